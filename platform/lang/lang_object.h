@@ -1,0 +1,112 @@
+// platform/lang/lang_object.h - common object base, owning Ref, non-owning WeakRef and make().
+#pragma once
+#include <atomic>
+#include <memory>
+#include <type_traits>
+
+#include "platform/lang/lang_string.h"
+
+namespace vexomir {
+
+/// Owning reference. Children, kept sub-panels, collection elements and stored records are Refs.
+template <class T>
+using Ref = std::shared_ptr<T>;
+
+/// Liveness flag shared between an object and every WeakRef to it. Cleared by the object's
+/// destructor, so a WeakRef taken inside a constructor (before any Ref exists) still learns of death.
+struct LiveToken {
+    std::atomic<bool> alive{true};
+};
+
+/// Common base of the system's objects: identity, a diagnostic name and text, and the liveness
+/// token behind WeakRef. Copying an Object gives the copy its own identity and token.
+class Object {
+public:
+    Object() : token_(std::make_shared<LiveToken>()) {}
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() { token_->alive.store(false, std::memory_order_release); }
+
+    /// Short class name used in diagnostic texts ("PA", "BB").
+    virtual const char* className() const { return "Object"; }
+    /// Deterministic default text: class name and identity hash.
+    virtual String toString() const;
+    /// Identity hash unless a class defines value identity.
+    virtual int32_t hashCode() const;
+    /// Identity equality unless a class defines value identity.
+    virtual bool equals(const Object* other) const { return other == this; }
+
+    const std::shared_ptr<LiveToken>& liveToken() const noexcept { return token_; }
+    /// An owning Ref to this object when it was made with make(); empty otherwise
+    /// (for example while it is still being constructed).
+    Ref<Object> selfRef() const { return self_.lock(); }
+
+private:
+    template <class T, class... A>
+    friend Ref<T> make(A&&... args);
+    std::shared_ptr<LiveToken> token_;
+    std::weak_ptr<Object> self_;
+};
+
+/// Creates an object owned by a Ref. Objects derived from Object learn their own Ref, so a
+/// WeakRef to them can later be turned back into an owning Ref.
+template <class T, class... A>
+Ref<T> make(A&&... args) {
+    auto p = std::make_shared<T>(std::forward<A>(args)...);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        static_cast<Object&>(*p).self_ = std::static_pointer_cast<Object>(p);
+    }
+    return p;
+}
+
+/// Non-owning reference that knows when its target has died. Parent links, receivers,
+/// listeners and the targets of queued events are WeakRefs. It works from inside the target's
+/// constructor. get() gives null once the target is destroyed.
+/// Only valid for T derived from Object.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(std::nullptr_t) {}
+    WeakRef(T* p) : ptr_(p), token_(p ? static_cast<const Object*>(p)->liveToken() : nullptr) {}
+    WeakRef(const Ref<T>& p) : WeakRef(p.get()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    WeakRef(const WeakRef<U>& o) : ptr_(o.ptr_), token_(o.token_) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    WeakRef(const Ref<U>& p) : WeakRef(static_cast<T*>(p.get())) {}
+
+    /// The target, or null when none was set or it has died. Use the result only within the call.
+    T* get() const noexcept {
+        return token_ && token_->alive.load(std::memory_order_acquire) ? ptr_ : nullptr;
+    }
+    /// An owning Ref when the target lives and was made with make(); otherwise a non-owning
+    /// Ref to a living target (valid only within the call), or null.
+    Ref<T> lock() const {
+        T* p = get();
+        if (!p) return nullptr;
+        if (auto owner = static_cast<const Object*>(p)->selfRef()) return Ref<T>(owner, p);
+        return Ref<T>(Ref<T>(), p);
+    }
+    bool alive() const noexcept { return get() != nullptr; }
+    explicit operator bool() const noexcept { return alive(); }
+    T* operator->() const {
+        T* p = get();
+        if (!p) throw NullError("target is gone");
+        return p;
+    }
+    /// True when both name the same object (alive or not).
+    bool same(const WeakRef& o) const noexcept { return ptr_ == o.ptr_ && token_ == o.token_; }
+    bool refersTo(const T* p) const noexcept { return get() == p && p != nullptr; }
+    void reset() noexcept {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+
+private:
+    template <class U>
+    friend class WeakRef;
+    T* ptr_ = nullptr;
+    std::shared_ptr<LiveToken> token_;
+};
+
+}  // namespace vexomir

@@ -1,0 +1,11 @@
+// tests/test_main.cpp - test runner entry: fixes the environment every test relies on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // Tests never open real windows and never depend on the machine's time zone.
+    setenv("STIRPOLA_DISPLAY", "headless", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
