@@ -5,16 +5,10 @@
 
 #include "platform/lang/lang_rules.h"
 #include "toolkit/util/BO_tokenizer.h"
-#include "toolkit/util/heap_sort.h"
-#include "toolkit/util/text_order.h"
 
 namespace vexomir {
 
 namespace {
-constexpr int kMaxColumn = 2147483646;
-
-int clampColumn(int c) { return c < 0 ? 0 : (c > kMaxColumn ? kMaxColumn : c); }
-
 [[noreturn]] void emptyStack() { throw StateError("Empty Stack"); }
 
 void requireNonNull(const CharArray& c) {
@@ -84,8 +78,9 @@ int LineListBase::getLength(int i) const {
     return c.length();
 }
 
-int LineListBase::getId(int i) const {
-    const CharArray& c = get(i);
+int LineListBase::getId(int i) const { return parseId(get(i)); }
+
+int LineListBase::parseId(const CharArray& c) {
     requireNonNull(c);
     int n = c.length();
     if (n == 0 || c[0] == u' ') return 0;
@@ -397,32 +392,6 @@ const CharArray& LineListBase::peek() const {
 void LineListBase::set(CharArray c) {
     if (k_ == 0) emptyStack();
     lines_[k_ - 1] = std::move(c);
-}
-
-int LineListBase::compare(const CharArray& a, const CharArray& b) const {
-    return compareCharArrays(a, b, startpos_, endpos_, ascending_);
-}
-
-const Array<CharArray>& LineListBase::sort(int code, int fromCol, int toCol) {
-    ascending_ = code != DESCENDING;
-    startpos_ = clampColumn(fromCol);
-    endpos_ = clampColumn(toCol);
-    if (endpos_ < startpos_) return lines_;
-    heapsort::sortAll(lines_.data(), k_, [this](const CharArray& a, const CharArray& b) { return compare(a, b) > 0; });
-    return lines_;
-}
-
-const Array<CharArray>& LineListBase::sort(int code, int fromCol, int toCol, int fromRow, int toRow) {
-    ascending_ = code != DESCENDING;
-    startpos_ = clampColumn(fromCol);
-    endpos_ = clampColumn(toCol);
-    if (endpos_ < startpos_ || k_ == 0) return lines_;
-    auto clampRow = [this](int r) { return r < 0 ? 0 : (r > k_ - 1 ? k_ - 1 : r); };
-    int first = clampRow(fromRow), last = clampRow(toRow);
-    if (last <= first) return lines_;
-    heapsort::sortRange(lines_.data(), first, last,
-                        [this](const CharArray& a, const CharArray& b) { return compare(a, b) > 0; });
-    return lines_;
 }
 
 String LineListBase::getString() const {

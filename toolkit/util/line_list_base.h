@@ -37,6 +37,8 @@ public:
     /// (computed in 64 bits); an empty line or one starting with a blank gives 0. A value above
     /// 2147483647 fails with ArgumentError(the whole line).
     int getId(int i) const;
+    /// The same rule applied to any char array (a null one fails with NullError).
+    static int parseId(const CharArray& c);
 
     void set(int i, const CharArray& c);
     /// Line i becomes a copy of c's first n chars; n beyond c fails with IndexError.
