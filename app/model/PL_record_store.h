@@ -6,7 +6,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/PK_record_listener.h"
-#include "toolkit/util/BH_line_table.h"
+#include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
 
 namespace stirpola {
