@@ -1,0 +1,237 @@
+// tests/toolkit/util/BB_int_list_test.cpp - int list: ordered flag, merge, removal, sort, parse, text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "toolkit/util/BB_int_list.h"
+
+using namespace vexomir;
+
+namespace {
+
+std::vector<int> values(const BB& b) {
+    std::vector<int> r;
+    for (int i = 0; i < b.size(); ++i) r.push_back(b.get(i));
+    return r;
+}
+
+BB listOf(std::initializer_list<int> xs) {
+    BB b;
+    for (int x : xs) b.add(x);
+    return b;
+}
+
+CharArray chars(const char* s) { return String(s).toCharArray(); }
+
+template <class F>
+int indexErrorOf(F f) {
+    try {
+        f();
+    } catch (const IndexError& e) {
+        return e.index();
+    }
+    ADD_FAILURE() << "no IndexError";
+    return -99;
+}
+
+}  // namespace
+
+TEST(BB, ConstructionAndLinearGrowth) {
+    struct Case { int init, incr, cap, z; } cases[] = {
+        {0, 0, 1, 1}, {-5, 3, 1, 3}, {2, 2, 2, 2}, {4, 0, 4, 4}, {10, 0, 10, 10},
+    };
+    for (const auto& c : cases) {
+        BB b(c.init, c.incr);
+        EXPECT_EQ(b.capacity(), c.cap);
+        EXPECT_EQ(b.increment(), c.z);
+        for (int i = 0; i <= c.cap; ++i) b.add(i);
+        EXPECT_EQ(b.capacity(), c.cap + c.z) << c.init << "," << c.incr;  // never doubles
+    }
+    EXPECT_EQ(BB().capacity(), 10);
+    EXPECT_EQ(BB(3).increment(), 3);
+
+    BB m(10, 5);
+    m.setMinimumSpace(4);  // 5 + 4 < 10: nothing
+    EXPECT_EQ(m.capacity(), 10);
+    m.setMinimumSpace(5);  // 5 + 5 >= 10: grows by 5 + 5
+    EXPECT_EQ(m.capacity(), 20);
+    m.setMinimumSpace(-7);  // counts as 0: 5 < 20
+    EXPECT_EQ(m.capacity(), 20);
+}
+
+TEST(BB, OrderedFlagDecidesLookupAndMerge) {
+    BB b;
+    b.add(5);
+    b.add(5);
+    EXPECT_TRUE(b.isOrdered());
+    b.add(3);
+    EXPECT_FALSE(b.isOrdered());
+    EXPECT_EQ(b.index(3), 2);  // scan
+
+    BB m = listOf({1, 3, 5});
+    m.merge(4);
+    EXPECT_EQ(values(m), (std::vector<int>{1, 3, 4, 5}));
+    m.set(0, 9);
+    EXPECT_FALSE(m.isOrdered());
+    m.merge(2);
+    EXPECT_EQ(values(m), (std::vector<int>{9, 3, 4, 5, 2}));
+
+    BB d = listOf({1, 7});
+    d.merge(7);
+    EXPECT_EQ(values(d), (std::vector<int>{1, 7}));
+    d.setAllowDups(true);
+    d.merge(7);
+    d.merge(1);
+    EXPECT_EQ(values(d), (std::vector<int>{1, 1, 7, 7}));
+
+    BB e;
+    e.merge(4);
+    e.merge(2);
+    e.merge(9);
+    EXPECT_EQ(values(e), (std::vector<int>{2, 4, 9}));
+    EXPECT_TRUE(e.isOrdered());
+
+    // Order-breaking moves: set with neighbours, addAtFront, stack set; removeAll restores.
+    BB s = listOf({1, 2, 3});
+    s.set(1, 2);
+    EXPECT_TRUE(s.isOrdered());
+    s.set(2, 1);
+    EXPECT_FALSE(s.isOrdered());
+    s.removeAll();
+    EXPECT_TRUE(s.isOrdered());
+    s.addAtFront(1);
+    EXPECT_FALSE(s.isOrdered());
+    s.removeAll();
+    s.add(1);
+    s.set(5);
+    EXPECT_FALSE(s.isOrdered());
+}
+
+TEST(BB, MergeListAndIntoItself) {
+    BB a = listOf({2, 6});
+    a.merge(listOf({5, 1, 6}));
+    EXPECT_EQ(values(a), (std::vector<int>{1, 2, 5, 6}));
+    a.setAllowDups(true);
+    a.merge(a);  // terminates: merges the four values it held
+    EXPECT_EQ(values(a), (std::vector<int>{1, 1, 2, 2, 5, 5, 6, 6}));
+}
+
+TEST(BB, IndexFromAndIntersect) {
+    BB b = listOf({4, 1, 4});
+    EXPECT_EQ(b.index(4, 1), 2);
+    EXPECT_EQ(b.index(4, 3), -1);
+    EXPECT_EQ(indexErrorOf([&] { b.index(4, -1); }), -1);
+
+    BB self = listOf({1, 2, 3});
+    auto r = self.intersect(listOf({3, 3, 1, 9}));
+    EXPECT_EQ(values(*r), (std::vector<int>{3, 1}));
+    EXPECT_FALSE(r->isOrdered());
+    EXPECT_EQ(self.intersect(listOf({0, 2}))->size(), 1);  // spare zero slots are not stored values
+}
+
+TEST(BB, RemovalClearsFreedSlots) {
+    for (auto [a, b] : {std::pair{4, 2}, std::pair{2, 4}}) {
+        BB l = listOf({0, 1, 2, 3, 4, 5});
+        l.removeIndex(a, b);
+        EXPECT_EQ(values(l), (std::vector<int>{0, 1, 5}));
+        l.add(8);  // a freed slot reads as zero before being reused
+        EXPECT_EQ(l.getString(), String("vexomir.BB 10 4 [0, 1, 5, 8]"));
+    }
+    BB l = listOf({3, 4, 3});
+    l.removeValue(3);
+    EXPECT_EQ(values(l), (std::vector<int>{4, 3}));
+    l.removeValue(99);
+    EXPECT_EQ(indexErrorOf([&] { l.removeIndex(2); }), 2);
+    EXPECT_EQ(indexErrorOf([&] { l.removeIndex(-1); }), -1);
+    EXPECT_EQ(indexErrorOf([&] { l.removeIndex(0, 5); }), 5);
+    EXPECT_EQ(values(l), (std::vector<int>{4, 3}));
+}
+
+TEST(BB, IndexErrorsAndEmptyStack) {
+    BB b;
+    EXPECT_EQ(indexErrorOf([&] { b.get0(); }), 0);
+    b.add(1);
+    EXPECT_EQ(indexErrorOf([&] { b.get1(); }), 1);
+    EXPECT_EQ(indexErrorOf([&] { b.get(1); }), 1);
+    EXPECT_EQ(indexErrorOf([&] { b.set(-2, 0); }), -2);
+
+    BB e;
+    for (auto op : {+[](BB& x) { x.pop(); }, +[](BB& x) { x.peek(); }, +[](BB& x) { x.set(1); }}) {
+        try {
+            op(e);
+            ADD_FAILURE();
+        } catch (const StateError& err) {
+            EXPECT_EQ(err.getMessage(), "Empty Stack");
+        }
+    }
+    e.push(3);
+    e.push(8);
+    EXPECT_EQ(e.peek(), 8);
+    EXPECT_EQ(e.pop(), 8);
+    EXPECT_EQ(e.pop(), 3);
+    EXPECT_EQ(e.size(), 0);
+}
+
+TEST(BB, HeapSortOrdersEveryInputAndKeepsFlag) {
+    BB b = listOf({5, 1, 4});
+    b.sort();
+    EXPECT_EQ(values(b), (std::vector<int>{1, 4, 5}));
+    EXPECT_FALSE(b.isOrdered());
+
+    std::mt19937 rng(7);
+    for (int n = 0; n < 40; ++n) {
+        BB r;
+        std::vector<int> expect;
+        for (int i = 0; i < n; ++i) {
+            int x = static_cast<int>(rng() % 20) - 10;
+            r.add(x);
+            expect.push_back(x);
+        }
+        r.sort();
+        std::sort(expect.begin(), expect.end());
+        EXPECT_EQ(values(r), expect) << n;
+    }
+}
+
+TEST(BB, CloneRecomputesFlags) {
+    BB b(2, 2);
+    b.setAllowDups(true);
+    b.add(3);
+    b.add(1);
+    auto c = b.clone();
+    EXPECT_FALSE(c->getAllowDups());
+    EXPECT_FALSE(c->isOrdered());
+    EXPECT_EQ(c->capacity(), 2);
+    EXPECT_EQ(c->increment(), 2);
+    EXPECT_EQ(values(*c), values(b));
+    EXPECT_EQ(BB().clone()->capacity(), 1);
+}
+
+TEST(BB, ParseIntOfText) {
+    EXPECT_EQ(BB::parseInt(CharArray()), 0);
+    EXPECT_EQ(BB::parseInt(CharArray(0)), 0);
+    EXPECT_EQ(BB::parseInt(chars("42")), 42);
+    EXPECT_EQ(BB::parseInt(chars("2147483647")), 2147483647);
+    for (const char* bad : {"2147483648", "12345678901", "9999999999"}) {
+        try {
+            BB::parseInt(chars(bad));
+            ADD_FAILURE() << bad;
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(e.getMessage(), bad);
+        }
+    }
+    BB b;
+    b.add(chars("17"));
+    b.merge(chars("3"));
+    EXPECT_EQ(b.index(chars("17")), 1);  // merge put 3 first
+    EXPECT_THROW(b.add(chars("99999999999")), ArgumentError);
+    EXPECT_EQ(b.size(), 2);
+}
+
+TEST(BB, TextForm) {
+    EXPECT_EQ(BB().getString(), String("vexomir.BB 10 0 []"));
+    BB b = listOf({4, 7, 9});
+    EXPECT_EQ(b.getString(), String("vexomir.BB 10 3 [4, 7, 9]"));
+}

@@ -1,0 +1,224 @@
+// toolkit/util/BB_int_list.cpp - growable list of 32-bit ints.
+#include "toolkit/util/BB_int_list.h"
+
+#include <cstdint>
+
+#include "platform/lang/lang_rules.h"
+#include "toolkit/util/heap_sort.h"
+
+namespace vexomir {
+
+BB::BB(int initial, int increment) {
+    int cap = initial > 0 ? initial : 1;
+    v_ = IntArray(cap);
+    z_ = increment > 0 ? increment : cap;
+}
+
+void BB::growIfFull() {
+    if (k_ < v_.length()) return;
+    v_ = v_.copyOf(v_.length() + z_);
+}
+
+void BB::checkIndex(int i) const {
+    if (i < 0 || i >= k_) throw IndexError(i);
+}
+
+void BB::setMinimumSpace(int n) {
+    if (n < 0) n = 0;
+    int64_t cap = v_.length();
+    if (static_cast<int64_t>(z_) + n >= cap) v_ = v_.copyOf(static_cast<int>(cap + z_ + n));
+}
+
+Ref<BB> BB::clone() const {
+    auto c = make<BB>(k_);
+    for (int i = 0; i < k_; ++i) c->add(v_[i]);
+    return c;
+}
+
+int BB::binsearch(int x) const {
+    int lo = 0, hi = k_ - 1;
+    const int* a = v_.data();
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (a[mid] == x) return mid;
+        if (a[mid] > x)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -(lo + 1);
+}
+
+int BB::index(int x) const {
+    if (ordered_) {
+        int r = binsearch(x);
+        return r < 0 ? -1 : r;
+    }
+    return index(x, 0);
+}
+
+int BB::index(int x, int from) const {
+    if (from < 0) throw IndexError(from);
+    const int* a = v_.data();
+    for (int i = from; i < k_; ++i)
+        if (a[i] == x) return i;
+    return -1;
+}
+
+int BB::index(const CharArray& text) const { return index(parseInt(text)); }
+
+Ref<BB> BB::intersect(const BB& other) const {
+    auto r = make<BB>();
+    const int* a = v_.data();
+    for (int i = 0; i < other.k_; ++i) {
+        int x = other.v_[i];
+        bool stored = false;
+        for (int p = 0; p < k_ && !stored; ++p) stored = a[p] == x;
+        if (stored && r->index(x) < 0) r->add(x);
+    }
+    return r;
+}
+
+int BB::get0() const {
+    checkIndex(0);
+    return v_[0];
+}
+
+int BB::get1() const {
+    checkIndex(1);
+    return v_[1];
+}
+
+int BB::get(int i) const {
+    checkIndex(i);
+    return v_[i];
+}
+
+void BB::set(int i, int x) {
+    checkIndex(i);
+    v_[i] = x;
+    if ((i > 0 && v_[i - 1] > x) || (i < k_ - 1 && x > v_[i + 1])) ordered_ = false;
+}
+
+void BB::add(int x) {
+    growIfFull();
+    if (k_ > 0 && v_[k_ - 1] > x) ordered_ = false;
+    v_[k_++] = x;
+}
+
+void BB::addAtFront(int x) {
+    growIfFull();
+    IntArray::copy(v_, 0, v_, 1, k_);
+    v_[0] = x;
+    ++k_;
+    ordered_ = false;
+}
+
+void BB::merge(int x) {
+    growIfFull();
+    if (k_ == 0 || !ordered_) {
+        v_[k_++] = x;
+        return;
+    }
+    int* a = v_.data();
+    int i = 0;
+    for (; i < k_; ++i) {
+        if (a[i] > x) break;
+        if (a[i] == x && !allowdups_) return;
+    }
+    IntArray::copy(v_, i, v_, i + 1, k_ - i);
+    v_[i] = x;
+    ++k_;
+}
+
+void BB::merge(const BB& other) {
+    if (&other == this) {
+        // Snapshot: merging into itself would otherwise chase its own insertions.
+        auto copy = clone();
+        merge(*copy);
+        return;
+    }
+    for (int i = 0; i < other.k_; ++i) merge(other.v_[i]);
+}
+
+void BB::removeValue(int x) {
+    int i = index(x);
+    if (i >= 0) removeIndex(i);
+}
+
+void BB::removeIndex(int i) {
+    checkIndex(i);
+    IntArray::copy(v_, i + 1, v_, i, k_ - i - 1);
+    v_[--k_] = 0;
+}
+
+void BB::removeIndex(int a, int b) {
+    checkIndex(a);
+    checkIndex(b);
+    int lo = a < b ? a : b;
+    int hi = a < b ? b : a;
+    int n = hi - lo + 1;
+    IntArray::copy(v_, hi + 1, v_, lo, k_ - hi - 1);
+    v_.fill(k_ - n, k_, 0);
+    k_ -= n;
+}
+
+void BB::removeAll() {
+    v_.fill(0, k_, 0);
+    k_ = 0;
+    ordered_ = true;
+}
+
+int BB::pop() {
+    if (k_ == 0) throw StateError("Empty Stack");
+    int x = v_[k_ - 1];
+    removeIndex(k_ - 1);
+    return x;
+}
+
+int BB::peek() const {
+    if (k_ == 0) throw StateError("Empty Stack");
+    return v_[k_ - 1];
+}
+
+void BB::set(int x) {
+    if (k_ == 0) throw StateError("Empty Stack");
+    v_[k_ - 1] = x;
+    ordered_ = false;
+}
+
+void BB::sort() {
+    heapsort::sortAll(v_.data(), k_, [](int a, int b) { return a > b; });
+}
+
+String BB::getString() const {
+    std::u16string s = u"vexomir.BB ";
+    s += lang::toString(v_.length()).str();
+    s += u' ';
+    s += lang::toString(k_).str();
+    s += u" [";
+    for (int i = 0; i < k_; ++i) {
+        if (i > 0) s += u", ";
+        s += lang::toString(v_[i]).str();
+    }
+    s += u']';
+    return String(std::move(s));
+}
+
+int BB::parseInt(const CharArray& text) {
+    if (text.isNull() || text.length() == 0) return 0;
+    int n = text.length();
+    if (n > 10) throw ArgumentError(String::fromChars(text).toUtf8());
+    if (n < 10) {
+        // Characters are not validated; 32-bit arithmetic wraps as the stored format expects.
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v = v * 10u + static_cast<uint32_t>(static_cast<int>(text[i]) - '0');
+        return static_cast<int32_t>(v);
+    }
+    int64_t v = 0;
+    for (int i = 0; i < n; ++i) v = v * 10 + (static_cast<int>(text[i]) - '0');
+    if (v > 2147483647LL) throw ArgumentError(String::fromChars(text).toUtf8());
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace vexomir
