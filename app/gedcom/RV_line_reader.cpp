@@ -45,7 +45,7 @@ std::u16string nextWordUpper(const CharArray& line, int& pos) {
 RV::RV(int bufflen) : bufflen_(std::clamp(bufflen, 16, 16384)), bp_(200, 200), bparr_(kPooled) {}
 
 void RV::begin(const String& path) {
-    startpos_ = currpos_ = numleft_ = 0;
+    startpos_ = currpos_ = 0;
     eof_ = false;
     int64_t len = path.isNull() ? 0 : File(path).length();
     nbuffers_ = len / bufflen_ + 1;
@@ -164,7 +164,7 @@ int RV::cut(T* buf, Span& out) {
             if (n <= 0) {
                 eof_ = true;
                 if (left > 0 && buf[left - 1] == 0x1A) --left;  // DOS end-of-file mark
-                numleft_ = numchar_ = 0;
+                numchar_ = 0;
                 currpos_ = startpos_ = 0;
                 out = {0, left};
                 trim(buf, out);
@@ -172,7 +172,6 @@ int RV::cut(T* buf, Span& out) {
             }
             currpos_ = left;
             numchar_ = left + n;
-            numleft_ = 0;
             startpos_ = 0;
             continue;
         }

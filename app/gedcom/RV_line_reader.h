@@ -113,7 +113,6 @@ private:
     vexomir::Ref<vexomir::InputStream> is_;
     int startpos_ = 0;
     int currpos_ = 0;
-    int numleft_ = 0;
     int numchar_ = 0;
     bool eof_ = false;
     int bufflen_;
