@@ -17,7 +17,7 @@ int LineListBase::compare(const CharArray& a, const CharArray& b) const {
     return vexomir::compareCharArrays(a, b, startpos_, endpos_, ascending_);
 }
 
-const Array<CharArray>& LineListBase::sort(int code, int fromCol, int toCol) {
+Array<CharArray> LineListBase::sort(int code, int fromCol, int toCol) {
     ascending_ = code != DESCENDING;
     startpos_ = clampColumn(fromCol);
     endpos_ = clampColumn(toCol);
@@ -26,7 +26,7 @@ const Array<CharArray>& LineListBase::sort(int code, int fromCol, int toCol) {
     return lines_;
 }
 
-const Array<CharArray>& LineListBase::sort(int code, int fromCol, int toCol, int fromRow, int toRow) {
+Array<CharArray> LineListBase::sort(int code, int fromCol, int toCol, int fromRow, int toRow) {
     ascending_ = code != DESCENDING;
     startpos_ = clampColumn(fromCol);
     endpos_ = clampColumn(toCol);
