@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/model/PA_record.h"
+#include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -338,6 +340,35 @@ CharArray RU::parseChanDate(const CharArray& text, int start) {
     if (!validateDays(d, day) || !validateMonth(tokens_[1], month) || !validateYear(tokens_[2])) return nullptr;
     std::u16string s = tokens_[2] + month + day;
     return CharArray::of(s.data(), static_cast<int>(s.size()));
+}
+
+void RU::convertDate(const CharArray& text, int start, PA* record, int slot) {
+    if (!record || start < 0 || start >= text.lengthOrZero()) return;
+    if (slot != DATE1 && slot != DATE2) {
+        std::u16string msg = u"Panel RU Invalid Type ";
+        msg.push_back(record->type);
+        msg += u" for date value ";
+        msg.append(text.data() + start, text.data() + text.length());
+        throw RuntimeError(String(msg).toUtf8());
+    }
+    const Slot* s = parse(text, start, slot);
+    if (!s) return;
+    for (int k = DATE1; k <= DATE22; ++k) {
+        if (!s[k].written) continue;
+        RB& rb = (k == DATE1 || k == DATE12) ? *record->sdp : *record->edp;
+        bool first = k == DATE1 || k == DATE2;
+        (first ? rb.date1type : rb.date2type) = s[k].type;
+        if (s[k].date) (first ? rb.date1 : rb.date2) = s[k].date;
+        (first ? rb.narrative1 : rb.narrative2) = s[k].narrative;
+    }
+}
+
+void RU::convertChanDate(const CharArray& text, int start, PA* record) {
+    if (!record || !record->user) return;
+    CharArray d = parseChanDate(text, start);
+    if (!d) return;
+    record->user->setMinimumElements(1);
+    record->user->setNoCopy(0, d);
 }
 
 }  // namespace stirpola

@@ -102,6 +102,10 @@ int AnselDecoder::decodeLine(const uint8_t* in, int n, char16_t* out, int limit,
     int k = 0;
     for (int i = 0; i < n; ++i) {
         uint8_t b = in[i];
+        if (b < 0x80 && np == 0) {  // plain ASCII, the bulk of every file
+            out[k++] = b;
+            continue;
+        }
         if (isDiacritic(b)) {
             int j = 0;
             while (j < np && pend[j] < b) ++j;

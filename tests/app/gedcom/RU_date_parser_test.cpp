@@ -113,3 +113,57 @@ TEST(RU, ChangeDates) {
         else EXPECT_TRUE(r.isNull()) << c.value;
     }
 }
+
+#include "app/model/PA_record.h"
+#include "app/model/PC_record_constants.h"
+
+namespace {
+std::string txt(const CharArray& a) { return String::fromChars(a).toUtf8(); }
+}  // namespace
+
+TEST(RU, WritesOnlyTheSlotsAValueNames) {
+    RU ru;
+    stirpola::PA rec(stirpola::PC::GLOBALEVENT);
+    rec.sdp->calendar1 = 3;
+    rec.edp->date1type = 1;
+    rec.edp->date1 = String("1800--").toCharArray();
+    ru.convertDate(String("BET 1900 AND 1910").toCharArray(), 0, &rec, RU::DATE1);
+    EXPECT_EQ(rec.sdp->date1type, 8);
+    EXPECT_EQ(txt(rec.sdp->date1), "1900--");
+    EXPECT_EQ(rec.sdp->date2type, 7);
+    EXPECT_EQ(txt(rec.sdp->date2), "1910--");
+    EXPECT_EQ(rec.sdp->calendar1, 3);  // calendars are never written
+    EXPECT_EQ(txt(rec.edp->date1), "1800--");
+    // A value that does not parse keeps the old date text and becomes narrative.
+    ru.convertDate(String("sometime in spring").toCharArray(), 0, &rec, RU::DATE2);
+    EXPECT_EQ(rec.edp->date1type, 13);
+    EXPECT_EQ(txt(rec.edp->date1), "1800--");
+    EXPECT_EQ(txt(rec.edp->narrative1), "sometime in spring");
+    // Nothing for a start at the end, a null record or a value of separators only.
+    ru.convertDate(String("1900").toCharArray(), 4, &rec, RU::DATE2);
+    ru.convertDate(String("1900").toCharArray(), 0, nullptr, RU::DATE2);
+    ru.convertDate(String(" ;, ").toCharArray(), 0, &rec, RU::DATE2);
+    EXPECT_EQ(rec.edp->date1type, 13);
+}
+
+TEST(RU, OtherSlotsAreRefused) {
+    RU ru;
+    stirpola::PA rec(stirpola::PC::GLOBALEVENT);
+    try {
+        ru.convertDate(String("12 JAN 1900").toCharArray(), 0, &rec, RU::DATE12);
+        FAIL() << "no error";
+    } catch (const vexomir::RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "Panel RU Invalid Type T for date value 12 JAN 1900");
+    }
+    EXPECT_EQ(rec.sdp->date1type, 0);
+}
+
+TEST(RU, ChangeDateReplacesStamp) {
+    RU ru;
+    stirpola::PA rec(stirpola::PC::PERSON);
+    rec.user->setNoCopy(0, String("20240101120000").toCharArray());
+    ru.convertChanDate(String("5 JAN 2001 10:00").toCharArray(), 0, &rec);
+    EXPECT_EQ(txt(rec.user->get(0)), "20240101120000");
+    ru.convertChanDate(String("5th JAN, 2001").toCharArray(), 0, &rec);
+    EXPECT_EQ(txt(rec.user->get(0)), "20010105");
+}
