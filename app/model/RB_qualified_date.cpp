@@ -118,7 +118,16 @@ struct DateTokens {
 
 }  // namespace
 
-RB::RB() : date1(0), date2(0), narrative1(0), narrative2(0) {}
+namespace {
+// Empty texts are never written into, so every empty value shares one array instead of four
+// allocations per date (two dates per record, hundreds of thousands of records per file).
+const CharArray& emptyText() {
+    static const CharArray e(0);
+    return e;
+}
+}  // namespace
+
+RB::RB() : date1(emptyText()), date2(emptyText()), narrative1(emptyText()), narrative2(emptyText()) {}
 
 RB::RB(int d1type, CharArray d1, CharArray n1, int d2type, CharArray d2, CharArray n2)
     : date1type(narrowCode(d1type)),
@@ -136,7 +145,7 @@ void RB::checkValidity() {
     if (date1.length() == 0 && date2.length() != 0) {
         date1 = date2;
         date1type = date2type;
-        date2 = CharArray(0);
+        date2 = emptyText();
         date2type = 0;
     }
     date1type = clampCode(date1type);
