@@ -130,6 +130,7 @@ void PL::freeEntry(A* e) {
     e->value = nullptr;
     e->fwd = e->bkd = nullptr;
     e->hash = 0;
+    e->dying = false;
     e->next = empty_;
     empty_ = e;
 }
@@ -315,17 +316,16 @@ void PL::unlink(A* e) {
 void PL::removeImpl(Object* src, int id) {
     if (id > 0) idlist_.remove(id);  // 0 stays reserved
     A* e = find(id);
-    if (!e) return;
+    // A record whose deletion is being sent is already on its way out: a listener asking to
+    // remove it again changes nothing.
+    if (!e || e->dying) return;
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
+    e->dying = true;
     // Listeners see the record intact and findable by id; it is disposed after delivery.
     if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
     changed_ = true;
-    // A listener may have removed the record itself during the send (counting it out again).
-    if ((e = find(id)) != nullptr && e->value == r)
-        unlink(e);
-    else
-        count_++;
+    unlink(e);  // a dying entry is unlinked by nobody else
     r->dispose();
 }
 
@@ -344,17 +344,15 @@ void PL::removeAllImpl(Object* src) {
         for (A* e = slots_[b]; e; e = e->next) all.push_back(e->value);
     for (const Ref<PA>& r : all) {
         A* e = find(r->iid);
-        if (!e || e->value != r) continue;  // removed by a listener meanwhile
+        // Passed over: removed by a listener meanwhile, or already being removed by a caller up
+        // the stack (that caller unlinks it).
+        if (!e || e->value != r || e->dying) continue;
         count_--;
+        e->dying = true;
         if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
-        if ((e = find(r->iid)) != nullptr && e->value == r)
-            unlink(e);
-        else
-            count_++;
+        unlink(e);
         r->dispose();
     }
-    std::fill(slots_.begin(), slots_.end(), nullptr);
-    count_ = 0;
     removeAllIds();
     changed_ = true;
 }

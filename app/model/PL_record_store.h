@@ -36,6 +36,7 @@ public:
         A* next = nullptr;
         A* fwd = nullptr;
         A* bkd = nullptr;
+        bool dying = false;  // its RECORD_DELETED is being sent; it is unlinked right after
     };
 
     /// The store's listeners in registration order. Not owning: a listener that is an Object is

@@ -428,3 +428,31 @@ TEST(PL, ProfileAndDump) {
 }
 
 }  // namespace stirpola
+
+namespace stirpola {
+
+TEST(PL, ListenerThatRemovesRecordsDuringARemoval) {
+    PL pl;
+    for (int id = 1; id <= 6; id++) pl.put(nullptr, record(u'D', id));
+    auto rec = make<Recorder>();
+    rec->pl = &pl;
+    // Deleting a record makes the listener delete the next one too, from inside the send.
+    rec->during = [&](const PJ& e) {
+        if (e.getType() == PJ::RECORD_DELETED && e.getId1() % 2 == 1) pl.remove(nullptr, e.getId1() + 1);
+    };
+    pl.addPersonReceiver(rec.get());
+    pl.remove(nullptr, 1);
+    EXPECT_EQ(pl.size(), 4);
+    EXPECT_FALSE(pl.containsKey(2));
+    pl.removeAll(nullptr);
+    EXPECT_EQ(pl.size(), 0);
+    EXPECT_TRUE(rec->sawIntact);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
+    // The same record removed again from inside its own deletion is counted once.
+    pl.put(nullptr, record(u'D', 9));
+    rec->during = [&](const PJ& e) { pl.remove(nullptr, e.getId1()); };
+    pl.remove(nullptr, 9);
+    EXPECT_EQ(pl.size(), 0);
+}
+
+}  // namespace stirpola
