@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -98,7 +99,15 @@ int64_t System::currentTimeMillis() { return Clock::currentTimeMillis(); }
 
 int64_t Runtime::totalMemory() {
     struct mallinfo2 mi = ::mallinfo2();
-    return static_cast<int64_t>(mi.arena + mi.hblkhd);
+    int64_t total = static_cast<int64_t>(mi.arena + mi.hblkhd);
+    if (total > 0) return total;
+    // An allocator that reports nothing (a checking build replaces malloc): the resident size.
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<int64_t>(resident) * ::sysconf(_SC_PAGESIZE);
 }
 
 int64_t Runtime::freeMemory() {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/lang/lang_rules.h"
+#include "platform/sys/system.h"
 
 namespace vexomir {
 
@@ -40,8 +41,8 @@ constexpr int kGrowStep = 128;
 }  // namespace
 
 const CharArray& lineSeparatorChars() {
-    // The platform's line separator; this system writes "\n" on every platform it runs on.
-    static const CharArray term = String("\n").toCharArray();
+    // Read once: lines already written must keep one separator whatever the property says later.
+    static const CharArray term = System::getProperty(String("line.separator"), String("\n")).toCharArray();
     return term;
 }
 
