@@ -1,0 +1,243 @@
+// app/model/PA_record.cpp - record construction, per-type set-up, object slots and release.
+#include "app/model/PA_record.h"
+
+#include "platform/lang/lang_errors.h"
+
+namespace stirpola {
+
+using vexomir::IndexError;
+using vexomir::make;
+
+namespace {
+
+// Per-type set-up: user text room, slot count, refby, evidid and previds room (-1: absent).
+struct TypeSetup {
+    int user, slots, refby, evidid, previds;
+};
+
+bool isUnknownType(char16_t t) { return t == u'R' || t == u'W' || t == u'Z' || (t >= 91 && t <= 96); }
+
+const TypeSetup* setupFor(char16_t t) {
+    static const TypeSetup unknown{0, 0, 0, 0, 0};
+    static const TypeSetup table[] = {
+        /*B*/ {2, 4, 2, 0, 0},  /*C*/ {2, 0, 2, 2, 1},  /*D*/ {7, 20, 0, 2, 1}, /*E*/ {3, 10, 0, 2, 1},
+        /*F*/ {3, 1, 1, 2, 1},  /*G*/ {4, 4, 1, 2, 0},  /*H*/ {5, 3, 1, 2, 0},  /*I*/ {5, 2, 1, 2, 0},
+        /*J*/ {4, 2, 1, 2, 0},  /*K*/ {5, 2, 1, 2, 0},  /*L*/ {4, 1, 1, 2, 0},  /*M*/ {4, 1, 1, 2, 0},
+        /*N*/ {5, 1, 1, 2, 1},  /*O*/ {4, 1, 1, 2, 1},  /*P*/ {2, 1, 1, 2, 1},  /*Q*/ {2, 4, 1, 2, 1},
+        /*R*/ {0, 0, 0, 0, 0},  /*S*/ {12, 4, 2, 2, 1}, /*T*/ {7, 1, 2, 2, 1},  /*U*/ {4, 2, 2, 2, 1},
+        /*V*/ {10, 15, 2, 0, 1}, /*W*/ {0, 0, 0, 0, 0}, /*X*/ {7, 3, 2, 0, 1},  /*Y*/ {5, 1, 2, 2, 1},
+    };
+    static const TypeSetup medical{7, 2, 1, 2, 0};
+    if (isUnknownType(t)) return &unknown;
+    if (t >= u'B' && t <= u'Y') return &table[t - u'B'];
+    if (t == u'a') return &medical;
+    return nullptr;
+}
+
+enum class Kind : uint8_t { None, Int, Ids, Lines, Strings, Text };
+struct SlotSpec {
+    Kind kind;
+    int a;  // int value, or initial room
+    int b;  // growth step
+};
+
+constexpr SlotSpec I0{Kind::Int, 0, 0};
+constexpr SlotSpec I1{Kind::Int, 1, 0};
+constexpr SlotSpec ID(int c, int g) { return {Kind::Ids, c, g}; }
+constexpr SlotSpec LN(int c, int g) { return {Kind::Lines, c, g}; }
+
+// What getObj makes in slot k of a type; Kind::None for nothing.
+SlotSpec specFor(char16_t t, int k) {
+    static const SlotSpec B[] = {I0, I0, LN(3, 2), ID(1, 2)};
+    static const SlotSpec D[] = {I0, I0, I0, I0, I0, I0, I0, ID(1, 1), ID(3, 2), ID(2, 1),
+                                 ID(1, 2), ID(1, 2), ID(1, 2), ID(1, 2), ID(3, 2), ID(1, 2), ID(1, 1), ID(1, 1),
+                                 ID(1, 1), ID(1, 1)};
+    static const SlotSpec E[] = {I1, I0, I0, I0, ID(4, 2), {Kind::Strings, 1, 1}, ID(1, 2), ID(2, 2), ID(1, 2),
+                                 ID(1, 1)};
+    static const SlotSpec G[] = {ID(1, 2), LN(1, 2), I0, I0};
+    static const SlotSpec H[] = {ID(1, 2), LN(1, 2), I0};
+    static const SlotSpec NAMEISH[] = {ID(1, 2), LN(1, 2)};  // I, J, K, a
+    static const SlotSpec ONE[] = {ID(1, 2)};                // F, L, M, N, O, P, T, Y
+    static const SlotSpec Q[] = {ID(1, 2), ID(1, 2), LN(1, 2), I0};
+    static const SlotSpec S[] = {LN(5, 2), ID(1, 2), I0, LN(6, 1)};
+    static const SlotSpec U[] = {I0, ID(1, 2)};
+    static const SlotSpec V[] = {I0, I0, I0, I0, I0, I0, ID(1, 2), ID(1, 2), ID(1, 1), {Kind::Text, 0, 0},
+                                 {Kind::Text, 0, 0}, LN(16, 5), LN(4, 5), LN(1, 4), I0};
+    static const SlotSpec X[] = {I0, ID(1, 2), ID(1, 2)};
+    const SlotSpec* row = nullptr;
+    int n = 0;
+    switch (t) {
+        case u'B': row = B, n = 4; break;
+        case u'D': row = D, n = 20; break;
+        case u'E': row = E, n = 10; break;
+        case u'G': row = G, n = 4; break;
+        case u'H': row = H, n = 3; break;
+        case u'I': case u'J': case u'K': case u'a': row = NAMEISH, n = 2; break;
+        case u'F': case u'L': case u'M': case u'N': case u'O': case u'P': case u'T': case u'Y':
+            row = ONE, n = 1;
+            break;
+        case u'Q': row = Q, n = 4; break;
+        case u'S': row = S, n = 4; break;
+        case u'U': row = U, n = 2; break;
+        case u'V': row = V, n = 15; break;
+        case u'X': row = X, n = 3; break;
+        default: break;
+    }
+    if (!row || k < 0 || k >= n) return {Kind::None, 0, 0};
+    return row[k];
+}
+
+Slot makeSlot(const SlotSpec& s) {
+    switch (s.kind) {
+        case Kind::Int: return make<QA>(s.a);
+        case Kind::Ids: return make<BB>(s.a, s.b);
+        case Kind::Lines: return make<BP>(s.a, s.b);
+        case Kind::Strings: return make<BE>(s.a, s.b);
+        case Kind::Text: return CharArray(0);
+        case Kind::None: break;
+    }
+    return std::monostate{};
+}
+
+PA::RecordReader& installedReader() {
+    static PA::RecordReader r = nullptr;
+    return r;
+}
+
+template <class T>
+Ref<T> peekAs(const vexomir::Array<Slot>& objects, int k) {
+    if (objects.isNull() || k < 0 || k >= objects.length()) return nullptr;
+    if (auto* p = std::get_if<Ref<T>>(&objects[k])) return *p;
+    return nullptr;
+}
+
+}  // namespace
+
+const CharArray& PA::zerochar() {
+    static const CharArray z(0);
+    return z;
+}
+
+PA::PA(char16_t t) : type(t) {
+    personInit();
+    fillUser();
+}
+
+PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
+    personInit();
+    readPA(t, lines, bo);
+    fillUser();
+}
+
+void PA::setRecordReader(RecordReader reader) { installedReader() = reader; }
+
+void PA::readPA(char16_t t, const BP& lines, BO& bo) {
+    RecordReader r = installedReader();
+    if (!r) throw vexomir::StateError("no record reader installed");
+    typeseq = 0;
+    r(*this, t, lines, bo);
+}
+
+void PA::personInit() {
+    sdp = make<RB>();
+    edp = make<RB>();
+    notes = make<BP>(1, 10);
+    taskid = make<BB>(1, 2);
+    noteid = make<BB>(1, 2);
+    const TypeSetup* s = setupFor(type);
+    if (!s) return;
+    user = make<BP>(s->user, 10);
+    objects = vexomir::Array<Slot>(s->slots);
+    refby = make<BB>(s->refby, 5);
+    refby->setAllowDups(true);
+    evidid = make<BB>(s->evidid, 2);
+    previds = make<BP>(s->previds, 2);
+    previdtypes = make<BB>(s->previds, 2);
+    switch (type) {
+        case u'F': type3 = type4 = type5 = 1; break;
+        case u'G': case u'H': case u'I': type3 = 1, type5 = 0; break;
+        case u'S': getObj(3); break;
+        case u'V':
+            for (int k = 0; k <= 5; k++) getObj(k);
+            break;
+        default: break;
+    }
+}
+
+void PA::fillUser() {
+    if (!user) return;
+    while (user->size() < user->capacity()) user->addNoCopy(zerochar());
+}
+
+void PA::dispose() {
+    sdp = nullptr;
+    edp = nullptr;
+    for (Ref<BP>* l : {&notes, &previds}) {
+        if (*l) (*l)->removeAll();
+    }
+    for (Ref<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes}) {
+        if (*l) (*l)->removeAll();
+    }
+    if (type == u'B' && objects) {
+        if (auto c = peekLines(2)) c->removeAll();
+        if (auto s = peekIds(3)) s->removeAll();
+    }
+    notes = nullptr;
+    taskid = noteid = evidid = refby = previdtypes = nullptr;
+    previds = nullptr;
+    if (objects)
+        for (int k = 0; k < objects.length(); k++) objects[k] = std::monostate{};
+}
+
+Slot* PA::getObj(int k) {
+    if (objects.isNull()) return nullptr;
+    if (k < 0 || k >= objects.length()) throw IndexError(k);
+    Slot& s = objects[k];
+    if (std::holds_alternative<std::monostate>(s)) s = makeSlot(specFor(type, k));
+    return &s;
+}
+
+namespace {
+template <class T>
+T typed(Slot* s, int k) {
+    if (!s) throw vexomir::NullError("record has no object slots");
+    if (auto* p = std::get_if<T>(s)) return *p;
+    throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
+}
+}  // namespace
+
+Ref<QA> PA::getObjInt(int k) { return typed<Ref<QA>>(getObj(k), k); }
+Ref<BB> PA::getObjIds(int k) { return typed<Ref<BB>>(getObj(k), k); }
+Ref<BP> PA::getObjLines(int k) { return typed<Ref<BP>>(getObj(k), k); }
+Ref<BE> PA::getObjStrings(int k) { return typed<Ref<BE>>(getObj(k), k); }
+CharArray PA::getObjText(int k) { return typed<CharArray>(getObj(k), k); }
+
+Ref<QA> PA::peekInt(int k) const { return peekAs<QA>(objects, k); }
+Ref<BB> PA::peekIds(int k) const { return peekAs<BB>(objects, k); }
+Ref<BP> PA::peekLines(int k) const { return peekAs<BP>(objects, k); }
+int PA::peekIntValue(int k) const {
+    auto q = peekInt(k);
+    return q ? q->getInt() : 0;
+}
+
+void PA::setObj(int k, Slot value) {
+    if (objects.isNull()) throw vexomir::NullError("record has no object slots");
+    if (k < 0 || k >= objects.length()) throw IndexError(k);
+    objects[k] = std::move(value);
+}
+
+int PA::groupSlot(char16_t t) {
+    switch (t) {
+        case u'D': return 15;
+        case u'E': return 8;
+        case u'S': return 1;
+        case u'V': return 6;
+        case u'X': return 1;
+        case u'T': case u'Y': case u'a': return 0;
+        default: break;
+    }
+    if ((t >= u'F' && t <= u'O') || t == u'Q') return 0;
+    return -1;
+}
+
+}  // namespace stirpola

@@ -1,0 +1,230 @@
+// app/model/PA_record.h - PA, the one record class of every record type, and its per-type object slots.
+#pragma once
+#include <cstdint>
+#include <variant>
+
+#include "app/model/PA_number_parsing.h"
+#include "app/model/PA_value_lists.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/QA_int_holder.h"
+#include "app/model/RB_qualified_date.h"
+#include "platform/lang/lang_object.h"
+#include "toolkit/util/BB_int_list.h"
+#include "toolkit/util/BE_string_list.h"
+#include "toolkit/util/BO_tokenizer.h"
+#include "toolkit/util/BP_line_list.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
+
+namespace stirpola {
+
+using vexomir::BB;
+using vexomir::BE;
+using vexomir::BO;
+using vexomir::BP;
+using vexomir::BZ;
+using vexomir::CharArray;
+using vexomir::Ref;
+using vexomir::String;
+
+class PL;
+
+/// One object slot of a record: empty, an int holder, an id list, a line list, a string list or
+/// a text. The kind of each slot is fixed per record type (see getObj).
+using Slot = std::variant<std::monostate, Ref<QA>, Ref<BB>, Ref<BP>, Ref<BE>, CharArray>;
+
+/// A record of a family-history file, whatever its type: the type letter (PC) fixes what the
+/// common fields mean and which object slots exist. Records never reference each other: links
+/// are ids resolved through the store PL. Owned by the store as Ref<PA>; panels keep ids and hold
+/// a Ref only while showing the record. After dispose() a record must not be used again.
+/// Equality is identity; the hash is the id. No locking: a record is used on the thread that
+/// owns its store.
+///
+/// Lists that a type never has (A, z and letters with no set-up) are null; every operation of
+/// the record class treats a null list as empty.
+class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers {
+public:
+    static constexpr int MAXRECLEN = 70;     ///< longest id-list line the native writer builds
+    static constexpr int currentversion = 28; ///< native data file format version written
+    /// The one shared empty text used for empty text entries. Never written into.
+    static const CharArray& zerochar();
+
+    // ---- fields (open to the data file, GEDCOM, editors and reports) ----
+    char16_t type = 0;
+    int iid = 0;
+    int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
+    int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
+    Ref<RB> sdp;      ///< first date; null only after dispose
+    Ref<RB> edp;      ///< second date; null only after dispose
+    Ref<BP> notes;
+    int16_t notesind = 0;
+    int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
+    Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp
+    vexomir::Array<Slot> objects;  ///< null for types without slots (A, z, unlisted letters)
+    Ref<BB> taskid, noteid, evidid, refby;
+    Ref<BP> previds;
+    Ref<BB> previdtypes;
+    int8_t confi = 0, gconfi = 0;
+    int8_t hilite = 0;  ///< mark flag of record lists; never saved
+    /// Reading position and current continuation letter of the native reader; meaningful only
+    /// while the record is being read.
+    int currline = 0;
+    char16_t typeseq = 0;
+
+    /// A new empty record of the type (per-type set-up, user texts filled with zerochar).
+    explicit PA(char16_t type);
+    /// A record filled from its data-file lines by the installed record reader (readPA).
+    PA(char16_t type, const BP& lines, BO& bo);
+    const char* className() const override { return "PA"; }
+
+    /// Fills a record from its native data-file lines. The native data file installs the
+    /// reader with setRecordReader; without one the call fails with StateError.
+    using RecordReader = void (*)(PA& record, char16_t type, const BP& lines, BO& bo);
+    static void setRecordReader(RecordReader reader);
+    void readPA(char16_t type, const BP& lines, BO& bo);
+
+    void setId(int id) { iid = id; }
+    int32_t hashCode() const override { return iid; }
+    /// Releases the dates and lists and empties every slot; user, id and codes stay.
+    void dispose();
+
+    // ---- object slots ----
+    /// Slot k, made first when empty with the kind the record type gives it. Null when the record
+    /// has no slot array (A, z, unlisted letters); IndexError(k) outside the type's slot count.
+    /// A type and slot with no kind (unknown types) stays empty.
+    Slot* getObj(int k);
+    /// Typed forms of getObj; a slot of another kind throws TypeError, no slot array NullError.
+    Ref<QA> getObjInt(int k);
+    Ref<BB> getObjIds(int k);
+    Ref<BP> getObjLines(int k);
+    Ref<BE> getObjStrings(int k);
+    CharArray getObjText(int k);
+    /// Slot k as it stands, never made: null when the slot is empty, of another kind, out of
+    /// range, or the record has no slots.
+    Ref<QA> peekInt(int k) const;
+    Ref<BB> peekIds(int k) const;
+    Ref<BP> peekLines(int k) const;
+    /// Value of an int slot as it stands (0 when empty).
+    int peekIntValue(int k) const;
+    /// Stores an object into slot k (data-file reader, editors); IndexError outside the range.
+    void setObj(int k, Slot value);
+    /// Number of object slots of this record (0 when it has none).
+    int slotCount() const { return objects.lengthOrZero(); }
+    /// The slot that holds a record's private-group ids for a type, or -1 for types without.
+    static int groupSlot(char16_t type);
+
+    // ---- deletion cascades, value codes, titles ----
+    /// Unlinks the tasks and notes records in `ids` from `owner` (refby, stamp, RECORD_UNLINKED
+    /// owner -> record, sent with this record as source) and empties the list.
+    void deleteGeneral(PL& pl, PA& owner, BB* ids);
+    /// Deletes the private records in `ids` with their own private evidence and group
+    /// memberships first; for each: refby of its global record, stamp, RECORD_UNLINKED
+    /// (private, global), RECORD_DELETED, removal. Empties the list.
+    void deletePrivate(PL& pl, BB* ids);
+    /// Value index stored as one base-62 character; 'z' and above read as the list's last entry.
+    static int8_t setSuffix(const StringArray& list, char16_t c);
+    /// The character that stores a value index; the last entry is always 'z'.
+    static char16_t getSuffix(const StringArray& list, int8_t b);
+    /// The same for a value given as an object whose text is a decimal number.
+    static char16_t getSuffix(const StringArray& list, const vexomir::Object* o);
+    static const String& getTitle(char16_t type);
+    static const String& getTitleMixed(char16_t type);
+    static int getEAIndexToRDType(int code);
+    static int getRDTypeToEAIndex(int layout);
+    static int getInputIndexToCurrent(int code) { return code; }
+    /// Diagnostic text of the record.
+    String toString1() const;
+
+    // ---- person name texts (the forms ending in 2 append; without a digit they empty the
+    // buffer and return a copy; the mask selects name groups, 1 when omitted). Text longer than
+    // the buffer's room is cut, not failed. ----
+    static CharArray getForenames(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getForenames(PL& pl, PA* p, BZ& bz) { return getForenames(pl, p, 1, bz); }
+    static void getForenames2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getForenames2(PL& pl, PA* p, BZ& bz) { getForenames2(pl, p, 1, bz); }
+    static void getForenames3(PL& pl, PA* p, int mask, BZ& bz);
+    static void getForenames3(PL& pl, PA* p, BZ& bz) { getForenames3(pl, p, 1, bz); }
+    static CharArray getFirstForename(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getFirstForename(PL& pl, PA* p, BZ& bz) { return getFirstForename(pl, p, 1, bz); }
+    static void getFirstForename2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getFirstForename2(PL& pl, PA* p, BZ& bz) { getFirstForename2(pl, p, 1, bz); }
+    static CharArray getKnownas(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getKnownas(PL& pl, PA* p, BZ& bz) { return getKnownas(pl, p, 1, bz); }
+    static CharArray getNameInitials(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getNameInitials(PL& pl, PA* p, BZ& bz) { return getNameInitials(pl, p, 1, bz); }
+    static void getNameInitials2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getNameInitials2(PL& pl, PA* p, BZ& bz) { getNameInitials2(pl, p, 1, bz); }
+    static void getInitials2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getInitials2(PL& pl, PA* p, BZ& bz) { getInitials2(pl, p, 1, bz); }
+    static void getFirstInitial2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getFirstInitial2(PL& pl, PA* p, BZ& bz) { getFirstInitial2(pl, p, 1, bz); }
+    static CharArray getSurname(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getSurname(PL& pl, PA* p, BZ& bz) { return getSurname(pl, p, 1, bz); }
+    static void getSurname2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getSurname2(PL& pl, PA* p, BZ& bz) { getSurname2(pl, p, 1, bz); }
+    static void getSurname3(PL& pl, PA* p, int mask, BZ& bz);
+    static void getSurname3(PL& pl, PA* p, BZ& bz) { getSurname3(pl, p, 1, bz); }
+    static CharArray getSurnameUpper(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getSurnameUpper(PL& pl, PA* p, BZ& bz) { return getSurnameUpper(pl, p, 1, bz); }
+    static void getSurnameUpper2(PL& pl, PA* p, int mask, BZ& bz);
+    static void getSurnameUpper2(PL& pl, PA* p, BZ& bz) { getSurnameUpper2(pl, p, 1, bz); }
+    static CharArray getSurnameNarrative(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getSurnameNarrative(PL& pl, PA* p, BZ& bz) { return getSurnameNarrative(pl, p, 1, bz); }
+    /// Titles of a position (1 pre-fix also takes "unset"); position 0 gives all three joined by " / ".
+    static CharArray getTitle(PL& pl, PA* p, int8_t pos, int mask, BZ& bz);
+    static CharArray getTitle(PL& pl, PA* p, int8_t pos, BZ& bz) { return getTitle(pl, p, pos, 1, bz); }
+    static void getTitle2(PL& pl, PA* p, int8_t pos, int mask, BZ& bz);
+    static void getTitle2(PL& pl, PA* p, int8_t pos, BZ& bz) { getTitle2(pl, p, pos, 1, bz); }
+    static CharArray getFullName(PL& pl, PA* p, BZ& bz);
+    static void getFullName2(PL& pl, PA* p, BZ& bz);
+    static CharArray getFullNameUpper(PL& pl, PA* p, BZ& bz);
+    static void getFullNameUpper2(PL& pl, PA* p, BZ& bz);
+    /// "PERSON <id>  <full name>", "COUPLE <id>  <surname>", or "???".
+    static CharArray getHeader(PL& pl, PA* r, BZ& bz);
+    /// a-z to A-Z, other characters below 'z' unchanged, above 'z' the platform's mapping.
+    static char16_t upper(char16_t c);
+
+    // ---- culture, address and couple texts ----
+    static CharArray getNationality(PL& pl, PA* p, BZ& bz);
+    static CharArray getReligion(PL& pl, PA* p, BZ& bz);
+    static CharArray getEducation(PL& pl, PA* p, BZ& bz);
+    static CharArray getOccupation(PL& pl, PA* p, BZ& bz);
+    /// Main residences of a person or couple, first address lines joined by "-".
+    static CharArray getAddress(PL& pl, PA* r, BZ& bz);
+    /// Appends at most 250 characters naming one private address.
+    static void getResiAddrLine(PL& pl, PA* n, BZ& bz);
+    static CharArray getCoupleSurname(PL& pl, int coupleId, int mask, BZ& bz);
+    static CharArray getCoupleSurname(PL& pl, int coupleId, BZ& bz) { return getCoupleSurname(pl, coupleId, 1, bz); }
+    static void getCoupleSurname2(PL& pl, int coupleId, int mask, BZ& bz);
+    static void getCoupleSurname2(PL& pl, int coupleId, BZ& bz) { getCoupleSurname2(pl, coupleId, 1, bz); }
+    static void getCoupleSurnameUpper2(PL& pl, int coupleId, int mask, BZ& bz);
+    static void getCoupleSurnameUpper2(PL& pl, int coupleId, BZ& bz) { getCoupleSurnameUpper2(pl, coupleId, 1, bz); }
+    static CharArray getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz);
+    static CharArray getCoupleDoubleSurname(PL& pl, PA* c, BZ& bz) { return getCoupleDoubleSurname(pl, c, 1, bz); }
+    static CharArray getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getPartnerSurname(PL& pl, PA* p, BZ& bz) { return getPartnerSurname(pl, p, 1, bz); }
+    static CharArray getParentCoupleSurname(PL& pl, PA* p, int mask, BZ& bz);
+    static CharArray getParentCoupleSurname(PL& pl, PA* p, BZ& bz) { return getParentCoupleSurname(pl, p, 1, bz); }
+    /// The parent couple to climb through: first natural/natural parentage, then unset/unset,
+    /// then the first parentage's couple. Null when there is none.
+    static Ref<PA> getBestParentCouple(PL& pl, PA* p, bool male, bool female);
+
+    // ---- sort keys, soundex, permanent id ----
+    static CharArray getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work);
+    static CharArray getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ& work);
+    static CharArray getNotesSortKey(PL& pl, PA* r, BZ& key, BZ& work);
+    static CharArray getEvidenceSortKey(PL& pl, PA* r, BZ& key, BZ& work);
+    static CharArray getArchiveSortKey(PL& pl, PA* r, BZ& key, BZ& work);
+    /// Four characters; four blanks for an empty name, a first character below 'A' or any
+    /// character above U+00FF.
+    static CharArray getSoundex(const CharArray& name);
+    static CharArray getSoundex(const String& name);
+    /// Milliseconds since 1970 times 1000000 plus a per-run counter.
+    static int64_t getPermanentId();
+
+private:
+    PA() = default;
+    void personInit();
+    void fillUser();
+};
+
+}  // namespace stirpola

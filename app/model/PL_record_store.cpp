@@ -1,0 +1,475 @@
+// app/model/PL_record_store.cpp - record store table, insertion, removal, ids, events and time stamps.
+#include "app/model/PL_record_store.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/frame/services/frame_services.h"
+#include "app/model/store_time.h"
+#include "platform/lang/lang_errors.h"
+
+namespace stirpola {
+
+using vexomir::IndexError;
+using vexomir::make;
+using vexomir::Object;
+
+namespace {
+
+const int kPrimes[] = {3,      23,     53,     101,    211,    307,    401,    503,    601,    809,
+                       1009,   1201,   1409,   1601,   1801,   2003,   3001,   4001,   5003,   6007,
+                       8009,   10007,  15013,  20011,  25013,  30011,  40009,  50021,  60013,  70001,
+                       80021,  90001,  101741, 112643, 125429, 134753, 142759, 153871, 160583, 176347,
+                       180361, 198943, 209819, 251677, 312931, 361523, 403729, 471391, 508187, 543841,
+                       601981, 634817, 701969, 746743, 801989, 850529, 918257, 1000003};
+
+int capacityFor(int slots) { return static_cast<int>(static_cast<float>(slots) * PL::LOADFACTOR); }
+
+// Fast-mode switch for one call, restored on every exit path.
+struct FastModeScope {
+    PL& pl;
+    bool old;
+    explicit FastModeScope(PL& p) : pl(p), old(p.isFastMode()) { pl.setFastMode(true); }
+    ~FastModeScope() { pl.setFastMode(old); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- listener list
+
+PL::L::L(int room) : room_(room > 0 ? room : 1) { list_.reserve(room_); }
+
+PK* PL::L::get(int i) const {
+    if (i < 0 || i >= k_) throw IndexError(i);
+    return list_[i].pk;
+}
+
+PK* PL::L::live(int i) const {
+    const Entry& e = list_.at(i);
+    if (e.tracked && !e.life.alive()) return nullptr;
+    return e.pk;
+}
+
+void PL::L::add(PK* l) {
+    if (static_cast<size_t>(k_) + 1 > room_) room_ = std::max(room_ + incr_, static_cast<size_t>(k_) + 1);
+    Entry e;
+    e.pk = l;
+    if (auto* o = dynamic_cast<Object*>(l)) {
+        e.life = vexomir::WeakRef<Object>(o);
+        e.tracked = true;
+    }
+    list_.push_back(e);
+    k_++;
+}
+
+int PL::L::index(const PK* l) const {
+    for (int i = 0; i < k_; i++)
+        if (list_[i].pk == l) return i;
+    return -1;
+}
+
+void PL::L::remove(int i) {
+    if (i < 0 || i >= k_) throw IndexError(i);
+    list_.erase(list_.begin() + i);
+    k_--;
+}
+
+void PL::L::remove(PK* l) {
+    int i = index(l);
+    if (i >= 0) remove(i);
+}
+
+void PL::L::removeAll() {
+    list_.clear();
+    k_ = 0;
+}
+
+// ---------------------------------------------------------------- construction
+
+int PL::bucketCount(int n) {
+    if (n <= 3) return 3;
+    for (int p : kPrimes)
+        if (p >= n) return p;
+    return (n & 1) ? n : n + 1;
+}
+
+PL::PL(int n) {
+    slotcount_ = bucketCount(n);
+    slots_.assign(slotcount_, nullptr);
+    capacity_ = capacityFor(slotcount_);
+    idlist_.add(0);
+    gedhead = make<BP>(100, 100);
+    submrec = make<BP>(20, 50);
+    unrec = make<BP>(20, 1000);
+    loaderr = make<vexomir::BH>(100, 100);
+    loaderr->setSuppressEvents(true);
+}
+
+PL::~PL() {
+    // Records may still be held by panels; the store only drops its own references.
+}
+
+int PL::typeIndex(char16_t type) { return type >= u'A' && type <= u'z' ? type - u'A' : -1; }
+
+PL::A* PL::newEntry(int id, const Ref<PA>& r) {
+    A* e = empty_;
+    if (e) {
+        empty_ = e->next;
+        e->next = nullptr;
+    } else {
+        pool_.push_back(std::make_unique<A>());
+        e = pool_.back().get();
+    }
+    e->hash = id;
+    e->value = r;
+    return e;
+}
+
+void PL::freeEntry(A* e) {
+    e->value = nullptr;
+    e->fwd = e->bkd = nullptr;
+    e->hash = 0;
+    e->next = empty_;
+    empty_ = e;
+}
+
+void PL::grow() {
+    int s = slotcount_;
+    int request = s <= 5002 ? 2 * s : (s <= 50020 ? s + s / 2 : s + s / 8);
+    int ns = bucketCount(request);
+    std::vector<A*> fresh(ns, nullptr);
+    for (int b = s - 1; b >= 0; b--) {
+        A* e = slots_[b];
+        while (e) {
+            A* nx = e->next;
+            int nb = static_cast<int>(static_cast<unsigned>(e->hash) % static_cast<unsigned>(ns));
+            e->next = fresh[nb];
+            fresh[nb] = e;
+            e = nx;
+        }
+    }
+    slots_.swap(fresh);
+    slotcount_ = ns;
+    capacity_ = capacityFor(ns);
+}
+
+PL::A* PL::find(int id) const {
+    if (id < 0 || slots_.empty()) return nullptr;
+    for (A* e = slots_[id % slotcount_]; e; e = e->next)
+        if (e->hash == id) return e;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lookups
+
+Ref<PA> PL::get(int id) const {
+    A* e = find(id);
+    return e ? e->value : nullptr;
+}
+
+Ref<PA> PL::get(const String& text) const { return get(PA::parseInt(text)); }
+
+bool PL::containsKey(int id) const { return find(id) != nullptr; }
+
+// ---------------------------------------------------------------- ids
+
+int PL::getFirstAvailableId() { return idlist_.getNextFree(); }
+
+bool PL::addId(int id) { return idlist_.add(id); }
+
+bool PL::removeId(int id) { return id > 0 && idlist_.remove(id); }
+
+void PL::removeAllIds() {
+    idlist_.removeAll();
+    idlist_.add(0);
+}
+
+// ---------------------------------------------------------------- insertion
+
+void PL::refuse() {
+    // Only the first refusal since the count was reset asks the owner: a file with many
+    // duplicate ids would otherwise stop the load once per record.
+    if (dropped_ == 0 && w_.alive()) messageSink().showInfo(w_.get(), 155, vexomir::Array<String>(0));
+    dropped_++;
+}
+
+bool PL::markId(const Ref<PA>& r) {
+    int id = r->iid;
+    if (id < 0 || id > vexomir::BU::MAX_ID || typeIndex(r->type) < 0) return false;
+    return idlist_.add(id);
+}
+
+bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
+    if (!r) return false;
+    if (markFirst) {
+        if (!markId(r)) {
+            refuse();
+            return false;
+        }
+        if (count_ > capacity_) grow();
+    } else {
+        if (count_ > capacity_) grow();
+        if (!markId(r)) {
+            refuse();
+            return false;
+        }
+    }
+    const int id = r->iid;
+    A* e = newEntry(id, r);
+    int b = id % slotcount_;
+    if (!slots_[b]) {
+        slots_[b] = e;
+    } else {
+        A* t = slots_[b];
+        while (t->next) t = t->next;
+        t->next = e;
+    }
+    A* head = &index_[typeIndex(r->type)];
+    e->fwd = head->fwd;
+    head->fwd = e;
+    e->bkd = head;
+    if (e->fwd) e->fwd->bkd = e;
+    head->hash++;
+    count_++;
+    if (events && !fastmode_) sendPersonEvent(src, PJ::RECORD_ADDED, r.get());
+    changed_ = true;
+    return true;
+}
+
+bool PL::put(Object* src, const Ref<PA>& r) { return insert(src, r, true, false); }
+
+bool PL::putFastMode(Object* src, const Ref<PA>& r) {
+    FastModeScope fm(*this);
+    return put(src, r);
+}
+
+bool PL::put2(Object* src, const Ref<PA>& r) { return insert(src, r, false, true); }
+
+// ---------------------------------------------------------------- creation
+
+Ref<PA> PL::created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecordBox, char16_t type) {
+    if (inserted) return r;
+    if (keepId && r->iid >= 0 && r->iid <= vexomir::BU::MAX_ID) idlist_.add(r->iid);
+    r->dispose();
+    if (addRecordBox && w_.alive() && notcreated_ < 5) {
+        notcreated_++;
+        if (messageSink().isShowing(w_.get())) {
+            std::u16string text = u"Problem:\nAdd Record operation failed.\nRecord type ";
+            text += type;
+            text += u"\n(This message will display a maximum of 5 times).\n";
+            messageSink().showInfo(w_.get(), String("Add Record"), String(text));
+        }
+    }
+    return nullptr;
+}
+
+Ref<PA> PL::create(Object* src, char16_t type) { return create(src, type, getFirstAvailableId()); }
+
+Ref<PA> PL::create(Object* src, char16_t type, int id) {
+    auto r = make<PA>(type);
+    r->setId(id);
+    return created(r, put(src, r), false, false, type);
+}
+
+Ref<PA> PL::create(Object* src, char16_t type, const BP& lines) {
+    if (!bo_) bo_ = std::make_unique<BO>();
+    auto r = make<PA>(type, lines, *bo_);
+    return created(r, put(src, r), true, false, type);
+}
+
+Ref<PA> PL::createFastMode(Object* src, char16_t type) {
+    FastModeScope fm(*this);
+    return create(src, type);
+}
+
+Ref<PA> PL::createFastMode(Object* src, char16_t type, int id) {
+    FastModeScope fm(*this);
+    return create(src, type, id);
+}
+
+Ref<PA> PL::createFastMode(Object* src, char16_t type, const BP& lines) {
+    FastModeScope fm(*this);
+    return create(src, type, lines);
+}
+
+Ref<PA> PL::createFastMode2(Object* src, char16_t type, int id) {
+    auto r = make<PA>(type);
+    r->setId(id);
+    return created(r, put2(src, r), false, true, type);
+}
+
+// ---------------------------------------------------------------- removal
+
+void PL::unlink(A* e) {
+    int b = e->hash % slotcount_;
+    A** pp = &slots_[b];
+    while (*pp && *pp != e) pp = &(*pp)->next;
+    if (*pp) *pp = e->next;
+    if (e->bkd) e->bkd->fwd = e->fwd;
+    if (e->fwd) e->fwd->bkd = e->bkd;
+    index_[typeIndex(e->value->type)].hash--;
+    freeEntry(e);
+}
+
+void PL::removeImpl(Object* src, int id) {
+    if (id > 0) idlist_.remove(id);  // 0 stays reserved
+    A* e = find(id);
+    if (!e) return;
+    Ref<PA> r = e->value;  // keeps the record alive through the send
+    count_--;
+    // Listeners see the record intact and findable by id; it is disposed after delivery.
+    if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    changed_ = true;
+    // A listener may have removed the record itself during the send (counting it out again).
+    if ((e = find(id)) != nullptr && e->value == r)
+        unlink(e);
+    else
+        count_++;
+    r->dispose();
+}
+
+void PL::remove(Object* src, int id) { removeImpl(src, id); }
+
+void PL::removeFastMode(Object* src, int id) {
+    FastModeScope fm(*this);
+    removeImpl(src, id);
+}
+
+void PL::removeAllImpl(Object* src) {
+    deleteTemps();
+    std::vector<Ref<PA>> all;
+    all.reserve(count_);
+    for (int b = 0; b < slotcount_; b++)
+        for (A* e = slots_[b]; e; e = e->next) all.push_back(e->value);
+    for (const Ref<PA>& r : all) {
+        A* e = find(r->iid);
+        if (!e || e->value != r) continue;  // removed by a listener meanwhile
+        count_--;
+        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        if ((e = find(r->iid)) != nullptr && e->value == r)
+            unlink(e);
+        else
+            count_++;
+        r->dispose();
+    }
+    std::fill(slots_.begin(), slots_.end(), nullptr);
+    count_ = 0;
+    removeAllIds();
+    changed_ = true;
+}
+
+void PL::removeAll(Object* src) { removeAllImpl(src); }
+
+void PL::removeAllFastMode(Object* src) {
+    FastModeScope fm(*this);
+    removeAllImpl(src);
+}
+
+// ---------------------------------------------------------------- texts and files
+
+namespace {
+CharArray stamp(bool separators) {
+    store_time::Local t = store_time::localTime(wallClockMillis());
+    char buf[32];
+    if (separators)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
+    else
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
+    return String(buf).toCharArray();
+}
+
+// The file name after "TEMP\" or "TEMP/" when it is one plain name, else empty.
+std::string tempMediaName(const CharArray& line) {
+    if (line.isNull() || line.length() < 6) return {};
+    if (line[0] != u'T' || line[1] != u'E' || line[2] != u'M' || line[3] != u'P') return {};
+    if (line[4] != u'\\' && line[4] != u'/') return {};
+    String rest = String::fromChars(line, 5, line.length() - 5);
+    for (char16_t c : rest.view())
+        if (c == u'/' || c == u'\\' || c == 0 || c == u':') return {};
+    std::string name = rest.toUtf8();
+    if (name == "." || name == "..") return {};
+    return name;
+}
+}  // namespace
+
+CharArray PL::getDateTime() const { return stamp(true); }
+CharArray PL::getStamp() const { return stamp(false); }
+
+void PL::deleteTemps() {
+    namespace fs = std::filesystem;
+    if (slots_.empty()) return;
+    for (A* e = index_[u'Y' - u'A'].fwd; e; e = e->fwd) {
+        const Ref<BP>& user = e->value->user;
+        if (!user || user->size() < 2) continue;
+        std::string name = tempMediaName(user->get(1));
+        if (name.empty()) continue;
+        fs::path p = fs::path(FrameSettings::userdir().toUtf8()) / "MEDIA" / "TEMP" / name;
+        std::error_code ec;
+        auto st = fs::symlink_status(p, ec);
+        if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
+        fs::remove(p, ec);
+    }
+}
+
+void PL::dispose() {
+    deleteTemps();
+    slots_.clear();
+    slots_.shrink_to_fit();
+}
+
+// ---------------------------------------------------------------- listeners and events
+
+void PL::addPersonReceiver(PK* l) {
+    if (l && list_.index(l) < 0) list_.add(l);
+}
+
+void PL::removePersonReceiver(PK* l) {
+    if (l) list_.remove(l);
+}
+
+void PL::deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged) {
+    if (marksChanged) changed_ = true;
+    for (int i = 0; i < list_.size(); i++) {
+        PK* l = list_.live(i);
+        if (l) (l->*op)(ev);
+    }
+}
+
+void PL::sendPersonEvent(Object* src, int type, PA* r) {
+    if (!r || list_.size() == 0) return;
+    void (PK::*op)(const PJ&) = nullptr;
+    switch (type) {
+        case PJ::RECORD_ADDED: op = &PK::personAdded; break;
+        case PJ::RECORD_CHANGED: op = &PK::personChanged; break;
+        case PJ::RECORD_DELETED: op = &PK::personDeleted; break;
+        case PJ::RECORD_MARKED: op = &PK::personMarked; break;
+        default:
+            std::cout << "send event for wrong type" << std::endl;
+            return;
+    }
+    PJ ev(this, src, type, r->iid, 0, String(""));
+    // Marks are not saved with the file, so marking does not make it changed.
+    deliver(ev, op, type != PJ::RECORD_MARKED);
+}
+
+void PL::sendPersonEvent(Object* src, int type, PA* r1, PA* r2) { sendPersonEvent(src, type, r1, r2, String("")); }
+
+void PL::sendPersonEvent(Object* src, int type, PA* r1, PA* r2, const String& command) {
+    if (!r1 || !r2 || list_.size() == 0) return;
+    void (PK::*op)(const PJ&) = nullptr;
+    if (type == PJ::RECORD_LINKED)
+        op = &PK::personLinked;
+    else if (type == PJ::RECORD_UNLINKED)
+        op = &PK::personUnLinked;
+    else {
+        std::cout << "send event not for LINKED/UNLINKED" << std::endl;
+        return;
+    }
+    PJ ev(this, src, type, r1->iid, r2->iid, command);
+    deliver(ev, op, true);
+}
+
+}  // namespace stirpola

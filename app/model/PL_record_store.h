@@ -1,0 +1,262 @@
+// app/model/PL_record_store.h - PL, the store of every record of one open file, with its listeners and iterators.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/model/PA_record.h"
+#include "app/model/PJ_record_event.h"
+#include "app/model/PK_record_listener.h"
+#include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BU_id_allocator.h"
+
+namespace stirpola {
+
+/// The records of one open file, keyed by id in a chained hash table, with one newest-first list
+/// per type letter, an id set handing out the lowest free id, the changed flag and the record
+/// listeners. The store owns its records (Ref<PA>) and disposes them when it removes them.
+/// Listeners are not owned. No locks: the loader thread uses a store while it loads, the event
+/// thread afterwards.
+///
+/// Events: insertion sends RECORD_ADDED and removal RECORD_DELETED (while the record is still
+/// intact and findable by id), each only outside fast mode; every event delivered to at least one
+/// listener sets the changed flag, except RECORD_MARKED (marks are never saved). Changing
+/// operations take the source object first and pass it on as the events' source.
+///
+/// Ids are 1 to BU::MAX_ID; 0 is reserved. A record whose id is in use, out of that range, or
+/// whose type letter lies outside 'A'..'z' is refused.
+class PL : public vexomir::Object {
+public:
+    static constexpr float LOADFACTOR = 0.9f;
+
+    /// One entry: a record with its bucket and type-list links, or a type-list head (then `hash`
+    /// counts the list's records).
+    struct A {
+        int hash = 0;
+        Ref<PA> value;
+        A* next = nullptr;
+        A* fwd = nullptr;
+        A* bkd = nullptr;
+    };
+
+    /// The store's listeners in registration order. Not owning: a listener that is an Object is
+    /// skipped once dead; any other must unregister before it dies.
+    class L {
+    public:
+        explicit L(int room);
+        int size() const { return k_; }
+        int capacity() const { return static_cast<int>(room_); }
+        /// IndexError(i) outside 0..size()-1.
+        PK* get(int i) const;
+        void add(PK* l);
+        /// First position holding that very listener, or -1.
+        int index(const PK* l) const;
+        void remove(int i);
+        void remove(PK* l);
+        void removeAll();
+        /// The listener at i, or null when it was an Object that has died.
+        PK* live(int i) const;
+
+    private:
+        struct Entry {
+            PK* pk = nullptr;
+            vexomir::WeakRef<vexomir::Object> life;
+            bool tracked = false;
+        };
+        std::vector<Entry> list_;
+        int k_ = 0;
+        size_t room_;
+        int incr_ = 25;
+    };
+
+    /// All records, by bucket and chain order. The store must not change while one is in use.
+    class Iterator {
+    public:
+        explicit Iterator(const PL& pl);
+        bool hasNext() const { return e_ != nullptr; }
+        /// The next record, or null once exhausted.
+        Ref<PA> next();
+        int currentIndex() const { return index_; }
+
+    private:
+        void seek();
+        const PL& pl_;
+        A* e_ = nullptr;
+        int ind_ = -1;
+        int index_ = -1;
+    };
+
+    /// The records of one type, newest first. The store must not change while one is in use.
+    class IndexIterator {
+    public:
+        IndexIterator(const PL& pl, char16_t type);
+        bool hasNext() const { return e_ != nullptr; }
+        Ref<PA> next();
+        int currentIndex() const { return index2_; }
+
+    private:
+        A* e_ = nullptr;
+        int index1_;
+        int index2_ = -1;
+    };
+
+    explicit PL(int size = 5003);
+    ~PL() override;
+    PL(const PL&) = delete;
+    PL& operator=(const PL&) = delete;
+    const char* className() const override { return "PL"; }
+
+    /// Bucket count for a size request (the fixed prime table; odd numbers above 1000003).
+    static int bucketCount(int n);
+
+    // ---- lookups ----
+    /// The record with that id; null for ids below 0 and ids not held.
+    Ref<PA> get(int id) const;
+    Ref<PA> get(const QA* holder) const { return holder ? get(holder->getInt()) : nullptr; }
+    Ref<PA> get(const Ref<QA>& holder) const { return get(holder.get()); }
+    /// get of PA::parseInt(text); a parse failure passes to the caller.
+    Ref<PA> get(const String& text) const;
+    bool containsKey(int id) const;
+    int size() const { return count_; }
+    int getRecordCount() const { return count_; }
+    int capacity() const { return capacity_; }
+    int getSlotCount() const { return slotcount_; }
+
+    // ---- state ----
+    bool isChanged() const { return changed_; }
+    void setChanged(bool b) { changed_ = b; }
+    bool isFastMode() const { return fastmode_; }
+    void setFastMode(bool b) { fastmode_ = b; }
+    int getDroppedCount() const { return dropped_; }
+    void resetDroppedCount() { dropped_ = 0; }
+    void resetNotCreated() { notcreated_ = 0; }
+    /// Owner window of the store's message boxes; not kept alive by the store.
+    void setOwner(vexomir::Object* w) { w_ = vexomir::WeakRef<vexomir::Object>(w); }
+    void setFileName(const String& name) { filename_ = name; }
+    const String& getFileName() const { return filename_; }
+
+    // ---- ids ----
+    /// Lowest free id at or above the id set's floor (not marked until a record takes it).
+    int getFirstAvailableId();
+    bool addId(int id);
+    bool removeId(int id);
+    void removeAllIds();
+
+    // ---- creation and insertion ----
+    /// New empty record of the type with the lowest free id, inserted with put; null when refused.
+    Ref<PA> create(vexomir::Object* src, char16_t type);
+    Ref<PA> create(vexomir::Object* src, char16_t type, int id);
+    /// Record read from its data-file lines; on refusal its id stays marked in use.
+    Ref<PA> create(vexomir::Object* src, char16_t type, const BP& lines);
+    Ref<PA> createFastMode(vexomir::Object* src, char16_t type);
+    Ref<PA> createFastMode(vexomir::Object* src, char16_t type, int id);
+    Ref<PA> createFastMode(vexomir::Object* src, char16_t type, const BP& lines);
+    /// Inserted with put2 (no event); a refusal also shows the "Add Record" box (at most 5 times
+    /// between resetNotCreated calls, only while the owner window shows).
+    Ref<PA> createFastMode2(vexomir::Object* src, char16_t type, int id);
+    /// Inserts r: false for null or a refused record (id in use: message 155 on the owner window
+    /// for the first refusal since resetDroppedCount, dropped count + 1). Sends RECORD_ADDED
+    /// outside fast mode; sets the changed flag.
+    bool put(vexomir::Object* src, const Ref<PA>& r);
+    bool putFastMode(vexomir::Object* src, const Ref<PA>& r);
+    /// As put, never sending an event.
+    bool put2(vexomir::Object* src, const Ref<PA>& r);
+    bool putFastMode2(vexomir::Object* src, const Ref<PA>& r) { return put2(src, r); }
+
+    // ---- removal ----
+    /// Removes and disposes the record with that id, sending RECORD_DELETED first outside fast
+    /// mode; the id is unmarked whether or not a record was held.
+    void remove(vexomir::Object* src, int id);
+    void removeFastMode(vexomir::Object* src, int id);
+    void remove(vexomir::Object* src, PA& r) { remove(src, r.iid); }
+    void removeFastMode(vexomir::Object* src, PA& r) { removeFastMode(src, r.iid); }
+    /// deleteTemps, then removes every record bucket by bucket (RECORD_DELETED for each outside
+    /// fast mode, before it is disposed); clears the id set.
+    void removeAll(vexomir::Object* src);
+    void removeAllFastMode(vexomir::Object* src);
+
+    // ---- texts and files ----
+    /// "yyyy-MM-dd HH:mm:ss" and "yyyyMMddHHmmss" of the wall clock in the store's time zone.
+    CharArray getDateTime() const;
+    CharArray getStamp() const;
+    /// Deletes the temporary media files named by computer-file records: "TEMP\<name>" or
+    /// "TEMP/<name>" under the working folder's MEDIA folder. A name that is not one plain file
+    /// name (separators, "..") is passed over, so no file outside MEDIA\TEMP is touched.
+    void deleteTemps();
+    /// deleteTemps, then drops the table; the store is not used again.
+    void dispose();
+
+    // ---- listeners and events ----
+    void addPersonReceiver(PK* l);
+    void removePersonReceiver(PK* l);
+    L& listeners() { return list_; }
+    /// One-record event (ADDED, CHANGED, DELETED, MARKED); nothing for a null record or no
+    /// listener. Other types write "send event for wrong type" to the run log.
+    void sendPersonEvent(vexomir::Object* src, int type, PA* r);
+    /// Two-record event (LINKED, UNLINKED); other types write "send event not for LINKED/UNLINKED".
+    void sendPersonEvent(vexomir::Object* src, int type, PA* r1, PA* r2);
+    void sendPersonEvent(vexomir::Object* src, int type, PA* r1, PA* r2, const String& command);
+
+    // ---- iteration, id arrays, kinship ----
+    Iterator getIterator() const { return Iterator(*this); }
+    IndexIterator getIndexIterator(char16_t type) const { return IndexIterator(*this, type); }
+    int sizeForIndex(char16_t type) const;
+    /// Every id, in the reverse of the whole-store iterator's order.
+    vexomir::IntArray keysToIntArray() const;
+    vexomir::IntArray keysToSortedIntArray() const;
+    /// Indexed by id up to the highest id ever marked: the id where a record is held, else -1.
+    vexomir::IntArray keysToOrderedIntArray() const;
+    /// The type's ids, oldest first.
+    vexomir::IntArray indexKeysToIntArray(char16_t type) const;
+    vexomir::IntArray indexKeysToSortedIntArray(char16_t type) const;
+    vexomir::IntArray indexKeysToOrderedIntArray(char16_t type) const;
+    /// Generations from person up to ancestor plus `depth`, or -1. Each person is climbed
+    /// through once per query, so looping ancestry data ends the search.
+    int isAncestorOf(int depth, int ancestor, int person) const;
+    bool isDirectlyRelatedTo(int a, int b) const;
+    void profile(bool verbose) const;
+    String toString1() const;
+
+    // ---- GEDCOM side data, filled by the GEDCOM reader and echoed by the writer ----
+    Ref<BP> gedhead;
+    Ref<BP> submrec;
+    Ref<BP> unrec;
+    Ref<vexomir::BH> loaderr;
+
+private:
+    friend class Iterator;
+    friend class IndexIterator;
+    static int typeIndex(char16_t type);
+    A* newEntry(int id, const Ref<PA>& r);
+    void freeEntry(A* e);
+    void grow();
+    A* find(int id) const;
+    bool insert(vexomir::Object* src, const Ref<PA>& r, bool events, bool markFirst);
+    bool markId(const Ref<PA>& r);
+    void refuse();
+    void removeImpl(vexomir::Object* src, int id);
+    void removeAllImpl(vexomir::Object* src);
+    void unlink(A* e);
+    Ref<PA> created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecordBox, char16_t type);
+    void deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged);
+    int ancestor(int depth, int ancestor, int person, std::vector<int>& seen) const;
+    static void sortInts(vexomir::IntArray& a);
+
+    std::vector<A*> slots_;
+    int slotcount_ = 0;
+    int count_ = 0;
+    int capacity_ = 0;
+    A* empty_ = nullptr;
+    A index_[64];
+    std::vector<std::unique_ptr<A>> pool_;  // owns every entry ever made
+    bool changed_ = false;
+    bool fastmode_ = false;
+    int dropped_ = 0;
+    vexomir::BU idlist_;
+    L list_{50};
+    String filename_{""};
+    vexomir::WeakRef<vexomir::Object> w_;
+    int notcreated_ = 0;
+    std::unique_ptr<BO> bo_;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,164 @@
+// tests/app/model/PA_record_test.cpp - record set-up per type, object slots, release and value codes.
+#include "app/model/PA_record.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/model/model_test_util.h"
+
+namespace stirpola {
+
+using testing::utf8;
+
+TEST(PA, NewRecordsGetTheirTypesSetUp) {
+    PA person(PC::PERSON);
+    ASSERT_TRUE(person.user);
+    EXPECT_EQ(person.user->size(), 7);
+    for (int i = 0; i < 7; i++) EXPECT_TRUE(person.user->get(i).same(PA::zerochar()));
+    EXPECT_EQ(person.slotCount(), 20);
+    EXPECT_EQ(person.type2 + person.type3 + person.type4 + person.type5, 0);
+    EXPECT_EQ(person.taskid->size() + person.noteid->size() + person.evidid->size() + person.refby->size(), 0);
+    EXPECT_EQ(person.hashCode(), 0);
+    person.setId(42);
+    EXPECT_EQ(person.hashCode(), 42);
+
+    struct Case { char16_t type; int user, slots; int t3, t4, t5; } cases[] = {
+        {u'G', 4, 4, 1, 0, 0}, {u'F', 3, 1, 1, 1, 1}, {u'S', 12, 4, 0, 0, 0}, {u'V', 10, 15, 0, 0, 0},
+        {u'a', 7, 2, 0, 0, 0}, {u'R', 1, 0, 0, 0, 0}, {u'C', 2, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PA r(c.type);
+        EXPECT_EQ(r.user->size(), c.user) << char(c.type);
+        EXPECT_EQ(r.slotCount(), c.slots) << char(c.type);
+        EXPECT_EQ(r.type3, c.t3) << char(c.type);
+        EXPECT_EQ(r.type4, c.t4) << char(c.type);
+        EXPECT_EQ(r.type5, c.t5) << char(c.type);
+        EXPECT_TRUE(r.refby->getAllowDups());
+    }
+}
+
+TEST(PA, LettersWithoutSetUpHaveOnlyTheCommonPart) {
+    for (char16_t t : {u'A', u'z', u'1'}) {
+        PA r(t);
+        EXPECT_FALSE(r.user);
+        EXPECT_FALSE(r.refby);
+        EXPECT_TRUE(r.objects.isNull());
+        EXPECT_EQ(r.getObj(0), nullptr);
+        EXPECT_TRUE(r.sdp && r.notes && r.taskid);
+        r.dispose();
+    }
+}
+
+TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
+    PA person(PC::PERSON);
+    auto cert = person.getObjInt(4);
+    EXPECT_EQ(cert->getInt(), 0);
+    EXPECT_EQ(person.getObjInt(4), cert);
+    EXPECT_EQ(person.getObjIds(19)->size(), 0);
+    EXPECT_FALSE(person.peekIds(8));  // never asked for: not made
+    EXPECT_THROW(person.getObj(20), vexomir::IndexError);
+    EXPECT_THROW(person.getObj(-1), vexomir::IndexError);
+    EXPECT_THROW(person.getObjLines(4), vexomir::TypeError);
+
+    PA couple(PC::COUPLE);
+    EXPECT_EQ(couple.getObjInt(0)->getInt(), 1);
+    EXPECT_EQ(couple.getObjStrings(5)->size(), 0);
+
+    PA place(PC::GLOBALADDRESS);
+    auto structured = place.peekLines(3);
+    ASSERT_TRUE(structured);  // made at construction
+    EXPECT_EQ(structured->capacity(), 6);
+    EXPECT_EQ(place.getObjLines(3), structured);
+
+    PA evidence(PC::GLOBALEVIDENCE);
+    for (int k = 0; k <= 5; k++) EXPECT_TRUE(evidence.peekInt(k)) << k;
+    evidence.getObjInt(2)->setInt(3);
+    evidence.setObj(2, std::monostate{});
+    EXPECT_EQ(evidence.getObjInt(2)->getInt(), 0);
+    EXPECT_EQ(evidence.getObjText(9).length(), 0);
+    EXPECT_EQ(evidence.getObjLines(11)->capacity(), 16);
+
+    EXPECT_THROW(PA(PC::NOTESRECORD).getObj(0), vexomir::IndexError);
+    EXPECT_THROW(PA(u'R').getObj(0), vexomir::IndexError);
+}
+
+TEST(PA, GroupSlotPerType) {
+    struct Case { char16_t type; int slot; } cases[] = {
+        {u'D', 15}, {u'E', 8}, {u'F', 0}, {u'O', 0}, {u'Q', 0}, {u'S', 1}, {u'T', 0}, {u'V', 6}, {u'X', 1},
+        {u'Y', 0}, {u'a', 0}, {u'B', -1}, {u'C', -1}, {u'P', -1}, {u'U', -1}, {u'R', -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PA::groupSlot(c.type), c.slot) << char(c.type);
+        if (c.slot >= 0) EXPECT_NO_THROW(PA(c.type).getObjIds(c.slot)) << char(c.type);
+    }
+}
+
+TEST(PA, DisposeReleasesListsAndSlots) {
+    PA task(PC::TASK);
+    task.getObjLines(2)->add(testing::chars("visit"));
+    task.getObjIds(3)->add(7);
+    auto cats = task.peekLines(2);
+    task.setId(5);
+    task.dispose();
+    EXPECT_EQ(cats->size(), 0);
+    EXPECT_FALSE(task.sdp);
+    EXPECT_FALSE(task.notes);
+    EXPECT_FALSE(task.refby);
+    EXPECT_FALSE(task.peekLines(2));
+    EXPECT_TRUE(task.user);
+    EXPECT_EQ(task.iid, 5);
+}
+
+namespace {
+void readerAddingUserLines(PA& r, char16_t, const BP& lines, BO&) {
+    r.iid = 9;
+    for (int i = 0; i < lines.size(); i++) r.user->addNoCopy(lines.get(i));
+}
+}  // namespace
+
+TEST(PA, DataFileRecordKeepsExtraUserLinesAndFillsUp) {
+    BP lines(20);
+    for (int i = 0; i < 9; i++) lines.add(testing::chars("x"));
+    BO bo;
+    PA::setRecordReader(&readerAddingUserLines);
+    PA r(PC::GLOBALGROUP, lines, bo);  // 4 user texts by type, 9 supplied
+    PA::setRecordReader(nullptr);
+    EXPECT_EQ(r.iid, 9);
+    EXPECT_EQ(r.user->size(), r.user->capacity());
+    EXPECT_GE(r.user->size(), 9);
+    EXPECT_TRUE(r.user->get(r.user->size() - 1).same(PA::zerochar()));
+    EXPECT_THROW(PA(PC::GLOBALGROUP, lines, bo), vexomir::StateError);
+}
+
+TEST(PA, OneCharacterCodes) {
+    const auto& cat = PA::getEvidCategoryList();  // 27 entries
+    EXPECT_EQ(PA::getSuffix(cat, 25), u'P');
+    EXPECT_EQ(PA::getSuffix(cat, 26), u'z');
+    EXPECT_EQ(PA::setSuffix(cat, u'z'), 26);
+    EXPECT_EQ(PA::setSuffix(cat, u'P'), 25);
+    EXPECT_EQ(PA::setSuffix(cat, u'#'), 0);
+    EXPECT_EQ(PA::setSuffix(cat, u'['), 0);
+    EXPECT_EQ(PA::setSuffix(cat, u'{'), 26);
+    EXPECT_EQ(PA::setSuffix(cat, u'y'), 26);  // past the end reads as the last entry
+    const auto& sex = PA::getSexList();
+    for (int8_t i = 0; i < sex.length(); i++) EXPECT_EQ(PA::setSuffix(sex, PA::getSuffix(sex, i)), i);
+    StringArray big(40);
+    EXPECT_EQ(PA::getSuffix(big, 36), u'a');
+    EXPECT_EQ(PA::setSuffix(big, u'a'), 36);
+    QA q(3);
+    EXPECT_EQ(PA::getSuffix(sex, &q), u'3');
+}
+
+TEST(PA, TitlesAndTemplateLayouts) {
+    EXPECT_EQ(PA::getTitle(u'R').toUtf8(), "");
+    EXPECT_EQ(PA::getTitle(u'N').toUtf8(), "PRIVATE ADDRESS");
+    EXPECT_EQ(PA::getTitleMixed(u'a').toUtf8(), "Medical Notes");
+    struct Case { int code, layout; } cases[] = {{0, 2}, {1, 3}, {2, 4}, {8, 10}, {9, 22}, {13, 26}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PA::getEAIndexToRDType(c.code), c.layout);
+        EXPECT_EQ(PA::getRDTypeToEAIndex(c.layout), c.code);
+    }
+    EXPECT_EQ(PA::getEAIndexToRDType(14), 2);
+    EXPECT_EQ(PA::getRDTypeToEAIndex(11), 0);
+}
+
+}  // namespace stirpola

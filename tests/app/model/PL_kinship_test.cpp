@@ -1,0 +1,70 @@
+// tests/app/model/PL_kinship_test.cpp - ancestry and direct relation between persons.
+#include <gtest/gtest.h>
+
+#include "tests/app/model/model_fixture.h"
+
+namespace stirpola {
+
+TEST(PLKinship, AncestryCountsGenerations) {
+    testing::Family f;
+    auto father = f.person(), mother = f.person(), child = f.person(), grandpa = f.person(), grandma = f.person();
+    auto parents = f.couple(father->iid, mother->iid);
+    f.child(*parents, *child);
+    auto maternal = f.couple(grandpa->iid, grandma->iid);
+    f.child(*maternal, *mother);
+    EXPECT_EQ(f.pl.isAncestorOf(0, father->iid, child->iid), 1);
+    EXPECT_EQ(f.pl.isAncestorOf(0, mother->iid, child->iid), 1);
+    EXPECT_EQ(f.pl.isAncestorOf(0, grandpa->iid, child->iid), 2);
+    EXPECT_EQ(f.pl.isAncestorOf(3, grandpa->iid, child->iid), 5);
+    EXPECT_EQ(f.pl.isAncestorOf(0, child->iid, father->iid), -1);
+    EXPECT_EQ(f.pl.isAncestorOf(0, 999, child->iid), -1);
+}
+
+TEST(PLKinship, PartnerlessFirstParentageEndsTheSearch) {
+    testing::Family f;
+    auto father = f.person(), child = f.person();
+    auto empty = f.couple(0, 0);
+    f.child(*empty, *child);
+    auto real = f.couple(father->iid, 0);
+    f.child(*real, *child);
+    EXPECT_EQ(f.pl.isAncestorOf(0, father->iid, child->iid), -1);
+}
+
+TEST(PLKinship, LoopingAncestryEnds) {
+    testing::Family f;
+    auto a = f.person(), b = f.person(), stranger = f.person();
+    // a is recorded as b's parent and b as a's parent.
+    auto ca = f.couple(a->iid, 0);
+    f.child(*ca, *b);
+    auto cb = f.couple(b->iid, 0);
+    f.child(*cb, *a);
+    EXPECT_EQ(f.pl.isAncestorOf(0, stranger->iid, a->iid), -1);
+    EXPECT_EQ(f.pl.isAncestorOf(0, a->iid, b->iid), 1);
+}
+
+TEST(PLKinship, DirectRelation) {
+    testing::Family f;
+    auto father = f.person(), mother = f.person(), c1 = f.person(), c2 = f.person();
+    auto parents = f.couple(father->iid, mother->iid);
+    f.child(*parents, *c1);
+    f.child(*parents, *c2);
+    auto uncle = f.person(), cousin = f.person();
+    auto gp = f.person();
+    auto gpc = f.couple(gp->iid, 0);
+    f.child(*gpc, *father);
+    f.child(*gpc, *uncle);
+    auto uc = f.couple(uncle->iid, 0);
+    f.child(*uc, *cousin);
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(c1->iid, c1->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(12345, 12345));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(c1->iid, c2->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(c2->iid, c1->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(father->iid, mother->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(mother->iid, father->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(gp->iid, c1->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(c1->iid, gp->iid));
+    EXPECT_FALSE(f.pl.isDirectlyRelatedTo(c1->iid, cousin->iid));
+    EXPECT_FALSE(f.pl.isDirectlyRelatedTo(c1->iid, 999));
+}
+
+}  // namespace stirpola

@@ -1,0 +1,389 @@
+// tests/app/model/PL_record_store_test.cpp - record store table, ids, insertion, removal, listeners and stamps.
+#include "app/model/PL_record_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/frame/services/frame_services.h"
+#include "tests/app/model/model_test_util.h"
+
+namespace stirpola {
+
+using testing::utf8;
+using vexomir::make;
+
+namespace {
+
+// Records every event it receives as "<type>:<id1>:<id2>" and can run an action during a send.
+struct Recorder : vexomir::Object, PK {
+    std::vector<std::string> seen;
+    std::function<void(const PJ&)> during;
+    PL* pl = nullptr;
+    bool sawIntact = true;
+    void note(const PJ& e) {
+        seen.push_back(std::to_string(e.getType()) + ":" + std::to_string(e.getId1()) + ":" +
+                       std::to_string(e.getId2()));
+        if (during) during(e);
+    }
+    void personMarked(const PJ& e) override { note(e); }
+    void personAdded(const PJ& e) override { note(e); }
+    void personChanged(const PJ& e) override { note(e); }
+    void personDeleted(const PJ& e) override {
+        // The record must still be there and whole while listeners hear of its deletion.
+        if (pl) {
+            auto r = pl->get(e.getId1());
+            sawIntact = sawIntact && r && r->sdp && r->refby;
+        }
+        note(e);
+    }
+    void personLinked(const PJ& e) override { note(e); }
+    void personUnLinked(const PJ& e) override { note(e); }
+};
+
+struct CountingSink : MessageSink {
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+    bool showing = true;
+    void showInfo(vexomir::Object*, int n, const vexomir::Array<vexomir::String>&) override { numbers.push_back(n); }
+    void showInfo(vexomir::Object*, const vexomir::String& title, const vexomir::String& text) override {
+        texts.push_back(title.toUtf8() + "|" + text.toUtf8());
+    }
+    bool isShowing(vexomir::Object*) override { return showing; }
+};
+
+Ref<PA> record(char16_t type, int id) {
+    auto r = make<PA>(type);
+    r->setId(id);
+    return r;
+}
+
+std::vector<int> ids(const vexomir::IntArray& a) { return std::vector<int>(a.begin(), a.end()); }
+
+}  // namespace
+
+TEST(PL, SizingAndGrowth) {
+    PL def;
+    EXPECT_EQ(def.getSlotCount(), 5003);
+    EXPECT_EQ(def.capacity(), 4502);
+    EXPECT_EQ(def.size(), 0);
+    struct Case { int request, buckets; } cases[] = {
+        {0, 3}, {-5, 3}, {3, 3}, {4, 23}, {1000003, 1000003}, {1000004, 1000005}, {1000005, 1000005},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PL::bucketCount(c.request), c.buckets) << c.request;
+
+    PL tiny(0);
+    EXPECT_EQ(tiny.getSlotCount(), 3);
+    EXPECT_EQ(tiny.capacity(), 2);
+    for (int id = 1; id <= 3; id++) tiny.put2(nullptr, record(u'D', id));
+    EXPECT_EQ(tiny.getSlotCount(), 3);
+    tiny.put2(nullptr, record(u'D', 4));
+    EXPECT_EQ(tiny.getSlotCount(), 23);
+    EXPECT_EQ(tiny.capacity(), 20);
+
+    // Grown tables still find every record.
+    PL grown(5003);
+    std::vector<int> expect = {8009, 15013, 25013, 40009, 60013};
+    std::vector<int> seen;
+    for (int id = 1; id <= 40000; id++) {
+        grown.put2(nullptr, record(u'D', id * 7));
+        if (seen.empty() || seen.back() != grown.getSlotCount())
+            if (grown.getSlotCount() != 5003) seen.push_back(grown.getSlotCount());
+    }
+    EXPECT_EQ(seen, expect);
+    for (int id = 1; id <= 40000; id++) ASSERT_TRUE(grown.containsKey(id * 7)) << id;
+    EXPECT_FALSE(grown.containsKey(8));
+}
+
+TEST(PL, IdsAreHandedOutLowestFirstAndReused) {
+    PL pl;
+    EXPECT_EQ(pl.getFirstAvailableId(), 1);
+    EXPECT_EQ(pl.getFirstAvailableId(), 2);  // not taken, yet skipped until a removal
+    PL store;
+    for (int i = 0; i < 3; i++) ASSERT_TRUE(store.create(nullptr, u'D'));
+    EXPECT_TRUE(store.containsKey(3));
+    store.remove(nullptr, 2);
+    EXPECT_EQ(store.getFirstAvailableId(), 2);
+    EXPECT_EQ(store.create(nullptr, u'D')->iid, 4);  // 2 was handed out above
+    store.removeAllIds();
+    EXPECT_FALSE(store.addId(0));  // 0 stays reserved
+    store.removeId(0);
+    EXPECT_NE(store.getFirstAvailableId(), 0);
+}
+
+TEST(PL, RefusesDuplicateZeroAndOutOfRangeIds) {
+    CountingSink sink;
+    setMessageSink(&sink);
+    vexomir::Object window;
+    PL pl;
+    ASSERT_TRUE(pl.put(nullptr, record(u'D', 7)));
+    pl.setChanged(false);
+    EXPECT_FALSE(pl.put(nullptr, record(u'D', 7)));  // no owner: no message
+    EXPECT_EQ(pl.getDroppedCount(), 1);
+    EXPECT_TRUE(sink.numbers.empty());
+    pl.setOwner(&window);
+    pl.resetDroppedCount();
+    for (int id : {7, 0, -3, vexomir::BU::MAX_ID + 1, 2147483647}) EXPECT_FALSE(pl.put(nullptr, record(u'D', id))) << id;
+    EXPECT_FALSE(pl.put(nullptr, record(u'~', 8)));  // no type list for the letter
+    EXPECT_FALSE(pl.put(nullptr, nullptr));
+    EXPECT_EQ(pl.getDroppedCount(), 6);
+    EXPECT_EQ(sink.numbers, std::vector<int>{155});  // once per load, not once per record
+    EXPECT_EQ(pl.size(), 1);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 1);
+    EXPECT_FALSE(pl.isChanged());
+    EXPECT_FALSE(pl.containsKey(8));
+
+    // create disposes the refused record; create from an id keeps none of it.
+    EXPECT_FALSE(pl.create(nullptr, u'D', 7));
+    for (int i = 0; i < 7; i++) EXPECT_FALSE(pl.createFastMode2(nullptr, u'D', 7));
+    EXPECT_EQ(sink.texts.size(), 5u);
+    EXPECT_EQ(sink.texts[0],
+              "Add Record|Problem:\nAdd Record operation failed.\nRecord type D\n"
+              "(This message will display a maximum of 5 times).\n");
+    pl.resetNotCreated();
+    sink.showing = false;
+    EXPECT_FALSE(pl.createFastMode2(nullptr, u'D', 7));
+    EXPECT_EQ(sink.texts.size(), 5u);
+    setMessageSink(nullptr);
+}
+
+TEST(PL, TypeListsRunNewestFirst) {
+    PL pl;
+    for (int id : {5, 9, 2}) pl.put(nullptr, record(u'D', id));
+    pl.put(nullptr, record(u'E', 3));
+    std::vector<int> order;
+    auto it = pl.getIndexIterator(u'D');
+    while (auto r = it.next()) order.push_back(r->iid);
+    EXPECT_EQ(order, (std::vector<int>{2, 9, 5}));
+    EXPECT_EQ(it.currentIndex(), 2);
+    EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{5, 9, 2}));
+    EXPECT_EQ(ids(pl.indexKeysToSortedIntArray(u'D')), (std::vector<int>{2, 5, 9}));
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 3);
+    pl.remove(nullptr, 9);
+    EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{5, 2}));
+    pl.remove(nullptr, 5);
+    pl.remove(nullptr, 2);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
+    EXPECT_EQ(pl.indexKeysToIntArray(u'D').length(), 0);
+    EXPECT_FALSE(pl.getIndexIterator(u'D').next());
+    EXPECT_EQ(pl.sizeForIndex(u'E'), 1);
+}
+
+TEST(PL, WholeStoreOrderAndIdArrays) {
+    PL pl;
+    for (int id : {3, 7, 5006}) pl.put(nullptr, record(u'D', id));
+    std::vector<int> order;
+    auto it = pl.getIterator();
+    while (it.hasNext()) order.push_back(it.next()->iid);
+    EXPECT_EQ(order, (std::vector<int>{3, 5006, 7}));
+    EXPECT_FALSE(it.next());
+    EXPECT_EQ(ids(pl.keysToIntArray()), (std::vector<int>{7, 5006, 3}));
+    EXPECT_EQ(ids(pl.keysToSortedIntArray()), (std::vector<int>{3, 7, 5006}));
+    EXPECT_EQ(pl.toString1().toUtf8(), "PL [slotcount=5003,capacity=4502,count=3,3,7,5006]");
+
+    PL small;
+    for (int id : {1, 2, 4}) small.put(nullptr, record(u'D', id));
+    EXPECT_EQ(ids(small.keysToOrderedIntArray()), (std::vector<int>{-1, 1, 2, -1, 4}));
+    small.remove(nullptr, 4);
+    EXPECT_EQ(ids(small.keysToOrderedIntArray()), (std::vector<int>{-1, 1, 2, -1, -1}));
+    small.put(nullptr, record(u'E', 3));
+    EXPECT_EQ(ids(small.indexKeysToOrderedIntArray(u'E')), (std::vector<int>{-1, -1, -1, 3, -1}));
+}
+
+TEST(PL, LookupsOfMissingAndNegativeIds) {
+    PL pl;
+    pl.put(nullptr, record(u'D', 12));
+    EXPECT_FALSE(pl.get(-1));
+    EXPECT_FALSE(pl.containsKey(-1));
+    EXPECT_EQ(pl.get(vexomir::String("12"))->iid, 12);
+    QA h(12);
+    EXPECT_EQ(pl.get(&h)->iid, 12);
+    EXPECT_FALSE(pl.get(static_cast<const QA*>(nullptr)));
+    EXPECT_THROW(pl.get(vexomir::String("123456789012")), vexomir::ArgumentError);
+}
+
+TEST(PL, StoreSendsAddedAndDeletedOutsideFastMode) {
+    PL pl;
+    auto rec = make<Recorder>();
+    rec->pl = &pl;
+    pl.addPersonReceiver(rec.get());
+    vexomir::Object editor;
+    pl.put(&editor, record(u'D', 1));
+    pl.putFastMode(&editor, record(u'D', 2));
+    pl.put2(&editor, record(u'D', 3));
+    pl.createFastMode(&editor, u'E');
+    EXPECT_EQ(rec->seen, std::vector<std::string>{"4:1:0"});
+    pl.setChanged(false);
+    pl.removeFastMode(&editor, 2);
+    EXPECT_TRUE(pl.isChanged());  // a removal marks the file changed without an event
+    pl.remove(&editor, 1);
+    EXPECT_EQ(rec->seen.back(), "6:1:0");
+    EXPECT_TRUE(rec->sawIntact);
+    EXPECT_FALSE(pl.containsKey(1));
+    pl.setChanged(false);
+    pl.remove(&editor, 99);  // not held: only the id is unmarked
+    EXPECT_FALSE(pl.isChanged());
+
+    rec->seen.clear();
+    pl.put(&editor, record(u'D', 10));
+    pl.put(&editor, record(u'D', 11));
+    rec->seen.clear();
+    pl.removeAll(&editor);
+    EXPECT_EQ(pl.size(), 0);
+    EXPECT_TRUE(rec->sawIntact);
+    EXPECT_EQ(rec->seen.size(), 4u);  // 3, 4 (the couple), 10, 11
+    EXPECT_EQ(pl.getFirstAvailableId(), 1);
+}
+
+TEST(PL, ListenersInRegistrationOrderAndSafeUnregistration) {
+    PL pl;
+    auto r = record(u'D', 1);
+    pl.put(nullptr, r);
+    std::vector<std::string> log;
+    auto a = make<Recorder>(), b = make<Recorder>(), c = make<Recorder>();
+    a->during = [&](const PJ&) { log.push_back("a"); };
+    b->during = [&](const PJ&) { log.push_back("b"); };
+    c->during = [&](const PJ&) { log.push_back("c"); };
+    for (auto* l : {a.get(), b.get(), c.get(), a.get()}) pl.addPersonReceiver(l);
+    EXPECT_EQ(pl.listeners().size(), 3);
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    log.clear();
+    pl.removePersonReceiver(b.get());
+    pl.removePersonReceiver(b.get());
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+
+    // A listener that unregisters itself during a send does not break the send.
+    log.clear();
+    a->during = [&](const PJ&) {
+        log.push_back("a");
+        pl.removePersonReceiver(a.get());
+    };
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r.get());
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));  // c misses the first: it moved up
+
+    // A dead listener is skipped, never called.
+    log.clear();
+    pl.addPersonReceiver(b.get());
+    b.reset();
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"c"}));
+}
+
+TEST(PL, EventTypesChangedFlagAndTexts) {
+    PL pl;
+    auto r1 = record(u'D', 1), r2 = record(u'E', 2);
+    pl.put(nullptr, r1);
+    pl.put(nullptr, r2);
+    pl.setChanged(false);
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r1.get());
+    EXPECT_FALSE(pl.isChanged());  // no listener
+
+    auto rec = make<Recorder>();
+    bool flagDuringCall = false;
+    rec->during = [&](const PJ&) { flagDuringCall = pl.isChanged(); };
+    pl.addPersonReceiver(rec.get());
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r1.get());
+    EXPECT_TRUE(flagDuringCall);
+
+    pl.setChanged(false);
+    pl.sendPersonEvent(nullptr, PJ::RECORD_MARKED, r1.get());
+    EXPECT_EQ(rec->seen.back(), "2:1:0");
+    EXPECT_FALSE(pl.isChanged());  // marks are never saved
+
+    ::testing::internal::CaptureStdout();
+    pl.sendPersonEvent(nullptr, PJ::RECORD_SELECTED, r1.get());
+    pl.sendPersonEvent(nullptr, PJ::RECORD_CHANGED, r1.get(), r2.get());
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "send event for wrong type\nsend event not for LINKED/UNLINKED\n");
+    EXPECT_FALSE(pl.isChanged());
+
+    vexomir::Object src;
+    rec->during = [&](const PJ& e) {
+        EXPECT_EQ(e.getCommand().toUtf8(), "");
+        EXPECT_EQ(e.getPL(), &pl);
+        EXPECT_EQ(e.toString1().toUtf8(), "PJ[source=Object,type=7,command=,index1=0,iid1=1,iid2=2]");
+    };
+    pl.sendPersonEvent(&src, PJ::RECORD_LINKED, r1.get(), r2.get());
+    EXPECT_EQ(rec->seen.back(), "7:1:2");
+    EXPECT_TRUE(pl.isChanged());
+    PJ sel(&pl, &src, PJ::RECORD_SELECTED, vexomir::String(), 4, 9);
+    EXPECT_EQ(sel.getSelectedIndex(), 4);
+    EXPECT_EQ(sel.getSelectedId(), 9);
+    EXPECT_EQ(sel.getId2(), 0);
+    EXPECT_EQ(sel.getCommand().toUtf8(), "");
+}
+
+TEST(PL, ListenerListGrowsBy25) {
+    PL pl;
+    std::vector<Ref<Recorder>> all;
+    for (int i = 0; i < 51; i++) {
+        all.push_back(make<Recorder>());
+        pl.addPersonReceiver(all.back().get());
+    }
+    EXPECT_EQ(pl.listeners().capacity(), 75);
+    EXPECT_THROW(pl.listeners().get(51), vexomir::IndexError);
+    EXPECT_THROW(pl.listeners().remove(-1), vexomir::IndexError);
+}
+
+TEST(PL, StampsInTheStoreTimeZone) {
+    const char* old = std::getenv("TZ");
+    std::string saved = old ? old : "";
+    setenv("TZ", "CET", 1);
+    // 2026-03-29 is the last Sunday of March: 01:30 CET is 00:30 UTC.
+    const int64_t t0 = 1774744200000LL;  // 2026-03-29T00:30:00Z
+    int64_t now = t0;
+    setWallClock([&] { return now; });
+    PL pl;
+    EXPECT_EQ(utf8(pl.getStamp()), "20260329013000");
+    EXPECT_EQ(utf8(pl.getDateTime()), "2026-03-29 01:30:00");
+    now = t0 + 3600 * 1000;
+    EXPECT_EQ(utf8(pl.getStamp()), "20260329033000");
+    now = 1792890000000LL;  // 2026-10-25T01:00:00Z, after summer time ended at 02:00 summer time
+    EXPECT_EQ(utf8(pl.getStamp()), "20261025020000");
+    setWallClock(nullptr);
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    EXPECT_EQ(pl.getStamp().length(), 14);
+}
+
+TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("stirpola_temps_" + std::to_string(::getpid()));
+    fs::create_directories(root / "MEDIA" / "TEMP");
+    auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+    touch(root / "MEDIA" / "TEMP" / "a.jpg");
+    touch(root / "MEDIA" / "TEMP" / "b.jpg");
+    touch(root / "MEDIA" / "TEMPa.jpg");
+    touch(root / "MEDIA" / "keep.jpg");
+    touch(root / "outside.txt");
+    vexomir::String oldDir = FrameSettings::userdir();
+    FrameSettings::userdir() = vexomir::String(root.string());
+    PL pl;
+    int id = 1;
+    for (const char* name : {"TEMP\\a.jpg", "TEMP/b.jpg", "TEMPa.jpg", "temp\\a.jpg", "TEMP\\", "TEMP\\..\\keep.jpg",
+                             "TEMP\\..\\..\\outside.txt", "TEMP/../keep.jpg"}) {
+        auto r = record(u'Y', id++);
+        r->user->setNoCopy(1, testing::chars(name));
+        pl.put(nullptr, r);
+    }
+    pl.deleteTemps();
+    EXPECT_FALSE(fs::exists(root / "MEDIA" / "TEMP" / "a.jpg"));
+    EXPECT_FALSE(fs::exists(root / "MEDIA" / "TEMP" / "b.jpg"));
+    EXPECT_TRUE(fs::exists(root / "MEDIA" / "TEMPa.jpg"));
+    EXPECT_TRUE(fs::exists(root / "MEDIA" / "keep.jpg"));
+    EXPECT_TRUE(fs::exists(root / "outside.txt"));
+    FrameSettings::userdir() = oldDir;
+    fs::remove_all(root);
+}
+
+}  // namespace stirpola
