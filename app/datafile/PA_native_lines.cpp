@@ -58,7 +58,7 @@ CharArray PANativeLines::getChars(const CharArray& line) {
     return out;
 }
 
-int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter) {
+int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower) {
     while (r.currline < lines.size()) {
         CharArray l = lines.get(r.currline);
         if (l.length() < 2) {
@@ -67,7 +67,7 @@ int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter) {
         }
         char16_t c = l[1];
         if (c == letter) return r.currline++;
-        if (c > letter) return -1;
+        if (c > letter || stopAtLower) return -1;
         r.currline++;
     }
     return -1;
@@ -147,10 +147,10 @@ void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const Ref<BP>
     }
 }
 
-Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo) {
+Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower) {
     bool header = letter == u'E' || letter == u'Q' || letter == u'X';
     int i;
-    while ((i = nextLine(r, lines, letter)) >= 0) {
+    while ((i = nextLine(r, lines, letter, stopAtLower)) >= 0) {
         CharArray line = lines.get(i);
         if (header) {
             header = false;

@@ -43,14 +43,15 @@ public:
 
     /// The continuation line index for `letter` from the record's cursor, by the walking rule:
     /// shorter lines and lines of a lower letter are passed over, a higher letter stops (the
-    /// cursor stays on it). The cursor moves past the line returned. -1 when none.
-    static int nextLine(PA& r, const BP& lines, char16_t letter);
+    /// cursor stays on it). The cursor moves past the line returned. -1 when none. stopAtLower:
+    /// a lower letter stops too.
+    static int nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower = false);
 
     // ---- shared continuation encodings ----
     static void writeVIds(vexomir::Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz);
     static Ref<BB> readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo);
     static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz);
-    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo);
+    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower = false);
     static void writeVUser(PA& r, vexomir::Writer& w, BZ& bz);
     static void readVUser(PA& r, const BP& lines);
     static void writeVMBL(vexomir::Writer& w, const Ref<BE>& strings, BZ& bz);

@@ -473,7 +473,7 @@ void PF::readFileHeader(const BP& lines) {
     encoding = digitAt(line, 2);
     inputversion = digitAt(line, 3) * 100 + digitAt(line, 4) * 10 + digitAt(line, 5);
     {
-        BZ v(16);
+        BZ v(32);
         v.a(u"File Version: ").a(static_cast<int32_t>(inputversion), 3);
         RunLog::line(v.getString());
     }

@@ -5,6 +5,7 @@
 #include "app/frame/services/file_window_services.h"
 #include "app/model/PL_record_store.h"
 #include "platform/io/byte_streams.h"
+#include "platform/io/text_reader.h"
 #include "platform/io/text_writer.h"
 
 namespace stirpola {

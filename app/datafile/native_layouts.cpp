@@ -738,7 +738,8 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     // The evidence ids were once written after the evidence text; a second pass takes them from
     // such files too.
     setIds(r, 6, lines, u'P', bo);
-    setText(r, 13, lines, u'Q', bo);
+    Ref<BP> evidence = L::readVNotes(r, lines, u'Q', nullptr, bo, true);
+    r.setObj(13, evidence ? Slot(evidence) : Slot(std::monostate{}));
     if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(6), bo)) r.setObj(6, late);
     refbyIds(r, lines, bo);
     setIds(r, 7, lines, u'Z', bo);
