@@ -327,7 +327,7 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     estimated = 0;
     ftcount = -1;
     Ref<BP> first = rv.next();
-    lastLine_ = rv.getLineNumber();
+    lastLine_ = rv.getRecordLineNumber();
     bool header = first && first->size() > 0 && first->get(0).length() >= 2 && first->get(0)[1] == u'A';
     if (header) readFileHeader(*first);
     int64_t capacity = static_cast<int64_t>(estimated < 0 ? 0 : estimated) * 4 / 3 + 1000;
@@ -341,7 +341,7 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     // A first record that is not a header is a record like any other.
     Ref<BP> rec = header ? rv.next() : first;
     while (rec) {
-        lastLine_ = rv.getLineNumber();
+        lastLine_ = rv.getRecordLineNumber();
         if (rec->size() > 0 && rec->get(0).length() >= 2) {
             rectype = rec->get(0)[1];
             if (rectype == u'z') {

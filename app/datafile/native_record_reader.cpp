@@ -33,8 +33,12 @@ Ref<BP> NativeRecordReader::next() {
             eof_ = true;
             return nullptr;
         }
-        if (l[0] == u'A') pending_ = l;
+        if (l[0] == u'A') {
+            pending_ = l;
+            pendingLine_ = lineNumber_;
+        }
     }
+    recordLine_ = pendingLine_;
     auto rec = make<BP>(4, 8);
     rec->addNoCopy(pending_);
     pending_ = CharArray();
@@ -46,6 +50,7 @@ Ref<BP> NativeRecordReader::next() {
         }
         if (l[0] == u'A') {
             pending_ = l;
+            pendingLine_ = lineNumber_;
             break;
         }
         rec->addNoCopy(l);

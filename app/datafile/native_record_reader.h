@@ -23,6 +23,8 @@ public:
     int getPerCent() const;
     /// Number of lines read so far.
     int getLineNumber() const { return lineNumber_; }
+    /// Line number of the first line of the record last handed out.
+    int getRecordLineNumber() const { return recordLine_; }
     void close();
 
 private:
@@ -30,6 +32,8 @@ private:
     vexomir::CharArray readLine();
     vexomir::Ref<vexomir::BufferedReader> in_;
     vexomir::CharArray pending_;  // the "A" line that starts the next record
+    int pendingLine_ = 0;
+    int recordLine_ = 0;
     int64_t expected_;
     int64_t read_ = 0;
     int lineNumber_ = 0;
