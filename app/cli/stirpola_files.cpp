@@ -99,7 +99,21 @@ void printCounts(const PF& pf) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+/// Ends the program without taking the store apart record by record: the system frees it all
+/// at once, and a large store's teardown would cost as much as its load.
+[[noreturn]] void finish(int code) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(code);
+}
+}  // namespace
+
+int run(int argc, char** argv);
+
+int main(int argc, char** argv) { finish(run(argc, argv)); }
+
+int run(int argc, char** argv) {
     std::vector<std::string> args;
     std::string workdir, stamp, seed;
     bool plain = false;
@@ -158,8 +172,9 @@ int main(int argc, char** argv) {
     // The run log (statistics with timings, unknown record types) goes to standard error, so
     // standard output stays the same from run to run.
     RunLog::setSink([](const std::string& line) { std::cerr << line << "\n"; });
-    FileWindowServices services;
-    PF pf(services);
+    // Both live until the program ends (see finish).
+    FileWindowServices& services = *new FileWindowServices;
+    PF& pf = *new PF(services);
     pf.loadFile(in);
     bool ok = pf.getFileStatus() == String("OK");
 

@@ -724,8 +724,7 @@ void PF::saveFileAs(const String& name) {
     saveFile(true);
     if (status == String(OK)) {
         fname = current;
-        // The main frame renames its open-file entry from `remembered` to `current`.
-        (void)remembered;
+        services_.renameFile(remembered, current);
     }
 }
 

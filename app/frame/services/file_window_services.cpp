@@ -104,4 +104,6 @@ bool FileWindowServices::changePending() { return false; }
 
 void FileWindowServices::waitCursor(bool) {}
 
+void FileWindowServices::renameFile(const String&, const String&) {}
+
 }  // namespace stirpola

@@ -78,6 +78,8 @@ public:
     virtual bool changePending();
     /// Shows the wait cursor (true) or restores the previous one (false).
     virtual void waitCursor(bool on);
+    /// A file was saved under a new path: the main frame renames its open-file entry.
+    virtual void renameFile(const vexomir::String& from, const vexomir::String& to);
 
     /// Answers and choices for the default implementation, used first in, first out.
     std::deque<int> answers;
