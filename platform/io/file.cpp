@@ -256,10 +256,18 @@ String File::resolveInside(const File& folder, const String& name) {
     if (char* base = ::realpath(folder.nativePath().c_str(), buf)) {
         std::string root = base;
         std::string cur = root;
-        for (const std::string& seg : segs) {
-            cur = join(cur, seg);
+        for (std::string& seg : segs) {
+            std::string next = join(cur, seg);
             struct stat st;
-            if (::lstat(cur.c_str(), &st) != 0) break;
+            if (::lstat(next.c_str(), &st) != 0) {
+                // Opening applies the letter-case fallback, so the entry it would find is the
+                // one to check, and the one to name in the result.
+                std::string alt = findIgnoringCase(cur, seg);
+                if (alt.empty()) break;
+                seg = alt;
+                next = join(cur, seg);
+            }
+            cur = next;
             char rbuf[PATH_MAX];
             char* real = ::realpath(cur.c_str(), rbuf);
             if (!real) return String();  // a dangling link could be followed out later

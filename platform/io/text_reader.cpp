@@ -41,12 +41,12 @@ InputStreamReader::InputStreamReader(Ref<InputStream> in)
 
 String InputStreamReader::getEncoding() const { return closed_ ? String() : String(charset_->name()); }
 
-int InputStreamReader::readRaw(char16_t* dst, int len) {
-    if (closed_) throw IOError("Stream closed");
-    while (pos_ >= pending_.size()) {
-        pending_.clear();
-        pos_ = 0;
-        if (eof_) return -1;
+// Decodes one more piece of input into pending_; false at the end of the input.
+bool InputStreamReader::decodeMore() {
+    pending_.clear();
+    pos_ = 0;
+    while (pending_.empty()) {
+        if (eof_) return false;
         int8_t bytes[8192];
         int n = in_->readRaw(bytes, sizeof bytes);
         if (n <= 0) {
@@ -56,10 +56,29 @@ int InputStreamReader::readRaw(char16_t* dst, int len) {
             decoder_->decode(reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(n), pending_);
         }
     }
-    int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(len), pending_.size() - pos_));
-    std::memcpy(dst, pending_.data() + pos_, sizeof(char16_t) * static_cast<size_t>(k));
-    pos_ += static_cast<size_t>(k);
-    return k;
+    return true;
+}
+
+int InputStreamReader::readRaw(char16_t* dst, int len) {
+    if (closed_) throw IOError("Stream closed");
+    int done = 0;
+    while (done < len) {
+        if (pos_ >= pending_.size()) {
+            // Go on past the first piece only while the source has bytes at hand.
+            if (done > 0 && (eof_ || in_->available() <= 0)) break;
+            if (!decodeMore()) break;
+        }
+        int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(len - done), pending_.size() - pos_));
+        std::memcpy(dst + done, pending_.data() + pos_, sizeof(char16_t) * static_cast<size_t>(k));
+        pos_ += static_cast<size_t>(k);
+        done += k;
+    }
+    return done > 0 ? done : -1;
+}
+
+bool InputStreamReader::ready() {
+    if (closed_) throw IOError("Stream closed");
+    return pos_ < pending_.size() || (!eof_ && in_->available() > 0);
 }
 
 void InputStreamReader::close() {
@@ -124,8 +143,8 @@ int BufferedReader::readRaw(char16_t* dst, int len) {
     int done = 0;
     while (done < len) {
         if (pos_ >= count_) {
-            if (done > 0) break;  // hand over what is there rather than wait for more
-            if (!fill()) return -1;
+            if (done > 0 && !in_->ready()) break;  // hand over what is there rather than wait
+            if (!fill()) break;
         }
         if (skipLF_) {
             skipLF_ = false;
@@ -139,7 +158,15 @@ int BufferedReader::readRaw(char16_t* dst, int len) {
         pos_ += k;
         done += k;
     }
-    return done;
+    return done > 0 ? done : -1;
+}
+
+bool BufferedReader::ready() {
+    if (skipLF_ && pos_ < count_ && buf_.data()[pos_] == u'\n') {
+        skipLF_ = false;
+        ++pos_;
+    }
+    return pos_ < count_ || in_->ready();
 }
 
 int64_t BufferedReader::skip(int64_t n) {

@@ -18,8 +18,11 @@ public:
     int read(const CharArray& a) { return read(a, 0, a.length()); }
     /// Skips up to n chars; the count skipped. A negative n is an ArgumentError.
     virtual int64_t skip(int64_t n);
+    /// True when a read would not wait (characters are held or the source has bytes at hand).
+    virtual bool ready() { return false; }
     virtual void close() {}
-    /// The raw read behind read(a, off, len): len > 0.
+    /// The raw read behind read(a, off, len): len > 0. Fills the range as far as the source
+    /// can without waiting, so a read from a file gives min(len, what is left).
     virtual int readRaw(char16_t* dst, int len) = 0;
 };
 
@@ -33,9 +36,11 @@ public:
     /// The canonical name of the encoding ("UTF8", "Cp1252", ...); null once closed.
     String getEncoding() const;
     int readRaw(char16_t* dst, int len) override;
+    bool ready() override;
     void close() override;
 
 private:
+    bool decodeMore();
     Ref<InputStream> in_;
     const Charset* charset_;
     std::unique_ptr<CharDecoder> decoder_;
@@ -57,6 +62,7 @@ public:
     int read() override;
     int readRaw(char16_t* dst, int len) override;
     int64_t skip(int64_t n) override;
+    bool ready() override;
     void close() override;
 
 private:

@@ -77,6 +77,7 @@ Ref<ZipEntry> ZipInputStream::getNextEntry() {
     if (!archive_ || next_ >= zip_get_num_entries(archive_, 0)) return nullptr;
     zip_uint64_t index = static_cast<zip_uint64_t>(next_++);
     entry_ = zip_fopen_index(archive_, index, 0);
+    entryEnded_ = false;
     if (!entry_) throw ZipError(std::string("cannot read ZIP entry: ") + zip_strerror(archive_));
     auto e = make<ZipEntry>();
     if (const char* name = zip_get_name(archive_, index, 0)) e->name = String::fromUtf8(name);
@@ -92,7 +93,11 @@ int ZipInputStream::readRaw(int8_t* dst, int len) {
     if (!entry_) return -1;
     zip_int64_t n = zip_fread(entry_, dst, static_cast<zip_uint64_t>(len));
     if (n < 0) throw ZipError(std::string("damaged ZIP entry: ") + zip_file_strerror(entry_));
-    return n == 0 ? -1 : static_cast<int>(n);
+    if (n == 0) {
+        entryEnded_ = true;
+        return -1;
+    }
+    return static_cast<int>(n);
 }
 
 void ZipInputStream::close() {

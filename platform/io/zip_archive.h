@@ -30,6 +30,8 @@ public:
     /// all). A damaged archive throws ZipError.
     Ref<ZipEntry> getNextEntry();
     int readRaw(int8_t* dst, int len) override;
+    /// 1 while the current entry has bytes left, else 0 (its exact size is not known ahead).
+    int available() override { return entry_ && !entryEnded_ ? 1 : 0; }
     void close() override;
 
 private:
@@ -40,6 +42,7 @@ private:
     zip* archive_ = nullptr;
     zip_file* entry_ = nullptr;
     int64_t next_ = 0;
+    bool entryEnded_ = false;
     bool opened_ = false;
     bool closed_ = false;
 };

@@ -56,7 +56,7 @@ public:
         return -1;
     }
     /// The reference at i; fails with IndexError(i) outside 0 .. size()-1.
-    const R& get(int i) const {
+    R get(int i) const {
         check(i);
         return list_[i];
     }
@@ -139,7 +139,7 @@ public:
     /// The reference at i as a T: null when the slot is empty; TypeError when it holds another kind.
     template <class T>
     Ref<T> getAs(int i) const {
-        const Ref<Object>& r = get(i);
+        Ref<Object> r = get(i);
         if (!r) return nullptr;
         auto t = std::dynamic_pointer_cast<T>(r);
         if (!t) throw TypeError(std::string("unexpected element ") + r->className());

@@ -63,13 +63,13 @@ Ref<BE> BE::clone() const {
     return c;
 }
 
-const String& BE::get(int i) const {
+String BE::get(int i) const {
     check(i);
     return list_[i];
 }
 
 int BE::getId(int i) const {
-    const String& s = get(i);
+    String s = get(i);
     requireNonNull(s);
     return LineListBase::parseId(s.toCharArray());
 }

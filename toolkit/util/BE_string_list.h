@@ -40,9 +40,9 @@ public:
     bool isOrdered() const { return ordered_; }
 
     /// String i; IndexError(i) outside 0 .. size()-1.
-    const String& get(int i) const;
-    const String& get0() const { return get(0); }
-    const String& get1() const { return get(1); }
+    String get(int i) const;
+    String get0() const { return get(0); }
+    String get1() const { return get(1); }
     /// The number at the start of string i (the line lists' getId rule).
     int getId(int i) const;
 

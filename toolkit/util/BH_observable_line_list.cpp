@@ -149,7 +149,7 @@ String BH::copyChars(int row1, int col1, int row2, int col2) const {
     if (row1 == row2) {
         part(get(row1), col1, static_cast<long long>(col2) - col1 + 1);
     } else {
-        const CharArray& first = get(row1);
+        CharArray first = get(row1);
         part(first, col1, first.lengthOrZero());
         for (int r = row1 + 1; r < row2; ++r) {
             s += u'\n';

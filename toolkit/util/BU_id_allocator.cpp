@@ -12,7 +12,7 @@ bool BU::add(int id) {
     if (id > maxval_) maxval_ = id;
     int p = id / interval_, s = id % interval_;
     while (arr_.size() <= p) arr_.add(ByteArray(interval_));
-    const ByteArray& page = arr_.get(p);
+    ByteArray page = arr_.get(p);
     if (page[s] == 1) return false;
     page[s] = 1;
     return true;
@@ -23,7 +23,7 @@ bool BU::remove(int id) {
     if (id < floor_) floor_ = id;
     int p = id / interval_;
     if (p >= arr_.size()) return false;
-    const ByteArray& page = arr_.get(p);
+    ByteArray page = arr_.get(p);
     int s = id % interval_;
     if (page[s] == 0) return false;
     page[s] = 0;
@@ -39,7 +39,7 @@ int BU::getNextFree() {
     int result = -1;
     int start = floor_ % interval_;
     for (int p = floor_ / interval_; p < arr_.size() && result < 0; ++p) {
-        const ByteArray& page = arr_.get(p);
+        ByteArray page = arr_.get(p);
         for (int s = start; s < interval_; ++s) {
             if (page[s] == 0) {
                 result = p * interval_ + s;
@@ -59,7 +59,7 @@ int BU::getNextFree() {
 
 void BU::setFloor() {
     for (int p = 0; p < arr_.size(); ++p) {
-        const ByteArray& page = arr_.get(p);
+        ByteArray page = arr_.get(p);
         for (int s = 0; s < interval_; ++s) {
             if (page[s] == 0) {
                 floor_ = p * interval_ + s;
@@ -79,7 +79,7 @@ String BU::getString() const {
     s += lang::toString(maxval_).str();
     s += u' ';
     for (int p = 0; p < arr_.size(); ++p) {
-        const ByteArray& page = arr_.get(p);
+        ByteArray page = arr_.get(p);
         s += u'[';
         for (int i = 0; i < interval_; ++i) {
             s += lang::toString(static_cast<int32_t>(page[i])).str();

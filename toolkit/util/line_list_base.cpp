@@ -67,13 +67,13 @@ void LineListBase::setMinimumElements(int n) {
     while (k_ < n) addNoCopy(CharArray(0));
 }
 
-const CharArray& LineListBase::get(int i) const {
+CharArray LineListBase::get(int i) const {
     check(i);
     return lines_[i];
 }
 
 int LineListBase::getLength(int i) const {
-    const CharArray& c = get(i);
+    CharArray c = get(i);
     requireNonNull(c);
     return c.length();
 }
@@ -384,7 +384,7 @@ CharArray LineListBase::pop() {
     return c;
 }
 
-const CharArray& LineListBase::peek() const {
+CharArray LineListBase::peek() const {
     if (k_ == 0) emptyStack();
     return lines_[k_ - 1];
 }

@@ -29,9 +29,9 @@ public:
     void setMinimumElements(int n);
 
     /// Line i itself; IndexError(i) outside 0 .. size()-1.
-    const CharArray& get(int i) const;
-    const CharArray& get0() const { return get(0); }
-    const CharArray& get1() const { return get(1); }
+    CharArray get(int i) const;
+    CharArray get0() const { return get(0); }
+    CharArray get1() const { return get(1); }
     int getLength(int i) const;
     /// The number before the first blank of line i: every char counts by its code minus '0'
     /// (computed in 64 bits); an empty line or one starting with a blank gives 0. A value above
@@ -120,18 +120,18 @@ public:
     void pushNoCopy(CharArray c) { addNoCopy(std::move(c)); }
     /// These fail with StateError("Empty Stack") on an empty list.
     CharArray pop();
-    const CharArray& peek() const;
+    CharArray peek() const;
     /// The last line becomes c itself.
     void set(CharArray c);
 
     /// Ascending by whole lines, accent-insensitively.
-    const Array<CharArray>& sort() { return sort(ASCENDING, 0, 2147483646); }
+    Array<CharArray> sort() { return sort(ASCENDING, 0, 2147483646); }
     /// Sorts all lines in place by columns fromCol..toCol (clamped to 0 .. 2147483646) with the
     /// accent-insensitive ordering; code DESCENDING (1) sorts descending, any other ascending.
     /// An end column below the start leaves the order. Returns the list's own line array.
-    const Array<CharArray>& sort(int code, int fromCol, int toCol);
+    Array<CharArray> sort(int code, int fromCol, int toCol);
     /// The same over rows fromRow..toRow (clamped to the list); nothing when last <= first.
-    const Array<CharArray>& sort(int code, int fromCol, int toCol, int fromRow, int toRow);
+    Array<CharArray> sort(int code, int fromCol, int toCol, int fromRow, int toRow);
 
     /// "vexomir.<name> <capacity> <size> [line0, line1, ...]".
     String getString() const;

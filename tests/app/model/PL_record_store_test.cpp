@@ -387,3 +387,44 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
 }
 
 }  // namespace stirpola
+
+namespace stirpola {
+
+namespace {
+void readIdFromFirstLine(PA& r, char16_t, const BP& lines, BO&) { r.iid = PA::parseInt(lines.get(0)); }
+}  // namespace
+
+TEST(PL, RecordsFromFileLinesAndRefusedIdsStayMarked) {
+    PA::setRecordReader(&readIdFromFirstLine);
+    PL pl;
+    BP lines(2);
+    lines.add(testing::chars("5"));
+    auto r = pl.createFastMode(nullptr, u'D', lines);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->iid, 5);
+    EXPECT_FALSE(pl.createFastMode(nullptr, u'E', lines));  // 5 is in use
+    BP big(2);
+    big.add(testing::chars("2000000000"));
+    EXPECT_FALSE(pl.createFastMode(nullptr, u'E', big));  // an absurd id is refused, not allocated for
+    EXPECT_EQ(pl.getDroppedCount(), 2);
+    PA::setRecordReader(nullptr);
+}
+
+TEST(PL, ProfileAndDump) {
+    PL pl(0);
+    for (int id : {1, 4}) pl.put2(nullptr, record(u'D', id));
+    pl.remove(nullptr, 4);
+    ::testing::internal::CaptureStdout();
+    pl.profile(true);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "Slots=3 Capacity=2 Contents=1\n"
+              "Maximum Load Factor=0.9 Actual Load Factor=0.33333334\n"
+              "null\n1 \nnull\n"
+              "Counted Contents=1\n"
+              "Occupied slots=1\n"
+              "Maximum sublist depth=1 Average sublist depth=0.33333334:1.0\n"
+              "Empty list size=1\n");
+}
+
+}  // namespace stirpola

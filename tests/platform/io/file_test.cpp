@@ -157,6 +157,8 @@ TEST(File, ResolvesOutsideNamesStrictlyInsideTheFolder) {
         {"", nullptr},
         {".", nullptr},
         {"out/x.jpg", nullptr},
+        {"OUT\\x.jpg", nullptr},  // the letter-case fallback would reach the link
+        {"SUB/B.JPG", "sub/B.JPG"},
         {"out", nullptr},
         {"dangling", nullptr},
     };

@@ -151,3 +151,21 @@ TEST(ByteStreams, MemoryAndBufferedStreams) {
     out.reset();
     EXPECT_EQ(out.size(), 0);
 }
+
+TEST(InputStreamReader, ABigReadFillsAsFarAsTheSourceHasCharacters) {
+    TempFolder t;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "\xC3\xA9" "abc\n";  // 18000 bytes, 15000 chars
+    std::string p = t.write("big.txt", text);
+    InputStreamReader r(make<FileInputStream>(String::fromUtf8(p)), String("UTF8"));
+    CharArray buf(20000);
+    EXPECT_EQ(r.read(buf, 0, 10000), 10000);  // more than one 8 KB piece of input
+    EXPECT_EQ(r.read(buf, 0, 20000), 5000);
+    EXPECT_EQ(r.read(buf, 0, 20000), -1);
+
+    BufferedReader b(make<InputStreamReader>(make<FileInputStream>(String::fromUtf8(p)), String("UTF8")), 4096);
+    EXPECT_EQ(b.read(buf, 0, 12000), 12000);
+    EXPECT_TRUE(b.ready());
+    EXPECT_EQ(b.read(buf, 0, 12000), 3000);
+    EXPECT_FALSE(b.ready());
+}

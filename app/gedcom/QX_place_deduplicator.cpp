@@ -1,0 +1,94 @@
+// app/gedcom/QX_place_deduplicator.cpp - place keys: character mapping, word replacements, the key table.
+#include "app/gedcom/QX_place_deduplicator.h"
+
+#include "platform/lang/lang_rules.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+// Place words in upper case and their short forms; an empty replacement drops the word.
+// "@" and "&" never match (they become blanks before words are looked up) but stay listed.
+const std::unordered_map<std::u16string, std::u16string>& plackeys() {
+    static const std::unordered_map<std::u16string, std::u16string> table = [] {
+        std::unordered_map<std::u16string, std::u16string> t(97);
+        const char16_t* pairs[][2] = {
+            {u"@", u""}, {u"&", u""}, {u"OF", u""}, {u"AND", u""}, {u"HSE", u""}, {u"HOUSE", u""},
+            {u"TWP", u""}, {u"TWNSHP", u""}, {u"TOWNSHIP", u""}, {u"NORTH", u"N"}, {u"NORTHERN", u"NRN"},
+            {u"SOUTH", u"S"}, {u"SOUTHERN", u"SRN"}, {u"EAST", u"E"}, {u"EASTERN", u"ERN"}, {u"WEST", u"W"},
+            {u"WESTERN", u"WRN"}, {u"SAINT", u"ST"}, {u"STREET", u"ST"}, {u"AVE", u"AV"}, {u"AVENUE", u"AV"},
+            {u"ROAD", u"RD"}, {u"PARK", u"PK"}, {u"NEAR", u"NR"}, {u"FORT", u"FT"}, {u"CNTY", u"CO"},
+            {u"COUNTY", u"CO"}, {u"HOSP", u"HSP"}, {u"HOSPITAL", u"HSP"}, {u"COURT", u"CT"}, {u"MOUNT", u"MNT"},
+            {u"CREEK", u"CRK"}, {u"DISTR", u"DIST"}, {u"DISTRICT", u"DIST"}, {u"POINT", u"PT"},
+            {u"CHURCH", u"CH"}, {u"CHAPEL", u"CHP"}, {u"ISLAND", u"IS"}, {u"ISLANDS", u"IS"},
+            {u"MEETING", u"MTG"}, {u"HIGHWAY", u"HWY"}, {u"GENERAL", u"GEN"}, {u"ENGLAND", u"ENG"},
+            {u"SCOTLAND", u"SCOT"}, {u"CEMETARY", u"CEM"}, {u"CEMETERY", u"CEM"},
+        };
+        for (auto& p : pairs) t.emplace(p[0], p[1]);
+        return t;
+    }();
+    return table;
+}
+
+char16_t mapChar(char16_t c) {
+    if (c < '0') return ' ';
+    if (c <= '9') return c;
+    if (c <= '@') return ' ';
+    if (c <= 'Z') return c;
+    if (c <= '`') return ' ';
+    if (c <= 'z') return static_cast<char16_t>(c - 32);
+    if (c <= 0x7F) return ' ';
+    return lang::toUpper(c);
+}
+
+}  // namespace
+
+QX::QX() { dupplac_.reserve(19997); }
+
+CharArray QX::normalise(const CharArray& text) {
+    bj_.clear();
+    int n = text.lengthOrZero();
+    const auto& keys = plackeys();
+    bool first = true;
+    int i = 0;
+    while (i < n) {
+        while (i < n && mapChar(text[i]) <= 0x20) ++i;
+        if (i >= n) break;
+        word_.clear();
+        while (i < n) {
+            char16_t c = mapChar(text[i]);
+            if (c <= 0x20) break;
+            word_.push_back(c);
+            ++i;
+        }
+        if (!first) bj_.push_back(' ');  // also for a word that is dropped: its blank stays
+        first = false;
+        auto it = keys.find(word_);
+        if (it == keys.end()) bj_ += word_;
+        else bj_ += it->second;
+    }
+    return CharArray::of(bj_.data(), static_cast<int>(bj_.size()));
+}
+
+int QX::get(const CharArray& key) const {
+    if (key.lengthOrZero() == 0) return -1;
+    auto it = dupplac_.find(std::u16string(key.data(), key.length()));
+    return it == dupplac_.end() ? -1 : it->second;
+}
+
+void QX::put(const CharArray& key, int id) {
+    if (key.lengthOrZero() == 0 || id < 0) return;
+    dupplac_[std::u16string(key.data(), key.length())] = id;
+}
+
+void QX::removeAll() { dupplac_.clear(); }
+
+void QX::dispose() {
+    std::u16string().swap(bj_);
+    std::u16string().swap(word_);
+    std::unordered_map<std::u16string, int>().swap(dupplac_);
+}
+
+}  // namespace stirpola

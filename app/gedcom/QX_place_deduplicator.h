@@ -1,0 +1,38 @@
+// app/gedcom/QX_place_deduplicator.h - reduces GEDCOM place texts to keys so equal places share one address record.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "platform/lang/lang_array.h"
+
+namespace stirpola {
+
+/// Place de-duplicator of one GEDCOM load. Place texts that differ only in letter case,
+/// punctuation, spacing, a few filler words and the common long and short forms of place words
+/// ("Saint"/"St", "County"/"Co") give the same key; the table remembers the id of the global
+/// address record made for each key. Keys are compared whole, however long.
+/// Owned by the GEDCOM record reader; one thread at a time.
+class QX {
+public:
+    QX();
+
+    /// The key of a place text: a new array, empty when the text holds no word or only one word
+    /// that is dropped. A null text gives an empty key.
+    vexomir::CharArray normalise(const vexomir::CharArray& text);
+    /// The id stored for the key, or -1 when there is none or the key is empty or null.
+    int get(const vexomir::CharArray& key) const;
+    /// Stores the id under the key, replacing an earlier one; an empty key or a negative id is
+    /// not stored.
+    void put(const vexomir::CharArray& key, int id);
+    /// Forgets every key (a new file is being loaded).
+    void removeAll();
+    /// Releases the work buffer and the keys; the object is not used afterwards.
+    void dispose();
+
+private:
+    std::u16string bj_;  // the key being built
+    std::u16string word_;
+    std::unordered_map<std::u16string, int> dupplac_;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,519 @@
+// app/gedcom/QY_name_parser.cpp - NAME values, their sub-tags, the word tables and the name records they make.
+#include "app/gedcom/QY_name_parser.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/model/PJ_record_event.h"
+#include "platform/lang/lang_rules.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+constexpr int FORENAMES = 8, SURNAMES = 9, TITLES = 10;
+
+char16_t upper(char16_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char16_t>(c - 32);
+    if (c < 'a') return c;
+    return lang::toUpper(c);
+}
+
+std::u16string upperOf(const std::u16string& w) {
+    std::u16string u = w;
+    for (auto& c : u) c = upper(c);
+    return u;
+}
+
+using WordSet = std::unordered_set<std::u16string>;
+
+WordSet makeSet(std::initializer_list<const char16_t*> words) {
+    WordSet s;
+    for (auto w : words) s.emplace(w);
+    return s;
+}
+
+const WordSet& namePrefixes() {
+    static const WordSet s = makeSet({
+        u"MR", u"MRS", u"MISS", u"MS", u"MISTRESS", u"MASTER", u"MISTER", u"MADAM", u"DR", u"DOCTOR", u"MD",
+        u"M.D", u"SIR", u"REVD", u"REV", u"REVEREND", u"MOST", u"VERY", u"RT", u"RIGHT", u"FR", u"FATHER",
+        u"MOTHER", u"ABBESS", u"ABB", u"MGR", u"MONSIGNOR", u"BP", u"ARCHBISHOP", u"CARDINAL", u"BR",
+        u"BROTHER", u"SISTER", u"DAME", u"VISCOUNT", u"DUCHESS", u"ARCHDUKE", u"AMBASSADOR", u"JUDGE",
+        u"MAYOR", u"GOV", u"GOVERNOR", u"GENERAL", u"MAJOR", u"COLONEL", u"LIEUTENANT", u"CAPTAIN", u"AIR",
+        u"VICE", u"WING", u"COMMANDER", u"SQUADRON", u"PRESIDENT", u"CHAIRMAN", u"CHAIRWOMAN",
+        u"CHAIRPERSON", u"CHAIR", u"PROF", u"PROFESSOR", u"ASSISTANT", u"EURING", u"EUR.ING", u"EUR", u"ING",
+    });
+    return s;
+}
+
+const WordSet& namePrefixes2() {
+    static const WordSet s = makeSet({u"KING", u"LORD", u"DUKE", u"BISHOP", u"DEACON", u"ABBOT", u"QUEEN",
+                                      u"SERGEANT", u"MARSHALL", u"ADMIRAL"});
+    return s;
+}
+
+const WordSet& nameSuffixes() {
+    static const WordSet s = makeSet({
+        u"ESQ", u"SNR", u"SR", u"JNR", u"JR", u"JP", u"J.P", u"MD", u"M.D", u"BA", u"BD", u"BSC", u"MA",
+        u"MSC", u"DSC", u"PHD", u"MPHIL", u"MBE", u"OBE", u"OM", u"O.M", u"V.C", u"VC", u"GM", u"G.M", u"BT",
+        u"DFC", u"DFM", u"DSC", u"DSO", u"BART", u"MP", u"M.P", u"I", u"II", u"III", u"IV", u"V", u"VI",
+        u"VII", u"VIII", u"IX", u"X", u"XI", u"XII", u"XIII", u"XIV", u"XV", u"XVI", u"XVII", u"XVIII",
+        u"XIX", u"XX", u"XXI", u"XXII", u"XXIII", u"XXIV", u"XXV",
+    });
+    return s;
+}
+
+const WordSet& surnameParticles() {
+    static const WordSet s = makeSet({
+        u"D", u"D'", u"DE", u"DI", u"DO", u"DU", u"DEL", u"DEN", u"DER", u"DES", u"DOS", u"EL",
+        u"L", u"L'", u"LA", u"LE", u"LI", u"LO", u"LES", u"LOS", u"M'", u"MC", u"MAC", u"O",
+        u"O'", u"ST", u"UM", u"UNS", u"VAN", u"VEL", u"VER", u"VOM", u"VON", u"ZU", u"ZUM", u"ZUR",
+    });
+    return s;
+}
+
+const std::unordered_map<std::u16string, std::u16string>& editFixes() {
+    static const std::unordered_map<std::u16string, std::u16string> m = {
+        {u"M.D", u"MD"}, {u"J.P", u"JP"}, {u"M.P", u"MP"}, {u"EUR.ING", u"EurIng"}, {u"O.M", u"OM"},
+        {u"G.M", u"GM"}, {u"V.C", u"VC"}, {u"MRS", u"Mrs"}, {u"MR", u"Mr"},         {u"MS", u"Ms"},
+        {u"O.B.E", u"OBE"}, {u"M.B.E", u"MBE"}, {u"B.A", u"BA"}, {u"B.SC", u"BSc"},
+    };
+    return m;
+}
+
+bool isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }
+
+bool isOr(const std::u16string& w) { return w.size() == 2 && upper(w[0]) == 'O' && upper(w[1]) == 'R'; }
+
+// A final ")" goes, and then a leading "(" too; true when both went.
+bool stripPair(std::u16string& w, char16_t open, char16_t close) {
+    if (w.empty() || w.back() != close) return false;
+    w.pop_back();
+    if (!w.empty() && w.front() == open) {
+        w.erase(0, 1);
+        return true;
+    }
+    return false;
+}
+
+void fullStop(std::u16string& w) {
+    if (!w.empty() && w.back() == '.') w.pop_back();
+}
+
+bool upperEquals(const CharArray& a, const std::u16string& b) {
+    if (a.lengthOrZero() != static_cast<int>(b.size())) return false;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (upper(a[static_cast<int>(i)]) != upper(b[i])) return false;
+    return true;
+}
+
+CharArray toChars(const std::u16string& s) { return CharArray::of(s.data(), static_cast<int>(s.size())); }
+
+void appendBlankSeparated(std::u16string& to, const std::u16string& w) {
+    if (!to.empty()) to.push_back(' ');
+    to += w;
+}
+
+}  // namespace
+
+bool QY::isNamePrefix(const std::u16string& w) { return namePrefixes().count(upperOf(w)) > 0; }
+bool QY::isNamePrefix2(const std::u16string& w) { return namePrefixes2().count(upperOf(w)) > 0; }
+bool QY::isNameSuffix(const std::u16string& w) { return nameSuffixes().count(upperOf(w)) > 0; }
+bool QY::isSurnameParticle(const std::u16string& w) { return surnameParticles().count(upperOf(w)) > 0; }
+
+std::u16string QY::editFix(const std::u16string& w) {
+    auto it = editFixes().find(w);
+    return it == editFixes().end() ? w : it->second;
+}
+
+QY::QY() {
+    // Build the tables before the first load, in one place.
+    namePrefixes();
+    namePrefixes2();
+    nameSuffixes();
+    editFixes();
+    surnameParticles();
+}
+
+void QY::setFile(PL* persons, bool fast) {
+    persons_ = persons;
+    fast_ = fast;
+}
+
+Ref<PA> QY::create(char16_t type) {
+    if (!persons_) return nullptr;
+    int id = persons_->getFirstAvailableId();
+    return fast_ ? persons_->createFastMode2(this, type, id) : persons_->create(this, type, id);
+}
+
+// The record-making sequence shared by every name record: create, stamp, link both ways, the
+// word; the caller sets the type bytes and then calls linked().
+Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& word) {
+    Ref<PA> rec = create(type);
+    if (!rec) return nullptr;
+    rec->user->setNoCopy(0, persons_->getStamp());
+    person->getObjIds(slot)->add(rec->iid);
+    rec->refby->add(person->iid);
+    rec->user->setNoCopy(1, toChars(word));
+    return rec;
+}
+
+void QY::linked(PA* person, PA* rec) {
+    if (!fast_) persons_->sendPersonEvent(this, PJ::RECORD_LINKED, person, rec);
+}
+
+Ref<PA> QY::found(PA* person, int slot, const std::u16string& text) const {
+    Ref<BB> ids = person->getObjIds(slot);
+    if (!ids || !persons_) return nullptr;
+    for (int i = 0; i < ids->size(); ++i) {
+        Ref<PA> r = persons_->get(ids->get(i));
+        if (r && r->user && r->user->size() > 1 && upperEquals(r->user->get(1), text)) return r;
+    }
+    return nullptr;
+}
+
+void QY::blank(const CharArray& line, int start, const char16_t* chars) {
+    for (int i = start; i < line.length(); ++i)
+        for (const char16_t* c = chars; *c; ++c)
+            if (line[i] == *c) line[i] = ' ';
+}
+
+QY::Words QY::words(const std::u16string& text) {
+    Words out;
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        while (i < n && text[i] <= 0x20) ++i;
+        if (i >= n) break;
+        size_t b = i;
+        while (i < n && text[i] > 0x20) ++i;
+        out.push_back(text.substr(b, i - b));
+    }
+    return out;
+}
+
+QY::Words QY::words(const CharArray& line, int start) {
+    return words(std::u16string(line.data() + start, line.data() + line.length()));
+}
+
+Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return nullptr;
+    bool use = true;
+    Ref<PA> result;
+    std::u16string prefnames, suffnames;
+    blank(line, start, u",;:{}");
+
+    // Forename part / surname part / after part.
+    std::u16string fnames, snames, xnames;
+    {
+        std::u16string value(line.data() + start, line.data() + line.length());
+        std::vector<std::u16string> pieces;
+        size_t b = 0;
+        for (;;) {
+            size_t s = value.find(u'/', b);
+            pieces.push_back(value.substr(b, s == std::u16string::npos ? std::u16string::npos : s - b));
+            if (s == std::u16string::npos) break;
+            b = s + 1;
+        }
+        auto trim = [](std::u16string s) {
+            size_t a = 0, e = s.size();
+            while (a < e && s[a] <= 0x20) ++a;
+            while (e > a && s[e - 1] <= 0x20) --e;
+            return s.substr(a, e - a);
+        };
+        fnames = trim(pieces[0]);
+        if (pieces.size() > 1) snames = trim(pieces[1]);
+        for (size_t i = 2; i < pieces.size(); ++i) {
+            std::u16string p = trim(pieces[i]);
+            if (!p.empty()) appendBlankSeparated(xnames, p);
+        }
+    }
+
+    // Surname part. Titles are taken from its front and back, but never its last word: a
+    // surname such as "Major" or "Judge" stays a surname.
+    Words w = words(snames);
+    while (w.size() > 1) {
+        std::u16string t = w.front();
+        stripPair(t, '(', ')');
+        fullStop(t);
+        if (t.empty()) {
+            w.erase(w.begin());
+            continue;
+        }
+        if (!isNamePrefix(t)) break;
+        appendBlankSeparated(prefnames, editFix(t));
+        w.erase(w.begin());
+    }
+    while (w.size() > 1) {
+        std::u16string t = w.back();
+        stripPair(t, '(', ')');
+        fullStop(t);
+        if (t.empty()) {
+            w.pop_back();
+            continue;
+        }
+        if (!isNameSuffix(t)) break;
+        w.pop_back();
+        appendBlankSeparated(suffnames, editFix(t));
+    }
+    {
+        std::u16string joined;
+        for (auto& x : w) appendBlankSeparated(joined, x);
+        for (auto& c : joined)
+            if (c == '<' || c == '>') c = ' ';
+        w = words(joined);
+    }
+    std::u16string surpref;
+    int count = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        std::u16string t = w[i];
+        if (isUnknown(t) || (count > 0 && isOr(t))) {
+            surpref.clear();
+            continue;
+        }
+        bool parenthesised = stripPair(t, '(', ')');
+        bool group2 = stripPair(t, '[', ']');
+        if (t.empty()) continue;
+        fullStop(t);
+        if (t.empty()) {
+            surpref.clear();
+            continue;
+        }
+        if (isSurnameParticle(t)) {
+            appendBlankSeparated(surpref, t);
+            continue;
+        }
+        if (found(person, SURNAMES, t)) {
+            surpref.clear();
+            continue;
+        }
+        ++count;
+        Ref<PA> rec = makeName(person, 'H', SURNAMES, t);
+        if (!rec) {
+            surpref.clear();
+            continue;
+        }
+        bool lastWord = i + 1 == w.size();
+        if (use && lastWord && !parenthesised) {
+            rec->type3 = 1;
+            use = false;
+        } else {
+            rec->type3 = 2;
+        }
+        rec->type5 = group2 ? 2 : 1;
+        linked(person, rec.get());
+        result = rec;
+        if (!surpref.empty()) {
+            rec->user->setNoCopy(2, toChars(surpref));
+            surpref.clear();
+        }
+    }
+    if (!surpref.empty() && !found(person, SURNAMES, surpref)) {
+        Ref<PA> rec = makeName(person, 'H', SURNAMES, surpref);
+        if (rec) {
+            rec->type3 = use ? 1 : 2;
+            use = false;
+            rec->type5 = 1;
+            linked(person, rec.get());
+            result = rec;
+        }
+    }
+
+    // Forename part.
+    w = words(fnames);
+    while (!w.empty()) {
+        std::u16string t = w.front();
+        stripPair(t, '(', ')');
+        fullStop(t);
+        if (t.empty()) {
+            w.erase(w.begin());
+            continue;
+        }
+        if (!isNamePrefix(t) && !isNamePrefix2(t)) break;
+        appendBlankSeparated(prefnames, editFix(t));
+        w.erase(w.begin());
+    }
+    while (!w.empty()) {
+        std::u16string t = w.back();
+        stripPair(t, '(', ')');
+        fullStop(t);
+        if (t.empty()) {
+            w.pop_back();
+            continue;
+        }
+        if (!isNameSuffix(t)) break;
+        w.pop_back();
+        appendBlankSeparated(suffnames, editFix(t));
+    }
+    count = 0;
+    for (std::u16string t : w) {
+        if (isUnknown(t) || (count > 0 && isOr(t))) continue;
+        ++count;
+        bool knownAs = false, group2 = false;
+        if (t.size() >= 2) {
+            char16_t a = t.front(), z = t.back();
+            if ((a == '"' && z == '"') || (a == '(' && z == ')') || (a == '\'' && z == '\'')) knownAs = true;
+            else if (a == '[' && z == ']') group2 = true;
+            if (knownAs || group2) t = t.substr(1, t.size() - 2);
+        }
+        fullStop(t);
+        if (t.empty() || found(person, FORENAMES, t)) continue;
+        Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
+        if (!rec) continue;
+        if (knownAs) rec->type4 = 1;
+        rec->type5 = group2 ? 2 : 1;
+        linked(person, rec.get());
+        result = rec;
+    }
+
+    // After part: suffixes from its front, the rest is a narrative.
+    w = words(xnames);
+    while (!w.empty()) {
+        std::u16string t = w.front();
+        stripPair(t, '(', ')');
+        fullStop(t);
+        if (t.empty()) {
+            w.erase(w.begin());
+            continue;
+        }
+        if (!isNameSuffix(t)) break;
+        appendBlankSeparated(suffnames, editFix(t));
+        w.erase(w.begin());
+    }
+    std::u16string narr;
+    for (auto& x : w) appendBlankSeparated(narr, x);
+    if (!narr.empty()) {
+        Ref<PA> rec = makeName(person, 'H', SURNAMES, narr);
+        if (rec) {
+            rec->type2 = 5;
+            rec->type5 = 1;
+            linked(person, rec.get());
+        }
+    }
+
+    // Titles.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& t : words(pass == 0 ? prefnames : suffnames)) {
+            if (found(person, TITLES, t)) continue;
+            Ref<PA> rec = makeName(person, 'I', TITLES, t);
+            if (!rec) continue;
+            rec->type2 = pass == 0 ? 1 : 3;
+            rec->type3 = 1;
+            rec->type5 = 1;
+            linked(person, rec.get());
+            result = rec;
+        }
+    }
+    return result;
+}
+
+void QY::startOfTag() {
+    spfx_.clear();
+    surpa_ = nullptr;
+}
+
+void QY::endOfTag() {
+    if (!spfx_.empty() && surpa_) surpa_->user->setNoCopy(2, toChars(spfx_));
+}
+
+void QY::extractGIVN(const CharArray& line, int start, PA* person) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return;
+    blank(line, start, u",");
+    for (std::u16string t : words(line, start)) {
+        if (isUnknown(t)) continue;
+        bool knownAs = false, group2 = false;
+        if (t.size() >= 2) {
+            char16_t a = t.front(), z = t.back();
+            if ((a == '"' && z == '"') || (a == '(' && z == ')')) knownAs = true;
+            else if (a == '[' && z == ']') group2 = true;
+            if (knownAs || group2) t = t.substr(1, t.size() - 2);
+        }
+        fullStop(t);
+        if (t.empty() || found(person, FORENAMES, t)) continue;
+        Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
+        if (!rec) continue;
+        if (knownAs) rec->type4 = 1;
+        rec->type5 = group2 ? 2 : 1;
+        linked(person, rec.get());
+    }
+}
+
+void QY::extractSURN(const CharArray& line, int start, PA* person) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return;
+    blank(line, start, u",<>");
+    for (std::u16string t : words(line, start)) {
+        if (isUnknown(t)) continue;
+        stripPair(t, '(', ')');
+        bool group2 = stripPair(t, '[', ']');
+        fullStop(t);
+        if (t.empty()) continue;
+        if (isSurnameParticle(t)) {
+            appendBlankSeparated(spfx_, t);
+            continue;
+        }
+        if (Ref<PA> old = found(person, SURNAMES, t)) {
+            surpa_ = old;
+            continue;
+        }
+        Ref<PA> rec = makeName(person, 'H', SURNAMES, t);
+        if (!rec) continue;
+        surpa_ = rec;
+        rec->type2 = 3;
+        rec->type5 = group2 ? 2 : 1;
+        linked(person, rec.get());
+        if (!spfx_.empty()) {
+            rec->user->setNoCopy(2, toChars(spfx_));
+            spfx_.clear();
+        }
+    }
+}
+
+void QY::subTagTitle(const CharArray& line, int start, PA* person, int position) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return;
+    blank(line, start, u",");
+    for (std::u16string t : words(line, start)) {
+        fullStop(t);
+        if (t.empty() || isUnknown(t) || found(person, TITLES, t)) continue;
+        Ref<PA> rec = makeName(person, 'I', TITLES, t);
+        if (!rec) continue;
+        rec->type2 = static_cast<int8_t>(position);
+        rec->type3 = 1;
+        rec->type5 = 1;
+        linked(person, rec.get());
+    }
+}
+
+void QY::extractNPFX(const CharArray& line, int start, PA* person) { subTagTitle(line, start, person, 1); }
+void QY::extractNSFX(const CharArray& line, int start, PA* person) { subTagTitle(line, start, person, 3); }
+
+void QY::extractSPFX(const CharArray& line, int start, PA* person) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return;
+    blank(line, start, u",");
+    for (const auto& t : words(line, start)) appendBlankSeparated(spfx_, t);
+}
+
+void QY::subTagForename(const CharArray& line, int start, PA* person, int type2, int type4) {
+    if (!person || start < 0 || start >= line.lengthOrZero()) return;
+    blank(line, start, u",()");
+    for (std::u16string t : words(line, start)) {
+        if (isUnknown(t)) continue;
+        if (!t.empty() && t.back() == '"') {
+            t.pop_back();
+            if (!t.empty() && t.front() == '"') t.erase(0, 1);
+        }
+        fullStop(t);
+        if (t.empty() || found(person, FORENAMES, t)) continue;
+        Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
+        if (!rec) continue;
+        rec->type2 = static_cast<int8_t>(type2);
+        rec->type4 = static_cast<int8_t>(type4);
+        rec->type5 = 1;
+        linked(person, rec.get());
+    }
+}
+
+void QY::extractNICK(const CharArray& line, int start, PA* person) { subTagForename(line, start, person, 2, 1); }
+void QY::extractAKA(const CharArray& line, int start, PA* person) { subTagForename(line, start, person, 3, 0); }
+
+}  // namespace stirpola

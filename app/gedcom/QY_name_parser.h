@@ -1,0 +1,79 @@
+// app/gedcom/QY_name_parser.h - turns GEDCOM personal names and their sub-tags into forename, surname and title records.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model/PA_record.h"
+#include "app/model/PL_record_store.h"
+#include "platform/lang/lang_object.h"
+
+namespace stirpola {
+
+/// Personal-name parser of the GEDCOM record reader, which owns one for its whole life and binds
+/// it to each store with setFile. A NAME value such as "Dr John Henry /van der Berg/ Jr" becomes
+/// forename records ("G", person slot 8), surname records ("H", slot 9, with the particles in
+/// user field 2), title records ("I", slot 10) and a narrative surname record for words after the
+/// surname that are no titles. Every record is linked both ways (the person's id list and the
+/// record's refby); a word the person already has, ignoring case, is not made again. Outside
+/// fast mode each new record sends RECORD_LINKED (person, record) through the store.
+/// The last word of the surname part is always a surname, even when it reads like a title
+/// ("/Major/", "/Judge/"). Keeps the store by pointer: the store outlives the load that binds it.
+/// One thread at a time (the loader thread).
+class QY : public vexomir::Object {
+public:
+    QY();
+    const char* className() const override { return "QY"; }
+
+    /// Binds the parser to a store and its creation mode (fast: no record events).
+    void setFile(PL* persons, bool fast);
+
+    /// Parses the NAME value at line[start..] into the person's name records and returns the last
+    /// record made other than the narrative record, or null (nothing made, start at or past the
+    /// end, or a null person). ",", ";", ":", "{" and "}" are blanked in the caller's line.
+    Ref<PA> extractNAME(const vexomir::CharArray& line, int start, PA* person);
+
+    /// Start of an INDI record: nothing pending.
+    void startOfTag();
+    /// End of a NAME structure: the pending particle text goes into the pending surname record.
+    void endOfTag();
+    /// The sub-tags under NAME (and level-1 NICK/NICN). Each takes the line, the value's start and
+    /// the person; blanks its separators in the caller's line; does nothing for an empty value.
+    void extractGIVN(const vexomir::CharArray& line, int start, PA* person);
+    void extractSURN(const vexomir::CharArray& line, int start, PA* person);
+    void extractNPFX(const vexomir::CharArray& line, int start, PA* person);
+    /// NSFX and TITL.
+    void extractNSFX(const vexomir::CharArray& line, int start, PA* person);
+    void extractSPFX(const vexomir::CharArray& line, int start, PA* person);
+    void extractNICK(const vexomir::CharArray& line, int start, PA* person);
+    /// AKA, _AKA and _AKAN.
+    void extractAKA(const vexomir::CharArray& line, int start, PA* person);
+
+    /// The word tables, looked up ignoring case (the word as written is upper-cased first).
+    static bool isNamePrefix(const std::u16string& w);
+    static bool isNamePrefix2(const std::u16string& w);
+    static bool isNameSuffix(const std::u16string& w);
+    static bool isSurnameParticle(const std::u16string& w);
+    /// The replacement of a title spelling ("MR" -> "Mr", "M.D" -> "MD"), matched exactly, or the
+    /// word itself.
+    static std::u16string editFix(const std::u16string& w);
+
+private:
+    using Words = std::vector<std::u16string>;
+
+    Ref<PA> create(char16_t type);
+    Ref<PA> makeName(PA* person, char16_t type, int slot, const std::u16string& word);
+    void linked(PA* person, PA* rec);
+    Ref<PA> found(PA* person, int slot, const std::u16string& text) const;
+    static void blank(const vexomir::CharArray& line, int start, const char16_t* chars);
+    static Words words(const std::u16string& text);
+    static Words words(const vexomir::CharArray& line, int start);
+    void subTagTitle(const vexomir::CharArray& line, int start, PA* person, int position);
+    void subTagForename(const vexomir::CharArray& line, int start, PA* person, int type2, int type4);
+
+    PL* persons_ = nullptr;
+    bool fast_ = false;
+    Ref<PA> surpa_;        // the surname record the last SURN word made or matched
+    std::u16string spfx_;  // surname particles pending for surpa_
+};
+
+}  // namespace stirpola

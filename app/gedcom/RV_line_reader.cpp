@@ -1,0 +1,339 @@
+// app/gedcom/RV_line_reader.cpp - the line cutter, record grouping, line pools and CHAR detection.
+#include "app/gedcom/RV_line_reader.h"
+
+#include <algorithm>
+
+#include "app/gedcom/ansel_decoder.h"
+#include "platform/io/file.h"
+#include "platform/lang/lang_rules.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+constexpr int kPooled = 100;  // arrays of length 0..99 are pooled
+
+// A CONC line continues the text of the line before it, so the spaces at the end of that line
+// are part of the text.
+bool isConcLine(const CharArray& line) {
+    int n = line.length();
+    int i = 0;
+    while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i == 0 || i >= n || line[i] != ' ') return false;
+    while (i < n && line[i] == ' ') ++i;
+    if (n - i < 4) return false;
+    auto up = [](char16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<char16_t>(c - 32) : c; };
+    if (up(line[i]) != 'C' || up(line[i + 1]) != 'O' || up(line[i + 2]) != 'N' || up(line[i + 3]) != 'C') return false;
+    return n - i == 4 || line[i + 4] == ' ';
+}
+
+// The next word (a run of characters above U+0020) at or after `pos`, upper-cased; pos moves past it.
+std::u16string nextWordUpper(const CharArray& line, int& pos) {
+    int n = line.length();
+    while (pos < n && line[pos] <= 0x20) ++pos;
+    std::u16string w;
+    while (pos < n && line[pos] > 0x20) {
+        char16_t c = line[pos++];
+        w.push_back(c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : lang::toUpper(c));
+    }
+    return w;
+}
+
+}  // namespace
+
+RV::RV(int bufflen) : bufflen_(std::clamp(bufflen, 16, 16384)), bp_(200, 200), bparr_(kPooled) {}
+
+void RV::begin(const String& path) {
+    startpos_ = currpos_ = 0;
+    eof_ = false;
+    int64_t len = path.isNull() ? 0 : File(path).length();
+    nbuffers_ = len / bufflen_ + 1;
+    cbuffnum_ = 0;
+    reclaim();
+    line_ = nullptr;
+    linek_ = 0;
+    cutlines_ = 0;
+}
+
+void RV::setFile(const String& path, Ref<Reader> isr) {
+    mode_ = Mode::Chars;
+    isr_ = std::move(isr);
+    is_ = nullptr;
+    bytebuffer_ = nullptr;
+    buffer_ = CharArray(bufflen_);
+    begin(path);
+    numchar_ = fill(0, bufflen_);
+    ++cbuffnum_;
+    if (numchar_ <= 0) eof_ = true;
+    else if (buffer_[0] == 0xFEFF) startpos_ = currpos_ = 1;  // byte-order mark
+    disposeLine();
+}
+
+void RV::setAnselFile(const String& path, Ref<InputStream> is) {
+    mode_ = Mode::Ansel;
+    is_ = std::move(is);
+    isr_ = nullptr;
+    buffer_ = nullptr;
+    bytebuffer_ = ByteArray(bufflen_);
+    begin(path);
+    numchar_ = fill(0, bufflen_);
+    ++cbuffnum_;
+    if (numchar_ <= 0) eof_ = true;
+}
+
+int RV::fill(int off, int len) {
+    if (len <= 0) return 0;
+    if (mode_ == Mode::Chars) return isr_->read(buffer_, off, len);
+    if (mode_ == Mode::Ansel) return is_->read(bytebuffer_, off, len);
+    return -1;
+}
+
+int RV::getPerCent() const {
+    if (nbuffers_ <= 0) return 0;
+    return static_cast<int>(cbuffnum_ * 100 / nbuffers_);
+}
+
+// Drops the blanks at both ends, but keeps the spaces directly behind the last other character:
+// whether they belong to the text is only known when the next line has been read (settle).
+template <class T>
+void RV::trim(const T* buf, Span& s) const {
+    while (s.len > 0 && buf[s.start] <= 0x20) {
+        ++s.start;
+        --s.len;
+    }
+    int end = s.len;
+    while (end > 0 && buf[s.start + end - 1] <= 0x20) --end;
+    int keep = end;
+    if (end > 0)
+        while (keep < s.len && buf[s.start + keep] == ' ') ++keep;
+    s.len = keep;
+}
+
+template <class T>
+void RV::refillWhole(T*) {
+    numchar_ = fill(0, bufflen_);
+    ++cbuffnum_;
+    currpos_ = startpos_ = 0;
+    if (numchar_ <= 0) eof_ = true;
+}
+
+template <class T>
+void RV::skipRestOfLine(T* buf) {
+    for (;;) {
+        while (currpos_ < numchar_) {
+            T c = buf[currpos_++];
+            if (c != '\r' && c != '\n') continue;
+            if (currpos_ >= numchar_) refillWhole(buf);
+            if (c == '\r' && currpos_ < numchar_ && buf[currpos_] == '\n') {
+                ++currpos_;
+                if (currpos_ >= numchar_) refillWhole(buf);
+            }
+            startpos_ = currpos_;
+            return;
+        }
+        refillWhole(buf);
+        if (eof_) return;
+    }
+}
+
+// Finds the next line in the buffer, refilling it as needed: END at the end of input, with `out`
+// the trimmed text left over (possibly empty); LINE for a line whose end is the element before
+// currpos; LONG for a line that fills the whole buffer (its rest is not read yet).
+template <class T>
+int RV::cut(T* buf, Span& out) {
+    for (;;) {
+        if (currpos_ >= numchar_) {
+            int left = numchar_ - startpos_;
+            if (left >= bufflen_) {
+                // The unfinished line fills the whole buffer. Blanks in front of it (blank lines
+                // and indentation) are dropped to make room; a line longer than the buffer itself
+                // is cut here and its rest skipped, so the input goes on behind it.
+                int i = startpos_;
+                while (i < numchar_ && buf[i] <= 0x20) ++i;
+                if (i > startpos_) {
+                    startpos_ = i;
+                    continue;
+                }
+                out = {startpos_, left};
+                trim(buf, out);
+                return LONG;
+            }
+            std::copy(buf + startpos_, buf + numchar_, buf);
+            int n = fill(left, bufflen_ - left);
+            ++cbuffnum_;
+            if (n <= 0) {
+                eof_ = true;
+                if (left > 0 && buf[left - 1] == 0x1A) --left;  // DOS end-of-file mark
+                numchar_ = 0;
+                currpos_ = startpos_ = 0;
+                out = {0, left};
+                trim(buf, out);
+                return END;
+            }
+            currpos_ = left;
+            numchar_ = left + n;
+            startpos_ = 0;
+            continue;
+        }
+        T c = buf[currpos_++];
+        if (c != '\r' && c != '\n') continue;
+        Span s{startpos_, currpos_ - 1 - startpos_};
+        trim(buf, s);
+        if (s.len == 0) continue;  // a blank line stays in front of the next and is trimmed off it
+        out = s;
+        return LINE;
+    }
+}
+
+template <class T, class F>
+CharArray RV::cutLine(T* buf, F&& deliver) {
+    ++linek_;
+    Span s{0, 0};
+    if (numchar_ <= 0) {
+        numchar_ = 0;
+        return getFreeLine(0);
+    }
+    int kind = cut(buf, s);
+    if (kind == END) return s.len > 0 ? deliver(buf + s.start, s.len) : getFreeLine(0);
+    int before = cutlines_;
+    CharArray r = deliver(buf + s.start, s.len);
+    if (kind == LONG) {
+        if (cutlines_ == before) ++cutlines_;
+        skipRestOfLine(buf);
+        return r;
+    }
+    T end = buf[currpos_ - 1];
+    if (currpos_ >= numchar_) refillWhole(buf);
+    if (end == '\r' && currpos_ < numchar_ && buf[currpos_] == '\n') {
+        ++currpos_;
+        if (currpos_ >= numchar_) refillWhole(buf);
+    }
+    startpos_ = currpos_;
+    return r;
+}
+
+CharArray RV::takeLine(const char16_t* src, int len) {
+    if (len > MAX_LINE) {
+        len = MAX_LINE;
+        ++cutlines_;
+    }
+    CharArray a = getFreeLine(len);
+    std::copy(src, src + len, a.data());
+    return a;
+}
+
+CharArray RV::convertFromAnsel(const uint8_t* src, int len) {
+    if (static_cast<int>(work_.size()) < len) work_.resize(len);
+    bool cutShort = false;
+    int k = AnselDecoder::decodeLine(src, len, work_.data(), AnselDecoder::MAX_LINE, &cutShort);
+    if (cutShort) ++cutlines_;
+    CharArray a = getFreeLine(k);
+    std::copy(work_.data(), work_.data() + k, a.data());
+    return a;
+}
+
+CharArray RV::readLineFromBuffer() {
+    return cutLine(buffer_.data(), [this](const char16_t* p, int n) { return takeLine(p, n); });
+}
+
+CharArray RV::readAnselLineFromBuffer() {
+    return cutLine(reinterpret_cast<uint8_t*>(bytebuffer_.data()),
+                   [this](const uint8_t* p, int n) { return convertFromAnsel(p, n); });
+}
+
+bool RV::isZeroLevel(const CharArray& line) {
+    int n = line.lengthOrZero();
+    return n > 0 && line[0] == '0' && (n == 1 || line[1] == ' ');
+}
+
+// The last line of the record list keeps its trailing spaces only when a CONC line follows it.
+void RV::settle(const CharArray* next) {
+    int last = bp_.size() - 1;
+    if (last < 0) return;
+    CharArray p = bp_.get(last);
+    int n = p.length();
+    if (n == 0 || p[n - 1] != ' ' || (next && isConcLine(*next))) return;
+    while (n > 0 && p[n - 1] == ' ') --n;
+    CharArray q = getFreeLine(n);
+    std::copy(p.data(), p.data() + n, q.data());
+    putFreeLine(p);
+    bp_.setNoCopy(last, q);
+}
+
+BP& RV::readRecord(bool ansel, bool stir) {
+    reclaim();
+    if (line_ && line_.length() > 0) bp_.addNoCopy(line_);
+    line_ = nullptr;
+    while (!eof_) {
+        CharArray l = ansel ? readAnselLineFromBuffer() : readLineFromBuffer();
+        if (l.length() == 0) continue;
+        settle(&l);
+        bool starts = stir ? l[0] == 'A' : isZeroLevel(l);
+        if (starts && bp_.size() > 0) {
+            line_ = l;
+            return bp_;
+        }
+        bp_.addNoCopy(l);
+    }
+    settle(nullptr);
+    disposeLine();
+    return bp_;
+}
+
+BP& RV::readGEDRecord() { return readRecord(false, false); }
+BP& RV::readAnselGEDRecord() { return readRecord(true, false); }
+BP& RV::readStirRecord() { return readRecord(false, true); }
+
+void RV::reclaim() {
+    for (int i = 0; i < bp_.size(); ++i) putFreeLine(bp_.get(i));
+    bp_.reset();
+}
+
+CharArray RV::getFreeLine(int n) {
+    if (n < kPooled) {
+        auto& pool = bparr_[n];
+        if (!pool.empty()) {
+            CharArray a = std::move(pool.back());
+            pool.pop_back();
+            return a;
+        }
+    }
+    return CharArray(n);
+}
+
+void RV::putFreeLine(const CharArray& a) {
+    if (!a) return;
+    int n = a.length();
+    if (n < kPooled) bparr_[n].push_back(a);
+}
+
+void RV::disposeLine() {
+    for (auto& pool : bparr_) std::vector<CharArray>().swap(pool);
+}
+
+int RV::getGEDEncoding(const BP& record) {
+    if (record.size() == 0) return DEFAULT;
+    const CharArray& first = record.get(0);
+    if (first.lengthOrZero() == 0 || first[0] != '0') return DEFAULT;
+    for (int i = 1; i < record.size(); ++i) {
+        const CharArray& line = record.get(i);
+        if (line.lengthOrZero() == 0 || line[0] != '1') continue;
+        int pos = 0;
+        nextWordUpper(line, pos);  // the level
+        if (nextWordUpper(line, pos) != u"CHAR") continue;
+        std::u16string v = nextWordUpper(line, pos);
+        if (v == u"ANSEL") return ANSEL;
+        if (v == u"ASCII") return ASCII;
+        if (v == u"UTF-8") return UTF8;
+        if (v == u"UNICODE") return UNICODE;
+        if (v == u"ANSI") return ANSI;
+        if (v == u"IBMPC") return IBMPC;
+    }
+    return ASCII;
+}
+
+int RV::getGEDVersion(const BP&) { return 0; }
+
+}  // namespace stirpola

@@ -1,0 +1,70 @@
+// tests/app/gedcom/QX_place_deduplicator_test.cpp - place keys and the key table.
+#include "app/gedcom/QX_place_deduplicator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/lang/lang_string.h"
+
+using stirpola::QX;
+using vexomir::String;
+
+namespace {
+std::string key(QX& qx, const std::string& place) {
+    return String::fromChars(qx.normalise(String(place).toCharArray())).toUtf8();
+}
+vexomir::CharArray chars(const std::string& s) { return String(s).toCharArray(); }
+}  // namespace
+
+TEST(QX, Keys) {
+    struct Case {
+        const char* place;
+        const char* expect;
+    } cases[] = {
+        {"London", "LONDON"},
+        {" london. ", "LONDON"},
+        {"Fort William, Scotland", "FT WILLIAM SCOT"},
+        {"12 High Street", "12 HIGH ST"},
+        {"Saint Mary's Church, London", "ST MARY S CH LONDON"},
+        {"St. Mary's Church London", "ST MARY S CH LONDON"},
+        {"Cemetary Road", "CEM RD"},
+        {"Cemetery Rd", "CEM RD"},
+        {"Köln", "KÖLN"},
+        {"Township of Hope", "  HOPE"},
+        {"Hope Township", "HOPE "},
+        {"North Bay & Western Co.", "N BAY WRN CO"},
+        {".,;:!", ""},
+        {"of", ""},
+        {"of and", " "},
+        {"", ""},
+    };
+    QX qx;
+    for (const auto& c : cases) EXPECT_EQ(key(qx, c.place), c.expect) << c.place;
+    EXPECT_EQ(qx.normalise(nullptr).length(), 0);
+}
+
+TEST(QX, TableComparesWholeKeys) {
+    QX qx;
+    vexomir::CharArray a = qx.normalise(chars("Saint Bartholomew the Great, Smithfield, London"));
+    vexomir::CharArray b = qx.normalise(chars("Saint Bartholomew the Great, Smithfield, Middlesex"));
+    qx.put(a, 7);
+    EXPECT_EQ(qx.get(a), 7);
+    EXPECT_EQ(qx.get(qx.normalise(chars("ST BARTHOLOMEW THE GREAT SMITHFIELD LONDON"))), 7);
+    EXPECT_EQ(qx.get(b), -1);  // the same first 24 characters are not the same place
+    qx.put(b, 8);
+    qx.put(a, 9);
+    EXPECT_EQ(qx.get(a), 9);
+    EXPECT_EQ(qx.get(b), 8);
+    // Empty keys and negative ids are never stored.
+    vexomir::CharArray empty = qx.normalise(chars("of"));
+    qx.put(empty, 3);
+    EXPECT_EQ(qx.get(empty), -1);
+    vexomir::CharArray c = chars("C");
+    qx.put(c, -2);
+    EXPECT_EQ(qx.get(c), -1);
+    vexomir::CharArray blank = qx.normalise(chars("of and"));
+    qx.put(blank, 4);
+    EXPECT_EQ(qx.get(blank), 4);
+    qx.removeAll();
+    EXPECT_EQ(qx.get(a), -1);
+    EXPECT_EQ(qx.get(blank), -1);
+}
