@@ -146,7 +146,6 @@ int run(int argc, char** argv) {
         setenv("TZ", "UTC", 1);
         tzset();
         Clock::setFixed(millis);
-        setWallClock([millis] { return millis; });
     }
     if (!seed.empty()) {
         char* end = nullptr;

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "app/frame/services/frame_services.h"
 #include "platform/io/file.h"
 #include "platform/io/file_streams.h"
 #include "platform/io/zip_archive.h"
@@ -78,14 +77,12 @@ protected:
         FileSettings::compress() = true;
         FileSettings::fewermsgs() = false;
         vexomir::Clock::setFixed(1767225600000);  // 2026-01-01
-        setWallClock([] { return int64_t(1767225600000); });
     }
     void TearDown() override {
         FileSettings::idlen() = 6;
         FileSettings::compress() = true;
         FileSettings::maxUnzippedBytes() = int64_t(1) << 30;
         vexomir::Clock::useSystemTime();
-        setWallClock({});
     }
     String load(PF& pf, const std::string& path) {
         pf.loadFile(String::fromUtf8(path));
