@@ -328,8 +328,16 @@ void PL::removeImpl(Object* src, int id) {
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
     e->dying = true;
-    // Listeners see the record intact and findable by id; it is disposed after delivery.
-    if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    // Listeners see the record intact and findable by id; it is disposed after delivery. A
+    // listener that fails ends the send, but the record still leaves the store whole.
+    try {
+        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    } catch (...) {
+        changed_ = true;
+        unlink(e);
+        r->dispose();
+        throw;
+    }
     changed_ = true;
     unlink(e);  // a dying entry is unlinked by nobody else
     r->dispose();
@@ -355,7 +363,14 @@ void PL::removeAllImpl(Object* src) {
         if (!e || e->value != r || e->dying) continue;
         count_--;
         e->dying = true;
-        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        try {
+            if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        } catch (...) {
+            changed_ = true;
+            unlink(e);
+            r->dispose();
+            throw;  // the records not reached yet stay in the store, their ids marked
+        }
         unlink(e);
         r->dispose();
     }

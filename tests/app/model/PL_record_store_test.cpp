@@ -460,3 +460,29 @@ TEST(PL, ListenerThatRemovesRecordsDuringARemoval) {
 }
 
 }  // namespace stirpola
+
+namespace stirpola {
+
+TEST(PL, FailingListenerEndsTheSendButTheStoreStaysWhole) {
+    PL pl;
+    for (int id = 1; id <= 3; id++) pl.put(nullptr, record(u'D', id));
+    auto bad = make<Recorder>(), after = make<Recorder>();
+    bad->during = [](const PJ&) { throw vexomir::StateError("listener failed"); };
+    pl.addPersonReceiver(bad.get());
+    pl.addPersonReceiver(after.get());
+    pl.setChanged(false);
+    EXPECT_THROW(pl.remove(nullptr, 2), vexomir::StateError);
+    EXPECT_TRUE(after->seen.empty());
+    EXPECT_TRUE(pl.isChanged());
+    EXPECT_FALSE(pl.containsKey(2));
+    EXPECT_EQ(pl.size(), 2);
+    EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{1, 3}));
+    EXPECT_THROW(pl.removeAll(nullptr), vexomir::StateError);
+    EXPECT_EQ(pl.size(), 1);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 1);
+    pl.removePersonReceiver(bad.get());
+    pl.removeAll(nullptr);
+    EXPECT_EQ(pl.size(), 0);
+}
+
+}  // namespace stirpola
