@@ -6,8 +6,11 @@
 #include <iostream>
 
 #include "app/frame/services/frame_services.h"
-#include "app/model/store_time.h"
 #include "platform/lang/lang_errors.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/system.h"
+#include "platform/text/date_format.h"
+#include "platform/text/time_zone.h"
 
 namespace stirpola {
 
@@ -104,6 +107,9 @@ PL::PL(int n) {
     unrec = make<BP>(20, 1000);
     loaderr = make<vexomir::BH>(100, 100);
     loaderr->setSuppressEvents(true);
+    Ref<vexomir::TimeZone> tz = storeTimeZone();
+    sd1_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyy-MM-dd HH:mm:ss"), tz);
+    sd2_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyyMMddHHmmss"), tz);
 }
 
 PL::~PL() {
@@ -322,8 +328,16 @@ void PL::removeImpl(Object* src, int id) {
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
     e->dying = true;
-    // Listeners see the record intact and findable by id; it is disposed after delivery.
-    if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    // Listeners see the record intact and findable by id; it is disposed after delivery. A
+    // listener that fails ends the send, but the record still leaves the store whole.
+    try {
+        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    } catch (...) {
+        changed_ = true;
+        unlink(e);
+        r->dispose();
+        throw;
+    }
     changed_ = true;
     unlink(e);  // a dying entry is unlinked by nobody else
     r->dispose();
@@ -349,7 +363,14 @@ void PL::removeAllImpl(Object* src) {
         if (!e || e->value != r || e->dying) continue;
         count_--;
         e->dying = true;
-        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        try {
+            if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        } catch (...) {
+            changed_ = true;
+            unlink(e);
+            r->dispose();
+            throw;  // the records not reached yet stay in the store, their ids marked
+        }
         unlink(e);
         r->dispose();
     }
@@ -367,18 +388,6 @@ void PL::removeAllFastMode(Object* src) {
 // ---------------------------------------------------------------- texts and files
 
 namespace {
-CharArray stamp(bool separators) {
-    store_time::Local t = store_time::localTime(wallClockMillis());
-    char buf[32];
-    if (separators)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                      t.second);
-    else
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                      t.second);
-    return String(buf).toCharArray();
-}
-
 // The file name after "TEMP\" or "TEMP/" when it is one plain name, else empty.
 std::string tempMediaName(const CharArray& line) {
     if (line.isNull() || line.length() < 6) return {};
@@ -393,8 +402,20 @@ std::string tempMediaName(const CharArray& line) {
 }
 }  // namespace
 
-CharArray PL::getDateTime() const { return stamp(true); }
-CharArray PL::getStamp() const { return stamp(false); }
+Ref<vexomir::TimeZone> PL::storeTimeZone() {
+    using vexomir::String;
+    Ref<vexomir::TimeZone> zone = vexomir::TimeZone::getDefault();
+    String vendor = vexomir::System::getProperty("runtime.vendor", "").toUpperCase();
+    String home = vexomir::System::getProperty("runtime.home", "").toUpperCase();
+    if (vendor.indexOf(String("IBM")) >= 0 && home.indexOf(String("\\RUNTIME\\BIN\\..")) >= 0) return zone;
+    String id = zone->getID();
+    for (const char* plain : {"GMT", "CET", "MEZ", "EET", "WET"})
+        if (id == String(plain)) return vexomir::SimpleTimeZone::withMarchToOctoberSummerTime(zone->getRawOffset(), id);
+    return zone;
+}
+
+CharArray PL::getDateTime() const { return sd1_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
+CharArray PL::getStamp() const { return sd2_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
 
 void PL::deleteTemps() {
     namespace fs = std::filesystem;
