@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "toolkit/core/AX_font_metrics_table.h"
+
 namespace vexomir {
 
 namespace {
@@ -18,7 +20,51 @@ FontTable& table() {
     return t;
 }
 
+// The platform metrics cache, sized 50 (59 slots, capacity 44); lives for the whole run.
+AX& fmtable() {
+    static AX* t = new AX(50);
+    return *t;
+}
+
 }  // namespace
+
+FontMetrics FB::getFM(const Font& font) {
+    if (font.isNull()) return FontMetrics();
+    std::lock_guard<std::recursive_mutex> g(lock());
+    FontMetrics fm = fmtable().get(font);
+    if (fm.isNull()) {
+        fm = FontMetrics(font);
+        fmtable().put(font, fm);
+    }
+    return fm;
+}
+
+int FB::metricsTableSize() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return fmtable().size();
+}
+
+int FB::getAscent(const Font& font) { return font.isNull() ? 0 : getFM(font).getAscent(); }
+int FB::getDescent(const Font& font) { return font.isNull() ? 0 : getFM(font).getDescent(); }
+int FB::getLeading(const Font& font) { return font.isNull() ? 0 : getFM(font).getLeading(); }
+int FB::getHeight(const Font& font) { return font.isNull() ? 0 : getFM(font).getHeight(); }
+int FB::getCharWidth(char16_t c, const Font& font) { return font.isNull() ? 0 : getFM(font).charWidth(c); }
+
+int FB::getCharsWidth(const CharArray& a, const Font& font) {
+    if (font.isNull()) return 0;
+    if (a.isNull()) throw NullError("array is null");
+    return getFM(font).charsWidth(a, 0, a.length());
+}
+
+int FB::getCharsWidth(const CharArray& a, int offset, int count, const Font& font) {
+    if (font.isNull()) return 0;
+    return getFM(font).charsWidth(a, offset, count);
+}
+
+int FB::getStringWidth(const String& s, const Font& font) {
+    if (font.isNull()) return 0;
+    return getFM(font).stringWidth(s);
+}
 
 std::recursive_mutex& FB::lock() {
     static std::recursive_mutex m;

@@ -1,8 +1,10 @@
-// toolkit/core/FB_static_services.h - FB, the toolkit's static services: font widths with a font-metrics cache.
+// toolkit/core/FB_static_services.h - FB, the toolkit's static services: font measures through a metrics cache.
 #pragma once
 #include <functional>
 #include <mutex>
 
+#include "platform/gfx/font.h"
+#include "platform/gfx/font_metrics.h"
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_object.h"
 
@@ -13,10 +15,32 @@ namespace vexomir {
 /// Every service runs under one shared lock, released on every path; a failing measurement
 /// passes its failure to the caller. Safe on any thread.
 ///
-/// A font is any Object the metrics source understands (the platform's font type); a null font
-/// measures 0.
+/// Two kinds of font are measured: the platform's Font (the components' fonts), whose metrics
+/// come from the platform and are cached in an AX table keyed by name, style and size; and any
+/// Object a pluggable metrics source understands (used by text tools that measure with their own
+/// font objects), cached by the object's identity. A null font measures 0 either way and leaves
+/// the tables alone. The figures are the platform's, passed through unchanged.
 class FB {
 public:
+    // ---- the platform's fonts ----
+    static int getAscent(const Font& font);
+    static int getDescent(const Font& font);
+    static int getLeading(const Font& font);
+    static int getHeight(const Font& font);
+    static int getCharWidth(char16_t c, const Font& font);
+    /// Every element of the array; a null array fails with NullError (the lock is released).
+    static int getCharsWidth(const CharArray& a, const Font& font);
+    /// count chars from offset; a bad range fails with IndexError.
+    static int getCharsWidth(const CharArray& a, int offset, int count, const Font& font);
+    /// A null string fails with NullError.
+    static int getStringWidth(const String& s, const Font& font);
+    /// The cached metrics of the font's key (the metrics of the first font fetched under that
+    /// key); null metrics for a null font. Fetched from the platform on a miss.
+    static FontMetrics getFM(const Font& font);
+    /// Entries in the platform metrics table (for tests and diagnostics).
+    static int metricsTableSize();
+
+    // ---- fonts of a pluggable metrics source ----
     /// Widths of one font, as the platform's font metrics give them.
     class Metrics {
     public:

@@ -37,8 +37,8 @@ TEST(FB, WidthsComeFromMetricsObtainedOncePerFont) {
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(FB::getFM(font) == FB::getFM(font));
 
-    EXPECT_EQ(FB::getCharWidth(u'm', nullptr), 0);
-    EXPECT_EQ(FB::getCharsWidth(chars("mim"), nullptr), 0);
+    EXPECT_EQ(FB::getCharWidth(u'm', Ref<Object>()), 0);
+    EXPECT_EQ(FB::getCharsWidth(chars("mim"), Ref<Object>()), 0);
     EXPECT_THROW(FB::getCharsWidth(CharArray(), font), NullError);
     EXPECT_THROW(FB::getCharsWidth(chars("ab"), 1, 5, font), IndexError);
     EXPECT_EQ(FB::getCharWidth(u'm', make<Object>()), 0);  // a font the source has no metrics for
