@@ -100,7 +100,7 @@ void LineLayout::layoutContainer(AA* p) {
                 int ph = c->getPreferredSize().height;
                 c->setBounds(x, in.top + (H - ph) / 2, w, ph);
             }
-            if (w > 0) x += w + gap_;
+            if (w > 0) x = capInt(int64_t(x) + w + gap_);
         }
     } else {
         int y = in.top;
@@ -116,7 +116,7 @@ void LineLayout::layoutContainer(AA* p) {
                 int pw = c->getPreferredSize().width;
                 c->setBounds(in.left + (W - pw) / 2, y, pw, h);
             }
-            if (h > 0) y += h + gap_;
+            if (h > 0) y = capInt(int64_t(y) + h + gap_);
         }
     }
 }
