@@ -94,8 +94,8 @@ TEST(RS, PlainLookups) {
 // Keys used to be told apart only by their first 24 characters: two places that began alike
 // were one key, and storing a long beginning of a stored key overwrote its value.
 TEST(RS, LongKeysAreComparedWhole) {
-    const char* a = "Saint Mary the Virgin, Little Snoring";   // shares its first 24 chars with b
-    const char* b = "Saint Mary the Virgin, Great Snoring";
+    const char* a = "Saint Mary the Virgin Church, Little Snoring";  // 30 chars in common with b
+    const char* b = "Saint Mary the Virgin Church, Great Snoring";
     std::string prefix24 = std::string(a).substr(0, 24), prefix27 = std::string(a).substr(0, 27);
     RS t;
     EXPECT_TRUE(t.put(chars(a), 1));

@@ -77,24 +77,30 @@ TEST(ChainedTable, GrowthRunsThroughTheDefaultSizes) {
 
 TEST(ChainedTable, GrowthRelinksFromTheLastSlotPushingToTheFront) {
     Table t(SlotCounts::with263, 3, 0.1f);  // 3 slots, capacity 0
-    add(t, 2, 1);                            // slot 2
+    add(t, 2, 1);                            // count 0 is not above 0: no growth
     EXPECT_EQ(t.slotCount(), 3);
-    add(t, 5, 2);                            // grows to 7 first, then lands in slot 5
+    add(t, 5, 2);                            // grows to 7 (capacity 0 again) first
     EXPECT_EQ(t.slotCount(), 7);
+    EXPECT_EQ(t.capacity(), 0);
+    EXPECT_EQ(chainTags(t, 5), std::vector<int>{2});
+    add(t, 6, 3);                            // grows to 17, capacity 1
+    EXPECT_EQ(t.slotCount(), 17);
+    EXPECT_EQ(t.capacity(), 1);
 
     // Entries of old slots 2 and 5 that meet in one new slot: the lower old slot comes first;
     // two entries of one old chain that meet again stand reversed.
     Table u(SlotCounts::with263, 7, 0.75f);  // 7 slots, capacity 5
-    add(u, 2, 10);                           // A in slot 2
-    add(u, 9, 11);                           // B in slot 2 behind A
-    add(u, 5, 20);                           // slot 5
+    add(u, 2, 10);                           // old slot 2
+    add(u, 9, 11);                           // old slot 2, behind it
+    add(u, 19, 20);                          // old slot 5
     add(u, 0, 30);
     add(u, 1, 31);
     add(u, 3, 32);                           // count 6 > 5: the next new entry grows to 17
     EXPECT_EQ(chainTags(u, 2), (std::vector<int>{10, 11}));
-    add(u, 19, 40);                          // 19 mod 17 = 2
+    add(u, 36, 40);                          // 36 mod 17 = 2
     ASSERT_EQ(u.slotCount(), 17);
-    EXPECT_EQ(chainTags(u, 2), (std::vector<int>{10, 40}));  // old A (2), new entry appended
+    // 2 and 19 both land in new slot 2: the one from old slot 2 first; the new entry appended.
+    EXPECT_EQ(chainTags(u, 2), (std::vector<int>{10, 20, 40}));
     EXPECT_EQ(chainTags(u, 9), (std::vector<int>{11}));
 
     Table w(SlotCounts::with263, 3, 0.75f);  // 3 slots, capacity 2
