@@ -178,6 +178,7 @@ CharArray RX::upper(const String& s) {
 void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
+    renamed_ = 0;
     writeGEDHeader();
     scanMediaFolder();
     const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};

@@ -109,6 +109,8 @@ public:
     const BB& mediaNumbers() const { return *mmids_; }
     /// Rebuilds mediaNumbers from the media folder's listing.
     void scanMediaFolder();
+    /// Number of computer-file records the last export renamed.
+    int mediaRenamed() const { return renamed_; }
     /// The media step for one computer-file record: the name its FILE line carries.
     CharArray exportMediaName(PA& file);
 
@@ -195,6 +197,7 @@ private:
     BP bpnew_{50, 50};
     vexomir::String mediaFolder_;
     std::function<double()> random_;
+    int renamed_ = 0;
 };
 
 }  // namespace stirpola

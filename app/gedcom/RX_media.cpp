@@ -195,6 +195,7 @@ CharArray RX::exportMediaName(PA& file) {
     }
     while (file.user->size() < 2) file.user->add(PA::zerochar());
     file.user->set(1, given);
+    ++renamed_;
     persons_->sendPersonEvent(this, PJ::RECORD_CHANGED, &file);
     return given;
 }
