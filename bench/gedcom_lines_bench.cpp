@@ -11,6 +11,7 @@
 #include "app/gedcom/RV_line_reader.h"
 #include "app/gedcom/ansel_decoder.h"
 #include "app/gedcom/gedcom_file_input.h"
+#include "platform/io/charset.h"
 #include "platform/io/file.h"
 
 using namespace stirpola;
@@ -51,8 +52,24 @@ const std::string& bigFile() {
     return path;
 }
 
-struct Cleanup {
-    ~Cleanup() { std::remove(bigFile().c_str()); }
+// Queen.ged in UTF-16LE without a byte-order mark, made once per run.
+const std::string& queenUtf16() {
+    static const std::string path = [] {
+        std::string src = slurp(dataFile("Queen.ged"));
+        std::u16string text = vexomir::Charset::require(String("UTF8")).decode(src);
+        if (!text.empty() && text[0] == 0xFEFF) text.erase(0, 1);
+        std::string out = vexomir::Charset::require(String("UnicodeLittle")).encode(text);
+        std::string p = std::string(P_tmpdir) + "/gedcom_lines_bench_utf16_" + std::to_string(getpid()) + ".ged";
+        std::ofstream(p, std::ios::binary) << out;
+        return p;
+    }();
+    return path;
+}
+
+// Removes a generated file when the run ends.
+struct RemoveAtExit {
+    std::string path;
+    ~RemoveAtExit() { std::remove(path.c_str()); }
 };
 
 void readWhole(benchmark::State& state, const std::string& path) {
@@ -76,13 +93,16 @@ void readWhole(benchmark::State& state, const std::string& path) {
 
 void BM_Queen_UTF8(benchmark::State& s) { readWhole(s, dataFile("Queen.ged")); }
 void BM_Generated100k_UTF8(benchmark::State& s) {
-    static Cleanup cleanup;
-    readWhole(s, bigFile());
+    static RemoveAtExit generated{bigFile()};
+    readWhole(s, generated.path);
 }
 void BM_IrishKings_Cp1252(benchmark::State& s) { readWhole(s, dataFile("IrishKings-ansi.ged")); }
 void BM_USPresidents_Cp437(benchmark::State& s) { readWhole(s, dataFile("USPresidents-ibmpc.ged")); }
 void BM_Royal92_AnselMode(benchmark::State& s) { readWhole(s, dataFile("royal92.ged")); }
-void BM_Bronte_UTF16LE(benchmark::State& s) { readWhole(s, dataFile("bronte-utf16le.ged")); }
+void BM_Queen_UTF16LE(benchmark::State& s) {
+    static RemoveAtExit generated{queenUtf16()};
+    readWhole(s, generated.path);
+}
 
 // The ANSEL conversion alone, on a line in which every letter carries a diacritic.
 void BM_AnselDecodeAccented(benchmark::State& state) {
@@ -103,7 +123,7 @@ BENCHMARK(BM_Generated100k_UTF8)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IrishKings_Cp1252)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_USPresidents_Cp437)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Royal92_AnselMode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bronte_UTF16LE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Queen_UTF16LE)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnselDecodeAccented);
 
 BENCHMARK_MAIN();

@@ -15,17 +15,18 @@ namespace {
 
 constexpr int kPooled = 100;  // arrays of length 0..99 are pooled
 
-// A CONC line continues the text of the line before it; a blank at its end is part of that text.
-template <class T>
-bool isConcLine(const T* p, int n) {
+// A CONC line continues the text of the line before it, so the spaces at the end of that line
+// are part of the text.
+bool isConcLine(const CharArray& line) {
+    int n = line.length();
     int i = 0;
-    while (i < n && p[i] >= '0' && p[i] <= '9') ++i;
-    if (i == 0 || i >= n || p[i] != ' ') return false;
-    while (i < n && p[i] == ' ') ++i;
+    while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i == 0 || i >= n || line[i] != ' ') return false;
+    while (i < n && line[i] == ' ') ++i;
     if (n - i < 4) return false;
-    auto up = [](T c) { return (c >= 'a' && c <= 'z') ? static_cast<T>(c - 32) : c; };
-    if (up(p[i]) != 'C' || up(p[i + 1]) != 'O' || up(p[i + 2]) != 'N' || up(p[i + 3]) != 'C') return false;
-    return n - i == 4 || p[i + 4] == ' ';
+    auto up = [](char16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<char16_t>(c - 32) : c; };
+    if (up(line[i]) != 'C' || up(line[i + 1]) != 'O' || up(line[i + 2]) != 'N' || up(line[i + 3]) != 'C') return false;
+    return n - i == 4 || line[i + 4] == ' ';
 }
 
 // The next word (a run of characters above U+0020) at or after `pos`, upper-cased; pos moves past it.
@@ -45,7 +46,7 @@ std::u16string nextWordUpper(const CharArray& line, int& pos) {
 RV::RV(int bufflen) : bufflen_(std::clamp(bufflen, 16, 16384)), bp_(200, 200), bparr_(kPooled) {}
 
 void RV::begin(const String& path) {
-    startpos_ = currpos_ = numleft_ = 0;
+    startpos_ = currpos_ = 0;
     eof_ = false;
     int64_t len = path.isNull() ? 0 : File(path).length();
     nbuffers_ = len / bufflen_ + 1;
@@ -94,19 +95,20 @@ int RV::getPerCent() const {
     return static_cast<int>(cbuffnum_ * 100 / nbuffers_);
 }
 
+// Drops the blanks at both ends, but keeps the spaces directly behind the last other character:
+// whether they belong to the text is only known when the next line has been read (settle).
 template <class T>
 void RV::trim(const T* buf, Span& s) const {
     while (s.len > 0 && buf[s.start] <= 0x20) {
         ++s.start;
         --s.len;
     }
-    if (s.len == 0) return;
-    bool conc = isConcLine(buf + s.start, s.len);
-    while (s.len > 0) {
-        T c = buf[s.start + s.len - 1];
-        if (c > 0x20 || (conc && c == 0x20)) break;
-        --s.len;
-    }
+    int end = s.len;
+    while (end > 0 && buf[s.start + end - 1] <= 0x20) --end;
+    int keep = end;
+    if (end > 0)
+        while (keep < s.len && buf[s.start + keep] == ' ') ++keep;
+    s.len = keep;
 }
 
 template <class T>
@@ -164,7 +166,7 @@ int RV::cut(T* buf, Span& out) {
             if (n <= 0) {
                 eof_ = true;
                 if (left > 0 && buf[left - 1] == 0x1A) --left;  // DOS end-of-file mark
-                numleft_ = numchar_ = 0;
+                numchar_ = 0;
                 currpos_ = startpos_ = 0;
                 out = {0, left};
                 trim(buf, out);
@@ -172,7 +174,6 @@ int RV::cut(T* buf, Span& out) {
             }
             currpos_ = left;
             numchar_ = left + n;
-            numleft_ = 0;
             startpos_ = 0;
             continue;
         }
@@ -247,6 +248,20 @@ bool RV::isZeroLevel(const CharArray& line) {
     return n > 0 && line[0] == '0' && (n == 1 || line[1] == ' ');
 }
 
+// The last line of the record list keeps its trailing spaces only when a CONC line follows it.
+void RV::settle(const CharArray* next) {
+    int last = bp_.size() - 1;
+    if (last < 0) return;
+    CharArray p = bp_.get(last);
+    int n = p.length();
+    if (n == 0 || p[n - 1] != ' ' || (next && isConcLine(*next))) return;
+    while (n > 0 && p[n - 1] == ' ') --n;
+    CharArray q = getFreeLine(n);
+    std::copy(p.data(), p.data() + n, q.data());
+    putFreeLine(p);
+    bp_.setNoCopy(last, q);
+}
+
 BP& RV::readRecord(bool ansel, bool stir) {
     reclaim();
     if (line_ && line_.length() > 0) bp_.addNoCopy(line_);
@@ -254,6 +269,7 @@ BP& RV::readRecord(bool ansel, bool stir) {
     while (!eof_) {
         CharArray l = ansel ? readAnselLineFromBuffer() : readLineFromBuffer();
         if (l.length() == 0) continue;
+        settle(&l);
         bool starts = stir ? l[0] == 'A' : isZeroLevel(l);
         if (starts && bp_.size() > 0) {
             line_ = l;
@@ -261,6 +277,7 @@ BP& RV::readRecord(bool ansel, bool stir) {
         }
         bp_.addNoCopy(l);
     }
+    settle(nullptr);
     disposeLine();
     return bp_;
 }

@@ -14,9 +14,10 @@ namespace stirpola {
 /// Line reader of one file window. Reads its source through one buffer of fixed size and
 /// delivers records: a GEDCOM record runs from one level-0 line to the next, a native record
 /// from one line beginning with 'A' to the next. Lines are trimmed of the characters up to
-/// U+0020 at both ends (a CONC line keeps its trailing spaces: they belong to the text it
-/// continues), blank lines are skipped, and LF, CR and CR LF all end a line, also when CR and LF
-/// arrive in different fills.
+/// U+0020 at both ends, except that a line followed by a CONC line keeps the spaces at its end:
+/// the CONC line continues its text, and a split at a space must not glue two words. Blank
+/// lines are skipped, and LF, CR and CR LF all end a line, also when CR and LF arrive in
+/// different fills.
 ///
 /// Ownership: the reader owns the record list it returns from every record read and the line
 /// arrays in it; both are reused by the next record read, so a caller copies what it keeps.
@@ -56,6 +57,7 @@ public:
     /// The next native record (character mode).
     vexomir::BP& readStirRecord();
 
+    /// True once the source is exhausted, and before the reader is first set on a file.
     bool eof() const { return eof_; }
     /// Lines cut so far since the reader was set on the file (blank lines not counted).
     int getLineNumber() const { return linek_; }
@@ -103,6 +105,7 @@ private:
     vexomir::CharArray takeLine(const char16_t* src, int len);
     vexomir::CharArray convertFromAnsel(const uint8_t* src, int len);
     vexomir::BP& readRecord(bool ansel, bool stir);
+    void settle(const vexomir::CharArray* next);
     void reclaim();
     vexomir::CharArray getFreeLine(int n);
     void putFreeLine(const vexomir::CharArray& a);
@@ -113,9 +116,8 @@ private:
     vexomir::Ref<vexomir::InputStream> is_;
     int startpos_ = 0;
     int currpos_ = 0;
-    int numleft_ = 0;
     int numchar_ = 0;
-    bool eof_ = false;
+    bool eof_ = true;  // nothing to read until the reader is set on a file
     int bufflen_;
     int64_t nbuffers_ = 0;
     int64_t cbuffnum_ = 0;

@@ -23,6 +23,7 @@ public:
     BJ& operator=(BJ&&) = default;
 
     using CharBufferCore::length;
+    using CharBufferCore::getCharsWidth;
     /// A new buffer whose capacity equals this one's used length, holding the same text.
     BJ copy() const {
         BJ b(0);

@@ -23,6 +23,7 @@ public:
     BZ& operator=(BZ&&) = default;
 
     using CharBufferCore::length;
+    using CharBufferCore::getCharsWidth;
     /// A new buffer whose capacity equals this one's used length, holding the same text.
     BZ copy() const {
         BZ b(0);

@@ -6,6 +6,7 @@
 
 #include "platform/lang/lang_rules.h"
 #include "platform/sys/system.h"
+#include "toolkit/core/FB_static_services.h"
 
 namespace vexomir {
 
@@ -159,6 +160,8 @@ bool CharBufferCore::equals(const String& s) const {
     if (s.length() != k_) return false;
     return std::equal(value_.data(), value_.data() + k_, s.str().data());
 }
+
+int CharBufferCore::getCharsWidth(const Ref<Object>& font) const { return FB::getCharsWidth(value_, 0, k_, font); }
 
 bool CharBufferCore::sameText(const CharBufferCore& o) const {
     if (o.k_ != k_) return false;

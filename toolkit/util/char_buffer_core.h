@@ -54,6 +54,8 @@ public:
     const CharArray& chars() const noexcept { return value_; }
     /// True when s holds exactly the text (exact code comparison). A null s fails with NullError.
     bool equals(const String& s) const;
+    /// Pixel width of the used chars drawn in font (FB::getCharsWidth); 0 for a null font.
+    int getCharsWidth(const Ref<Object>& font) const;
 
 protected:
     explicit CharBufferCore(int capacity);

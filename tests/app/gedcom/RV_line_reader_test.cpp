@@ -72,7 +72,10 @@ TEST(RV, EndOfInput) {
     EXPECT_EQ(lines(rv.readGEDRecord()), (std::vector<std::string>{"0 TRLR"}));
     EXPECT_TRUE(rv.eof());
     EXPECT_EQ(rv.readGEDRecord().size(), 0);
-    // An empty source ends at once.
+    // A reader set on nothing, and an empty source, end at once.
+    RV unset;
+    EXPECT_TRUE(unset.eof());
+    EXPECT_EQ(unset.readGEDRecord().size(), 0);
     RV empty;
     empty.setFile(String(), chars(""));
     EXPECT_TRUE(empty.eof());
@@ -104,9 +107,19 @@ TEST(RV, LongLinesAreCutAndCountedAndReadingGoesOn) {
     }
 }
 
-TEST(RV, ConcLinesKeepTrailingSpaces) {
-    EXPECT_EQ(readText("0 @N1@ NOTE a \n1 CONC record  \n1 conc  and \t\n1 CONT x  \n1 CONCX y \n"),
-              (Records{{"0 @N1@ NOTE a", "1 CONC record  ", "1 conc  and ", "1 CONT x", "1 CONCX y"}}));
+TEST(RV, TrailingSpacesStayOnlyBeforeConc) {
+    EXPECT_EQ(readText("0 HEAD \n0 @N1@ NOTE a \n1 CONC record  \n1 conc  and \t\n1 CONT x  \n1 CONCX y \n0 @N2@ NOTE b \n"
+                       "1 CONC c \t \n0 TRLR  "),
+              (Records{{"0 HEAD"},
+                       {"0 @N1@ NOTE a ", "1 CONC record  ", "1 conc  and", "1 CONT x", "1 CONCX y"},
+                       {"0 @N2@ NOTE b ", "1 CONC c"},
+                       {"0 TRLR"}}));
+    // Also when the CONC line arrives in the next fill, and in ANSEL mode.
+    EXPECT_EQ(readText("0 @N1@ NOTE word \r\n1 CONC next\r\n", 24, 3), (Records{{"0 @N1@ NOTE word ", "1 CONC next"}}));
+    RV rv(24);
+    rv.setFile(String(), chars(""));
+    rv.setAnselFile(String(), bytes("0 @N1@ NOTE Jos\xe2" "e \n1 CONC x \n"));
+    EXPECT_EQ(lines(rv.readAnselGEDRecord()), (std::vector<std::string>{"0 @N1@ NOTE José ", "1 CONC x"}));
 }
 
 TEST(RV, NativeRecordsStartAtA) {
