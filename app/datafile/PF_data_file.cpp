@@ -658,7 +658,7 @@ void PF::saveFile(bool ask) {
         } else {
             bytes = make<BufferedOutputStream>(out, 8192);
         }
-        writer = make<OutputStreamWriter>(bytes, String("UTF8"));
+        writer = make<BufferedWriter>(make<OutputStreamWriter>(bytes, String("UTF8")), 65536);
         writeNative(*writer);
         written = true;
     } catch (const std::exception& e) {

@@ -194,6 +194,25 @@ TEST_F(PFTest, LoadsANativeFileWithCountsAndStatistics) {
     EXPECT_EQ(pf.statistics.toUtf8().rfind("File Statistics: ", 0), 0u);
 }
 
+TEST_F(PFTest, ProgressRisesInStepsAndAnEmptyFileHasNoQuotients) {
+    std::string body = H;
+    for (int i = 1; i <= 2000; i++) body += "AC/" + std::to_string(i) + "\nBDsome text to make the lines longer\n";
+    body += "Az/2000/0\n";
+    PF pf(services);
+    ASSERT_EQ(load(pf, dir.write("many.per", body)).toUtf8(), "OK");
+    const auto& p = services.progress();
+    ASSERT_GE(p.size(), 2u);
+    for (size_t i = 1; i < p.size(); i++) EXPECT_GE(p[i], p[i - 1] + 5) << i;
+    EXPECT_LE(p.back(), 100);
+
+    PF empty(services);
+    ASSERT_EQ(load(empty, dir.write("none.per", H + "Az/0/0\n")).toUtf8(), "OK");
+    std::string stats = empty.statistics.toUtf8();
+    EXPECT_EQ(stats.substr(stats.size() - 6), " 0 ? ?") << stats;
+    empty.closeFile();
+    EXPECT_FALSE(empty.persons);
+}
+
 TEST_F(PFTest, CountWarningsAndRefusedRecordsLeaveTheLoadSuccessful) {
     struct Case {
         Lines records;
