@@ -16,20 +16,32 @@ namespace {
 
 constexpr int kHashedChars = 24;
 
-// Weighted sum over at most the first 24 characters. 24 weights of at most 24 times 65535
-// stay far below 2^31, so the hash is never negative.
+// Hash of at most the first 24 characters. A plain weighted sum of the characters gives short
+// keys of one shape (the cross-reference ids "@I123@" of a GEDCOM file) only a few hundred
+// distinct values, so a large file's lookups walk chains of hundreds of entries; the
+// characters are therefore combined with a 31-multiplier and the result mixed, which keeps
+// lookups close to constant time. The result is never negative.
+int32_t mixed(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return static_cast<int32_t>(h & 0x7FFFFFFFu);
+}
+
 int32_t keyHash(const char16_t* p, int n) {
     int m = std::min(n, kHashedChars);
-    int32_t h = 0;
-    for (int i = 0; i < m; ++i) h += static_cast<int32_t>(p[i]) * (i + 1);
-    return h;
+    uint32_t h = 0;
+    for (int i = 0; i < m; ++i) h = 31u * h + p[i];
+    return mixed(h);
 }
 
 int32_t upperHash(const char16_t* p, int n) {
     int m = std::min(n, kHashedChars);
-    int32_t h = 0;
-    for (int i = 0; i < m; ++i) h += static_cast<int32_t>(RS::upper(p[i])) * (i + 1);
-    return h;
+    uint32_t h = 0;
+    for (int i = 0; i < m; ++i) h = 31u * h + RS::upper(p[i]);
+    return mixed(h);
 }
 
 // Throws IndexError at the first position past the array when it holds fewer than n chars.

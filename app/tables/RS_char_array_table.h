@@ -12,8 +12,8 @@ namespace stirpola {
 /// body with the slot-count list that holds 264. A lookup that finds nothing answers -1; no
 /// negative value is ever stored.
 ///
-/// Keys: the hash is the weighted sum c0*1 + c1*2 + ... over at most the first 24 characters,
-/// but a stored key matches only a key of the same length with the same characters, so keys
+/// Keys: the hash is taken over at most the first 24 characters (31-multiplier, then mixed so
+/// that short keys of one shape spread over the slots), but a stored key matches only a key of the same length with the same characters, so keys
 /// that share a long beginning stay apart. Stored keys are the table's own arrays (copies of the
 /// caller's characters, or the array built by the single-character forms).
 ///
