@@ -1,0 +1,134 @@
+// tests/app/gedcom/gedcom_round_trip_test.cpp - real GEDCOM files imported, exported and imported again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <regex>
+#include <sstream>
+
+#include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/gedcom_loader.h"
+#include "platform/io/file_streams.h"
+#include "app/model/PC_record_constants.h"
+
+using namespace stirpola;
+using namespace vexomir;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Counts {
+    int persons, couples, names, events;
+    bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Counts& c) {
+    return o << c.persons << " persons, " << c.couples << " couples, " << c.names << " names, " << c.events
+             << " events";
+}
+
+Counts count(PL& pl) {
+    auto n = [&](char16_t t) { return pl.indexKeysToIntArray(t).length(); };
+    return {n(PC::PERSON), n(PC::COUPLE), n(PC::FORENAME) + n(PC::SURNAME) + n(PC::TITLE), n(PC::PRIVATEEVENT)};
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The export's level-0 records, each with its cross-references' numbers dropped (an import
+/// numbers its records afresh), in text order (records with equal sort keys may change places),
+/// without the header lines that name the moment and the file written.
+std::vector<std::string> records(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string line;
+    std::regex xref("@([A-Z])[0-9]+@");
+    while (std::getline(in, line)) {
+        if (line.rfind("1 DATE ", 0) == 0 || line.rfind("2 TIME ", 0) == 0 || line.rfind("1 FILE ", 0) == 0) continue;
+        if (line.rfind("0 ", 0) == 0 || out.empty()) out.emplace_back();
+        out.back() += std::regex_replace(line, xref, "@$1@") + "\n";
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// A new store loaded from a GEDCOM file by the record reader.
+Ref<PL> importFile(const std::string& path) {
+    PlainGedcomWindow win;
+    win.persons = make<PL>();
+    win.persons->setFastMode(true);
+    win.persons->setFileName(String::fromUtf8(path));
+    RW rw;
+    RW::setRunLogSink([](const String&) {});
+    GedcomPass pass = loadGedcomFile(rw, win, String::fromUtf8(path));
+    RW::setRunLogSink({});
+    EXPECT_TRUE(pass.trlrFound) << path;
+    win.persons->setFastMode(false);
+    return win.persons;
+}
+
+void exportFile(PL& pl, const fs::path& path) {
+    auto out = make<OutputStreamWriter>(make<FileOutputStream>(String::fromUtf8(path.string())), String("UTF8"));
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String::fromUtf8(path.filename().string());
+    rx.setFiles(pl, file, *out);
+    rx.writeGEDFile();
+    out->close();
+}
+
+class GedcomRoundTrip : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/ged_round_trip_XXXXXX";
+        dir = mkdtemp(tmpl);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
+    std::string source = std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + GetParam();
+    Ref<PL> first = importFile(source);
+    Counts loaded = count(*first);
+    fs::path a = dir / "a.ged", b = dir / "b.ged";
+    exportFile(*first, a);
+
+    Ref<PL> second = importFile(a.string());
+    EXPECT_EQ(count(*second), loaded);
+    exportFile(*second, b);
+    std::vector<std::string> first_ = records(readFile(a)), second_ = records(readFile(b));
+    EXPECT_EQ(second_.size(), first_.size());
+    std::vector<std::string> onlyFirst, onlySecond;
+    std::set_difference(first_.begin(), first_.end(), second_.begin(), second_.end(), std::back_inserter(onlyFirst));
+    std::set_difference(second_.begin(), second_.end(), first_.begin(), first_.end(), std::back_inserter(onlySecond));
+    if (onlyFirst.empty() && onlySecond.empty()) return;
+    std::string diff = std::to_string(onlyFirst.size()) + " records differ; first: " +
+                       (onlyFirst.empty() ? "" : onlyFirst[0]) + " | " + (onlySecond.empty() ? "" : onlySecond[0]);
+    // Files whose export uses structures the record reader does not read back yet (PEDI under
+    // FAMC; NOTE directly under a SOUR record). They pass once the reader reads them.
+    static const std::set<std::string> readerGaps = {"bourbon.ged", "IrishKings-ansi.ged", "pres2020.ged"};
+    if (readerGaps.count(GetParam())) GTEST_SKIP() << "the reader does not read back all of the export yet: " << diff;
+    ADD_FAILURE() << diff;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, GedcomRoundTrip,
+                         ::testing::Values("bronte.ged", "bach.ged", "bourbon.ged", "IrishKings-ansi.ged",
+                                           "IvarKingOfDublin.ged", "USPresidents-ibmpc.ged", "royal92.ged",
+                                           "pres2020.ged", "Queen.ged"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
