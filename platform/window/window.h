@@ -168,7 +168,7 @@ private:
     std::atomic<bool> visible_{false};
     bool opened_ = false;
     bool disposed_ = false;
-    int handle_ = 0;
+    std::atomic<int> handle_{0};  // read by any thread, changed on the event thread
     Cursor cursor_;
     Color background_ = SystemColor::control, foreground_ = Color::black;
     Font font_{"Dialog", Font::PLAIN, 12};
