@@ -113,7 +113,7 @@ void BI::setAvailableWidth(int width) {
     for (int i = 0; i < rightmargin_.size(); i++) rightmargin_.set(i, lang::wrapAdd(rightmargin_.get(i), delta));
 }
 
-void BI::setFont(const Ref<Object>& font) {
+void BI::setFont(const Font& font) {
     font_ = font;
     blankwidth_ = FB::getCharWidth(u' ', font);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/lang/lang_errors.h"
+#include "platform/gfx/font.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BD_text_document.h"
@@ -43,7 +44,7 @@ public:
     Ref<BP> getCharsBP() const;
     /// Sets the width; the right margins keep their distance from it.
     void setAvailableWidth(int width);
-    void setFont(const Ref<Object>& font);
+    void setFont(const Font& font);
     /// When on, formatting ends at the first paragraph break and copies the rest unchanged.
     void setSingleParagraph(bool on) { paragraphonly_ = on; }
     /// d becomes the output; each run clears it and writes into it.
@@ -75,7 +76,7 @@ private:
     static char16_t getLowerCaseAlpha(int n);
     int marginTop() const;
 
-    Ref<Object> font_;
+    Font font_;
     BD tin_;  // input stack: the next line to read on top
     bool moretokens_ = true;
     CharArray inline_;

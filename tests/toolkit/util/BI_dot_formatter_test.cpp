@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "buffer_test_support.h"
-#include "fixed_width_font.h"
+#include "mono_font.h"
 
 using namespace vexomir;
 using namespace vexomir::testsupport;
@@ -28,16 +28,13 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 struct Dot : ::testing::Test {
     std::unique_ptr<BI> bi;
-    Ref<FixedWidthFont> font;
-    int width = 300;
-    void SetUp() override {
-        font = fixedWidthFont(10);
-        fresh();
-    }
+    int w = monoWidth();  // every char, the blank included, is one advance wide
+    int width = 30;       // in chars
+    void SetUp() override { fresh(); }
     void fresh() {
         bi = std::make_unique<BI>();
-        bi->setFont(font);
-        bi->setAvailableWidth(width);
+        bi->setFont(monoFont());
+        bi->setAvailableWidth(width * w);
     }
     /// Formats `in` on the formatter as it stands (state carries over between runs).
     Lines again(const Lines& in, int skip = 0) {
@@ -74,8 +71,8 @@ TEST_F(Dot, WordsCommandsAndParagraphs) {
 }
 
 TEST_F(Dot, LineBreaksAtTheRightMargin) {
-    width = 100;
-    EXPECT_EQ(run({"aaaa bbbbb ccc"}), (Lines{"aaaa bbbbb", "ccc"}));  // exactly 100 stays
+    width = 10;
+    EXPECT_EQ(run({"aaaa bbbbb ccc"}), (Lines{"aaaa bbbbb", "ccc"}));  // exactly the width stays
     EXPECT_EQ(run({"x. yyyyyyy"}), (Lines{"x.", "yyyyyyy"}));         // the second blank counts
     // A word wider than the width stands alone; at a line without text the empty start is written.
     EXPECT_EQ(run({"a bbbbbbbbbbbb c"}), (Lines{"a", "bbbbbbbbbbbb", "c"}));
@@ -85,7 +82,7 @@ TEST_F(Dot, LineBreaksAtTheRightMargin) {
 }
 
 TEST_F(Dot, NumberedListWithHangingLabels) {
-    width = 150;
+    width = 15;
     EXPECT_EQ(run({".lm 6", ".sp 1", ".ip aaaa bbbb", ".ip cc"}),
               (Lines{"", "      1.  aaaa", blanks(10) + "bbbb", "", "      2.  cc"}));
 }
@@ -114,7 +111,7 @@ TEST_F(Dot, Margins) {
     EXPECT_EQ(run({".lm 4 .sp - .lm 2 .lm < a"}), (Lines{"    a"}));
     EXPECT_EQ(run({".lm < a .lm q b"}), (Lines{"a b"}));
 
-    width = 100;
+    width = 10;
     EXPECT_EQ(run({".rm -6 aa bb cc"}), (Lines{"aa", "bb", "cc"}));
     EXPECT_EQ(run({".rm -6 .rm .nl aaa bbb cc"}), (Lines{"aaa bbb cc"}));
     EXPECT_EQ(run({".rm 5 aaa bbb cc ddd"}), (Lines{"aaa bbb cc", "ddd"}));  // a plain number changes nothing
@@ -123,19 +120,18 @@ TEST_F(Dot, Margins) {
     EXPECT_EQ(run({".rm -6 .rm +2 aaaaa bb"}), (Lines{"aaaaa", "bb"}));
     // The margins carry over, and a new width moves them with it.
     run({".rm -5"});
-    bi->setAvailableWidth(200);
+    bi->setAvailableWidth(20 * w);
     EXPECT_EQ(again({"aaaaaaa bbbbbbb ccc"}), (Lines{"aaaaaaa bbbbbbb", "ccc"}));
     EXPECT_EQ(again({".rm .nl aaaaaaa bbbbbbb ccc"}), (Lines{"aaaaaaa bbbbbbb ccc"}));
 }
 
 TEST_F(Dot, Rules) {
-    font->special[u'_'] = 6;
-    EXPECT_EQ(run({".hr"}), (Lines{std::string(50, '_')}));
-    EXPECT_EQ(run({"a .hr word b"}), (Lines{"a", std::string(50, '_'), "b"}));  // the word was the argument
+    EXPECT_EQ(run({".hr"}), (Lines{std::string(30, '_')}));
+    EXPECT_EQ(run({"a .hr word b"}), (Lines{"a", std::string(30, '_'), "b"}));  // the word was the argument
     Lines inList = run({".lm 4 .sp - .ip x .hr 1 .hr"});
     ASSERT_EQ(inList.size(), 4u);
-    EXPECT_EQ(inList[2], blanks(4) + std::string((300 - 40) / 6, '_'));
-    EXPECT_EQ(inList[3], blanks(8) + std::string((300 - 80) / 6, '_'));
+    EXPECT_EQ(inList[2], blanks(4) + std::string(30 - 4, '_'));
+    EXPECT_EQ(inList[3], blanks(8) + std::string(30 - 8, '_'));
     EXPECT_EQ(run({".sp .ip a"}), (Lines{"a"}));  // ".ip" is not taken as an argument of ".sp"
 }
 
