@@ -299,11 +299,7 @@ void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind)
 }
 
 void RW::readGEDMultimedia(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "OBJE"); }
-void RW::readGEDEvent(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVENT, "EVEN"); }
 void RW::readGEDMMED(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, COMPUTERFILE, "MMED"); }
-void RW::readGEDPLAC0(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "PLAC"); }
-void RW::readGEDPLAC1(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC"); }
-void RW::readGEDPLAC2(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC_DEFN"); }
 
 // ---------------------------------------------------------------------------------------------
 // HEAD record

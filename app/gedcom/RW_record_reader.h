@@ -215,6 +215,22 @@ public:
     bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
     bool sourceTextBlock(PA& ev, const String& tag, const CharArray& line, BP& lines);
     void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
+    /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
+    /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
+    void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, const PA& reportRec,
+                     Ref<PA>* last);
+    /// Lists a computer file in the global evidence behind `pe`, first making a private and global
+    /// evidence pair for `holder` when `pe` is null; `listed` puts the evidence on `sources`.
+    bool mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed);
+    /// The global address of a place text (line from `from`), found through the place table or made.
+    Ref<PA> placeLookup(const CharArray& line, int from);
+    void placeReport(const char* msg, const String& tag, PA* place, const CharArray& line);
+    void mapLines(BP& lines, int level, PA& place, const char* msg);
+    void closePlace(PA& place);
+    /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
+    /// ("N-50-22-54"); empty when the value is not in that form.
+    static CharArray convertLati(const CharArray& line, int pos);
+    static CharArray convertLong(const CharArray& line, int pos);
     /// The id an xref was given in this load, 0 when none (nothing is reserved).
     int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
