@@ -370,7 +370,9 @@ void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
             int v = id[i + g];
             CharArray kv = key[i + g];
             int j = i;
-            while (j >= 0 && sortbh_.compareCharArrays(key[j], kv, true) >= 0) {
+            // Stops at an equal key: moving past equal keys too made every insertion run to the
+            // start of its chain, so many equal keys (couples of like names) took quadratic time.
+            while (j >= 0 && sortbh_.compareCharArrays(key[j], kv, true) > 0) {
                 id[j + g] = id[j];
                 key[j + g] = key[j];
                 j -= g;
