@@ -298,8 +298,6 @@ void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind)
     reportBz();
 }
 
-void RW::readGEDMultimedia(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "OBJE"); }
-void RW::readGEDMMED(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, COMPUTERFILE, "MMED"); }
 
 // ---------------------------------------------------------------------------------------------
 // HEAD record

@@ -145,12 +145,15 @@ TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
         // No record of a reader left unread.
         // No record of these readers left unread (INDI records have a reader of their own).
         for (const auto& l : r)
-            if (l.rfind("RECORD NOT READ", 0) == 0)
+            if (l.rfind("RECORD NOT READ", 0) == 0) {
                 EXPECT_EQ(l.rfind("RECORD NOT READ: INDI", 0), 0u) << file << ": " << l;
+            }
         // Every global evidence record has a description after the fix-ups when it had anything.
         int sources = 0;
         for (auto it = win.persons->getIndexIterator(PC::GLOBALEVIDENCE); it.hasNext(); it.next()) ++sources;
-        if (rw.sour_k > 0) EXPECT_GE(sources, rw.sour_k) << file;
+        if (rw.sour_k > 0) {
+            EXPECT_GE(sources, rw.sour_k) << file;
+        }
         EXPECT_FALSE(win.reportName.isEmpty()) << file;
     }
 }
