@@ -49,7 +49,19 @@ std::vector<std::string> records(const std::string& text) {
     std::vector<std::string> out;
     std::string line;
     std::regex xref("@([A-Z])[0-9]+@");
+    // Every import notes a record's other ids (RIN, REFN ...) at the end of its notes, so each
+    // round adds one such block: the blocks are left out of the comparison.
+    std::regex block("([0-9]+) (NOTE|CONT) OTHER IDENTITIES:");
+    std::string blockCont;  // "<level> CONT" of the block being left out, empty when none
     while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, block)) {
+            int level = std::stoi(m[1]) + (m[2] == "NOTE" ? 1 : 0);
+            blockCont = std::to_string(level) + " CONT";
+            continue;
+        }
+        if (!blockCont.empty() && line.rfind(blockCont, 0) == 0) continue;
+        blockCont.clear();
         if (line.rfind("1 DATE ", 0) == 0 || line.rfind("2 TIME ", 0) == 0 || line.rfind("1 FILE ", 0) == 0) continue;
         if (line.rfind("0 ", 0) == 0 || out.empty()) out.emplace_back();
         out.back() += std::regex_replace(line, xref, "@$1@") + "\n";
