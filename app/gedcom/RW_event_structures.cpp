@@ -1,0 +1,565 @@
+// app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
+#include "app/gedcom/RW_record_reader.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+
+bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags) {
+    for (const char16_t* s : tags)
+        if (t == s) return true;
+    return false;
+}
+
+// Position of the value of a line: behind the level, the tag and the blanks after them.
+int valuePosition(const CharArray& line) {
+    int n = line.lengthOrZero(), i = 0;
+    for (int w = 0; w < 2; ++w) {
+        while (i < n && line[i] <= u' ') ++i;
+        while (i < n && line[i] > u' ') ++i;
+    }
+    while (i < n && line[i] <= u' ') ++i;
+    return i;
+}
+
+bool isQuestionMark(const CharArray& v) { return v.length() == 1 && v[0] == u'?'; }
+
+void moveLines(BP& from, BP& to) {
+    to.appendNoCopy(from);
+    from.removeAll();
+}
+
+const char16_t* const kEventWords[] = {u"UNSET", u"BIRTH", u"DEATH", u"BURIAL", u"MARRIAGE", u"ADOPTION",
+                                       u"RELIGIOUS", u"CEREMONIAL", u"CENSUS", u"ELECTORAL ROLL", u"EMIGRATION",
+                                       u"IMIGRATION", u"NATURALISATION", u"NATURALIZATION", u"PROBATE", u"WILL",
+                                       u"OTHER LEGAL", u"OTHER", u"UNKNOWN"};
+const int kEventCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17};
+
+// The category a TYPE value names, or -1. A value equal to a word takes that word; otherwise
+// the first word that agrees with it over the shorter length ("BAPT" for baptism spellings,
+// "B" for birth). Whole words come first so that "OTHER" is "other", not "other legal".
+int eventCategory(const CharArray& v) {
+    for (size_t i = 0; i < std::size(kEventWords); ++i)
+        if (RW::equals2(v, String(kEventWords[i]))) return kEventCodes[i];
+    for (size_t i = 0; i < std::size(kEventWords); ++i)
+        if (RW::partialequals2(v, String(kEventWords[i]))) return kEventCodes[i];
+    return -1;
+}
+
+// Role code of a ROLE line's role word under an event tag; 0 for any other pair.
+int roleCode(const CharArray& evtag, const CharArray& word) {
+    struct R { const char16_t* tag; const char16_t* word; int code; };
+    // Mother and father are entries 6 and 7 of the role list.
+    static const R roles[] = {{u"BIRT", u"CHIL", 8},  {u"BIRT", u"MOTH", 6},  {u"BIRT", u"FATH", 7},
+                              {u"DEAT", u"DEAD", 13}, {u"BURI", u"INTE", 13}, {u"MARR", u"BRID", 2},
+                              {u"MARR", u"GROO", 3},  {u"ADOP", u"ADOPE", 13}, {u"ADOP", u"AMOTH", 0},
+                              {u"ADOP", u"AFATH", 0}};
+    for (const R& r : roles)
+        if (RW::equals2(evtag, String(r.tag)) && RW::equals2(word, String(r.word))) return r.code;
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// event place and address
+
+bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
+                           const Ref<BP>& struc) {
+    int count = eventad.size() + eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() +
+                (addrflag ? 1 : 0);
+    bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
+    if (hasPlace && count == 0) {
+        if (!qx) qx = std::make_unique<QX>();
+        CharArray key = qx->normalise(place);
+        int id = qx->get(key);
+        Ref<PA> rec;
+        if (id >= 0) {
+            rec = persons->get(id);
+            if (rec && rec->type != GLOBALADDRESS) rec = nullptr;
+        } else {
+            rec = create(GLOBALADDRESS);
+            if (!rec) return false;
+            setUser(*rec, 0, persons->getStamp());
+            if (key.length() > 0) qx->put(key, rec->iid);
+            rec->type2 = 1;
+        }
+        if (rec) {
+            if (place.length() > getUser(*rec, 7).length()) setUser(*rec, 7, place.clone());
+            if (hasForm && form.length() > getUser(*rec, 11).length()) setUser(*rec, 11, form.clone());
+            gevent.fwdiid = rec->iid;
+            rec->refby->add(gevent.iid);
+            moveLines(eventnotes, *rec->notes);
+            linked(gevent, *rec);
+        }
+    }
+    if (addrflag || count > 0 || hasForm) {
+        Ref<PA> a = create(GLOBALADDRESS);
+        if (!a) return false;
+        setUser(*a, 0, persons->getStamp());
+        a->type2 = 0;
+        gevent.fwdiid = a->iid;
+        a->refby->add(gevent.iid);
+        linked(gevent, *a);
+        Ref<BP> lines0 = a->getObjLines(0);
+        moveLines(eventad, *lines0);
+        a->setObj(3, struc->clone());
+        for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
+            if (l->size() == 0) continue;
+            lines0->add(String(""));
+            moveLines(*l, *lines0);
+        }
+        if (hasPlace) setUser(*a, 7, place.clone());
+        if (hasForm) setUser(*a, 11, form.clone());
+        moveLines(eventnotes, *a->notes);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// event structure
+
+Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+                           const String& name, BB& ids) {
+    if (!owner) return nullptr;
+    CharArray value = copyField(line, valuePosition(line));
+    if (isQuestionMark(value)) value = zerochar;
+    if (value.length() == 0) {
+        if (getRequestedLevel(lines, 2).isNull()) return nullptr;
+        backtrackLevel();
+    }
+    CharArray evtag = countedText(tagbuf);
+    const std::u16string et(evtag.begin(), evtag.end());
+    Ref<PA> pe = create(PRIVATEEVENT);
+    if (!pe) return nullptr;
+    Ref<PA> ge = create(GLOBALEVENT);
+    if (!ge) return nullptr;
+    setUser(*pe, 0, persons->getStamp());
+    setUser(*ge, 0, persons->getStamp());
+    auto linkPrivate = [&](PA& p, PA& g) {
+        if (owner->type == PERSON)
+            owner->getObjIds(14)->add(p.iid);
+        else if (owner->type == COUPLE)
+            owner->getObjIds(7)->add(p.iid);
+        p.refby->add(owner->iid);
+        p.fwdiid = g.iid;
+        g.refby->add(p.iid);
+        linked(*owner, p);
+        linked(p, g);
+    };
+    linkPrivate(*pe, *ge);
+    if (value.length() > 0) {
+        bz.reset();
+        bz.append(evtag).blank().append(value);
+        ge->notes->addNoCopy(bz.getChars());
+    }
+    setUser(*ge, 5, evtag);
+    ge->type2 = static_cast<int8_t>(type);
+    eventad.removeAll();
+    eventphon.removeAll();
+    eventemail.removeAll();
+    eventfax.removeAll();
+    eventwww.removeAll();
+    eventnotes.removeAll();
+    std::u16string place;
+    bool havePlace = false;
+    CharArray form;
+    bool addrflag = false;
+    Ref<BP> struc = make<BP>(6, 1);
+    struc->setMinimumElements(6);
+    CharArray scratch(32);
+    bool familyEvent = isTag(et, {u"ANUL", u"CENS", u"DIV", u"DIVF", u"ENGA", u"MARR", u"MARB", u"MARC", u"MARL",
+                                  u"MARS", u"EVEN"});
+    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+        bz.reset();
+        bz.append(msg).append(t);
+        reportWithLine(l, ge.get());
+    };
+
+    CharArray sl;
+    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+        String tt = getTag(sl);
+        const std::u16string& t = tt.str();
+        bool hv = hasValue(*this, sl);
+        if (t == u"TYPE") {
+            CharArray v = upperInPlace(copyField(sl, aftertagpos));
+            if (v.length() == 0) continue;
+            int cat = eventCategory(v);
+            if (cat >= 0) {
+                ge->type2 = static_cast<int8_t>(cat);
+            } else {
+                bz.reset();
+                CharArray old = getUser(*ge, 1);
+                bz.append(old);
+                if (old.length() > 0) bz.blank();
+                bz.append(v);
+                setUser(*ge, 1, bz.getChars());
+            }
+        } else if (t == u"DATE") {
+            ru.convertDate(sl, aftertagpos, ge.get(), 1);
+        } else if (t == u"PLAC") {
+            if (hv) {
+                place.assign(sl.data() + aftertagpos, sl.data() + sl.length());
+                havePlace = true;
+            }
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"CONC") {
+                    if (hasValue(*this, l3)) {
+                        place.append(l3.data() + aftertagpos, l3.data() + l3.length());
+                        havePlace = true;
+                    }
+                } else if (t3.str() == u"FORM") {
+                    if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
+                } else if (t3.str() == u"SOUR") {
+                    readSourceStruc(l3, lines, ge.get());
+                } else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"})) {
+                    readNoteStruc(l3, lines, ge.get());
+                } else {
+                    unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
+                }
+            }
+        } else if (t == u"SOUR") {
+            readSourceStruc(sl, lines, ge.get());
+        } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
+            readNoteStruc(sl, lines, ge.get());
+        } else if (t == u"SITE") {
+            noteValue(*ge, "EVEN.SITE: ", sl);
+        } else if (t == u"ADDR") {
+            addrflag = readAddressStruc(sl, lines, owner, eventad, *struc, eventnotes);
+        } else if (t == u"PHON") {
+            if (hv) eventphon.add(sl, aftertagpos);
+        } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+            if (hv) eventemail.add(sl, aftertagpos);
+        } else if (t == u"FAX" || t == u"_FAX") {
+            if (hv) eventfax.add(sl, aftertagpos);
+        } else if (isTag(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+            if (hv) eventwww.add(sl, aftertagpos);
+        } else if (t == u"AGE") {
+            noteValue(*ge, "EVEN.AGE: ", sl);
+        } else if (t == u"AGNC") {
+            noteValue(*ge, "EVEN.AGNC: ", sl);
+        } else if (t == u"RELI") {
+            noteValue(*ge, "EVEN.RELI: ", sl);
+        } else if (t == u"CAUS") {
+            if (!hv) continue;
+            CharArray v = copyField(sl, aftertagpos);
+            setUser(*ge, 6, v);
+            if (et == u"DEAT" && owner->type == PERSON) setUser(*owner, 3, v);
+        } else if (t == u"OBJE") {
+            readMultimediaStruc(sl, lines, ge.get());
+        } else if (t == u"_SDATE") {
+            noteValue(*ge, "EVEN._SDATE: ", sl);
+        } else if (t == u"_DATE2") {
+            ru.convertDate(sl, aftertagpos, ge.get(), 2);
+        } else if (t == u"_EDATE" || t == u"_ALT_BIRTH") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
+            ge->notes->addNoCopy(bz.getChars());
+        } else if (t == u"_HTITL" || t == u"_WTITL") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("FAM.").append(evtag).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
+            ge->notes->addNoCopy(bz.getChars());
+        } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
+            bool husband = t == u"HUSB";
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"AGE") {
+                    noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
+                } else {
+                    bz.reset();
+                    bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
+                    bz.append(evtag).append(u'.').append(tt).append(u'.').append(t3);
+                    reportWithLine(sl, ge.get());
+                }
+            }
+        } else if (t == u"FAMC" && isTag(et, {u"BIRT", u"CHR", u"CHRI"})) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append(evtag).append(".FAMC: ").append(sl, aftertagpos);
+            ge->notes->addNoCopy(bz.getChars());
+        } else if (t == u"FAMC" && et == u"ADOP") {
+            noteValue(*ge, "ADOP.FAMC: ", sl);
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"ADOP")
+                    noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
+                else
+                    unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
+            }
+        } else if (t == u"MSTAT") {
+            noteValue(*ge, "EVEN.MSTAT: ", sl);
+        } else if (t == u"TEXT") {
+            if (hv) ge->notes->add(sl, aftertagpos);
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"CONC")
+                    ge->notes->conc(l3, aftertagpos, MAXL);
+                else if (t3.str() == u"CONT")
+                    ge->notes->add(l3, contpos <= l3.length() ? contpos : l3.length());
+                else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"}))
+                    readNoteStruc(l3, lines, ge.get());
+                else
+                    unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
+            }
+        } else if (t == u"CHAN") {
+            readChangeDate(lines, ge.get(), scratch);
+        } else if (t == u"QUAY") {
+            noteValue(*ge, "EVEN.QUAY: ", sl);
+        } else if (t == u"ROLE") {
+            getId3(sl, tagt);
+            CharArray word = upperInPlace(tagparm.clone());
+            if (tagt[0] == 0) {
+                // Reported and passed over: the rest of the event is still read.
+                unrecognised("EVEN.ROLE WITHOUT POINTER: ", String::fromChars(evtag), sl);
+                continue;
+            }
+            Ref<PA> target = findOrCreate(tagt, GLOBALEVENT, lines);
+            if (!target) continue;  // a type conflict is reported; the event goes on
+            Ref<PA> rp = create(PRIVATEEVENT);
+            if (!rp) return nullptr;
+            setUser(*rp, 0, persons->getStamp());
+            linkPrivate(*rp, *target);
+            rp->type3 = static_cast<int8_t>(roleCode(evtag, word));
+        } else if (t == u"_OVER") {
+            noteValue(*ge, "EVEN._OVER: ", sl);
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"CONC")
+                    noteValue(*ge, "EVEN._OVER.CONC: ", l3);
+                else
+                    unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
+            }
+        } else if (t == u"RESN") {
+            noteValue(*ge, "EVEN.RESN: ", sl);
+        } else if (isTag(t, {u"BUYR", u"CHIL", u"FATH", u"GODP", u"HDOH", u"HDOG", u"HEIR", u"HFAT", u"HMOT",
+                             u"HUSB", u"INFT", u"LEGA", u"MEMBER", u"MOTH", u"OFFI", u"PARE", u"PHUS", u"PWIF",
+                             u"RECO", u"REL", u"SELR", u"TXPY", u"WFAT", u"WIFE", u"WITN", u"WMOT", u"INDI"})) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
+            ge->notes->addNoCopy(bz.getChars());
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED EVEN TAG: ").append(evtag).append(u'.').append(tt);
+            reportWithLine(sl, ge.get());
+        }
+    }
+    CharArray placeText = havePlace ? String(place).toCharArray() : zerochar;
+    if (!resolveEventPlace(*ge, placeText, form.isNull() ? zerochar : form, addrflag, struc)) return pe;
+    CharArray typeText = getUser(*ge, 1);
+    bz.reset();
+    bz.append(name).append(": ");
+    if (typeText.length() > 0) bz.append(u'(').append(typeText).append(")  ");
+    setUser(*ge, 1, bz.getChars());
+    ids.add(ge->iid);
+    return pe;
+}
+
+// ---------------------------------------------------------------------------------------------
+// individual attribute structure
+
+void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
+    CharArray tagtext = countedText(atag);
+    if (&target == &person) {
+        CharArray first = getRequestedLevel(lines, 2);
+        if (first.isNull()) return;
+        // Only the attribute's own lines are kept: copying the whole record at every such
+        // attribute would grow the notes with the square of the record's length.
+        int start = curr - 1;
+        while (start > 0 && getLevel(lines.get(start)) != 1) --start;
+        int end = curr;
+        while (end < lines.size() && getLevel(lines.get(end)) > 1) ++end;
+        bz.reset();
+        bz.append(tagtext).append(" unprocessed attribute");
+        person.notes->addNoCopy(bz.getChars());
+        person.notes->add(String("Gedcom lines of the attribute follow:"));
+        for (int i = start; i < end; ++i) person.notes->add(lines.get(i));
+        return;
+    }
+    bool rel = equals2(tagtext, String("RELI"));
+    eventad.removeAll();
+    eventphon.removeAll();
+    eventemail.removeAll();
+    eventfax.removeAll();
+    eventwww.removeAll();
+    eventnotes.removeAll();
+    Ref<BP> struc = make<BP>(6, 1);
+    struc->setMinimumElements(6);
+    bool addrflag = false;
+    std::u16string place;
+    CharArray form;
+    auto isChurch = [&](const CharArray& v) {
+        initChurches();
+        CharArray up = upperInPlace(v.clone());
+        return churches->count(std::u16string(up.begin(), up.end())) > 0;
+    };
+    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+        bz.reset();
+        bz.append(msg).append(t);
+        reportWithLine(l, &target);
+    };
+    CharArray sl;
+    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+        String tt = getTag(sl);
+        const std::u16string& t = tt.str();
+        bool hv = hasValue(*this, sl);
+        if (t == u"PLAC") {
+            if (hv) {
+                CharArray v = copyField(sl, aftertagpos);
+                if (getUser(target, 1).length() > 0) {
+                    place.assign(v.begin(), v.end());
+                } else if (rel) {
+                    if (isChurch(v)) {
+                        setUser(target, 1, v);
+                    } else {
+                        person.notes->add(v);
+                        place.assign(v.begin(), v.end());
+                    }
+                } else {
+                    setUser(target, 1, v);
+                    person.notes->add(v);
+                }
+            }
+            int L3 = currlevel + 1;
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"CONC") {
+                    if (hasValue(*this, l3)) place.append(l3.data() + aftertagpos, l3.data() + l3.length());
+                } else if (t3.str() == u"SOUR") {
+                    readSourceStruc(l3, lines, &target);
+                } else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"})) {
+                    readNoteStruc(l3, lines, &target);
+                } else if (t3.str() == u"FORM") {
+                    if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
+                } else {
+                    unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
+                }
+            }
+        } else if (t == u"TYPE") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append(getUser(target, 1)).blank().append(sl, aftertagpos);
+            setUser(target, 1, bz.getChars());
+        } else if (t == u"DATE") {
+            ru.convertDate(sl, aftertagpos, &target, 1);
+        } else if (t == u"_DATE2") {
+            ru.convertDate(sl, aftertagpos, &target, 2);
+        } else if (t == u"_SDATE" || t == u"_EDATE") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
+            target.notes->addNoCopy(bz.getChars());
+        } else if (t == u"SITE") {
+            noteValue(target, "ATTR.SITE: ", sl);
+        } else if (t == u"AGE") {
+            noteValue(target, "ATTR.AGE: ", sl);
+        } else if (t == u"AGNC") {
+            noteValue(target, "ATTR.AGNC: ", sl);
+        } else if (t == u"CAUS") {
+            noteValue(target, "ATTR.CAUS: ", sl);
+        } else if (t == u"SOUR") {
+            readSourceStruc(sl, lines, &target);
+        } else if (t == u"OBJE") {
+            readMultimediaStruc(sl, lines, &target);
+        } else if (t == u"ADDR") {
+            addrflag = readAddressStruc(sl, lines, &target, eventad, *struc, eventnotes);
+        } else if (t == u"PHON") {
+            if (hv) eventphon.add(sl, aftertagpos);
+        } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+            if (hv) eventemail.add(sl, aftertagpos);
+        } else if (t == u"FAX" || t == u"_FAX") {
+            if (hv) eventfax.add(sl, aftertagpos);
+        } else if (isTag(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+            if (hv) eventwww.add(sl, aftertagpos);
+        } else if (t == u"NOTE") {
+            if (hv) {
+                CharArray v = copyField(sl, aftertagpos);
+                bool empty = getUser(target, 1).length() == 0;
+                if (empty && (!rel || isChurch(v))) setUser(target, 1, v);
+            }
+            readNoteStruc(sl, lines, &target);
+        } else if (t == u"INFO" || t == u"COMM") {
+            readNoteStruc(sl, lines, &target);
+        } else if (t == u"ROLE") {
+            getId3(sl, tagt);
+            if (tagt[0] == 0) {
+                // Reported and passed over: the rest of the attribute is still read.
+                unrecognised("ATTR.ROLE WITHOUT POINTER: ", String::fromChars(tagtext), sl);
+                continue;
+            }
+            Ref<PA> gev = findOrCreate(tagt, GLOBALEVENT, lines);
+            if (!gev) continue;
+            Ref<PA> rp = create(PRIVATEEVENT);
+            if (!rp) return;
+            setUser(*rp, 0, persons->getStamp());
+            rp->refby->add(target.iid);
+            rp->fwdiid = gev->iid;
+            gev->refby->add(rp->iid);
+            linked(target, *rp);
+            linked(*rp, *gev);
+        } else if (t == u"_OVER") {
+            noteValue(target, "ATTR._OVER: ", sl);
+            int L3 = currlevel + 1;
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
+                String t3 = getTag(l3);
+                if (t3.str() == u"CONC")
+                    noteValue(target, "ATTR._OVER.CONC: ", l3);
+                else
+                    unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3, l3);
+            }
+        } else {
+            unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", tt, sl);
+        }
+    }
+    bool anyContact = eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() + eventnotes.size() > 0;
+    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
+    Ref<PA> a = create(GLOBALADDRESS);
+    if (!a) return;
+    setUser(*a, 0, persons->getStamp());
+    Ref<BP> lines0 = a->getObjLines(0);
+    moveLines(eventad, *lines0);
+    a->setObj(3, struc->clone());
+    for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
+        if (l->size() == 0) continue;
+        lines0->add(String(""));
+        moveLines(*l, *lines0);
+    }
+    moveLines(eventnotes, *a->notes);
+    a->type4 = 2;
+    if (target.type == u'L' || target.type == u'M') {
+        target.fwdiid = a->iid;
+        a->refby->add(target.iid);
+        linked(target, *a);
+    } else {
+        Ref<PA> n = create(PRIVATEADDRESS);
+        if (!n) return;
+        setUser(*n, 0, persons->getStamp());
+        person.getObjIds(13)->add(n->iid);
+        n->refby->add(person.iid);
+        n->fwdiid = a->iid;
+        a->refby->add(n->iid);
+        linked(person, *n);
+        linked(*n, *a);
+    }
+    if (!place.empty()) {
+        setUser(*a, 7, String(place).toCharArray());
+        a->type2 = 1;
+    }
+    if (form.lengthOrZero() > 0) setUser(*a, 11, form);
+}
+
+}  // namespace stirpola

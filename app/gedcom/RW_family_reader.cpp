@@ -1,0 +1,327 @@
+// app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
+#include "app/gedcom/RW_record_reader.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+// Thrown when a partner or child pointer names a record of another type: the conflict is
+// reported and the rest of the FAM record is not read.
+struct FamilyConflict {};
+
+bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+
+struct FamilyEvent {
+    const char* tag;
+    int kind;
+    const char* label;
+};
+
+const FamilyEvent kFamilyEvents[] = {
+    {"MARR", 4, "Marriage"},           {"EVEN", 16, "Event"},           {"ANUL", 16, "Annulment"},
+    {"DIV", 15, "Divorce"},            {"DIVF", 15, "Divorce Filed"},   {"ENGA", 16, "Engagement"},
+    {"MARB", 15, "Marriage Banns"},    {"MARC", 15, "Marriage Contract"}, {"MARL", 15, "Marriage License"},
+    {"MARS", 15, "Marriage Settlement"}, {"SEPA", 16, "Separation"},   {"_SEPR", 16, "Separation"},
+    {"_FA1", 0, "_FAn"}, {"_FA2", 0, "_FAn"}, {"_FA3", 0, "_FAn"}, {"_FA4", 0, "_FAn"}, {"_FA5", 0, "_FAn"},
+    {"_FA6", 0, "_FAn"}, {"_FA7", 0, "_FAn"}, {"_FA8", 0, "_FAn"}, {"_FA9", 0, "_FAn"},
+    {"CENS", 8, "Census"}, {"CEN1", 8, "Census"}, {"CEN2", 8, "Census"}, {"CEN3", 8, "Census"},
+    {"CEN4", 8, "Census"}, {"CEN5", 8, "Census"},
+};
+
+struct NoteTag {
+    const char* tag;
+    const char* prefix;
+};
+
+const NoteTag kFamilyNoteTags[] = {
+    {"UMAR", "FAM.UMAR: "},     {"SITE", "FAM.SITE: "},    {"PHON", "FAM.PHON: "},    {"EMAIL", "FAM.EMAIL: "},
+    {"EMAL", "FAM.EMAIL: "},    {"_EMAIL", "FAM.EMAIL: "}, {"_EMAL", "FAM.EMAIL: "},  {"FAX", "FAM.FAX: "},
+    {"_FAX", "FAM.FAX: "},      {"WWW", "FAM.WWW: "},      {"_WWW", "FAM.WWW: "},     {"URL", "FAM.WWW: "},
+    {"_URL", "FAM.WWW: "},      {"RESN", "FAM.RESN: "},    {"_NONE", "FAM._NONE: "},
+};
+
+}  // namespace
+
+void RW::familyReport(PA& couple, const char* path, const CharArray& line) {
+    bz.reset();
+    bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(tag).append(" in ").append(couple.iid);
+    bz.append(u'/').append3(recid);
+    reportWithLine(line, &couple);
+}
+
+void RW::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
+
+Ref<PA> RW::familyPerson(const CharArray& line, BP& lines) {
+    getId3(line, tag);
+    int id = translateId(tag);
+    Ref<PA> p = persons->get(id);
+    if (!p) {
+        p = create(PERSON, id);
+        if (!p) return nullptr;
+        setUser(*p, 0, persons->getStamp());
+        addPrevId(*p, countedText(tag), 0);
+        return p;
+    }
+    if (p->type != PERSON) {
+        mismatch(*p, tag, PERSON, lines);
+        throw FamilyConflict{};
+    }
+    return p;
+}
+
+void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
+    Ref<PA> p = familyPerson(line, lines);
+    if (!p) return;
+    // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
+    // is kept, so a same-sex couple or an unknown sex is not overwritten.
+    if (p->type2 == 0) p->type2 = husband ? 1 : 2;
+    couple.getObjInt(husband ? 1 : 2)->setInt(p->iid);
+    Ref<BB> couples = p->getObjIds(7);
+    if (couples->index(couple.iid) < 0) {
+        couples->add(couple.iid);
+        linked(*p, couple);
+    }
+    CharArray l2;
+    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+        getTag3A(l2, tag);
+        if (counted(tag, "_PREF"))
+            familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
+        else
+            familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
+    }
+}
+
+void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
+    Ref<PA> child = familyPerson(line, lines);
+    if (!child) return;
+    Ref<PA> par;
+    Ref<BB> plist = child->getObjIds(16);
+    for (int i = 0; i < plist->size() && !par; ++i) {
+        Ref<PA> r = persons->get(plist->get(i));
+        if (r && r->type == PARENTAGE && r->fwdiid == couple.iid) par = r;
+    }
+    if (!par) {
+        par = create(PARENTAGE);
+        if (!par) return;
+        par->type4 = par->type5 = 0;
+        setUser(*par, 0, persons->getStamp());
+        couple.getObjIds(4)->add(par->iid);
+        par->fwdiid = couple.iid;
+        plist->add(par->iid);
+        par->refby->add(child->iid);
+        linked(couple, *par);
+        linked(*par, *child);
+    }
+    CharArray l2;
+    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+        getTag3A(l2, tag);
+        if (counted(tag, "_STAT")) {
+            familyNote(couple, "FAM.CHIL._STAT: ", l2);
+        } else if (counted(tag, "CSTA")) {
+            getId3(l2, tagt);
+            defcsta.add(String(std::to_string(par->iid)));
+            defcsta.add(String::fromChars(countedText(tagt)));
+        } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
+            bool mother = counted(tag, "_MREL");
+            CharArray v = upperInPlace(copyField(l2, aftertagpos));
+            if (v.length() == 0) continue;
+            int code = -1;
+            if (equals2(v, String("NATURAL")) || equals2(v, String("BIRTH"))) code = 1;
+            else if (equals2(v, String("STEP"))) code = 3;
+            else if (equals2(v, String("ADOPTED"))) code = 4;
+            else if (equals2(v, String("FOSTER"))) code = 7;  // "foster" is entry 7 of the list
+            else if (equals2(v, String("UNKNOWN")) || equals2(v, String("FAMILY MEMBER"))) code = 0;
+            if (code >= 0) {
+                (mother ? par->type5 : par->type4) = static_cast<int8_t>(code);
+            } else {
+                bz.reset();
+                bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").append(v);
+                couple.notes->addNoCopy(bz.getChars());
+            }
+        } else if (counted(tag, "_PREF")) {
+            familyNote(couple, "FAM.CHIL._PREF: ", l2);
+        } else if (counted(tag, "ADOP")) {
+            if (!hasValue(*this, l2)) continue;
+            familyNote(couple, "FAM.CHIL.ADOP: ", l2);
+            familyNote(*child, "FAM.CHIL.ADOP: ", l2);
+        } else {
+            familyReport(couple, "FAM.CHIL", l2);
+        }
+    }
+}
+
+// The handlers of every family tag other than partners and children; false for a tag that no
+// handler knows.
+bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
+    for (const FamilyEvent& e : kFamilyEvents) {
+        if (!counted(tag, e.tag)) continue;
+        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, String(e.label), *cevents);
+        if (pe && t == pack("MARR")) couple.fwdiid = pe->iid;
+        return true;
+    }
+    for (const NoteTag& n : kFamilyNoteTags) {
+        if (!counted(tag, n.tag)) continue;
+        familyNote(couple, n.prefix, line);
+        return true;
+    }
+    switch (t) {
+        case pack("SOUR"): readSourceStruc(line, lines, &couple); return true;
+        case pack("QUAY"): {
+            int8_t q = quayCode(line, aftertagpos, "FAM.QUAY");
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                getTag3A(l2, tag);
+                if (counted(tag, "SOUR")) {
+                    Ref<PA> pe = readSOURStruc(l2, lines, &couple);
+                    if (pe) pe->gconfi = q;
+                } else {
+                    familyReport(couple, "FAM.QUAY", l2);
+                }
+            }
+            return true;
+        }
+        case pack("NOTE"): case pack("_MEN"): case pack("INFO"): case pack("COMM"):
+            readNoteStruc(line, lines, &couple);
+            return true;
+        case pack("OBJE"): readMultimediaStruc(line, lines, &couple); return true;
+        case pack("CHAN"): readChangeDate(lines, &couple, tag); return true;
+        case pack("MSTA"):
+            getId3(line, tagt);
+            defmsta.add(String(std::to_string(couple.iid)));
+            defmsta.add(String::fromChars(countedText(tagt)));
+            return true;
+        case pack("SUBM"): {
+            CharArray v = copyField(line, aftertagpos);
+            if (v.length() == 0) return true;
+            CharArray key(v.length() + 1);
+            key[0] = static_cast<char16_t>(v.length());
+            CharArray::copy(v, 0, key, 1, v.length());
+            couple.getObjIds(9)->add(translateId(key));
+            return true;
+        }
+        case pack("_MST"): {
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                getTag3A(l2, tag);
+                if (counted(tag, "NOTE"))
+                    familyNote(couple, "FAM._MST.NOTE: ", l2);
+                else
+                    familyReport(couple, "FAM._MST", l2);
+            }
+            return true;
+        }
+        case pack("SLGS"): {
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                getTag3A(l2, tagt);
+                if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
+                else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
+                else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
+                else if (counted(tagt, "PLAC")) familyNote(couple, "FAM.SLGS.PLAC: ", l2);
+                else if (counted(tagt, "SOUR")) readSourceStruc(l2, lines, &couple);
+                else if (counted(tagt, "NOTE") || counted(tagt, "_MEN") || counted(tagt, "INFO") || counted(tagt, "COMM"))
+                    readNoteStruc(l2, lines, &couple);
+                else {
+                    CharArray saved = tag;
+                    tag = tagt;
+                    familyReport(couple, "FAM.SLGS", l2);
+                    tag = saved;
+                }
+            }
+            return true;
+        }
+        case pack("RIN"): addPrevId(couple, copyField(line, aftertagpos), 3); return true;
+        case pack("_RIN"): addPrevId(couple, copyField(line, aftertagpos), 4); return true;
+        case pack("RFN"): addPrevId(couple, copyField(line, aftertagpos), 5); return true;
+        case pack("_RFN"): addPrevId(couple, copyField(line, aftertagpos), 6); return true;
+        case pack("NUMB"): addPrevId(couple, copyField(line, aftertagpos), 11); return true;
+        case pack("REFN"): {
+            addPrevId(couple, copyField(line, aftertagpos), 9);
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                getTag3A(l2, tag);
+                if (counted(tag, "TYPE"))
+                    addPrevId(couple, copyField(l2, aftertagpos), 10);
+                else
+                    familyReport(couple, "FAM.REFN", l2);
+            }
+            return true;
+        }
+        case pack("ADDR"): {
+            famaddr.removeAll();
+            Ref<BP> struc = make<BP>(6, 1);
+            struc->setMinimumElements(6);
+            famnotes.removeAll();
+            if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return true;
+            Ref<PA> n = create(PRIVATEADDRESS);
+            if (!n) return true;
+            Ref<PA> s = create(GLOBALADDRESS);
+            if (!s) return true;
+            setUser(*n, 0, persons->getStamp());
+            setUser(*s, 0, persons->getStamp());
+            couple.getObjIds(6)->add(n->iid);
+            n->refby->add(couple.iid);
+            n->fwdiid = s->iid;
+            s->refby->add(n->iid);
+            s->getObjLines(0)->appendNoCopy(famaddr);
+            famaddr.removeAll();
+            s->setObj(3, struc);
+            s->notes->appendNoCopy(famnotes);
+            famnotes.removeAll();
+            linked(couple, *n);
+            linked(*n, *s);
+            return true;
+        }
+        case pack("UID"): case pack("_UID"): case pack("HTML"): return true;
+        default: break;
+    }
+    if (counted(tag, "_HTML")) return true;
+    if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
+        setUser(couple, 2, copyField(line, aftertagpos));
+        return true;
+    }
+    if (counted(tag, "_MEND")) {
+        CharArray v = upperInPlace(copyField(line, aftertagpos));
+        if (v.length() == 0) return true;
+        if (equals2(v, String("DIVORCE"))) couple.type3 = 5;
+        else if (equals2(v, String("ANNULMENT"))) couple.type3 = 4;
+        else if (equals2(v, String("SEPARATION"))) couple.type3 = 3;
+        else if (equals2(v, String("DEATH"))) couple.type3 = 2;
+        else {
+            couple.type3 = 6;
+            setUser(couple, 1, v);
+        }
+        return true;
+    }
+    return false;
+}
+
+void RW::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
+    if (!persons) return;
+    Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
+    if (!couple) return;
+    if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
+    try {
+        CharArray line;
+        while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+            getTag3A(line, tag);
+            int t = getIntTag3(tag);
+            if (t == pack("CHIL")) {
+                familyChild(*couple, line, lines);
+            } else if (t == pack("HUSB") || t == pack("WIFE")) {
+                familyPartner(*couple, line, lines, t == pack("HUSB"));
+            } else if (t == pack("NCHI")) {
+                // nothing kept
+            } else if (!familyOther(*couple, line, lines, t)) {
+                familyReport(*couple, "FAM", line);
+            }
+        }
+    } catch (const FamilyConflict&) {
+        return;
+    }
+    if (cevents->size() > 0) coupleBA.emplace_back(couple, cevents);
+}
+
+}  // namespace stirpola

@@ -1,0 +1,459 @@
+// app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
+#include "platform/lang/lang_errors.h"
+#include "platform/lang/lang_rules.h"
+#include "app/gedcom/RW_record_reader.h"
+#include "app/model/PJ_record_event.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+// ---------------------------------------------------------------------------------------------
+// counted buffers
+
+void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
+    // The buffer grows instead of failing: cross-references of 20 characters are legal GEDCOM.
+    if (buf.isNull() || buf.length() < n + 1) buf = CharArray(n + 1 + 16);
+    buf[0] = static_cast<char16_t>(n);
+    for (int i = 0; i < n; ++i) buf[1 + i] = src[from + i];
+}
+
+bool RW::counted(const CharArray& buf, const char* s) {
+    int n = 0;
+    while (s[n]) ++n;
+    if (buf.isNull() || buf.length() < 1 || buf[0] != n) return false;
+    for (int i = 0; i < n; ++i)
+        if (buf[1 + i] != static_cast<char16_t>(static_cast<unsigned char>(s[i]))) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// levels and the line cursor
+
+int RW::getLevel(const CharArray& line) {
+    int n = line.lengthOrZero(), i = 0;
+    int64_t v = 0;
+    while (i < n && line[i] >= u'0' && line[i] <= u'9') {
+        v = v * 10 + (line[i] - u'0');
+        if (v > 2147483647) return -1;  // a level past the int range is as unreadable as a letter
+        ++i;
+    }
+    if (i == 0) return -1;
+    if (i < n && line[i] > u' ') return -1;
+    return static_cast<int>(v);
+}
+
+CharArray RW::getRequestedLevel(BP& lines, int level) {
+    while (curr < lines.size()) {
+        CharArray line = lines.get(curr);
+        int lv = getLevel(line);
+        if (lv == level) {
+            currlevel = level;
+            ++curr;
+            return line;
+        }
+        if (lv < 0) {
+            // Reported and passed over: one unreadable line must not end the rest of the record.
+            report(String("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
+            report(line);
+            ++curr;
+            continue;
+        }
+        if (lv < level) return nullptr;
+        ++curr;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// tags, cross-references, pointers
+
+namespace {
+
+inline char16_t upTag(char16_t c) {
+    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
+    if (c > 0x7F) return lang::toUpper(c);
+    return c;
+}
+
+}  // namespace
+
+// Cuts the tag from position i of the line (upper-casing it in place); sets the positions and
+// returns the tag's first index, its length in n.
+static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& aftertagpos) {
+    int len = line.lengthOrZero();
+    int start = i, last = -1;
+    while (i < len && line[i] > u' ') {
+        last = i;
+        line[i] = upTag(line[i]);
+        ++i;
+    }
+    n = last >= 0 ? last - start + 1 : 0;
+    contpos = last >= 0 ? last + 2 : 1;
+    while (i < len && line[i] <= u' ') ++i;
+    aftertagpos = i;
+    return start;
+}
+
+static int skipLevel(const CharArray& line) {
+    int len = line.lengthOrZero(), i = 1;
+    while (i < len && line[i] > u' ') ++i;
+    ++i;
+    while (i < len && line[i] <= u' ') ++i;
+    return i;
+}
+
+String RW::getTag(const CharArray& line) {
+    int n = 0;
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
+    return n == 0 ? String("") : String::fromChars(line, s, n);
+}
+
+CharArray RW::getTag2(const CharArray& line) {
+    int n = 0;
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
+    return n == 0 ? zerochar : line.copyOfRange(s, s + n);
+}
+
+void RW::getTag3A(const CharArray& line, CharArray& buf) {
+    int n = 0;
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
+    putCounted(buf, line, s, n);
+}
+
+void RW::getTag4A(const CharArray& line, CharArray& buf) {
+    int len = line.lengthOrZero();
+    int i = skipLevel(line);
+    ++i;
+    while (i < len && line[i] > u' ') ++i;
+    ++i;
+    while (i < len && line[i] <= u' ') ++i;
+    int n = 0;
+    int s = cutTag(line, i, n, contpos, aftertagpos);
+    putCounted(buf, line, s, n);
+}
+
+int RW::getIntTag3(const CharArray& t) {
+    if (t.isNull() || t.length() < 1) return 0;
+    int n = t[0];
+    if (n < 1 || n > 4) return 0;
+    int v = t[1];
+    for (int i = 2; i <= n; ++i) v = (v << 8) + t[i];
+    return v;
+}
+
+void RW::getRecId(const CharArray& line, CharArray& out) {
+    int len = line.lengthOrZero();
+    int i = skipLevel(line);
+    if (i < len && line[i] == u'@') {
+        int start = i + 1;
+        for (int j = start; j < len; ++j) {
+            if (line[j] != u'@') continue;
+            if (j > start) {
+                putCounted(out, line, start, j - start);
+                return;
+            }
+            break;
+        }
+    }
+    putCounted(out, line, 0, 0);
+}
+
+void RW::getId3(const CharArray& line, CharArray& out) {
+    int len = line.lengthOrZero();
+    int i = skipLevel(line);
+    while (i < len && line[i] > u' ') ++i;
+    ++i;
+    while (i < len && line[i] <= u' ') ++i;
+    int start = -1;
+    if (i < len && line[i] == u'@') {
+        start = i + 1;
+        tagparm = zerochar;
+    } else {
+        int lastText = -1, j = i;
+        for (; j < len; ++j) {
+            if (line[j] == u'@') break;
+            if (line[j] > u' ') lastText = j;
+        }
+        tagparm = (lastText >= i && i < len) ? line.copyOfRange(i, lastText + 1) : zerochar;
+        if (j < len) start = j + 1;
+    }
+    if (start >= 0) {
+        for (int j = start; j < len; ++j) {
+            if (line[j] != u'@') continue;
+            if (j > start) {
+                putCounted(out, line, start, j - start);
+                return;
+            }
+            break;
+        }
+    }
+    putCounted(out, line, 0, 0);
+}
+
+bool RW::valueIsPointer(const CharArray& line) const {
+    int len = line.lengthOrZero(), s = aftertagpos;
+    if (s < 0 || len - s < 3 || line[s] != u'@' || line[len - 1] != u'@') return false;
+    for (int i = s + 1; i < len - 1; ++i)
+        if (line[i] == u'@') return false;
+    return true;
+}
+
+CharArray RW::copyField(const CharArray& line, int from) const {
+    if (from < 0 || from >= line.lengthOrZero()) return zerochar;
+    return line.copyOfRange(from, line.length());
+}
+
+// ---------------------------------------------------------------------------------------------
+// ids and records
+
+int RW::translateId(const CharArray& xref) {
+    int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
+    if (n == 0) return persons->getFirstAvailableId();
+    std::u16string key(xref.data() + 1, xref.data() + 1 + n);
+    auto it = idtable.find(key);
+    if (it != idtable.end()) return it->second;
+    int id = persons->getFirstAvailableId();
+    idtable.emplace(std::move(key), id);
+    return id;
+}
+
+Ref<PA> RW::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
+
+Ref<PA> RW::create(char16_t type, int id) {
+    return fast ? persons->createFastMode2(this, type, id) : persons->create(this, type, id);
+}
+
+Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
+    int id = translateId(xref);
+    Ref<PA> r = persons->get(id);
+    if (!r) {
+        r = create(type, id);
+        if (!r) return nullptr;
+        setUser(*r, 0, persons->getStamp());
+        addPrevId(*r, countedText(xref), 0);
+        return r;
+    }
+    if (r->type != type) {
+        mismatch(*r, xref, type, lines);
+        return nullptr;
+    }
+    return r;
+}
+
+void RW::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines) {
+    bz.reset();
+    bz.append("RECORD TYPE CONFLICT: ").append("ID ").append(rec.iid).blank().append(u'(').append3(xref);
+    bz.append(u')').append(" Wanted ").append(wanted).append(" Got ").append(rec.type);
+    reportBz();
+    report(String("Whole Gedcom record follows:"));
+    for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
+}
+
+// ---------------------------------------------------------------------------------------------
+// character helpers
+
+char16_t RW::upper(char16_t c) { return PA::upper(c); }
+
+const CharArray& RW::upperInPlace(const CharArray& a) {
+    for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
+    return a;
+}
+
+bool RW::equals(const CharArray& a, const CharArray& b) {
+    int n = a.lengthOrZero();
+    if (n != b.lengthOrZero()) return false;
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool RW::partialequals(const CharArray& a, const CharArray& b) {
+    int n = std::min(a.lengthOrZero(), b.lengthOrZero());
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool RW::equals2(const CharArray& a, const String& s) {
+    const std::u16string& t = s.str();
+    if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (a[static_cast<int>(i)] != t[i]) return false;
+    return true;
+}
+
+bool RW::partialequals2(const CharArray& a, const String& s) {
+    const std::u16string& t = s.str();
+    int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
+    for (int i = 0; i < n; ++i)
+        if (a[i] != t[static_cast<size_t>(i)]) return false;
+    return true;
+}
+
+void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
+    int size = ids.size();
+    if (size < 2) return;
+    auto key = [&](int id) -> CharArray {
+        auto it = keys.find(id);
+        return it == keys.end() ? CharArray() : it->second;
+    };
+    auto pass = [&](int g) {
+        for (int p = g; p < size; ++p) {
+            int v = ids.get(p);
+            CharArray kv = key(v);
+            int j = p - g;
+            while (j >= 0 && sortbh.compareCharArrays(key(ids.get(j)), kv, true) >= 0) {
+                ids.set(j + g, ids.get(j));
+                j -= g;
+            }
+            ids.set(j + g, v);
+        }
+    };
+    int g = size - 1;
+    if (size == 2) pass(1);
+    while (g > 1) {
+        g = g > 15 ? g / 8 * 2 + 1 : g / 4 * 2 + 1;
+        pass(g);
+    }
+}
+
+void RW::initChurches() {
+    if (churches) return;
+    churches = std::make_unique<std::unordered_set<std::u16string>>();
+    for (const char* n : {"ANGLICAN", "CHURCH OF ENGLAND", "C OF E", "CHURCH OF SCOTLAND", "CHURCH OF WALES",
+                          "CHURCH OF IRELAND", "EPISCOPALIAN", "METHODIST", "METHODISM", "CATHOLIC", "CATHOLICISM",
+                          "ROMAN CATHOLIC", "ROMAN CATHOLICISM", "RC", "PROTESTANT", "PROTESTANTISM", "PRESBYTARIAN",
+                          "BAPTIST", "CHAPEL", "KIRK", "PLYMOUTH BRETHREN", "QUAKER", "SOCIETY OF FRIENDS", "REFORMED",
+                          "CONGREGATIONAL", "CONGREGATIONALIST", "CONGREGATIONALISM", "LUTHERAN", "FREE CHURCH",
+                          "ORTHODOX", "RUSSIAN ORTHODOX", "GREEK ORTHODOX", "CHRISTADELPHIAN", "JEWISH", "MORMON",
+                          "CHRISTIAN SCIENTIST", "UNITARIAN", "UNITARIANISM", "ATHEIST", "ATHEISM"})
+        churches->insert(String(n).str());
+}
+
+int RW::indiTagCode(const CharArray& t) {
+    static const std::unordered_map<int, int> table = [] {
+        std::unordered_map<int, int> m;
+        struct E { const char* tag; int code; };
+        static const E entries[] = {
+            {"NAME", 0},  {"SEX", 1},   {"BIRT", 2},  {"CHR", 3},   {"CHRI", 3},  {"DEAT", 4},  {"BURI", 5},
+            {"CREM", 6},  {"ADOP", 8},  {"BAPM", 9},  {"BAPT", 10}, {"BARM", 11}, {"BASM", 12}, {"BLES", 13},
+            {"CHRA", 14}, {"FCOM", 16}, {"ORDN", 17}, {"NATU", 18}, {"EMIG", 19}, {"IMMI", 20}, {"IMIG", 20},
+            {"CENS", 21}, {"CEN1", 21}, {"CEN2", 21}, {"CEN3", 21}, {"CEN4", 21}, {"CEN5", 21}, {"PROB", 22},
+            {"WILL", 23}, {"GRAD", 24}, {"RETI", 25}, {"CONF", 26}, {"MARR", 27}, {"ENGA", 28}, {"MARL", 29},
+            {"MARC", 30}, {"SEPA", 31}, {"CLAW", 32}, {"EVEN", 33}, {"CAST", 34}, {"DSCR", 35}, {"EDUC", 36},
+            {"IDNO", 37}, {"NATI", 38}, {"NCHI", 39}, {"NMR", 40},  {"OCCU", 41}, {"PROP", 42}, {"RELI", 43},
+            {"RESI", 44}, {"SSN", 45},  {"SSI", 45},  {"TITL", 46}, {"NAMM", 47}, {"LVG", 49},  {"FACT", 50},
+            {"_FA1", 51}, {"_FA2", 51}, {"_FA3", 51}, {"_FA4", 51}, {"_FA5", 51}, {"_FA6", 51}, {"_FA7", 51},
+            {"_FA8", 51}, {"_FA9", 51}, {"CAUS", 54}, {"HEAL", 55}, {"HIST", 56}, {"EYES", 57}, {"EYEC", 57},
+            {"HAIR", 58}, {"WEIG", 59}, {"HEIG", 60}, {"COLO", 61}, {"_DEG", 62}, {"HOBB", 63}, {"_MST", 64},
+            {"BAPL", 72}, {"CONL", 73}, {"ENDL", 74}, {"SLGC", 75}, {"FAMC", 76}, {"FAMS", 77}, {"SUBM", 78},
+            {"ASSO", 79}, {"ALIA", 80}, {"ANCI", 81}, {"DESI", 82}, {"SIGN", 83}, {"NICK", 84}, {"NICN", 84},
+            {"SOUR", 86}, {"OBJE", 87}, {"NOTE", 88}, {"_MEN", 88}, {"INFO", 88}, {"COMM", 88}, {"REFN", 89},
+            {"UID", 90},  {"_UID", 91}, {"RIN", 92},  {"_RIN", 93}, {"RFN", 94},  {"_RFN", 95}, {"AFN", 96},
+            {"_AFN", 97}, {"NUMB", 98}, {"CHAN", 99}, {"SITE", 100}, {"RESN", 102}, {"DIV", 103}, {"MMED", 105},
+            {"FAMI", 106}, {"QUAY", 107}, {"ATTR", 108}, {"STIL", 109}, {"_NAM", 110},
+        };
+        m.reserve(311);
+        for (const E& e : entries) m[pack(e.tag)] = e.code;
+        return m;
+    }();
+    int k = getIntTag3(t);
+    if (k == 0) return -1;
+    auto it = table.find(k);
+    return it == table.end() ? -1 : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// quality values
+
+int8_t RW::quayCode(const CharArray& line, int pos, const char* path) {
+    int len = line.lengthOrZero();
+    if (pos < 0 || pos >= len) return 1;
+    if (len - pos == 1 && line[pos] >= u'0' && line[pos] <= u'3') return static_cast<int8_t>(line[pos] - u'0' + 1);
+    // Only 0 to 3 name a quality; anything else would index past the list or overflow.
+    bz.reset();
+    bz.append("INVALID ").append(path).append(" VALUE, TAKEN AS UNSET: ").append(line, pos);
+    reportBz();
+    report(line);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// change date, medical record, attribute continuations
+
+void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
+    if (!rec) return;
+    int L = currlevel + 1;
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, L)).isNull()) {
+        getTag3A(line, tbuf);
+        int pos = aftertagpos;
+        if (counted(tbuf, "DATE")) {
+            ru.convertChanDate(line, pos, rec);
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
+                getTag3A(l2, tbuf);
+                if (counted(tbuf, "TIME")) {
+                    if (aftertagpos >= l2.length()) continue;
+                    std::u16string v(l2.data() + aftertagpos, l2.data() + l2.length());
+                    if (v.size() == 7) v.insert(v.begin(), u'0');
+                    v.resize(8, u' ');
+                    bz.reset();
+                    bz.append(getUser(*rec, 0));
+                    bz.append(v[0]).append(v[1]).append(v[3]).append(v[4]).append(v[6]).append(v[7]);
+                    setUser(*rec, 0, bz.getChars());
+                } else {
+                    bz.reset();
+                    bz.append("UNRECOGNISED CHAN.DATE TAG: ").append3(tbuf);
+                    reportWithLine(l2, rec);
+                }
+            }
+        } else if (counted(tbuf, "SOUR")) {
+            readSourceStruc(line, lines, rec);
+        } else if (counted(tbuf, "NOTE") || counted(tbuf, "INFO") || counted(tbuf, "COMM")) {
+            readNoteStruc(line, lines, rec);
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED CHAN TAG: ").append3(tbuf);
+            reportWithLine(line, rec);
+        }
+    }
+}
+
+Ref<PA> RW::getMedical(PA& person) {
+    Ref<PA> m = persons->get(person.peekInt(3));
+    if (m && m->type == MEDICAL) return m;
+    m = create(MEDICAL);
+    if (!m) return nullptr;
+    person.setObj(3, make<QA>(m->iid));
+    m->refby->add(person.iid);
+    setUser(person, 0, persons->getStamp());
+    return m;
+}
+
+void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 2)).isNull()) {
+        String t = getTag(line);
+        bool hasValue = aftertagpos < line.length();
+        if (t.str() == u"CONC") {
+            if (!hasValue) continue;
+            if (k >= 0) {
+                bz.reset();
+                bz.append(getUser(rec, k)).append(line, aftertagpos);
+                setUser(rec, k, bz.getChars());
+            } else {
+                rec.notes->conc(line, aftertagpos, MAXL);
+            }
+        } else if (t.str() == u"CONT") {
+            if (!hasValue) continue;
+            rec.notes->add(line, contpos);
+        } else {
+            backtrackLevel();
+            return;
+        }
+    }
+}
+
+}  // namespace stirpola

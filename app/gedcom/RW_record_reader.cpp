@@ -1,0 +1,616 @@
+// app/gedcom/RW_record_reader.cpp - the GEDCOM record reader's set-up, binding, level-0 dispatch, HEAD record and end of load.
+#include "app/gedcom/RW_record_reader.h"
+
+#include <iostream>
+
+#include "platform/lang/lang_errors.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+std::function<void(const String&)>& runLogSink() {
+    static std::function<void(const String&)> sink;
+    return sink;
+}
+
+bool startsWith(const CharArray& line, const char* prefix) {
+    int n = 0;
+    while (prefix[n]) ++n;
+    if (line.length() < n) return false;
+    for (int i = 0; i < n; ++i)
+        if (line[i] != static_cast<char16_t>(static_cast<unsigned char>(prefix[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+void RW::runLog(const String& text) {
+    if (runLogSink()) {
+        runLogSink()(text);
+    } else {
+        std::cout << text.toUtf8() << '\n';
+    }
+}
+
+void RW::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
+
+RW::RW(bool fastFlag) : fast(fastFlag) {
+    recid = CharArray(20);
+    tag = CharArray(32);
+    tagt = CharArray(32);
+    zerochar = CharArray(0);
+    tagparm = zerochar;
+    bo.setDelimiter(u' ');
+    bo.setTrim(true);
+    idtable.reserve(120011);
+    recstrad.setMinimumElements(6);
+    sortbh.setSuppressEvents(true);
+    qy = make<QY>();
+}
+
+RW::~RW() = default;
+
+// ---------------------------------------------------------------------------------------------
+// binding
+
+void RW::reportTitle() {
+    if (!persons) return;
+    bz.reset();
+    bz.append("Stirpola  -  GEDCOM File Load Report for ");
+    bz.append(persons->getFileName().isNull() ? String("") : persons->getFileName());
+    if (!persons->loaderr) persons->loaderr = make<BH>();
+    persons->loaderr->reset();
+    persons->loaderr->addNoCopy(bz.getChars());
+    persons->loaderr->add(String(""));
+}
+
+void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fastFlag) {
+    pf = window;
+    pd = navigator;
+    persons = window ? window->getPersons() : nullptr;
+    fast = fastFlag;
+    qy->setFile(persons.get(), fast);
+    if (qx) qx->removeAll();
+    reportTitle();
+    trlrflag = false;
+    idtable.clear();
+    defcsta.removeAll();
+    defmsta.removeAll();
+    mostrecgev = nullptr;
+    coupleBA.clear();
+    sources.removeAll();
+    sourcesSet.clear();
+    notesids.removeAll();
+    fnids.removeAll();
+    fnold.removeAll();
+    fnnew.removeAll();
+    filesnot.removeAll();
+    events.removeAll();
+    cevents = nullptr;
+    indi_k = fam_k = sour_k = repo_k = obje_k = plac_k = even_k = note_k = subm_k = unrec_k = 0;
+    recid.fill(0);
+    tag.fill(0);
+    tagt.fill(0);
+}
+
+void RW::setPF(GedcomFileWindow* window) {
+    pf = window;
+    persons = window ? window->getPersons() : nullptr;
+    qy->setFile(persons.get(), fast);
+    reportTitle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// report helpers
+
+void RW::report(const CharArray& line) {
+    if (persons && persons->loaderr) persons->loaderr->add(line);
+}
+
+void RW::report(const String& text) {
+    if (persons && persons->loaderr) persons->loaderr->add(text);
+}
+
+void RW::reportBz() {
+    if (persons && persons->loaderr) persons->loaderr->addNoCopy(bz.getChars());
+}
+
+void RW::reportWithLine(const CharArray& line, PA* rec) {
+    CharArray msg = bz.getChars();
+    if (persons && persons->loaderr) {
+        persons->loaderr->add(msg);
+        persons->loaderr->add(line);
+    }
+    if (rec && rec->notes) {
+        rec->notes->addNoCopy(msg);
+        rec->notes->add(line);
+    }
+}
+
+void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
+    if (aftertagpos < 0 || aftertagpos >= line.length()) return;
+    bz.reset();
+    bz.append(label).append(line, aftertagpos);
+    rec.notes->addNoCopy(bz.getChars());
+}
+
+void RW::setUser(PA& rec, int k, const CharArray& text) {
+    if (!rec.user) rec.user = make<BP>();
+    if (rec.user->size() <= k) rec.user->setMinimumElements(k + 1);
+    rec.user->set(k, text.isNull() ? CharArray(0) : text);
+}
+
+CharArray RW::getUser(const PA& rec, int k) {
+    if (!rec.user || rec.user->size() <= k) return PA::zerochar();
+    CharArray c = rec.user->get(k);
+    return c.isNull() ? PA::zerochar() : c;
+}
+
+void RW::addPrevId(PA& rec, const CharArray& text, int code) {
+    if (!rec.previds) rec.previds = make<BP>();
+    if (!rec.previdtypes) rec.previdtypes = make<BB>();
+    rec.previds->add(text.isNull() ? CharArray(0) : text);
+    rec.previdtypes->add(code);
+}
+
+CharArray RW::countedText(const CharArray& buf) {
+    int n = buf.length() > 0 ? buf[0] : 0;
+    return buf.copyOfRange(1, 1 + n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// level-0 dispatch
+
+void RW::processGEDRecord(BP& lines) {
+    if (lines.size() == 0) return;
+    curr = 1;
+    currlevel = 0;
+    aftertagpos = -1;
+    try {
+        CharArray l0 = lines.get(0);
+        getRecId(l0, recid);
+        if (recid[0] == 0)
+            getTag3A(l0, tag);
+        else
+            getTag4A(l0, tag);
+        int t = getIntTag3(tag);
+        switch (t) {
+            case pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
+            case pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
+            case pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
+            case pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
+            case pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
+            case pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
+            case pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
+            case pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
+            case pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
+            case pack("SUBM"):
+                ++subm_k;
+                readGEDSubmitter(lines, recid, tag);
+                if (persons) {
+                    if (!persons->submrec) persons->submrec = make<BP>();
+                    persons->submrec->append(lines);
+                }
+                return;
+            case pack("SUBN"): return;
+            case pack("HEAD"): readGEDHeader(lines, tag); return;
+            case pack("TRLR"): trlrflag = true; return;
+            case pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
+            case pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
+            default: break;
+        }
+        if (counted(tag, "_PLAC_DEFN")) {
+            ++plac_k;
+            readGEDPLAC2(lines, recid, tag);
+        } else if (counted(tag, "_PLAC")) {
+            ++plac_k;
+            readGEDPLAC1(lines, recid, tag);
+        } else if (counted(tag, "_EVDEF") || counted(tag, "_EVENT_DEFN")) {
+            if (pf) {
+                pf->fileNotes().add(String("Record discarded: "));
+                pf->fileNotes().append(lines);
+            }
+        } else if (t == pack("TITL")) {
+            rewriteTITL(lines);
+            ++sour_k;
+            readGEDEvidence(lines, recid, tag);
+        } else {
+            ++unrec_k;
+            unrecognisedRecord(lines);
+        }
+    } catch (const OutOfMemoryError&) {
+        throw;
+    } catch (const Error& e) {
+        // A fault in one record costs that record only: the rest of the file still loads.
+        bz.reset();
+        bz.append("RECORD NOT FULLY READ: ").append(String(e.getMessage()));
+        reportBz();
+        report(String("Whole Gedcom record follows:"));
+        for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
+    }
+}
+
+void RW::unrecognisedRecord(BP& lines) {
+    bz.reset();
+    bz.append("UNRECOGNISED RECORD TAG: ").append3(tag);
+    reportBz();
+    for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
+    if (pf) {
+        BP& n = pf->fileNotes();
+        n.add(String("GEDCOM UNRECOGNISED RECORD TYPE TAG======"));
+        n.append(lines);
+        n.add(String("========================================="));
+    }
+    if (persons) {
+        if (!persons->unrec) persons->unrec = make<BP>();
+        persons->unrec->append(lines);
+    }
+}
+
+void RW::rewriteTITL(BP& lines) {
+    // The title is the text behind the third word (level, cross-reference, tag).
+    CharArray l0 = lines.get(0);
+    int n = l0.length(), i = 0;
+    for (int w = 0; w < 3; ++w) {
+        while (i < n && l0[i] <= u' ') ++i;
+        while (i < n && l0[i] > u' ') ++i;
+    }
+    while (i < n && l0[i] <= u' ') ++i;
+    if (i < n) {
+        bz.reset();
+        bz.append("1 TITL ").append(l0, i);
+        lines.insertNoCopy(1, bz.getChars());
+    }
+    bz.reset();
+    bz.append("0 @").append3(recid).append("@ SOUR");
+    lines.setNoCopy(0, bz.getChars());
+    for (int k = 1; k < lines.size(); ++k) {
+        CharArray l = lines.get(k);
+        const char* repl = nullptr;
+        if (startsWith(l, "1 PUBR "))
+            repl = "1 PUBL ";
+        else if (startsWith(l, "2 ADDR "))
+            repl = "2 CONT ";
+        else if (k > 1 && startsWith(l, "1 DATE "))
+            repl = "2 CONT ";
+        if (!repl) continue;
+        bz.reset();
+        bz.append(repl).append(l, 7);
+        lines.setNoCopy(k, bz.getChars());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// records of the other readers
+
+void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind) {
+    if (!persons) return;
+    if (type != 0 && xref[0] > 0) findOrCreate(xref, type, lines);
+    bz.reset();
+    bz.append("RECORD NOT READ: ").append(kind);
+    if (xref[0] > 0) bz.append(" @").append3(xref).append(u'@');
+    reportBz();
+}
+
+void RW::readGEDNote(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, NOTESRECORD, "NOTE"); }
+void RW::readGEDEvidence(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "SOUR"); }
+void RW::readGEDArchive(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, ARCHIVE, "REPO"); }
+void RW::readGEDMultimedia(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "OBJE"); }
+void RW::readGEDEvent(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVENT, "EVEN"); }
+void RW::readGEDMMED(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, COMPUTERFILE, "MMED"); }
+void RW::readGEDPLAC0(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "PLAC"); }
+void RW::readGEDPLAC1(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC"); }
+void RW::readGEDPLAC2(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC_DEFN"); }
+void RW::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
+void RW::readGEDCSTA(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "CSTA"); }
+void RW::readGEDMSTA(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "MSTA"); }
+
+// ---------------------------------------------------------------------------------------------
+// HEAD record
+
+namespace {
+
+struct HeadCtx {
+    RW& rw;
+    BP& gedhead;
+    BP* notes;  // "File Notes", null without a window
+};
+
+bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.length(); }
+
+void labelled(HeadCtx& c, const char* label, const CharArray& line) {
+    if (!hasValue(c.rw, line)) return;
+    c.rw.bz.reset();
+    c.rw.bz.append(label).append(line, c.rw.aftertagpos);
+    c.gedhead.addNoCopy(c.rw.bz.getChars());
+}
+
+void headReport(HeadCtx& c, const char* label, const String& t, const CharArray& line) {
+    c.rw.bz.reset();
+    c.rw.bz.append(label).append(t);
+    c.rw.reportBz();
+    c.rw.report(line);
+}
+
+bool is(const String& t, std::initializer_list<const char*> tags) {
+    for (const char* s : tags)
+        if (t.str() == String(s).str()) return true;
+    return false;
+}
+
+void concHead(HeadCtx& c, const CharArray& line) {
+    if (hasValue(c.rw, line)) c.gedhead.conc(line, c.rw.aftertagpos, RW::MAXL);
+}
+
+}  // namespace
+
+void RW::readGEDHeader(BP& lines, CharArray&) {
+    if (!persons) return;
+    if (!persons->gedhead) persons->gedhead = make<BP>();
+    if (!persons->unrec) persons->unrec = make<BP>();
+    BP scratch;
+    HeadCtx c{*this, *persons->gedhead, pf ? &pf->fileNotes() : nullptr};
+    BP& fnotes = c.notes ? *c.notes : scratch;
+    CharArray l1;
+    while (!(l1 = getRequestedLevel(lines, 1)).isNull()) {
+        String t = getTag(l1);
+        if (t.str() == u"SOUR") {
+            labelled(c, "Approved System Id: ", l1);
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (is(t2, {"VERS", "VER"})) {
+                    labelled(c, "Version Number: ", l2);
+                } else if (t2.str() == u"NAME") {
+                    labelled(c, "Product Name: ", l2);
+                } else if (t2.str() == u"CORP") {
+                    labelled(c, "Name of Business: ", l2);
+                    CharArray l3;
+                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                        String t3 = getTag(l3);
+                        if (t3.str() == u"ADDR") {
+                            labelled(c, "Business Address: ", l3);
+                            CharArray l4;
+                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
+                                String t4 = getTag(l4);
+                                if (t4.str() == u"CONC") {
+                                    concHead(c, l4);
+                                } else if (t4.str() == u"CONT") {
+                                    bz.reset();
+                                    bz.append("          ").append(l4, aftertagpos);
+                                    c.gedhead.addNoCopy(bz.getChars());
+                                } else if (is(t4, {"ADR1", "ADR2", "ADR3", "ADR4", "ADR5", "CITY", "STAE", "POST", "CTRY"})) {
+                                    c.gedhead.add(l4, aftertagpos);
+                                } else if (t4.str() == u"PHON") {
+                                    labelled(c, "Business Phone: ", l4);
+                                } else {
+                                    headReport(c, "UNRECOGNISED HEAD.CORP.ADDR TAG: ", t4, l4);
+                                }
+                            }
+                        } else if (t3.str() == u"PHON") {
+                            labelled(c, "Business Phone: ", l3);
+                        } else if (is(t3, {"EMAIL", "_EMAIL", "EMAL", "_EMAL"})) {
+                            labelled(c, "Business Email: ", l3);
+                        } else if (is(t3, {"WWW", "_WWW", "URL", "_URL"})) {
+                            labelled(c, "Business Web: ", l3);
+                        } else {
+                            headReport(c, "UNRECOGNISED HEAD.CORP TAG: ", t3, l3);
+                        }
+                    }
+                } else if (t2.str() == u"ADDR") {
+                    labelled(c, "An Address: ", l2);
+                } else if (t2.str() == u"DATA") {
+                    labelled(c, "Source: ", l2);
+                    CharArray l3;
+                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                        String t3 = getTag(l3);
+                        if (t3.str() == u"DATE") {
+                            labelled(c, "Source Date: ", l3);
+                        } else if (t3.str() == u"COPR") {
+                            labelled(c, "Source Copyright: ", l3);
+                            CharArray l4;
+                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
+                                String t4 = getTag(l4);
+                                if (t4.str() == u"CONC") {
+                                    concHead(c, l4);
+                                } else if (t4.str() == u"CONT") {
+                                    if (contpos < l4.length()) c.gedhead.add(l4, contpos);
+                                } else {
+                                    headReport(c, "UNRECOGNISED HEAD.DATA.COPR TAG: ", t4, l4);
+                                }
+                            }
+                        } else {
+                            headReport(c, "UNRECOGNISED HEAD.DATA TAG: ", t3, l3);
+                        }
+                    }
+                } else {
+                    headReport(c, "UNRECOGNISED HEAD.SOUR TAG: ", t2, l2);
+                }
+            }
+        } else if (t.str() == u"DEST") {
+            labelled(c, "Intended Destination: ", l1);
+        } else if (t.str() == u"DATE") {
+            labelled(c, "Transmission Date: ", l1);
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (t2.str() == u"TIME")
+                    labelled(c, "Transmission Time: ", l2);
+                else
+                    headReport(c, "UNRECOGNISED HEAD.DATE TAG: ", t2, l2);
+            }
+        } else if (t.str() == u"TIME") {
+            labelled(c, "Time (illegal): ", l1);
+        } else if (is(t, {"SUBM", "SUBN", "SCHEMA", "_SCHEMA"})) {
+            // nothing kept
+        } else if (t.str() == u"FILE") {
+            labelled(c, "Original File Name: ", l1);
+        } else if (t.str() == u"COPR") {
+            labelled(c, "File Copyright: ", l1);
+        } else if (t.str() == u"GEDC") {
+            CharArray version = zerochar, form = zerochar;
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (t2.str() == u"VERS") {
+                    if (hasValue(*this, l2)) {
+                        version = copyField(l2, aftertagpos);
+                        labelled(c, "Gedcom Version: ", l2);
+                    }
+                } else if (t2.str() == u"FORM") {
+                    if (hasValue(*this, l2)) {
+                        form = copyField(l2, aftertagpos);
+                        labelled(c, "Gedcom Form: ", l2);
+                    }
+                } else {
+                    headReport(c, "UNRECOGNISED HEAD.GEDC TAG: ", t2, l2);
+                }
+            }
+            if (version.length() > 0 || form.length() > 0) {
+                bz.reset();
+                bz.append("Gedcom Version: ").append(form).blank().append(version);
+                runLog(bz.getString());
+            }
+        } else if (t.str() == u"CHAR") {
+            CharArray charset = zerochar, version = zerochar;
+            if (hasValue(*this, l1)) {
+                charset = copyField(l1, aftertagpos);
+                labelled(c, "Charset: ", l1);
+            }
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (t2.str() == u"VERS") {
+                    if (hasValue(*this, l2)) {
+                        version = copyField(l2, aftertagpos);
+                        labelled(c, "Charset Version: ", l2);
+                    }
+                } else {
+                    headReport(c, "UNRECOGNISED HEAD.CHAR TAG: ", t2, l2);
+                }
+            }
+            if (charset.length() > 0 || version.length() > 0) {
+                bz.reset();
+                bz.append("Gedcom Charset: ").append(charset).blank().append(version);
+                runLog(bz.getString());
+            }
+        } else if (t.str() == u"LANG") {
+            labelled(c, "Language: ", l1);
+        } else if (t.str() == u"PLAC") {
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (t2.str() == u"FORM")
+                    labelled(c, "Default Place Hierachy: ", l2);
+                else
+                    headReport(c, "UNRECOGNISED HEAD.PLAC TAG: ", t2, l2);
+            }
+        } else if (is(t, {"NOTE", "COMM"})) {
+            if (hasValue(*this, l1)) {
+                fnotes.add(l1, aftertagpos);
+                labelled(c, "Notes: ", l1);
+            }
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(l2);
+                if (t2.str() == u"CONC") {
+                    if (hasValue(*this, l2)) {
+                        fnotes.conc(l2, aftertagpos, 0);
+                        c.gedhead.conc(l2, aftertagpos, MAXL);
+                    }
+                } else if (t2.str() == u"CONT") {
+                    int from = contpos <= l2.length() ? contpos : l2.length();
+                    fnotes.add(l2, from);
+                    c.gedhead.add(l2, from);
+                } else {
+                    headReport(c, "UNRECOGNISED HEAD.NOTE TAG: ", t2, l2);
+                    fnotes.addNoCopy(bz.getChars());
+                    fnotes.add(l2);
+                }
+            }
+        } else if (t.str() == u"_LIST" || t.str() == u"_ADDR") {
+            if (hasValue(*this, l1)) {
+                bz.reset();
+                bz.append(t.str() == u"_LIST" ? "HRDR._LIST: " : "HRDR._ADDR: ").append(l1, aftertagpos);
+                fnotes.addNoCopy(bz.getChars());
+            }
+        } else {
+            headReport(c, "UNRECOGNISED HEAD TAG: ", t, l1);
+            fnotes.add(String("UNRECOGNISED HEAD TAG: "));
+            fnotes.add(l1);
+            persons->unrec->add(l1);
+        }
+    }
+    if (pf) pf->fileNotesLoaded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// end of the load
+
+void RW::EofProcessing() {
+    if (!persons) return;
+    // Family event descriptions: the partners' surnames, now that every INDI record is read.
+    BZ names(4096);
+    for (auto& [couple, ids] : coupleBA) {
+        if (!couple || !ids) continue;
+        bz.reset();
+        for (int slot = 1; slot <= 2; ++slot) {
+            if (slot == 2) bz.append(u'=');
+            Ref<PA> p = persons->get(couple->peekIntValue(slot));
+            if (p && p->type == PERSON) {
+                names.reset();
+                PA::getSurname2(*persons, p.get(), names);
+                bz.append(names.getChars());
+            }
+        }
+        CharArray suffix = bz.getChars();
+        for (int i = 0; i < ids->size(); ++i) {
+            Ref<PA> ev = persons->get(ids->get(i));
+            if (!ev || ev->type != GLOBALEVENT) continue;
+            bz.reset();
+            bz.append(getUser(*ev, 1)).append(suffix);
+            setUser(*ev, 1, bz.getChars());
+        }
+    }
+    if (!persons->loaderr) persons->loaderr = make<BH>();
+    BH& le = *persons->loaderr;
+    if (le.size() == 2) le.add(String("Nothing to report"));
+    le.add(String(""));
+    le.add(String("End of File Load Report"));
+    le.add(String(""));
+    le.add(String("GEDCOM Record Count"));
+    struct Count { int n; const char* label; bool always; } counts[] = {
+        {indi_k, " INDI", true}, {fam_k, " FAM", true},   {sour_k, " SOUR", false}, {repo_k, " REPO", false},
+        {obje_k, " OBJE", false}, {plac_k, " PLAC", false}, {even_k, " EVEN", false}, {note_k, " NOTE", false},
+        {subm_k, " SUBM", false}, {unrec_k, " other", false},
+    };
+    int total = 0;
+    for (const Count& k : counts) {
+        total += k.n;
+        if (!k.always && k.n <= 0) continue;
+        bz.reset();
+        bz.append(k.n, 5).append(k.label);
+        le.addNoCopy(bz.getChars());
+    }
+    bz.reset();
+    bz.append(total, 5).append(" Total Gedcom Records input");
+    le.addNoCopy(bz.getChars());
+    le.add(String("End of GEDCOM Record Count"));
+    String name = persons->getFileName();
+    if (name.isNull() || name.isEmpty()) {
+        runLog(String("RW Load Report Filename empty"));
+    } else if (pd) {
+        std::u16string s = name.str();
+        size_t slash = s.find_last_of(u'/');
+        if (slash != std::u16string::npos) s = s.substr(slash + 1);
+        size_t dot = s.find(u'.');
+        if (dot != std::u16string::npos) s = s.substr(0, dot);
+        pd->setReport(persons->loaderr, String(s));
+    }
+    events.removeAll();
+}
+
+}  // namespace stirpola

@@ -1,0 +1,287 @@
+// app/gedcom/RW_record_reader.h - RW, the GEDCOM record reader: turns the records of a GEDCOM file into records of a store.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "app/gedcom/QX_place_deduplicator.h"
+#include "app/gedcom/QY_name_parser.h"
+#include "app/gedcom/RU_date_parser.h"
+#include "app/gedcom/gedcom_load_target.h"
+#include "app/model/PA_record.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/PL_record_store.h"
+#include "toolkit/util/BB_int_list.h"
+#include "toolkit/util/BE_string_list.h"
+#include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BJ_char_buffer.h"
+#include "toolkit/util/BO_tokenizer.h"
+#include "toolkit/util/BP_line_list.h"
+
+namespace stirpola {
+
+using vexomir::BH;
+using vexomir::BJ;
+
+/// The GEDCOM record reader. The loader binds it to the file window being loaded (setFile, then
+/// setPF once the window's new store exists), hands it every record of the file in order
+/// (processGEDRecord), asks wasTRLRFound and ends with EofProcessing. Everything the file says
+/// that the reader does not take in becomes a line of the store's load report (`loaderr`): a bad
+/// record or line never ends a load early without such a line.
+///
+/// The records it makes belong to the store. Records and lists it is handed (a record's line
+/// list) belong to the line reader and are reused after the call; whatever the reader keeps is
+/// copied. In fast mode (every load) records are made and linked without record events.
+///
+/// One load at a time, on the loader thread; nothing is locked and the reader is not
+/// re-entrant. Its buffers and working lists are shared scratch between its readers.
+///
+/// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
+/// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
+/// so a long cross-reference or tag never fails a load.
+///
+/// Members below that the Parts call private are public so that the readers' own files and the
+/// tests reach them; nothing outside app/gedcom calls them.
+class RW : public vexomir::Object, public PC {
+public:
+    /// Width to which text joined from CONC lines is wrapped.
+    static constexpr int MAXL = 80;
+
+    /// A reader in fast mode.
+    RW() : RW(true) {}
+    explicit RW(bool fast);
+    ~RW() override;
+    const char* className() const override { return "RW"; }
+
+    // ---- binding (loader) ----
+    /// Binds the reader to a file window, its navigator and the window's current store (which may
+    /// be absent), and resets all load state; starts the load report in that store when there is
+    /// one. Neither window nor navigator is owned; either may be null (no notes, no report home).
+    void setFile(GedcomFileWindow* pf, GedcomReportHome* pd, bool fast);
+    /// Rebinds to the window's current store (made by the loader after setFile) and restarts the
+    /// load report there; navigator, fast flag and load state stay.
+    void setPF(GedcomFileWindow* pf);
+    /// True once a TRLR record was dispatched since the last setFile.
+    bool wasTRLRFound() const { return trlrflag; }
+    /// Reads one record (line 0 at level 0); an empty list is ignored. The lines' tags are
+    /// upper-cased in place.
+    void processGEDRecord(BP& lines);
+    /// End of the load: completes family event descriptions, closes the load report with the
+    /// record counts and hands it to the navigator.
+    void EofProcessing();
+
+    // ---- level-0 readers ----
+    void readGEDHeader(BP& lines, CharArray& tag);
+    /// INDI records; the individual reader's own file fills it.
+    void readGEDIndividual(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDCouple(BP& lines, CharArray& recid, CharArray& tag);
+    // Records of the other readers: until they are built each keeps the record's id and type
+    // (so pointers to it meet one record) and reports that its lines were not taken in.
+    void readGEDNote(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDEvidence(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDArchive(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMultimedia(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDEvent(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMMED(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC0(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC1(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC2(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDSubmitter(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDCSTA(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMSTA(BP& lines, CharArray& recid, CharArray& tag);
+
+    // ---- line helpers ----
+    /// The line's level, or -1 when it does not start with digits ended by a blank or the line's
+    /// end, or when the digits exceed the int range.
+    static int getLevel(const CharArray& line);
+    /// From the cursor, the next line of exactly `level`; deeper lines are skipped. Null, with
+    /// the cursor left on it, at a shallower line or at the end. A line without a valid level is
+    /// reported in the load report and skipped, so one bad line never ends a record.
+    CharArray getRequestedLevel(BP& lines, int level);
+    /// Steps the cursor back one line (not below 0).
+    void backtrackLevel() { if (curr > 0) --curr; }
+    /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and
+    /// contpos. getTag gives the empty string and getTag2 zerochar when there is no tag.
+    String getTag(const CharArray& line);
+    CharArray getTag2(const CharArray& line);
+    void getTag3A(const CharArray& line, CharArray& tag);
+    /// The same for the third word of a level-0 line that carries a cross-reference.
+    void getTag4A(const CharArray& line, CharArray& tag);
+    /// One to four characters packed into an int, first character highest; else 0.
+    static int getIntTag3(const CharArray& tag);
+    /// Packs a literal tag the way getIntTag3 does.
+    static constexpr int pack(const char* t) {
+        int v = 0, n = 0;
+        while (t[n]) ++n;
+        if (n < 1 || n > 4) return 0;
+        for (int i = 0; i < n; ++i) v = (v << 8) + static_cast<unsigned char>(t[i]);
+        return v;
+    }
+    /// The cross-reference of a level-0 line (between its at signs) into the counted buffer.
+    void getRecId(const CharArray& line, CharArray& recid);
+    /// The pointer of the line's value into the counted buffer (length 0 when none); the text
+    /// before it into `tagparm`.
+    void getId3(const CharArray& line, CharArray& out);
+    /// True when the line's whole value (from aftertagpos) is one pointer "@xref@".
+    bool valueIsPointer(const CharArray& line) const;
+    /// A copy of line[from..], or zerochar when from is negative or past the end.
+    CharArray copyField(const CharArray& line, int from) const;
+    /// The record id of a counted cross-reference; the same text gives the same id for the
+    /// whole load. An empty text gets a fresh id at every call.
+    int translateId(const CharArray& xref);
+    /// A new record of the type with the lowest free id, or with the given id; null when refused.
+    Ref<PA> create(char16_t type);
+    Ref<PA> create(char16_t type, int id);
+    /// Finds or makes the record of a counted cross-reference: a new record gets the stamp and
+    /// the cross-reference as other id 0. Null (after the type-conflict report) when the id
+    /// belongs to a record of another type, or when the store refuses the record.
+    Ref<PA> findOrCreate(const CharArray& xref, char16_t type, const BP& lines);
+    /// The "RECORD TYPE CONFLICT: " report followed by the whole record.
+    void mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines);
+
+    // ---- character helpers ----
+    static char16_t upper(char16_t c);
+    static const CharArray& upperInPlace(const CharArray& a);
+    static bool equals(const CharArray& a, const CharArray& b);
+    static bool partialequals(const CharArray& a, const CharArray& b);
+    static bool equals2(const CharArray& a, const String& s);
+    static bool partialequals2(const CharArray& a, const String& s);
+    /// True when the counted buffer holds exactly the ASCII text s.
+    static bool counted(const CharArray& buf, const char* s);
+    /// Sorts ids ascending by the texts the map gives them (diminishing-gap insertion sort).
+    void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
+    void initChurches();
+    /// The code of a level-1 INDI tag, -1 when the table does not hold it.
+    static int indiTagCode(const CharArray& tag);
+
+    // ---- change date and attribute helpers ----
+    void readChangeDate(BP& lines, PA* rec, CharArray& tag);
+    Ref<PA> getMedical(PA& person);
+    void tryAttrCONC(BP& lines, PA& rec, int k);
+
+    // ---- substructures ----
+    void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
+    void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
+    Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
+    void initSOUR();
+    void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
+    bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
+    Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
+                           const String& name, BB& ids);
+    void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
+
+    // ---- report helpers ----
+    /// Adds the text of `bz` as a line of the load report.
+    void reportBz();
+    /// Adds a line to the load report.
+    void report(const CharArray& line);
+    void report(const String& text);
+    /// The message in `bz` and then a copy of `line`, into the load report and, when rec is not
+    /// null, the record's notes.
+    void reportWithLine(const CharArray& line, PA* rec);
+    /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
+    /// the line has a value.
+    void noteValue(PA& rec, const char* label, const CharArray& line);
+    /// Sets user line k of rec, growing the list when the type reserves fewer lines.
+    static void setUser(PA& rec, int k, const CharArray& text);
+    static CharArray getUser(const PA& rec, int k);
+    static void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The text of a counted buffer as a new array.
+    static CharArray countedText(const CharArray& buf);
+    /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
+    /// gives 0 (unset) and a load-report line naming `path`.
+    int8_t quayCode(const CharArray& line, int pos, const char* path);
+    /// RECORD_LINKED (a, b) through the store, unless in fast mode.
+    void linked(PA& a, PA& b);
+    /// Lists a global evidence record for the end of the load when its description (user line 1)
+    /// or category text (user line 6) is empty, unless it is listed already.
+    void listSource(PA& ge);
+    /// Line to the run log (standard output).
+    static void runLog(const String& text);
+    /// Replaces the run log sink (tests); empty restores standard output.
+    static void setRunLogSink(std::function<void(const String&)> sink);
+
+    // ---- binding ----
+    GedcomFileWindow* pf = nullptr;
+    GedcomReportHome* pd = nullptr;
+    Ref<PL> persons;
+    bool fast = true;
+
+    // ---- load state ----
+    bool trlrflag = false;
+    int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
+        subm_k = 0, unrec_k = 0;
+    std::unordered_map<std::u16string, int> idtable;
+    BE defcsta, defmsta;
+    /// Per family record with events: the couple and the ids of its global events.
+    std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
+    BB sources{10, 10};
+    std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
+    BB notesids{10, 10};
+    BB fnids{10, 10};
+    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
+    Ref<PA> mostrecgev;
+
+    // ---- line state ----
+    int curr = 1;
+    int currlevel = 0;
+    int aftertagpos = -1;
+    int contpos = 0;
+    CharArray recid;
+    CharArray tag;
+    CharArray tagt;
+    CharArray tagparm;
+    CharArray zerochar;
+    BJ bz{4096};
+    BO bo;
+
+    // ---- working lists ----
+    BB events{5, 10};
+    Ref<BB> cevents;
+    BB couplelist{5, 5};
+    BP recad{7, 5}, recstrad{6, 1};
+    BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
+    BP recnotes{5, 5};
+    BP resiad{7, 5};
+    BP resiphon{3, 3}, resiemail{3, 3}, resifax{3, 3}, resiwww{3, 3};
+    BP resinotes{5, 5};
+    BP eventad{10, 10};
+    BP eventphon{3, 3}, eventemail{3, 3}, eventfax{3, 3}, eventwww{3, 3};
+    BP eventnotes{5, 5};
+    BP rasphon{3, 1};
+    BP famaddr{5, 2}, famnotes{5, 5};
+    BP evidname{10, 5}, evidbp{10, 5};
+    BP textbp{5, 2};
+    BH sortbh{1, 1};
+
+    // ---- helpers ----
+    RU ru;
+    Ref<QY> qy;
+    std::unique_ptr<QX> qx;
+    std::unique_ptr<std::unordered_set<std::u16string>> churches;
+    bool initsour = false;
+    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
+
+private:
+    void reportTitle();
+    void putCounted(CharArray& buf, const CharArray& src, int from, int n);
+    void unrecognisedRecord(BP& lines);
+    void rewriteTITL(BP& lines);
+    void keepRecord(BP& lines, CharArray& recid, char16_t type, const char* kind);
+    // Family reader pieces.
+    Ref<PA> familyPerson(const CharArray& line, BP& lines);
+    void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
+    void familyChild(PA& couple, const CharArray& line, BP& lines);
+    bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    void familyReport(PA& couple, const char* path, const CharArray& line);
+    void familyNote(PA& couple, const char* prefix, const CharArray& line);
+    // Event place and address resolving; false when a global address could not be made.
+    bool resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
+                           const Ref<BP>& struc);
+};
+
+}  // namespace stirpola

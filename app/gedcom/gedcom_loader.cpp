@@ -1,0 +1,39 @@
+// app/gedcom/gedcom_loader.cpp - reads every record of a GEDCOM file into a store through the record reader.
+#include "app/gedcom/gedcom_loader.h"
+
+#include "app/gedcom/gedcom_file_input.h"
+
+namespace stirpola {
+
+GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vexomir::String& path,
+                             const std::function<void(int)>& progress) {
+    GedcomPass pass;
+    rw.setPF(&window);
+    GedcomFileInput in(rv);
+    pass.charset = in.open(path);
+    for (;;) {
+        bool last = in.eof();
+        rw.processGEDRecord(in.next());
+        if (progress) progress(rv.getPerCent());
+        if (last) break;
+    }
+    pass.trlrFound = rw.wasTRLRFound();
+    pass.lines = rv.getLineNumber();
+    pass.cutLines = rv.getCutLineCount();
+    if (pass.cutLines > 0 && window.getPersons() && window.getPersons()->loaderr) {
+        // The line reader cuts lines longer than it delivers; the load report says so.
+        window.getPersons()->loaderr->add(
+            vexomir::String(std::string("LINES CUT SHORT BY THE LINE READER: ") + std::to_string(pass.cutLines)));
+    }
+    return pass;
+}
+
+GedcomPass loadGedcomFile(RW& rw, PlainGedcomWindow& window, const vexomir::String& path) {
+    rw.setFile(&window, &window, true);
+    RV rv;
+    GedcomPass pass = readGedcomRecords(rw, window, rv, path);
+    rw.EofProcessing();
+    return pass;
+}
+
+}  // namespace stirpola

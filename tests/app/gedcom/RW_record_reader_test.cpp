@@ -1,0 +1,267 @@
+// tests/app/gedcom/RW_record_reader_test.cpp - the record reader's line helpers, binding, level-0 dispatch and HEAD record.
+#include "app/gedcom/RW_record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/gedcom/rw_test_support.h"
+
+using namespace stirpola;
+using namespace stirpola::testing_support;
+using vexomir::BP;
+using vexomir::CharArray;
+using vexomir::String;
+
+TEST(RWLineHelpers, LevelsTagsAndPositions) {
+    struct Case { const char* line; int level; const char* tag; int after; int cont; const char* cut; } cases[] = {
+        {"1 NAME John", 1, "NAME", 7, 7, "1 NAME John"},
+        {"1 NAME  John", 1, "NAME", 8, 7, "1 NAME  John"},
+        {"2 givn Ann", 2, "GIVN", 7, 7, "2 GIVN Ann"},
+        {"1 _uid x", 1, "_UID", 7, 7, "1 _UID x"},
+        {"12 DATE", 12, "DATE", 7, 8, "12 DATE"},
+        {"01 SEX M", 1, "SEX", 7, 7, "01 SEX M"},
+        {"1", 1, "", 2, 1, "1"},
+        {"1x TAG", -1, nullptr, 0, 0, nullptr},
+        {"NAME x", -1, nullptr, 0, 0, nullptr},
+        {"99999999999 TAG", -1, nullptr, 0, 0, nullptr},
+        {"", -1, nullptr, 0, 0, nullptr},
+    };
+    RW rw;
+    for (const auto& c : cases) {
+        CharArray line = chars(c.line);
+        EXPECT_EQ(RW::getLevel(line), c.level) << c.line;
+        if (!c.tag) continue;
+        EXPECT_EQ(rw.getTag(line).toUtf8(), c.tag) << c.line;
+        EXPECT_EQ(rw.aftertagpos, c.after) << c.line;
+        EXPECT_EQ(rw.contpos, c.cont) << c.line;
+        EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
+    }
+}
+
+TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
+    RW rw;
+    struct Rec { const char* line; const char* xref; const char* tag; } recs[] = {
+        {"0 @I1@ INDI", "I1", "INDI"},
+        {"0 HEAD", "", "HEAD"},
+        {"0 @@ INDI", "", nullptr},
+        {"0 @A B@ FAM", "A B", nullptr},
+        // Legal GEDCOM allows 20 characters; longer ones must not fail the load either.
+        {"0 @I2345678901234567890123@ INDI", "I2345678901234567890123", "INDI"},
+    };
+    for (const auto& r : recs) {
+        CharArray line = chars(r.line);
+        rw.getRecId(line, rw.recid);
+        EXPECT_EQ(u8(RW::countedText(rw.recid)), r.xref) << r.line;
+        if (!r.tag) continue;
+        if (rw.recid[0] == 0)
+            rw.getTag3A(line, rw.tag);
+        else
+            rw.getTag4A(line, rw.tag);
+        EXPECT_EQ(u8(RW::countedText(rw.tag)), r.tag) << r.line;
+    }
+    struct Ptr { const char* line; const char* ptr; const char* parm; } ptrs[] = {
+        {"1 HUSB @I1@", "I1", ""},
+        {"2 ROLE CHIL @E1@", "E1", "CHIL"},
+        {"1 NOTE no pointer here ", "", "no pointer here"},
+        {"1 NOTE a@@b", "", "a"},
+    };
+    for (const auto& p : ptrs) {
+        rw.getId3(chars(p.line), rw.tagt);
+        EXPECT_EQ(u8(RW::countedText(rw.tagt)), p.ptr) << p.line;
+        EXPECT_EQ(u8(rw.tagparm), p.parm) << p.line;
+    }
+    CharArray t = CharArray(8);
+    t[0] = 4, t[1] = 'I', t[2] = 'N', t[3] = 'D', t[4] = 'I';
+    EXPECT_EQ(RW::getIntTag3(t), 0x494E4449);
+    EXPECT_EQ(RW::pack("FAM"), 0x46414D);
+    t[0] = 5;
+    EXPECT_EQ(RW::getIntTag3(t), 0);
+    CharArray l = chars("1 NAME x");
+    EXPECT_TRUE(rw.copyField(l, 8).same(rw.zerochar));
+    EXPECT_TRUE(rw.copyField(l, -1).same(rw.zerochar));
+    EXPECT_EQ(u8(rw.copyField(l, 0)), "1 NAME x");
+}
+
+TEST(RWLineHelpers, WalkingLevelsSkipsDeeperLinesAndReportsUnreadableOnes) {
+    Bound b;
+    BP lines;
+    for (const char* s : {"0 @I1@ INDI", "1 A", "2 B", "3 C", "2 D", "junk line", "2 E", "1 F"}) lines.add(String(s));
+    RW& rw = b.rw;
+    rw.curr = 1;
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 A");
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 B");
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 D");
+    // The unreadable line is reported and passed over; the record goes on behind it.
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 E");
+    EXPECT_TRUE(rw.getRequestedLevel(lines, 2).isNull());
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
+    EXPECT_TRUE(b.reported("junk line"));
+    rw.backtrackLevel();
+    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
+}
+
+TEST(RWLineHelpers, TranslateIdAndCreate) {
+    Bound b;
+    RW& rw = b.rw;
+    CharArray x(8);
+    x[0] = 2, x[1] = 'I', x[2] = '1';
+    int a = rw.translateId(x);
+    EXPECT_EQ(rw.translateId(x), a);
+    x[2] = '2';
+    EXPECT_NE(rw.translateId(x), a) << "a second new xref gets its own id before any record exists";
+    CharArray empty(4);
+    EXPECT_NE(rw.translateId(empty), rw.translateId(empty));
+    auto r = rw.create(PC::PERSON, a);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(rw.create(PC::COUPLE, a)) << "an id in use is refused";
+    EXPECT_EQ(b.pl().get(a)->type, PC::PERSON);
+}
+
+TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
+    EXPECT_EQ(RW::upper(u'z'), u'Z');
+    EXPECT_EQ(RW::upper(u'{'), u'{');
+    EXPECT_EQ(RW::upper(u'\u00e9'), u'\u00c9');
+    EXPECT_TRUE(RW::equals(CharArray(0), CharArray(0)));
+    EXPECT_FALSE(RW::equals(chars("Birt"), chars("BIRT")));
+    EXPECT_TRUE(RW::partialequals(CharArray(0), chars("X")));
+    EXPECT_TRUE(RW::partialequals(chars("BIRT"), chars("BI")));
+    EXPECT_FALSE(RW::partialequals(chars("BIRT"), chars("BURI")));
+
+    struct T { const char* tag; int code; } tags[] = {
+        {"CONF", 26}, {"_MEN", 88}, {"CHR", 3}, {"CHRI", 3}, {"NOTE", 88}, {"XYZ", -1}, {"_PLACE", -1},
+    };
+    for (const auto& t : tags) {
+        CharArray c(8);
+        int n = static_cast<int>(std::string(t.tag).size());
+        c = CharArray(n + 1);
+        c[0] = static_cast<char16_t>(n);
+        for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
+        EXPECT_EQ(RW::indiTagCode(c), t.code) << t.tag;
+    }
+
+    RW rw;
+    vexomir::BB ids(5, 5);
+    std::unordered_map<int, CharArray> keys{{1, chars("b")}, {2, chars("a")}, {3, chars("x")}, {4, chars("x")},
+                                            {5, chars("x")}};
+    ids.add(1), ids.add(2);
+    rw.sort(ids, keys);
+    EXPECT_EQ(ids.get(0), 2);
+    EXPECT_EQ(ids.get(1), 1);
+    vexomir::BB same(5, 5);
+    same.add(3), same.add(4), same.add(5);
+    rw.sort(same, keys);
+    EXPECT_EQ(same.get(0), 5) << "equal keys come out reversed";
+    EXPECT_EQ(same.get(2), 3);
+}
+
+TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
+    Bound b;
+    EXPECT_EQ(b.report(), (std::vector<std::string>{"Stirpola  -  GEDCOM File Load Report for test.ged", ""}));
+    b.feed({{"0 @I1@ indi"}, {"0 @F1@ FAM", "1 HUSB @I1@"}, {"0 TRLR"}});
+    EXPECT_TRUE(b.rw.wasTRLRFound());
+    EXPECT_EQ(b.rw.indi_k, 1);
+    EXPECT_EQ(b.rw.fam_k, 1);
+    int firstId = b.byXref("I1")->iid;
+
+    PlainGedcomWindow second;
+    second.persons = vexomir::make<PL>();
+    second.persons->setFileName(String("/data/second.ged"));
+    b.rw.setFile(&second, &second, true);
+    EXPECT_FALSE(b.rw.wasTRLRFound());
+    EXPECT_EQ(b.rw.indi_k, 0);
+    EXPECT_TRUE(b.rw.idtable.empty());
+    EXPECT_EQ(Bound::text(*second.persons->loaderr)[0], "Stirpola  -  GEDCOM File Load Report for /data/second.ged");
+    (void)firstId;
+
+    PlainGedcomWindow noStore;
+    b.rw.setFile(&noStore, &noStore, true);
+    EXPECT_FALSE(b.rw.persons);
+}
+
+TEST(RWDispatch, RecordKindsCountsAndUnrecognisedRecords) {
+    Bound b;
+    b.feed({
+        {"0 @I1@ indi", "1 NAME A /B/"},
+        {"0 INDI"},
+        {"0 @S1@ SUBM", "1 NAME Me"},
+        {"0 @S2@ SUBM"},
+        {"0 SUBN"},
+        {"0 @P1@ _PLAC", "1 x"},
+        {"0 @P2@ _PLAC_DEFN"},
+        {"0 _EVDEF", "1 TYPE x"},
+        {"0 @X1@ _PLACE", "1 A", "1 B"},
+        {"0 @Z9@"},
+    });
+    EXPECT_EQ(b.rw.indi_k, 2);
+    EXPECT_EQ(b.rw.subm_k, 2);
+    EXPECT_EQ(b.rw.plac_k, 2);
+    EXPECT_EQ(b.rw.unrec_k, 2);
+    EXPECT_EQ(Bound::text(*b.pl().submrec), (std::vector<std::string>{"0 @S1@ SUBM", "1 NAME Me", "0 @S2@ SUBM"}));
+    auto rep = b.report();
+    auto at = std::find(rep.begin(), rep.end(), "UNRECOGNISED RECORD TAG: _PLACE");
+    ASSERT_NE(at, rep.end());
+    EXPECT_EQ(*(at + 1), "0 @X1@ _PLACE");
+    EXPECT_EQ(*(at + 3), "1 B");
+    EXPECT_TRUE(b.reported("UNRECOGNISED RECORD TAG: "));
+    auto notes = Bound::text(b.win.notes);
+    EXPECT_EQ(notes[0], "Record discarded: ");
+    EXPECT_EQ(notes[1], "0 _EVDEF");
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "GEDCOM UNRECOGNISED RECORD TYPE TAG======"), notes.end());
+    EXPECT_EQ(Bound::text(*b.pl().unrec), (std::vector<std::string>{"0 @X1@ _PLACE", "1 A", "1 B", "0 @Z9@"}));
+    EXPECT_EQ(b.byXref("I1")->type, PC::PERSON);
+}
+
+TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
+    Bound b;
+    BP lines;
+    for (const char* s : {"0 @T1@ TITL Parish register", "1 DATE 1900", "1 PUBR Press", "2 ADDR Leeds", "1 DATE 1901"})
+        lines.add(String(s));
+    b.rw.processGEDRecord(lines);
+    EXPECT_EQ(Bound::text(lines), (std::vector<std::string>{"0 @T1@ SOUR", "1 TITL Parish register", "2 CONT 1900",
+                                                            "1 PUBL Press", "2 CONT Leeds", "2 CONT 1901"}));
+    EXPECT_EQ(b.rw.sour_k, 1);
+    BP untitled;
+    for (const char* s : {"0 @T2@ TITL", "1 DATE 1900", "1 DATE 1901"}) untitled.add(String(s));
+    b.rw.processGEDRecord(untitled);
+    EXPECT_EQ(Bound::text(untitled), (std::vector<std::string>{"0 @T2@ SOUR", "1 DATE 1900", "2 CONT 1901"}));
+}
+
+TEST(RWHeader, HeaderLinesReportsAndRunLog) {
+    Bound b;
+    std::vector<std::string> log;
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    b.feed({{"0 HEAD", "1 SOUR", "2 VERS 5.1", "2 CORP Firm", "3 ADDR 1 High St", "4 CONT Leeds", "4 CITY York",
+             "3 _XYZ odd", "2 NAME Prog", "1 GEDC", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 NOTE first",
+             "2 CONC  part", "2 CONT second", "1 SCHEMA", "2 _X y", "1 _LIST l1", "1 _ODD z", "2 SUB w"}});
+    RW::setRunLogSink({});
+    EXPECT_EQ(Bound::text(*b.pl().gedhead),
+              (std::vector<std::string>{"Version Number: 5.1", "Name of Business: Firm", "Business Address: 1 High St",
+                                        "          Leeds", "York", "Product Name: Prog",
+                                        "Gedcom Form: LINEAGE-LINKED", "Charset: UTF-8", "Notes: firstpart",
+                                        "second"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Gedcom Version: LINEAGE-LINKED ", "Gedcom Charset: UTF-8 "}));
+    EXPECT_TRUE(b.reported("UNRECOGNISED HEAD.CORP TAG: _XYZ"));
+    EXPECT_TRUE(b.reported("3 _XYZ odd"));
+    EXPECT_TRUE(b.reported("UNRECOGNISED HEAD TAG: _ODD"));
+    EXPECT_FALSE(b.reported("2 _X y"));
+    EXPECT_EQ(Bound::text(b.win.notes),
+              (std::vector<std::string>{"firstpart", "second", "HRDR._LIST: l1", "UNRECOGNISED HEAD TAG: ", "1 _ODD z"}));
+    EXPECT_EQ(Bound::text(*b.pl().unrec), (std::vector<std::string>{"1 _ODD z"}));
+    EXPECT_TRUE(b.win.notesLoaded);
+}
+
+TEST(RWEndOfLoad, ReportClosesWithCountsAndGoesToTheNavigator) {
+    Bound b;
+    b.pl().setFileName(String("/home/u/royal.family.ged"));
+    b.rw.setFile(&b.win, &b.win, true);
+    b.feed({{"0 @I1@ INDI"}, {"0 @I2@ INDI"}, {"0 @F1@ FAM"}, {"0 @X@ FOO"}, {"0 TRLR"}});
+    b.rw.EofProcessing();
+    auto rep = b.report();
+    EXPECT_EQ(rep[rep.size() - 6], "GEDCOM Record Count");
+    EXPECT_EQ(rep[rep.size() - 5], "00002 INDI");
+    EXPECT_EQ(rep[rep.size() - 4], "00001 FAM");
+    EXPECT_EQ(rep[rep.size() - 3], "00001 other");
+    EXPECT_EQ(rep[rep.size() - 2], "00004 Total Gedcom Records input");
+    EXPECT_EQ(rep.back(), "End of GEDCOM Record Count");
+    EXPECT_EQ(b.win.reportName.toUtf8(), "royal");
+    EXPECT_TRUE(b.win.report.get() == b.pl().loaderr.get());
+}
