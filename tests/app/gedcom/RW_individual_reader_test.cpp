@@ -1,6 +1,7 @@
 // tests/app/gedcom/RW_individual_reader_test.cpp - the INDI record reader on small records and on real GEDCOM files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -138,6 +139,19 @@ TEST(RWIndividual, IgnoredTagsLeaveNoTrace) {
     EXPECT_TRUE(texts(p->notes.get()).empty());
     EXPECT_EQ(texts(p->previds.get()).size(), 1u);
     EXPECT_EQ(l.report().size(), 2u);  // the title and its empty line
+}
+
+TEST(RWIndividual, LongPointersAndBadLinesDoNotEndTheRecord) {
+    Load l;
+    std::string x20 = "I2345678901234567890", f25 = "F234567890123456789012345";
+    l.feed("0 @" + x20 + "@ INDI\n1 FAMC @" + f25 + "@\nX not a line\n1 SEX F\n");
+    Ref<PA> p = l.rec(x20);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(texts(p->previds.get()), std::vector<std::string>{x20});
+    EXPECT_EQ(p->type2, 2);
+    ASSERT_TRUE(l.rec(f25));
+    EXPECT_EQ(texts(l.rec(f25)->previds.get()), std::vector<std::string>{f25});
+    EXPECT_TRUE(l.reported("X not a line"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -335,6 +349,19 @@ TEST(RWIndividual, NoteAttributes) {
                                         "INDI._NAMS: Smyth", "INDI.BIRTS: twins"}));
 }
 
+TEST(RWIndividual, AttributeOfThePersonWithSubLinesKeepsItsOwnLines) {
+    Load l;
+    l.feed("0 @I1@ INDI\n1 NAME A /B/\n1 FACT Farmer\n2 TYPE job\n3 NOTE deep\n1 SEX M\n");
+    Ref<PA> p = l.rec("I1");
+    auto notes = texts(p->notes.get());
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes[0], "INDI.FACT: Farmer");
+    EXPECT_EQ(notes[1], "FACT unprocessed attribute");
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "1 NAME A /B/"), 0);  // not the whole record
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "2 TYPE job"), 1);
+    EXPECT_EQ(p->type2, 1);
+}
+
 TEST(RWIndividual, MilitaryServiceIsAnOccupation) {
     Load l;
     l.feed("0 @I1@ INDI\n1 _MILT ?\n1 MILI_DIS ?\n2 DATE 1918\n1 MILT Navy\n");
@@ -474,6 +501,20 @@ TEST(RWIndividual, ChildLinkFindsTheParentageOfTheCouple) {
     EXPECT_EQ(onlyParentage(l, *p)->type4, 4);
 }
 
+TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
+    for (const char* text : {"0 @F1@ FAM\n1 CHIL @I1@\n0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI step\n",
+                             "0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI step\n0 @F1@ FAM\n1 CHIL @I1@\n"}) {
+        Load l;
+        l.feed(text);
+        EXPECT_EQ(l.count(PC::PARENTAGE), 1) << text;
+        Ref<PA> f = onlyParentage(l, *l.rec("I1"));
+        ASSERT_TRUE(f) << text;
+        EXPECT_EQ(f->fwdiid, l.idOf("F1")) << text;
+        EXPECT_EQ(ids(l.rec("F1")->peekIds(4)), std::vector<int>{f->iid}) << text;
+        EXPECT_EQ(f->type4, 3) << text;
+    }
+}
+
 TEST(RWIndividual, ChildLinkProblems) {
     Load l;
     l.feed(
@@ -549,6 +590,14 @@ TEST(RWIndividual, PartnersOfOneSexDoNotReplaceEachOther) {
     EXPECT_EQ(c->peekIntValue(1), l.idOf("I2"));
 }
 
+TEST(RWIndividual, PartnerNamedByTheFamilyKeepsItsSlot) {
+    Load l;
+    l.feed("0 @F1@ FAM\n1 HUSB @I1@\n0 @I1@ INDI\n1 SEX F\n1 FAMS @F1@\n");
+    Ref<PA> c = l.rec("F1");
+    EXPECT_EQ(c->peekIntValue(1), l.idOf("I1"));
+    EXPECT_EQ(c->peekIntValue(2), 0);
+}
+
 TEST(RWIndividual, SpouseLinkToAPersonEndsTheRecord) {
     Load l;
     l.feed("0 @I2@ INDI\n0 @I1@ INDI\n1 FAMS @I2@\n1 SEX F\n");
@@ -608,6 +657,16 @@ TEST(RWIndividual, OtherIdentifiers) {
     EXPECT_EQ(ids(l.rec("I2")->peekIds(19)), s1);
     EXPECT_EQ(l.idOf("@S1@"), s1[0]);
     EXPECT_NE(l.idOf("S1"), s1[0]);
+}
+
+TEST(RWIndividual, PointerSeenFirstInAnAliasKeepsItsId) {
+    Load l;
+    l.feed("0 @I1@ INDI\n1 ALIA @I2@\n1 BIRT Y\n1 ANCI\n2 SUBM @U1@\n1 DEAT Y\n0 @I2@ INDI\n1 NAME Ann /Lee/\n");
+    EXPECT_FALSE(l.reported("RECORD TYPE CONFLICT"));
+    Ref<PA> p2 = l.rec("I2");
+    ASSERT_TRUE(p2);
+    EXPECT_EQ(p2->type, PC::PERSON);
+    EXPECT_EQ(l.count(PC::PERSON), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -777,8 +836,8 @@ TEST(RWIndividual, RealFilesLoadTheirPersons) {
                              "USPresidents-ibmpc.ged", "royal92.ged", "pres2020.ged", "Queen.ged"}) {
         FileLoad f = loadFile(name);
         ASSERT_GT(f.indiRecords, 0) << name;
-        // Queen.ged also names persons in family records that have no INDI record of their own
-        if (std::string(name) == "Queen.ged") EXPECT_GE(f.persons, f.indiRecords) << name;
+        // Queen.ged also names 497 persons in family records that have no INDI record of their own
+        if (std::string(name) == "Queen.ged") EXPECT_EQ(f.persons, f.indiRecords + 497) << name;
         else EXPECT_EQ(f.persons, f.indiRecords) << name;
         EXPECT_GE(f.named * 100, f.namedRecords * 99) << name;
         EXPECT_EQ(f.sexed, f.sexedRecords) << name;
