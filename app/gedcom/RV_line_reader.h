@@ -57,6 +57,7 @@ public:
     /// The next native record (character mode).
     vexomir::BP& readStirRecord();
 
+    /// True once the source is exhausted, and before the reader is first set on a file.
     bool eof() const { return eof_; }
     /// Lines cut so far since the reader was set on the file (blank lines not counted).
     int getLineNumber() const { return linek_; }
@@ -116,7 +117,7 @@ private:
     int startpos_ = 0;
     int currpos_ = 0;
     int numchar_ = 0;
-    bool eof_ = false;
+    bool eof_ = true;  // nothing to read until the reader is set on a file
     int bufflen_;
     int64_t nbuffers_ = 0;
     int64_t cbuffnum_ = 0;

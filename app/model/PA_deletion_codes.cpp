@@ -150,6 +150,18 @@ int PA::getRDTypeToEAIndex(int layout) {
     return 0;
 }
 
+Ref<BP> PA::gBP(const BP& lines, char16_t letter, Ref<BP> target) {
+    if (!target) target = getObjLines(2);
+    for (; currline < lines.size(); currline++) {
+        const CharArray& l = lines.get(currline);
+        if (l.lengthOrZero() < 2) continue;
+        if (l[1] > letter) return target;
+        if (l[1] < letter) continue;
+        target->addNoCopy(l.length() == 2 ? zerochar() : l.copyOfRange(2, l.length()));
+    }
+    return target;
+}
+
 String PA::toString1() const {
     auto obj = [](const vexomir::Object* o) { return o ? o->toString().toUtf8() : std::string("null"); };
     auto date = [](const Ref<RB>& d) { return d ? std::string("RB@") + std::to_string(reinterpret_cast<uintptr_t>(d.get()) & 0xffffff) : std::string("null"); };

@@ -131,6 +131,12 @@ public:
     static int getEAIndexToRDType(int code);
     static int getRDTypeToEAIndex(int layout);
     static int getInputIndexToCurrent(int code) { return code; }
+    /// Collects the record's continuation lines of one letter, from the reading position on: a
+    /// line shorter than two characters or of an earlier letter is passed over, a line of the
+    /// letter adds its text after the first two characters (zerochar when nothing follows), a
+    /// line of a later letter ends the walk with currline on it. A null target means slot 2 (the
+    /// task categories). Returns the target.
+    Ref<BP> gBP(const BP& lines, char16_t letter, Ref<BP> target);
     /// Diagnostic text of the record.
     String toString1() const;
 

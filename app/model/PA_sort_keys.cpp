@@ -4,6 +4,7 @@
 #include "app/model/PL_record_store.h"
 #include "app/model/buffer_fit.h"
 #include "platform/lang/lang_rules.h"
+#include "platform/sys/clock.h"
 
 namespace stirpola {
 
@@ -275,7 +276,7 @@ CharArray PA::getSoundex(const String& name) {
 
 int64_t PA::getPermanentId() {
     static int uniqueidk = 0;
-    int64_t id = vexomir::lang::wrapAdd(vexomir::lang::wrapMul(wallClockMillis(), int64_t{1000000}),
+    int64_t id = vexomir::lang::wrapAdd(vexomir::lang::wrapMul(vexomir::Clock::currentTimeMillis(), int64_t{1000000}),
                                         static_cast<int64_t>(uniqueidk));
     uniqueidk++;
     return id;

@@ -6,8 +6,11 @@
 #include <iostream>
 
 #include "app/frame/services/frame_services.h"
-#include "app/model/store_time.h"
 #include "platform/lang/lang_errors.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/system.h"
+#include "platform/text/date_format.h"
+#include "platform/text/time_zone.h"
 
 namespace stirpola {
 
@@ -104,6 +107,9 @@ PL::PL(int n) {
     unrec = make<BP>(20, 1000);
     loaderr = make<vexomir::BH>(100, 100);
     loaderr->setSuppressEvents(true);
+    Ref<vexomir::TimeZone> tz = storeTimeZone();
+    sd1_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyy-MM-dd HH:mm:ss"), tz);
+    sd2_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyyMMddHHmmss"), tz);
 }
 
 PL::~PL() {
@@ -130,6 +136,7 @@ void PL::freeEntry(A* e) {
     e->value = nullptr;
     e->fwd = e->bkd = nullptr;
     e->hash = 0;
+    e->dying = false;
     e->next = empty_;
     empty_ = e;
 }
@@ -315,17 +322,24 @@ void PL::unlink(A* e) {
 void PL::removeImpl(Object* src, int id) {
     if (id > 0) idlist_.remove(id);  // 0 stays reserved
     A* e = find(id);
-    if (!e) return;
+    // A record whose deletion is being sent is already on its way out: a listener asking to
+    // remove it again changes nothing.
+    if (!e || e->dying) return;
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
-    // Listeners see the record intact and findable by id; it is disposed after delivery.
-    if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
-    changed_ = true;
-    // A listener may have removed the record itself during the send (counting it out again).
-    if ((e = find(id)) != nullptr && e->value == r)
+    e->dying = true;
+    // Listeners see the record intact and findable by id; it is disposed after delivery. A
+    // listener that fails ends the send, but the record still leaves the store whole.
+    try {
+        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+    } catch (...) {
+        changed_ = true;
         unlink(e);
-    else
-        count_++;
+        r->dispose();
+        throw;
+    }
+    changed_ = true;
+    unlink(e);  // a dying entry is unlinked by nobody else
     r->dispose();
 }
 
@@ -344,17 +358,22 @@ void PL::removeAllImpl(Object* src) {
         for (A* e = slots_[b]; e; e = e->next) all.push_back(e->value);
     for (const Ref<PA>& r : all) {
         A* e = find(r->iid);
-        if (!e || e->value != r) continue;  // removed by a listener meanwhile
+        // Passed over: removed by a listener meanwhile, or already being removed by a caller up
+        // the stack (that caller unlinks it).
+        if (!e || e->value != r || e->dying) continue;
         count_--;
-        if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
-        if ((e = find(r->iid)) != nullptr && e->value == r)
+        e->dying = true;
+        try {
+            if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
+        } catch (...) {
+            changed_ = true;
             unlink(e);
-        else
-            count_++;
+            r->dispose();
+            throw;  // the records not reached yet stay in the store, their ids marked
+        }
+        unlink(e);
         r->dispose();
     }
-    std::fill(slots_.begin(), slots_.end(), nullptr);
-    count_ = 0;
     removeAllIds();
     changed_ = true;
 }
@@ -369,18 +388,6 @@ void PL::removeAllFastMode(Object* src) {
 // ---------------------------------------------------------------- texts and files
 
 namespace {
-CharArray stamp(bool separators) {
-    store_time::Local t = store_time::localTime(wallClockMillis());
-    char buf[32];
-    if (separators)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                      t.second);
-    else
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                      t.second);
-    return String(buf).toCharArray();
-}
-
 // The file name after "TEMP\" or "TEMP/" when it is one plain name, else empty.
 std::string tempMediaName(const CharArray& line) {
     if (line.isNull() || line.length() < 6) return {};
@@ -395,8 +402,20 @@ std::string tempMediaName(const CharArray& line) {
 }
 }  // namespace
 
-CharArray PL::getDateTime() const { return stamp(true); }
-CharArray PL::getStamp() const { return stamp(false); }
+Ref<vexomir::TimeZone> PL::storeTimeZone() {
+    using vexomir::String;
+    Ref<vexomir::TimeZone> zone = vexomir::TimeZone::getDefault();
+    String vendor = vexomir::System::getProperty("runtime.vendor", "").toUpperCase();
+    String home = vexomir::System::getProperty("runtime.home", "").toUpperCase();
+    if (vendor.indexOf(String("IBM")) >= 0 && home.indexOf(String("\\RUNTIME\\BIN\\..")) >= 0) return zone;
+    String id = zone->getID();
+    for (const char* plain : {"GMT", "CET", "MEZ", "EET", "WET"})
+        if (id == String(plain)) return vexomir::SimpleTimeZone::withMarchToOctoberSummerTime(zone->getRawOffset(), id);
+    return zone;
+}
+
+CharArray PL::getDateTime() const { return sd1_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
+CharArray PL::getStamp() const { return sd2_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
 
 void PL::deleteTemps() {
     namespace fs = std::filesystem;

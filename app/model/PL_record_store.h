@@ -9,6 +9,11 @@
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
 
+namespace vexomir {
+class SimpleDateFormat;
+class TimeZone;
+}  // namespace vexomir
+
 namespace stirpola {
 
 /// The records of one open file, keyed by id in a chained hash table, with one newest-first list
@@ -36,6 +41,7 @@ public:
         A* next = nullptr;
         A* fwd = nullptr;
         A* bkd = nullptr;
+        bool dying = false;  // its RECORD_DELETED is being sent; it is unlinked right after
     };
 
     /// The store's listeners in registration order. Not owning: a listener that is an Object is
@@ -175,7 +181,7 @@ public:
     void removeAllFastMode(vexomir::Object* src);
 
     // ---- texts and files ----
-    /// "yyyy-MM-dd HH:mm:ss" and "yyyyMMddHHmmss" of the wall clock in the store's time zone.
+    /// "yyyy-MM-dd HH:mm:ss" and "yyyyMMddHHmmss" of the platform clock in the store's time zone.
     CharArray getDateTime() const;
     CharArray getStamp() const;
     /// Deletes the temporary media files named by computer-file records: "TEMP\<name>" or
@@ -226,6 +232,9 @@ private:
     friend class Iterator;
     friend class IndexIterator;
     static int typeIndex(char16_t type);
+    /// The platform's default zone; the plain ids GMT, CET, MEZ, EET and WET get summer time
+    /// from the last Sunday of March to the last Sunday of October.
+    static Ref<vexomir::TimeZone> storeTimeZone();
     A* newEntry(int id, const Ref<PA>& r);
     void freeEntry(A* e);
     void grow();
@@ -257,6 +266,7 @@ private:
     vexomir::WeakRef<vexomir::Object> w_;
     int notcreated_ = 0;
     std::unique_ptr<BO> bo_;
+    std::unique_ptr<vexomir::SimpleDateFormat> sd1_, sd2_;
 };
 
 }  // namespace stirpola

@@ -5,6 +5,7 @@
 
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
+#include "toolkit/util/BO_tokenizer.h"
 
 namespace stirpola {
 
@@ -83,42 +84,18 @@ CharArray best(const RB& v, const StringArray& list) {
     return toArray(out);
 }
 
-// Splits a date text the way the record tokenizer does: one leading delimiter is skipped, a
-// trailing delimiter yields no further token, and a blank delimiter stands for any run of
-// characters below U+0021.
-struct DateTokens {
-    const CharArray& text;
-    char16_t sep;
-    int pos = 0;
-
-    bool isDelim(char16_t c) const { return sep == u' ' ? c < 0x21 : c == sep; }
-
-    DateTokens(const CharArray& t, char16_t s) : text(t), sep(s) {
-        int n = text.length();
-        if (sep == u' ') {
-            while (pos < n && text[pos] == u' ') pos++;
-        } else if (n > 0 && text[0] == sep) {
-            pos = 1;
-        }
-    }
-    std::u16string next() {
-        int n = text.length();
-        if (pos >= n) return {};
-        int start = pos;
-        while (pos < n && !isDelim(text[pos])) pos++;
-        std::u16string tok(text.data() + start, text.data() + pos);
-        if (pos < n) {
-            pos++;
-            if (sep == u' ')
-                while (pos < n && isDelim(text[pos])) pos++;
-        }
-        return tok;
-    }
-};
-
 }  // namespace
 
-RB::RB() : date1(0), date2(0), narrative1(0), narrative2(0) {}
+namespace {
+// Empty texts are never written into, so every empty value shares one array instead of four
+// allocations per date (two dates per record, hundreds of thousands of records per file).
+const CharArray& emptyText() {
+    static const CharArray e(0);
+    return e;
+}
+}  // namespace
+
+RB::RB() : date1(emptyText()), date2(emptyText()), narrative1(emptyText()), narrative2(emptyText()) {}
 
 RB::RB(int d1type, CharArray d1, CharArray n1, int d2type, CharArray d2, CharArray n2)
     : date1type(narrowCode(d1type)),
@@ -136,7 +113,7 @@ void RB::checkValidity() {
     if (date1.length() == 0 && date2.length() != 0) {
         date1 = date2;
         date1type = date2type;
-        date2 = CharArray(0);
+        date2 = emptyText();
         date2type = 0;
     }
     date1type = clampCode(date1type);
@@ -181,8 +158,10 @@ CharArray RB::getChars3() {
 
 CharArray RB::formatDate(int style, const CharArray& date, int code, char16_t sep) {
     if (style != 3 || date.length() == 0) return CharArray(0);
-    DateTokens tok(date, sep);
-    std::u16string year = tok.next(), mon = tok.next(), day = tok.next();
+    vexomir::BO tok;
+    tok.setDelimiter(sep);
+    tok.setString(date);
+    std::u16string year = tok.next().str(), mon = tok.next().str(), day = tok.next().str();
     std::u16string out;
     if (code >= 0) {
         out += tables().desc2[code].str();  // IndexError for 15 and above

@@ -27,7 +27,7 @@ public:
     int8_t calendar1 = 0;  ///< calendar codes: kept 0, read by nothing
     int8_t calendar2 = 0;
 
-    /// An empty value: codes 0, four new empty texts.
+    /// An empty value: codes 0, four empty texts (one shared empty array, never written into).
     RB();
     /// Stores the six values (keeping the caller's arrays, not copies), each code narrowed to 8
     /// bits and a narrowed code outside 0-14 stored as 0, then normalises (see checkValidity).

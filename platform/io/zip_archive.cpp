@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/io/file_streams.h"
+#include "platform/sys/clock.h"
 
 namespace vexomir {
 namespace {
@@ -158,6 +159,9 @@ void ZipOutputStream::close() {
         }
         if (zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1) != 0)
             fail("cannot set ZIP compression");
+        // The entry's time comes from the platform clock, so a fixed clock gives the same bytes.
+        if (zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), static_cast<time_t>(Clock::currentTimeMillis() / 1000), 0) != 0)
+            fail("cannot set ZIP entry time");
     }
     if (zip_close(za) != 0) fail("cannot write ZIP archive");
     za = nullptr;

@@ -14,18 +14,56 @@ using Ref = std::shared_ptr<T>;
 
 /// Liveness flag shared between an object and every WeakRef to it. Cleared by the object's
 /// destructor, so a WeakRef taken inside a constructor (before any Ref exists) still learns of death.
+/// Counted by hand: the object holds one count and every WeakRef one more.
 struct LiveToken {
     std::atomic<bool> alive{true};
+    std::atomic<int> refs{1};
+};
+
+/// A counted handle to a LiveToken.
+class LiveTokenHandle {
+public:
+    LiveTokenHandle() = default;
+    explicit LiveTokenHandle(LiveToken* t) noexcept : t_(t) {
+        if (t_) t_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    LiveTokenHandle(const LiveTokenHandle& o) noexcept : LiveTokenHandle(o.t_) {}
+    LiveTokenHandle(LiveTokenHandle&& o) noexcept : t_(o.t_) { o.t_ = nullptr; }
+    LiveTokenHandle& operator=(LiveTokenHandle o) noexcept {
+        std::swap(t_, o.t_);
+        return *this;
+    }
+    ~LiveTokenHandle() { release(t_); }
+    bool alive() const noexcept { return t_ && t_->alive.load(std::memory_order_acquire); }
+    bool operator==(const LiveTokenHandle& o) const noexcept { return t_ == o.t_; }
+    void reset() noexcept {
+        release(t_);
+        t_ = nullptr;
+    }
+    static void release(LiveToken* t) noexcept {
+        if (t && t->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete t;
+    }
+
+private:
+    LiveToken* t_ = nullptr;
 };
 
 /// Common base of the system's objects: identity, a diagnostic name and text, and the liveness
-/// token behind WeakRef. Copying an Object gives the copy its own identity and token.
+/// token behind WeakRef. The token is made on the first WeakRef, so objects never referred to
+/// weakly (most list and record parts) cost no extra allocation. Copying an Object gives the copy
+/// its own identity and token.
 class Object {
 public:
-    Object() : token_(std::make_shared<LiveToken>()) {}
+    Object() = default;
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { token_->alive.store(false, std::memory_order_release); }
+    virtual ~Object() {
+        LiveToken* t = token_.load(std::memory_order_acquire);
+        if (t) {
+            t->alive.store(false, std::memory_order_release);
+            LiveTokenHandle::release(t);
+        }
+    }
 
     /// Short class name used in diagnostic texts ("PA", "BB").
     virtual const char* className() const { return "Object"; }
@@ -36,7 +74,18 @@ public:
     /// Identity equality unless a class defines value identity.
     virtual bool equals(const Object* other) const { return other == this; }
 
-    const std::shared_ptr<LiveToken>& liveToken() const noexcept { return token_; }
+    /// The liveness token, made on first use (safe from any thread).
+    LiveTokenHandle liveToken() const {
+        LiveToken* t = token_.load(std::memory_order_acquire);
+        if (!t) {
+            auto* made = new LiveToken;
+            if (token_.compare_exchange_strong(t, made, std::memory_order_acq_rel))
+                t = made;
+            else
+                delete made;
+        }
+        return LiveTokenHandle(t);
+    }
     /// An owning Ref to this object when it was made with make(); empty otherwise
     /// (for example while it is still being constructed).
     Ref<Object> selfRef() const { return self_.lock(); }
@@ -44,7 +93,7 @@ public:
 private:
     template <class T, class... A>
     friend Ref<T> make(A&&... args);
-    std::shared_ptr<LiveToken> token_;
+    mutable std::atomic<LiveToken*> token_{nullptr};
     std::weak_ptr<Object> self_;
 };
 
@@ -68,7 +117,7 @@ class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(std::nullptr_t) {}
-    WeakRef(T* p) : ptr_(p), token_(p ? static_cast<const Object*>(p)->liveToken() : nullptr) {}
+    WeakRef(T* p) : ptr_(p), token_(p ? static_cast<const Object*>(p)->liveToken() : LiveTokenHandle()) {}
     WeakRef(const Ref<T>& p) : WeakRef(p.get()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     WeakRef(const WeakRef<U>& o) : ptr_(o.ptr_), token_(o.token_) {}
@@ -77,7 +126,7 @@ public:
 
     /// The target, or null when none was set or it has died. Use the result only within the call.
     T* get() const noexcept {
-        return token_ && token_->alive.load(std::memory_order_acquire) ? ptr_ : nullptr;
+        return token_.alive() ? ptr_ : nullptr;
     }
     /// An owning Ref when the target lives and was made with make(); otherwise a non-owning
     /// Ref to a living target (valid only within the call), or null.
@@ -106,7 +155,7 @@ private:
     template <class U>
     friend class WeakRef;
     T* ptr_ = nullptr;
-    std::shared_ptr<LiveToken> token_;
+    LiveTokenHandle token_;
 };
 
 }  // namespace vexomir

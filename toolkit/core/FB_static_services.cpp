@@ -1,20 +1,19 @@
 // toolkit/core/FB_static_services.cpp - the font-metrics table and the width services.
 #include "toolkit/core/FB_static_services.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace vexomir {
 
 namespace {
 
-struct FontTable {
-    FB::MetricsSource source;
-    // Keyed by the font's identity; the font is kept so its address is never reused meanwhile.
-    std::map<const Object*, std::pair<Ref<Object>, Ref<FB::Metrics>>> metrics;
+struct FontHash {
+    size_t operator()(const Font& f) const { return static_cast<size_t>(f.hashCode()); }
 };
 
-FontTable& table() {
-    static FontTable t;
+// Fonts compare by value, so equal fonts made apart share one entry.
+std::unordered_map<Font, FontMetrics, FontHash>& table() {
+    static std::unordered_map<Font, FontMetrics, FontHash> t;
     return t;
 }
 
@@ -25,41 +24,32 @@ std::recursive_mutex& FB::lock() {
     return m;
 }
 
-void FB::setMetricsSource(MetricsSource source) {
+FontMetrics FB::getFM(const Font& font) {
+    if (font.isNull()) return FontMetrics();
     std::lock_guard<std::recursive_mutex> g(lock());
-    table().source = std::move(source);
-    table().metrics.clear();
+    auto& t = table();
+    auto it = t.find(font);
+    if (it != t.end()) return it->second;
+    FontMetrics fm(font);
+    t.emplace(font, fm);
+    return fm;
 }
 
-Ref<FB::Metrics> FB::getFM(const Ref<Object>& font) {
-    if (!font) return nullptr;
+int FB::getCharWidth(char16_t c, const Font& font) {
+    if (font.isNull()) return 0;
     std::lock_guard<std::recursive_mutex> g(lock());
-    FontTable& t = table();
-    auto it = t.metrics.find(font.get());
-    if (it != t.metrics.end()) return it->second.second;
-    Ref<Metrics> m = t.source ? t.source(font) : nullptr;
-    t.metrics[font.get()] = {font, m};
-    return m;
+    return getFM(font).charWidth(c);
 }
 
-int FB::getCharWidth(char16_t c, const Ref<Object>& font) {
-    if (!font) return 0;
-    std::lock_guard<std::recursive_mutex> g(lock());
-    Ref<Metrics> m = getFM(font);
-    return m ? m->charWidth(c) : 0;
-}
-
-int FB::getCharsWidth(const CharArray& a, const Ref<Object>& font) {
+int FB::getCharsWidth(const CharArray& a, const Font& font) {
     if (a.isNull()) throw NullError("array is null");
     return getCharsWidth(a, 0, a.length(), font);
 }
 
-int FB::getCharsWidth(const CharArray& a, int offset, int count, const Ref<Object>& font) {
-    if (!font) return 0;
-    a.checkRange(offset, count);
+int FB::getCharsWidth(const CharArray& a, int offset, int count, const Font& font) {
+    if (font.isNull()) return 0;
     std::lock_guard<std::recursive_mutex> g(lock());
-    Ref<Metrics> m = getFM(font);
-    return m ? m->charsWidth(a.data() + offset, count) : 0;
+    return getFM(font).charsWidth(a, offset, count);
 }
 
 }  // namespace vexomir

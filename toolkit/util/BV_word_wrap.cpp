@@ -32,7 +32,7 @@ void BV::setText(const BE& list) {
     ink_ = tin_.size();
 }
 
-void BV::setFont(const Ref<Object>& font) {
+void BV::setFont(const Font& font) {
     font_ = font;
     blankwidth_ = FB::getCharWidth(u' ', font);
 }

@@ -1,5 +1,6 @@
 // toolkit/util/BV_word_wrap.h - BV, the formatter that flows a text document into lines of a pixel width.
 #pragma once
+#include "platform/gfx/font.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BD_text_document.h"
 #include "toolkit/util/BE_string_list.h"
@@ -28,7 +29,7 @@ public:
     void setText(const BE& list);
     void setAvailableWidth(int pixels) { maxwidth_ = pixels; }
     /// Sets the font and measures its blank.
-    void setFont(const Ref<Object>& font);
+    void setFont(const Font& font);
     /// When on, a run ends at the first paragraph break and copies the rest unchanged.
     void setSingleParagraph(bool on) { paragraphonly_ = on; }
     /// d becomes the output document; every run clears it (its receivers hear of it) and fills it.
@@ -51,7 +52,7 @@ private:
     void finishLine();
     void takeLines(const BD& d, bool copy);
 
-    Ref<Object> font_;
+    Font font_;
     BD tin_;  // input stack: the next line to read on top
     bool moretokens_ = true;
     CharArray inline_;

@@ -161,7 +161,7 @@ bool CharBufferCore::equals(const String& s) const {
     return std::equal(value_.data(), value_.data() + k_, s.str().data());
 }
 
-int CharBufferCore::getCharsWidth(const Ref<Object>& font) const { return FB::getCharsWidth(value_, 0, k_, font); }
+int CharBufferCore::getCharsWidth(const Font& font) const { return FB::getCharsWidth(value_, 0, k_, font); }
 
 bool CharBufferCore::sameText(const CharBufferCore& o) const {
     if (o.k_ != k_) return false;

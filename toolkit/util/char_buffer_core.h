@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/gfx/font.h"
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_object.h"
 #include "platform/lang/lang_string.h"
@@ -55,7 +56,7 @@ public:
     /// True when s holds exactly the text (exact code comparison). A null s fails with NullError.
     bool equals(const String& s) const;
     /// Pixel width of the used chars drawn in font (FB::getCharsWidth); 0 for a null font.
-    int getCharsWidth(const Ref<Object>& font) const;
+    int getCharsWidth(const Font& font) const;
 
 protected:
     explicit CharBufferCore(int capacity);

@@ -1,7 +1,6 @@
-// app/frame/services/frame_services.cpp - default settings, logging message sink and the wall clock.
+// app/frame/services/frame_services.cpp - default settings, and the logging message sink.
 #include "app/frame/services/frame_services.h"
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -33,11 +32,6 @@ MessageSink& defaultSink() {
 
 MessageSink* installed = nullptr;
 
-std::function<int64_t()>& clockFn() {
-    static std::function<int64_t()> f;
-    return f;
-}
-
 }  // namespace
 
 void MessageSink::showInfo(vexomir::Object*, int n, const vexomir::Array<String>& args) {
@@ -59,13 +53,5 @@ bool MessageSink::isShowing(vexomir::Object*) { return false; }
 
 MessageSink& messageSink() { return installed ? *installed : defaultSink(); }
 void setMessageSink(MessageSink* sink) { installed = sink; }
-
-int64_t wallClockMillis() {
-    if (clockFn()) return clockFn()();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-void setWallClock(std::function<int64_t()> clock) { clockFn() = std::move(clock); }
 
 }  // namespace stirpola

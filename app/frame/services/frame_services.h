@@ -1,7 +1,6 @@
-// app/frame/services/frame_services.h - the frame's program-wide settings, message boxes and clock, seen from window-free code.
+// app/frame/services/frame_services.h - the frame's program-wide settings and message boxes, seen from window-free code.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "platform/lang/lang_object.h"
 
@@ -36,10 +35,5 @@ public:
 MessageSink& messageSink();
 /// Installs a sink; null restores the default. The caller keeps the sink alive while installed.
 void setMessageSink(MessageSink* sink);
-
-/// Wall clock behind date and time stamps, in milliseconds since 1970-01-01 UTC.
-int64_t wallClockMillis();
-/// Replaces the wall clock (tests); an empty function restores the system clock.
-void setWallClock(std::function<int64_t()> clock);
 
 }  // namespace stirpola

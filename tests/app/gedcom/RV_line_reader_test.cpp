@@ -72,7 +72,10 @@ TEST(RV, EndOfInput) {
     EXPECT_EQ(lines(rv.readGEDRecord()), (std::vector<std::string>{"0 TRLR"}));
     EXPECT_TRUE(rv.eof());
     EXPECT_EQ(rv.readGEDRecord().size(), 0);
-    // An empty source ends at once.
+    // A reader set on nothing, and an empty source, end at once.
+    RV unset;
+    EXPECT_TRUE(unset.eof());
+    EXPECT_EQ(unset.readGEDRecord().size(), 0);
     RV empty;
     empty.setFile(String(), chars(""));
     EXPECT_TRUE(empty.eof());

@@ -88,7 +88,9 @@ TEST(PA, GroupSlotPerType) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PA::groupSlot(c.type), c.slot) << char(c.type);
-        if (c.slot >= 0) EXPECT_NO_THROW(PA(c.type).getObjIds(c.slot)) << char(c.type);
+        if (c.slot >= 0) {
+            EXPECT_NO_THROW(PA(c.type).getObjIds(c.slot)) << char(c.type);
+        }
     }
 }
 
@@ -159,6 +161,23 @@ TEST(PA, TitlesAndTemplateLayouts) {
     }
     EXPECT_EQ(PA::getEAIndexToRDType(14), 2);
     EXPECT_EQ(PA::getRDTypeToEAIndex(11), 0);
+}
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+TEST(PA, CollectsContinuationLinesOfOneLetter) {
+    BP lines(8);
+    for (const char* l : {"AB/1", "B", "BAx", "Ba", "Babc", "Bb9", "Ba late"}) lines.add(testing::chars(l));
+    PA task(PC::TASK);
+    task.currline = 1;
+    auto got = task.gBP(lines, u'a', nullptr);
+    EXPECT_EQ(got, task.peekLines(2));
+    ASSERT_EQ(got->size(), 2);
+    EXPECT_TRUE(got->get(0).same(PA::zerochar()));
+    EXPECT_EQ(testing::utf8(got->get(1)), "bc");
+    EXPECT_EQ(task.currline, 5);  // on the first line of a later letter
 }
 
 }  // namespace stirpola

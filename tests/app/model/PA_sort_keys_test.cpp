@@ -1,7 +1,7 @@
 // tests/app/model/PA_sort_keys_test.cpp - fixed-column sort keys, soundex codes and permanent ids.
 #include <gtest/gtest.h>
 
-#include "app/frame/services/frame_services.h"
+#include "platform/sys/clock.h"
 #include "tests/app/model/model_fixture.h"
 
 namespace stirpola {
@@ -155,10 +155,10 @@ TEST(PASortKeys, Soundex) {
 }
 
 TEST(PASortKeys, PermanentIdsGrow) {
-    setWallClock([] { return int64_t{1700000000000}; });
+    vexomir::Clock::setFixed(1700000000000);
     int64_t a = PA::getPermanentId();
     int64_t b = PA::getPermanentId();
-    setWallClock(nullptr);
+    vexomir::Clock::useSystemTime();
     EXPECT_EQ(b - a, 1);
     EXPECT_EQ(a / 1000000, 1700000000000);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/frame/services/frame_services.h"
+#include "platform/sys/clock.h"
+#include "platform/text/time_zone.h"
 #include "tests/app/model/model_test_util.h"
 
 namespace stirpola {
@@ -334,25 +336,27 @@ TEST(PL, ListenerListGrowsBy25) {
 }
 
 TEST(PL, StampsInTheStoreTimeZone) {
-    const char* old = std::getenv("TZ");
-    std::string saved = old ? old : "";
-    setenv("TZ", "CET", 1);
+    using vexomir::Clock;
+    // A plain "CET" zone without summer time gets the store's March-to-October rule.
+    vexomir::TimeZone::setDefault(make<vexomir::SimpleTimeZone>(3600000, vexomir::String("CET")));
     // 2026-03-29 is the last Sunday of March: 01:30 CET is 00:30 UTC.
     const int64_t t0 = 1774744200000LL;  // 2026-03-29T00:30:00Z
-    int64_t now = t0;
-    setWallClock([&] { return now; });
+    Clock::setFixed(t0);
     PL pl;
     EXPECT_EQ(utf8(pl.getStamp()), "20260329013000");
     EXPECT_EQ(utf8(pl.getDateTime()), "2026-03-29 01:30:00");
-    now = t0 + 3600 * 1000;
+    Clock::advance(3600 * 1000);
     EXPECT_EQ(utf8(pl.getStamp()), "20260329033000");
-    now = 1792890000000LL;  // 2026-10-25T01:00:00Z, after summer time ended at 02:00 summer time
+    Clock::setFixed(1792890000000LL);  // 2026-10-25T01:00:00Z, after summer time ended at 02:00 summer time
     EXPECT_EQ(utf8(pl.getStamp()), "20261025020000");
-    setWallClock(nullptr);
-    if (old)
-        setenv("TZ", saved.c_str(), 1);
-    else
-        unsetenv("TZ");
+
+    // Any other zone id is used as it is.
+    vexomir::TimeZone::setDefault(make<vexomir::SimpleTimeZone>(3600000, vexomir::String("Etc/Plus1")));
+    Clock::setFixed(t0 + 3600 * 1000);
+    PL other;
+    EXPECT_EQ(utf8(other.getStamp()), "20260329023000");
+    Clock::useSystemTime();
+    vexomir::TimeZone::setDefault(nullptr);
     EXPECT_EQ(pl.getStamp().length(), 14);
 }
 
@@ -384,6 +388,101 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     EXPECT_TRUE(fs::exists(root / "outside.txt"));
     FrameSettings::userdir() = oldDir;
     fs::remove_all(root);
+}
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+namespace {
+void readIdFromFirstLine(PA& r, char16_t, const BP& lines, BO&) { r.iid = PA::parseInt(lines.get(0)); }
+}  // namespace
+
+TEST(PL, RecordsFromFileLinesAndRefusedIdsStayMarked) {
+    PA::setRecordReader(&readIdFromFirstLine);
+    PL pl;
+    BP lines(2);
+    lines.add(testing::chars("5"));
+    auto r = pl.createFastMode(nullptr, u'D', lines);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->iid, 5);
+    EXPECT_FALSE(pl.createFastMode(nullptr, u'E', lines));  // 5 is in use
+    BP big(2);
+    big.add(testing::chars("2000000000"));
+    EXPECT_FALSE(pl.createFastMode(nullptr, u'E', big));  // an absurd id is refused, not allocated for
+    EXPECT_EQ(pl.getDroppedCount(), 2);
+    PA::setRecordReader(nullptr);
+}
+
+TEST(PL, ProfileAndDump) {
+    PL pl(0);
+    for (int id : {1, 4}) pl.put2(nullptr, record(u'D', id));
+    pl.remove(nullptr, 4);
+    ::testing::internal::CaptureStdout();
+    pl.profile(true);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "Slots=3 Capacity=2 Contents=1\n"
+              "Maximum Load Factor=0.9 Actual Load Factor=0.33333334\n"
+              "null\n1 \nnull\n"
+              "Counted Contents=1\n"
+              "Occupied slots=1\n"
+              "Maximum sublist depth=1 Average sublist depth=0.33333334:1.0\n"
+              "Empty list size=1\n");
+}
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+TEST(PL, ListenerThatRemovesRecordsDuringARemoval) {
+    PL pl;
+    for (int id = 1; id <= 6; id++) pl.put(nullptr, record(u'D', id));
+    auto rec = make<Recorder>();
+    rec->pl = &pl;
+    // Deleting a record makes the listener delete the next one too, from inside the send.
+    rec->during = [&](const PJ& e) {
+        if (e.getType() == PJ::RECORD_DELETED && e.getId1() % 2 == 1) pl.remove(nullptr, e.getId1() + 1);
+    };
+    pl.addPersonReceiver(rec.get());
+    pl.remove(nullptr, 1);
+    EXPECT_EQ(pl.size(), 4);
+    EXPECT_FALSE(pl.containsKey(2));
+    pl.removeAll(nullptr);
+    EXPECT_EQ(pl.size(), 0);
+    EXPECT_TRUE(rec->sawIntact);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
+    // The same record removed again from inside its own deletion is counted once.
+    pl.put(nullptr, record(u'D', 9));
+    rec->during = [&](const PJ& e) { pl.remove(nullptr, e.getId1()); };
+    pl.remove(nullptr, 9);
+    EXPECT_EQ(pl.size(), 0);
+}
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+TEST(PL, FailingListenerEndsTheSendButTheStoreStaysWhole) {
+    PL pl;
+    for (int id = 1; id <= 3; id++) pl.put(nullptr, record(u'D', id));
+    auto bad = make<Recorder>(), after = make<Recorder>();
+    bad->during = [](const PJ&) { throw vexomir::StateError("listener failed"); };
+    pl.addPersonReceiver(bad.get());
+    pl.addPersonReceiver(after.get());
+    pl.setChanged(false);
+    EXPECT_THROW(pl.remove(nullptr, 2), vexomir::StateError);
+    EXPECT_TRUE(after->seen.empty());
+    EXPECT_TRUE(pl.isChanged());
+    EXPECT_FALSE(pl.containsKey(2));
+    EXPECT_EQ(pl.size(), 2);
+    EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{1, 3}));
+    EXPECT_THROW(pl.removeAll(nullptr), vexomir::StateError);
+    EXPECT_EQ(pl.size(), 1);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 1);
+    pl.removePersonReceiver(bad.get());
+    pl.removeAll(nullptr);
+    EXPECT_EQ(pl.size(), 0);
 }
 
 }  // namespace stirpola

@@ -6,56 +6,38 @@
 #include <thread>
 
 #include "../util/buffer_test_support.h"
-#include "../util/fixed_width_font.h"
+#include "../util/mono_font.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/BZ_fixed_buffer.h"
 
 using namespace vexomir;
 using namespace vexomir::testsupport;
 
-namespace {
-struct FailingMetrics : FB::Metrics {
-    int charWidth(char16_t) override { throw RuntimeError("no glyph"); }
-    int charsWidth(const char16_t*, int) override { throw RuntimeError("no glyph"); }
-};
-}  // namespace
+TEST(FB, WidthsAreThoseOfThePlatformMetrics) {
+    Font font(String("Dialog"), Font::PLAIN, 14);
+    FontMetrics fm(font);
+    CharArray text = chars("Whitfield, Mary");
+    EXPECT_EQ(FB::getCharWidth(u'W', font), fm.charWidth(u'W'));
+    EXPECT_EQ(FB::getCharsWidth(text, font), fm.charsWidth(text, 0, text.length()));
+    EXPECT_EQ(FB::getCharsWidth(text, 5, 4, font), fm.charsWidth(text, 5, 4));
+    // Equal fonts made apart share one table entry.
+    EXPECT_EQ(FB::getFM(font).getFont(), FB::getFM(Font(String("Dialog"), Font::PLAIN, 14)).getFont());
+    EXPECT_TRUE(FB::getFM(Font()).isNull());
 
-TEST(FB, WidthsComeFromMetricsObtainedOncePerFont) {
-    int made = 0;
-    FB::setMetricsSource([&made](const Ref<Object>& f) -> Ref<FB::Metrics> {
-        made++;
-        auto m = std::make_shared<FixedWidthMetrics>();
-        m->font = std::dynamic_pointer_cast<FixedWidthFont>(f);
-        return m->font ? m : nullptr;
-    });
-    auto font = make<FixedWidthFont>();
-    font->width = 7;
-    font->special[u'i'] = 3;
-    EXPECT_EQ(FB::getCharWidth(u'm', font), 7);
-    EXPECT_EQ(FB::getCharsWidth(chars("mim"), font), 17);
-    EXPECT_EQ(FB::getCharsWidth(chars("mimi"), 1, 2, font), 10);
-    EXPECT_EQ(made, 1);
-    EXPECT_TRUE(FB::getFM(font) == FB::getFM(font));
-
-    EXPECT_EQ(FB::getCharWidth(u'm', nullptr), 0);
-    EXPECT_EQ(FB::getCharsWidth(chars("mim"), nullptr), 0);
+    EXPECT_EQ(FB::getCharWidth(u'm', Font()), 0);
+    EXPECT_EQ(FB::getCharsWidth(text, Font()), 0);
     EXPECT_THROW(FB::getCharsWidth(CharArray(), font), NullError);
     EXPECT_THROW(FB::getCharsWidth(chars("ab"), 1, 5, font), IndexError);
-    EXPECT_EQ(FB::getCharWidth(u'm', make<Object>()), 0);  // a font the source has no metrics for
 
     BJ b(64);
-    b.append("mim").append(u'x', 20).setLength(3);  // stale chars past the text are not measured
-    EXPECT_EQ(b.getCharsWidth(font), 17);
-    BZ z;
-    EXPECT_EQ(z.getCharsWidth(font), 0);
-    FB::setMetricsSource(nullptr);  // the source above refers to this test's locals
+    b.append("Mary").append(u'x', 20).setLength(4);  // stale chars past the text are not measured
+    EXPECT_EQ(b.getCharsWidth(font), FB::getCharsWidth(chars("Mary"), font));
+    EXPECT_EQ(BZ().getCharsWidth(font), 0);
+    EXPECT_EQ(b.getCharsWidth(Font()), 0);
 }
 
 TEST(FB, TheLockIsReleasedWhenAMeasurementFails) {
-    FB::setMetricsSource([](const Ref<Object>&) -> Ref<FB::Metrics> { return std::make_shared<FailingMetrics>(); });
-    auto font = make<Object>();
-    EXPECT_THROW(FB::getCharWidth(u'a', font), RuntimeError);
-    EXPECT_THROW(FB::getCharsWidth(chars("ab"), font), RuntimeError);
+    EXPECT_THROW(FB::getCharsWidth(chars("ab"), -1, 2, monoFont()), IndexError);
     bool locked = false;
     std::thread other([&] {
         locked = FB::lock().try_lock();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "buffer_test_support.h"
-#include "fixed_width_font.h"
+#include "mono_font.h"
 
 using namespace vexomir;
 using namespace vexomir::testsupport;
@@ -30,9 +30,10 @@ BD doc(const Lines& ls) {
 
 struct Wrap : ::testing::Test {
     BV bv;
+    int w = monoWidth();  // every char, the blank included, is one advance wide
     void SetUp() override {
-        bv.setFont(fixedWidthFont(10));
-        bv.setAvailableWidth(100);
+        bv.setFont(monoFont());
+        bv.setAvailableWidth(10 * w);
     }
     Lines run(const Lines& in, int skip = 0) {
         bv.setChars(doc(in));
@@ -109,7 +110,7 @@ TEST_F(Wrap, RunsConsumeTheirInputAndReuseTheOutput) {
 TEST_F(Wrap, WordsLongerThanTheLineBufferStandAlone) {
     std::string longWord(3000, 'w');
     EXPECT_EQ(run({"a " + longWord + " b"}), (Lines{"a", longWord, "b"}));
-    bv.setAvailableWidth(100000);
+    bv.setAvailableWidth(10000 * w);
     std::string many;
     for (int i = 0; i < 600; i++) many += "ab ";
     Lines out = run({many});

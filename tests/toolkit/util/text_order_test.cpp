@@ -140,3 +140,23 @@ TEST(TextOrder, HeapSortOfPlainTextsIsAscending) {
             ASSERT_LE(compareCharArrays(v[i - 1], v[i]), 0) << text(v[i - 1]) << " > " << text(v[i]);
     }
 }
+
+TEST(TextOrder, RangeHeapSortTouchesOnlyItsRows) {
+    auto after = [](const CharArray& x, const CharArray& y) { return compareCharArrays(x, y) == 1; };
+    struct Case { std::vector<const char*> in; int first, last; std::vector<const char*> out; } cases[] = {
+        {{"zz", "d", "b", "c", "a", "yy"}, 1, 4, {"zz", "a", "b", "c", "d", "yy"}},
+        {{"x", "É", "E", "y"}, 1, 2, {"x", "É", "E", "y"}},
+        {{"x", "E", "É", "y"}, 1, 2, {"x", "E", "É", "y"}},
+        {{"q", "Ösel", "Oslo", "Åre", "b"}, 0, 3, {"Åre", "Ösel", "Oslo", "q", "b"}},
+        {{"b", "a"}, 1, 1, {"b", "a"}},  // a range of one row is left alone
+    };
+    for (const auto& c : cases) {
+        std::vector<CharArray> v;
+        for (const char* s : c.in) v.push_back(chars(s));
+        heapsort::sortRange(v.data(), c.first, c.last, after);
+        std::vector<std::string> got, want;
+        for (const auto& a : v) got.push_back(text(a));
+        for (const char* s : c.out) want.push_back(s);
+        EXPECT_EQ(got, want);
+    }
+}

@@ -1,0 +1,209 @@
+// app/cli/stirpola_files.cpp - stirpola-files: loads, saves and dumps data files without any window, for tests, benchmarks and bug reports.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/datafile/PA_native_lines.h"
+#include "app/datafile/PF_data_file.h"
+#include "app/frame/services/file_window_services.h"
+#include "app/frame/services/frame_services.h"
+#include "platform/io/file.h"
+#include "platform/io/text_writer.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/system.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+const char* const USAGE =
+    "usage: stirpola-files load FILE [options]\n"
+    "       stirpola-files save IN OUT [--plain] [options]\n"
+    "       stirpola-files dump FILE [options]\n"
+    "options: --workdir DIR   working folder of the load (default: the current folder)\n"
+    "         --stamp yyyyMMddHHmmss   fixes the clock (UTC) behind every time stamp\n"
+    "         --seed N        fixes the random numbers\n";
+
+int usage(const std::string& why) {
+    if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
+    std::cerr << USAGE;
+    return 2;
+}
+
+std::string oneLine(const String& s) {
+    std::string t = s.isNull() ? std::string() : s.toUtf8();
+    while (!t.empty() && t.back() == '\n') t.pop_back();
+    std::string out;
+    for (char c : t) out += c == '\n' ? std::string(" | ") : std::string(1, c);
+    return out;
+}
+
+/// Writes characters to standard output as UTF-8.
+class StdoutWriter : public Writer {
+public:
+    void writeRaw(const char16_t* src, int len) override {
+        std::cout << String(std::u16string(src, static_cast<size_t>(len))).toUtf8();
+    }
+};
+
+bool parseStamp(const std::string& s, int64_t& millis) {
+    if (s.size() != 14) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    std::tm t{};
+    t.tm_year = std::stoi(s.substr(0, 4)) - 1900;
+    t.tm_mon = std::stoi(s.substr(4, 2)) - 1;
+    t.tm_mday = std::stoi(s.substr(6, 2));
+    t.tm_hour = std::stoi(s.substr(8, 2));
+    t.tm_min = std::stoi(s.substr(10, 2));
+    t.tm_sec = std::stoi(s.substr(12, 2));
+    millis = static_cast<int64_t>(timegm(&t)) * 1000;
+    return true;
+}
+
+/// Absolute form of a path named on the command line, taken before the working folder changes.
+String absolute(const std::string& p) {
+    if (!p.empty() && p[0] == '/') return String::fromUtf8(p);
+    char buf[4096];
+    std::string cwd = getcwd(buf, sizeof buf) ? buf : ".";
+    return String::fromUtf8(cwd + "/" + p);
+}
+
+void printWarnings(const FileWindowServices& services, size_t from) {
+    const auto& shown = services.shown();
+    for (size_t i = from; i < shown.size(); i++)
+        std::cout << (shown[i].question ? "question: " : "warning: ") << oneLine(shown[i].title) << ": "
+                  << oneLine(shown[i].text) << "\n";
+}
+
+void printCounts(const PF& pf) {
+    std::map<char16_t, int> perType;
+    int total = 0;
+    if (pf.persons) {
+        for (auto it = pf.persons->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (!r) break;
+            perType[r->type]++;
+            total++;
+        }
+    }
+    std::cout << "records: " << total << "\n";
+    for (const auto& [type, n] : perType) std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
+}
+
+}  // namespace
+
+namespace {
+/// Ends the program without taking the store apart record by record: the system frees it all
+/// at once, and a large store's teardown would cost as much as its load.
+[[noreturn]] void finish(int code) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(code);
+}
+}  // namespace
+
+int run(int argc, char** argv);
+
+int main(int argc, char** argv) { finish(run(argc, argv)); }
+
+int run(int argc, char** argv) {
+    std::vector<std::string> args;
+    std::string workdir, stamp, seed;
+    bool plain = false;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "--workdir" || a == "--stamp" || a == "--seed") {
+            if (i + 1 >= argc) return usage(a + " needs a value");
+            std::string v = argv[++i];
+            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : seed) = v;
+        } else if (a == "--plain") {
+            plain = true;
+        } else if (a == "--help" || a == "-h") {
+            return usage("");
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            return usage("unknown option " + a);
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (args.empty()) return usage("no command");
+    const std::string& cmd = args[0];
+    size_t want = cmd == "save" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : 0;
+    if (want == 0) return usage("unknown command " + cmd);
+    if (args.size() != want) return usage("wrong number of arguments for " + cmd);
+    if (plain && cmd != "save") return usage("--plain belongs to save");
+
+    if (!stamp.empty()) {
+        int64_t millis = 0;
+        if (!parseStamp(stamp, millis)) return usage("--stamp needs yyyyMMddHHmmss");
+        setenv("TZ", "UTC", 1);
+        tzset();
+        Clock::setFixed(millis);
+    }
+    if (!seed.empty()) {
+        char* end = nullptr;
+        long long v = std::strtoll(seed.c_str(), &end, 10);
+        if (!end || *end) return usage("--seed needs a number");
+        std::srand(static_cast<unsigned>(v));
+    }
+
+    String in = absolute(args[1]);
+    String out = cmd == "save" ? absolute(args[2]) : String();
+    if (!workdir.empty()) {
+        if (chdir(workdir.c_str()) != 0) {
+            std::cerr << "stirpola-files: cannot use working folder " << workdir << "\n";
+            return 2;
+        }
+        char buf[4096];
+        if (getcwd(buf, sizeof buf)) {
+            System::setProperty(String("user.dir"), String::fromUtf8(buf));
+            FrameSettings::userdir() = String::fromUtf8(buf);
+        }
+    }
+
+    // The run log (statistics with timings, unknown record types) goes to standard error, so
+    // standard output stays the same from run to run.
+    RunLog::setSink([](const std::string& line) { std::cerr << line << "\n"; });
+    // Both live until the program ends (see finish).
+    FileWindowServices& services = *new FileWindowServices;
+    PF& pf = *new PF(services);
+    pf.loadFile(in);
+    bool ok = pf.getFileStatus() == String("OK");
+
+    if (cmd == "load") {
+        std::cout << "status: " << pf.getFileStatus().toUtf8() << "\n";
+        printCounts(pf);
+        printWarnings(services, 0);
+        return ok ? 0 : 1;
+    }
+    if (cmd == "dump") {
+        if (!ok) {
+            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            return 1;
+        }
+        StdoutWriter w;
+        BZ bz(1024);
+        IntArray ids = pf.persons->keysToSortedIntArray();
+        for (int i = 0; i < ids.length(); i++)
+            if (Ref<PA> r = pf.persons->get(ids[i])) PANativeLines::writeRecord(*r, w, bz);
+        std::cout.flush();
+        return 0;
+    }
+    // save
+    std::cout << "load status: " << pf.getFileStatus().toUtf8() << "\n";
+    size_t before = services.shown().size();
+    printWarnings(services, 0);
+    if (!ok) return 1;
+    FileSettings::compress() = !plain;
+    pf.saveFileAs(out);
+    std::cout << "save status: " << pf.getFileStatus().toUtf8() << "\n";
+    printWarnings(services, before);
+    return pf.getFileStatus() == String("OK") ? 0 : 1;
+}

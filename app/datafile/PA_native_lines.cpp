@@ -1,0 +1,337 @@
+// app/datafile/PA_native_lines.cpp - the native line grammar, unknown record types and the shared continuation encodings.
+#include "app/datafile/PA_native_lines.h"
+
+#include <string>
+
+#include "app/datafile/native_layouts.h"
+#include "app/frame/services/file_window_services.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+constexpr char16_t ESC_LF = u'\u240A';
+constexpr char16_t ESC_CR = u'\u240D';
+
+void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) { PANativeLines::readPA(r, type, lines, bo); }
+
+bool emptyText(const CharArray& a) { return a.isNull() || a.length() == 0; }
+
+}  // namespace
+
+void PANativeLines::install() { PA::setRecordReader(&recordReader); }
+
+void PANativeLines::room(BZ& bz, int n) {
+    int sep = lineSeparatorChars().length();
+    int free = bz.chars().length() - bz.length() - sep;
+    if (free < n) bz.ensureLengthFor(n - free + 64);
+}
+
+void PANativeLines::appendText(BZ& bz, const CharArray& text) {
+    if (text.isNull()) return;
+    int n = text.length();
+    room(bz, n);
+    for (int i = 0; i < n; i++) {
+        char16_t c = text[i];
+        if (c == u'\n')
+            c = ESC_LF;
+        else if (c == u'\r')
+            c = ESC_CR;
+        bz.a(c);
+    }
+}
+
+CharArray PANativeLines::getChars(const CharArray& line) {
+    int n = line.length() - 2;
+    if (n <= 0) return PA::zerochar();
+    CharArray out(n);
+    for (int i = 0; i < n; i++) {
+        char16_t c = line[i + 2];
+        if (c == ESC_LF)
+            c = u'\n';
+        else if (c == ESC_CR)
+            c = u'\r';
+        out[i] = c;
+    }
+    return out;
+}
+
+int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower) {
+    while (r.currline < lines.size()) {
+        CharArray l = lines.get(r.currline);
+        if (l.length() < 2) {
+            r.currline++;
+            continue;
+        }
+        char16_t c = l[1];
+        if (c == letter) return r.currline++;
+        if (c > letter || stopAtLower) return -1;
+        r.currline++;
+    }
+    return -1;
+}
+
+// ---- dispatch ----
+
+void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
+    if (type == u'A' || type == u'z') return;
+    if (lines.size() == 0) throw ArgumentError("record without lines");
+    if (!native_layouts::read(r, type, lines, bo)) native_layouts::unknownReadType(r, type, lines);
+}
+
+void PANativeLines::writeRecord(PA& r, Writer& w, BZ& bz) {
+    bz.reset();
+    if (r.type == u'A' || r.type == u'z') return;
+    if (!native_layouts::write(r, w, bz)) native_layouts::unknownWriteType(r, w, bz);
+}
+
+// ---- id lists ----
+
+void PANativeLines::writeVIds(Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz) {
+    if (!ids || ids->size() == 0) return;
+    room(bz, PA::MAXRECLEN + 16);
+    bz.a(u'B').a(letter);
+    for (int i = 0; i < ids->size(); i++) {
+        if (bz.length() > PA::MAXRECLEN) {
+            bz.setLength(bz.length() - 1);
+            bz.writeLineAndReset(w);
+            bz.a(u'B').a(letter);
+        }
+        bz.a(static_cast<int32_t>(ids->get(i))).slash();
+    }
+    if (bz.length() > 2) {
+        bz.setLength(bz.length() - 1);
+        bz.writeLineAndReset(w);
+    }
+    bz.reset();
+}
+
+Ref<BB> PANativeLines::readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+    int i;
+    while ((i = nextLine(r, lines, letter)) >= 0) {
+        if (!ids) ids = make<BB>(4, 4);
+        bo.setString(lines.get(i), 2);
+        while (bo.hasNext()) ids->add(PA::parseInt(bo.nextChars()));
+    }
+    return ids;
+}
+
+// ---- texts ----
+
+namespace {
+int evidenceSlot(const PA& r) {
+    if (r.type == u'Q') return 3;
+    if (r.type == u'V') return 14;
+    return -1;
+}
+}  // namespace
+
+void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz) {
+    if (!text || text->size() == 0) return;
+    if (text->size() == 1 && emptyText(text->get(0))) return;
+    if (letter == u'E') {
+        bz.a(u'B').a(letter).a(static_cast<int32_t>(r.notesind < 0 ? 0 : r.notesind));
+        bz.writeLineAndReset(w);
+    } else if (letter == u'Q' || letter == u'X') {
+        int k = evidenceSlot(r);
+        int v = k >= 0 ? r.peekIntValue(k) : 0;
+        bz.a(u'B').a(letter).a(static_cast<int32_t>(v < 0 ? 0 : v));
+        bz.writeLineAndReset(w);
+    }
+    for (int i = 0; i < text->size(); i++) {
+        bz.a(u'B').a(letter);
+        appendText(bz, text->get(i));
+        bz.writeLineAndReset(w);
+    }
+}
+
+Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower) {
+    bool header = letter == u'E' || letter == u'Q' || letter == u'X';
+    int i;
+    while ((i = nextLine(r, lines, letter, stopAtLower)) >= 0) {
+        CharArray line = lines.get(i);
+        if (header) {
+            header = false;
+            bo.setString(line, 2);
+            int v = PA::parseInt(bo.nextChars());
+            if (v < 0) v = 0;
+            if (letter == u'E') {
+                r.notesind = static_cast<int16_t>(v);
+            } else {
+                int k = evidenceSlot(r);
+                if (k >= 0) r.setObj(k, make<QA>(v));
+            }
+            continue;
+        }
+        if (!text) text = make<BP>(4, 10);
+        text->addNoCopy(getChars(line));
+    }
+    return text;
+}
+
+// ---- user fields ----
+
+void PANativeLines::writeVUser(PA& r, Writer& w, BZ& bz) {
+    if (!r.user) return;
+    BP& user = *r.user;
+    if ((r.type == u'O' || r.type == u'T') && user.size() > 3) {
+        CharArray f = user.get(3);
+        if (f.length() == 2 && f[0] == u':' && f[1] == u':') user.setNoCopy(3, PA::zerochar());
+    }
+    int last = -1;
+    for (int i = 0; i < user.size(); i++)
+        if (!emptyText(user.get(i))) last = i;
+    for (int i = 0; i <= last; i++) {
+        bz.a(u'B').a(u'D');
+        appendText(bz, user.get(i));
+        bz.writeLineAndReset(w);
+    }
+}
+
+void PANativeLines::readVUser(PA& r, const BP& lines) {
+    if (!r.user) r.user = make<BP>(4, 10);
+    int i;
+    while ((i = nextLine(r, lines, u'D')) >= 0) r.user->addNoCopy(getChars(lines.get(i)));
+}
+
+// ---- the string list of a couple ----
+
+void PANativeLines::writeVMBL(Writer& w, const Ref<BE>& strings, BZ& bz) {
+    if (!strings) return;
+    for (int i = 0; i < strings->size(); i++) {
+        String s = strings->get(i);
+        if (s.isNull()) continue;
+        CharArray c = s.toCharArray();
+        bool blank = true;
+        for (int k = 0; k < c.length() && blank; k++)
+            if (c[k] > u' ') blank = false;
+        if (blank) continue;
+        bz.a(u'B').a(u'N');
+        appendText(bz, c);
+        bz.writeLineAndReset(w);
+    }
+}
+
+void PANativeLines::readVMBL(PA& r, const BP& lines, int slot) {
+    int i;
+    while ((i = nextLine(r, lines, u'N')) >= 0) {
+        CharArray line = lines.get(i);
+        if (line.length() < 3) continue;
+        CharArray text = getChars(line);
+        int from = text[0] == u'/' ? 1 : 0;
+        if (from >= text.length()) continue;
+        r.getObjStrings(slot)->add(String::fromChars(text, from, text.length() - from));
+    }
+}
+
+// ---- other ids ----
+
+int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
+    if (!r.previds || !r.previdtypes) return 0;
+    int n = r.previds->size() < r.previdtypes->size() ? r.previds->size() : r.previdtypes->size();
+    for (int i = 0; i < n; i++) {
+        bz.a(u'B').a(u'g').a(static_cast<int32_t>(r.previdtypes->get(i))).slash();
+        appendText(bz, r.previds->get(i));
+        bz.writeLineAndReset(w);
+    }
+    return n;
+}
+
+void PANativeLines::readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLower) {
+    while (r.currline < lines.size()) {
+        CharArray line = lines.get(r.currline);
+        if (line.length() < 2) {
+            r.currline++;
+            continue;
+        }
+        char16_t c = line[1];
+        if (c > u'g' || (c < u'g' && stopAtLower)) return;
+        r.currline++;
+        if (c < u'g') continue;
+        CharArray payload = getChars(line);
+        bo.setString(payload, 0);
+        CharArray kind = bo.nextChars();
+        CharArray id = bo.nextChars();
+        if (kind.length() == 0 || id.length() == 0) continue;
+        bool digits = true;
+        for (int k = 0; k < kind.length(); k++)
+            if (kind[k] < u'0' || kind[k] > u'9') digits = false;
+        if (!r.previds) r.previds = make<BP>(2, 2);
+        if (!r.previdtypes) r.previdtypes = make<BB>(2, 2);
+        r.previdtypes->add(digits ? PA::parseInt(kind) : 0);
+        r.previds->addNoCopy(id);
+    }
+}
+
+// ---- dates ----
+
+namespace {
+CharArray* dateText(PA& r, int k) {
+    RB& d = k < 4 ? *r.sdp : *r.edp;
+    switch (k % 4) {
+        case 0: return &d.date1;
+        case 1: return &d.narrative1;
+        case 2: return &d.date2;
+        default: return &d.narrative2;
+    }
+}
+}  // namespace
+
+void PANativeLines::writeVDates(PA& r, Writer& w, BZ& bz) {
+    if (!r.sdp || !r.edp) return;
+    int last = -1;
+    for (int k = 0; k < 8; k++) {
+        const CharArray& t = *dateText(r, k);
+        if (emptyText(t)) continue;
+        bool isDate = k % 2 == 0;
+        if (isDate && t.length() >= 2 && t[0] == u'-' && t[1] == u'-') continue;
+        last = k;
+    }
+    for (int k = 0; k <= last; k++) {
+        bz.a(u'B').a(u'C');
+        appendText(bz, *dateText(r, k));
+        bz.writeLineAndReset(w);
+    }
+}
+
+void PANativeLines::readVDates(PA& r, const BP& lines) {
+    if (!r.sdp) r.sdp = make<RB>();
+    if (!r.edp) r.edp = make<RB>();
+    int i = nextLine(r, lines, u'C');
+    if (i < 0 && r.currline < lines.size()) return;
+    for (int k = 0; k < 8; k++) *dateText(r, k) = CharArray(0);
+    if (i < 0) return;
+    int k = 0;
+    *dateText(r, k++) = getChars(lines.get(i));
+    while (k < 8 && r.currline < lines.size()) {
+        CharArray l = lines.get(r.currline);
+        if (l.length() < 2 || l[1] != u'C') break;
+        *dateText(r, k++) = getChars(l);
+        r.currline++;
+    }
+}
+
+// ---- plain line lists ----
+
+void PANativeLines::writeBP(Writer& w, char16_t letter, const Ref<BP>& list, BZ& bz) {
+    if (!list) return;
+    for (int i = 0; i < list->size(); i++) {
+        bz.a(u'B').a(letter);
+        appendText(bz, list->get(i));
+        bz.writeLineAndReset(w);
+    }
+}
+
+Ref<BP> PANativeLines::gBP(PA& r, const BP& lines, char16_t letter, Ref<BP> list) {
+    Ref<BP> out;
+    int i;
+    while ((i = nextLine(r, lines, letter)) >= 0) {
+        if (!out) out = list ? list : r.getObjLines(2);
+        out->addNoCopy(getChars(lines.get(i)));
+    }
+    return out;
+}
+
+}  // namespace stirpola

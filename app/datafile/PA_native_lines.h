@@ -1,0 +1,70 @@
+// app/datafile/PA_native_lines.h - a record's own lines in the native data file: grammar, type dispatch, shared encodings and every type's layout.
+#pragma once
+#include "app/model/PA_record.h"
+#include "platform/io/text_writer.h"
+
+namespace stirpola {
+
+/// Reads a record from its native lines and writes them back. Every record other than the file
+/// header ("A") and trailer ("z") is one main line, "A", the type letter, the type's codes, "/"
+/// and its fields each followed by "/", then the id; then continuation lines "B", a field letter
+/// and the payload, in ascending letter order. A type letter without a layout keeps all its lines
+/// in the record's notes list and writes them back unchanged.
+///
+/// Texts are written as they are held, except that a line feed becomes U+240A and a carriage
+/// return U+240D, which reading turns back: so no text can end a line early and start a forged
+/// record. Lines are built in the caller's buffer, which is enlarged for a longer line (a line is
+/// never cut on writing, and the loader does not cut it on reading).
+///
+/// Stateless apart from the record's reading cursor (`currline`); a record is read on one thread.
+/// Failures: an unparsable number (a decimal longer than ten characters, an id above 2147483647,
+/// a code digit that is not a digit) or a main line shorter than its codes fail the record with
+/// ArgumentError or IndexError; writer failures pass to the caller.
+class PANativeLines {
+public:
+    /// Makes these layouts the record reader of the record class (PA::setRecordReader). Safe to
+    /// call more than once.
+    static void install();
+
+    /// Dispatches to the reader of the type letter; nothing for "A" and "z".
+    static void readPA(PA& r, char16_t type, const BP& lines, BO& bo);
+    /// Empties the buffer, then writes the record's lines by its own type letter; nothing for
+    /// "A" and "z".
+    static void writeRecord(PA& r, vexomir::Writer& w, BZ& bz);
+
+    /// The payload of a continuation line (the line without its first two characters), with the
+    /// escaped line ends turned back; the shared empty text for a line of two or fewer.
+    static CharArray getChars(const CharArray& line);
+    /// Appends a text with line feeds and carriage returns escaped, enlarging the buffer when
+    /// the line would not fit (room is kept for the line separator).
+    static void appendText(BZ& bz, const CharArray& text);
+    /// Makes room in the buffer for n more characters and the line separator.
+    static void room(BZ& bz, int n);
+
+    /// The continuation line index for `letter` from the record's cursor, by the walking rule:
+    /// shorter lines and lines of a lower letter are passed over, a higher letter stops (the
+    /// cursor stays on it). The cursor moves past the line returned. -1 when none. stopAtLower:
+    /// a lower letter stops too.
+    static int nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower = false);
+
+    // ---- shared continuation encodings ----
+    static void writeVIds(vexomir::Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz);
+    static Ref<BB> readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo);
+    static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz);
+    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower = false);
+    static void writeVUser(PA& r, vexomir::Writer& w, BZ& bz);
+    static void readVUser(PA& r, const BP& lines);
+    static void writeVMBL(vexomir::Writer& w, const Ref<BE>& strings, BZ& bz);
+    static void readVMBL(PA& r, const BP& lines, int slot);
+    /// Returns the number of lines written.
+    static int writeOtherIds(PA& r, vexomir::Writer& w, BZ& bz);
+    /// stopAtLower: also stop at a line of a letter below "g" (the global address, whose second
+    /// run of "f" lines follows its other ids).
+    static void readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLower = false);
+    static void writeVDates(PA& r, vexomir::Writer& w, BZ& bz);
+    static void readVDates(PA& r, const BP& lines);
+    static void writeBP(vexomir::Writer& w, char16_t letter, const Ref<BP>& list, BZ& bz);
+    static Ref<BP> gBP(PA& r, const BP& lines, char16_t letter, Ref<BP> list);
+};
+
+}  // namespace stirpola

@@ -1,0 +1,120 @@
+// app/datafile/PF_data_file.h - PF, the file window of one open file: its data-file half (loading, saving, header and trailer).
+#pragma once
+#include <cstdint>
+
+#include "app/frame/services/file_window_services.h"
+#include "app/model/PL_record_store.h"
+#include "platform/io/byte_streams.h"
+#include "platform/io/text_reader.h"
+#include "platform/io/text_writer.h"
+
+namespace stirpola {
+
+/// The data-file half of the file window of one open file: it recognises a file's format, loads
+/// it into a new record store, and saves the store back as a native file (plain or inside a ZIP
+/// archive). Every box, question, file dialog and progress report goes through the services it
+/// is given, which must outlive it. The file's description, originator and notes are plain data
+/// here (`desc`, `orig`, `notes`, `notesind`); the window half shows them in its fields.
+///
+/// The outcome of the last load or save is the status text: "OK", "OUTOFMEMORY", "ERROR WHILE
+/// FILE LOADING", "NO FILE", "READONLY", "GEDCOMSAMENAME", "ERROR WHILE FILE SAVING" or
+/// "SAVE ERROR". A GEDCOM file is recognised but not loaded or written until the GEDCOM reader
+/// and writer exist: such a load or save fails with the error status and a message saying so.
+///
+/// A load runs on the loader thread while the window is not shown; saving and closing on the
+/// event thread; nothing is locked. The window owns its store (`persons`), null before a load
+/// and after closeFile.
+class PF : public vexomir::Object {
+public:
+    explicit PF(FileWindowServices& services);
+    ~PF() override;
+    const char* className() const override { return "PF"; }
+
+    // ---- loading ----
+    /// Loads the file at the path into a new store; the outcome is getFileStatus(). A handled
+    /// failure leaves the store empty, out of fast mode and unchanged.
+    void loadFile(const String& path);
+    /// The store's count of records refused while loading (ids in use).
+    int getDroppedCount() const;
+    const String& getFileStatus() const { return status; }
+
+    // ---- saving ----
+    /// Saves the store to `current`; ask: question before overwriting an existing file. The
+    /// previous file is replaced only once the new one is wholly on disk.
+    void saveFile(bool ask);
+    /// Empty name: asks for one in the file dialog; otherwise saves under the given name.
+    void saveFileAs(const String& name);
+    /// Stops using the store and disposes it.
+    void closeFile();
+
+    // ---- header and trailer ----
+    void writeFileHeader(vexomir::Writer& w);
+    void readFileHeader(const BP& lines);
+    void writeFileTrailer(vexomir::Writer& w, int count);
+    void readFileTrailer(const BP& lines);
+
+    // ---- helpers shared with the window half ----
+    /// The path cut into pieces of 60 characters, each followed by "\n".
+    static String pathPieces(const String& path);
+    /// The window's path cut into pieces of 60 characters.
+    vexomir::Array<String> getFileNameAsArray() const { return getFileNameAsArray(current); }
+    static vexomir::Array<String> getFileNameAsArray(const String& path);
+    /// True for an acceptable data file name (".per" or ".ged"); otherwise tells why.
+    bool validateFilename(const String& name);
+
+    // ---- state (the window half reads and shows these) ----
+    String current{""};
+    String status{"OK"};
+    Ref<PL> persons;
+    String enc{""};
+    bool ansel = false;
+    bool typenat = false;
+    bool typeg55 = false;
+    char16_t rectype = 0;
+    int estimated = 0;
+    int ftcount = -1;
+    String gedinfile{""};
+    int64_t loadduration = 0;
+    int perk = 0, couk = 0, othk = 0;
+    String savedir;
+    String loaddir;
+    /// The path field, the "As Loaded" and "As Saved" statistics lines.
+    String fname{""};
+    String ci1{""};
+    String ci2{""};
+    /// The last statistics line written to the run log by a load.
+    String statistics{""};
+
+    // Header data.
+    int encoding = 0;
+    int inputversion = 0;
+    bool crossfileflag = false;
+    int maxlinelen = 0;
+    int64_t counter = 0;
+    String lastupdate{""};
+    String generator{""};
+    String desc{""};
+    String orig{""};
+    Ref<BP> notes;
+    int16_t notesind = 0;
+
+private:
+    void readDataFile(const String& path);
+    void loadNative(const String& path, vexomir::Ref<vexomir::Reader> reader, int64_t expected);
+    void progressStep(int percent);
+    void endLoad();
+    void emptyStore();
+    void cVnotes(vexomir::Writer& w, BZ& prefix, const BP& lines);
+    /// Opens the file's bytes: the first entry of its archive when zipped, else the file.
+    vexomir::Ref<vexomir::InputStream> openData(const String& path, bool zipped, int64_t* size);
+    void writeNative(vexomir::Writer& w);
+    String counts(const char* caption);
+
+    FileWindowServices& services_;
+    BZ bz_{1024};
+    int threshold_ = 0;
+    int lastLine_ = 0;  // line number of the record in hand, for the error box
+    int reports_ = 0;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,94 @@
+// bench/model_bench.cpp - record store: building a large file of named persons, lookups by id and sort keys.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/model/PL_record_store.h"
+
+using namespace stirpola;
+
+namespace {
+
+constexpr int kPersons = 200000;
+
+// Resident memory of the process in bytes (Linux), for a per-record figure.
+long residentBytes() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, rss = 0;
+    f >> pages >> rss;
+    return rss * 4096;
+}
+
+CharArray text(const std::string& s) { return String(s).toCharArray(); }
+
+// One person as the file loader makes it: forename, surname, birth event with its global event.
+void addPerson(PL& pl, int i) {
+    auto p = pl.createFastMode(nullptr, PC::PERSON);
+    auto g = pl.createFastMode(nullptr, PC::FORENAME);
+    g->user->setNoCopy(1, text(i % 2 ? "John" : "Mary"));
+    g->refby->add(p->iid);
+    p->getObjIds(8)->add(g->iid);
+    auto h = pl.createFastMode(nullptr, PC::SURNAME);
+    h->user->setNoCopy(1, text("Surname" + std::to_string(i % 997)));
+    h->refby->add(p->iid);
+    p->getObjIds(9)->add(h->iid);
+    auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
+    auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
+    o->fwdiid = t->iid;
+    o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-01-01");
+    o->refby->add(p->iid);
+    t->refby->add(o->iid);
+    p->getObjIds(14)->add(o->iid);
+    p->getObjInt(0)->setInt(o->iid);
+}
+
+std::unique_ptr<PL> buildStore() {
+    auto pl = std::make_unique<PL>(kPersons * 5);
+    for (int i = 0; i < kPersons; i++) addPerson(*pl, i);
+    return pl;
+}
+
+void BM_CreatePersonsFastMode(benchmark::State& state) {
+    long before = residentBytes();
+    long after = before;
+    for (auto _ : state) {
+        auto pl = buildStore();
+        after = residentBytes();
+        benchmark::DoNotOptimize(pl->size());
+        state.PauseTiming();
+        pl.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPersons);
+    state.counters["records"] = kPersons * 5;
+    state.counters["bytes_per_person"] = static_cast<double>(after - before) / kPersons;
+}
+BENCHMARK(BM_CreatePersonsFastMode)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LookupById(benchmark::State& state) {
+    static auto pl = buildStore();
+    int top = pl->size();
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pl->get(id));
+        id = id % top + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LookupById);
+
+void BM_PersonSortKeys(benchmark::State& state) {
+    static auto pl = buildStore();
+    BZ key(512), work(512);
+    for (auto _ : state) {
+        auto it = pl->getIndexIterator(PC::PERSON);
+        while (auto p = it.next()) benchmark::DoNotOptimize(PA::getPersonSortKey(*pl, p.get(), key, work));
+    }
+    state.SetItemsProcessed(state.iterations() * kPersons);
+}
+BENCHMARK(BM_PersonSortKeys)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+// platform/gfx/font_metrics.h - FontMetrics: integer line and character measures of a Font.
+#pragma once
+#include <memory>
+
+#include "platform/gfx/font.h"
+#include "platform/lang/lang_array.h"
+
+namespace vexomir {
+
+namespace gfx {
+class FontInstance;
+}
+
+/// The measures of one Font, in whole pixels. Every surface (window, offscreen image, print or
+/// PDF page) gives the same numbers and draws text at exactly these advances, so a sum of
+/// charWidth values is where the next character is drawn. Ascent and descent are rounded up.
+/// A character the DejaVu face lacks is measured and drawn in a fallback face that has it;
+/// a character no face has is the DejaVu face's missing-glyph box. A Font of size 0 or less
+/// measures 0 everywhere. A cheap handle; safe on any thread.
+class FontMetrics {
+public:
+    FontMetrics() = default;
+    /// Throws NullError for a null font.
+    explicit FontMetrics(const Font& font);
+
+    bool isNull() const noexcept { return !inst_; }
+    Font getFont() const { return font_; }
+
+    int getAscent() const;
+    int getDescent() const;
+    /// Extra space between lines recommended by the face (0 or more).
+    int getLeading() const;
+    /// ascent + descent + leading.
+    int getHeight() const;
+    int getMaxAscent() const;
+    int getMaxDescent() const;
+    int getMaxAdvance() const;
+
+    int charWidth(char16_t c) const;
+    /// Sum of charWidth over chars [off, off+len). A null array throws NullError, a range
+    /// outside it IndexError.
+    int charsWidth(const CharArray& chars, int off, int len) const;
+    /// Sum of charWidth over the text; a null String throws NullError.
+    int stringWidth(const String& s) const;
+
+    /// The resolved font behind these measures (used by the drawing code).
+    const gfx::FontInstance& instance() const;
+
+private:
+    Font font_;
+    std::shared_ptr<const gfx::FontInstance> inst_;
+};
+
+}  // namespace vexomir

@@ -1,0 +1,86 @@
+// tests/app/cli/stirpola_files_test.cpp - runs the stirpola-files program: output lines, exit codes, saving and dumping.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/platform/io/temp_folder.h"
+
+namespace {
+
+using vexomir::testing_support::TempFolder;
+
+struct Result {
+    std::string out;
+    int code = -1;
+};
+
+Result run(const std::string& args) {
+    Result r;
+    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+const char* const FILE_TEXT =
+    "AA00280600//0/3/0/0\nBD20260101120000\nBDdesc\nBDorig\nBDStirpola Suite 0.1.0\n"
+    "AD1000000///////5\nBDJohn\nAC/9\nBE0\nBEnote\nAC/2\nAz/3/0\n";
+
+TEST(StirpolaFiles, LoadPrintsStatusCountsAndWarnings) {
+    TempFolder dir;
+    std::string f = dir.write("a.per", FILE_TEXT);
+    Result ok = run("load " + f);
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_EQ(ok.out, "status: OK\nrecords: 3\ntype C: 2\ntype D: 1\n");
+
+    std::string text = FILE_TEXT;
+    std::string noTrailer = dir.write("b.per", text.substr(0, text.size() - 7) /* without "Az/3/0" */);
+    Result warn = run("load --workdir " + dir.path() + " " + noTrailer);
+    EXPECT_EQ(warn.code, 0);
+    EXPECT_NE(warn.out.find("\nwarning: File Load - Trailer Record: Warning: The file trailer record for file | "),
+              std::string::npos)
+        << warn.out;
+
+    Result bad = run("load " + dir.write("c.per", "neither\n"));
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.out.substr(0, 36), "status: ERROR WHILE FILE LOADING\nrec");
+}
+
+TEST(StirpolaFiles, UsageErrorsExitWithTwo) {
+    for (const char* args : {"", "frob x", "load", "load a b", "load a --plain", "save a", "load a --stamp 2026", "load a --bogus"})
+        EXPECT_EQ(run(args).code, 2) << args;
+}
+
+TEST(StirpolaFiles, SaveAndDumpCompareByteForByte) {
+    TempFolder dir;
+    std::string in = dir.write("in.per", FILE_TEXT);
+    std::string plain = dir / "plain.per";
+    Result s = run("save " + in + " " + plain + " --plain --stamp 20260301101112");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.out, "load status: OK\nsave status: OK\n");
+    std::string saved = TempFolder::read(plain);
+    EXPECT_EQ(saved.substr(0, 37), "AA00280600//0/3/0/0\nBD20260301101112\n");
+
+    std::string zipped = dir / "z.per";
+    ASSERT_EQ(run("save " + in + " " + zipped + " --stamp 20260301101112").code, 0);
+    std::string first = TempFolder::read(zipped);
+    EXPECT_EQ(first.substr(0, 2), "PK");
+    ASSERT_EQ(run("save " + zipped + " " + zipped + " --stamp 20260301101112").code, 0);
+    EXPECT_EQ(TempFolder::read(zipped), first);
+
+    Result d1 = run("dump " + in);
+    Result d2 = run("dump " + zipped);
+    EXPECT_EQ(d1.code, 0);
+    EXPECT_EQ(d1.out, "AC/2\nAD1000000///////5\nBDJohn\nAC/9\nBE0\nBEnote\n");
+    EXPECT_EQ(d2.out, d1.out);
+    EXPECT_EQ(run("dump " + dir / "missing.per").code, 1);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// tests/app/datafile/PA_native_lines_test.cpp - every record type's native lines read and written back, the shared encodings and the mended faults.
+#include "app/datafile/PA_native_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/datafile/datafile_test_support.h"
+
+namespace stirpola::testing {
+namespace {
+
+using vexomir::make;
+
+// Each record written in its canonical form: reading it and writing it again gives the same
+// lines, so every code position, field and continuation letter of the layout is exercised.
+TEST(PANativeLines, EveryTypeWritesBackWhatItRead) {
+    const Lines cases[] = {
+        {"AB010007/3/11", "BC2020-01-01", "BC", "BC", "BC", "BC2020-02-02", "BDu0", "BDu1", "BE2", "BElog one", "BR4/5",
+         "BZ6", "Baresearch", "Ba", "Bg1/OLD-7"},
+        {"AC/17", "BDfirst", "BE0", "BEnote text", "BF3", "BR9", "Bg2/X"},
+        {"AD12z3456/8//1/2/3/4/100", "BA1", "BB2", "BDJohn", "BE1", "BEline", "BF3", "BG10/11", "BH12", "BI13", "BJ14",
+         "BK15", "BL16", "BM17", "BO18", "BP19", "BT20", "BU21", "BV22", "Bg3/P-9"},
+        {"AE1213/5//7/8/9/200", "BA1", "BB2", "BDc", "BE0", "BEn", "BF3", "BM4", "BNtwins", "BO5", "BP6", "BS7", "Bg1/C"},
+        {"AF1221234//300/25/201", "BA1", "BB2", "BC1900", "BCabout", "BDu", "BE0", "BEn", "BF3", "BP4", "Bg1/F"},
+        {"AG121345623/3//25/300", "BA1", "BB2", "BC1900", "BDuser", "BE0", "BEn", "BF3", "BP4", "BWvariant", "Bg1/G"},
+        {"AHA2100006/1//25/301", "BWx"},
+        {"AI1210000/2//25/302", "BP4"},
+        {"AJ120000//25/303", "BWw"},
+        {"AK120000//25/304", "BC1900"},
+        {"AL10000//7/25/305", "BP4"},
+        {"AM11234//7/25/306", "BDclerk"},
+        {"AN1B2A1234//7/25/307", "BP4", "Bg1/N"},
+        {"AOGI1234//7/25/308", "BD", "BD", "BD", "BDplace"},
+        {"AP1234//7/25/309", "BB2"},
+        {"AQ123412//7/25/310", "BA1", "BC1900", "BDx", "BE0", "BEn", "BP4", "BX4", "BXa", "BXb", "Bg1/Q"},
+        {"ASB1A1234/8/1//311", "BA1", "BB2", "BC1900", "BDx", "BE0", "BEn", "BF3", "BP4", "BR5", "Bfline one", "Bfline two",
+         "Bg1/S", "Bfstruc one"},
+        {"ATG11234/8//7/312", "BDx", "BP4", "BR5", "Bg1/T"},
+        {"AUF11234//9/313", "BR5", "BZ6", "Bg1/U"},
+        {"AV11K1234A56B12//7/9/314", "BA1", "BC1900", "BDx", "BE0", "BEn", "BP4", "BQ2", "BQevidence text", "BR5", "BZ6",
+         "Bb7", "Bc  /Template", "Bc  /Version", "Bdx", "Bd", "Bdy", "Bev1", "Be", "Bg1/V"},
+        {"AX1121234//7/9/315", "BA1", "BC1900", "BDx", "BE0", "BEn", "BP4", "BR5", "BZ6", "Bg1/X"},
+        {"AY1112//316", "BA1", "BC1900", "BDx", "BE0", "BEn", "BP4", "BR5", "Bg1/Y"},
+        {"Aa//25/317", "BDx", "BE0", "BEn", "BF3", "BP4", "BWw"},
+    };
+    for (const Lines& lines : cases) {
+        Ref<PA> r = readRecord(lines);
+        EXPECT_EQ(writeRecord(*r), lines) << lines[0];
+        Ref<PA> again = readRecord(writeRecord(*r));
+        EXPECT_EQ(writeRecord(*again), lines) << lines[0];
+    }
+}
+
+TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
+    Ref<PA> p = readRecord({"AD12z3456/8//1/2/3/4/0100", "BG10/11", "Bg3/P-9/rest"});
+    EXPECT_EQ(p->iid, 100);
+    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type4, PA::getDeathTypeList().length() - 1);
+    EXPECT_EQ(p->peekIntValue(4), 4);
+    EXPECT_EQ(p->peekIntValue(6), 6);
+    EXPECT_EQ(p->imageid, 8);
+    EXPECT_EQ(p->peekIntValue(0), 1);
+    EXPECT_EQ(p->peekIntValue(3), 4);
+    ASSERT_TRUE(p->peekIds(7));
+    EXPECT_EQ(p->peekIds(7)->size(), 2);
+    EXPECT_EQ(p->peekIds(7)->get(1), 11);
+    EXPECT_EQ(text(p->previds->get(0)), "P-9");
+    EXPECT_EQ(p->previdtypes->get(0), 3);
+
+    Ref<PA> n = readRecord({"AG010000000///25/5"});
+    EXPECT_EQ(n->type5, 1) << "an empty name group reads as group 1";
+    EXPECT_EQ(writeRecord(*n)[0], "AG010000000/1//25/5");
+
+    Ref<PA> code = readRecord({"AF[~00000///5"});
+    EXPECT_EQ(code->type4, 0) << "a code character below a letter reads as unset";
+    EXPECT_EQ(code->type5, PA::getParentageList().length() - 1) << "above z reads as the last entry";
+}
+
+TEST(PANativeLines, NewRecordsWriteTheirEmptyForms) {
+    struct Case {
+        char16_t type;
+        std::string line;
+    } cases[] = {
+        {u'C', "AC/17"},
+        {u'D', "AD0000000///////17"},
+        {u'E', "AE0000//////17"},  // couple slot 0 starts at 1 once made, but an unmade slot writes 0
+        {u'B', "AB000000//17"},
+        {u'a', "Aa///17"},
+        {u'Y', "AY0000//17"},
+        {u'U', "AU000000///17"},
+    };
+    for (const auto& c : cases) {
+        PA r(c.type);
+        r.iid = 17;
+        EXPECT_EQ(writeRecord(r), Lines{c.line}) << c.line;
+    }
+    PA task(u'B');
+    task.iid = 3;
+    task.type3 = 1;
+    task.setObj(1, make<QA>(7));
+    EXPECT_EQ(writeRecord(task)[0], "AB010007//3");
+}
+
+TEST(PANativeLines, UnknownTypesKeepTheirLinesAndTakeANewId) {
+    RunLogCapture log;
+    Ref<PA> r = readRecord({"AW3/5/42", "BXtext"});
+    EXPECT_EQ(r->iid, 42);
+    ASSERT_EQ(r->notes->size(), 2);
+    EXPECT_EQ(log.lines, (Lines{"Input: unknown type: W id: 42", "AW3/5/42"}));
+    EXPECT_EQ(writeRecord(*r), (Lines{"AW3/5/42", "BXtext"}));
+    EXPECT_EQ(log.lines.back(), "Output: unknown type: W id: 42");
+    r->iid = 43;
+    EXPECT_EQ(writeRecord(*r), (Lines{"AW3/5/43", "BXtext"}));
+}
+
+TEST(PANativeLines, IdListsBreakAfterSeventyCharacters) {
+    PA p(u'C');
+    p.iid = 1;
+    for (int i = 0; i < 25; i++) p.evidid->add(1000 + i);
+    Lines out = writeRecord(p);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].size(), 71u);
+    EXPECT_EQ(out[1].substr(0, 7), "BF1000/");
+    EXPECT_NE(out[1].back(), '/');
+    EXPECT_EQ(out[2], "BF1014/1015/1016/1017/1018/1019/1020/1021/1022/1023/1024");
+
+    Ref<PA> r = readRecord({"AC/1", "BF4//5/"});
+    ASSERT_EQ(r->evidid->size(), 3);
+    EXPECT_EQ(r->evidid->get(1), 0) << "a doubled slash is an id 0";
+    EXPECT_EQ(r->evidid->get(2), 5);
+}
+
+TEST(PANativeLines, TextsUserFieldsAndDates) {
+    PA n(u'C');
+    n.iid = 2;
+    n.notes->add(chars(""));
+    EXPECT_EQ(writeRecord(n), Lines{"AC/2"}) << "one empty notes line writes nothing";
+    n.notes->removeAll();
+    n.notes->add(chars("abc"));
+    n.notes->add(chars(""));
+    n.notesind = 3;
+    EXPECT_EQ(writeRecord(n), (Lines{"AC/2", "BE3", "BEabc", "BE"}));
+    Ref<PA> back = readRecord(writeRecord(n));
+    EXPECT_EQ(back->notesind, 3);
+    ASSERT_EQ(back->notes->size(), 2);
+    EXPECT_EQ(text(back->notes->get(1)), "");
+
+    PA g(u'U');
+    g.iid = 4;
+    g.user->setNoCopy(0, chars("x"));
+    g.user->setNoCopy(2, chars("y"));
+    EXPECT_EQ(writeRecord(g), (Lines{"AU000000///4", "BDx", "BD", "BDy"}));
+
+    PA e(u'O');
+    e.iid = 5;
+    e.user->setNoCopy(3, chars("::"));
+    EXPECT_EQ(writeRecord(e).size(), 1u);
+    EXPECT_EQ(text(e.user->get(3)), "") << "the event's \"::\" field is emptied in the record";
+
+    struct DateCase {
+        int k;
+        const char* value;
+        Lines lines;
+    } dates[] = {
+        {0, "2000-01-01", {"BC2000-01-01"}},
+        {0, "--01-01", {}},
+        {7, "late", {"BC", "BC", "BC", "BC", "BC", "BC", "BC", "BClate"}},
+    };
+    for (const auto& d : dates) {
+        PA f(u'F');
+        f.iid = 6;
+        RB& rb = d.k < 4 ? *f.sdp : *f.edp;
+        (d.k == 0 ? rb.date1 : rb.narrative2) = chars(d.value);
+        Lines out = writeRecord(f);
+        EXPECT_EQ(Lines(out.begin() + 1, out.end()), d.lines) << d.value;
+        Ref<PA> r = readRecord(out);
+        if (!d.lines.empty()) {
+            EXPECT_EQ(text(d.k < 4 ? r->sdp->date1 : r->edp->narrative2), d.value);
+        }
+    }
+}
+
+TEST(PANativeLines, OtherIdsAndCoupleStrings) {
+    Ref<PA> c = readRecord({"AE0000//////1", "BN/twins", "BN/", "BN", "Bg5/ABC/DEF", "Bgx/Y", "Bg/Z", "Bg7/"});
+    ASSERT_TRUE(c->peekIntValue(0) == 0);
+    auto* s = std::get_if<Ref<BE>>(&c->objects[5]);
+    ASSERT_TRUE(s && *s);
+    ASSERT_EQ((*s)->size(), 1);
+    EXPECT_EQ((*s)->get(0).toUtf8(), "twins");
+    ASSERT_EQ(c->previds->size(), 2);
+    EXPECT_EQ(text(c->previds->get(0)), "ABC");
+    EXPECT_EQ(c->previdtypes->get(0), 5);
+    EXPECT_EQ(c->previdtypes->get(1), 0) << "a kind that is not all digits becomes 0";
+}
+
+TEST(PANativeLines, UnparsableNumbersFailTheRecord) {
+    PANativeLines::install();
+    const Lines bad[] = {
+        {"AD0000x00///////1"},      // a digit position
+        {"AC/2147483648"},          // an id past the int range
+        {"AD00/5"},                 // shorter than the codes
+        {"AC/1", "BF12345678901"},  // an id token longer than ten characters
+        {"AD1000000"},              // no id at all
+    };
+    for (const auto& lines : bad) EXPECT_THROW(readRecord(lines), vexomir::Error) << lines[0];
+}
+
+// ---- faults of the old layouts, mended ----
+
+TEST(PANativeLines, GlobalEvidenceKeepsItsEvidenceIdsInBothOrders) {
+    PA v(u'V');
+    v.iid = 9;
+    v.getObjIds(6)->add(44);
+    v.getObjLines(13)->add(chars("text"));
+    Lines out = writeRecord(v);
+    Ref<PA> back = readRecord(out);
+    ASSERT_TRUE(back->peekIds(6));
+    EXPECT_EQ(back->peekIds(6)->get(0), 44);
+    // Files written with the text before the ids read both as well.
+    Ref<PA> old = readRecord({"AV0000000000000//0/0/9", "BQ0", "BQtext", "BP44", "BR3"});
+    ASSERT_TRUE(old->peekIds(6));
+    EXPECT_EQ(old->peekIds(6)->get(0), 44);
+    EXPECT_EQ(text(old->peekLines(13)->get(0)), "text");
+    EXPECT_EQ(old->refby->get(0), 3);
+}
+
+TEST(PANativeLines, GlobalAddressKeepsBothRunsOfAddressLines) {
+    for (bool otherIds : {false, true}) {
+        PA s(u'S');
+        s.iid = 8;
+        s.getObjLines(0)->add(chars("1 High Street"));
+        s.getObjLines(3)->add(chars("High Street"));
+        s.getObjLines(3)->add(chars("Town"));
+        if (otherIds) {
+            s.previds->add(chars("X"));
+            s.previdtypes->add(1);
+        }
+        Ref<PA> back = readRecord(writeRecord(s));
+        ASSERT_EQ(back->peekLines(0)->size(), 1) << otherIds;
+        EXPECT_EQ(text(back->peekLines(0)->get(0)), "1 High Street");
+        ASSERT_EQ(back->peekLines(3)->size(), 2) << otherIds;
+        EXPECT_EQ(text(back->peekLines(3)->get(1)), "Town");
+        EXPECT_EQ(back->previds->size(), otherIds ? 1 : 0);
+    }
+}
+
+TEST(PANativeLines, AnEmptyReferrerFieldAddsNoReferrer) {
+    for (const char* line : {"AF0000000////5", "Aa///5", "AJ000000///5", "AQ000000////5"}) {
+        Ref<PA> r = readRecord({line});
+        EXPECT_EQ(r->refby->size(), 0) << line;
+    }
+    Ref<PA> r = readRecord({"AF0000000///25/5"});
+    ASSERT_EQ(r->refby->size(), 1);
+    EXPECT_EQ(r->refby->get(0), 25);
+}
+
+TEST(PANativeLines, OutOfRangeDigitsDoNotShiftLaterCodes) {
+    PA p(u'D');
+    p.iid = 1;
+    p.setObj(4, make<QA>(12));
+    p.type5 = 2;
+    PA t(u'B');
+    t.iid = 2;
+    t.type2 = 15;
+    t.setObj(1, make<QA>(4000));
+    Lines pl = writeRecord(p);
+    EXPECT_EQ(pl[0], "AD0002900///////1");
+    EXPECT_EQ(readRecord(pl)->type5, 2);
+    EXPECT_EQ(writeRecord(t)[0], "AB900999//2");
+}
+
+TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
+    PA n(u'C');
+    n.iid = 3;
+    n.notes->add(chars("harmless\nAD0000000///////99\r\nBDforged"));
+    n.user->setNoCopy(0, chars("a\rb"));
+    Lines out = writeRecord(n);
+    ASSERT_EQ(out.size(), 4u) << "every text stays on its own line";
+    for (const auto& l : out) EXPECT_EQ(l.find('\r'), std::string::npos);
+    Ref<PA> back = readRecord(out);
+    EXPECT_EQ(text(back->notes->get(0)), "harmless\nAD0000000///////99\r\nBDforged");
+    EXPECT_EQ(text(back->user->get(0)), "a\rb");
+}
+
+TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {
+    PA n(u'C');
+    n.iid = 3;
+    std::string longText(3000, 'x');
+    n.notes->add(chars(longText.c_str()));
+    Lines out = writeRecord(n);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[2].size(), 3002u);
+    EXPECT_EQ(text(readRecord(out)->notes->get(0)), longText);
+}
+
+}  // namespace
+}  // namespace stirpola::testing

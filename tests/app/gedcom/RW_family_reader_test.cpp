@@ -1,0 +1,148 @@
+// tests/app/gedcom/RW_family_reader_test.cpp - FAM records: partners, children, family events and the other family tags; whole files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "app/gedcom/gedcom_loader.h"
+#include "tests/app/gedcom/rw_test_support.h"
+
+using namespace stirpola;
+using namespace stirpola::testing_support;
+using vexomir::String;
+
+TEST(RWFamily, PartnersAndChildrenAreLinkedThroughParentageRecords) {
+    Bound b;
+    b.feed({{"0 @I1@ INDI"},
+            {"0 @F1@ FAM", "1 HUSB @I1@", "2 _PREF Y", "1 WIFE @I2@", "1 CHIL @I3@", "2 _MREL Foster", "2 _FREL birth",
+             "1 CHIL @I3@", "2 ADOP legal", "1 NCHI 2", "1 _XYZ odd", "2 CONC skipped"}});
+    auto f = b.byXref("F1");
+    ASSERT_TRUE(f);
+    auto h = b.byXref("I1"), w = b.byXref("I2"), c = b.byXref("I3");
+    ASSERT_TRUE(h && w && c);
+    EXPECT_EQ(f->peekIntValue(1), h->iid);
+    EXPECT_EQ(f->peekIntValue(2), w->iid);
+    EXPECT_EQ(h->type2, 1);
+    EXPECT_EQ(w->type2, 2);
+    EXPECT_EQ(h->peekIds(7)->get0(), f->iid);
+    ASSERT_EQ(f->peekIds(4)->size(), 1) << "a child listed twice gets one parentage record";
+    auto par = b.pl().get(f->peekIds(4)->get0());
+    EXPECT_EQ(par->type, PC::PARENTAGE);
+    EXPECT_EQ(par->fwdiid, f->iid);
+    EXPECT_EQ(par->refby->get0(), c->iid);
+    EXPECT_EQ(c->peekIds(16)->get0(), par->iid);
+    EXPECT_EQ(par->type5, 7) << "FOSTER is the list's foster entry";
+    EXPECT_EQ(par->type4, 1);
+    EXPECT_EQ(u8(f->notes->get(0)), "FAM.HUSB._PREF: Y");
+    EXPECT_EQ(u8(c->notes->get(0)), "FAM.CHIL.ADOP: legal");
+    EXPECT_TRUE(b.reported("UNRECOGNISED FAM TAG: _XYZ in " + std::to_string(f->iid) + "/F1"));
+    EXPECT_FALSE(b.reported("2 CONC skipped"));
+    EXPECT_EQ(u8(c->previds->get(0)), "I3") << "a person first met in a family keeps its xref";
+}
+
+TEST(RWFamily, ASexAlreadyGivenIsKeptAndConflictsStopTheRecord) {
+    Bound b;
+    // I1 was recorded as female by its own record; being named HUSB does not change that.
+    b.feed({{"0 @I1@ INDI"}});
+    b.byXref("I1")->type2 = 2;
+    b.feed({{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"},
+            {"0 @I1@ FAM", "1 HUSB @I2@"},
+            {"0 @F2@ FAM", "1 HUSB @F1@", "1 WIFE @I9@"}});
+    EXPECT_EQ(b.byXref("I1")->type2, 2);
+    EXPECT_EQ(b.byXref("F1")->peekIntValue(1), b.byXref("I1")->iid);
+    EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("I1")->iid) + " (I1) Wanted E Got D"));
+    EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("F1")->iid) + " (F1) Wanted D Got E"));
+    EXPECT_FALSE(b.byXref("I9")) << "the rest of a record with a conflict is not read";
+}
+
+TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
+    Bound b;
+    b.feed({{"0 @F1@ FAM", "1 MARR", "2 DATE 5 MAR 1900", "2 PLAC London", "1 MARR Y", "1 _FA3 x", "1 DIV",
+             "1 QUAY 2", "2 SOUR @S1@", "1 QUAY 7", "2 SOUR @S1@", "1 _MEND widowed", "1 _STAT", "1 REFN",
+             "2 TYPE t", "1 SUBM @U1@", "1 MSTA @M1@", "1 UID abc", "1 EMAIL a@b.c", "1 SLGS", "2 DATE 1900",
+             "2 PLAC Temple", "1 ADDR 1 High St", "2 CITY Leeds"},
+            {"0 @F2@ FAM", "1 SUBM @U1@"}});
+    auto f = b.byXref("F1");
+    ASSERT_TRUE(f);
+    auto events = f->peekIds(7);
+    ASSERT_EQ(events->size(), 3) << "two MARR and one _FA3; DIV without value or lines makes none";
+    EXPECT_EQ(f->fwdiid, events->get(1)) << "the last MARR names the marriage";
+    auto g1 = b.pl().get(b.pl().get(events->get(0))->fwdiid);
+    EXPECT_EQ(g1->type2, 4);
+    EXPECT_EQ(u8(g1->sdp->date1), "1900-03-05");
+    auto place = b.pl().get(g1->fwdiid);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(user(*place, 7), "London");
+    EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, 0);
+    ASSERT_EQ(b.rw.coupleBA.size(), 1u);
+    EXPECT_EQ(b.rw.coupleBA[0].second->size(), 3);
+
+    auto pe1 = b.pl().get(f->evidid->get(0)), pe2 = b.pl().get(f->evidid->get(1));
+    EXPECT_EQ(pe1->gconfi, 3);
+    EXPECT_EQ(pe2->gconfi, 0) << "a QUAY outside 0-3 is unset, not an index past the list";
+    EXPECT_TRUE(b.reported("INVALID FAM.QUAY VALUE, TAKEN AS UNSET: 7"));
+    EXPECT_EQ(f->type3, 6);
+    EXPECT_EQ(user(*f, 1), "WIDOWED");
+    EXPECT_EQ(user(*f, 2), "");
+    ASSERT_EQ(f->previds->size(), 3);
+    EXPECT_EQ(f->previdtypes->get(1), 9);
+    EXPECT_EQ(u8(f->previds->get(2)), "t");
+    EXPECT_EQ(f->peekIds(9)->get0(), b.byXref("F2")->peekIds(9)->get0());
+    EXPECT_EQ(b.rw.defmsta.size(), 2);
+    auto notes = Bound::text(*f->notes);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.EMAIL: a@b.c"), notes.end());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.SLGS.PLAC: Temple"), notes.end());
+    auto addr = b.pl().get(b.pl().get(f->peekIds(6)->get0())->fwdiid);
+    EXPECT_EQ(u8(addr->peekLines(0)->get0()), "1 High St");
+    EXPECT_EQ(u8(addr->peekLines(3)->get(2)), "Leeds");
+
+    b.rw.EofProcessing();
+    EXPECT_EQ(user(*g1, 1), "Marriage: =");
+}
+
+namespace {
+
+int countLevel0(const std::string& path, const std::string& tag) {
+    std::ifstream in(path, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Count level-0 records carrying the tag, whatever the line ends and encoding (UTF-16 files
+    // are counted on their ASCII bytes with the zero bytes removed).
+    all.erase(std::remove(all.begin(), all.end(), '\0'), all.end());
+    std::regex re("(^|[\r\n])\\s*0\\s+@[^@]+@\\s+" + tag + "\\b");
+    return static_cast<int>(std::distance(std::sregex_iterator(all.begin(), all.end(), re), std::sregex_iterator()));
+}
+
+}  // namespace
+
+TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
+    const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
+    for (const char* file : {"bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged", "USPresidents-ibmpc.ged",
+                             "bronte-utf16le-bom.ged", "ansel-diacritics.ged"}) {
+        std::string path = dir + file;
+        if (!std::filesystem::exists(path)) continue;
+        PlainGedcomWindow win;
+        win.persons = vexomir::make<PL>();
+        win.persons->setFastMode(true);
+        win.persons->setFileName(String(path));
+        RW rw;
+        RW::setRunLogSink([](const String&) {});
+        GedcomPass pass = loadGedcomFile(rw, win, String(path));
+        RW::setRunLogSink({});
+        EXPECT_TRUE(pass.trlrFound) << file;
+        int fams = countLevel0(path, "FAM");
+        EXPECT_EQ(rw.fam_k, fams) << file;
+        EXPECT_EQ(rw.indi_k, countLevel0(path, "INDI")) << file;
+        int couples = 0, withPartner = 0, children = 0;
+        for (auto it = win.persons->getIndexIterator(PC::COUPLE); it.hasNext();) {
+            auto c = it.next();
+            ++couples;
+            if (c->peekIntValue(1) > 0 || c->peekIntValue(2) > 0) ++withPartner;
+            if (auto k = c->peekIds(4)) children += k->size();
+        }
+        EXPECT_EQ(couples, fams) << file;
+        EXPECT_GE(withPartner, fams * 9 / 10) << file;
+        if (fams > 2) EXPECT_GT(children, 0) << file;
+        EXPECT_FALSE(win.reportName.isEmpty()) << file;
+    }
+}
