@@ -7,6 +7,7 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/native_record_reader.h"
+#include "app/gedcom/RX_gedcom_writer.h"
 #include "app/version.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -647,7 +648,6 @@ void PF::saveFile(bool ask) {
     Ref<Writer> writer;
     bool written = false;
     try {
-        if (gedcom) throw IOError("GEDCOM files cannot be written yet: the GEDCOM writer is not part of this build");
         out = make<AtomicFileOutputStream>(file);
         Ref<OutputStream> bytes = out;
         // GEDCOM output is never zipped: other programs could not read it.
@@ -659,7 +659,10 @@ void PF::saveFile(bool ask) {
             bytes = make<BufferedOutputStream>(out, 8192);
         }
         writer = make<BufferedWriter>(make<OutputStreamWriter>(bytes, String("UTF8")), 65536);
-        writeNative(*writer);
+        if (gedcom)
+            writeGedcom(*writer);
+        else
+            writeNative(*writer);
         written = true;
     } catch (const std::exception& e) {
         const Error* err = dynamic_cast<const Error*>(&e);
@@ -690,7 +693,19 @@ void PF::saveFile(bool ask) {
     }
     if (!written) return;
     ci2 = counts("As Saved");
-    if (persons) persons->setChanged(false);
+    // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
+    if (persons && !(gedcom && rx && rx->mediaRenamed() > 0)) persons->setChanged(false);
+}
+
+void PF::writeGedcom(Writer& w) {
+    if (!persons) throw StateError("no record store to save");
+    if (!rx) rx = make<RX>();
+    GedcomExportFile info;
+    info.shortName = File(current).getName();
+    info.description = desc;
+    info.fileVersion = inputversion;
+    rx->setFiles(*persons, info, w);
+    rx->writeGEDFile();
 }
 
 void PF::writeNative(Writer& w) {

@@ -10,6 +10,8 @@
 
 namespace stirpola {
 
+class RX;
+
 /// The data-file half of the file window of one open file: it recognises a file's format, loads
 /// it into a new record store, and saves the store back as a native file (plain or inside a ZIP
 /// archive). Every box, question, file dialog and progress report goes through the services it
@@ -18,8 +20,9 @@ namespace stirpola {
 ///
 /// The outcome of the last load or save is the status text: "OK", "OUTOFMEMORY", "ERROR WHILE
 /// FILE LOADING", "NO FILE", "READONLY", "GEDCOMSAMENAME", "ERROR WHILE FILE SAVING" or
-/// "SAVE ERROR". A GEDCOM file is recognised but not loaded or written until the GEDCOM reader
-/// and writer exist: such a load or save fails with the error status and a message saying so.
+/// "SAVE ERROR". A file whose name ends ".ged" is saved as GEDCOM through the window's GEDCOM
+/// writer `rx`, never inside a ZIP archive; a GEDCOM file is not loaded until the GEDCOM reader
+/// exists: such a load fails with the error status and a message saying so.
 ///
 /// A load runs on the loader thread while the window is not shown; saving and closing on the
 /// event thread; nothing is locked. The window owns its store (`persons`), null before a load
@@ -66,6 +69,8 @@ public:
     String current{""};
     String status{"OK"};
     Ref<PL> persons;
+    /// The window's GEDCOM writer: made on the first GEDCOM save and kept for later ones.
+    Ref<RX> rx;
     String enc{""};
     bool ansel = false;
     bool typenat = false;
@@ -108,6 +113,8 @@ private:
     /// Opens the file's bytes: the first entry of its archive when zipped, else the file.
     vexomir::Ref<vexomir::InputStream> openData(const String& path, bool zipped, int64_t* size);
     void writeNative(vexomir::Writer& w);
+    /// The store as a GEDCOM file through the window's writer (made on first use).
+    void writeGedcom(vexomir::Writer& w);
     String counts(const char* caption);
 
     FileWindowServices& services_;

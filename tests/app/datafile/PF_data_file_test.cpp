@@ -392,11 +392,17 @@ TEST_F(PFTest, QuestionsAndRefusalsBeforeSaving) {
     pf.current = pf.gedinfile;
     pf.saveFile(false);
     EXPECT_EQ(pf.getFileStatus().toUtf8(), "GEDCOMSAMENAME");
+    // A ".ged" name is written as plain GEDCOM text, never zipped, also with compression on.
+    FileSettings::compress() = true;
     pf.current = String::fromUtf8(dir / "new.ged");
     services.answers = {FileWindowServices::YES};
     pf.saveFile(false);
-    EXPECT_EQ(pf.getFileStatus().toUtf8(), "ERROR WHILE FILE SAVING");
-    EXPECT_FALSE(std::filesystem::exists(dir / "new.ged"));
+    EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    std::string ged = TempFolder::read(dir / "new.ged");
+    EXPECT_EQ(ged.rfind("0 HEAD\n1 SOUR n/a\n", 0), 0u) << ged.substr(0, 40);
+    EXPECT_NE(ged.find("1 FILE new.ged\n"), std::string::npos);
+    EXPECT_NE(ged.find("0 @N1@ NOTE"), std::string::npos);
+    EXPECT_EQ(ged.substr(ged.size() - 7), "0 TRLR\n");
 
     pf.current = String("(UN-NAMED 1)");
     pf.saveFile(false);

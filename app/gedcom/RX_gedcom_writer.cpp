@@ -1,0 +1,559 @@
+// app/gedcom/RX_gedcom_writer.cpp - RX: the export driver, header and trailer, line output, text helpers and dates.
+#include "app/gedcom/RX_gedcom_writer.h"
+
+#include <climits>
+#include <random>
+
+#include "app/frame/services/frame_services.h"
+#include "platform/lang/lang_errors.h"
+#include "platform/lang/lang_rules.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+const char* const MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+CharArray copyRange(const CharArray& a, int from, int to) {
+    int n = to - from;
+    if (n <= 0) return CharArray(0);
+    CharArray c(n);
+    CharArray::copy(a, from, c, 0, n);
+    return c;
+}
+
+int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
+
+}  // namespace
+
+const String& RX::productVersion() {
+    static const String v("Version 1.0");
+    return v;
+}
+
+const String& RX::makerAddress() {
+    static const String v("www.tarnwick.example");
+    return v;
+}
+
+RX::RX() : mmids_(make<BB>(50, 50)) {
+    wbo_.setDelimiter(u' ');
+    sortbh_.setSuppressEvents(true);
+    random_ = [] {
+        static std::mt19937_64 gen{std::random_device{}()};
+        return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+    };
+}
+
+void RX::setFiles(PL& persons, const GedcomExportFile& file, Writer& out) {
+    persons_ = &persons;
+    file_ = file;
+    osw_ = &out;
+}
+
+void RX::reset() {
+    bz_.reset();
+    wbz_.reset();
+}
+
+// ---------------------------------------------------------------- line output
+
+RX& RX::val(const CharArray& v) {
+    int n = len(v);
+    for (int i = 0; i < n; ++i) {
+        char16_t c = v[i];
+        if (c == u'@') {
+            bz_.append(u'@').append(u'@');
+        } else if (c < 32 && c != u'\t') {
+            // A line break inside a value would start a forged GEDCOM line.
+            bz_.append(u' ');
+        } else {
+            bz_.append(c);
+        }
+    }
+    return *this;
+}
+
+RX& RX::xref(char16_t letter, int id) {
+    bz_.append(u'@').append(letter).append(static_cast<int32_t>(id)).append(u'@');
+    return *this;
+}
+
+void RX::emit(const BJ& line) {
+    out_.reset();
+    out_.append(line);
+    out_.append(u'\n');
+    out_.writeAndReset(*osw_);
+}
+
+// A line longer than MAXLEN goes on as CONC lines. Cuts fall between two non-blank characters
+// (readers trim the values they join), never inside a doubled "@" or a surrogate pair.
+void RX::writeLine() {
+    int n = bz_.length();
+    if (n <= MAXLEN) {
+        emit(bz_);
+        bz_.reset();
+        return;
+    }
+    const CharArray& c = bz_.chars();
+    int level = 0, i = 0;
+    while (i < n && c[i] >= u'0' && c[i] <= u'9') level = level * 10 + (c[i++] - u'0');
+    int tagStart = i + 1, tagEnd = tagStart;
+    while (tagEnd < n && c[tagEnd] != u' ') ++tagEnd;
+    int valueStart = tagEnd + 1;
+    auto isTag = [&](const char* t) {
+        int k = 0;
+        for (; t[k]; ++k)
+            if (tagStart + k >= tagEnd || c[tagStart + k] != static_cast<char16_t>(t[k])) return false;
+        return tagStart + k == tagEnd;
+    };
+    int concLevel = (isTag("CONT") || isTag("CONC")) ? level : level + 1;
+    BJ prefix(16);
+    prefix.append(static_cast<int32_t>(concLevel)).append(" CONC ");
+    auto goodCut = [&](int at) {
+        char16_t a = c[at - 1], b = c[at];
+        if (a == u' ' || b == u' ') return false;
+        if (a >= 0xD800 && a <= 0xDBFF) return false;
+        if (a == u'@') {
+            // Count the run of "@" before the cut: an odd run would split a doubled pair.
+            int k = at - 1, run = 0;
+            while (k >= valueStart && c[k] == u'@') { --k; ++run; }
+            if (run % 2 == 1) return false;
+        }
+        return true;
+    };
+    auto chooseCut = [&](int from, int room) {
+        int hard = from + room;
+        if (hard >= n) return n;
+        for (int at = hard; at > from + 1; --at)
+            if (goodCut(at)) return at;
+        return hard;
+    };
+    BJ piece(MAXLEN + 2);
+    int start = 0;
+    int cut = chooseCut(valueStart, MAXLEN - valueStart);
+    if (cut <= valueStart) cut = MAXLEN;
+    piece.append(c, 0, cut);
+    emit(piece);
+    start = cut;
+    int room = MAXLEN - prefix.length();
+    while (start < n) {
+        cut = chooseCut(start, room);
+        piece.reset();
+        piece.append(prefix).append(c, start, cut - start);
+        emit(piece);
+        start = cut;
+    }
+    bz_.reset();
+}
+
+// ---------------------------------------------------------------- store access
+
+Ref<PA> RX::rec(int id) const {
+    if (id <= 0) return nullptr;
+    return persons_->get(id);
+}
+
+Ref<PA> RX::rec(int id, char16_t type) const {
+    Ref<PA> r = rec(id);
+    return r && r->type == type ? r : nullptr;
+}
+
+CharArray RX::line(const PA& r, int k) {
+    if (!r.user || k < 0 || k >= r.user->size()) return PA::zerochar();
+    CharArray c = r.user->get(k);
+    return c.isNull() ? PA::zerochar() : c;
+}
+
+CharArray RX::upper(const String& s) {
+    CharArray c = s.toCharArray();
+    for (int i = 0; i < c.length(); ++i) c[i] = lang::toUpper(c[i]);
+    return c;
+}
+
+// ---------------------------------------------------------------- driver
+
+void RX::writeGEDFile() {
+    if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
+    bz_.reset();
+    renamed_ = 0;
+    writeGEDHeader();
+    scanMediaFolder();
+    const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};
+    for (char16_t t : types) {
+        IntArray keys = persons_->indexKeysToIntArray(t);
+        BB ids(keys.length() + 1);
+        for (int i = 0; i < keys.length(); ++i) ids.add(keys[i]);
+        if (ids.size() > 1) {
+            std::unordered_map<int, CharArray> map;
+            map.reserve(static_cast<size_t>(ids.size()) * 2);
+            for (int i = 0; i < ids.size(); ++i) {
+                Ref<PA> r = persons_->get(ids.get(i));
+                if (!r) continue;
+                CharArray key;
+                switch (t) {
+                    case PERSON: key = PA::getPersonSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                    case COUPLE: key = PA::getCoupleSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                    case NOTESRECORD: key = PA::getNotesSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                    case GLOBALEVIDENCE: key = PA::getEvidenceSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                    default: key = PA::getArchiveSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                }
+                map[ids.get(i)] = key;
+            }
+            sort(ids, map);
+        }
+        for (int i = 0; i < ids.size(); ++i) {
+            Ref<PA> r = persons_->get(ids.get(i));
+            if (!r) continue;
+            switch (t) {
+                case PERSON: writeGEDIndividual(*r); break;
+                case COUPLE: writeGEDCouple(*r); break;
+                case NOTESRECORD: writeGEDNote(*r); break;
+                case GLOBALEVIDENCE: writeGEDSource(*r); break;
+                default: writeGEDArchive(*r); break;
+            }
+        }
+    }
+    writeGEDTrailer();
+}
+
+void RX::writeGEDHeader() {
+    bz_.reset();
+    lit("0 HEAD").writeLine();
+    lit("1 SOUR n/a").writeLine();
+    lit("2 VERS ").val(productVersion()).lit(" File Version ").num(file_.fileVersion).writeLine();
+    lit("2 NAME Stirpola Suite").writeLine();
+    lit("2 CORP Tarnwick Products Ltd").writeLine();
+    lit("3 ADDR ").val(makerAddress()).writeLine();
+    lit("1 DATE ").val(getDDMMMYYYY()).writeLine();
+    CharArray stamp = persons_->getStamp();
+    lit("2 TIME ").val(getHHMMSS(stamp)).writeLine();
+    lit("1 SUBM @SUBM@").writeLine();
+    lit("1 FILE ").val(file_.shortName).writeLine();
+    lit("1 GEDC").writeLine();
+    lit("2 VERS 5.5").writeLine();
+    lit("2 FORM LINEAGE-LINKED").writeLine();
+    lit("1 CHAR UTF-8").writeLine();
+    if (!file_.description.isNull() && file_.description.length() > 0) {
+        Ref<BP> pieces = wrap(file_.description, 60);
+        for (int i = 0; i < pieces->size(); ++i) {
+            lit(i == 0 ? "1 NOTE " : "2 CONT ").val(pieces->get(i)).writeLine();
+        }
+    }
+    lit("0 @SUBM@ SUBM").writeLine();
+    const BP* kept = persons_->submrec.get();
+    if (kept && kept->size() > 1) {
+        for (int i = 1; i < kept->size(); ++i) {
+            CharArray l = kept->get(i);
+            int n = len(l);
+            if (n == 0) continue;
+            // A kept line that points at another record would point at nothing in this file.
+            int sp = -1;
+            for (int k = 0; k < n; ++k)
+                if (l[k] == u' ') { sp = k; break; }
+            int sp2 = -1;
+            for (int k = sp + 1; sp >= 0 && k < n; ++k)
+                if (l[k] == u' ') { sp2 = k; break; }
+            bool pointer = sp2 > 0 && sp2 + 2 < n && l[sp2 + 1] == u'@' && l[n - 1] == u'@' && l[sp2 + 2] != u'@';
+            bool levelZero = l[0] == u'0';
+            if (pointer && !levelZero) continue;
+            bz_.append(l);
+            writeLine();
+        }
+    } else {
+        lit("1 NAME Dummy Submitter Name").writeLine();
+    }
+}
+
+void RX::writeGEDTrailer() {
+    bz_.reset();
+    lit("0 TRLR").writeLine();
+}
+
+// ---------------------------------------------------------------- text helpers
+
+Ref<BP> RX::wrap(const CharArray& text, int width) {
+    auto out = make<BP>(5, 5);
+    if (width <= 0) return out;
+    int n = len(text);
+    if (n <= width) {
+        out->add(copyRange(text, 0, n));
+        return out;
+    }
+    int p = 0;
+    while (p < n) {
+        int rem = n - p;
+        if (rem < width) {
+            out->add(copyRange(text, p, n));
+            break;
+        }
+        int b = -1;
+        for (int k = p + width - 1; k >= p; --k)
+            if (text[k] == u' ') { b = k; break; }
+        if (b >= 0) {
+            out->add(copyRange(text, p, b));
+            p = b + 1;
+        } else {
+            out->add(copyRange(text, p, p + width - 1));
+            p += width - 1;
+        }
+    }
+    return out;
+}
+
+BP& RX::parsePLAC(const CharArray& place) {
+    wbo_.setDelimiter(u',');
+    wbo_.setString(place);
+    plac_.reset();
+    while (wbo_.hasNext()) {
+        plac_.addNoCopy(wbo_.nextChars());
+    }
+    return plac_;
+}
+
+int RX::parseInt(const CharArray& chars, int first, int last) {
+    if (chars.isNull()) return 0;
+    int64_t v = 0;
+    for (int i = first; i <= last && i < chars.length(); ++i) {
+        v = v * 10 + (static_cast<int64_t>(chars[i]) - u'0');
+        if (v > INT_MAX || v < INT_MIN) throw ArgumentError(String::fromChars(chars).toUtf8());
+    }
+    return static_cast<int>(v);
+}
+
+bool RX::partialequals(const CharArray& a, const CharArray& b) {
+    int n = std::min(len(a), len(b));
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool RX::partialequals2(const CharArray& a, const char* s) { return partialequals(a, String(s).toCharArray()); }
+
+bool RX::equals2(const CharArray& a, const char* s) {
+    CharArray b = String(s).toCharArray();
+    if (len(a) != len(b)) return false;
+    return partialequals(a, b);
+}
+
+void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
+    int n = ids.size();
+    if (n < 2) return;
+    auto key = [&](int id) -> CharArray {
+        auto it = keys.find(id);
+        return it == keys.end() ? CharArray() : it->second;
+    };
+    auto pass = [&](int g) {
+        for (int i = 0; i + g < n; ++i) {
+            int v = ids.get(i + g);
+            CharArray kv = key(v);
+            int j = i;
+            while (j >= 0 && sortbh_.compareCharArrays(key(ids.get(j)), kv, true) >= 0) {
+                ids.set(j + g, ids.get(j));
+                j -= g;
+            }
+            ids.set(j + g, v);
+        }
+    };
+    int gap = n - 1;
+    if (n == 2) {
+        pass(1);
+        return;
+    }
+    while (gap > 1) {
+        gap = gap > 15 ? 2 * (gap / 8) + 1 : 2 * (gap / 4) + 1;
+        pass(gap);
+    }
+}
+
+// ---------------------------------------------------------------- dates
+
+bool RX::isSet(const RB& d) { return len(d.date1) > 0 || len(d.narrative1) > 0; }
+
+CharArray RX::getGEDDateFromISODate(const CharArray& date) {
+    int n = len(date);
+    if (n == 0) return CharArray(0);
+    CharArray part[3];
+    int k = 0, s = 0;
+    for (int i = 0; i <= n && k < 3; ++i) {
+        if (i == n || date[i] == u'-') {
+            part[k++] = copyRange(date, s, i);
+            s = i + 1;
+        }
+    }
+    for (; k < 3; ++k) part[k] = CharArray(0);
+    CharArray& year = part[0];
+    CharArray& day = part[2];
+    if (day.length() == 2 && day[0] == u'0') day = copyRange(day, 1, 2);
+    int month = 0;
+    try {
+        month = parseInt(part[1], 0, part[1].length() - 1);
+    } catch (const ArgumentError&) {
+        month = 0;
+    }
+    BJ r(16);
+    if (month >= 1 && month <= 12) {
+        // A day without its month is no GEDCOM date: it is written only with a valid month.
+        r.append(day);
+        if (r.length() > 0) r.append(u' ');
+        r.append(MONTHS[month - 1]);
+    }
+    if (year.length() > 0) {
+        if (r.length() > 0) r.append(u' ');
+        r.append(year);
+    }
+    return r.getChars();
+}
+
+namespace {
+
+const char* qualifierWord(int q) {
+    switch (q) {
+        case RB::ABT: return "ABT ";
+        case RB::SIM:
+        case RB::INT: return "INT ";
+        case RB::EST:
+        case RB::CNJ: return "EST ";
+        case RB::BEF: return "BEF ";
+        case RB::AFT: return "AFT ";
+        case RB::FRM: return "FROM ";
+        case RB::TO: return "TO ";
+        default: return "";
+    }
+}
+
+bool contains(const CharArray& a, char16_t c) {
+    for (int i = 0; i < len(a); ++i)
+        if (a[i] == c) return true;
+    return false;
+}
+
+}  // namespace
+
+CharArray RX::reformatDate(PA* record, PA* fallback) {
+    BJ& v = bzdate_;
+    v.reset();
+    PA* src = nullptr;
+    if (record && record->sdp && isSet(*record->sdp))
+        src = record;
+    else if (fallback)
+        src = fallback;
+    if (!src || !src->sdp) return CharArray(0);
+    const RB& S = *src->sdp;
+    RB emptyEnd;
+    const RB& E = src->edp ? *src->edp : emptyEnd;
+    int q1 = S.date1type, q2 = S.date2type, eq = E.date1type;
+    CharArray D1 = getGEDDateFromISODate(S.date1), D2 = getGEDDateFromISODate(S.date2);
+    CharArray N1 = S.narrative1.isNull() ? CharArray(0) : S.narrative1;
+    CharArray N2 = S.narrative2.isNull() ? CharArray(0) : S.narrative2;
+    CharArray E1 = getGEDDateFromISODate(E.date1);
+    CharArray EN = E.narrative1.isNull() ? CharArray(0) : E.narrative1;
+
+    auto paren = [&](const CharArray& t) {
+        if (v.length() > 0) v.append(u' ');
+        if (t[0] != u'(') v.append(u'(');
+        v.append(t);
+        if (!contains(t, u')')) v.append(u')');
+    };
+    auto plain = [&](const CharArray& t) {
+        if (v.length() > 0) v.append(u' ');
+        v.append(t);
+    };
+    auto enclose = [&](const CharArray& t) {
+        if (v.length() == 0) {
+            v.append(u'(');
+        } else if (v.charAt(0) != u'(') {
+            CharArray old = v.getChars();
+            v.reset();
+            v.append(u'(').append(old);
+        }
+        v.append(u' ').append(t);
+        bool has = false;
+        for (int i = 0; i < v.length(); ++i)
+            if (v.charAt(i) == u')') has = true;
+        if (!has) v.append(u')');
+    };
+
+    // A pair of bounds given latest first is the same range as the other way round.
+    if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
+        v.append("BET ").append(D2).append(" AND ").append(D1);
+        return v.getChars();
+    }
+
+    // First part. A qualifier word without a date to qualify is left out.
+    bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
+    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+    if (N1.length() > 0) {
+        if (q1 == RB::NAR)
+            paren(N1);
+        else
+            plain(N1);
+    }
+    bool sSecond = D2.length() > 0 || N2.length() > 0;
+    bool eFirst = E1.length() > 0 || EN.length() > 0;
+    auto rangeAnd = [&] {
+        if (q2 == RB::BEF) {
+            if (D2.length() > 0) {
+                if (v.length() == 0)
+                    v.append("BEF ").append(D2);
+                else if (D1.length() == 0 && q1 == RB::AFT)
+                    v.append(" BEF ").append(D2);
+                else
+                    v.append(" AND ").append(D2);
+            }
+            if (N2.length() > 0) v.append(u' ').append(N2);
+        } else if (q2 == RB::NAR && N2.length() > 0) {
+            enclose(N2);
+        }
+    };
+    auto rangeTo = [&] {
+        if (eq == RB::TO) {
+            if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+            if (EN.length() > 0) v.append(u' ').append(EN);
+        } else if (eq == RB::NAR && EN.length() > 0) {
+            enclose(EN);
+        }
+    };
+    if (q1 == RB::AFT && sSecond) {
+        rangeAnd();
+    } else if (q1 == RB::FRM && eFirst) {
+        rangeTo();
+    } else if (q1 == RB::NAR && sSecond) {
+        rangeAnd();
+    } else if (q1 == RB::NAR && eFirst) {
+        rangeTo();
+    } else if (N2.length() > 0) {
+        if (q2 == RB::NAR)
+            paren(N2);
+        else
+            plain(N2);
+    }
+    return v.getChars();
+}
+
+CharArray RX::getDDMMMYYYY() {
+    CharArray stamp = persons_->getStamp();
+    if (len(stamp) != 14) return CharArray(0);
+    return getDDMMMYYYY(stamp);
+}
+
+CharArray RX::getDDMMMYYYY(const CharArray& stamp) {
+    if (len(stamp) < 8) return CharArray(0);
+    BJ r(16);
+    r.append(stamp, 6, 2).append(u' ');
+    int m = parseInt(stamp, 4, 5);
+    r.append(m >= 1 && m <= 12 ? MONTHS[m - 1] : "???").append(u' ');
+    r.append(stamp, 0, 4);
+    return r.getChars();
+}
+
+CharArray RX::getHHMMSS(const CharArray& stamp) {
+    if (len(stamp) != 14) return CharArray(0);
+    BJ r(16);
+    r.append(stamp, 8, 2).append(u':').append(stamp, 10, 2).append(u':').append(stamp, 12, 2);
+    return r.getChars();
+}
+
+}  // namespace stirpola

@@ -1,0 +1,203 @@
+// app/gedcom/RX_gedcom_writer.h - RX, the GEDCOM writer: exports a record store as a lineage-linked GEDCOM 5.5 file in UTF-8.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "app/model/PA_record.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/PL_record_store.h"
+#include "platform/io/text_writer.h"
+#include "toolkit/util/BB_int_list.h"
+#include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BJ_char_buffer.h"
+#include "toolkit/util/BO_tokenizer.h"
+#include "toolkit/util/BP_line_list.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
+
+namespace stirpola {
+
+using vexomir::BH;
+using vexomir::BJ;
+
+/// What the export takes of the file being saved besides its store: the header's file name,
+/// description and format version.
+struct GedcomExportFile {
+    vexomir::String shortName{""};    ///< name of the file written, without folders
+    vexomir::String description{""};  ///< the file description; may be empty
+    int fileVersion = 0;              ///< format version of the data file as loaded
+};
+
+/// The GEDCOM writer of one open file. A file window makes one on its first GEDCOM save and keeps
+/// it; each save binds the store and a fresh output with setFiles, then calls writeGEDFile once.
+/// The writer never closes the output. Not owned by the store; the store and the output must
+/// outlive the export. Runs on the event thread; two exports through one writer never overlap.
+///
+/// The output is valid GEDCOM 5.5: "@" inside values is doubled and line breaks inside values
+/// become blanks; a line longer than MAXLEN characters is continued on CONC lines (never cut);
+/// pointers are written only to records the export writes.
+///
+/// The export changes one thing in the store: a computer-file record of exported evidence that
+/// names a temporary media file gets a copy of the file under a new permanent name, its name
+/// changed, and a RECORD_CHANGED event (sent with the writer as source). The temporary file is
+/// left in place, so a native file saved before still names an existing file.
+class RX : public vexomir::Object, public PC {
+public:
+    static constexpr int MAXLEN = 252;
+    /// The product's version text written in the header.
+    static const vexomir::String& productVersion();
+    /// The maker's web address written in the header.
+    static const vexomir::String& makerAddress();
+
+    /// Whether record trailers carry CHAN structures: off from the start, and nothing turns it on.
+    static bool& showCHAN();
+
+    RX();
+    const char* className() const override { return "RX"; }
+
+    /// Binds the store, the header data and the output for the next export. Nothing is kept
+    /// beyond the references; the caller keeps them alive for the export.
+    void setFiles(PL& persons, const GedcomExportFile& file, vexomir::Writer& out);
+    /// The media folder; FrameSettings::userdir() + "/MEDIA" until set.
+    void setMediaFolder(const vexomir::String& folder) { mediaFolder_ = folder; }
+    /// The source of random numbers in [0, 1) for new media names (tests fix it).
+    void setRandom(std::function<double()> random) { random_ = std::move(random); }
+
+    /// Writes the whole file. Any failure of the output passes on at once; the output then holds
+    /// the lines written so far and no trailer.
+    void writeGEDFile();
+    /// Empties the line buffers.
+    void reset();
+
+    // ---- text helpers (open for tests) ----
+    /// Cuts text into pieces at blanks so that each piece but a whole text holds at most
+    /// width - 1 characters; a run with no blank is cut hard. Width <= 0 gives no piece.
+    static vexomir::Ref<BP> wrap(const CharArray& text, int width);
+    static vexomir::Ref<BP> wrap(const String& text, int width) { return wrap(text.toCharArray(), width); }
+    /// The comma-separated parts of a place text, untrimmed. The list is reused by the next call.
+    BP& parsePLAC(const CharArray& place);
+    /// Decimal value of chars[first..last], each char counting as its offset from "0"; a null
+    /// array gives 0; a value above 2147483647 fails with ArgumentError(the text).
+    static int parseInt(const CharArray& chars, int first, int last);
+    static bool partialequals(const CharArray& a, const CharArray& b);
+    static bool partialequals2(const CharArray& a, const char* s);
+    static bool equals2(const CharArray& a, const char* s);
+    /// Orders ids ascending by their keys (the system's accent-folding comparison); an id without
+    /// a key sorts after every key.
+    void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
+
+    // ---- dates (open for tests) ----
+    /// The GEDCOM date value of the record's start (and end) date, or of the fallback record's
+    /// when the record's own start date is not set. Empty when there is nothing to write.
+    CharArray reformatDate(PA* record, PA* fallback);
+    static bool isSet(const RB& date);
+    /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
+    /// with a valid month.
+    static CharArray getGEDDateFromISODate(const CharArray& date);
+    /// The store's current stamp as "05 MAR 2007"; empty for a stamp not of 14 characters.
+    CharArray getDDMMMYYYY();
+    static CharArray getDDMMMYYYY(const CharArray& stamp);
+    static CharArray getHHMMSS(const CharArray& stamp);
+
+    // ---- media (open for tests) ----
+    static bool isTempFile(const CharArray& name);
+    /// The name this writer gave to a temporary name it copied before, or null.
+    CharArray getExistingName(const CharArray& name) const;
+    /// A new permanent name "MM" + six digits [+ "." + extension of the file's own name].
+    CharArray getNewName(const CharArray& path);
+    /// Numbers taken by permanent media names (rebuilt at the start of every export).
+    const BB& mediaNumbers() const { return *mmids_; }
+    /// Rebuilds mediaNumbers from the media folder's listing.
+    void scanMediaFolder();
+    /// Number of computer-file records the last export renamed.
+    int mediaRenamed() const { return renamed_; }
+    /// The media step for one computer-file record: the name its FILE line carries.
+    CharArray exportMediaName(PA& file);
+
+private:
+    // line output
+    RX& lit(const char* s) { bz_.append(s); return *this; }
+    RX& num(int v) { bz_.append(static_cast<int32_t>(v)); return *this; }
+    /// A value from the store: "@" doubled, control characters as blanks.
+    RX& val(const CharArray& v);
+    RX& val(const String& v) { return val(v.toCharArray()); }
+    RX& xref(char16_t letter, int id);
+    void writeLine();
+    void flushPending() { if (bz_.length() > 0) writeLine(); }
+    void emit(const BJ& line);
+
+    // records
+    void writeGEDHeader();
+    void writeGEDTrailer();
+    void writeGEDIndividual(PA& p);
+    void writeGEDCouple(PA& c);
+    void writeGEDNote(PA& n);
+    void writeGEDSource(PA& v);
+    void writeGEDArchive(PA& x);
+    void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
+
+    // INDI pieces
+    void writeNameLine(PA& p);
+    void appendForename(PA& g, bool first);
+    void appendSurname(PA& h, bool first);
+    void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);
+    void writeNameCitations(const std::vector<Ref<PA>>& names);
+    void writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
+                               const CharArray& text, const StringArray& list, bool burial);
+    void writePersonEvents(PA& p);
+    void writeMedical(PA& p);
+    void writeAttributes(PA& p, int slot, const char* tag);
+    void writeResidences(PA& p);
+    void writeFamiliesAsChild(PA& p);
+    void writeFamiliesAsSpouse(PA& p);
+    void writeAssociations(PA& p);
+    void writeOtherIds(PA& p, const char* tag, int code1, int code2);
+    const char* eventTag(PA* global, const char* const* tags, int n, bool marrAllowed);
+    void writeEventType(PA& e, PA* global, const char* tag);
+
+    // substructures
+    void writeEventDate(PA& e, int level);
+    void writeAttributeDate(PA& r, int level);
+    void writeEventDetail(PA& e, int level);
+    void writeDeathEventDetail(PA& p, PA& e, int level);
+    void writeAttributeDetail(PA& r, int level);
+    void writeEventAddress(PA& r, int level);
+    void writeAddressLines(PA& g, int level);
+    void writeLines(int level, const char* tag, const BP& lines);
+    void writeResiAddress(PA& n, int level);
+    void writeArchiveAddress(PA* g, int level);
+    void writeSourceDetail(PA& v, int level);
+    void writeCitations(PA& r, int level);
+    void writeNotes(PA* r, int level);
+    bool hasNotesToWrite(PA& r);
+    void writeRecordTrailer(PA* r);
+
+    // media
+    bool copyMedia(const vexomir::String& source, const CharArray& tempName, CharArray& newName);
+    vexomir::String mediaFolder() const;
+
+    Ref<PA> rec(int id) const;
+    Ref<PA> rec(int id, char16_t type) const;
+    static CharArray line(const PA& r, int k);
+    static CharArray upper(const String& s);
+
+    PL* persons_ = nullptr;
+    GedcomExportFile file_;
+    vexomir::Writer* osw_ = nullptr;
+    BJ bz_{1024};
+    BJ out_{1024};
+    BZ wbz_{1024};
+    BZ wbz2_{1024};
+    BJ bzdate_{1024};
+    BO wbo_;
+    BP plac_{5, 5};
+    BH sortbh_{1, 1};
+    Ref<BB> mmids_;
+    BP bpold_{50, 50};
+    BP bpnew_{50, 50};
+    vexomir::String mediaFolder_;
+    std::function<double()> random_;
+    int renamed_ = 0;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,203 @@
+// app/gedcom/RX_media.cpp - RX: media files of exported evidence, copied out of the temporary media folder under new names.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/frame/services/frame_services.h"
+#include "app/gedcom/RX_gedcom_writer.h"
+#include "app/model/PJ_record_event.h"
+#include "platform/io/file.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+constexpr int MEDIA_NUMBERS = 999991;
+
+int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAlnum(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+/// The one name after "TEMP/" or "TEMP\", or null when the rest is not one plain name.
+String tempComponent(const CharArray& name) {
+    int n = len(name);
+    if (n < 6) return String();
+    for (int i = 5; i < n; ++i)
+        if (name[i] == u'/' || name[i] == u'\\' || name[i] == 0) return String();
+    CharArray rest(n - 5);
+    CharArray::copy(name, 5, rest, 0, n - 5);
+    String s = String::fromChars(rest);
+    if (s == String(".") || s == String("..")) return String();
+    return s;
+}
+
+void logFailure(const std::string& what, const std::string& path) {
+    std::fprintf(stderr, "Media copy failed: %s %s: %s\n", what.c_str(), path.c_str(), std::strerror(errno));
+}
+
+}  // namespace
+
+String RX::mediaFolder() const {
+    if (!mediaFolder_.isNull() && mediaFolder_.length() > 0) return mediaFolder_;
+    return FrameSettings::userdir() + String("/MEDIA");
+}
+
+bool RX::isTempFile(const CharArray& name) {
+    return len(name) >= 5 && name[0] == u'T' && name[1] == u'E' && name[2] == u'M' && name[3] == u'P' &&
+           (name[4] == u'/' || name[4] == u'\\');
+}
+
+CharArray RX::getExistingName(const CharArray& name) const {
+    int at = bpold_.index(name);
+    return at < 0 ? CharArray() : bpnew_.get(at);
+}
+
+void RX::scanMediaFolder() {
+    mmids_ = make<BB>(100, 100);
+    Array<String> names = File(mediaFolder()).list();
+    if (names.isNull()) return;
+    for (int i = 0; i < names.length(); ++i) {
+        const String& s = names[i];
+        if (s.length() < 9 || s.charAt(0) != u'M' || s.charAt(1) != u'M' || s.charAt(8) != u'.') continue;
+        int v = 0;
+        bool ok = true;
+        for (int k = 2; k < 8; ++k) {
+            if (!isDigit(s.charAt(k))) ok = false;
+            v = v * 10 + (s.charAt(k) - u'0');
+        }
+        if (ok) mmids_->merge(v);
+    }
+}
+
+// The extension comes from the file's own name only (never from a folder name), and only
+// when it is a short run of letters and digits, so it can never add a path to the new name.
+CharArray RX::getNewName(const CharArray& path) {
+    if (mmids_->size() >= MEDIA_NUMBERS) return CharArray();
+    int n = -1;
+    for (int tries = 0; tries < 1000 && n < 0; ++tries) {
+        int v = static_cast<int>(random_() * MEDIA_NUMBERS);
+        if (v < 0 || v >= MEDIA_NUMBERS) v = 0;
+        if (mmids_->index(v) < 0) n = v;
+    }
+    for (int v = 0; n < 0 && v < MEDIA_NUMBERS; ++v)
+        if (mmids_->index(v) < 0) n = v;
+    mmids_->merge(n);
+    BJ b(32);
+    b.append("MM").append(static_cast<int32_t>(n), 6);
+    int plen = len(path);
+    int start = 0;
+    for (int i = 0; i < plen; ++i)
+        if (path[i] == u'/' || path[i] == u'\\') start = i + 1;
+    int dot = -1;
+    for (int i = start; i < plen; ++i)
+        if (path[i] == u'.') dot = i;
+    if (dot >= 0) {
+        int elen = plen - dot - 1;
+        bool ok = elen >= 1 && elen <= 8;
+        for (int i = dot + 1; ok && i < plen; ++i) ok = isAlnum(path[i]);
+        if (ok) b.append(u'.').append(path, dot + 1, elen);
+    }
+    return b.getChars();
+}
+
+// Copies into a file made by this call only (never over an existing one); a partial copy is
+// removed. The source is opened without following a link.
+bool RX::copyMedia(const String& source, const CharArray& tempName, CharArray& newName) {
+    (void)tempName;
+    std::string src = File(source).nativePath();
+    int in = ::open(src.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        logFailure("cannot open", src);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "Media copy failed: %s is not a plain file\n", src.c_str());
+        ::close(in);
+        return false;
+    }
+    int out = -1;
+    std::string dst;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+        if (attempt > 0 || newName.isNull()) newName = getNewName(tempName);
+        if (newName.isNull()) break;
+        dst = File(File(mediaFolder()), String::fromChars(newName)).nativePath();
+        out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0 && errno != EEXIST) break;
+    }
+    if (out < 0) {
+        logFailure("cannot create", dst);
+        ::close(in);
+        return false;
+    }
+    char buf[8192];
+    bool ok = true;
+    for (;;) {
+        ssize_t r = ::read(in, buf, sizeof buf);
+        if (r == 0) break;
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            logFailure("cannot read", src);
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < r;) {
+            ssize_t w = ::write(out, buf + done, static_cast<size_t>(r - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                logFailure("cannot write", dst);
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    if (ok && ::fsync(out) != 0) {
+        logFailure("cannot sync", dst);
+        ok = false;
+    }
+    if (::close(out) != 0 && ok) {
+        logFailure("cannot close", dst);
+        ok = false;
+    }
+    ::close(in);
+    if (!ok) ::unlink(dst.c_str());
+    return ok;
+}
+
+CharArray RX::exportMediaName(PA& file) {
+    CharArray name = line(file, 1);
+    if (!isTempFile(name)) return name;
+    CharArray given = getExistingName(name);
+    if (given.isNull()) {
+        String component = tempComponent(name);
+        String source = component.isNull() ? String()
+                                           : File::resolveInside(File(mediaFolder() + String("/TEMP")), component);
+        if (source.isNull()) {
+            std::fprintf(stderr, "Media copy refused: %s is not a file of the temporary media folder\n",
+                         String::fromChars(name).toUtf8().c_str());
+            return name;
+        }
+        CharArray fresh = getNewName(name);
+        if (fresh.isNull() || !copyMedia(source, name, fresh)) return name;
+        // The temporary file stays: a native file saved before this export still names it.
+        bpold_.add(name);
+        bpnew_.add(fresh);
+        given = fresh;
+    }
+    while (file.user->size() < 2) file.user->add(PA::zerochar());
+    file.user->set(1, given);
+    ++renamed_;
+    persons_->sendPersonEvent(this, PJ::RECORD_CHANGED, &file);
+    return given;
+}
+
+}  // namespace stirpola

@@ -1,0 +1,645 @@
+// app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <vector>
+
+#include "app/gedcom/RX_gedcom_writer.h"
+#include "platform/lang/lang_errors.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
+int size(const Ref<BB>& b) { return b ? b->size() : 0; }
+int size(const Ref<BP>& b) { return b ? b->size() : 0; }
+int noteCount(const PA& r) { return r.notes ? r.notes->size() : 0; }
+
+CharArray sub(const CharArray& a, int from, int to) {
+    CharArray c(to - from);
+    CharArray::copy(a, from, c, 0, to - from);
+    return c;
+}
+
+/// Removes a closing character at the end and, only then, an opening one at the start.
+CharArray strip(CharArray t, char16_t open, char16_t close) {
+    int n = len(t);
+    if (n > 0 && t[n - 1] == close) {
+        t = sub(t, 0, n - 1);
+        if (t.length() > 0 && t[0] == open) t = sub(t, 1, t.length());
+    }
+    return t;
+}
+
+const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
+                                 "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
+const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- INDI
+
+void RX::writeGEDIndividual(PA& p) {
+    bz_.reset();
+    lit("0 ").xref(u'I', p.iid).lit(" INDI").writeLine();
+
+    std::vector<Ref<PA>> prefixTitles, postfixTitles, forenames, surnames;
+    if (auto t = p.peekIds(10))
+        for (int i = 0; i < t->size(); ++i)
+            if (auto r = rec(t->get(i))) (r->type2 == 3 ? postfixTitles : prefixTitles).push_back(r);
+    if (auto f = p.peekIds(8))
+        for (int i = 0; i < f->size(); ++i)
+            if (auto r = rec(f->get(i))) forenames.push_back(r);
+    if (auto s = p.peekIds(9))
+        for (int i = 0; i < s->size(); ++i)
+            if (auto r = rec(s->get(i))) surnames.push_back(r);
+
+    writeNameLine(p);
+    writeNameCitations(prefixTitles);
+    writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
+    writeNameCitations(forenames);
+    writeNameNotes("2 NOTE Notes for Given Names", forenames);
+    if (len(line(p, 1)) > 0) lit("2 NICK ").val(line(p, 1)).writeLine();
+    writeNameCitations(surnames);
+    writeNameNotes("2 NOTE Notes for Surnames", surnames);
+    writeNameCitations(postfixTitles);
+    writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
+
+    if (p.type2 == 1) lit("1 SEX M").writeLine();
+    if (p.type2 == 2) lit("1 SEX F").writeLine();
+
+    writeBirthDeathBurial(p, 0, "BIRT", p.type3, 1, 4, 4, line(p, 4), PA::getBirthTypeList(), false);
+    writeBirthDeathBurial(p, 1, "DEAT", p.type4, 1, 6, 6, line(p, 5), PA::getDeathTypeList(), false);
+    writeBirthDeathBurial(p, 2, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6, line(p, 6), PA::getBurialTypeList(),
+                          true);
+    writePersonEvents(p);
+
+    writeMedical(p);
+    writeAttributes(p, 11, "1 EDUC ");
+    writeAttributes(p, 17, "1 NATI ");
+    int children = 0;
+    if (auto couples = p.peekIds(7)) {
+        for (int i = 0; i < couples->size(); ++i) {
+            Ref<PA> c = rec(couples->get(i));
+            if (!c) continue;
+            if (auto kids = c->peekIds(4))
+                for (int k = 0; k < kids->size(); ++k)
+                    if (rec(kids->get(k))) ++children;
+        }
+    }
+    if (children > 0) lit("1 NCHI ").num(children).writeLine();
+    if (size(p.peekIds(7)) > 0) lit("1 NMR ").num(size(p.peekIds(7))).writeLine();
+    writeAttributes(p, 12, "1 OCCU ");
+    writeAttributes(p, 18, "1 RELI ");
+    writeResidences(p);
+    writeFamiliesAsChild(p);
+    writeFamiliesAsSpouse(p);
+    // Kept submitter ids name records of the imported file; this file has one submitter.
+    if (size(p.peekIds(19)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    writeAssociations(p);
+    writeCitations(p, 1);
+    writeNotes(&p, 1);
+    writeOtherIds(p, "1 RFN ", 5, 6);
+    writeOtherIds(p, "1 AFN ", 7, 8);
+    writeRecordTrailer(&p);
+}
+
+void RX::writeNameLine(PA& p) {
+    lit("1 NAME");
+    std::vector<Ref<PA>> infix, postfix;
+    if (auto t = p.peekIds(10)) {
+        for (int i = 0; i < t->size(); ++i) {
+            Ref<PA> r = rec(t->get(i));
+            if (!r) continue;
+            if (r->type2 == 2)
+                infix.push_back(r);
+            else if (r->type2 == 3)
+                postfix.push_back(r);
+            else
+                lit(" ").val(line(*r, 1));
+        }
+    }
+    for (auto& r : infix) lit(" ").val(line(*r, 1));
+    lit(" ");
+    bool first = true;
+    if (auto f = p.peekIds(8))
+        for (int i = 0; i < f->size(); ++i)
+            if (auto r = rec(f->get(i))) {
+                appendForename(*r, first);
+                first = false;
+            }
+    lit(" /");
+    first = true;
+    if (auto s = p.peekIds(9))
+        for (int i = 0; i < s->size(); ++i)
+            if (auto r = rec(s->get(i)); r && r->type2 != 5) {
+                appendSurname(*r, first);
+                first = false;
+            }
+    lit("/");
+    for (auto& r : postfix) lit(" ").val(line(*r, 1));
+    CharArray married = PA::getSurnameNarrative(*persons_, &p, wbz_);
+    if (len(married) > 0) lit(" ").val(married);
+    writeLine();
+}
+
+void RX::appendForename(PA& g, bool first) {
+    if (!first) lit(" ");
+    if (g.type3 == 2) lit("(");
+    if (g.type4 == 1) lit("\"");
+    CharArray t = line(g, 1);
+    bool had = len(t) > 0;
+    t = strip(t, u'"', u'"');
+    t = strip(t, u'(', u')');
+    t = strip(t, u'[', u']');
+    if (had && len(t) == 0) return;
+    val(t);
+    if (g.type4 == 1) lit("\"");
+    if (g.type3 == 2) lit(")");
+    if (auto other = g.peekLines(1)) {
+        for (int i = 0; i < other->size(); ++i) {
+            CharArray o = other->get(i);
+            int n = len(o);
+            if (n == 0) continue;
+            lit(" ");
+            if (o[0] != u'[') lit("[");
+            val(o);
+            if (o[n - 1] != u']') lit("]");
+        }
+    }
+}
+
+void RX::appendSurname(PA& h, bool first) {
+    if (!first) lit(" ");
+    if (h.type3 == 2) lit("(");
+    if (len(line(h, 2)) > 0) val(line(h, 2)).lit(" ");
+    CharArray t = line(h, 1);
+    bool had = len(t) > 0;
+    t = strip(t, u'[', u']');
+    t = strip(t, u'(', u')');
+    if (had && len(t) == 0) return;
+    val(t);
+    if (h.type3 == 2) lit(")");
+    if (auto other = h.peekLines(1))
+        for (int i = 0; i < other->size(); ++i)
+            if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
+}
+
+void RX::writeNameCitations(const std::vector<Ref<PA>>& names) {
+    for (auto& r : names) writeCitations(*r, 2);
+}
+
+void RX::writeNameNotes(const char* header, const std::vector<Ref<PA>>& names) {
+    bool started = false;
+    for (auto& r : names) {
+        if (noteCount(*r) == 0) continue;
+        if (!started) lit(header).writeLine();
+        started = true;
+        lit("3 CONT ").val(line(*r, 1)).writeLine();
+        for (int i = 0; i < r->notes->size(); ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
+    }
+}
+
+void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
+                               const CharArray& text, const StringArray& list, bool burial) {
+    auto entry = [&](int i) { return upper(i >= 0 && i < list.length() ? list[i] : String("???")); };
+    Ref<PA> e = rec(p.peekIntValue(slot));
+    bz_.reset();
+    if (!e) {
+        if (type < lo || type > hi) return;
+        lit("1 ").lit(tag).lit(" Y").writeLine();
+        lit("2 TYPE ");
+        if (type == other && len(text) > 0)
+            val(text);
+        else
+            val(entry(type));
+        writeLine();
+        return;
+    }
+    lit("1 ").lit(tag);
+    if (type >= lo && (burial || type <= hi)) {
+        if (type == other) {
+            if (len(text) > 0 && !equals2(text, "EVEN")) {
+                flushPending();
+                lit("2 TYPE ").val(text).writeLine();
+            }
+        } else {
+            flushPending();
+            lit("2 TYPE ").val(entry(type)).writeLine();
+        }
+    }
+    if (slot == 1)
+        writeDeathEventDetail(p, *e, 2);
+    else
+        writeEventDetail(*e, 2);
+    bz_.reset();
+}
+
+const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
+    if (!global) return "EVEN";
+    CharArray t = line(*global, 5);
+    if (len(t) == 0) return "EVEN";
+    // Only a text that is exactly a tag becomes the tag: any other text would make an invalid line.
+    for (int i = 0; i < n; ++i) {
+        if (!marrAllowed && std::string(tags[i]) == "MARR") continue;
+        if (equals2(t, tags[i])) return tags[i];
+    }
+    return "EVEN";
+}
+
+void RX::writeEventType(PA& e, PA* global, const char* tag) {
+    PA* src = nullptr;
+    CharArray text;
+    if (e.type2 >= 1 && e.type2 <= 16) {
+        src = &e;
+        text = line(e, 2);
+    } else if (global && global->type2 >= 1 && global->type2 <= 16) {
+        src = global;
+        text = line(*global, 5);
+    }
+    if (!src) return;
+    if (src->type2 == 16) {
+        if (len(text) == 0 || equals2(text, "EVEN")) return;
+        if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return;
+        flushPending();
+        lit("2 TYPE ").val(text).writeLine();
+        return;
+    }
+    flushPending();
+    lit("2 TYPE ").val(upper(PA::getEventType(src->type2))).writeLine();
+}
+
+void RX::writePersonEvents(PA& p) {
+    auto events = p.peekIds(14);
+    if (!events) return;
+    int skip[3] = {p.peekIntValue(0), p.peekIntValue(1), p.peekIntValue(2)};
+    for (int i = 0; i < events->size(); ++i) {
+        int id = events->get(i);
+        if (id == skip[0] || id == skip[1] || id == skip[2]) continue;
+        Ref<PA> e = rec(id);
+        if (!e) continue;
+        Ref<PA> g = rec(e->fwdiid);
+        const char* tag = eventTag(g.get(), INDI_TAGS, 19, true);
+        bz_.reset();
+        lit("1 ").lit(tag).lit(" ");
+        writeEventType(*e, g.get(), tag);
+        writeEventDetail(*e, 2);
+        bz_.reset();
+    }
+}
+
+void RX::writeMedical(PA& p) {
+    Ref<PA> m = rec(p.peekIntValue(3));
+    if (!m) return;
+    static const char* const labels[] = {"Height ", "Weight ", "Hair ", "Eyes ", "Skin ", "Description "};
+    bool dscr = false;
+    bz_.reset();
+    lit("1 DSCR ");
+    bool any = false;
+    for (int k = 1; k <= 6; ++k) {
+        CharArray t = line(*m, k);
+        if (len(t) == 0) continue;
+        if (any) lit(", ");
+        lit(labels[k - 1]).val(t);
+        any = true;
+    }
+    if (any) {
+        writeLine();
+        dscr = true;
+    } else {
+        bz_.reset();
+    }
+    auto header = [&] {
+        if (!dscr) lit("1 DSCR").writeLine();
+        dscr = true;
+    };
+    if (auto terms = m->peekLines(1); terms && terms->size() > 0) {
+        header();
+        lit("2 NOTE Medical Terms:").writeLine();
+        for (int i = 0; i < terms->size(); ++i) lit("3 CONT ").val(terms->get(i)).writeLine();
+    }
+    if (hasNotesToWrite(*m)) {
+        header();
+        writeNotes(m.get(), 2);
+    }
+    if (auto ev = m->evidid)
+        for (int i = 0; i < ev->size(); ++i)
+            if (auto v = rec(ev->get(i))) {
+                header();
+                writeSourceDetail(*v, 2);
+            }
+}
+
+void RX::writeAttributes(PA& p, int slot, const char* tag) {
+    auto ids = p.peekIds(slot);
+    if (!ids) return;
+    for (int i = 0; i < ids->size(); ++i) {
+        Ref<PA> r = rec(ids->get(i));
+        if (!r) continue;
+        bz_.reset();
+        lit(tag).val(line(*r, 1));
+        writeAttributeDetail(*r, 2);
+        bz_.reset();
+    }
+}
+
+void RX::writeResidences(PA& p) {
+    auto ids = p.peekIds(13);
+    if (!ids) return;
+    for (int i = 0; i < ids->size(); ++i) {
+        Ref<PA> n = rec(ids->get(i));
+        if (!n) continue;
+        bz_.reset();
+        lit("1 RESI");
+        if (n->type3 > 0) {
+            flushPending();
+            lit("2 TYPE ").val(upper(PA::getAddr1Type(n->type3))).writeLine();
+        }
+        writeResiAddress(*n, 2);
+        writeCitations(*n, 2);
+        writeNotes(n.get(), 2);
+        bz_.reset();
+    }
+}
+
+void RX::writeFamiliesAsChild(PA& p) {
+    auto slot = p.peekIds(16);
+    if (!slot || slot->size() == 0) return;
+    BB ids(slot->size());
+    for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
+    if (ids.size() > 1) {
+        std::unordered_map<int, CharArray> keys;
+        keys.reserve(static_cast<size_t>(ids.size()) * 2);
+        for (int i = 0; i < ids.size(); ++i) {
+            Ref<PA> f = rec(ids.get(i));
+            Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+            keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
+                                     : String("9999-99-99").toCharArray();
+        }
+        sort(ids, keys);
+    }
+    for (int i = 0; i < ids.size(); ++i) {
+        Ref<PA> f = rec(ids.get(i));
+        if (!f) continue;
+        // A family that is not written cannot be pointed at.
+        if (!rec(f->fwdiid, COUPLE)) continue;
+        bz_.reset();
+        lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
+        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4 || f->type4 == 6))
+            lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
+        writeNotes(f.get(), 2);
+    }
+}
+
+void RX::writeFamiliesAsSpouse(PA& p) {
+    auto slot = p.peekIds(7);
+    if (!slot || slot->size() == 0) return;
+    BB ids(slot->size());
+    for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
+    if (ids.size() > 1) {
+        std::unordered_map<int, CharArray> keys;
+        keys.reserve(static_cast<size_t>(ids.size()) * 2);
+        for (int i = 0; i < ids.size(); ++i) {
+            Ref<PA> c = rec(ids.get(i));
+            keys[ids.get(i)] = c ? PA::getCoupleSortKey(*persons_, c.get(), wbz_, wbz2_)
+                                 : String("9999-99-99").toCharArray();
+        }
+        sort(ids, keys);
+    }
+    for (int i = 0; i < ids.size(); ++i)
+        if (rec(ids.get(i), COUPLE)) lit("1 FAMS ").xref(u'F', ids.get(i)).writeLine();
+}
+
+void RX::writeAssociations(PA& p) {
+    auto groups = p.peekIds(15);
+    if (!groups) return;
+    for (int i = 0; i < groups->size(); ++i) {
+        Ref<PA> own = rec(groups->get(i));
+        if (!own) continue;
+        Ref<PA> global = rec(own->fwdiid);
+        if (!global || !global->refby) continue;
+        for (int m = 0; m < global->refby->size(); ++m) {
+            Ref<PA> member = rec(global->refby->get(m));
+            if (!member || size(member->refby) == 0) continue;
+            int ownerId = member->refby->get0();
+            if (ownerId == p.iid) continue;
+            Ref<PA> owner = rec(ownerId);
+            if (!owner || (owner->type != PERSON && owner->type != COUPLE)) continue;
+            bool person = owner->type == PERSON;
+            bz_.reset();
+            lit("1 ASSO ").xref(person ? u'I' : u'F', ownerId).writeLine();
+            lit("2 TYPE ").lit(person ? "INDI" : "FAM").writeLine();
+            CharArray name = line(*global, 1), purpose = line(*global, 2);
+            lit("2 RELA ");
+            if (len(name) > 0 || len(purpose) > 0)
+                val(name).lit(" ").val(purpose);
+            else
+                lit("undetermined");
+            writeLine();
+            writeCitations(*own, 2);
+            writeCitations(*global, 2);
+            writeNotes(own.get(), 2);
+            writeNotes(global.get(), 2);
+        }
+    }
+}
+
+void RX::writeOtherIds(PA& p, const char* tag, int code1, int code2) {
+    if (!p.previdtypes || !p.previds) return;
+    int at = p.previdtypes->index(code1, 0);
+    if (at < 0) at = p.previdtypes->index(code2, 0);
+    if (at < 0 || at >= p.previds->size()) return;
+    lit(tag).val(p.previds->get(at)).writeLine();
+}
+
+// ---------------------------------------------------------------- FAM
+
+void RX::writeGEDCouple(PA& c) {
+    bz_.reset();
+    lit("0 ").xref(u'F', c.iid).lit(" FAM").writeLine();
+    bool married = false;
+    auto typeEntry = [&] { return upper(PA::getCoupleType(c.type2)); };
+    Ref<PA> marriage = rec(c.fwdiid);
+    // A couple recorded as never married, or whose marriage is unknown, has no marriage to state.
+    bool noMarriageClaim = c.type2 == 2 || c.type2 == 7;
+    if (c.fwdiid == 0 && c.type2 > 0 && !noMarriageClaim) {
+        lit("1 MARR Y").writeLine();
+        lit("2 TYPE ").val(typeEntry()).writeLine();
+        married = true;
+    }
+    if (!married && c.fwdiid != 0 && !marriage && c.type2 >= 1 && c.type2 <= 6 && !noMarriageClaim) {
+        lit("1 MARR Y").writeLine();
+        lit("2 TYPE ").val(typeEntry()).writeLine();
+        married = true;
+    }
+    if (marriage && !married) {
+        bz_.reset();
+        lit("1 MARR");
+        if (c.type2 >= 1 && c.type2 <= 6) {
+            flushPending();
+            CharArray text = line(c, 2);
+            if (c.type2 == 6) {
+                if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
+                    lit("2 TYPE ").val(text).writeLine();
+            } else {
+                lit("2 TYPE ").val(typeEntry()).writeLine();
+            }
+        }
+        writeEventDetail(*marriage, 2);
+        bz_.reset();
+        married = true;
+    }
+    if (auto events = c.peekIds(7)) {
+        for (int i = 0; i < events->size(); ++i) {
+            int id = events->get(i);
+            if (id == c.fwdiid) continue;
+            Ref<PA> e = rec(id);
+            if (!e) continue;
+            Ref<PA> g = rec(e->fwdiid);
+            const char* tag = eventTag(g.get(), FAM_TAGS, 10, !married);
+            bz_.reset();
+            lit("1 ").lit(tag).lit(" ");
+            writeEventType(*e, g.get(), tag);
+            writeEventDetail(*e, 2);
+            bz_.reset();
+        }
+    }
+    int husb = c.peekIntValue(1), wife = c.peekIntValue(2);
+    if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
+    if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
+    int children = 0;
+    if (auto slot = c.peekIds(4); slot && slot->size() > 0) {
+        BB ids(slot->size());
+        for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
+        if (ids.size() > 1) {
+            std::unordered_map<int, CharArray> keys;
+            keys.reserve(static_cast<size_t>(ids.size()) * 2);
+            for (int i = 0; i < ids.size(); ++i) {
+                Ref<PA> f = rec(ids.get(i));
+                Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+                keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
+                                         : String("9999-99-99").toCharArray();
+            }
+            sort(ids, keys);
+            bz_.reset();
+        }
+        for (int i = 0; i < ids.size(); ++i) {
+            Ref<PA> f = rec(ids.get(i));
+            if (!f || size(f->refby) == 0) continue;
+            int child = f->refby->get0();
+            if (!rec(child, PERSON)) continue;
+            lit("1 CHIL ").xref(u'I', child).writeLine();
+            ++children;
+        }
+    }
+    if (children > 0) lit("1 NCHI ").num(children).writeLine();
+    if (size(c.peekIds(9)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    writeCitations(c, 1);
+    writeNotes(&c, 1);
+    writeRecordTrailer(&c);
+}
+
+// ---------------------------------------------------------------- NOTE and REPO
+
+void RX::writeGEDNote(PA& n) {
+    bz_.reset();
+    lit("0 ").xref(u'N', n.iid).lit(" NOTE");
+    if (noteCount(n) == 0) {
+        writeLine();
+    } else {
+        for (int i = 0; i < n.notes->size(); ++i) {
+            CharArray t = n.notes->get(i);
+            Ref<BP> pieces = len(t) <= 245 ? nullptr : wrap(t, 245);
+            int count = pieces ? pieces->size() : 1;
+            for (int k = 0; k < count; ++k) {
+                if (i > 0 || k > 0) lit("1 CONT");
+                lit(" ").val(pieces ? pieces->get(k) : (t.isNull() ? PA::zerochar() : t)).writeLine();
+            }
+        }
+    }
+    if (auto ev = n.evidid)
+        for (int i = 0; i < ev->size(); ++i)
+            if (auto v = rec(ev->get(i))) writeSourceDetail(*v, 1);
+    writeRecordTrailer(&n);
+}
+
+void RX::writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix) {
+    if (!lines) return;
+    for (int i = 0; i < lines->size(); ++i) lit(i == 0 ? first : cont).lit(prefix).val(lines->get(i)).writeLine();
+}
+
+void RX::writeGEDArchive(PA& x) {
+    bz_.reset();
+    lit("0 ").xref(u'R', x.iid).lit(" REPO").writeLine();
+    lit("1 NAME ").val(line(x, 1)).writeLine();
+    if (Ref<PA> a = rec(x.fwdiid)) writeArchiveAddress(a.get(), 1);
+    writeNotes(&x, 1);
+    static const char* const labels[] = {"Description: ", "Owner        ", "Contact:     "};
+    bool started = false;
+    for (int k = 2; k <= 4; ++k) {
+        CharArray t = line(x, k);
+        if (len(t) == 0) continue;
+        lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - 2]).val(t).writeLine();
+        started = true;
+    }
+    Ref<BP> assessment = x.peekLines(3);
+    if (size(assessment) > 0)
+        writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Assessment: ");
+    writeRecordTrailer(&x);
+}
+
+// ---------------------------------------------------------------- SOUR
+
+void RX::writeGEDSource(PA& v) {
+    bz_.reset();
+    lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
+    Ref<BP> details = v.peekLines(11);
+    auto entry = [&](int k) -> CharArray {
+        if (!details || k >= details->size()) return CharArray(0);
+        CharArray c = details->get(k);
+        return c.isNull() ? CharArray(0) : c;
+    };
+    auto put = [&](const char* head, int k) {
+        CharArray t = entry(k);
+        if (t.length() > 0) lit(head).val(t).writeLine();
+    };
+    put("1 AUTH ", 6);
+    put("1 TITL ", 5);
+    put("2 CONT ", 7);
+    if (len(line(v, 3)) > 0) lit("1 ABBR ").val(line(v, 3)).writeLine();
+    put("1 PUBL ", 8);
+    put("2 CONT Publisher's Catalogue No. ", 9);
+    put("2 CONT ISBN ", 10);
+    put("2 CONT Library of Congress No. ", 11);
+    put("2 CONT Other Catalogue No. ", 12);
+    put("2 CONT Copyright", 13);
+    put("2 CONT Volume No. ", 14);
+    put("2 CONT Issue No. ", 15);
+    Ref<BP> text = v.peekLines(12);
+    if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text.get(), "");
+    if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
+    if (auto files = v.peekIds(8)) {
+        for (int i = 0; i < files->size(); ++i) {
+            Ref<PA> f = rec(files->get(i));
+            if (!f || len(line(*f, 1)) == 0) continue;
+            bz_.reset();
+            lit("1 OBJE").writeLine();
+            lit("2 FORM ").val(PA::getFileType(f->type2)).writeLine();
+            lit("2 TITL ").val(line(*f, 3)).writeLine();
+            CharArray name = exportMediaName(*f);
+            lit("2 FILE ").val(name).writeLine();
+            if (len(line(*f, 2)) > 0) {
+                lit("2 NOTE Original File Name:").writeLine();
+                lit("3 CONT ").val(line(*f, 2)).writeLine();
+            }
+            writeNotes(f.get(), 2);
+        }
+    }
+    writeNotes(&v, 1);
+    Ref<BP> assessment = v.peekLines(13);
+    if (size(assessment) > 0)
+        writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Evidence Assessment: ");
+    writeRecordTrailer(&v);
+}
+
+}  // namespace stirpola

@@ -1,0 +1,215 @@
+// app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
+#include "app/gedcom/RX_gedcom_writer.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
+int noteCount(const PA& r) { return r.notes ? r.notes->size() : 0; }
+
+}  // namespace
+
+void RX::writeEventDate(PA& e, int level) {
+    Ref<PA> fallback = rec(e.fwdiid);
+    CharArray v = reformatDate(&e, fallback.get());
+    if (len(v) == 0) return;
+    flushPending();
+    num(level).lit(" DATE ").val(v).writeLine();
+}
+
+void RX::writeAttributeDate(PA& r, int level) {
+    CharArray v = reformatDate(&r, nullptr);
+    if (len(v) == 0) return;
+    flushPending();
+    num(level).lit(" DATE ").val(v).writeLine();
+}
+
+void RX::writeCitations(PA& r, int level) {
+    if (!r.evidid) return;
+    for (int i = 0; i < r.evidid->size(); ++i)
+        if (Ref<PA> v = rec(r.evidid->get(i))) writeSourceDetail(*v, level);
+}
+
+void RX::writeEventDetail(PA& e, int level) {
+    writeEventDate(e, level);
+    writeEventAddress(e, level);
+    writeCitations(e, level);
+    writeNotes(&e, level);
+}
+
+void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
+    writeEventDate(e, level);
+    writeEventAddress(e, level);
+    CharArray cause = line(p, 3);
+    if (p.type4 != 0 && p.type4 != 6) {
+        flushPending();
+        num(level).lit(" CAUS ").val(PA::getDeathType(p.type4));
+        if (len(cause) > 0) lit(": ").val(cause);
+        writeLine();
+    } else if (len(cause) > 0) {
+        flushPending();
+        num(level).lit(" CAUS ").val(cause).writeLine();
+    }
+    writeCitations(e, level);
+    writeNotes(&e, level);
+}
+
+void RX::writeAttributeDetail(PA& r, int level) {
+    writeAttributeDate(r, level);
+    if (r.type == EDUCATION || r.type == OCCUPATION) writeEventAddress(r, level);
+    writeCitations(r, level);
+    writeNotes(&r, level);
+}
+
+void RX::writeEventAddress(PA& r, int level) {
+    Ref<PA> a = persons_->get(r.iid);
+    if (!a) return;
+    Ref<PA> b = rec(a->fwdiid);
+    if (!b) return;
+    Ref<PA> c = rec(b->fwdiid);
+    if (!c) return;
+    CharArray place = line(*c, 7);
+    if (len(place) > 0) {
+        flushPending();
+        num(level).lit(" PLAC ").val(place).writeLine();
+    }
+    Ref<BP> lines = c->peekLines(0);
+    if (lines && lines->size() > 0) writeLines(level, " ADDR ", *lines);
+}
+
+void RX::writeLines(int level, const char* tag, const BP& lines) {
+    flushPending();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 0)
+            num(level).lit(tag);
+        else
+            num(level + 1).lit(" CONT ");
+        val(lines.get(i)).writeLine();
+    }
+}
+
+void RX::writeAddressLines(PA& g, int level) {
+    Ref<BP> lines = g.peekLines(0);
+    if (lines && lines->size() > 0) {
+        writeLines(level, " ADDR ", *lines);
+        return;
+    }
+    CharArray place = line(g, 7);
+    if (len(place) == 0) return;
+    BP& parts = parsePLAC(place);
+    if (parts.size() > 0) writeLines(level, " ADDR ", parts);
+}
+
+void RX::writeResiAddress(PA& n, int level) {
+    Ref<PA> g = rec(n.fwdiid);
+    if (g) {
+        writeAddressLines(*g, level);
+        return;
+    }
+    CharArray location = line(n, 1);
+    if (len(location) == 0) return;
+    BP& parts = parsePLAC(location);
+    if (parts.size() > 0) writeLines(level, " ADDR ", parts);
+}
+
+void RX::writeArchiveAddress(PA* g, int level) {
+    if (g) writeAddressLines(*g, level);
+}
+
+void RX::writeSourceDetail(PA& v, int level) {
+    flushPending();
+    // A citation points at the SOUR record of its global evidence; without one there is
+    // nothing to point at, and the citation is left out.
+    Ref<PA> global = rec(v.fwdiid, GLOBALEVIDENCE);
+    if (!global) return;
+    num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
+    CharArray ref = line(v, 1);
+    if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
+    if (v.sdp && (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0)) {
+        num(level + 1).lit(" DATA").writeLine();
+        writeEventDate(v, level + 2);
+    }
+    // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
+    if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
+    writeNotes(&v, level + 1);
+    Ref<BP> assessment = v.peekLines(2);
+    if (assessment && assessment->size() > 0) {
+        for (int i = 0; i < assessment->size(); ++i) {
+            if (i == 0 && noteCount(v) == 0)
+                num(level + 1).lit(" NOTE ");
+            else
+                num(level + 2).lit(" CONT ");
+            lit("Evidence Assessment: ").val(assessment->get(i)).writeLine();
+        }
+    }
+}
+
+bool RX::hasNotesToWrite(PA& r) {
+    if (r.noteid)
+        for (int i = 0; i < r.noteid->size(); ++i)
+            if (rec(r.noteid->get(i), NOTESRECORD)) return true;
+    if (noteCount(r) > 0) return true;
+    Ref<PA> linked = rec(r.fwdiid);
+    return linked && noteCount(*linked) > 0;
+}
+
+void RX::writeNotes(PA* r, int level) {
+    flushPending();
+    if (!r) return;
+    if (r->noteid)
+        for (int i = 0; i < r->noteid->size(); ++i) {
+            int id = r->noteid->get(i);
+            if (rec(id, NOTESRECORD)) num(level).lit(" NOTE ").xref(u'N', id).writeLine();
+        }
+    int own = noteCount(*r);
+    for (int i = 0; i < own; ++i) {
+        if (i == 0)
+            num(level).lit(" NOTE ");
+        else
+            num(level + 1).lit(" CONT ");
+        val(r->notes->get(i)).writeLine();
+    }
+    Ref<PA> linked = rec(r->fwdiid);
+    if (linked && noteCount(*linked) > 0) {
+        for (int i = 0; i < linked->notes->size(); ++i) {
+            if (i == 0 && own == 0)
+                num(level).lit(" NOTE ");
+            else
+                num(level + 1).lit(" CONT ");
+            val(linked->notes->get(i)).writeLine();
+        }
+    }
+}
+
+bool& RX::showCHAN() {
+    static bool flag = false;
+    return flag;
+}
+
+void RX::writeRecordTrailer(PA* r) {
+    if (!r) return;
+    bz_.reset();
+    if (r->previds && r->previdtypes) {
+        int n = std::min(r->previds->size(), r->previdtypes->size());
+        for (int i = 0; i < n; ++i) {
+            if (r->previdtypes->get(i) != 9) continue;
+            lit("1 REFN ").val(r->previds->get(i)).writeLine();
+            if (i + 1 < n && r->previdtypes->get(i + 1) == 10 && len(r->previds->get(i + 1)) > 0)
+                lit("2 TYPE ").val(r->previds->get(i + 1)).writeLine();
+        }
+        int at = r->previdtypes->index(3, 0);
+        if (at < 0) at = r->previdtypes->index(4, 0);
+        if (at >= 0 && at < r->previds->size()) lit("1 RIN ").val(r->previds->get(at)).writeLine();
+    }
+    CharArray stamp = line(*r, 0);
+    if (showCHAN() && len(stamp) >= 8) {
+        lit("1 CHAN").writeLine();
+        lit("2 DATE ").val(getDDMMMYYYY(stamp)).writeLine();
+        if (stamp.length() == 14) lit("3 TIME ").val(getHHMMSS(stamp)).writeLine();
+    }
+}
+
+}  // namespace stirpola

@@ -1,0 +1,108 @@
+// bench/gedcom_export_bench.cpp - GEDCOM export of a store of 100,000 persons in 50,000 couples.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/gedcom/RX_gedcom_writer.h"
+#include "app/model/PL_record_store.h"
+
+using namespace stirpola;
+
+namespace {
+
+constexpr int kPersons = 100000;
+
+long residentBytes() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, rss = 0;
+    f >> pages >> rss;
+    return rss * 4096;
+}
+
+CharArray text(const std::string& s) { return String(s).toCharArray(); }
+
+/// Counts what it is given and keeps nothing, so the figure is the writer's own cost.
+class CountingWriter : public vexomir::Writer {
+public:
+    int64_t chars = 0;
+    void writeRaw(const char16_t*, int len) override { chars += len; }
+};
+
+Ref<PA> addPerson(PL& pl, int i, int place) {
+    auto p = pl.createFastMode(nullptr, PC::PERSON);
+    p->type2 = static_cast<int8_t>(1 + i % 2);
+    auto g = pl.createFastMode(nullptr, PC::FORENAME);
+    g->user->setNoCopy(1, text(i % 2 ? "John" : "Mary"));
+    g->type5 = 1;
+    g->refby->add(p->iid);
+    p->getObjIds(8)->add(g->iid);
+    auto h = pl.createFastMode(nullptr, PC::SURNAME);
+    h->user->setNoCopy(1, text("Surname" + std::to_string(i % 997)));
+    h->type5 = 1;
+    h->refby->add(p->iid);
+    p->getObjIds(9)->add(h->iid);
+    auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
+    t->fwdiid = place;
+    auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
+    o->fwdiid = t->iid;
+    o->type2 = 1;
+    o->sdp->date1type = 1;
+    o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
+    o->notes->add(text("Born at home, as the parish register says, entry " + std::to_string(i)));
+    o->refby->add(p->iid);
+    t->refby->add(o->iid);
+    p->getObjIds(14)->add(o->iid);
+    p->getObjInt(0)->setInt(o->iid);
+    return p;
+}
+
+std::unique_ptr<PL> buildStore() {
+    auto pl = std::make_unique<PL>(kPersons * 8);
+    std::vector<int> places;
+    for (int k = 0; k < 500; ++k) {
+        auto s = pl->createFastMode(nullptr, PC::GLOBALADDRESS);
+        s->user->setNoCopy(7, text("Town" + std::to_string(k) + ", County" + std::to_string(k % 40) + ", England"));
+        places.push_back(s->iid);
+    }
+    Ref<PA> prev;
+    for (int i = 0; i < kPersons; i++) {
+        auto p = addPerson(*pl, i, places[static_cast<size_t>(i) % places.size()]);
+        if (i % 2 == 1) {
+            auto c = pl->createFastMode(nullptr, PC::COUPLE);
+            c->type2 = 1;
+            c->getObjInt(1)->setInt(p->iid);
+            c->getObjInt(2)->setInt(prev->iid);
+            p->getObjIds(7)->add(c->iid);
+            prev->getObjIds(7)->add(c->iid);
+        }
+        prev = p;
+    }
+    return pl;
+}
+
+void BM_ExportGedcom(benchmark::State& state) {
+    auto pl = buildStore();
+    long before = residentBytes();
+    long peak = before;
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String("bench.ged");
+    int64_t chars = 0;
+    for (auto _ : state) {
+        CountingWriter out;
+        rx.setFiles(*pl, file, out);
+        rx.writeGEDFile();
+        chars = out.chars;
+        peak = std::max(peak, residentBytes());
+    }
+    state.SetItemsProcessed(state.iterations() * kPersons);
+    state.counters["chars"] = static_cast<double>(chars);
+    state.counters["extra_bytes"] = static_cast<double>(peak - before);
+}
+BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

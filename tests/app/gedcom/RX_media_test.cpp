@@ -1,0 +1,175 @@
+// tests/app/gedcom/RX_media_test.cpp - media files of exported evidence: new names, safe copies, renamed records.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/model/PJ_record_event.h"
+#include "app/model/PK_record_listener.h"
+#include "tests/app/gedcom/gedcom_writer_support.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using stirpola::testing_support::GedcomWriterFixture;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+CharArray ca(const char* s) { return String(s).toCharArray(); }
+std::string str(const CharArray& c) { return c.isNull() ? "<null>" : String::fromChars(c).toUtf8(); }
+
+void writeFile(const fs::path& p, const std::string& content) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ChangeCounter : public PK {
+    std::vector<int> changed;
+    void personChanged(const PJ& e) override { changed.push_back(e.getType()); }
+};
+
+}  // namespace
+
+TEST(RXMediaNames, TemporaryNames) {
+    struct Case {
+        const char* name;
+        bool temp;
+    } cases[] = {{"TEMP\\a.jpg", true}, {"TEMP/a.jpg", true}, {"temp/a.jpg", false},
+                 {"TEMP", false},       {"TEMPa.jpg", false}, {"MM000001.jpg", false}};
+    for (const auto& c : cases) EXPECT_EQ(RX::isTempFile(ca(c.name)), c.temp) << c.name;
+}
+
+class RXMedia : public GedcomWriterFixture {
+protected:
+    fs::path root;
+    fs::path media;
+    ChangeCounter counter;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/rx_media_XXXXXX";
+        root = mkdtemp(tmpl);
+        media = root / "MEDIA";
+        fs::create_directories(media / "TEMP");
+        rx.setMediaFolder(String(media.string().c_str()));
+        rx.setRandom([] { return 42.5 / 999991.0; });
+        pl->addPersonReceiver(&counter);
+    }
+    void TearDown() override {
+        pl->removePersonReceiver(&counter);
+        fs::remove_all(root);
+    }
+
+    /// A global evidence citing computer-file record `fileId` named `name`.
+    Ref<PA> evidenceWithFile(int id, int fileId, const char* name) {
+        auto v = add(PC::GLOBALEVIDENCE, id);
+        Ref<PA> f = pl->get(fileId);
+        if (!f) {
+            f = add(PC::COMPUTERFILE, fileId);
+            text(*f, 1, name);
+            f->type2 = 1;
+            text(*f, 3, "Baptism entry");
+        }
+        link(*v, 8, fileId);
+        return v;
+    }
+
+    std::string fileLine(int id) {
+        for (auto& l : record("0 @S" + std::to_string(id) + "@ SOUR"))
+            if (l.rfind("2 FILE ", 0) == 0) return l.substr(7);
+        return "<none>";
+    }
+};
+
+TEST_F(RXMedia, ScanFindsTakenNumbersOnly) {
+    for (const char* n : {"MM000042.jpg", "MM000042.png", "mm000007.jpg", "MM12345.jpg", "MM0000x1.gif"})
+        writeFile(media / n, "x");
+    rx.scanMediaFolder();
+    ASSERT_EQ(rx.mediaNumbers().size(), 1);
+    EXPECT_EQ(rx.mediaNumbers().get(0), 42);
+}
+
+TEST_F(RXMedia, NewNamesTakeOnlyASafeExtensionOfTheFileItself) {
+    struct Case {
+        const char* path;
+        const char* expect;
+    } cases[] = {
+        {"TEMP/a.jpg", "MM000042.jpg"},
+        {"TEMP/noext", "MM000042"},
+        {"/home/u/.local/TEMP/noext", "MM000042"},
+        {"TEMP/a.tar.gz", "MM000042.gz"},
+        {"TEMP/a.j pg", "MM000042"},
+        {"TEMP/a.waytoolongext", "MM000042"},
+    };
+    for (const auto& c : cases) {
+        rx.scanMediaFolder();
+        EXPECT_EQ(str(rx.getNewName(ca(c.path))), c.expect) << c.path;
+    }
+    // A taken number is never drawn again.
+    rx.scanMediaFolder();
+    rx.getNewName(ca("TEMP/a.jpg"));
+    EXPECT_EQ(str(rx.getNewName(ca("TEMP/a.jpg"))), "MM000000.jpg");
+}
+
+TEST_F(RXMedia, ExportCopiesTemporaryFileRenamesRecordAndKeepsTheOriginal) {
+    writeFile(media / "TEMP" / "scan.jpg", "picture bytes");
+    evidenceWithFile(1, 10, "TEMP\\scan.jpg");
+    evidenceWithFile(2, 10, nullptr);  // the same record cited again
+    auto other = add(PC::COMPUTERFILE, 11);
+    text(*other, 1, "TEMP\\scan.jpg");  // a second record naming the same file
+    link(*evidenceWithFile(3, 11, nullptr), 8, 11);
+
+    Lines l = exportLines();
+    Lines obje;
+    bool in = false;
+    for (auto& x : l) {
+        if (x.rfind("0 @S1@", 0) == 0) in = true;
+        else if (x.rfind("0 ", 0) == 0) in = false;
+        if (in) obje.push_back(x);
+    }
+    EXPECT_EQ(obje, (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM image", "2 TITL Baptism entry", "2 FILE MM000042.jpg"}));
+    EXPECT_EQ(readFile(media / "MM000042.jpg"), "picture bytes");
+    // The temporary file stays: a native file saved earlier still names it.
+    EXPECT_TRUE(fs::exists(media / "TEMP" / "scan.jpg"));
+    EXPECT_EQ(str(pl->get(10)->user->get(1)), "MM000042.jpg");
+    EXPECT_EQ(str(pl->get(11)->user->get(1)), "MM000042.jpg");
+    EXPECT_EQ(fileLine(2), "MM000042.jpg");
+    EXPECT_TRUE(pl->isChanged());
+    EXPECT_EQ(counter.changed.size(), 2u);  // one event per renamed record
+    int copies = 0;
+    for (auto& e : fs::directory_iterator(media))
+        if (e.is_regular_file()) ++copies;
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(RXMedia, NeverOverwritesAnExistingFile) {
+    writeFile(media / "TEMP" / "note", "new");
+    writeFile(media / "MM000042", "precious");  // not a counted name: no "." after the digits
+    evidenceWithFile(1, 10, "TEMP/note");
+    EXPECT_EQ(fileLine(1), "MM000000");
+    EXPECT_EQ(readFile(media / "MM000042"), "precious");
+    EXPECT_EQ(readFile(media / "MM000000"), "new");
+}
+
+TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
+    writeFile(root / "secret.jpg", "secret");
+    fs::create_symlink(root / "secret.jpg", media / "TEMP" / "link.jpg");
+    writeFile(media / "TEMP" / "sub" / "x.jpg", "x");
+    const char* names[] = {"TEMP/../../secret.jpg", "TEMP/link.jpg", "TEMP/sub/x.jpg", "TEMP/missing.jpg",
+                           "TEMP/.."};
+    int id = 1;
+    for (const char* n : names) {
+        evidenceWithFile(id, 100 + id, n);
+        EXPECT_EQ(fileLine(id), n);
+        EXPECT_EQ(str(pl->get(100 + id)->user->get(1)), n);
+        ++id;
+    }
+    for (auto& e : fs::directory_iterator(media)) EXPECT_TRUE(e.is_directory()) << e.path();
+    EXPECT_TRUE(counter.changed.empty());
+}

@@ -1,0 +1,524 @@
+// tests/app/gedcom/RX_records_test.cpp - the GEDCOM writer's header, driver and INDI, FAM, NOTE, REPO and SOUR records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "platform/sys/clock.h"
+#include "tests/app/gedcom/gedcom_writer_support.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using stirpola::testing_support::GedcomWriterFixture;
+
+using Lines = std::vector<std::string>;
+
+namespace {
+CharArray ca(const char* s) { return String(s).toCharArray(); }
+}  // namespace
+
+class RXDriver : public GedcomWriterFixture {};
+
+TEST_F(RXDriver, EmptyStoreWritesHeaderSubmitterAndTrailer) {
+    file.shortName = String("out.ged");
+    file.fileVersion = 28;
+    Lines l = exportLines();
+    ASSERT_EQ(l.size(), 17u);
+    EXPECT_EQ(l[0], "0 HEAD");
+    EXPECT_EQ(l[1], "1 SOUR n/a");
+    EXPECT_EQ(l[2], "2 VERS " + RX::productVersion().toUtf8() + " File Version 28");
+    EXPECT_EQ(l[3], "2 NAME Stirpola Suite");
+    EXPECT_EQ(l[4], "2 CORP Tarnwick Products Ltd");
+    EXPECT_EQ(l[5], "3 ADDR " + RX::makerAddress().toUtf8());
+    EXPECT_TRUE(std::regex_match(l[6], std::regex("1 DATE [0-9]{2} [A-Z]{3} [0-9]{4}"))) << l[6];
+    EXPECT_TRUE(std::regex_match(l[7], std::regex("2 TIME [0-9]{2}:[0-9]{2}:[0-9]{2}"))) << l[7];
+    Lines rest(l.begin() + 8, l.end());
+    EXPECT_EQ(rest, (Lines{"1 SUBM @SUBM@", "1 FILE out.ged", "1 GEDC", "2 VERS 5.5", "2 FORM LINEAGE-LINKED",
+                           "1 CHAR UTF-8", "0 @SUBM@ SUBM", "1 NAME Dummy Submitter Name", "0 TRLR"}));
+}
+
+TEST_F(RXDriver, DescriptionNoteAndKeptSubmitterLines) {
+    file.description = String(
+        "A description long enough to need a second line of the header note here");
+    pl->submrec->add(String("0 @U1@ SUBM"));
+    pl->submrec->add(String("1 NAME Ann Other"));
+    pl->submrec->add(String("1 OBJE @M3@"));
+    pl->submrec->add(String("1 PHON 555"));
+    Lines l = exportLines();
+    auto at = std::find(l.begin(), l.end(), "1 CHAR UTF-8");
+    ASSERT_NE(at, l.end());
+    Lines tail(at + 1, l.end());
+    // The kept line pointing at a record this file does not have is left out.
+    EXPECT_EQ(tail, (Lines{"1 NOTE A description long enough to need a second line of the",
+                           "2 CONT header note here", "0 @SUBM@ SUBM", "1 NAME Ann Other", "1 PHON 555", "0 TRLR"}));
+
+    pl->submrec->reset();
+    pl->submrec->add(String("0 @U1@ SUBM"));
+    Lines again = exportLines();
+    EXPECT_NE(std::find(again.begin(), again.end(), "1 NAME Dummy Submitter Name"), again.end());
+}
+
+TEST_F(RXDriver, RecordsByTypeThenSortKey) {
+    person(2, "Zoe", "Young");
+    person(1, "Adam", "Black");
+    add(PC::COUPLE, 3);
+    add(PC::NOTESRECORD, 120);
+    add(PC::ARCHIVE, 5);
+    add(PC::GLOBALEVIDENCE, 6);
+    add(PC::GLOBALEVENT, 9);  // no record of its own
+    Lines heads;
+    for (auto& l : exportLines())
+        if (l.rfind("0 ", 0) == 0) heads.push_back(l);
+    EXPECT_EQ(heads, (Lines{"0 HEAD", "0 @SUBM@ SUBM", "0 @I1@ INDI", "0 @I2@ INDI", "0 @F3@ FAM",
+                            "0 @N120@ NOTE", "0 @S6@ SOUR", "0 @R5@ REPO", "0 TRLR"}));
+}
+
+TEST_F(RXDriver, WriteFailureEndsTheExport) {
+    struct Failing : public Writer {
+        int left = 3;
+        void writeRaw(const char16_t*, int) override {
+            if (--left < 0) throw IOError("disk full");
+        }
+    } failing;
+    rx.setFiles(*pl, file, failing);
+    EXPECT_THROW(rx.writeGEDFile(), IOError);
+}
+
+// ---------------------------------------------------------------- INDI
+
+class RXIndividual : public GedcomWriterFixture {
+protected:
+    Ref<PA> title(PA& p, int id, const char* t, int pos) {
+        auto r = add(PC::TITLE, id);
+        text(*r, 1, t);
+        r->type2 = static_cast<int8_t>(pos);
+        link(p, 10, id);
+        return r;
+    }
+    std::string nameLine(int id) {
+        for (auto& l : record("0 @I" + std::to_string(id) + "@ INDI"))
+            if (l.rfind("1 NAME", 0) == 0) return l;
+        return "<none>";
+    }
+};
+
+TEST_F(RXIndividual, NameLines) {
+    add(PC::PERSON, 1);
+    EXPECT_EQ(nameLine(1), "1 NAME  //");
+    person(2, "John", nullptr);
+    EXPECT_EQ(nameLine(2), "1 NAME John //");
+    person(3, nullptr, "Smith");
+    EXPECT_EQ(nameLine(3), "1 NAME  /Smith/");
+
+    auto p = person(4, "John", "Smith");
+    title(*p, 41, "Jr", 3);
+    title(*p, 42, "Sir", 2);
+    title(*p, 43, "Dr", 1);
+    EXPECT_EQ(nameLine(4), "1 NAME Dr Sir John /Smith/ Jr");
+}
+
+TEST_F(RXIndividual, ForenameAndSurnameMarks) {
+    struct Case {
+        const char* forename;
+        int use, knownas;
+        std::vector<const char*> other;
+        const char* expect;
+    } cases[] = {
+        {"Jack", 2, 1, {}, "1 NAME (\"Jack\") //"},
+        {"\"Jack\"", 2, 1, {}, "1 NAME (\"Jack\") //"},
+        {"(William)", 1, 0, {}, "1 NAME William //"},
+        {"\"", 1, 1, {}, "1 NAME \" //"},
+        {"John", 1, 0, {"Jon", "[Jonny]"}, "1 NAME John [Jon] [Jonny] //"},
+    };
+    int id = 10;
+    for (const auto& c : cases) {
+        auto p = person(id, c.forename, nullptr);
+        auto g = pl->get(id * 100 + 1);
+        g->type3 = static_cast<int8_t>(c.use);
+        g->type4 = static_cast<int8_t>(c.knownas);
+        for (auto o : c.other) g->getObjLines(1)->add(String(o));
+        EXPECT_EQ(nameLine(id), c.expect) << c.forename;
+        ++id;
+    }
+    auto p = person(30, nullptr, "Beethoven");
+    auto h = pl->get(3002);
+    text(*h, 2, "van");
+    h->type3 = 2;
+    EXPECT_EQ(nameLine(30), "1 NAME  /(van Beethoven)/");
+    auto q = person(31, nullptr, "Smith");
+    pl->get(3102)->getObjLines(1)->add(String("[Smyth]"));
+    EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/");
+    // A marriage surname goes after the slashes.
+    auto m = add(PC::SURNAME, 3103);
+    text(*m, 1, "Jones");
+    m->type2 = 5;
+    m->type5 = 1;
+    link(*q, 9, 3103);
+    EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/ Jones");
+}
+
+TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
+    auto p = person(1, "Ann", "Lee");
+    text(*p, 1, "Nan");
+    p->type2 = 2;
+    auto g = pl->get(101);
+    note(*g, {"after her aunt"});
+    auto v = add(PC::GLOBALEVIDENCE, 50);
+    auto q = add(PC::PRIVATEEVIDENCE, 51);
+    q->fwdiid = 50;
+    text(*q, 1, "p. 4");
+    q->gconfi = 4;
+    pl->get(102)->evidid->add(51);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 NOTE Notes for Given Names", "3 CONT Ann",
+                        "3 CONT after her aunt", "2 NICK Nan", "2 SOUR @S50@", "3 PAGE p. 4", "3 QUAY 3",
+                        "1 SEX F"}));
+    for (int sex : {3, 4}) {
+        p->type2 = static_cast<int8_t>(sex);
+        Lines s = record("0 @I1@ INDI");
+        EXPECT_EQ(std::count_if(s.begin(), s.end(), [](auto& x) { return x.rfind("1 SEX", 0) == 0; }), 0);
+    }
+}
+
+TEST_F(RXIndividual, BirthDeathAndBurial) {
+    struct Case {
+        int slot;
+        int type;
+        const char* text;
+        bool withEvent;
+        Lines expect;
+    } cases[] = {
+        {0, 3, "", false, {"1 BIRT Y", "2 TYPE STILLBORN"}},
+        {0, 5, "", false, {}},
+        {0, 0, "", true, {"1 BIRT", "2 DATE 1 JAN 1900"}},
+        {0, 4, "", false, {"1 BIRT Y", "2 TYPE OTHER"}},
+        {1, 6, "EVEN", true, {"1 DEAT", "2 DATE 1 JAN 1900"}},
+        {1, 6, "EVEN", false, {"1 DEAT Y", "2 TYPE EVEN"}},
+        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS illness"}},
+        {2, 3, "", false, {"1 CREM Y", "2 TYPE CREMATION"}},
+        {2, 3, "", true, {"1 CREM", "2 TYPE CREMATION", "2 DATE 1 JAN 1900"}},
+        {2, 7, "", true, {"1 BURI", "2 TYPE UNKNOWN", "2 DATE 1 JAN 1900"}},
+        {2, 7, "", false, {}},
+    };
+    for (const auto& c : cases) {
+        pl = make<PL>(101);
+        auto p = add(PC::PERSON, 1);
+        if (c.slot == 0) p->type3 = static_cast<int8_t>(c.type);
+        if (c.slot == 1) p->type4 = static_cast<int8_t>(c.type);
+        if (c.slot == 2) p->type5 = static_cast<int8_t>(c.type);
+        text(*p, 4 + c.slot, c.text);
+        if (c.withEvent) {
+            auto e = event(10);
+            e->sdp = make<RB>(RB::EQU, ca("1900-01-01"), ca(""), 0, ca(""), ca(""));
+            hold(*p, c.slot, 10);
+            link(*p, 14, 10);  // also listed among the events: written once
+        }
+        Lines l = record("0 @I1@ INDI");
+        Lines got(l.begin() + 2, l.end());
+        EXPECT_EQ(got, c.expect) << c.slot << " " << c.type;
+    }
+}
+
+TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
+    auto p = add(PC::PERSON, 1);
+    struct Case {
+        const char* tag;
+        int type;
+        const char* own;
+        int globalType;
+        Lines expect;
+    } cases[] = {
+        {"BAPM", 6, "", 0, {"1 BAPM ", "2 TYPE RELIGIOUS"}},
+        {"CHRISTENING", 0, "", 0, {}},
+        {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party"}},
+        {"", 8, "", 0, {"1 EVEN ", "2 TYPE CENSUS"}},
+        {"", 0, "", 14, {"1 EVEN ", "2 TYPE WILL"}},
+        {"EVEN", 16, "EVEN", 0, {"1 EVEN "}},
+    };
+    int id = 10;
+    for (const auto& c : cases) {
+        auto e = event(id, c.tag);
+        e->type2 = static_cast<int8_t>(c.type);
+        text(*e, 2, c.own);
+        pl->get(id + 1)->type2 = static_cast<int8_t>(c.globalType);
+        link(*p, 14, id);
+        id += 10;
+    }
+    Lines l = record("0 @I1@ INDI");
+    Lines expect;
+    for (const auto& c : cases) expect.insert(expect.end(), c.expect.begin(), c.expect.end());
+    // The one without a type: an event line still written by its notes step.
+    expect.insert(expect.begin() + 2, "1 EVEN ");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()), expect);
+}
+
+TEST_F(RXIndividual, EventPlaceAddressCitationAndNotes) {
+    auto p = add(PC::PERSON, 1);
+    auto e = event(10, "CENS");
+    auto g = pl->get(11);
+    auto s = add(PC::GLOBALADDRESS, 12);
+    g->fwdiid = 12;
+    text(*s, 7, "Leeds, Yorkshire");
+    lines(*s, 0, {"1 Main Street", "Leeds"});
+    note(*e, {"own note"});
+    note(*g, {"global note", "second"});
+    auto v = add(PC::GLOBALEVIDENCE, 20);
+    auto q = add(PC::PRIVATEEVIDENCE, 21);
+    q->fwdiid = 20;
+    q->sdp = make<RB>(RB::EQU, ca("1881-04-03"), ca(""), 0, ca(""), ca(""));
+    q->gconfi = 5;  // "unknown": no QUAY value
+    lines(*q, 2, {"fits", "well"});
+    auto orphan = add(PC::PRIVATEEVIDENCE, 22);  // no global evidence: not citable
+    e->evidid->add(21);
+    e->evidid->add(22);
+    e->evidid->add(99);
+    link(*p, 14, 10);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 CENS ", "2 PLAC Leeds, Yorkshire", "2 ADDR 1 Main Street", "3 CONT Leeds", "2 SOUR @S20@",
+                     "3 DATA", "4 DATE 3 APR 1881", "3 NOTE Evidence Assessment: fits",
+                     "4 CONT Evidence Assessment: well", "2 NOTE own note", "3 CONT global note", "3 CONT second"}));
+}
+
+TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
+    auto p = add(PC::PERSON, 1);
+    auto m = add(PC::MEDICAL, 2);
+    text(*m, 1, "180 cm");
+    text(*m, 4, "blue");
+    lines(*m, 1, {"asthma"});
+    hold(*p, 3, 2);
+    auto occ = add(PC::OCCUPATION, 3);
+    text(*occ, 1, "Weaver");
+    occ->sdp = make<RB>(RB::ABT, ca("1881--"), ca(""), 0, ca(""), ca(""));
+    link(*p, 12, 3);
+    auto edu = add(PC::EDUCATION, 4);
+    text(*edu, 1, "Grammar school");
+    link(*p, 11, 4);
+    auto res = add(PC::PRIVATEADDRESS, 5);
+    res->type3 = 1;
+    text(*res, 1, "Mill Lane, Leeds");
+    link(*p, 13, 5);
+    auto bare = add(PC::PRIVATEADDRESS, 6);
+    link(*p, 13, 6);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 DSCR Height 180 cm, Eyes blue", "2 NOTE Medical Terms:", "3 CONT asthma",
+                     "1 EDUC Grammar school", "1 OCCU Weaver", "2 DATE ABT 1881", "1 RESI",
+                     "2 TYPE MAIN RESIDENCE", "2 ADDR Mill Lane", "3 CONT  Leeds", "1 RESI"}));
+
+    text(*m, 1, "");
+    text(*m, 4, "");
+    Lines terms = record("0 @I1@ INDI");
+    EXPECT_EQ(terms[2], "1 DSCR");
+    EXPECT_EQ(terms[3], "2 NOTE Medical Terms:");
+}
+
+TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
+    auto child = person(1, "Ann", "Lee");
+    auto c1 = add(PC::COUPLE, 2);
+    auto c2 = add(PC::COUPLE, 3);
+    auto f = add(PC::PARENTAGE, 4);  // made natural/natural
+    f->fwdiid = 2;
+    f->refby->add(1);
+    auto f2 = add(PC::PARENTAGE, 5);
+    f2->fwdiid = 77;  // no such couple
+    f2->refby->add(1);
+    auto f3 = add(PC::PARENTAGE, 6);
+    f3->fwdiid = 3;
+    f3->type4 = 1;
+    f3->type5 = 4;
+    f3->refby->add(1);
+    link(*child, 16, 4);
+    link(*child, 16, 5);
+    link(*child, 16, 6);
+    link(*c1, 4, 4);
+    link(*child, 7, 2);
+    link(*child, 7, 88);  // missing couple
+    link(*child, 19, 500);
+    // One child in all three families: equal keys, which the sort leaves in reverse order.
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F3@", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMS @F2@",
+                     "1 SUBM @SUBM@"}));
+}
+
+TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
+    auto a = person(1, "Ann", nullptr);
+    auto b = person(2, "Bob", nullptr);
+    auto c = add(PC::COUPLE, 3);
+    auto grp = add(PC::GLOBALGROUP, 10);
+    text(*grp, 1, "Choir");
+    for (int m : {11, 12, 13}) {
+        auto pg = add(PC::PRIVATEGROUP, m);
+        pg->fwdiid = 10;
+        grp->refby->add(m);
+    }
+    pl->get(11)->refby->add(1);
+    pl->get(12)->refby->add(2);
+    pl->get(13)->refby->add(3);
+    link(*a, 15, 11);
+    auto ids = a->previds;
+    auto types = a->previdtypes;
+    auto put = [&](const char* t, int code) {
+        ids->add(String(t));
+        types->add(code);
+    };
+    put("R-6", 6);
+    put("R-5", 5);
+    put("REF1", 9);
+    put("custom", 10);
+    put("REF2", 9);
+    put("_r", 4);
+    put("r", 3);
+    put("AF", 8);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM", "2 RELA Choir ",
+                     "1 RFN R-5", "1 AFN AF", "1 REFN REF1", "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
+}
+
+// ---------------------------------------------------------------- FAM
+
+class RXCouple : public GedcomWriterFixture {
+protected:
+    Lines fam(int id) {
+        Lines l = record("0 @F" + std::to_string(id) + "@ FAM");
+        return Lines(l.begin() + 1, l.end());
+    }
+};
+
+TEST_F(RXCouple, MarriageFromTypeAndEvent) {
+    struct Case {
+        int type;
+        const char* own;
+        bool withEvent;
+        Lines expect;
+    } cases[] = {
+        {1, "", false, {"1 MARR Y", "2 TYPE MARRIED"}},
+        {0, "", false, {}},
+        {6, "Handfasting", true, {"1 MARR", "2 TYPE Handfasting"}},
+        {6, "MARRIAGE", true, {"1 MARR"}},
+        {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER"}},
+        {0, "", true, {"1 MARR", "2 DATE 1887"}},
+        // A couple never married, or whose marriage is unknown, states no marriage.
+        {2, "", false, {}},
+        {7, "", false, {}},
+    };
+    for (const auto& c : cases) {
+        pl = make<PL>(101);
+        auto cp = add(PC::COUPLE, 1);
+        cp->type2 = static_cast<int8_t>(c.type);
+        text(*cp, 2, c.own);
+        if (c.withEvent) {
+            auto e = event(10);
+            cp->fwdiid = 10;
+            link(*cp, 7, 10);
+            if (c.type == 0) e->sdp = make<RB>(RB::EQU, ca("1887--"), ca(""), 0, ca(""), ca(""));
+        }
+        EXPECT_EQ(fam(1), c.expect) << c.type << " " << c.own;
+    }
+}
+
+TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
+    auto cp = add(PC::COUPLE, 1);
+    auto e1 = event(10, "DIV");
+    auto e2 = event(20, "Divorce");
+    auto e3 = event(30, "MARR");
+    e3->type2 = 4;
+    auto e4 = event(40, "MARR");
+    e4->type2 = 16;
+    text(*e4, 2, "MARRIAGE");
+    for (int id : {10, 20, 30, 40}) link(*cp, 7, id);
+    person(2, "Tom", "Hall");
+    hold(*cp, 1, 2);
+    hold(*cp, 2, 99);  // no such person: no WIFE line
+    const char* names[] = {"Cyril", "Alice", "Bertha"};
+    for (int i = 0; i < 3; ++i) {
+        person(5 + i, names[i], "Hall");
+        auto f = add(PC::PARENTAGE, 50 + i);
+        f->fwdiid = 1;
+        f->refby->add(5 + i);
+        link(*cp, 4, 50 + i);
+    }
+    add(PC::PARENTAGE, 60);  // no child
+    link(*cp, 4, 60);
+    EXPECT_EQ(fam(1), (Lines{"1 DIV ", "1 EVEN ", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR ", "1 HUSB @I2@",
+                             "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
+    // Once the marriage was written, further MARR events are EVEN.
+    cp->type2 = 1;
+    Lines l = fam(1);
+    EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
+              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV ", "1 EVEN ", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));
+}
+
+// ---------------------------------------------------------------- NOTE and REPO
+
+class RXNoteRepo : public GedcomWriterFixture {};
+
+TEST_F(RXNoteRepo, NoteRecords) {
+    add(PC::NOTESRECORD, 7);
+    auto n = add(PC::NOTESRECORD, 8);
+    note(*n, {"first", ""});
+    auto n3 = add(PC::NOTESRECORD, 9);
+    std::string s245(245, 'a'), s246(246, 'b');
+    note(*n3, {"x", s245.c_str(), s246.c_str()});
+    auto v = add(PC::GLOBALEVIDENCE, 30);
+    auto q = add(PC::PRIVATEEVIDENCE, 31);
+    q->fwdiid = 30;
+    n->evidid->add(31);
+    EXPECT_EQ(record("0 @N7@ NOTE"), Lines{"0 @N7@ NOTE"});
+    EXPECT_EQ(record("0 @N8@ NOTE first"), (Lines{"0 @N8@ NOTE first", "1 CONT ", "1 SOUR @S30@"}));
+    EXPECT_EQ(record("0 @N9@ NOTE x"), (Lines{"0 @N9@ NOTE x", "1 CONT " + s245, "1 CONT " + std::string(244, 'b'),
+                                             "1 CONT bb"}));
+}
+
+TEST_F(RXNoteRepo, RepositoryRecords) {
+    auto x = add(PC::ARCHIVE, 3);
+    text(*x, 1, "County Record Office");
+    text(*x, 2, "Parish registers");
+    text(*x, 4, "clerk");
+    auto s = add(PC::GLOBALADDRESS, 4);
+    text(*s, 7, "Wakefield,Yorkshire");
+    x->fwdiid = 4;
+    auto nr = add(PC::NOTESRECORD, 5);
+    x->noteid->add(5);
+    x->noteid->add(6);  // not a record: no pointer
+    EXPECT_EQ(record("0 @R3@ REPO"),
+              (Lines{"0 @R3@ REPO", "1 NAME County Record Office", "1 ADDR Wakefield", "2 CONT Yorkshire",
+                     "1 NOTE @N5@", "1 NOTE Description: Parish registers", "2 CONT Contact:     clerk"}));
+
+    auto y = add(PC::ARCHIVE, 8);
+    text(*y, 3, "the town");
+    EXPECT_EQ(record("0 @R8@ REPO"), (Lines{"0 @R8@ REPO", "1 NAME ", "1 NOTE Owner        the town"}));
+}
+
+// ---------------------------------------------------------------- SOUR
+
+class RXSource : public GedcomWriterFixture {};
+
+TEST_F(RXSource, BibliographyTextRepositoryNotesAndAssessment) {
+    auto v = add(PC::GLOBALEVIDENCE, 1);
+    EXPECT_EQ(record("0 @S1@ SOUR"), Lines{"0 @S1@ SOUR"});
+    const char* details[] = {"", "", "", "", "", "Parish Book", "J. Clerk", "2nd", "Press", "P-1",
+                             "123", "", "", " 1901", "IV", "2"};
+    for (const char* d : details) v->getObjLines(11)->add(String(d));
+    text(*v, 3, "Shelf 4");
+    lines(*v, 12, {"Line one", "", "Line three"});
+    auto x = add(PC::ARCHIVE, 2);
+    note(*x, {"archive note"});
+    v->fwdiid = 2;
+    lines(*v, 13, {"good"});
+    EXPECT_EQ(record("0 @S1@ SOUR"),
+              (Lines{"0 @S1@ SOUR", "1 AUTH J. Clerk", "1 TITL Parish Book", "2 CONT 2nd", "1 ABBR Shelf 4",
+                     "1 PUBL Press", "2 CONT Publisher's Catalogue No. P-1", "2 CONT ISBN 123",
+                     "2 CONT Copyright 1901", "2 CONT Volume No. IV", "2 CONT Issue No. 2", "1 TEXT Line one",
+                     "2 CONT ", "2 CONT Line three", "1 REPO @R2@", "1 NOTE archive note",
+                     "1 NOTE Evidence Assessment: good"}));
+    note(*v, {"own"});
+    Lines l = record("0 @S1@ SOUR");
+    EXPECT_EQ(Lines(l.end() - 3, l.end()),
+              (Lines{"1 NOTE own", "2 CONT archive note", "2 CONT Evidence Assessment: good"}));
+    v->fwdiid = 9;  // an archive that is not written gets no pointer
+    Lines m = record("0 @S1@ SOUR");
+    EXPECT_EQ(std::count(m.begin(), m.end(), "1 REPO @R9@"), 0);
+}
