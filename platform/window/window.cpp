@@ -16,6 +16,7 @@ struct Registry {
     std::vector<Ref<Window>> held;       // shown windows, not yet disposed
     std::vector<WeakRef<Window>> all;    // every living window, in creation order
     WeakRef<Window> active;
+    std::vector<WeakRef<Window>> modal;  // modal dialogs showing, oldest first
 };
 
 Registry& registry() {
@@ -178,6 +179,11 @@ void Window::showNow() {
         }
     }
     visible_ = true;
+    if (auto* d = dynamic_cast<Dialog*>(this); d && d->isModal()) {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> l(r.m);
+        r.modal.push_back(WeakRef<Window>(this));
+    }
     WindowBackend::get().setVisible(handle_, true);
     if (!opened_) {
         opened_ = true;
@@ -191,6 +197,11 @@ void Window::showNow() {
 void Window::hideNow() {
     if (!visible_) return;
     visible_ = false;
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> l(r.m);
+        std::erase_if(r.modal, [this](const WeakRef<Window>& w) { return !w.alive() || w.refersTo(this); });
+    }
     if (handle_) WindowBackend::get().setVisible(handle_, false);
     postEvent(make<ComponentEvent>(WeakRef<Object>(this), ComponentEvent::COMPONENT_HIDDEN));
     if (isActive()) {
@@ -364,6 +375,22 @@ void Window::postEvent(const Ref<AWTEvent>& e) {
     if (!e) return;
     e->setSource(WeakRef<Object>(this));
     EventQueue::getSystemEventQueue().postEvent(e);
+}
+
+bool Window::isBlockedByModal() const {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> l(r.m);
+    Window* top = nullptr;
+    for (auto it = r.modal.rbegin(); it != r.modal.rend() && !top; ++it) top = it->get();
+    if (!top) return false;
+    for (const Window* w = this; w; w = w->owner_.get())
+        if (w == top) return false;
+    return true;
+}
+
+void Window::dispatchEvent(AWTEvent& e) {
+    if ((dynamic_cast<KeyEvent*>(&e) || dynamic_cast<MouseEvent*>(&e)) && isBlockedByModal()) return;
+    processEvent(e);
 }
 
 void Window::processEvent(AWTEvent& e) {

@@ -30,6 +30,8 @@ struct Surface;
 /// - setVisible(false): COMPONENT_HIDDEN, and WINDOW_DEACTIVATED when it was active.
 /// - setBounds: COMPONENT_MOVED and/or COMPONENT_RESIZED when they changed (resizing also asks
 ///   for a PAINT).
+/// - while a modal dialog shows, key and mouse input for other windows is dropped (windows
+///   the dialog owns still get theirs).
 /// - the close box sends WINDOW_CLOSING only; the window stays until the program disposes it.
 /// - dispose: hides the window and its owned windows, frees the native window and sends
 ///   WINDOW_CLOSED; the window registry lets go of it after the current event.
@@ -123,7 +125,11 @@ public:
     /// Posts e with this window as its source.
     void postEvent(const Ref<AWTEvent>& e);
 
-    void dispatchEvent(AWTEvent& e) override { processEvent(e); }
+    /// Hands e to processEvent, except key and mouse input while a modal dialog that this
+    /// window is not (and is not owned by) is showing: that input is dropped.
+    void dispatchEvent(AWTEvent& e) override;
+    /// True while a modal dialog other than this window and its owners' chain above it shows.
+    bool isBlockedByModal() const;
     virtual void processEvent(AWTEvent& e);
     virtual void processWindowEvent(WindowEvent& e);
     virtual void processKeyEvent(KeyEvent& e);
@@ -168,7 +174,7 @@ private:
     std::atomic<bool> visible_{false};
     bool opened_ = false;
     bool disposed_ = false;
-    int handle_ = 0;
+    std::atomic<int> handle_{0};  // read by any thread, changed on the event thread
     Cursor cursor_;
     Color background_ = SystemColor::control, foreground_ = Color::black;
     Font font_{"Dialog", Font::PLAIN, 12};

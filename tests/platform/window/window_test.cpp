@@ -151,20 +151,33 @@ TEST(Dialog, ModalShowOnTheEventThreadReturnsAfterDispose) {
     owner->show();
     auto d = make<Dialog>(owner.get(), "Confirm", true);
     d->setBounds(10, 10, 200, 100);
+    struct Keys : KeyListener {
+        std::vector<int> got;
+        void keyPressed(KeyEvent& e) override { got.push_back(e.getKeyCode()); }
+    } dialogKeys;
+    d->addKeyListener(&dialogKeys);
     std::vector<std::string> steps;
-    // While the dialog is up, events keep flowing: the owner gets one, then the dialog goes.
+    // While the dialog is up, events keep flowing: the dialog gets its key, the owner's input is
+    // held off but its other events arrive; then the dialog goes.
     EventQueue::invokeLater([&] {
         steps.push_back("inside");
+        EXPECT_TRUE(owner->isBlockedByModal());
         owner->postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_PRESSED, 0, 0, KeyEvent::VK_ENTER, u'\n'));
+        d->postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_PRESSED, 0, 0, KeyEvent::VK_ESCAPE, 27));
+        owner->nativeCloseRequested();
         EventQueue::invokeLater([&] {
             steps.push_back("dispose");
             d->dispose();
         });
     });
+    owner->ids.clear();
     d->setVisible(true);
     steps.push_back("returned");
     EXPECT_EQ(steps, (std::vector<std::string>{"inside", "dispose", "returned"}));
-    EXPECT_EQ(owner->keys, (std::vector<int>{KeyEvent::VK_ENTER}));
+    EXPECT_TRUE(owner->keys.empty());
+    EXPECT_EQ(dialogKeys.got, (std::vector<int>{KeyEvent::VK_ESCAPE}));
+    EXPECT_TRUE(has(owner->ids, WindowEvent::WINDOW_CLOSING));
+    EXPECT_FALSE(owner->isBlockedByModal());
     EXPECT_FALSE(d->isVisible());
     q.dispatchPending();
     EXPECT_TRUE(owner->isActive());  // activation goes back to the owner
