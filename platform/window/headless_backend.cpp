@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/event/tick_clock.h"
+#include "platform/window/window.h"
 #include "platform/window/window_backend.h"
 
 namespace vexomir {
@@ -50,5 +52,27 @@ std::unique_ptr<WindowBackend> makeHeadlessBackend() { return std::make_unique<H
 
 int HeadlessScreen::beepCount() { return gBeeps.load(); }
 void HeadlessScreen::resetBeepCount() { gBeeps = 0; }
+
+void HeadlessScreen::typeKey(Window& w, int vk, char16_t ch, int modifiers) {
+    int64_t t = TickClock::now();
+    w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_PRESSED, t, modifiers, vk, ch));
+    if (ch != KeyEvent::CHAR_UNDEFINED)
+        w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_TYPED, t, modifiers, KeyEvent::VK_UNDEFINED, ch));
+    w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_RELEASED, t, modifiers, vk, ch));
+}
+
+void HeadlessScreen::click(Window& w, int x, int y, int modifiers, int clickCount) {
+    int64_t t = TickClock::now();
+    bool popup = (modifiers & InputEvent::BUTTON3_MASK) && !(modifiers & InputEvent::BUTTON1_MASK);
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_PRESSED, t, modifiers, x, y, clickCount, popup));
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_RELEASED, t, modifiers, x, y, clickCount, false));
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_CLICKED, t, modifiers, x, y, clickCount, false));
+}
+
+void HeadlessScreen::moveMouse(Window& w, int x, int y, int modifiers) {
+    // Buttons 2 and 3 share the Alt and Meta bits, so only button 1 can mark a drag here.
+    int id = (modifiers & InputEvent::BUTTON1_MASK) ? MouseEvent::MOUSE_DRAGGED : MouseEvent::MOUSE_MOVED;
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, x, y, 0, false));
+}
 
 }  // namespace vexomir

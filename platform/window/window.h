@@ -91,6 +91,7 @@ public:
     void setForeground(const Color& c);
     Font getFont() const;
     void setFont(const Font& f);
+    FontMetrics getFontMetrics(const Font& f) const { return FontMetrics(f); }
 
     /// A context on the window's surface, with its background, foreground and font; what is
     /// drawn reaches the screen when the event thread next runs dry. Null after dispose.

@@ -49,10 +49,18 @@ public:
     static bool isHeadless();
 };
 
-/// The headless backend's counters and settings, for tests. Only meaningful when isHeadless().
+/// Input injection and counters for tests. The injected events are posted to the window as a
+/// real keyboard or mouse would send them (time stamps from TickClock); they arrive when the
+/// event thread next dispatches. Any backend; meant for the headless one.
 struct HeadlessScreen {
     static int beepCount();
     static void resetBeepCount();
+    /// KEY_PRESSED (vk, ch), KEY_TYPED (ch) unless ch is KeyEvent::CHAR_UNDEFINED, KEY_RELEASED.
+    static void typeKey(Window& w, int vk, char16_t ch, int modifiers = 0);
+    /// MOUSE_PRESSED, MOUSE_RELEASED and MOUSE_CLICKED at (x, y) in window coordinates.
+    static void click(Window& w, int x, int y, int modifiers = 16, int clickCount = 1);
+    /// MOUSE_MOVED, or MOUSE_DRAGGED when `modifiers` hold button 1.
+    static void moveMouse(Window& w, int x, int y, int modifiers = 0);
 };
 
 std::unique_ptr<WindowBackend> makeHeadlessBackend();

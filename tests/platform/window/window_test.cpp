@@ -250,3 +250,35 @@ TEST(PrintJob, PagesGoToAFileOrTheSpooler) {
         }
     }
 }
+
+TEST(HeadlessScreen, InjectedKeysAndClicksArriveAsAKeyboardAndMouseSendThem) {
+    EventQueue& q = queue();
+    struct Input : KeyListener, MouseListener, MouseMotionListener {
+        std::vector<std::pair<int, int>> got;  // id and key code, char or x
+        void keyPressed(KeyEvent& e) override { got.push_back({e.getID(), e.getKeyCode()}); }
+        void keyTyped(KeyEvent& e) override { got.push_back({e.getID(), e.getKeyChar()}); }
+        void keyReleased(KeyEvent& e) override { got.push_back({e.getID(), e.getKeyCode()}); }
+        void mousePressed(MouseEvent& e) override { got.push_back({e.getID(), e.getX()}); }
+        void mouseReleased(MouseEvent& e) override { got.push_back({e.getID(), e.getX()}); }
+        void mouseClicked(MouseEvent& e) override { got.push_back({e.getID(), e.getClickCount()}); }
+        void mouseDragged(MouseEvent& e) override { got.push_back({e.getID(), e.getY()}); }
+        void mouseMoved(MouseEvent& e) override { got.push_back({e.getID(), e.getY()}); }
+    } in;
+    auto f = make<Frame>("Input");
+    f->addKeyListener(&in);
+    f->addMouseListener(&in);
+    f->addMouseMotionListener(&in);
+    f->show();
+    HeadlessScreen::typeKey(*f, KeyEvent::VK_A, u'a');
+    HeadlessScreen::typeKey(*f, KeyEvent::VK_LEFT, KeyEvent::CHAR_UNDEFINED);
+    HeadlessScreen::click(*f, 7, 9, InputEvent::BUTTON1_MASK, 2);
+    HeadlessScreen::moveMouse(*f, 1, 2);
+    HeadlessScreen::moveMouse(*f, 1, 3, InputEvent::BUTTON1_MASK);
+    q.dispatchPending();
+    std::vector<std::pair<int, int>> expect = {
+        {401, 65}, {400, 'a'}, {402, 65}, {401, 37}, {402, 37}, {501, 7}, {502, 7}, {500, 2}, {503, 2}, {506, 3},
+    };
+    EXPECT_EQ(in.got, expect);
+    f->dispose();
+    q.dispatchPending();
+}
