@@ -210,6 +210,16 @@ public:
     void dropPopups();
     virtual bool isRootPane() const { return false; }
 
+    // ---- key bindings, passed to the root pane (lost when there is none) ----
+    /// The char forms pass the character's code unchanged.
+    void registerMenuMnemonic(AA* target, int key);
+    void unregisterMenuMnemonic(AA* target);
+    void registerMnemonic(AA* target, int key);
+    void unregisterMnemonic(AA* target);
+    void registerActionKey(AA* target, int key, int modifiers, int condition);
+    void unregisterActionKey(AA* target, int key, int modifiers, int condition);
+    void unregisterActionKeys(AA* target);
+
     // ---- focus ----
     /// Focus gained (1004) or lost (1005): keeps the flag and tells the root pane.
     virtual void processFocusEvent(int id);
@@ -260,6 +270,8 @@ public:
     String toString() const override;
 
 protected:
+    void registerMnemonics(AA* target, const IntArray& keys);
+    void unregisterMnemonics(AA* target);
     /// The one path of every setBorder: records the painter, clamps type and width, stores the
     /// margins and the title, marks the insets for recomputing and invalidates. Widgets that
     /// refuse borders override it and fail before anything changes.

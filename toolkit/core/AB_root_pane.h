@@ -5,8 +5,11 @@
 #include <mutex>
 
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/AM_key_bindings.h"
 
 namespace vexomir {
+
+class KeyEvent;
 
 /// The root pane: fills its window and holds, through the root-pane layout LB, the glass ("G"),
 /// menu ("M"), pop-up ("P") and content ("C") panes and an optional menu bar ("B"); child 0 is the
@@ -72,6 +75,31 @@ public:
     void doBeep() {}
     void dropPopups() {}
 
+    // ---- key bindings: menu mnemonics, object mnemonics, action keys, in registration order ----
+    /// A blank (32) removes c's first binding; otherwise c's first binding takes the upper-cased
+    /// key, or a new one is added.
+    void registerMenuMnemonic(AA* c, int key);
+    void registerMnemonic(AA* c, int key);
+    void unregisterMenuMnemonic(AA* c);
+    void unregisterMnemonic(AA* c);
+    /// Replaces c's object mnemonics by one per key (upper-cased), blanks skipped.
+    void registerMnemonics(AA* c, const IntArray& keys);
+    void unregisterMnemonics(AA* c);
+    /// A binding with the same four values exists once.
+    void registerActionKey(AA* c, int key, int modifiers, int condition);
+    void unregisterActionKey(AA* c, int key, int modifiers, int condition);
+    void unregisterActionKeys(AA* c);
+    void unregisterAllMenuMnemonics() { mpressed_.clear(); }
+    void unregisterAllMnemonics() { opressed_.clear(); }
+    void unregisterAllActionKeys() { kpressed_.clear(); }
+    int menuMnemonicCount() const { return static_cast<int>(mpressed_.size()); }
+    int mnemonicCount() const { return static_cast<int>(opressed_.size()); }
+    int actionKeyCount() const { return static_cast<int>(kpressed_.size()); }
+    /// A press (401) offers the event to menu mnemonics, object mnemonics, then action keys; a
+    /// release (402) likewise; the first binding that matches signals its component (IJ or IK)
+    /// and consumes the event. Other ids do nothing. Event thread.
+    void processKeyEvent(KeyEvent& e);
+
     // ---- paint requests ----
     /// Any thread: queues a paint of (x, y, w, h) (root-pane coordinates) of target, or of the
     /// whole pane for a null target, and wakes the poster.
@@ -93,6 +121,12 @@ private:
     void walkFonts(AA* c, IH& ih);
     void walkBoth(AA* c, IH& ih);
     std::vector<AA*> parts() const;
+    void registerOn(std::vector<Ref<AM>>& table, AA* c, int key);
+    bool actionConditionHolds(AA* c, int condition);
+    void keyPressedAB(KeyEvent& e);
+    void keyReleasedAB(KeyEvent& e);
+    std::vector<Ref<AM>> mpressed_, opressed_;
+    std::vector<Ref<AK>> kpressed_;
 
     Ref<AA> glass_, menu_, popup_, content_, menubar_;
     Ref<IH> ih_;
