@@ -401,6 +401,18 @@ void AA::dropPopups() {
     if (AB* ab = getABOrNull()) ab->dropPopups();
 }
 
+// ---- input ----
+
+void AA::processKeyEvent(KeyEvent& e) {
+    if (reportkey_)
+        if (AA* p = getParent()) p->processKeyEvent(e);
+}
+
+void AA::processMouseEvent(MouseEvent& e) {
+    if (reportmouse_)
+        if (AA* p = getParent()) p->processMouseEvent(e);
+}
+
 // ---- key bindings ----
 
 void AA::registerMenuMnemonic(AA* t, int key) {

@@ -15,6 +15,8 @@
 namespace vexomir {
 
 class AB;
+class KeyEvent;
+class MouseEvent;
 
 /// Base of every visible element. A lightweight container: no native window of its own; its
 /// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
@@ -236,6 +238,14 @@ public:
     void reportMouseEventToParent(bool b) { reportmouse_ = b; }
     bool reportsKeyEventsToParent() const { return reportkey_; }
     bool reportsMouseEventsToParent() const { return reportmouse_; }
+
+    // ---- input ----
+    /// Key events of the focused component: the parent's processing first when reportkey is
+    /// set (the same event), then this component's (widgets override, calling the base).
+    virtual void processKeyEvent(KeyEvent& e);
+    /// Mouse events of the component under the pointer (coordinates in its own space): the
+    /// parent's processing first when reportmouse is set, with the same event unchanged.
+    virtual void processMouseEvent(MouseEvent& e);
 
     // ---- hooks that widgets and panels override ----
     virtual void setEditable(bool) {}

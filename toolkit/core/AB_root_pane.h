@@ -10,6 +10,8 @@
 namespace vexomir {
 
 class KeyEvent;
+class MouseEvent;
+class Window;
 
 /// The root pane: fills its window and holds, through the root-pane layout LB, the glass ("G"),
 /// menu ("M"), pop-up ("P") and content ("C") panes and an optional menu bar ("B"); child 0 is the
@@ -98,7 +100,29 @@ public:
     /// A press (401) offers the event to menu mnemonics, object mnemonics, then action keys; a
     /// release (402) likewise; the first binding that matches signals its component (IJ or IK)
     /// and consumes the event. Other ids do nothing. Event thread.
-    void processKeyEvent(KeyEvent& e);
+    void processKeyEvent(KeyEvent& e) override;
+
+    // ---- the hosting window (frame, dialog or borderless window) ----
+    /// Binds the pane to its window: paint requests are then carried out on the event thread
+    /// into the window's graphics, and the pane shows while the window does. Held weakly.
+    void attachWindow(Window* w);
+    Window* getWindow() const;
+    /// A key event that reached the window: the focused component first, then, unless it
+    /// consumed it, the bindings. Returns whether it was consumed.
+    bool windowKeyEvent(KeyEvent& e);
+    /// A mouse event in window coordinates: to the deepest showing component under the pointer
+    /// (the pressed one while a button is held), in its own coordinates.
+    void windowMouseEvent(MouseEvent& e);
+    /// The window's size changed: the pane follows, is laid out and repainted.
+    void windowResized(int w, int h);
+    /// Paints the whole pane into g (the window's paint).
+    void windowPaint(Graphics& g);
+    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups.
+    void windowActivated(bool active);
+    /// The deepest showing component at (x, y) of the pane, or the pane itself.
+    AA* componentAt(int x, int y, Point* local = nullptr);
+    /// Runs the queued paint requests into the window's graphics (dropped without a window).
+    void flushPaintRequests();
 
     // ---- paint requests ----
     /// Any thread: queues a paint of (x, y, w, h) (root-pane coordinates) of target, or of the
@@ -114,7 +138,7 @@ public:
 
 protected:
     void postPaintEvent(int x, int y, int w, int h, AA* target) override { postPaintEventFor(x, y, w, h, target); }
-    bool isWindowShowing() const override { return windowShowing_; }
+    bool isWindowShowing() const override;
 
 private:
     void walkColors(AA* c, IH& ih);
@@ -125,6 +149,8 @@ private:
     bool actionConditionHolds(AA* c, int condition);
     void keyPressedAB(KeyEvent& e);
     void keyReleasedAB(KeyEvent& e);
+    WeakRef<Window> host_;
+    WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
 

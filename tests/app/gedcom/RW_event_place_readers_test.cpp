@@ -144,7 +144,9 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     // of the PLAC record.
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "Leeds") EXPECT_EQ(user(*p, 5), "Leeds");
+        if (user(*p, 7) == "Leeds") {
+            EXPECT_EQ(user(*p, 5), "Leeds");
+        }
     }
     EXPECT_EQ(b.countType(PC::GLOBALADDRESS), 6);  // York, Leeds, Hull, London, Bath, Wells; "0 _PLAC" alone makes none
     EXPECT_TRUE(b.reported("UNRECOGNISED _PLAC_DEFN TAG: _X in " + std::to_string(wells->iid) + "/"));
