@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "toolkit/core/AA_component.h"
+#include "platform/text/date_format.h"
 #include "toolkit/core/AM_key_bindings.h"
 
 namespace vexomir {
@@ -124,6 +125,25 @@ public:
     /// Runs the queued paint requests into the window's graphics (dropped without a window).
     void flushPaintRequests();
 
+    // ---- deferred calls ----
+    /// Any thread: target's invokeIP(value) runs later on the event thread, after everything
+    /// already queued. A target that died meanwhile is dropped; one that is not an IP fails
+    /// there with "Cannot invoke supplied target object".
+    void invokeLater(Object* target, int value);
+    /// The deferred call itself (what the event thread runs).
+    static void deliverDeferredCall(Object* target, int value);
+
+    // ---- date and time stamps: the platform clock's moment in this pane's time zone ----
+    CharArray getDateTimeStamp();       // yyyy-MM-dd HH:mm:ss
+    CharArray getDateTimeStampPlain();  // yyyyMMddHHmmss
+    CharArray getDateStamp();           // yyyy-MM-dd
+    CharArray getDateStampPlain();      // yyyyMMdd
+    CharArray getTimeStamp();           // HH:mm:ss
+    CharArray getTimeStampPlain();      // HHmmss
+    /// The zone of every stamp: the default zone, given the standard summer-time rule (last
+    /// Sunday of March to last Sunday of October, 02:00) when its id is GMT, CET, MEZ, EET or WET.
+    const Ref<TimeZone>& getStampZone();
+
     // ---- paint requests ----
     /// Any thread: queues a paint of (x, y, w, h) (root-pane coordinates) of target, or of the
     /// whole pane for a null target, and wakes the poster.
@@ -150,6 +170,10 @@ private:
     void keyPressedAB(KeyEvent& e);
     void keyReleasedAB(KeyEvent& e);
     WeakRef<Window> host_;
+    Ref<TimeZone> tz_;
+    std::unique_ptr<SimpleDateFormat> sd_[6];
+    std::mutex stampLock_;  // the formatters are shared by the six stamps
+    CharArray stamp(int which);
     WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;

@@ -255,3 +255,20 @@ TEST(RWMediaFiles, NoMediaPartsTouchesNothing) {
     EXPECT_TRUE(b.reported("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
     EXPECT_TRUE(b.reported("a.jpg"));
 }
+
+TEST(RWMediaFiles, ContinuationIdStaysReservedUntilItsRecordComes) {
+    // Records made between the pointer and its OBJE record must not take the id the pointer was
+    // given, or the continuation would meet a record of another type.
+    MediaFolder media;
+    Bound b;
+    std::string g = encode("GIF89a"), h = encode("more!!");
+    b.feed({{"0 @M1@ OBJE", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M2@"},
+            {"0 @N1@ NOTE x"},
+            {"0 @F1@ FAM", "1 MARR"},
+            {"0 @M2@ OBJE", "1 BLOB", std::string("2 CONT " + h).c_str()}});
+    for (const auto& l : b.report()) EXPECT_EQ(l.rfind("RECORD TYPE CONFLICT", 0), std::string::npos) << l;
+    b.rw.EofProcessing();
+    auto files = media.files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(MediaFolder::read(files[0]), "GIF89amore!!");
+}
