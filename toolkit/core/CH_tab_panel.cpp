@@ -200,19 +200,27 @@ void CH::setSelectedIndex(int index) { select(index, true); }
 void CH::setSelectedIndex2(int index) { select(index, false); }
 
 void CH::addGenericReceiver(IR* r) {
-    if (!r || std::find(sl_.begin(), sl_.end(), r) != sl_.end()) return;
-    sl_.push_back(r);
+    if (!r) return;
+    for (const auto& e : sl_)
+        if (e.r == r) return;
+    auto* o = dynamic_cast<Object*>(r);
+    sl_.push_back(Receiver{r, WeakRef<Object>(o), o != nullptr});
 }
 
 void CH::removeGenericReceiver(IR* r) {
-    auto it = std::find(sl_.begin(), sl_.end(), r);
-    if (it != sl_.end()) sl_.erase(it);
+    for (auto it = sl_.begin(); it != sl_.end(); ++it) {
+        if (it->r == r) {
+            sl_.erase(it);
+            return;
+        }
+    }
 }
 
 void CH::sendGenericEvent() {
     // A receiver may unregister itself while being told: walk a copy.
-    std::vector<IR*> copy = sl_;
-    for (IR* r : copy) r->genericSignalled(this, IR::INDEX_VALUE_CHANGED);
+    std::vector<Receiver> copy = sl_;
+    for (const auto& e : copy)
+        if (!e.weak || e.life.get()) e.r->genericSignalled(this, IR::INDEX_VALUE_CHANGED);
 }
 
 void CH::setMnemonics() {

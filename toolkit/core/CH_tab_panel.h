@@ -14,7 +14,8 @@ namespace vexomir {
 
 /// Tabs drawn by the panel itself as its own border; the pages are cards of a CA under an LC
 /// whose card names are the titles. The panel owns its pages (as children of the page
-/// container); it holds its veto holder and generic receivers weakly. A user-made change (mouse,
+/// container); it does not own its veto holder (which must outlive it or be removed) nor its
+/// generic receivers (skipped once they have died). A user-made change (mouse,
 /// arrow keys, mnemonics) asks the veto holder first and then sends INDEX_VALUE_CHANGED to the
 /// receivers; setSelectedIndex asks no veto and sends nothing. Event thread only.
 class CH : public AA, public IK, public IJ {
@@ -118,7 +119,12 @@ private:
     bool recalc_ = true;
     int calcwidth_ = 0;
     IE* vetoholder_ = nullptr;
-    std::vector<IR*> sl_;
+    struct Receiver {
+        IR* r;
+        WeakRef<Object> life;  // empty for a receiver that is no Object: then trusted to outlive
+        bool weak;
+    };
+    std::vector<Receiver> sl_;
     int16_t bordertopmargin_ = 5, tabIndent_ = 3, minchars_ = 3;
     bool constructed_ = false;
 };

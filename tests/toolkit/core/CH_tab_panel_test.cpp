@@ -94,6 +94,12 @@ TEST(CH, ProgramSelectionShowsThePageWithoutVetoOrEvent) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(t.shown(i)) << "no selection hides every page";
     EXPECT_EQ(veto.asked, 0);
     EXPECT_EQ(rec.count, 0);
+    {
+        auto gone = make<Rec>();
+        t.ch->addGenericReceiver(gone.get());
+    }
+    t.ch->sendGenericEvent();
+    EXPECT_EQ(rec.count, 1) << "a receiver that died is skipped";
 }
 
 TEST(CH, UserChangesAskTheVetoThenTellReceiversOnce) {
