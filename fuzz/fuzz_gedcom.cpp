@@ -1,5 +1,6 @@
-// fuzz/fuzz_gedcom.cpp - fuzz target: any bytes as a GEDCOM file, read by the record reader into a store.
-#include "app/gedcom/gedcom_loader.h"
+// fuzz/fuzz_gedcom.cpp - fuzz target: any bytes as a GEDCOM file, loaded by PF through the record reader into a store.
+#include "app/datafile/PF_data_file.h"
+#include "app/gedcom/gedcom_load_target.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace stirpola;
@@ -7,13 +8,13 @@ using namespace stirpola;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quiet();
     std::string path = fuzz::inputFile(data, size, ".ged");
-    vexomir::String file = vexomir::String::fromUtf8(path);
-    PlainGedcomWindow win;
-    win.persons = vexomir::make<PL>();
-    win.persons->setFastMode(true);
-    win.persons->setFileName(file);
-    RW rw;
-    loadGedcomFile(rw, win, file);
-    win.persons->getRecordCount();
+    FileWindowServices services;
+    PlainGedcomWindow navigator;
+    PF pf(services);
+    pf.reportHome = &navigator;
+    // A handled failure is a status; anything else escaping is a finding.
+    pf.loadFile(vexomir::String::fromUtf8(path));
+    if (pf.persons) pf.persons->getRecordCount();
+    pf.closeFile();
     return 0;
 }

@@ -97,6 +97,20 @@ void printCounts(const PF& pf) {
     for (const auto& [type, n] : perType) std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
 }
 
+/// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
+/// unrecognised records.
+void printGedcom(PF& pf) {
+    auto section = [](const char* name, const vexomir::LineListBase* lines) {
+        if (!lines || lines->size() == 0) return;
+        std::cout << name << ":\n";
+        for (int i = 0; i < lines->size(); i++) std::cout << "  " << String::fromChars(lines->get(i)).toUtf8() << "\n";
+    };
+    section("load report", pf.persons->loaderr.get());
+    section("gedcom header", pf.persons->gedhead.get());
+    section("file notes", pf.notes.get());
+    section("unrecognised records", pf.persons->unrec.get());
+}
+
 }  // namespace
 
 namespace {
@@ -171,6 +185,7 @@ int run(int argc, char** argv) {
     // The run log (statistics with timings, unknown record types) goes to standard error, so
     // standard output stays the same from run to run.
     RunLog::setSink([](const std::string& line) { std::cerr << line << "\n"; });
+    RW::setRunLogSink([](const String& line) { std::cerr << line.toUtf8() << "\n"; });
     // Both live until the program ends (see finish).
     FileWindowServices& services = *new FileWindowServices;
     PF& pf = *new PF(services);
@@ -181,6 +196,7 @@ int run(int argc, char** argv) {
         std::cout << "status: " << pf.getFileStatus().toUtf8() << "\n";
         printCounts(pf);
         printWarnings(services, 0);
+        if (pf.typeg55 && pf.persons) printGedcom(pf);
         return ok ? 0 : 1;
     }
     if (cmd == "dump") {

@@ -1,6 +1,8 @@
 // app/datafile/PF_data_file.cpp - PF's data-file half: format recognition, native loading, saving, header and trailer.
 #include "app/datafile/PF_data_file.h"
 
+#include "app/gedcom/gedcom_loader.h"
+
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -314,7 +316,9 @@ void PF::readDataFile(const String& path) {
     }
     if (typeg55) {
         gedinfile = path;
-        throw IOError("GEDCOM files cannot be loaded yet: the GEDCOM reader is not part of this build");
+        if (zipped) throw IOError("GEDCOM files inside a ZIP archive are not read");
+        loadGedcom(path);
+        return;
     }
     int64_t expected = 0;
     Ref<InputStream> data = openData(path, zipped, &expected);
@@ -374,6 +378,37 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
                                                 "The file may be damaged or incomplete.\n"));
         }
     }
+    endLoad();
+}
+
+BP& PF::fileNotes() {
+    if (!notes) notes = make<BP>();
+    return *notes;
+}
+
+void PF::loadGedcom(const String& path) {
+    int64_t length = File(path).length();
+    int64_t capacity = length / 14 + 1000;
+    if (capacity > 8000000) capacity = 8000000;
+    persons = make<PL>(static_cast<int>(capacity));
+    persons->setFastMode(true);
+    persons->setFileName(path);
+    persons->resetDroppedCount();
+    if (!rw) {
+        rw = make<RW>(true);
+        rw->setFile(this, reportHome, true);
+    }
+    threshold_ = 0;
+    reports_ = 0;
+    RV rv;
+    GedcomPass pass = readGedcomRecords(*rw, *this, rv, path, [this](int p) { progressStep(p); });
+    lastLine_ = pass.lines;
+    if (!pass.trlrFound) {
+        services_.showInfo(str("Stirpola  Incomplete Gedcom File"),
+                           String::fromUtf8("Warning: The file\n" + pathPieces(path).toUtf8() +
+                                            "did not contain the expected TRLR record.\n" + "The file may be incomplete.\n"));
+    }
+    rw->EofProcessing();
     endLoad();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "app/frame/services/file_window_services.h"
+#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load_target.h"
 #include "app/model/PL_record_store.h"
 #include "platform/io/byte_streams.h"
 #include "platform/io/text_reader.h"
@@ -27,7 +29,7 @@ class RX;
 /// A load runs on the loader thread while the window is not shown; saving and closing on the
 /// event thread; nothing is locked. The window owns its store (`persons`), null before a load
 /// and after closeFile.
-class PF : public vexomir::Object {
+class PF : public vexomir::Object, public GedcomFileWindow {
 public:
     explicit PF(FileWindowServices& services);
     ~PF() override;
@@ -40,6 +42,19 @@ public:
     /// The store's count of records refused while loading (ids in use).
     int getDroppedCount() const;
     const String& getFileStatus() const { return status; }
+
+    /// Binds the GEDCOM record reader that the frame keeps for the run; a GEDCOM load without
+    /// one makes its own. `home` is the navigator that receives the load report (may be null).
+    void setRW(Ref<RW> reader, GedcomReportHome* home = nullptr) {
+        rw = std::move(reader);
+        reportHome = home;
+    }
+    Ref<RW> rw;
+    GedcomReportHome* reportHome = nullptr;
+
+    // GedcomFileWindow: what the GEDCOM reader sees of the window.
+    Ref<PL> getPersons() override { return persons; }
+    BP& fileNotes() override;
 
     // ---- saving ----
     /// Saves the store to `current`; ask: question before overwriting an existing file. The
@@ -106,6 +121,7 @@ public:
 private:
     void readDataFile(const String& path);
     void loadNative(const String& path, vexomir::Ref<vexomir::Reader> reader, int64_t expected);
+    void loadGedcom(const String& path);
     void progressStep(int percent);
     void endLoad();
     void emptyStore();

@@ -91,7 +91,7 @@ static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& after
     n = last >= 0 ? last - start + 1 : 0;
     contpos = last >= 0 ? last + 2 : 1;
     while (i < len && line[i] <= u' ') ++i;
-    aftertagpos = i;
+    aftertagpos = i < len ? i : len;  // a line of a level alone has its value position at its end
     return start;
 }
 

@@ -79,6 +79,9 @@ void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fas
     idtable.clear();
     defcsta.removeAll();
     defmsta.removeAll();
+    csta.clear();
+    mvlist.clear();
+    msta.clear();
     mostrecgev = nullptr;
     coupleBA.clear();
     sources.removeAll();
@@ -295,18 +298,8 @@ void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind)
     reportBz();
 }
 
-void RW::readGEDNote(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, NOTESRECORD, "NOTE"); }
-void RW::readGEDEvidence(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "SOUR"); }
-void RW::readGEDArchive(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, ARCHIVE, "REPO"); }
 void RW::readGEDMultimedia(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "OBJE"); }
-void RW::readGEDEvent(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVENT, "EVEN"); }
 void RW::readGEDMMED(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, COMPUTERFILE, "MMED"); }
-void RW::readGEDPLAC0(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "PLAC"); }
-void RW::readGEDPLAC1(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC"); }
-void RW::readGEDPLAC2(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "_PLAC_DEFN"); }
-void RW::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
-void RW::readGEDCSTA(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "CSTA"); }
-void RW::readGEDMSTA(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, 0, "MSTA"); }
 
 // ---------------------------------------------------------------------------------------------
 // HEAD record
@@ -545,72 +538,6 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
         }
     }
     if (pf) pf->fileNotesLoaded();
-}
-
-// ---------------------------------------------------------------------------------------------
-// end of the load
-
-void RW::EofProcessing() {
-    if (!persons) return;
-    // Family event descriptions: the partners' surnames, now that every INDI record is read.
-    BZ names(4096);
-    for (auto& [couple, ids] : coupleBA) {
-        if (!couple || !ids) continue;
-        bz.reset();
-        for (int slot = 1; slot <= 2; ++slot) {
-            if (slot == 2) bz.append(u'=');
-            Ref<PA> p = persons->get(couple->peekIntValue(slot));
-            if (p && p->type == PERSON) {
-                names.reset();
-                PA::getSurname2(*persons, p.get(), names);
-                bz.append(names.getChars());
-            }
-        }
-        CharArray suffix = bz.getChars();
-        for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> ev = persons->get(ids->get(i));
-            if (!ev || ev->type != GLOBALEVENT) continue;
-            bz.reset();
-            bz.append(getUser(*ev, 1)).append(suffix);
-            setUser(*ev, 1, bz.getChars());
-        }
-    }
-    if (!persons->loaderr) persons->loaderr = make<BH>();
-    BH& le = *persons->loaderr;
-    if (le.size() == 2) le.add(String("Nothing to report"));
-    le.add(String(""));
-    le.add(String("End of File Load Report"));
-    le.add(String(""));
-    le.add(String("GEDCOM Record Count"));
-    struct Count { int n; const char* label; bool always; } counts[] = {
-        {indi_k, " INDI", true}, {fam_k, " FAM", true},   {sour_k, " SOUR", false}, {repo_k, " REPO", false},
-        {obje_k, " OBJE", false}, {plac_k, " PLAC", false}, {even_k, " EVEN", false}, {note_k, " NOTE", false},
-        {subm_k, " SUBM", false}, {unrec_k, " other", false},
-    };
-    int total = 0;
-    for (const Count& k : counts) {
-        total += k.n;
-        if (!k.always && k.n <= 0) continue;
-        bz.reset();
-        bz.append(k.n, 5).append(k.label);
-        le.addNoCopy(bz.getChars());
-    }
-    bz.reset();
-    bz.append(total, 5).append(" Total Gedcom Records input");
-    le.addNoCopy(bz.getChars());
-    le.add(String("End of GEDCOM Record Count"));
-    String name = persons->getFileName();
-    if (name.isNull() || name.isEmpty()) {
-        runLog(String("RW Load Report Filename empty"));
-    } else if (pd) {
-        std::u16string s = name.str();
-        size_t slash = s.find_last_of(u'/');
-        if (slash != std::u16string::npos) s = s.substr(slash + 1);
-        size_t dot = s.find(u'.');
-        if (dot != std::u16string::npos) s = s.substr(0, dot);
-        pd->setReport(persons->loaderr, String(s));
-    }
-    events.removeAll();
 }
 
 }  // namespace stirpola

@@ -205,6 +205,52 @@ public:
     /// Replaces the run log sink (tests); empty restores standard output.
     static void setRunLogSink(std::function<void(const String&)> sink);
 
+    // ---- sources, archives, notes, status records and the end of the load ----
+    /// Report of an unrecognised tag in a record reader: message + tag + " in " + id + "/" + the
+    /// record's xref, then the line, into the load report and, when `into` is given, that list.
+    void recordReport(const char* msg, const String& tag, const PA& rec, const CharArray& line, BP* into);
+    /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
+    void lineJoin(BP& into, const String& tag, const CharArray& line);
+    void setDocumentLine(PA& ev, int k, const CharArray& line);
+    bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
+    bool sourceTextBlock(PA& ev, const String& tag, const CharArray& line, BP& lines);
+    void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
+    /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
+    /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
+    void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, const PA& reportRec,
+                     Ref<PA>* last);
+    /// Lists a computer file in the global evidence behind `pe`, first making a private and global
+    /// evidence pair for `holder` when `pe` is null; `listed` puts the evidence on `sources`.
+    bool mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed);
+    /// The global address of a place text (line from `from`), found through the place table or made.
+    Ref<PA> placeLookup(const CharArray& line, int from);
+    void placeReport(const char* msg, const String& tag, PA* place, const CharArray& line);
+    void mapLines(BP& lines, int level, PA& place, const char* msg);
+    void closePlace(PA& place);
+    /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
+    /// ("N-50-22-54"); empty when the value is not in that form.
+    static CharArray convertLati(const CharArray& line, int pos);
+    static CharArray convertLong(const CharArray& line, int pos);
+    /// The id an xref was given in this load, 0 when none (nothing is reserved).
+    int lookupId(const String& xref) const;
+    /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
+    /// other id is its own xref.
+    void reportOtherIds(PA& rec);
+    void reportOtherIds2(PA& rec);
+    void applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label);
+    /// Fills an evidence record's empty description from its owner, files, text or notes.
+    void completeEvidence(int id);
+    void closeLoadReport();
+    /// A store file name as the report's name: the last path part up to its first full stop.
+    static String reportName(const String& fileName);
+    /// Writes the media files decoded from BLOB data and lists them in the load report.
+    void writeMediaFiles();
+    /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
+    std::unordered_map<int, CharArray> csta, msta;
+    /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
+    /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
+    std::vector<Ref<BP>> mvlist;
+
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;
     GedcomReportHome* pd = nullptr;

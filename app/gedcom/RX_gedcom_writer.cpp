@@ -249,17 +249,32 @@ void RX::writeGEDHeader() {
             CharArray l = kept->get(i);
             int n = len(l);
             if (n == 0) continue;
+            // Level, optional cross-reference, tag, then the value.
+            auto blankAfter = [&](int from) {
+                for (int k = from; k < n; ++k)
+                    if (l[k] == u' ') return k;
+                return n;
+            };
+            int tagStart = blankAfter(0) + 1;
+            if (tagStart < n && l[tagStart] == u'@') tagStart = blankAfter(tagStart) + 1;
+            int valueStart = blankAfter(tagStart) + 1;
+            if (valueStart >= n) {
+                bz_.append(l);
+                writeLine();
+                continue;
+            }
             // A kept line that points at another record would point at nothing in this file.
-            int sp = -1;
-            for (int k = 0; k < n; ++k)
-                if (l[k] == u' ') { sp = k; break; }
-            int sp2 = -1;
-            for (int k = sp + 1; sp >= 0 && k < n; ++k)
-                if (l[k] == u' ') { sp2 = k; break; }
-            bool pointer = sp2 > 0 && sp2 + 2 < n && l[sp2 + 1] == u'@' && l[n - 1] == u'@' && l[sp2 + 2] != u'@';
-            bool levelZero = l[0] == u'0';
-            if (pointer && !levelZero) continue;
-            bz_.append(l);
+            bool pointer = l[valueStart] == u'@' && l[n - 1] == u'@' && n - valueStart > 2 && l[valueStart + 1] != u'@';
+            if (pointer) continue;
+            // The value is written again with its "@" doubled: the file it came from may not have.
+            bz_.append(l, 0, valueStart);
+            CharArray value(n - valueStart);
+            int m = 0;
+            for (int k = valueStart; k < n; ++k) {
+                value[m++] = l[k];
+                if (l[k] == u'@' && k + 1 < n && l[k + 1] == u'@') ++k;
+            }
+            val(value.copyOf(m));
             writeLine();
         }
     } else {

@@ -51,6 +51,7 @@ VEXOMIR_ERROR_CLASS(FileNotFoundError, IOError); // a file that cannot be opened
 VEXOMIR_ERROR_CLASS(EncodingError, IOError);     // an unknown character encoding name
 VEXOMIR_ERROR_CLASS(ZipError, IOError);          // a damaged or unreadable ZIP archive
 VEXOMIR_ERROR_CLASS(OutOfMemoryError, Error);    // an allocation that could not be met
+VEXOMIR_ERROR_CLASS(NoSuchElementError, Error);  // a name or element that is not there ("Stack empty")
 
 #undef VEXOMIR_ERROR_CLASS
 

@@ -1,20 +1,16 @@
-// toolkit/core/FB_static_services.cpp - the font-metrics table and the width services.
+// toolkit/core/FB_static_services.cpp - the font-metrics table and the measuring services.
 #include "toolkit/core/FB_static_services.h"
 
-#include <unordered_map>
+#include "toolkit/core/AX_font_metrics_table.h"
 
 namespace vexomir {
 
 namespace {
 
-struct FontHash {
-    size_t operator()(const Font& f) const { return static_cast<size_t>(f.hashCode()); }
-};
-
-// Fonts compare by value, so equal fonts made apart share one entry.
-std::unordered_map<Font, FontMetrics, FontHash>& table() {
-    static std::unordered_map<Font, FontMetrics, FontHash> t;
-    return t;
+// Sized 50 (59 slots, capacity 44); lives for the whole run and only grows.
+AX& fmtable() {
+    static AX* t = new AX(50);
+    return *t;
 }
 
 }  // namespace
@@ -27,12 +23,28 @@ std::recursive_mutex& FB::lock() {
 FontMetrics FB::getFM(const Font& font) {
     if (font.isNull()) return FontMetrics();
     std::lock_guard<std::recursive_mutex> g(lock());
-    auto& t = table();
-    auto it = t.find(font);
-    if (it != t.end()) return it->second;
-    FontMetrics fm(font);
-    t.emplace(font, fm);
+    FontMetrics fm = fmtable().get(font);
+    if (fm.isNull()) {
+        fm = FontMetrics(font);
+        fmtable().put(font, fm);
+    }
     return fm;
+}
+
+int FB::metricsTableSize() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return fmtable().size();
+}
+
+int FB::getAscent(const Font& font) { return font.isNull() ? 0 : getFM(font).getAscent(); }
+int FB::getDescent(const Font& font) { return font.isNull() ? 0 : getFM(font).getDescent(); }
+int FB::getLeading(const Font& font) { return font.isNull() ? 0 : getFM(font).getLeading(); }
+int FB::getHeight(const Font& font) { return font.isNull() ? 0 : getFM(font).getHeight(); }
+
+int FB::getStringWidth(const String& s, const Font& font) {
+    if (font.isNull()) return 0;
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return getFM(font).stringWidth(s);
 }
 
 int FB::getCharWidth(char16_t c, const Font& font) {

@@ -163,7 +163,6 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
          "(Unicode)"},
         {"plain16", std::string("A\0A\0" "0\0" "0\0", 8), "ERROR WHILE FILE LOADING", "Stirpola  Incompatibility",
          "(UnicodeLittle)"},
-        {"gedcom", "0 head\n1 CHAR UTF-8\n0 TRLR\n", "ERROR WHILE FILE LOADING", "Load Requested File", "GEDCOM"},
         {"header", "0 HEADER\n1 CHAR UTF-8\n", "ERROR WHILE FILE LOADING", "Stirpola  Unrecognised Format", ""},
     };
     for (const auto& c : cases) {
@@ -173,6 +172,29 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         EXPECT_TRUE(s.saw(c.box)) << c.name;
         EXPECT_NE(s.textOf(c.box).find(c.inText), std::string::npos) << c.name << ": " << s.textOf(c.box);
         EXPECT_TRUE(s.saw("Load Requested File")) << c.name;
+    }
+}
+
+TEST_F(PFTest, LoadsAGedcomFileThroughTheRecordReader) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool incomplete;
+    } cases[] = {
+        {"whole.ged", "0 head\n1 CHAR UTF-8\n0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n0 TRLR\n", false},
+        {"cut.ged", "0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n", true},
+    };
+    for (const auto& c : cases) {
+        Services s;
+        PF pf(s);
+        ASSERT_EQ(load(pf, dir.write(c.name, c.text)).toUtf8(), "OK") << c.name;
+        EXPECT_EQ(s.saw("Stirpola  Incomplete Gedcom File"), c.incomplete) << c.name;
+        ASSERT_TRUE(pf.persons) << c.name;
+        int couples = 0;
+        for (auto it = pf.persons->getIndexIterator(u'E'); it.hasNext(); it.next()) ++couples;
+        EXPECT_EQ(couples, 1) << c.name;
+        EXPECT_EQ(pf.persons->loaderr->get(0)[0], u'S') << "the load report starts with its title";
+        EXPECT_FALSE(pf.persons->isFastMode());
     }
 }
 

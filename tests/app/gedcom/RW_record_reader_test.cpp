@@ -19,7 +19,7 @@ TEST(RWLineHelpers, LevelsTagsAndPositions) {
         {"1 _uid x", 1, "_UID", 7, 7, "1 _UID x"},
         {"12 DATE", 12, "DATE", 7, 8, "12 DATE"},
         {"01 SEX M", 1, "SEX", 7, 7, "01 SEX M"},
-        {"1", 1, "", 2, 1, "1"},
+        {"1", 1, "", 1, 1, "1"},
         {"1x TAG", -1, nullptr, 0, 0, nullptr},
         {"NAME x", -1, nullptr, 0, 0, nullptr},
         {"99999999999 TAG", -1, nullptr, 0, 0, nullptr},
@@ -264,4 +264,12 @@ TEST(RWEndOfLoad, ReportClosesWithCountsAndGoesToTheNavigator) {
     EXPECT_EQ(rep.back(), "End of GEDCOM Record Count");
     EXPECT_EQ(b.win.reportName.toUtf8(), "royal");
     EXPECT_TRUE(b.win.report.get() == b.pl().loaderr.get());
+}
+
+TEST(RWHeader, ALineWithALevelAloneIsReadLikeALineWithoutValue) {
+    Bound b;
+    b.feed({{"0 HEAD", "1 SOUR", "2 CORP X", "3 ADDR", "4", "4 CONT", "1 DEST d"}});
+    auto head = Bound::text(*b.pl().gedhead);
+    EXPECT_EQ(head.back(), "Intended Destination: d") << "the rest of the header is still read";
+    EXPECT_FALSE(b.reported("RECORD NOT FULLY READ: "));
 }

@@ -44,13 +44,17 @@ TEST_F(RXDriver, DescriptionNoteAndKeptSubmitterLines) {
     pl->submrec->add(String("1 NAME Ann Other"));
     pl->submrec->add(String("1 OBJE @M3@"));
     pl->submrec->add(String("1 PHON 555"));
+    pl->submrec->add(String("1 EMAIL ann@example.org"));
+    pl->submrec->add(String("1 NOTE a@@b"));
+    pl->submrec->add(String("0 @U2@ SUBM"));
     Lines l = exportLines();
     auto at = std::find(l.begin(), l.end(), "1 CHAR UTF-8");
     ASSERT_NE(at, l.end());
     Lines tail(at + 1, l.end());
     // The kept line pointing at a record this file does not have is left out.
     EXPECT_EQ(tail, (Lines{"1 NOTE A description long enough to need a second line of the",
-                           "2 CONT header note here", "0 @SUBM@ SUBM", "1 NAME Ann Other", "1 PHON 555", "0 TRLR"}));
+                           "2 CONT header note here", "0 @SUBM@ SUBM", "1 NAME Ann Other", "1 PHON 555",
+                           "1 EMAIL ann@@example.org", "1 NOTE a@@b", "0 @U2@ SUBM", "0 TRLR"}));
 
     pl->submrec->reset();
     pl->submrec->add(String("0 @U1@ SUBM"));

@@ -234,7 +234,7 @@ TEST(RasterImage, PngWrittenAndReadBack) {
     EXPECT_THROW(RasterImage::create(0, 5), ArgumentError);
 }
 
-TEST(RasterImage, ReadsBmpAndRejectsBadFiles) {
+TEST(RasterImage, ReadsBmpAndGifAndRejectsBadFiles) {
     // A 2x1 24-bit BMP: blue then red (rows bottom-up, BGR, padded to 4 bytes).
     const unsigned char bmp[] = {
         'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
@@ -248,6 +248,15 @@ TEST(RasterImage, ReadsBmpAndRejectsBadFiles) {
     ASSERT_EQ(img->getWidth(), 2);
     EXPECT_EQ(img->getRGB(0, 0), int32_t(0xFF0000FF));
     EXPECT_EQ(img->getRGB(1, 0), int32_t(0xFFFF0000));
+    // A 1x1 GIF whose one pixel is colour 0 of a red-and-black table.
+    const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                 ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    std::string gifPath = tempPath("graphics_test.gif");
+    std::ofstream(gifPath, std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
+    auto g = RasterImage::read(gifPath);
+    ASSERT_EQ(g->getWidth(), 1);
+    EXPECT_EQ(g->getRGB(0, 0), int32_t(0xFFFF0000));
+    std::remove(gifPath.c_str());
     std::ofstream(path, std::ios::binary) << "not a picture at all";
     EXPECT_THROW(RasterImage::read(path), IOError);
     EXPECT_TRUE(RasterImage::load(path)->isBroken());

@@ -1,0 +1,216 @@
+// app/gedcom/RW_end_of_file.cpp - the GEDCOM record reader's end of a load: links left open by forward references, other ids, and the close of the load report.
+#include "app/gedcom/RW_record_reader.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+const char* const kOtherIdLabels[] = {"",     "UID", "_UID", "RIN",  "_RIN",      "RFN",  "_RFN",
+                                      "AFN",  "_AFN", "REFN", "REFN.TYPE", "NUMB", "_NUMB"};
+
+bool sameText(const CharArray& a, const CharArray& b) {
+    int n = a.lengthOrZero();
+    if (n != b.lengthOrZero()) return false;
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+int RW::lookupId(const String& xref) const {
+    if (xref.isNull() || xref.isEmpty()) return 0;
+    auto it = idtable.find(xref.str());
+    return it == idtable.end() ? 0 : it->second;
+}
+
+void RW::reportOtherIds(PA& rec) {
+    if (!rec.previds) return;
+    if (rec.previds->size() == 1 && rec.previdtypes && rec.previdtypes->size() >= 1 && rec.previdtypes->get(0) == 0)
+        return;
+    reportOtherIds2(rec);
+}
+
+void RW::reportOtherIds2(PA& rec) {
+    if (!rec.previds || rec.previds->size() == 0) return;
+    if (!rec.notes) rec.notes = make<BP>();
+    rec.notes->add(String("OTHER IDENTITIES:"));
+    for (int i = 0; i < rec.previds->size(); ++i) {
+        int kind = rec.previdtypes && i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
+        bz.reset();
+        bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(rec.previds->get(i));
+        rec.notes->addNoCopy(bz.getChars());
+    }
+}
+
+void RW::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {
+    for (int i = 0; i + 1 < refs.size(); i += 2) {
+        Ref<PA> rec = persons->get(refs.get(i));
+        if (!rec) continue;
+        auto it = table.find(lookupId(refs.get(i + 1)));
+        bz.reset();
+        bz.append(label);
+        if (it == table.end() || it->second.isNull())
+            bz.append("(null)");
+        else
+            bz.append(it->second);
+        rec->notes->addNoCopy(bz.getChars());
+    }
+}
+
+void RW::completeEvidence(int id) {
+    Ref<PA> ge = persons->get(id);
+    if (!ge) return;
+    Ref<PA> owner;
+    if (ge->refby && ge->refby->size() == 1) {
+        Ref<PA> pe = persons->get(ge->refby->get(0));
+        if (pe && pe->refby && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
+    }
+    if (owner) {
+        if (getUser(*ge, 1).length() == 0) setUser(*ge, 1, getUser(*owner, 1));
+        if (owner->type == GLOBALEVENT && getUser(*ge, 6).length() == 0) {
+            setUser(*ge, 6, getUser(*owner, 5));
+            if (ge->type5 == 0) ge->type5 = 26;
+        }
+    }
+    if (getUser(*ge, 1).length() == 0) {
+        Ref<BB> files = ge->type == GLOBALEVIDENCE ? ge->peekIds(8) : nullptr;
+        if (files && files->size() > 0) {
+            Ref<PA> f = persons->get(files->get(0));
+            if (f) {
+                CharArray name = getUser(*f, 3);
+                if (name.length() == 0) name = getUser(*f, 1);
+                if (name.length() == 0) name = getUser(*f, 2);
+                bz.reset();
+                bz.append("File: ").append(name);
+                setUser(*ge, 1, bz.getChars());
+            }
+        }
+    }
+    if (getUser(*ge, 1).length() == 0) {
+        Ref<BP> text = ge->type == GLOBALEVIDENCE ? ge->peekLines(12) : nullptr;
+        if (text && text->size() > 0) setUser(*ge, 1, text->get(0));
+    }
+    if (getUser(*ge, 1).length() == 0 && ge->notes && ge->notes->size() > 0) {
+        CharArray first = ge->notes->get(0);
+        setUser(*ge, 1, first.length() >= 100 ? first.copyOfRange(0, 100) : first);
+    }
+}
+
+void RW::closeLoadReport() {
+    if (!persons->loaderr) persons->loaderr = make<BH>();
+    BH& le = *persons->loaderr;
+    if (le.size() == 2) le.add(String("Nothing to report"));
+    le.add(String(""));
+    le.add(String("End of File Load Report"));
+    le.add(String(""));
+    le.add(String("GEDCOM Record Count"));
+    struct Count { int n; const char* label; bool always; } counts[] = {
+        {indi_k, " INDI", true},   {fam_k, " FAM", true},    {sour_k, " SOUR", false}, {repo_k, " REPO", false},
+        {obje_k, " OBJE", false},  {plac_k, " PLAC", false}, {even_k, " EVEN", false}, {note_k, " NOTE", false},
+        {subm_k, " SUBM", false},  {unrec_k, " other", false},
+    };
+    int total = 0;
+    for (const Count& k : counts) {
+        total += k.n;
+        if (!k.always && k.n <= 0) continue;
+        bz.reset();
+        bz.append(k.n, 5).append(k.label);
+        le.addNoCopy(bz.getChars());
+    }
+    bz.reset();
+    bz.append(total, 5).append(" Total Gedcom Records input");
+    le.addNoCopy(bz.getChars());
+    le.add(String("End of GEDCOM Record Count"));
+}
+
+String RW::reportName(const String& fileName) {
+    std::u16string s = fileName.str();
+    // Names stored by other systems may use either separator; both end a folder part here.
+    size_t sep = s.find_last_of(u"/\\");
+    if (sep != std::u16string::npos) s = s.substr(sep + 1);
+    size_t dot = s.find(u'.');
+    if (dot != std::u16string::npos) s = s.substr(0, dot);
+    return String(s);
+}
+
+void RW::EofProcessing() {
+    if (!persons) return;
+    writeMediaFiles();
+
+    // Files named by multimedia links that turned out to be media files written from BLOB data.
+    for (int i = 0; i < fnids.size(); ++i) {
+        Ref<PA> f = persons->get(fnids.get(i));
+        if (!f || f->type != COMPUTERFILE) continue;
+        CharArray name = getUser(*f, 2);
+        for (int k = 0; k < fnold.size(); ++k) {
+            if (!sameText(name, fnold.get(k))) continue;
+            setUser(*f, 1, fnnew.get(k));
+            f->notes->add(String("Note that the file referenced by "));
+            f->notes->add(String("this Computer File record may also "));
+            f->notes->add(String("be referenced by at least one other "));
+            f->notes->add(String("Computer File record."));
+            break;
+        }
+    }
+
+    // Computer-file titles from the last part of their file names.
+    for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
+        Ref<PA> f = it.next();
+        if (!f || getUser(*f, 3).length() > 0) continue;
+        CharArray name = getUser(*f, 2);
+        int sep = -1;
+        for (int k = 0; k < name.length(); ++k)
+            if (name[k] == u'/' || name[k] == u'\\') sep = k;
+        if (sep >= 0) setUser(*f, 3, name.copyOfRange(sep + 1, name.length()));
+    }
+
+    // Family event descriptions: the partners' surnames, now that every INDI record is read.
+    BZ names(4096);
+    for (auto& [couple, ids] : coupleBA) {
+        if (!couple || !ids) continue;
+        bz.reset();
+        for (int slot = 1; slot <= 2; ++slot) {
+            if (slot == 2) bz.append(u'=');
+            Ref<PA> p = persons->get(couple->peekIntValue(slot));
+            if (p && p->type == PERSON) {
+                names.reset();
+                PA::getSurname2(*persons, p.get(), names);
+                bz.append(names.getChars());
+            }
+        }
+        CharArray suffix = bz.getChars();
+        for (int i = 0; i < ids->size(); ++i) {
+            Ref<PA> ev = persons->get(ids->get(i));
+            if (!ev || ev->type != GLOBALEVENT) continue;
+            bz.reset();
+            bz.append(getUser(*ev, 1)).append(suffix);
+            setUser(*ev, 1, bz.getChars());
+        }
+    }
+
+    applyStatusReferences(defcsta, csta, "CSTA value translates as: ");
+    applyStatusReferences(defmsta, msta, "MSTA value translates as: ");
+
+    for (int i = 0; i < sources.size(); ++i) completeEvidence(sources.get(i));
+
+    for (auto it = persons->getIterator(); it.hasNext();) {
+        Ref<PA> r = it.next();
+        if (r) reportOtherIds(*r);
+    }
+
+    closeLoadReport();
+
+    String name = persons->getFileName();
+    if (name.isNull() || name.isEmpty()) {
+        runLog(String("RW Load Report Filename empty"));
+    } else if (pd) {
+        pd->setReport(persons->loaderr, reportName(name));
+    }
+    mvlist.clear();
+    events.removeAll();
+}
+
+}  // namespace stirpola

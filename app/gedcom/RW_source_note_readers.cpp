@@ -1,0 +1,574 @@
+// app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
+#include "app/gedcom/RW_record_reader.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+
+bool is(const String& t, std::initializer_list<const char16_t*> tags) {
+    for (const char16_t* s : tags)
+        if (t.str() == s) return true;
+    return false;
+}
+
+bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"}); }
+
+}  // namespace
+
+void RW::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
+    bz.reset();
+    bz.append(msg).append(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
+    CharArray m = bz.getChars();
+    report(m);
+    report(line);
+    if (into) {
+        into->addNoCopy(m);
+        into->add(line);
+    }
+}
+
+void RW::lineJoin(BP& into, const String& t, const CharArray& line) {
+    if (t.str() == u"CONC") {
+        if (hasValue(*this, line)) into.conc(line, aftertagpos, MAXL);
+    } else if (contpos < line.length()) {
+        into.add(line, contpos);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SOUR
+
+namespace {
+
+// Document-details line k of a global evidence record, padded to its sixteen lines first.
+BP& documentLines(PA& ev) {
+    Ref<BP> d = ev.getObjLines(11);
+    d->setMinimumElements(16);
+    return *d;
+}
+
+}  // namespace
+
+void RW::setDocumentLine(PA& ev, int k, const CharArray& line) {
+    documentLines(ev).set(k, copyField(line, aftertagpos));
+}
+
+bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
+    CharArray sl;
+    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+        String t = getTag(sl);
+        bool hv = hasValue(*this, sl);
+        if (is(t, {u"CONC", u"CONT"})) {
+            if (!hv) continue;
+            BP& d = documentLines(ev);
+            bz.reset();
+            bz.append(d.get(k));
+            if (t.str() == u"CONT") bz.blank();
+            bz.append(sl, aftertagpos);
+            CharArray joined = bz.getChars();
+            d.set(k, joined);
+            if (alsoTitle) setUser(ev, 1, joined);
+        } else if (!alsoTitle && t.str() == u"ABBR") {
+            if (!hv) continue;
+            BP& d = documentLines(ev);
+            bz.reset();
+            bz.append(d.get(k)).append(" ABBR: ").append(sl, aftertagpos);
+            d.set(k, bz.getChars());
+        } else {
+            recordReport(path, t, ev, sl, ev.notes.get());
+        }
+    }
+    return true;
+}
+
+bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
+    evidbp.removeAll();
+    if (hasValue(*this, line)) evidbp.add(line, aftertagpos);
+    const std::u16string& s1 = t1.str();
+    bool cens = s1 == u"CENS", orig = s1 == u"ORIG";
+    CharArray sl;
+    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+        String t = getTag(sl);
+        bool hv = hasValue(*this, sl);
+        if (cens && is(t, {u"DATE", u"LINE", u"DWEL", u"FAMN"})) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("CENS.").append(t).append(": ").append(sl, aftertagpos);
+            evidbp.addNoCopy(bz.getChars());
+        } else if (orig && is(t, {u"NAME", u"TYPE"})) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("ORIG.").append(t).append(": ").append(sl, aftertagpos);
+            evidbp.addNoCopy(bz.getChars());
+        } else if ((cens || orig) && isNoteTag(t)) {
+            if (hv) evidbp.add(sl, aftertagpos);
+            CharArray l3;
+            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                String t3 = getTag(l3);
+                if (is(t3, {u"CONC", u"CONT"}))
+                    lineJoin(evidbp, t3, l3);
+                else
+                    recordReport(cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ", t3,
+                                 ev, l3, &evidbp);
+            }
+        } else if (!cens && !orig && is(t, {u"CONC", u"CONT"})) {
+            lineJoin(evidbp, t, sl);
+        } else {
+            const char* msg = cens   ? "UNRECOGNISED SOUR.CENS TAG: "
+                              : orig ? "UNRECOGNISED SOUR.ORIG TAG: "
+                              : s1 == u"TEXT" ? "UNRECOGNISED SOUR.TEXT TAG: "
+                                              : "UNRECOGNISED SOUR.NAME TAG: ";
+            recordReport(msg, t, ev, sl, &evidbp);
+        }
+    }
+    if (evidbp.size() > 0) {
+        Ref<BP> text = ev.getObjLines(12);
+        if (text->size() > 0) text->add(String(""));
+        text->append(evidbp);
+    }
+    return true;
+}
+
+void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
+    if (!ev) return;
+    PA& r = *ev;
+    evidname.removeAll();
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        getTag3A(line, tbuf);
+        String t = String::fromChars(countedText(tbuf));
+        bool hv = hasValue(*this, line);
+        const std::u16string& s = t.str();
+        if (s == u"DATA") {
+            Ref<BP> assess = r.getObjLines(13);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                bool hv2 = hasValue(*this, sl);
+                if (t2.str() == u"EVEN") {
+                    if (hv2) assess->add(sl, aftertagpos);
+                    CharArray l3;
+                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                        String t3 = getTag(l3);
+                        bool hv3 = hasValue(*this, l3);
+                        if (is(t3, {u"DATE", u"_DATE2"})) {
+                            if (hv3) assess->add(l3, aftertagpos);
+                        } else if (t3.str() == u"PLAC") {
+                            if (hv3) assess->add(l3, aftertagpos);
+                            CharArray l4;
+                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
+                                String t4 = getTag(l4);
+                                if (t4.str() == u"CONC")
+                                    lineJoin(*assess, t4, l4);
+                                else
+                                    recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4, r.notes.get());
+                            }
+                        } else {
+                            recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
+                        }
+                    }
+                } else if (t2.str() == u"AGNC") {
+                    if (!hv2) continue;
+                    bz.reset();
+                    bz.append("Responsible Agency: ").append(sl, aftertagpos);
+                    assess->addNoCopy(bz.getChars());
+                } else if (isNoteTag(t2)) {
+                    readNoteStruc(sl, lines, &r);
+                } else {
+                    recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, r.notes.get());
+                }
+            }
+        } else if (s == u"AUTH" || s == u"TITL") {
+            bool title = s == u"TITL";
+            if (hv) {
+                setDocumentLine(r, title ? 5 : 6, line);
+                if (title) setUser(r, 1, copyField(line, aftertagpos));
+            }
+            fieldJoin(r, title ? 5 : 6, lines, title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ",
+                      title);
+        } else if (s == u"_SUBQ" || s == u"_BIBL") {
+            if (hv) {
+                r.notes->add(t);
+                r.notes->add(line, aftertagpos);
+            }
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (is(t2, {u"CONC", u"CONT"})) {
+                    lineJoin(*r.notes, t2, sl);
+                } else {
+                    bz.reset();
+                    bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
+                    String msg = String::fromChars(bz.getChars());
+                    recordReport(msg.toUtf8().c_str(), t2, r, sl, r.notes.get());
+                }
+            }
+        } else if (s == u"CALN" || s == u"ABBR") {
+            setUser(r, 3, copyField(line, aftertagpos));
+        } else if (s == u"MEDI" || s == u"_MEDI") {
+            noteValue(r, "SOUR.MEDI: ", line);
+        } else if (s == u"PUBL") {
+            if (hv) r.notes->add(line, aftertagpos);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                bool hv2 = hasValue(*this, sl);
+                const std::u16string& s2 = t2.str();
+                int k = s2 == u"LCCN" ? 11 : s2 == u"EDTN" ? 7 : s2 == u"PUBL" ? 8 : s2 == u"DATE" ? 0
+                      : s2 == u"SERS" ? 14 : s2 == u"ISSU" ? 15 : -1;
+                if (is(t2, {u"CONC", u"CONT"})) {
+                    lineJoin(*r.notes, t2, sl);
+                } else if (s2 == u"TYPE") {
+                    if (!hv2) continue;
+                    bz.reset();
+                    bz.append(u'/').append(sl, aftertagpos);
+                    documentLines(r).set(4, bz.getChars());
+                } else if (s2 == u"NAME") {
+                    if (hv2) evidname.add(sl, aftertagpos);
+                } else if (k >= 0) {
+                    if (hv2) setDocumentLine(r, k, sl);
+                } else {
+                    recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, r.notes.get());
+                }
+            }
+        } else if (s == u"SERS" || s == u"VOL") {
+            if (hv) setDocumentLine(r, 14, line);
+        } else if (s == u"EDTN") {
+            if (hv) setDocumentLine(r, 7, line);
+        } else if (is(t, {u"PERI", u"CPLR", u"REGI", u"INFT", u"DETA", u"FILN", u"TAXT", u"SHAU", u"SHTI", u"COND",
+                          u"INDX", u"IMFI", u"TRFI", u"STAT", u"FIDE", u"LOCA", u"PLAC", u"_MASTER", u"_ITALIC",
+                          u"_PAREN"})) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("SOUR.").append(t).append(": ").append(line, aftertagpos);
+            r.notes->addNoCopy(bz.getChars());
+        } else if (s == u"DATE") {
+            ru.convertDate(line, aftertagpos, &r, 1);
+        } else if (s == u"FOOT" || s == u"BIBL") {
+            bool foot = s == u"FOOT";
+            noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() != u"COMP") {
+                    recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2, r, sl,
+                                 r.notes.get());
+                    continue;
+                }
+                CharArray l3;
+                while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                    String t3 = getTag(l3);
+                    if (t3.str() == u"CONT") {
+                        if (!hasValue(*this, l3)) continue;
+                        bz.reset();
+                        bz.blank().append(l3, aftertagpos);
+                        r.notes->addNoCopy(bz.getChars());
+                    } else {
+                        recordReport(foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
+                                     t3, r, l3, r.notes.get());
+                    }
+                }
+            }
+        } else if (s == u"QUAY" || s == u"QUQY") {
+            if (hv) r.gconfi = quayCode(line, aftertagpos, "SOUR.QUAY");
+        } else if (s == u"MMED") {
+            getId3(line, tagt);
+            Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
+            if (!file) return;
+            r.getObjIds(8)->add(file->iid);
+            file->refby->add(r.iid);
+            linked(r, *file);
+            sources.add(r.iid);
+            sourcesSet.insert(r.iid);
+        } else if (is(t, {u"CENS", u"ORIG", u"TEXT", u"NAME", u"NAMS"})) {
+            sourceTextBlock(r, t, line, lines);
+        } else if (s == u"REPO") {
+            getId3(line, tagt);
+            if (tagt[0] == 0) continue;
+            Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
+            if (!archive) return;
+            r.fwdiid = archive->iid;
+            archive->refby->add(r.iid);
+            linked(r, *archive);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"CALN") {
+                    setUser(r, 3, copyField(sl, aftertagpos));
+                    CharArray l3;
+                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
+                        String t3 = getTag(l3);
+                        if (t3.str() == u"MEDI")
+                            setUser(r, 4, copyField(l3, aftertagpos));
+                        else
+                            recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, r.notes.get());
+                    }
+                } else if (isNoteTag(t2)) {
+                    readNoteStruc(sl, lines, archive.get());
+                } else {
+                    recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, archive->notes.get());
+                }
+            }
+        } else if (s == u"TYPE" || s == u"_TYPE") {
+            if (!hv) continue;
+            CharArray v = copyField(line, aftertagpos);
+            CharArray up = v.clone();
+            upperInPlace(up);
+            if (equals2(up, String("INTERVIEW"))) {
+                r.type2 = 3;
+            } else {
+                r.type2 = equals2(up, String("MANUSCRIPT")) ? 2 : 7;
+                setUser(r, 4, v);
+            }
+        } else if (s == u"_OTHER") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append(getUser(r, 9)).blank().append(line, aftertagpos);
+            setUser(r, 9, bz.getChars());
+        } else if (s == u"OBJE") {
+            readMultimediaStruc(line, lines, &r);
+        } else if (isNoteTag(t)) {
+            readNoteStruc(line, lines, &r);
+        } else if (s == u"CHAN") {
+            readChangeDate(lines, &r, tbuf);
+        } else if (s == u"REFN") {
+            addPrevId(r, copyField(line, aftertagpos), 9);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"TYPE")
+                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                else
+                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, r.notes.get());
+            }
+        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
+            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+            addPrevId(r, copyField(line, aftertagpos), kind);
+        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
+            // identifiers of other programs: not kept
+        } else {
+            recordReport("UNRECOGNISED SOUR TAG: ", t, r, line, r.notes.get());
+        }
+    }
+    if (evidname.size() > 0) r.notes->append(evidname);
+    listSource(r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// REPO
+
+void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
+    if (!archive) return;
+    PA& r = *archive;
+    if (lines.size() <= 1) {
+        setUser(r, 1, String("Unidentified Archive").toCharArray());
+        return;
+    }
+    recad.removeAll();
+    recphon.removeAll();
+    recemail.removeAll();
+    recfax.removeAll();
+    recwww.removeAll();
+    recnotes.removeAll();
+    BP struc(6, 1);
+    struc.setMinimumElements(6);
+    bool addressRead = false;
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        getTag3A(line, tbuf);
+        String t = String::fromChars(countedText(tbuf));
+        bool hv = hasValue(*this, line);
+        const std::u16string& s = t.str();
+        if (s == u"NAME") {
+            setUser(r, 1, copyField(line, aftertagpos));
+        } else if (s == u"ADDR") {
+            addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
+        } else if (s == u"PHON") {
+            if (hv) recphon.add(line, aftertagpos);
+        } else if (is(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+            if (hv) recemail.add(line, aftertagpos);
+        } else if (s == u"FAX" || s == u"_FAX") {
+            if (hv) recfax.add(line, aftertagpos);
+        } else if (is(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+            if (hv) recwww.add(line, aftertagpos);
+        } else if (s == u"CNTC") {
+            if (hv) setUser(r, 4, copyField(line, aftertagpos));
+        } else if (isNoteTag(t)) {
+            readNoteStruc(line, lines, &r);
+        } else if (s == u"CHAN") {
+            readChangeDate(lines, &r, tbuf);
+        } else if (s == u"REFN") {
+            addPrevId(r, copyField(line, aftertagpos), 9);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"TYPE")
+                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                else
+                    recordReport("UNRECOGNISED REPO.REFN TAG: ", t2, r, sl, r.notes.get());
+            }
+        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
+            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+            addPrevId(r, copyField(line, aftertagpos), kind);
+        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
+            // identifiers of other programs: not kept
+        } else {
+            recordReport("UNRECOGNISED REPO TAG: ", t, r, line, r.notes.get());
+        }
+    }
+    if (!addressRead && recphon.size() == 0 && recemail.size() == 0 && recfax.size() == 0 && recwww.size() == 0 &&
+        recnotes.size() == 0)
+        return;
+    Ref<PA> ga = create(GLOBALADDRESS);
+    if (!ga) {
+        recad.removeAll();
+        recphon.removeAll();
+        recemail.removeAll();
+        recfax.removeAll();
+        recwww.removeAll();
+        recnotes.removeAll();
+        return;
+    }
+    setUser(*ga, 0, persons->getStamp());
+    r.fwdiid = ga->iid;
+    ga->refby->add(r.iid);
+    ga->type4 = 2;
+    linked(r, *ga);
+    Ref<BP> addr = ga->getObjLines(0);
+    addr->append(recad);
+    recad.removeAll();
+    Ref<BP> s3 = ga->getObjLines(3);
+    s3->removeAll();
+    s3->append(struc);
+    for (BP* contact : {&recphon, &recemail, &recfax, &recwww}) {
+        if (contact->size() == 0) continue;
+        addr->add(String(""));
+        addr->append(*contact);
+        contact->removeAll();
+    }
+    ga->notes->append(recnotes);
+    recnotes.removeAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// NOTE
+
+void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
+    if (!note) return;
+    PA& r = *note;
+    // The text of the level-0 line: whatever follows its level, cross-reference and tag.
+    {
+        CharArray l0 = lines.get(0);
+        int n = l0.length(), i = 0;
+        for (int w = 0; w < 3; ++w) {
+            while (i < n && l0[i] <= u' ') ++i;
+            while (i < n && l0[i] > u' ') ++i;
+        }
+        while (i < n && l0[i] <= u' ') ++i;
+        if (i < n) r.notes->add(l0, i);
+    }
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        getTag3A(line, tbuf);
+        String t = String::fromChars(countedText(tbuf));
+        bool hv = hasValue(*this, line);
+        const std::u16string& s = t.str();
+        if (s == u"CONC") {
+            if (hv) r.notes->conc(line, aftertagpos, MAXL);
+        } else if (s == u"CONT") {
+            if (r.notes->size() == 0) {
+                if (hv) r.notes->add(line, aftertagpos);
+            } else {
+                r.notes->add(line, contpos < line.length() ? contpos : line.length());
+            }
+        } else if (s == u"SOUR") {
+            readSourceStruc(line, lines, &r);
+        } else if (s == u"CHAN") {
+            readChangeDate(lines, &r, tbuf);
+        } else if (s == u"REFN") {
+            addPrevId(r, copyField(line, aftertagpos), 9);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"TYPE")
+                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                else
+                    recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, r.notes.get());
+            }
+        } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
+            r.notes->add(line, aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"CONC") {
+                    if (hasValue(*this, sl)) r.notes->conc(sl, aftertagpos, MAXL);
+                } else if (t2.str() == u"CONT") {
+                    r.notes->add(sl, contpos < sl.length() ? contpos : sl.length());
+                } else if (t2.str() == u"SOUR") {
+                    readSourceStruc(sl, lines, &r);
+                } else {
+                    recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2, r, sl, r.notes.get());
+                }
+            }
+        } else if (s == u"UID" || s == u"_UID") {
+            // identifiers of other programs: not kept
+        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
+            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+            CharArray v = copyField(line, aftertagpos);
+            bool present = false;
+            for (int i = 0; r.previds && i < r.previds->size() && !present; ++i)
+                present = equals(r.previds->get(i), v);
+            if (!present) addPrevId(r, v, kind);
+        } else {
+            recordReport("UNRECOGNISED NOTE TAG: ", t, r, line, r.notes.get());
+        }
+    }
+    if (r.notes->size() == 0) {
+        setUser(r, 1, String("Gedcom NOTE record").toCharArray());
+    } else {
+        CharArray first = r.notes->get(0);
+        setUser(r, 1, first.length() < 100 ? first : first.copyOfRange(0, 100));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SUBM, CSTA, MSTA
+
+void RW::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
+
+void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
+    if (!persons) return;
+    int id = translateId(xref);
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        String t = getTag(line);
+        if (t.str() == u"NAME" || t.str() == u"TEXT") {
+            if (hasValue(*this, line)) table[id] = copyField(line, aftertagpos);
+        } else {
+            bz.reset();
+            bz.append(msg).append(t).append(" in ").append3(xref);
+            reportBz();
+            report(line);
+        }
+    }
+}
+
+void RW::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
+    readStatus(lines, xref, csta, "UNRECOGNISED CSTA TAG: ");
+}
+
+void RW::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
+    readStatus(lines, xref, msta, "UNRECOGNISED MSTA TAG: ");
+}
+
+}  // namespace stirpola

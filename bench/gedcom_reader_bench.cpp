@@ -1,0 +1,64 @@
+// bench/gedcom_reader_bench.cpp - the GEDCOM record reader on generated families: time per family as the file grows.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gedcom/RW_record_reader.h"
+
+using namespace stirpola;
+using vexomir::BP;
+using vexomir::String;
+
+namespace {
+
+// n families of two partners and two children, each with a marriage; the persons are named only
+// by the families, so every pointer goes through the cross-reference table. The time per family
+// should stay flat from 1k to 100k families if lookups stay close to constant time.
+std::vector<BP> families(int n) {
+    std::vector<BP> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        BP r;
+        std::string f = std::to_string(i);
+        r.add(String("0 @F" + f + "@ FAM"));
+        r.add(String("1 HUSB @I" + f + "H@"));
+        r.add(String("1 WIFE @I" + f + "W@"));
+        r.add(String("1 CHIL @I" + std::to_string(i + 1) + "H@"));
+        r.add(String("1 CHIL @I" + std::to_string(i + 1) + "W@"));
+        r.add(String("1 MARR"));
+        r.add(String("2 DATE 5 MAR 1900"));
+        r.add(String("2 PLAC Leeds, Yorkshire"));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void BM_FamilyRecords(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<BP> recs = families(n);
+        auto win = std::make_unique<PlainGedcomWindow>();
+        win->persons = vexomir::make<PL>(n * 12);
+        win->persons->setFastMode(true);
+        win->persons->setFileName(String("bench.ged"));
+        auto rw = std::make_unique<RW>();
+        rw->setFile(win.get(), win.get(), true);
+        state.ResumeTiming();
+        for (BP& r : recs) rw->processGEDRecord(r);
+        benchmark::DoNotOptimize(win->persons->getRecordCount());
+        state.PauseTiming();  // taking the store apart is not part of the load
+        rw.reset();
+        win.reset();
+        recs.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FamilyRecords)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+// platform/window/headless_backend.cpp - the headless backend: windows without a display, for tests and servers.
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "platform/event/tick_clock.h"
+#include "platform/window/window.h"
+#include "platform/window/window_backend.h"
+
+namespace vexomir {
+
+namespace {
+
+std::atomic<int> gBeeps{0};
+
+/// Windows exist only as their drawing surfaces on a virtual 1280x1024 screen. Tests inject
+/// events by posting them to a window; the close box is Window::nativeCloseRequested().
+class HeadlessBackend final : public WindowBackend {
+public:
+    const char* name() const override { return "headless"; }
+    int createWindow(Window&, Kind, int, const Rectangle&) override { return next_++; }
+    void destroyWindow(int) override {}
+    void setTitle(int, const std::string&) override {}
+    void setBounds(int, const Rectangle&) override {}
+    void setVisible(int, bool) override {}
+    void setModal(int, bool) override {}
+    void toFront(int) override {}
+    void toBack(int) override {}
+    void setCursor(int, int) override {}
+    void present(int, gfx::Surface&, const Rectangle&) override {}
+    Dimension getScreenSize() override { return {1280, 1024}; }
+    String getClipboardText() override {
+        std::lock_guard<std::mutex> l(m_);
+        return clip_;
+    }
+    void setClipboardText(const String& s) override {
+        std::lock_guard<std::mutex> l(m_);
+        clip_ = s.isNull() ? String("") : s;
+    }
+    void beep() override { ++gBeeps; }
+    EventPump* pump() override { return nullptr; }
+
+private:
+    int next_ = 1;
+    std::mutex m_;
+    String clip_{""};
+};
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+int HeadlessScreen::beepCount() { return gBeeps.load(); }
+void HeadlessScreen::resetBeepCount() { gBeeps = 0; }
+
+void HeadlessScreen::typeKey(Window& w, int vk, char16_t ch, int modifiers) {
+    int64_t t = TickClock::now();
+    w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_PRESSED, t, modifiers, vk, ch));
+    if (ch != KeyEvent::CHAR_UNDEFINED)
+        w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_TYPED, t, modifiers, KeyEvent::VK_UNDEFINED, ch));
+    w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_RELEASED, t, modifiers, vk, ch));
+}
+
+void HeadlessScreen::click(Window& w, int x, int y, int modifiers, int clickCount) {
+    int64_t t = TickClock::now();
+    bool popup = (modifiers & InputEvent::BUTTON3_MASK) && !(modifiers & InputEvent::BUTTON1_MASK);
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_PRESSED, t, modifiers, x, y, clickCount, popup));
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_RELEASED, t, modifiers, x, y, clickCount, false));
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_CLICKED, t, modifiers, x, y, clickCount, false));
+}
+
+void HeadlessScreen::moveMouse(Window& w, int x, int y, int modifiers) {
+    // Buttons 2 and 3 share the Alt and Meta bits, so only button 1 can mark a drag here.
+    int id = (modifiers & InputEvent::BUTTON1_MASK) ? MouseEvent::MOUSE_DRAGGED : MouseEvent::MOUSE_MOVED;
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, x, y, 0, false));
+}
+
+}  // namespace vexomir

@@ -1,0 +1,389 @@
+// platform/window/sdl_backend.cpp - the sdl backend: real windows through SDL2, drawn from cairo surfaces.
+#include <SDL.h>
+
+#include <map>
+#include <mutex>
+
+#include "platform/event/tick_clock.h"
+#include "platform/gfx/cairo_surface.h"
+#include "platform/window/frame.h"
+#include "platform/window/window.h"
+#include "platform/window/window_backend.h"
+
+namespace vexomir {
+
+namespace {
+
+int vkOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyEvent::VK_A + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyEvent::VK_0 + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyEvent::VK_F1 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyEvent::VK_ENTER;
+        case SDLK_BACKSPACE: return KeyEvent::VK_BACK_SPACE;
+        case SDLK_TAB: return KeyEvent::VK_TAB;
+        case SDLK_ESCAPE: return KeyEvent::VK_ESCAPE;
+        case SDLK_SPACE: return KeyEvent::VK_SPACE;
+        case SDLK_DELETE: return KeyEvent::VK_DELETE;
+        case SDLK_INSERT: return KeyEvent::VK_INSERT;
+        case SDLK_HOME: return KeyEvent::VK_HOME;
+        case SDLK_END: return KeyEvent::VK_END;
+        case SDLK_PAGEUP: return KeyEvent::VK_PAGE_UP;
+        case SDLK_PAGEDOWN: return KeyEvent::VK_PAGE_DOWN;
+        case SDLK_LEFT: return KeyEvent::VK_LEFT;
+        case SDLK_RIGHT: return KeyEvent::VK_RIGHT;
+        case SDLK_UP: return KeyEvent::VK_UP;
+        case SDLK_DOWN: return KeyEvent::VK_DOWN;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyEvent::VK_SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return KeyEvent::VK_CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return KeyEvent::VK_ALT;
+        case SDLK_LGUI: case SDLK_RGUI: return KeyEvent::VK_META;
+        case SDLK_CAPSLOCK: return KeyEvent::VK_CAPS_LOCK;
+        case SDLK_NUMLOCKCLEAR: return KeyEvent::VK_NUM_LOCK;
+        case SDLK_SCROLLLOCK: return KeyEvent::VK_SCROLL_LOCK;
+        case SDLK_PAUSE: return KeyEvent::VK_PAUSE;
+        case SDLK_PRINTSCREEN: return KeyEvent::VK_PRINTSCREEN;
+        case SDLK_HELP: return KeyEvent::VK_HELP;
+        case SDLK_COMMA: return KeyEvent::VK_COMMA;
+        case SDLK_MINUS: return KeyEvent::VK_MINUS;
+        case SDLK_PERIOD: return KeyEvent::VK_PERIOD;
+        case SDLK_SLASH: return KeyEvent::VK_SLASH;
+        case SDLK_SEMICOLON: return KeyEvent::VK_SEMICOLON;
+        case SDLK_EQUALS: return KeyEvent::VK_EQUALS;
+        case SDLK_LEFTBRACKET: return KeyEvent::VK_OPEN_BRACKET;
+        case SDLK_RIGHTBRACKET: return KeyEvent::VK_CLOSE_BRACKET;
+        case SDLK_BACKSLASH: return KeyEvent::VK_BACK_SLASH;
+        case SDLK_BACKQUOTE: return KeyEvent::VK_BACK_QUOTE;
+        case SDLK_QUOTE: return KeyEvent::VK_QUOTE;
+        case SDLK_KP_0: case SDLK_KP_1: case SDLK_KP_2: case SDLK_KP_3: case SDLK_KP_4:
+        case SDLK_KP_5: case SDLK_KP_6: case SDLK_KP_7: case SDLK_KP_9: {
+            static const int pad[] = {SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
+            if (!(SDL_GetModState() & KMOD_NUM)) {
+                if (k == SDLK_KP_4) return KeyEvent::VK_KP_LEFT;
+                if (k == SDLK_KP_6) return KeyEvent::VK_KP_RIGHT;
+                if (k == SDLK_KP_2) return KeyEvent::VK_KP_DOWN;
+            }
+            if (k == SDLK_KP_0) return KeyEvent::VK_NUMPAD0;
+            for (int i = 0; i < 9; ++i)
+                if (pad[i] == k) return KeyEvent::VK_NUMPAD0 + 1 + i;
+            return KeyEvent::VK_UNDEFINED;
+        }
+        case SDLK_KP_8: return (SDL_GetModState() & KMOD_NUM) ? KeyEvent::VK_NUMPAD0 + 8 : KeyEvent::VK_KP_UP;
+        case SDLK_KP_MULTIPLY: return KeyEvent::VK_MULTIPLY;
+        case SDLK_KP_PLUS: return KeyEvent::VK_ADD;
+        case SDLK_KP_MINUS: return KeyEvent::VK_SUBTRACT;
+        case SDLK_KP_DIVIDE: return KeyEvent::VK_DIVIDE;
+        case SDLK_KP_PERIOD: return KeyEvent::VK_DECIMAL;
+        default: return KeyEvent::VK_UNDEFINED;
+    }
+}
+
+int keyModifiers(Uint16 mod) {
+    int m = 0;
+    if (mod & KMOD_SHIFT) m |= InputEvent::SHIFT_MASK;
+    if (mod & KMOD_CTRL) m |= InputEvent::CTRL_MASK;
+    if (mod & KMOD_GUI) m |= InputEvent::META_MASK;
+    if (mod & KMOD_ALT) m |= InputEvent::ALT_MASK;
+    return m;
+}
+
+int buttonMask(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return InputEvent::BUTTON1_MASK;
+        case SDL_BUTTON_MIDDLE: return InputEvent::BUTTON2_MASK;
+        case SDL_BUTTON_RIGHT: return InputEvent::BUTTON3_MASK;
+        default: return 0;
+    }
+}
+
+// The control character a key gives on its own, for keys that send no text input.
+char16_t controlChar(int vk, int mods, SDL_Keycode k) {
+    switch (vk) {
+        case KeyEvent::VK_ENTER: return 10;
+        case KeyEvent::VK_BACK_SPACE: return 8;
+        case KeyEvent::VK_TAB: return 9;
+        case KeyEvent::VK_ESCAPE: return 27;
+        case KeyEvent::VK_DELETE: return 127;
+        default: break;
+    }
+    if ((mods & InputEvent::CTRL_MASK) && k >= SDLK_a && k <= SDLK_z) return char16_t(1 + (k - SDLK_a));
+    return KeyEvent::CHAR_UNDEFINED;
+}
+
+class SdlBackend;
+
+class SdlPump final : public EventPump {
+public:
+    explicit SdlPump(SdlBackend& b) : b_(b) {}
+    void poll() override;
+    void wait(int64_t millis) override;
+    void wake() override;
+    void idle() override { Window::presentAll(); }
+
+private:
+    SdlBackend& b_;
+};
+
+class SdlBackend final : public WindowBackend {
+public:
+    SdlBackend() : pump_(*this) { wakeType_ = SDL_RegisterEvents(1); }
+    ~SdlBackend() override = default;
+    const char* name() const override { return "sdl"; }
+
+    int createWindow(Window& w, Kind kind, int ownerHandle, const Rectangle& r) override {
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        if (kind == Kind::Borderless) flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+        SDL_Window* sw = SDL_CreateWindow("", r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), flags);
+        if (!sw) throw RuntimeError(std::string("window cannot be made: ") + SDL_GetError());
+        int h = next_++;
+        Native n;
+        n.win = sw;
+        n.owner = ownerHandle;
+        n.target = WeakRef<Window>(&w);
+        natives_[h] = n;
+        byId_[SDL_GetWindowID(sw)] = h;
+        return h;
+    }
+    void destroyWindow(int h) override {
+        auto it = natives_.find(h);
+        if (it == natives_.end()) return;
+        byId_.erase(SDL_GetWindowID(it->second.win));
+        SDL_DestroyWindow(it->second.win);
+        natives_.erase(it);
+    }
+    void setTitle(int h, const std::string& t) override {
+        if (auto* n = find(h)) SDL_SetWindowTitle(n->win, t.c_str());
+    }
+    void setBounds(int h, const Rectangle& r) override {
+        if (auto* n = find(h)) {
+            SDL_SetWindowPosition(n->win, r.x, r.y);
+            SDL_SetWindowSize(n->win, std::max(r.width, 1), std::max(r.height, 1));
+        }
+    }
+    void setVisible(int h, bool v) override {
+        auto* n = find(h);
+        if (!n) return;
+        if (v) {
+            SDL_ShowWindow(n->win);
+            if (n->modal && n->owner)
+                if (auto* o = find(n->owner)) SDL_SetWindowModalFor(n->win, o->win);
+            SDL_RaiseWindow(n->win);
+        } else {
+            SDL_HideWindow(n->win);
+        }
+    }
+    void setModal(int h, bool m) override {
+        if (auto* n = find(h)) n->modal = m;
+    }
+    void toFront(int h) override {
+        if (auto* n = find(h)) SDL_RaiseWindow(n->win);
+    }
+    void toBack(int) override {}  // SDL has no lowering call; the window stays where it is
+    void setCursor(int h, int type) override {
+        auto* n = find(h);
+        if (!n) return;
+        n->cursor = type;
+        if (SDL_GetMouseFocus() == n->win) applyCursor(type);
+    }
+    void present(int h, gfx::Surface& backing, const Rectangle&) override {
+        auto* n = find(h);
+        if (!n) return;
+        SDL_Surface* ws = SDL_GetWindowSurface(n->win);
+        if (!ws) return;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(backing.s), backing.width, backing.height, 32,
+            cairo_image_surface_get_stride(backing.s), SDL_PIXELFORMAT_ARGB8888);
+        if (!src) return;
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(src, nullptr, ws, nullptr);
+        SDL_FreeSurface(src);
+        SDL_UpdateWindowSurface(n->win);
+    }
+    Dimension getScreenSize() override {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(0, &r) != 0) return {1280, 1024};
+        return {r.w, r.h};
+    }
+    String getClipboardText() override {
+        char* t = SDL_GetClipboardText();
+        String s = String::fromUtf8(t ? t : "");
+        SDL_free(t);
+        return s;
+    }
+    void setClipboardText(const String& s) override { SDL_SetClipboardText(s.isNull() ? "" : s.toUtf8().c_str()); }
+    void beep() override {}
+    EventPump* pump() override { return &pump_; }
+
+    void handle(const SDL_Event& e);
+    Uint32 wakeType_;
+
+private:
+    struct Native {
+        SDL_Window* win = nullptr;
+        int owner = 0;
+        bool modal = false;
+        bool minimized = false;
+        int cursor = 0;
+        WeakRef<Window> target;
+        int pressX = 0, pressY = 0, buttons = 0;
+        bool moved = false;
+    };
+    Native* find(int h) {
+        auto it = natives_.find(h);
+        return it == natives_.end() ? nullptr : &it->second;
+    }
+    Native* byWindowId(Uint32 id) {
+        auto it = byId_.find(id);
+        return it == byId_.end() ? nullptr : find(it->second);
+    }
+    void applyCursor(int type) {
+        static const SDL_SystemCursor map[] = {
+            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_WAIT,
+            SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENESW,
+            SDL_SYSTEM_CURSOR_SIZENS, SDL_SYSTEM_CURSOR_SIZENS, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE,
+            SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZEALL};
+        if (type < 0 || type > 13) type = 0;
+        if (!cursors_[type]) cursors_[type] = SDL_CreateSystemCursor(map[type]);
+        if (cursors_[type]) SDL_SetCursor(cursors_[type]);
+    }
+
+    SdlPump pump_;
+    int next_ = 1;
+    std::map<int, Native> natives_;
+    std::map<Uint32, int> byId_;
+    SDL_Cursor* cursors_[14] = {};
+};
+
+void SdlBackend::handle(const SDL_Event& e) {
+    if (e.type == wakeType_) return;
+    int64_t when = TickClock::now();
+    switch (e.type) {
+        case SDL_WINDOWEVENT: {
+            Native* n = byWindowId(e.window.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: w->nativeCloseRequested(); break;
+                case SDL_WINDOWEVENT_MOVED: w->nativeMoved(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: w->nativeResized(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_EXPOSED: w->nativeExposed(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    n->minimized = true;
+                    w->nativeIconified(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (n->minimized) {
+                        n->minimized = false;
+                        w->nativeIconified(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: w->nativeActivated(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: w->nativeActivated(false); break;
+                case SDL_WINDOWEVENT_ENTER:
+                    applyCursor(n->cursor);
+                    w->postEvent(make<MouseEvent>(WeakRef<Object>(w), MouseEvent::MOUSE_ENTERED, when, 0, 0, 0, 0, false));
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    w->postEvent(make<MouseEvent>(WeakRef<Object>(w), MouseEvent::MOUSE_EXITED, when, 0, -1, -1, 0, false));
+                    break;
+                default: break;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Native* n = byWindowId(e.key.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            int vk = vkOf(e.key.keysym.sym);
+            int mods = keyModifiers(e.key.keysym.mod);
+            char16_t ch = controlChar(vk, mods, e.key.keysym.sym);
+            SDL_Keycode k = e.key.keysym.sym;
+            if (ch == KeyEvent::CHAR_UNDEFINED && k >= 32 && k < 127) {
+                ch = char16_t(k);
+                if ((mods & InputEvent::SHIFT_MASK) && k >= 'a' && k <= 'z') ch = char16_t(k - 32);
+            }
+            bool down = e.type == SDL_KEYDOWN;
+            w->postEvent(make<KeyEvent>(WeakRef<Object>(w), down ? KeyEvent::KEY_PRESSED : KeyEvent::KEY_RELEASED, when,
+                                        mods, vk, ch));
+            // Keys that give a control character send no text input: their typed event is made here.
+            char16_t typed = controlChar(vk, mods, k);
+            if (down && typed != KeyEvent::CHAR_UNDEFINED)
+                w->postEvent(make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, typed));
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            Native* n = byWindowId(e.text.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            int mods = keyModifiers(SDL_GetModState());
+            if (mods & InputEvent::CTRL_MASK) return;  // made from the key press instead
+            for (char16_t c : String::fromUtf8(e.text.text).view())
+                w->postEvent(make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, c));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            Native* n = byWindowId(e.button.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            int mods = keyModifiers(SDL_GetModState()) | buttonMask(e.button.button);
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            bool popup = e.button.button == SDL_BUTTON_RIGHT;
+            if (down) {
+                n->pressX = e.button.x;
+                n->pressY = e.button.y;
+                n->moved = false;
+                n->buttons |= buttonMask(e.button.button);
+            } else {
+                n->buttons &= ~buttonMask(e.button.button);
+            }
+            w->postEvent(make<MouseEvent>(WeakRef<Object>(w), down ? MouseEvent::MOUSE_PRESSED : MouseEvent::MOUSE_RELEASED,
+                                          when, mods, e.button.x, e.button.y, e.button.clicks, popup && down));
+            if (!down && !n->moved)
+                w->postEvent(make<MouseEvent>(WeakRef<Object>(w), MouseEvent::MOUSE_CLICKED, when, mods, e.button.x,
+                                              e.button.y, e.button.clicks, false));
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            Native* n = byWindowId(e.motion.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            if (e.motion.x != n->pressX || e.motion.y != n->pressY) n->moved = true;
+            int mods = keyModifiers(SDL_GetModState()) | n->buttons;
+            w->postEvent(make<MouseEvent>(WeakRef<Object>(w), n->buttons ? MouseEvent::MOUSE_DRAGGED : MouseEvent::MOUSE_MOVED,
+                                          when, mods, e.motion.x, e.motion.y, 0, false));
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlPump::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) b_.handle(e);
+}
+
+void SdlPump::wait(int64_t millis) {
+    SDL_Event e;
+    int ms = millis < 0 ? 1000 : int(std::min<int64_t>(millis, 1000));
+    if (SDL_WaitEventTimeout(&e, ms)) b_.handle(e);
+}
+
+void SdlPump::wake() {
+    SDL_Event e{};
+    e.type = b_.wakeType_;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> makeSdlBackend() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    SDL_StartTextInput();
+    return std::make_unique<SdlBackend>();
+}
+
+}  // namespace vexomir

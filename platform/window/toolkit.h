@@ -1,0 +1,31 @@
+// platform/window/toolkit.h - Toolkit: static platform services (screen, resolution, beep, images, printing).
+#pragma once
+#include "platform/event/event_queue.h"
+#include "platform/gfx/font_metrics.h"
+#include "platform/gfx/image.h"
+#include "platform/window/clipboard.h"
+#include "platform/window/print_job.h"
+
+namespace vexomir {
+
+/// Services of the platform as a whole. Safe on any thread.
+class Toolkit {
+public:
+    static EventQueue& getSystemEventQueue() { return EventQueue::getSystemEventQueue(); }
+    /// The screen's size in pixels (1280x1024 without a display).
+    static Dimension getScreenSize();
+    /// Dots per inch: the value set, else STIRPOLA_DPI from the environment, else 96.
+    static int getScreenResolution();
+    /// Fixes the resolution (tests, settings); 0 or less goes back to the default.
+    static void setScreenResolution(int dpi);
+    static int getColorDepth() { return 24; }
+    static void beep();
+    static FontMetrics getFontMetrics(const Font& f) { return FontMetrics(f); }
+    /// The picture in the file; a broken image (width -1) when it cannot be read.
+    static Ref<Image> getImage(const String& path) { return RasterImage::load(path); }
+    static Clipboard& getSystemClipboard() { return Clipboard::getSystemClipboard(); }
+    /// A print job of US letter pages at 300 units per inch titled `title`.
+    static Ref<PrintJob> getPrintJob(const String& title) { return make<PrintJob>(title); }
+};
+
+}  // namespace vexomir

@@ -1,0 +1,70 @@
+// platform/window/window_backend.h - WindowBackend: native top-level windows, screen, clipboard, beep.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/event/event_queue.h"
+#include "platform/gfx/geometry.h"
+#include "platform/lang/lang_string.h"
+
+namespace vexomir {
+
+class Window;
+namespace gfx {
+struct Surface;
+}
+
+/// The native side of top-level windows. One backend serves the process, chosen on first use:
+/// `headless` when STIRPOLA_DISPLAY=headless or no display can be opened, otherwise `sdl`.
+/// Every call runs on the event thread (Window marshals to it); handles are small positive ints.
+class WindowBackend {
+public:
+    enum class Kind { Frame, Dialog, Borderless };
+
+    virtual ~WindowBackend() = default;
+    virtual const char* name() const = 0;
+
+    virtual int createWindow(Window& w, Kind kind, int ownerHandle, const Rectangle& bounds) = 0;
+    virtual void destroyWindow(int h) = 0;
+    virtual void setTitle(int h, const std::string& utf8) = 0;
+    virtual void setBounds(int h, const Rectangle& r) = 0;
+    virtual void setVisible(int h, bool visible) = 0;
+    virtual void setModal(int h, bool modal) = 0;
+    virtual void toFront(int h) = 0;
+    virtual void toBack(int h) = 0;
+    virtual void setCursor(int h, int type) = 0;
+    /// Shows the part r of the window's drawing surface on the screen.
+    virtual void present(int h, gfx::Surface& backing, const Rectangle& r) = 0;
+
+    virtual Dimension getScreenSize() = 0;
+    virtual String getClipboardText() = 0;
+    virtual void setClipboardText(const String& s) = 0;
+    virtual void beep() = 0;
+    /// The pump the event queue waits in; null when the backend has no native events.
+    virtual EventPump* pump() = 0;
+
+    /// The process's backend (made on first use, on the event thread).
+    static WindowBackend& get();
+    /// True when the headless backend is in use.
+    static bool isHeadless();
+};
+
+/// Input injection and counters for tests. The injected events are posted to the window as a
+/// real keyboard or mouse would send them (time stamps from TickClock); they arrive when the
+/// event thread next dispatches. Any backend; meant for the headless one.
+struct HeadlessScreen {
+    static int beepCount();
+    static void resetBeepCount();
+    /// KEY_PRESSED (vk, ch), KEY_TYPED (ch) unless ch is KeyEvent::CHAR_UNDEFINED, KEY_RELEASED.
+    static void typeKey(Window& w, int vk, char16_t ch, int modifiers = 0);
+    /// MOUSE_PRESSED, MOUSE_RELEASED and MOUSE_CLICKED at (x, y) in window coordinates.
+    static void click(Window& w, int x, int y, int modifiers = 16, int clickCount = 1);
+    /// MOUSE_MOVED, or MOUSE_DRAGGED when `modifiers` hold button 1.
+    static void moveMouse(Window& w, int x, int y, int modifiers = 0);
+};
+
+std::unique_ptr<WindowBackend> makeHeadlessBackend();
+/// Null when SDL cannot open a display.
+std::unique_ptr<WindowBackend> makeSdlBackend();
+
+}  // namespace vexomir

@@ -1,0 +1,156 @@
+// tests/app/gedcom/RW_end_of_file_test.cpp - the fix-ups at the end of a GEDCOM load and the exact layout of its load report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/gedcom/gedcom_loader.h"
+#include "tests/app/gedcom/rw_test_support.h"
+
+using namespace stirpola;
+using namespace stirpola::testing_support;
+using vexomir::String;
+
+namespace {
+
+std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
+    return l ? Bound::text(*l) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+TEST(RWEndOfFile, ReportOfAFileWithNothingToReport) {
+    Bound b;
+    b.feed({{"0 HEAD"}, {"0 TRLR"}});
+    b.rw.EofProcessing();
+    EXPECT_EQ(b.report(), (std::vector<std::string>{
+                              "Stirpola  -  GEDCOM File Load Report for test.ged", "", "Nothing to report", "",
+                              "End of File Load Report", "", "GEDCOM Record Count", "00000 INDI", "00000 FAM",
+                              "00000 Total Gedcom Records input", "End of GEDCOM Record Count"}));
+    EXPECT_EQ(b.win.reportName.toUtf8(), "test");
+}
+
+TEST(RWEndOfFile, CountsOnlyWhatWasThereAndWideCounts) {
+    Bound b;
+    b.feed({{"0 @I1@ INDI"}, {"0 @I2@ INDI"}, {"0 @I3@ INDI"}, {"0 @F1@ FAM"}, {"0 @N1@ NOTE a"},
+            {"0 @N2@ NOTE b"}, {"0 @X1@ WHAT"}, {"0 @C1@ CSTA"}});
+    b.rw.EofProcessing();
+    auto r = b.report();
+    EXPECT_EQ(std::vector<std::string>(r.end() - 7, r.end()),
+              (std::vector<std::string>{"GEDCOM Record Count", "00003 INDI", "00001 FAM", "00002 NOTE", "00001 other",
+                                        "00007 Total Gedcom Records input", "End of GEDCOM Record Count"}));
+    // The unrecognised record was reported, so no "Nothing to report".
+    for (const auto& l : r) EXPECT_NE(l, "Nothing to report");
+
+    Bound w;
+    w.rw.indi_k = 123456;
+    w.rw.EofProcessing();
+    EXPECT_TRUE(w.reported("123456 INDI"));
+    EXPECT_TRUE(w.reported("123456 Total Gedcom Records input"));
+}
+
+TEST(RWEndOfFile, ReportNames) {
+    struct Case { const char* file; const char* name; } cases[] = {
+        {"C:\\DATA\\smith.family.ged", "smith"},
+        {"/home/u/DATA/jones.ged", "jones"},
+        {"plain.name.ged", "plain"},
+        {"noext", "noext"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RW::reportName(String(c.file)).toUtf8(), c.name) << c.file;
+
+    // No file name: the report stays in the store, the run log says why.
+    Bound b;
+    b.pl().setFileName(String(""));
+    std::vector<std::string> log;
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    b.win.reportName = String("");
+    b.rw.EofProcessing();
+    RW::setRunLogSink({});
+    EXPECT_EQ(log, (std::vector<std::string>{"RW Load Report Filename empty"}));
+    EXPECT_TRUE(b.win.reportName.isEmpty());
+}
+
+TEST(RWEndOfFile, ComputerFileTitlesFromFileNames) {
+    Bound b;
+    b.feed({{"0 @F1@ FAM", "1 OBJE", "2 FILE c:\\pics\\a.jpg", "1 OBJE", "2 FILE pics/b.gif", "1 OBJE",
+             "2 FILE photo.jpg", "1 OBJE", "2 FILE dir/"}});
+    b.rw.EofProcessing();
+    std::map<std::string, std::string> titles;
+    for (auto it = b.pl().getIndexIterator(PC::COMPUTERFILE); it.hasNext();) {
+        auto f = it.next();
+        titles[user(*f, 2)] = user(*f, 3);
+    }
+    EXPECT_EQ(titles["c:\\pics\\a.jpg"], "a.jpg");
+    EXPECT_EQ(titles["pics/b.gif"], "b.gif");
+    EXPECT_EQ(titles["photo.jpg"], "");
+    EXPECT_EQ(titles["dir/"], "");
+}
+
+TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
+    Bound b;
+    std::string longNote(150, 'n');
+    b.feed({{"0 @F1@ FAM", "1 SOUR @S1@", "1 MARR", "2 SOUR @S2@"},
+            {"0 @S1@ SOUR", "1 NOTE x"},
+            {"0 @S2@ SOUR"},
+            {"0 @S3@ SOUR", "1 TEXT Transcribed", "1 NOTE y"},
+            {"0 @S4@ SOUR", std::string("1 NOTE " + longNote).c_str()},
+            {"0 @S5@ SOUR", "1 TITL Kept"}});
+    RW::setUser(*b.byXref("F1"), 1, chars("The Smiths"));
+    b.rw.EofProcessing();
+    EXPECT_EQ(user(*b.byXref("S1"), 1), "The Smiths");
+    auto s2 = b.byXref("S2");
+    // Cited by an event: the event's description and its category text.
+    auto pe = b.pl().get(s2->refby->get(0));
+    auto owner = b.pl().get(pe->refby->get(0));
+    ASSERT_EQ(owner->type, PC::GLOBALEVENT);
+    EXPECT_EQ(user(*s2, 1), user(*owner, 1));
+    EXPECT_EQ(user(*s2, 6), user(*owner, 5));
+    EXPECT_EQ(s2->type5, 26);
+    EXPECT_EQ(user(*b.byXref("S3"), 1), "Transcribed");
+    EXPECT_EQ(user(*b.byXref("S4"), 1), std::string(100, 'n'));
+    EXPECT_EQ(user(*b.byXref("S5"), 1), "Kept");
+}
+
+TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
+    Bound b;
+    b.feed({{"0 @N1@ NOTE a"}, {"0 @N2@ NOTE b", "1 RIN 7", "1 REFN r", "2 TYPE t"}});
+    b.rw.EofProcessing();
+    EXPECT_EQ(lines(b.byXref("N1")->notes), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(lines(b.byXref("N2")->notes),
+              (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
+}
+
+TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
+    const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
+    for (const char* file : {"bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged", "USPresidents-ibmpc.ged",
+                             "bronte-utf16le-bom.ged", "ansel-diacritics.ged"}) {
+        std::string path = dir + file;
+        if (!std::filesystem::exists(path)) continue;
+        PlainGedcomWindow win;
+        win.persons = vexomir::make<PL>();
+        win.persons->setFastMode(true);
+        win.persons->setFileName(String(path));
+        RW rw;
+        RW::setRunLogSink([](const String&) {});
+        loadGedcomFile(rw, win, String(path));
+        RW::setRunLogSink({});
+        auto r = Bound::text(*win.persons->loaderr);
+        ASSERT_GE(r.size(), 8u) << file;
+        EXPECT_EQ(r[0], "Stirpola  -  GEDCOM File Load Report for " + path);
+        EXPECT_EQ(r.back(), "End of GEDCOM Record Count") << file;
+        int total = rw.indi_k + rw.fam_k + rw.sour_k + rw.repo_k + rw.obje_k + rw.plac_k + rw.even_k + rw.note_k +
+                    rw.subm_k + rw.unrec_k;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%05d Total Gedcom Records input", total);
+        EXPECT_EQ(r[r.size() - 2], buf) << file;
+        // No record of a reader left unread.
+        // No record of these readers left unread (INDI records have a reader of their own).
+        for (const auto& l : r)
+            if (l.rfind("RECORD NOT READ", 0) == 0)
+                EXPECT_EQ(l.rfind("RECORD NOT READ: INDI", 0), 0u) << file << ": " << l;
+        // Every global evidence record has a description after the fix-ups when it had anything.
+        int sources = 0;
+        for (auto it = win.persons->getIndexIterator(PC::GLOBALEVIDENCE); it.hasNext(); it.next()) ++sources;
+        if (rw.sour_k > 0) EXPECT_GE(sources, rw.sour_k) << file;
+        EXPECT_FALSE(win.reportName.isEmpty()) << file;
+    }
+}

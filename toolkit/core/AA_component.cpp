@@ -1,0 +1,470 @@
+// toolkit/core/AA_component.cpp - children, validation, preferred size, painting, repaint path, focus and theme of AA.
+#include "toolkit/core/AA_component.h"
+
+#include <algorithm>
+
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/FB_static_services.h"
+
+namespace vexomir {
+
+AA::AA() = default;
+
+AA::~AA() {
+    // Children outlive nothing of ours: drop their parent links explicitly so a child kept alive
+    // elsewhere does not see a half-destroyed parent.
+    for (auto& c : children_) c->parent_.reset();
+}
+
+// ---- children ----
+
+void AA::checkAddable(AA*) {}
+
+void AA::add(const Ref<AA>& child, const Constraint& constraint, int index) {
+    if (!child) throw TypeError("AA child must be instance of AA");
+    checkAddable(child.get());
+    if (child.get() == this || child->isAncestorOf(this)) throw ArgumentError("adding container's parent to itself");
+    if (index < -1 || index > getComponentCount()) throw ArgumentError("illegal component position");
+    Ref<AA> keep = child;
+    if (AA* old = child->parent_.get()) {
+        int i = old->indexOf(child.get());
+        if (old == this && i >= 0 && index > i) --index;
+        old->remove(child.get());
+    }
+    if (index < 0) children_.push_back(child);
+    else children_.insert(children_.begin() + index, child);
+    child->parent_ = WeakRef<AA>(this);
+    child->invalidate();
+    if (lm_) lm_->addLayoutComponent(child.get(), constraint);
+}
+
+void AA::remove(AA* child) {
+    if (!child) return;
+    int i = indexOf(child);
+    if (i < 0) return;
+    Ref<AA> keep = children_[static_cast<size_t>(i)];
+    remove(i);
+    if (lm_) {
+        lm_->removeLayoutComponent(child);
+        child->removeAB();
+    }
+}
+
+void AA::remove(int index) {
+    if (index < 0 || index >= getComponentCount()) throw IndexError(index);
+    Ref<AA> c = children_[static_cast<size_t>(index)];
+    children_.erase(children_.begin() + index);
+    c->parent_.reset();
+    invalidate();
+}
+
+void AA::removeAll() {
+    for (int i = getComponentCount() - 1; i >= 0; --i) remove(i);
+}
+
+Ref<AA> AA::getComponent(int i) const {
+    if (i < 0 || i >= getComponentCount()) throw IndexError(i);
+    return children_[static_cast<size_t>(i)];
+}
+
+int AA::indexOf(const AA* c) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+bool AA::isAncestorOf(const AA* c) const {
+    for (AA* p = c ? c->getParent() : nullptr; p; p = p->getParent())
+        if (p == this) return true;
+    return false;
+}
+
+// ---- layout ----
+
+void AA::doLayout() {
+    if (lm_) lm_->layoutContainer(this);
+}
+
+void AA::validate() {
+    if (valid_) return;
+    doLayout();
+    // Copy: a child's layout may not change our children, but keep them alive meanwhile.
+    std::vector<Ref<AA>> kids = children_;
+    for (auto& c : kids) c->validate();
+    valid_ = true;
+}
+
+void AA::invalidate() {
+    prfsz_ = setprfsz_;
+    hasPrfsz_ = hasSetprfsz_;
+    if (lm_) lm_->invalidateLayout(this);
+    for (AA* c = this; c; c = c->getParent()) c->valid_ = false;
+}
+
+// ---- sizes ----
+
+Dimension AA::getPreferredSize() {
+    if (hasSetprfsz_) return setprfsz_;
+    if (hasPrfsz_) return prfsz_;
+    if (lm_) {
+        prfsz_ = lm_->preferredLayoutSize(this);
+        hasPrfsz_ = true;
+        return prfsz_;
+    }
+    Dimension d;
+    if (getComponentPreferredSize(d)) {
+        prfsz_ = d;
+        hasPrfsz_ = true;
+        return d;
+    }
+    return Dimension{0, 0};
+}
+
+bool AA::getComponentPreferredSize(Dimension& out) {
+    if (!lm_) return false;
+    out = lm_->preferredLayoutSize(this);
+    return true;
+}
+
+void AA::setPreferredSize(const Dimension& d) {
+    setprfsz_ = d;
+    hasSetprfsz_ = true;
+    prfsz_ = d;
+    hasPrfsz_ = true;
+    invalidate();
+}
+
+void AA::setBounds(int x, int y, int w, int h) {
+    bool resized = w != w_ || h != h_;
+    x_ = x;
+    y_ = y;
+    w_ = w;
+    h_ = h;
+    if (resized) invalidate();
+}
+
+// ---- state ----
+
+bool AA::isShowing() const {
+    if (!visible_) return false;
+    const AA* c = this;
+    while (!c->isRootPane()) {
+        c = c->getParent();
+        if (!c || !c->visible_) return false;
+    }
+    return c->isWindowShowing();
+}
+
+Color AA::getForeground() const {
+    for (const AA* c = this; c; c = c->getParent())
+        if (!c->foreground_.isNull()) return c->foreground_;
+    return Color();
+}
+
+Color AA::getBackground() const {
+    for (const AA* c = this; c; c = c->getParent())
+        if (!c->background_.isNull()) return c->background_;
+    return Color();
+}
+
+Font AA::getFont() const {
+    for (const AA* c = this; c; c = c->getParent())
+        if (!c->font_.isNull()) return c->font_;
+    return Font();
+}
+
+// ---- painting ----
+
+void AA::paint(Graphics& g) {
+    if (nolayout_) return;
+    paintBody(g);
+    if (!children_.empty()) {
+        Rectangle clip = g.getClipBounds();
+        Ref<Graphics> cg = g.create();
+        std::vector<Ref<AA>> kids = children_;
+        for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
+            AA* c = kids[static_cast<size_t>(i)].get();
+            if (c->doNotLayout() || !c->isVisible()) continue;
+            if (!c->isValid()) c->validate();
+            Rectangle r = clip.intersection(c->getBounds());
+            if (r.width <= 0 || r.height <= 0) continue;
+            cg->setClip(r);
+            Font f = c->getFont();
+            if (!f.isNull()) cg->setFont(f);
+            Color fg = c->getForeground();
+            if (!fg.isNull()) cg->setColor(fg);
+            cg->setPaintMode();
+            cg->translate(c->getX(), c->getY());
+            c->paint(*cg);
+            cg->translate(-c->getX(), -c->getY());
+        }
+        cg->dispose();
+    }
+    paintBorder(g);
+}
+
+void AA::paintBody(Graphics& g) {
+    if (!paintbackground_) return;
+    Color bg = getBackground();
+    if (bg.isNull()) return;
+    Rectangle r = g.getClipBounds();
+    Color old = g.getColor();
+    g.setColor(bg);
+    g.fillRect(r.x, r.y, r.width, r.height);
+    g.setColor(old);
+}
+
+void AA::repaintDirect() { repaintDirect(0, 0, w_, h_); }
+
+void AA::repaintDirect(int x, int y, int w, int h) {
+    if (!isShowing()) return;
+    repaint2(x, y, w, h, this);
+}
+
+void AA::repaint2(int x, int y, int w, int h, AA* target) {
+    AA* c = this;
+    while (true) {
+        AA* p = c->getParent();
+        if (!p) return;
+        if (x < 0) {
+            w += x;
+            x = 0;
+            if (w <= 0) return;
+        }
+        if (y < 0) {
+            h += y;
+            y = 0;
+            if (h <= 0) return;
+        }
+        if (int64_t(x) + w > c->w_) {
+            w = c->w_ - x;
+            if (w <= 0) return;
+        }
+        if (int64_t(y) + h > c->h_) {
+            h = c->h_ - y;
+            if (h <= 0) return;
+        }
+        x += c->x_;
+        y += c->y_;
+        Insets in = p->getInsets();
+        if (x < in.left) {
+            w = x + w - in.left;
+            x = in.left;
+            if (w <= 0) return;
+        }
+        if (y < in.top) {
+            h = y + h - in.top;
+            y = in.top;
+            if (h <= 0) return;
+        }
+        if (int64_t(x) + w > p->w_ - in.right) {
+            w = (p->w_ - in.right) - x;
+            if (w <= 0) return;
+        }
+        if (int64_t(y) + h > p->h_ - in.bottom) {
+            h = (p->h_ - in.bottom) - y;
+            if (h <= 0) return;
+        }
+        if (p->isRootPane()) {
+            p->postPaintEvent(x, y, w, h, target);
+            return;
+        }
+        c = p;
+    }
+}
+
+void AA::paintDragArea(Graphics& g, bool active, int x, int y, int w, int h) {
+    Ref<IH> ih = getIH();
+    Color dot = active ? ih->getPrimary1() : ih->getSecondary1();
+    g.translate(x, y);
+    g.setColor(backselected_ || active ? selectedcolor_ : getBackground());
+    g.fillRect(0, 0, w, h);
+    if (w - 4 >= 3 && h - 4 >= 3) {
+        g.setColor(dot);
+        for (int i = 3; i <= w - 4; i += 4) {
+            for (int j = 3; j <= h - 4; j += 4) {
+                g.drawLine(i, j, i, j);
+                g.drawLine(i + 2, j + 2, i + 2, j + 2);
+            }
+        }
+    }
+    g.translate(-x, -y);
+}
+
+// ---- theme ----
+
+void AA::uiColors(IH& ih) {
+    background_ = ih.getSecondary3();
+    foreground_ = ih.getBlack();
+    disabledcolor_ = ih.getSecondary2();
+    focuscolor_ = ih.getPrimary2();
+    selectedcolor_ = ih.getPrimary3();
+    bordertextcolor_ = ih.getPrimary1();
+    bordercolor_ = ih.getSecondary1();
+}
+
+void AA::uiFonts(IH& ih) {
+    font_ = ih.getSystemFont();
+    borderfont_ = ih.getLabelFont();
+    bordertextwidth_ = bordertext_.isNull() ? 0 : FB::getStringWidth(bordertext_, borderfont_);
+}
+
+Ref<IH> AA::getIH() const {
+    AB* ab = const_cast<AA*>(this)->getABOrNull();
+    if (ab) return ab->getIH();
+    return AH::getCurrentInstance();
+}
+
+void AA::trees(AA* c) {
+    if (AB* ab = getABOrNull()) ab->trees(c);
+}
+void AA::colorTree(AA* c) {
+    if (AB* ab = getABOrNull()) {
+        ab->colorTree(c);
+        ab->calcTree(c);
+    }
+}
+void AA::fontTree(AA* c) {
+    if (AB* ab = getABOrNull()) {
+        ab->fontTree(c);
+        ab->calcTree(c);
+    }
+}
+void AA::calcTree(AA* c) {
+    if (AB* ab = getABOrNull()) ab->calcTree(c);
+}
+
+// ---- root pane ----
+
+AB* AA::findAB(bool fail) {
+    if (AA* cached = ab_.get()) return static_cast<AB*>(cached);
+    for (AA* c = this; c; c = c->getParent()) {
+        if (c->isRootPane()) {
+            ab_ = WeakRef<AA>(c);
+            return static_cast<AB*>(c);
+        }
+    }
+    if (fail) throw StateError("No instance of AB found");
+    return nullptr;
+}
+
+AB* AA::getAB() { return findAB(true); }
+AB* AA::getABOrNull() { return findAB(false); }
+
+AA* AA::getRootPane() {
+    AA* last = nullptr;
+    for (AA* c = this; c; c = c->getParent()) {
+        if (c->isRootPane()) return last;
+        last = c;
+    }
+    return nullptr;
+}
+
+bool AA::getRectInRootPane(Rectangle& out) {
+    AA* layer = getRootPane();
+    if (!layer) return false;
+    if (layer == this) {
+        out = {0, 0, w_, h_};
+        return true;
+    }
+    Rectangle r = getBounds();
+    for (AA* p = getParent(); p; p = p->getParent()) {
+        r.x += p->x_;
+        r.y += p->y_;
+        if (p == layer) {
+            r.x -= layer->x_;
+            r.y -= layer->y_;
+            break;
+        }
+    }
+    out = r;
+    return true;
+}
+
+AA* AA::getContentPane() {
+    AB* ab = getABOrNull();
+    return ab ? ab->getContentPane() : nullptr;
+}
+AA* AA::getPopupPane() {
+    AB* ab = getABOrNull();
+    return ab ? ab->getPopupPane() : nullptr;
+}
+bool AA::isWaitCursor() {
+    AB* ab = getABOrNull();
+    return ab ? ab->isWaitCursor() : false;
+}
+void AA::doBeep() {
+    if (AB* ab = getABOrNull()) ab->doBeep();
+}
+void AA::dropPopups() {
+    if (AB* ab = getABOrNull()) ab->dropPopups();
+}
+
+// ---- focus ----
+
+void AA::processFocusEvent(int id) {
+    AB* ab = getABOrNull();
+    if (id == FOCUS_GAINED) {
+        focus_ = true;
+        if (ab) ab->setCurrentFocussed(this);
+    } else if (id == FOCUS_LOST) {
+        focus_ = false;
+        if (ab) ab->setPreviousFocussed(this);
+    }
+}
+
+void AA::requestFocus() {
+    if (!isFocusTraversable()) return;
+    if (AB* ab = getABOrNull()) ab->requestFocusFor(this);
+}
+
+bool AA::requestFirstFocus() {
+    std::vector<Ref<AA>> kids = children_;
+    for (auto& c : kids)
+        if (c->requestFirstFocus()) return true;
+    if (isFocusTraversable()) {
+        requestFocus();
+        return true;
+    }
+    return false;
+}
+
+void AA::requestNextFocus() {
+    AA* p = getParent();
+    if (!focus_ || !p) return;
+    int i = p->indexOf(this);
+    for (int k = i + 1; k < p->getComponentCount(); ++k) {
+        Ref<AA> s = p->getComponent(k);
+        if (s->isFocusTraversable()) {
+            s->requestFocus();
+            return;
+        }
+    }
+    p->requestFocus();
+}
+
+void AA::requestPreviousFocus() {
+    AA* p = getParent();
+    if (!focus_ || !p) return;
+    int i = p->indexOf(this);
+    for (int k = i - 1; k >= 0; --k) {
+        Ref<AA> s = p->getComponent(k);
+        if (s->isFocusTraversable()) {
+            s->requestFocus();
+            return;
+        }
+    }
+    p->requestFocus();
+}
+
+AA* AA::getCurrentFocussed() { return getAB()->getCurrentFocussedRecord(); }
+AA* AA::getPreviousFocussed() { return getAB()->getPreviousFocussedRecord(); }
+
+String AA::toString() const {
+    return String(std::string(className()) + "[" + std::to_string(x_) + "," + std::to_string(y_) + "," +
+                  std::to_string(w_) + "x" + std::to_string(h_) + (visible_ ? "" : ",hidden") +
+                  (valid_ ? "" : ",invalid") + "]");
+}
+
+}  // namespace vexomir

@@ -1,0 +1,315 @@
+// toolkit/core/AA_component.h - AA, the lightweight base component: children, layout, painting, borders, theme hooks.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/color.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/graphics.h"
+#include "platform/lang/lang_array.h"
+#include "platform/lang/lang_object.h"
+#include "toolkit/core/ID_layout_manager.h"
+#include "toolkit/core/IH_theme.h"
+
+namespace vexomir {
+
+class AB;
+
+/// Base of every visible element. A lightweight container: no native window of its own; its
+/// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
+/// weakly, so removing a child from its parent releases it unless someone else holds it.
+///
+/// Paint order: body, then the children from the last index to the first (child 0 lies on top),
+/// then the border. The platform repaint is never used: repaintDirect climbs to the root pane,
+/// which posts a paint request and paints later on the event thread. Colours and fonts inherit
+/// from the parent while unset. Everything but repaintDirect runs on the event thread;
+/// repaintDirect only reads the tree.
+class AA : public Object {
+public:
+    // Border types and modifiers.
+    static constexpr int NONE = 0, OWN = 1, OTHER = 2, EMPTY = 3, STANDARD = 4;
+    static constexpr int FULL = 0, SIDES = 2;
+    // Size selectors, alignments, directions, orientations, movement senses.
+    static constexpr int NORMAL = 0, SMALLER = 1;
+    static constexpr int CENTER = 0, TOP = 1, LEFT = 2, BOTTOM = 3, RIGHT = 4;
+    static constexpr int NORTH = 1, EAST = 3, SOUTH = 5, WEST = 7;
+    static constexpr int HORIZONTAL = 0, VERTICAL = 1;
+    static constexpr int AWAYFROMHOME = 2, TOWARDSHOME = 3;
+    /// The constraint that keeps a child out of every layout.
+    static constexpr const char* NOLAYOUT = "donotlayout";
+    // Platform focus event ids.
+    static constexpr int FOCUS_GAINED = 1004, FOCUS_LOST = 1005;
+
+    AA();
+    ~AA() override;
+    const char* className() const override { return "AA"; }
+
+    // ---- children ----
+    /// Adds child at index (-1: at the end) and then hands the constraint, unchanged, to the
+    /// toolkit layout manager. A null child fails with "AA child must be instance of AA"; a child
+    /// that is this component or one of its ancestors fails with ArgumentError. A child that has
+    /// a parent leaves it first.
+    void add(const Ref<AA>& child, const Constraint& constraint = Constraint(), int index = -1);
+    void add(const Ref<AA>& child, int index) { add(child, Constraint(), index); }
+    /// Removes child (null does nothing); then, only with a toolkit layout manager, tells it and
+    /// clears the child's cached root pane.
+    virtual void remove(AA* child);
+    /// Removes the child at index through the container alone (the layout manager is not told).
+    void remove(int index);
+    /// Removes every child, last first; the layout manager is not told.
+    virtual void removeAll();
+    int getComponentCount() const { return static_cast<int>(children_.size()); }
+    /// Fails with IndexError outside 0 .. count-1.
+    Ref<AA> getComponent(int i) const;
+    /// -1 when c is not a child.
+    int indexOf(const AA* c) const;
+    /// The parent; null when there is none.
+    AA* getParent() const { return parent_.get(); }
+    AA* getAAParent() const { return parent_.get(); }
+    bool isAncestorOf(const AA* c) const;
+
+    // ---- layout ----
+    void setLayoutManager(const Ref<ID>& lm) { lm_ = lm; }
+    const Ref<ID>& getLayoutManager() const { return lm_; }
+    virtual void doLayout();
+    /// Lays this component out when invalid, then its children.
+    virtual void validate();
+    /// Resets the cached preferred size to the explicit one, tells the layout manager, then marks
+    /// this component and its ancestors invalid.
+    virtual void invalidate();
+    bool isValid() const { return valid_; }
+    void setInvalidateStop(bool b) { invalidatestop_ = b; }
+    void setDoNotLayout(bool b) { nolayout_ = b; }
+    bool doNotLayout() const { return nolayout_; }
+
+    // ---- sizes and bounds ----
+    /// Explicit size, cached size, layout's size (cached), natural size (cached), else 0 by 0.
+    virtual Dimension getPreferredSize();
+    /// The layout manager's preferred size; false when there is none (widgets override).
+    virtual bool getComponentPreferredSize(Dimension& out);
+    void setPreferredSize(const Dimension& d);
+    void setPreferredSize(int w, int h) { setPreferredSize(Dimension{w, h}); }
+    bool hasExplicitPreferredSize() const { return hasSetprfsz_; }
+    int getX() const { return x_; }
+    int getY() const { return y_; }
+    int getWidth() const { return w_; }
+    int getHeight() const { return h_; }
+    Rectangle getBounds() const { return {x_, y_, w_, h_}; }
+    Dimension getSize() const { return {w_, h_}; }
+    Point getLocation() const { return {x_, y_}; }
+    /// A change of size invalidates the component.
+    virtual void setBounds(int x, int y, int w, int h);
+    void setBounds(const Rectangle& r) { setBounds(r.x, r.y, r.width, r.height); }
+    void setLocation(int x, int y) { setBounds(x, y, w_, h_); }
+    void setSize(int w, int h) { setBounds(x_, y_, w, h); }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+
+    // ---- state ----
+    virtual void setVisible(bool b) { visible_ = b; }
+    bool isVisible() const { return visible_; }
+    /// Visible, under a root pane whose window shows, with every AA in between visible.
+    virtual bool isShowing() const;
+    void setEnabled(bool b) { enabled_ = b; }
+    bool isEnabled() const { return enabled_; }
+    /// Own colour or font, else the parent's (null at the top).
+    Color getForeground() const;
+    Color getBackground() const;
+    Font getFont() const;
+    void setForeground(const Color& c) { foreground_ = c; }
+    void setBackground(const Color& c) { background_ = c; }
+    void setFont(const Font& f) { font_ = f; }
+    void setPaintBackground(bool b) { paintbackground_ = b; }
+    bool getPaintBackground() const { return paintbackground_; }
+    void setBackgroundSelected(bool b) { backselected_ = b; }
+    bool isBackgroundSelected() const { return backselected_; }
+    Color getDisabledColor() const { return disabledcolor_; }
+    Color getFocusColor() const { return focuscolor_; }
+    Color getSelectedColor() const { return selectedcolor_; }
+
+    // ---- painting ----
+    virtual void paint(Graphics& g);
+    /// Only paint(g): the area is not cleared first.
+    virtual void update(Graphics& g) { paint(g); }
+    /// Fills the clip with the background colour when paintbackground is set.
+    virtual void paintBody(Graphics& g);
+    /// Do nothing: the toolkit never uses the platform repaint.
+    virtual void repaint() {}
+    virtual void repaint(int, int, int, int) {}
+    /// Asks the root pane to paint this component later (nothing when not showing).
+    void repaintDirect();
+    void repaintDirect(int x, int y, int w, int h);
+    /// Carries a repaint rectangle up to the root pane, clipping it on the way.
+    void repaint2(int x, int y, int w, int h, AA* target);
+    /// The dotted grip of a splitter or sash.
+    void paintDragArea(Graphics& g, bool active, int x, int y, int w, int h);
+
+    // ---- borders ----
+    void setBorder(int type);
+    void setBorder(AA* painter, int type);
+    void setBorder(const CharArray& text);
+    void setBorder(const CharArray& text, int type);
+    void setBorder(const String& text);
+    void setBorder(const char* text) { setBorder(String(text)); }
+    void setBorder(const String& text, int type);
+    void setBorder(const String& text, int type, int top, int left, int bottom, int right);
+    void setBorder(const String& text, int type, int width, int top, int left, int bottom, int right);
+    void setBorderText(const String& text);
+    void setBorderChars(const CharArray& text);
+    void setBorderModifier(int modifier);
+    void setBorderDrops(bool top, bool left, bool bottom, bool right);
+    bool getBorderDropTop() const { return borderdrops_[0] != 0; }
+    bool getBorderDropLeft() const { return borderdrops_[1] != 0; }
+    bool getBorderDropBottom() const { return borderdrops_[2] != 0; }
+    bool getBorderDropRight() const { return borderdrops_[3] != 0; }
+    void setBorderColor(const Color& c) { bordercolor_ = c; }
+    Color getBorderColor() const { return bordercolor_; }
+    int getBorderType() const { return bordertype_; }
+    int getBorderWidth() const { return borderwidth_; }
+    int getBorderModifier() const { return bordermodifier_; }
+    String getBorderText() const { return bordertext_; }
+    int getBorderTextWidth() const { return bordertextwidth_; }
+    /// The border's insets, a fresh value each time (cached until the border changes).
+    virtual Insets getBorderInsets();
+    /// The insets of the border this component paints for others (type OTHER).
+    virtual Insets getCustomBorderInsets() { return getBorderInsets(); }
+    /// What layouts use: the border's insets.
+    virtual Insets getInsets() { return getBorderInsets(); }
+    virtual void paintBorder(Graphics& g);
+    virtual void paintOwnBorder(Graphics&) {}
+    virtual void paintCustomBorder(AA*, Graphics&) {}
+
+    // ---- theme ----
+    virtual void uiColors(IH& ih);
+    virtual void uiFonts(IH& ih);
+    virtual void uiCalc() {}
+    /// The root pane's theme when under one, else the current theme.
+    Ref<IH> getIH() const;
+    /// The walks of the root pane over c's subtree (nothing when not under a root pane).
+    void trees(AA* c);
+    void colorTree(AA* c);
+    void fontTree(AA* c);
+    void calcTree(AA* c);
+
+    // ---- root pane ----
+    /// The root pane above (cached); fails with "No instance of AB found".
+    AB* getAB();
+    /// The same search; null when there is none.
+    AB* getABOrNull();
+    void removeAB() { ab_.reset(); }
+    /// The layer directly under the root pane that holds this component; null for the root pane
+    /// itself or outside one.
+    AA* getRootPane();
+    /// Bounds in that layer's coordinates; false when there is no layer.
+    bool getRectInRootPane(Rectangle& out);
+    AA* getContentPane();
+    AA* getPopupPane();
+    bool isWaitCursor();
+    void doBeep();
+    /// Closes the open pop-ups of the root pane's pop-up pane.
+    void dropPopups();
+    virtual bool isRootPane() const { return false; }
+
+    // ---- focus ----
+    /// Focus gained (1004) or lost (1005): keeps the flag and tells the root pane.
+    virtual void processFocusEvent(int id);
+    virtual bool isFocusTraversable() { return false; }
+    /// Asks for the focus only when focus-traversable.
+    virtual void requestFocus();
+    bool hasFocus() const { return focus_; }
+    bool requestFirstFocus();
+    void requestNextFocus();
+    void requestPreviousFocus();
+    AA* getCurrentFocussed();
+    AA* getPreviousFocussed();
+    void reportKeyEventToParent(bool b) { reportkey_ = b; }
+    void reportMouseEventToParent(bool b) { reportmouse_ = b; }
+    bool reportsKeyEventsToParent() const { return reportkey_; }
+    bool reportsMouseEventsToParent() const { return reportmouse_; }
+
+    // ---- hooks that widgets and panels override ----
+    virtual void setEditable(bool) {}
+    virtual void setPending(bool) {}
+    virtual bool isPending() { return false; }
+    virtual void dispose() {}
+    virtual void doClick() {}
+    virtual void flipTextCursor() {}
+
+    // ---- number, case and log helpers ----
+    /// Decimal text of value, zero-padded after the sign to width digits (at most 32 chars).
+    static String parseString(int value, int width = 0);
+    static CharArray parseChars(int value, int width = 0);
+    /// c - '0' for a digit; any other char fails with "Invalid digit".
+    static int parseInt(char16_t c);
+    /// 0 for a null string; otherwise as parseInt(CharArray), the string as the failure text.
+    static int parseInt(const String& s);
+    /// Digit sums without testing the chars; 10 chars summed in 64 bits, more fail.
+    static int parseInt(const CharArray& a);
+    static int parseInt(const CharArray& a, int first, int last);
+    static int64_t parseLong(const CharArray& a);
+    /// Base-62 digits ("0"-"9", "A"-"Z", "a"-"z"), an optional sign; digits not tested.
+    static int64_t parseLong(const CharArray& a, int radix);
+    static CharArray upperNewCopy(const CharArray& a);
+    static CharArray lowerNewCopy(const CharArray& a);
+    static CharArray upperSameCopy(const CharArray& a);
+    static CharArray lowerSameCopy(const CharArray& a);
+    static void log(const String& a);
+    static void log(const String& a, const String& b);
+    static void log(const String& a, int64_t n);
+    String getString() const { return toString(); }
+    String toString() const override;
+
+protected:
+    /// The one path of every setBorder: records the painter, clamps type and width, stores the
+    /// margins and the title, marks the insets for recomputing and invalidates. Widgets that
+    /// refuse borders override it and fail before anything changes.
+    virtual void setBorderImpl(AA* painter, int type, const String& text, int width, int top, int left, int bottom,
+                               int right);
+    /// Called for every add before anything changes; widgets without children fail here with
+    /// "<class> cannot have children".
+    virtual void checkAddable(AA* child);
+    /// The root pane overrides it to post a paint request (rectangle in its coordinates).
+    virtual void postPaintEvent(int, int, int, int, AA*) {}
+    /// Whether this component's window shows (the root pane overrides it).
+    virtual bool isWindowShowing() const { return false; }
+
+private:
+    int calcHeight();
+    AB* findAB(bool fail);
+
+    WeakRef<AA> parent_;
+    std::vector<Ref<AA>> children_;
+    WeakRef<AA> ab_;  // the cached root pane, held as the AA it is
+    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+    bool visible_ = true, enabled_ = true, valid_ = false;
+    Color foreground_, background_;
+    Font font_;
+
+    bool focus_ = false;
+    bool nolayout_ = false;
+    bool paintbackground_ = true;
+    bool reportmouse_ = false;
+    bool reportkey_ = false;
+    bool backselected_ = false;
+    Color disabledcolor_, focuscolor_, selectedcolor_;
+    Ref<ID> lm_;
+    Dimension setprfsz_;
+    bool hasSetprfsz_ = false;
+    Dimension prfsz_;
+    bool hasPrfsz_ = false;
+    Insets cains_{-1, 0, 0, 0};
+    bool invalidatestop_ = false;
+
+    int8_t bordertype_ = NONE;
+    Color bordercolor_, bordertextcolor_;
+    int8_t borderwidth_ = 0;
+    Insets bordermargin_;
+    WeakRef<AA> bordercomp_;
+    String bordertext_;
+    Font borderfont_;
+    int bordertextwidth_ = 0;
+    int8_t bordermodifier_ = FULL;
+    int8_t borderdrops_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace vexomir

@@ -1,0 +1,176 @@
+// toolkit/core/AB_root_pane.cpp - the panes, theme walks, focus hand-over and paint requests of AB.
+#include "toolkit/core/AB_root_pane.h"
+
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/LB_root_pane_layout.h"
+
+namespace vexomir {
+
+AB::AB() {
+    setLayoutManager(make<LB>());
+    glass_ = make<CA>();
+    menu_ = make<CA>();
+    popup_ = make<CA>();
+    content_ = make<CA>();
+    // The glass, menu and pop-up panes show only what is put in them.
+    glass_->setPaintBackground(false);
+    menu_->setPaintBackground(false);
+    popup_->setPaintBackground(false);
+    add(glass_, "G");
+    add(menu_, "M");
+    add(popup_, "P");
+    add(content_, "C");
+}
+
+void AB::setMenuBar(const Ref<AA>& bar) {
+    if (menubar_) remove(menubar_.get());
+    menubar_ = bar;
+    if (bar) add(bar, "B");
+}
+
+Ref<IH> AB::getIH() const {
+    if (ih_) return ih_;
+    return AH::getCurrentInstance();
+}
+
+void AB::walkColors(AA* c, IH& ih) {
+    c->uiColors(ih);
+    for (int i = 0; i < c->getComponentCount(); ++i) walkColors(c->getComponent(i).get(), ih);
+}
+void AB::walkFonts(AA* c, IH& ih) {
+    c->uiFonts(ih);
+    for (int i = 0; i < c->getComponentCount(); ++i) walkFonts(c->getComponent(i).get(), ih);
+}
+void AB::walkBoth(AA* c, IH& ih) {
+    c->uiColors(ih);
+    c->uiFonts(ih);
+    for (int i = 0; i < c->getComponentCount(); ++i) walkBoth(c->getComponent(i).get(), ih);
+}
+
+void AB::colorTree(AA* c) {
+    if (!c) return;
+    Ref<IH> ih = getIH();
+    walkColors(c, *ih);
+}
+void AB::fontTree(AA* c) {
+    if (!c) return;
+    Ref<IH> ih = getIH();
+    walkFonts(c, *ih);
+}
+void AB::calcTree(AA* c) {
+    if (!c) return;
+    c->uiCalc();
+    for (int i = 0; i < c->getComponentCount(); ++i) calcTree(c->getComponent(i).get());
+}
+void AB::trees(AA* c) {
+    if (!c) return;
+    Ref<IH> ih = getIH();
+    walkBoth(c, *ih);
+    calcTree(c);
+    if (windowCalc) windowCalc();
+}
+
+std::vector<AA*> AB::parts() const {
+    std::vector<AA*> v{content_.get()};
+    if (menubar_) v.push_back(menubar_.get());
+    v.push_back(menu_.get());
+    v.push_back(popup_.get());
+    v.push_back(glass_.get());
+    return v;
+}
+
+void AB::colorTrees() {
+    for (AA* p : parts()) {
+        colorTree(p);
+        calcTree(p);
+    }
+    if (windowCalc) windowCalc();
+}
+void AB::fontTrees() {
+    auto ps = parts();
+    for (AA* p : ps) fontTree(p);
+    for (AA* p : ps) calcTree(p);
+    if (windowCalc) windowCalc();
+}
+void AB::trees() {
+    auto ps = parts();
+    Ref<IH> ih = getIH();
+    for (AA* p : ps) walkBoth(p, *ih);
+    for (AA* p : ps) calcTree(p);
+    if (windowCalc) windowCalc();
+}
+
+void AB::requestFocusFor(AA* c) {
+    AA* old = current_.get();
+    if (old == c && c && c->hasFocus()) return;
+    if (old && old != c && old->hasFocus()) old->processFocusEvent(FOCUS_LOST);
+    if (c) c->processFocusEvent(FOCUS_GAINED);
+}
+
+// ---- paint requests ----
+
+void AB::postPaintEventFor(int x, int y, int w, int h, AA* target) {
+    std::function<void()> poster;
+    {
+        std::lock_guard<std::mutex> g(qlock_);
+        queue_.push_back(PaintRequest{Rectangle{x, y, w, h}, WeakRef<AA>(target), target == nullptr});
+        poster = poster_;
+    }
+    if (poster) poster();
+}
+
+void AB::setPaintPoster(std::function<void()> poster) {
+    std::lock_guard<std::mutex> g(qlock_);
+    poster_ = std::move(poster);
+}
+
+int AB::pendingPaintRequests() const {
+    std::lock_guard<std::mutex> g(qlock_);
+    return static_cast<int>(queue_.size());
+}
+
+void AB::processPaintRequests(Graphics& g) {
+    while (true) {
+        PaintRequest r;
+        {
+            std::lock_guard<std::mutex> lk(qlock_);
+            if (queue_.empty()) return;
+            r = queue_.front();
+            queue_.pop_front();
+        }
+        paintRequest(g, r);
+    }
+}
+
+void AB::paintRequest(Graphics& g, const PaintRequest& r) {
+    Ref<Graphics> cg = g.create();
+    cg->setClip(r.area);
+    cg->setPaintMode();
+    if (r.whole) {
+        if (!isValid()) validate();
+        paint(*cg);
+        cg->dispose();
+        return;
+    }
+    Ref<AA> t = r.target.lock();
+    if (!t || !isAncestorOf(t.get())) {
+        cg->dispose();
+        return;
+    }
+    int dx = 0, dy = 0;
+    for (AA* c = t.get(); c && c != this; c = c->getParent()) {
+        dx += c->getX();
+        dy += c->getY();
+    }
+    cg->translate(dx, dy);
+    Font f = t->getFont();
+    if (!f.isNull()) cg->setFont(f);
+    Color fg = t->getForeground();
+    if (!fg.isNull()) cg->setColor(fg);
+    if (!t->isValid()) t->validate();
+    t->paint(*cg);
+    cg->dispose();
+}
+
+}  // namespace vexomir

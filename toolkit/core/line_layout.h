@@ -1,0 +1,60 @@
+// toolkit/core/line_layout.h - the shared rules of the row and column layouts (LD, LE).
+#pragma once
+#include <vector>
+
+#include "platform/lang/lang_object.h"
+#include "toolkit/core/ID_layout_manager.h"
+
+namespace vexomir {
+
+/// Children along one axis: "P" children get their preferred length, every other laid-out child
+/// ("G" or any other text) an equal share of what is left, the remainder pixels going to the first
+/// grid children. Across the axis a child spans the inner box, or with the centring flag keeps its
+/// preferred size and is centred. Sizes are computed once per invalidation.
+class LineLayout : public Object, public ID {
+public:
+    static constexpr const char* PREF = "P";
+    static constexpr const char* GRID = "G";
+
+    void addLayoutComponent(AA* child, const Constraint& c) override;
+    void removeLayoutComponent(AA* child) override;
+    void layoutContainer(AA* container) override;
+    void invalidateLayout(AA*) override { sizes_ = IntArray(); }
+    Dimension preferredLayoutSize(AA* container) override;
+    int getGap() const { return gap_; }
+
+protected:
+    LineLayout(bool vertical, int gap, bool centre, const char* duplicate)
+        : vertical_(vertical), gap_(gap < 0 ? 0 : gap), centre_(centre), duplicate_(duplicate) {}
+
+private:
+    void compute(AA* container);
+    bool isPref(const AA* c) const;
+
+    bool vertical_;
+    int gap_;
+    bool centre_;
+    const char* duplicate_;
+    std::vector<WeakRef<AA>> prf_;
+    IntArray sizes_;  // one length per child index; null when not computed
+};
+
+/// The row layout: children side by side, left to right.
+class LD : public LineLayout {
+public:
+    LD() : LD(0, false) {}
+    explicit LD(int gap) : LD(gap, false) {}
+    LD(int gap, bool centreVertically) : LineLayout(false, gap, centreVertically, "LD object already added") {}
+    const char* className() const override { return "LD"; }
+};
+
+/// The column layout: children one under the other, top to bottom.
+class LE : public LineLayout {
+public:
+    LE() : LE(0, false) {}
+    explicit LE(int gap) : LE(gap, false) {}
+    LE(int gap, bool centreHorizontally) : LineLayout(true, gap, centreHorizontally, "LE object already added") {}
+    const char* className() const override { return "LE"; }
+};
+
+}  // namespace vexomir
