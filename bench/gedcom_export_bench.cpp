@@ -103,6 +103,22 @@ void BM_ExportGedcom(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Couples of like names give many equal sort keys; ordering them must stay fast.
+void BM_SortEqualKeys(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::unordered_map<int, CharArray> keys;
+    for (int i = 1; i <= n; ++i) keys[i] = text(i % 4 ? "1850-01-01Smith" : "1850-01-01Jones");
+    RX rx;
+    for (auto _ : state) {
+        BB ids(n);
+        for (int i = 1; i <= n; ++i) ids.add(i);
+        rx.sort(ids, keys);
+        benchmark::DoNotOptimize(ids.get(0));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_SortEqualKeys)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

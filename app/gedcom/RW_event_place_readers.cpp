@@ -2,6 +2,7 @@
 #include "app/gedcom/RW_record_reader.h"
 
 #include <cmath>
+#include <string>
 
 #include "toolkit/util/BW_grid_converter.h"
 
@@ -28,7 +29,11 @@ int afterWords(const CharArray& l, int words) {
 
 void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, const PA& reportRec,
                      Ref<PA>* last) {
-    int8_t q = quayCode(quay, aftertagpos, "QUAY");
+    // The tag path of the QUAY line, taken from its report message ("UNRECOGNISED EVEN.QUAY TAG: ").
+    std::string path(msg);
+    if (path.rfind("UNRECOGNISED ", 0) == 0) path = path.substr(13);
+    if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
+    int8_t q = quayCode(quay, aftertagpos, path.c_str());
     CharArray sl;
     while (!(sl = getRequestedLevel(lines, level)).isNull()) {
         String t = getTag(sl);

@@ -1,11 +1,476 @@
 // app/gedcom/RW_media_reader.cpp - the GEDCOM record reader's OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
 #include "app/gedcom/RW_record_reader.h"
 
+#include <random>
+#include <unordered_set>
+
+#include "app/frame/services/frame_services.h"
+#include "app/gedcom/media_file_writer.h"
+#include "platform/io/file.h"
+
 namespace stirpola {
 
 using namespace vexomir;
 
+namespace {
+
+bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+
+bool is(const String& t, std::initializer_list<const char16_t*> tags) {
+    for (const char16_t* s : tags)
+        if (t.str() == s) return true;
+    return false;
+}
+
+String text(const CharArray& a) { return a.isNull() ? String("") : String::fromChars(a); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// OBJE
+
+void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
+    if (!ev) return;
+    PA& r = *ev;
+    Ref<BP> blob = make<BP>(10, 10);
+    CharArray file, form, title, next, sshow, scbk;
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        String t = getTag(line);
+        const std::u16string& s = t.str();
+        bool hv = hasValue(*this, line);
+        if (s == u"FORM") {
+            if (!hv) continue;
+            int from = aftertagpos;
+            if (from < line.length() && line[from] == u'*') ++from;
+            if (from < line.length() && line[from] == u'.') ++from;
+            CharArray f = copyField(line, from).clone();
+            upperInPlace(f);
+            form = equals2(f, String("JPEG")) ? String("JPG").toCharArray() : f;
+        } else if (s == u"TITL") {
+            if (!hv) continue;
+            title = copyField(line, aftertagpos);
+            setUser(r, 1, title);
+        } else if (s == u"FILE" || s == u"_FILE") {
+            if (hv) file = copyField(line, aftertagpos);
+        } else if (s == u"BLOB") {
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"CONT")
+                    blob->add(copyField(sl, aftertagpos));
+                else
+                    recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, r.notes.get());
+            }
+        } else if (s == u"OBJE") {
+            if (!hv) continue;
+            // The first token of the value between at signs: "@M2@" gives M2.
+            int a = aftertagpos, n = line.length();
+            while (a < n && line[a] == u'@') ++a;
+            int e = a;
+            while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
+            if (e == a) continue;
+            CharArray counted(e - a + 1);
+            counted[0] = static_cast<char16_t>(e - a);
+            for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
+            bz.reset();
+            bz.append(translateId(counted));
+            next = bz.getChars();
+        } else if (s == u"_TYPE") {
+            if (!hv) continue;
+            CharArray v = copyField(line, aftertagpos);
+            CharArray up = v.clone();
+            upperInPlace(up);
+            if (equals2(up, String("PHOTO"))) {
+                r.type3 = 14;
+                r.type2 = 2;
+            } else {
+                r.type3 = 18;
+                setUser(r, 5, v);
+            }
+        } else if (s == u"_PRIM") {
+            noteValue(r, "SOUR._PRIM: ", line);
+        } else if (s == u"_SCBK") {
+            if (!hv) continue;
+            bz.reset();
+            bz.append(t).append(u'=').append(line, aftertagpos);
+            scbk = bz.getChars();
+        } else if (s == u"_SSHOW") {
+            if (hv) {
+                bz.reset();
+                bz.append(t).append(u'=').append(line, aftertagpos);
+                sshow = bz.getChars();
+            }
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"_STIME") {
+                    if (!hasValue(*this, sl)) continue;
+                    bz.reset();
+                    if (!sshow.isNull()) bz.append(sshow).blank();
+                    bz.append(t2).append(u'=').append(sl, aftertagpos);
+                    sshow = bz.getChars();
+                } else {
+                    recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, r.notes.get());
+                }
+            }
+        } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
+            readNoteStruc(line, lines, &r);
+        } else if (s == u"REFN") {
+            addPrevId(r, copyField(line, aftertagpos), 9);
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (t2.str() == u"TYPE")
+                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                else
+                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, r.notes.get());
+            }
+        } else if (s == u"CHAN") {
+            readChangeDate(lines, &r, tbuf);
+        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
+            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+            CharArray v = copyField(line, aftertagpos);
+            bool present = false;
+            for (int i = 0; r.previds && i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
+            if (!present) addPrevId(r, v, kind);
+        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
+            // identifiers of other programs: not kept
+        } else {
+            recordReport("UNRECOGNISED OBJE TAG: ", t, r, line, r.notes.get());
+        }
+    }
+    listSource(r);
+    if (!scbk.isNull() || !sshow.isNull()) {
+        bz.reset();
+        if (!scbk.isNull()) bz.append(scbk);
+        if (!scbk.isNull() && !sshow.isNull()) bz.blank();
+        if (!sshow.isNull()) bz.append(sshow);
+        r.notes->addNoCopy(bz.getChars());
+    }
+    if (blob->size() > 0 || !next.isNull()) {
+        blob->add(file.isNull() ? zerochar : file);
+        blob->add(form.isNull() ? zerochar : form);
+        blob->add(title.isNull() ? zerochar : title);
+        bz.reset();
+        bz.append(r.iid);
+        blob->addNoCopy(bz.getChars());
+        blob->add(next.isNull() ? zerochar : next);
+        mvlist.push_back(blob);
+        return;
+    }
+    if (!title.isNull()) {
+        setUser(r, 1, title);
+    } else if (!file.isNull()) {
+        setUser(r, 1, file);
+        filesnot.add(file);
+    }
+    r.notes->add(String("This file was not included in the Gedcom file:"));
+    if (!file.isNull()) r.notes->add(file);
+}
+
+// ---------------------------------------------------------------------------------------------
+// MMED
+
+void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
+    if (!persons) return;
+    Ref<PA> rec = findOrCreate(xref, COMPUTERFILE, lines);
+    if (!rec) return;
+    PA& r = *rec;
+    CharArray name, aka, loca, part;
+    CharArray line;
+    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
+        String t = getTag(line);
+        const std::u16string& s = t.str();
+        if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
+            if (s == u"NAME") name = copyField(line, aftertagpos);
+            if (s == u"AKA") aka = copyField(line, aftertagpos);
+            const char* msg = s == u"FORM" ? "UNRECOGNISED MMED.FORM TAG: "
+                              : s == u"NAME" ? "UNRECOGNISED MMED.NAME TAG: "
+                                             : "UNRECOGNISED MMED.AKA TAG: ";
+            bool form = s == u"FORM";
+            CharArray sl;
+            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
+                String t2 = getTag(sl);
+                if (form && t2.str() == u"SPEC") continue;
+                recordReport(msg, t2, r, sl, r.notes.get());
+            }
+        } else if (s == u"NOTE") {
+            readNoteStruc(line, lines, &r);
+        } else if (s == u"DATEF" || s == u"DATF") {
+            ru.convertDate(line, aftertagpos, &r, 1);
+        } else if (is(t, {u"DATEP", u"DATP", u"DATED", u"DATD", u"DATEM", u"DATM", u"DATEY", u"DATY", u"DATES",
+                          u"DATS", u"COND"})) {
+            // date display forms and condition of another program: not kept
+        } else if (is(t, {u"AUDIO", u"PHOTO", u"VIDEO"})) {
+            bz.reset();
+            bz.append(t).append(": ").append(copyField(line, aftertagpos));
+            r.notes->addNoCopy(bz.getChars());
+        } else if (s.rfind(u"@#A", 0) == 0) {
+            part = String(s.substr(3)).toCharArray();
+        } else if (s == u"LOCA") {
+            loca = copyField(line, aftertagpos);
+        } else {
+            recordReport("UNRECOGNISED MMED TAG: ", t, r, line, r.notes.get());
+        }
+    }
+    bz.reset();
+    if (!name.isNull()) bz.append(name);
+    if (!name.isNull() && !aka.isNull()) bz.blank();
+    if (!aka.isNull()) bz.append(u'(').append(aka).append(u')');
+    setUser(r, 3, bz.getChars());
+    bz.reset();
+    if (!loca.isNull()) bz.append(loca);
+    if (!part.isNull()) bz.append(part);
+    setUser(r, 2, bz.getChars());
+}
+
+// ---------------------------------------------------------------------------------------------
+// BLOB decoding
+
+ByteArray RW::create6bit(const CharArray& line) {
+    int n = line.lengthOrZero();
+    int padded = (n + 3) / 4 * 4;
+    ByteArray out(padded);
+    for (int i = 0; i < n; ++i) {
+        char16_t c = line[i];
+        int v = 0;
+        if (c == u'.' || c == u'/')
+            v = c - u'.';
+        else if (c >= u'0' && c <= u'9')
+            v = c - u'0' + 2;
+        else if (c >= u'A' && c <= u'Z')
+            v = c - u'A' + 12;
+        else if (c >= u'a' && c <= u'z')
+            v = c - u'a' + 38;
+        out[i] = static_cast<int8_t>(v);
+    }
+    return out;
+}
+
+ByteArray RW::create8bit(const ByteArray& values, bool lowFirst) {
+    int groups = values.length() / 4;
+    ByteArray out(groups * 3);
+    for (int g = 0; g < groups; ++g) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v = (v << 6) | (static_cast<uint8_t>(values[g * 4 + k]) & 0x3F);
+        uint8_t hi = static_cast<uint8_t>(v >> 16), mid = static_cast<uint8_t>(v >> 8), lo = static_cast<uint8_t>(v);
+        out[g * 3] = static_cast<int8_t>(lowFirst ? lo : hi);
+        out[g * 3 + 1] = static_cast<int8_t>(mid);
+        out[g * 3 + 2] = static_cast<int8_t>(lowFirst ? hi : lo);
+    }
+    return out;
+}
+
+std::vector<ByteArray> RW::reconstructBinary(const BP& lines, const CharArray&) {
+    std::vector<ByteArray> out;
+    if (lines.size() == 0) return out;
+    ByteArray first = create8bit(create6bit(lines.get(0)), false);
+    int n = first.length();
+    auto b = [&](int i) { return static_cast<uint8_t>(first[i]); };
+    bool low = true;
+    if (n > 6 && b(0) == 0xFF && b(1) == 0xD8 && b(3) == 0xE0 && b(6) == 0x4A)
+        low = false;
+    else if (n > 6 && b(0) == 0xFF && b(1) == 0xD8 && b(5) == 0xE0 && b(6) == 0x49)
+        low = true;
+    else if (n > 2) {
+        // Signature tests in pairs: high-byte-first as written, low-byte-first with bytes 0 and 2 swapped.
+        struct Sig { int a, b, c; } sigs[] = {{0x47, 0x49, 0x46}, {-1, 0x50, 0x4E}, {0x42, 0x4D, -1},
+                                              {0x49, 0x49, -1},   {0x4D, 0x4D, -1}, {0x25, 0x50, 0x44},
+                                              {0x7B, 0x5C, 0x72}};
+        bool found = false;
+        for (const Sig& s : sigs) {
+            auto holds = [&](int p0, int p2) {
+                return (s.a < 0 || b(p0) == s.a) && b(1) == s.b && (s.c < 0 || b(p2) == s.c);
+            };
+            if (holds(0, 2)) {
+                low = false;
+                found = true;
+            } else if (holds(2, 0)) {
+                low = true;
+                found = true;
+            }
+            if (found) break;
+        }
+    }
+    for (int i = 0; i < lines.size(); ++i) out.push_back(create8bit(create6bit(lines.get(i)), low));
+    ByteArray& last = out.back();
+    int cut = 0;
+    while (cut < 3 && cut < last.length() && static_cast<uint8_t>(last[last.length() - 1 - cut]) == 0xFF) ++cut;
+    if (cut > 0) last = last.copyOf(last.length() - cut);
+    return out;
+}
+
+Ref<BP> RW::findPart(const String& id) {
+    for (const Ref<BP>& p : mvlist)
+        if (p && p->size() >= 2 && text(p->get(p->size() - 2)) == id) return p;
+    return make<BP>(1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// media files at the end of the load
+
+namespace {
+
+bool isNone(const CharArray& id) { return id.lengthOrZero() == 0 || (id.length() == 1 && id[0] == u'0'); }
+
+// A format from the file is used as a file-name extension only when it is plain letters and
+// digits; anything else ("jpg/../../x") becomes BIN.
+String safeExtension(const CharArray& form) {
+    int n = form.lengthOrZero();
+    if (n == 0) return String("");
+    if (n > 8) return String("BIN");
+    for (int i = 0; i < n; ++i) {
+        char16_t c = form[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return String("BIN");
+    }
+    return String::fromChars(form);
+}
+
+}  // namespace
+
 void RW::writeMediaFiles() {
+    struct Head { CharArray file, form, title, id; };
+    std::vector<Head> heads;
+    std::vector<String> continuations;
+    std::unordered_set<std::u16string> contSet;
+    for (const Ref<BP>& p : mvlist) {
+        int n = p ? p->size() : 0;
+        if (n < 5) continue;
+        heads.push_back({p->get(n - 5), p->get(n - 4), p->get(n - 3), p->get(n - 2)});
+        continuations.push_back(text(p->get(n - 2)));
+        CharArray c = p->get(n - 1);
+        if (!isNone(c)) contSet.insert(text(c).str());
+    }
+    std::vector<Head> h2;
+    for (const Head& h : heads)
+        if (!contSet.count(text(h.id).str())) h2.push_back(h);
+    heads.swap(h2);
+    std::vector<String> contParts;
+    for (const String& id : continuations)
+        if (contSet.count(id.str())) contParts.push_back(id);
+
+    if (!heads.empty()) {
+        String folder = FrameSettings::userdir() + String("/MEDIA/TEMP");
+        BB mmids(100, 100);
+        File dir(folder);
+        Array<String> names = dir.isDirectory() ? dir.list() : Array<String>();
+        for (int i = 0; i < names.lengthOrZero(); ++i) {
+            const std::u16string& s = names[i].str();
+            if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
+            int v = 0;
+            bool digits = true;
+            for (int k = 2; k < 8; ++k) {
+                if (s[k] < u'0' || s[k] > u'9') digits = false;
+                v = v * 10 + (s[k] - u'0');
+            }
+            if (digits) mmids.merge(v);
+        }
+        std::mt19937 rng(std::random_device{}());
+        std::uniform_int_distribution<int> pick(0, 999990);
+        auto chooseNumber = [&]() -> int {
+            // A bounded number of draws, then the first free number: the range never loops forever.
+            for (int tries = 0; tries < 1000; ++tries) {
+                int n = pick(rng);
+                if (mmids.index(n) < 0) return n;
+            }
+            for (int n = 0; n < 999991; ++n)
+                if (mmids.index(n) < 0) return n;
+            return -1;
+        };
+        BP joined(1000, 1000);
+        for (const Head& h : heads) {
+            joined.removeAll();
+            std::unordered_set<std::u16string> visited;
+            String current = text(h.id);
+            bool broken = false, looped = false;
+            while (true) {
+                if (!visited.insert(current.str()).second) {
+                    looped = true;
+                    break;
+                }
+                Ref<BP> part = findPart(current);
+                int n = part->size();
+                if (n < 5) {
+                    broken = true;
+                    break;
+                }
+                for (int i = 0; i < n - 5; ++i) joined.addNoCopy(part->get(i));
+                CharArray c = part->get(n - 1);
+                if (isNone(c)) break;
+                current = text(c);
+            }
+            if (broken || looped) {
+                bz.reset();
+                bz.append(looped ? "BLOB CHAIN LOOPS BACK TO OBJE RECORD " : "BLOB PART MISSING: OBJE RECORD ")
+                    .append(current)
+                    .append(" in the chain of ")
+                    .append(h.id);
+                reportBz();
+            }
+            std::vector<ByteArray> bytes = reconstructBinary(joined, h.form);
+            if (bytes.empty()) continue;
+            String ext = safeExtension(h.form);
+            String fileName;
+            MediaWriteResult written = MediaWriteResult::Failed;
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                int number = chooseNumber();
+                if (number < 0) break;
+                mmids.merge(number);
+                bz.reset();
+                bz.append("MM").append(number, 6).append(u'.').append(ext);
+                fileName = String::fromChars(bz.getChars());
+                written = writeNewMediaFile(folder, fileName, bytes);
+                if (written != MediaWriteResult::Exists) break;
+            }
+            if (written != MediaWriteResult::Written) {
+                // Not listed as created and no record made: nothing would stand behind them.
+                bz.reset();
+                bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
+                reportBz();
+                continue;
+            }
+            Ref<PA> f = create(COMPUTERFILE);
+            if (!f) continue;
+            setUser(*f, 0, persons->getStamp());
+            Ref<PA> ev = persons->get(PA::parseInt(h.id));
+            if (ev && ev->type == GLOBALEVIDENCE) {
+                ev->getObjIds(8)->add(f->iid);
+                f->refby->add(ev->iid);
+                linked(*ev, *f);
+            }
+            bz.reset();
+            bz.append("TEMP/").append(fileName);
+            CharArray temp = bz.getChars();
+            setUser(*f, 1, temp);
+            setUser(*f, 2, h.file);
+            setUser(*f, 3, h.title);
+            f->type3 = 1;
+            fnold.add(h.file.isNull() ? zerochar : h.file);
+            fnnew.add(temp);
+        }
+    }
+
+    for (const String& id : contParts) {
+        Ref<PA> ev = persons->get(PA::parseInt(id));
+        if (!ev) continue;
+        for (int i = 0; ev->refby && i < ev->refby->size(); ++i) {
+            Ref<PA> pe = persons->get(ev->refby->get(i));
+            if (!pe) continue;
+            for (int k = 0; pe->refby && k < pe->refby->size(); ++k) {
+                Ref<PA> holder = persons->get(pe->refby->get(k));
+                if (holder && holder->evidid) holder->evidid->removeValue(pe->iid);
+            }
+            if (pe->refby) pe->refby->removeAll();
+            pe->fwdiid = 0;
+            persons->removeFastMode(this, pe->iid);
+        }
+        if (ev->refby) ev->refby->removeAll();
+        persons->removeFastMode(this, ev->iid);
+    }
+
     if (fnnew.size() > 0) {
         persons->loaderr->add(String(""));
         persons->loaderr->add(String("IMAGE FILES CREATED:"));

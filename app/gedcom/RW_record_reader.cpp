@@ -109,21 +109,37 @@ void RW::setPF(GedcomFileWindow* window) {
 // ---------------------------------------------------------------------------------------------
 // report helpers
 
+// A file can report hundreds of thousands of lines; the list's fixed growth step would copy the
+// whole report every hundred lines, so it is grown by doubling ahead of the adds.
+static void roomFor(BH& le, int n) {
+    if (le.size() + n > le.capacity()) le.setMinimumSpace(le.capacity() * 2 + n);
+}
+
 void RW::report(const CharArray& line) {
-    if (persons && persons->loaderr) persons->loaderr->add(line);
+    if (persons && persons->loaderr) {
+        roomFor(*persons->loaderr, 1);
+        persons->loaderr->add(line);
+    }
 }
 
 void RW::report(const String& text) {
-    if (persons && persons->loaderr) persons->loaderr->add(text);
+    if (persons && persons->loaderr) {
+        roomFor(*persons->loaderr, 1);
+        persons->loaderr->add(text);
+    }
 }
 
 void RW::reportBz() {
-    if (persons && persons->loaderr) persons->loaderr->addNoCopy(bz.getChars());
+    if (persons && persons->loaderr) {
+        roomFor(*persons->loaderr, 1);
+        persons->loaderr->addNoCopy(bz.getChars());
+    }
 }
 
 void RW::reportWithLine(const CharArray& line, PA* rec) {
     CharArray msg = bz.getChars();
     if (persons && persons->loaderr) {
+        roomFor(*persons->loaderr, 2);
         persons->loaderr->add(msg);
         persons->loaderr->add(line);
     }
@@ -298,8 +314,6 @@ void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind)
     reportBz();
 }
 
-void RW::readGEDMultimedia(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, GLOBALEVIDENCE, "OBJE"); }
-void RW::readGEDMMED(BP& l, CharArray& r, CharArray&) { keepRecord(l, r, COMPUTERFILE, "MMED"); }
 
 // ---------------------------------------------------------------------------------------------
 // HEAD record

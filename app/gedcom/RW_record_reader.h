@@ -231,6 +231,13 @@ public:
     /// ("N-50-22-54"); empty when the value is not in that form.
     static CharArray convertLati(const CharArray& line, int pos);
     static CharArray convertLong(const CharArray& line, int pos);
+    /// BLOB decoding: six-bit values of one line (padded to a multiple of four), packed three
+    /// bytes per four values, and the bytes of a whole object (byte order from its signature).
+    static vexomir::ByteArray create6bit(const CharArray& line);
+    static vexomir::ByteArray create8bit(const vexomir::ByteArray& values, bool lowFirst);
+    static std::vector<vexomir::ByteArray> reconstructBinary(const BP& lines, const CharArray& form);
+    /// The first media part whose own id is `id`; an empty list when none.
+    Ref<BP> findPart(const String& id);
     /// The id an xref was given in this load, 0 when none (nothing is reserved).
     int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only

@@ -401,6 +401,48 @@ void AA::dropPopups() {
     if (AB* ab = getABOrNull()) ab->dropPopups();
 }
 
+// ---- input ----
+
+void AA::processKeyEvent(KeyEvent& e) {
+    if (reportkey_)
+        if (AA* p = getParent()) p->processKeyEvent(e);
+}
+
+void AA::processMouseEvent(MouseEvent& e) {
+    if (reportmouse_)
+        if (AA* p = getParent()) p->processMouseEvent(e);
+}
+
+// ---- key bindings ----
+
+void AA::registerMenuMnemonic(AA* t, int key) {
+    if (AB* ab = getABOrNull()) ab->registerMenuMnemonic(t, key);
+}
+void AA::unregisterMenuMnemonic(AA* t) {
+    if (AB* ab = getABOrNull()) ab->unregisterMenuMnemonic(t);
+}
+void AA::registerMnemonic(AA* t, int key) {
+    if (AB* ab = getABOrNull()) ab->registerMnemonic(t, key);
+}
+void AA::unregisterMnemonic(AA* t) {
+    if (AB* ab = getABOrNull()) ab->unregisterMnemonic(t);
+}
+void AA::registerMnemonics(AA* t, const IntArray& keys) {
+    if (AB* ab = getABOrNull()) ab->registerMnemonics(t, keys);
+}
+void AA::unregisterMnemonics(AA* t) {
+    if (AB* ab = getABOrNull()) ab->unregisterMnemonics(t);
+}
+void AA::registerActionKey(AA* t, int key, int modifiers, int condition) {
+    if (AB* ab = getABOrNull()) ab->registerActionKey(t, key, modifiers, condition);
+}
+void AA::unregisterActionKey(AA* t, int key, int modifiers, int condition) {
+    if (AB* ab = getABOrNull()) ab->unregisterActionKey(t, key, modifiers, condition);
+}
+void AA::unregisterActionKeys(AA* t) {
+    if (AB* ab = getABOrNull()) ab->unregisterActionKeys(t);
+}
+
 // ---- focus ----
 
 void AA::processFocusEvent(int id) {

@@ -15,6 +15,8 @@
 namespace vexomir {
 
 class AB;
+class KeyEvent;
+class MouseEvent;
 
 /// Base of every visible element. A lightweight container: no native window of its own; its
 /// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
@@ -210,6 +212,16 @@ public:
     void dropPopups();
     virtual bool isRootPane() const { return false; }
 
+    // ---- key bindings, passed to the root pane (lost when there is none) ----
+    /// The char forms pass the character's code unchanged.
+    void registerMenuMnemonic(AA* target, int key);
+    void unregisterMenuMnemonic(AA* target);
+    void registerMnemonic(AA* target, int key);
+    void unregisterMnemonic(AA* target);
+    void registerActionKey(AA* target, int key, int modifiers, int condition);
+    void unregisterActionKey(AA* target, int key, int modifiers, int condition);
+    void unregisterActionKeys(AA* target);
+
     // ---- focus ----
     /// Focus gained (1004) or lost (1005): keeps the flag and tells the root pane.
     virtual void processFocusEvent(int id);
@@ -226,6 +238,14 @@ public:
     void reportMouseEventToParent(bool b) { reportmouse_ = b; }
     bool reportsKeyEventsToParent() const { return reportkey_; }
     bool reportsMouseEventsToParent() const { return reportmouse_; }
+
+    // ---- input ----
+    /// Key events of the focused component: the parent's processing first when reportkey is
+    /// set (the same event), then this component's (widgets override, calling the base).
+    virtual void processKeyEvent(KeyEvent& e);
+    /// Mouse events of the component under the pointer (coordinates in its own space): the
+    /// parent's processing first when reportmouse is set, with the same event unchanged.
+    virtual void processMouseEvent(MouseEvent& e);
 
     // ---- hooks that widgets and panels override ----
     virtual void setEditable(bool) {}
@@ -260,6 +280,8 @@ public:
     String toString() const override;
 
 protected:
+    void registerMnemonics(AA* target, const IntArray& keys);
+    void unregisterMnemonics(AA* target);
     /// The one path of every setBorder: records the painter, clamps type and width, stores the
     /// margins and the title, marks the insets for recomputing and invalidates. Widgets that
     /// refuse borders override it and fail before anything changes.

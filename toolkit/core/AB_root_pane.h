@@ -5,8 +5,14 @@
 #include <mutex>
 
 #include "toolkit/core/AA_component.h"
+#include "platform/text/date_format.h"
+#include "toolkit/core/AM_key_bindings.h"
 
 namespace vexomir {
+
+class KeyEvent;
+class MouseEvent;
+class Window;
 
 /// The root pane: fills its window and holds, through the root-pane layout LB, the glass ("G"),
 /// menu ("M"), pop-up ("P") and content ("C") panes and an optional menu bar ("B"); child 0 is the
@@ -72,6 +78,72 @@ public:
     void doBeep() {}
     void dropPopups() {}
 
+    // ---- key bindings: menu mnemonics, object mnemonics, action keys, in registration order ----
+    /// A blank (32) removes c's first binding; otherwise c's first binding takes the upper-cased
+    /// key, or a new one is added.
+    void registerMenuMnemonic(AA* c, int key);
+    void registerMnemonic(AA* c, int key);
+    void unregisterMenuMnemonic(AA* c);
+    void unregisterMnemonic(AA* c);
+    /// Replaces c's object mnemonics by one per key (upper-cased), blanks skipped.
+    void registerMnemonics(AA* c, const IntArray& keys);
+    void unregisterMnemonics(AA* c);
+    /// A binding with the same four values exists once.
+    void registerActionKey(AA* c, int key, int modifiers, int condition);
+    void unregisterActionKey(AA* c, int key, int modifiers, int condition);
+    void unregisterActionKeys(AA* c);
+    void unregisterAllMenuMnemonics() { mpressed_.clear(); }
+    void unregisterAllMnemonics() { opressed_.clear(); }
+    void unregisterAllActionKeys() { kpressed_.clear(); }
+    int menuMnemonicCount() const { return static_cast<int>(mpressed_.size()); }
+    int mnemonicCount() const { return static_cast<int>(opressed_.size()); }
+    int actionKeyCount() const { return static_cast<int>(kpressed_.size()); }
+    /// A press (401) offers the event to menu mnemonics, object mnemonics, then action keys; a
+    /// release (402) likewise; the first binding that matches signals its component (IJ or IK)
+    /// and consumes the event. Other ids do nothing. Event thread.
+    void processKeyEvent(KeyEvent& e) override;
+
+    // ---- the hosting window (frame, dialog or borderless window) ----
+    /// Binds the pane to its window: paint requests are then carried out on the event thread
+    /// into the window's graphics, and the pane shows while the window does. Held weakly.
+    void attachWindow(Window* w);
+    Window* getWindow() const;
+    /// A key event that reached the window: the focused component first, then, unless it
+    /// consumed it, the bindings. Returns whether it was consumed.
+    bool windowKeyEvent(KeyEvent& e);
+    /// A mouse event in window coordinates: to the deepest showing component under the pointer
+    /// (the pressed one while a button is held), in its own coordinates.
+    void windowMouseEvent(MouseEvent& e);
+    /// The window's size changed: the pane follows, is laid out and repainted.
+    void windowResized(int w, int h);
+    /// Paints the whole pane into g (the window's paint).
+    void windowPaint(Graphics& g);
+    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups.
+    void windowActivated(bool active);
+    /// The deepest showing component at (x, y) of the pane, or the pane itself.
+    AA* componentAt(int x, int y, Point* local = nullptr);
+    /// Runs the queued paint requests into the window's graphics (dropped without a window).
+    void flushPaintRequests();
+
+    // ---- deferred calls ----
+    /// Any thread: target's invokeIP(value) runs later on the event thread, after everything
+    /// already queued. A target that died meanwhile is dropped; one that is not an IP fails
+    /// there with "Cannot invoke supplied target object".
+    void invokeLater(Object* target, int value);
+    /// The deferred call itself (what the event thread runs).
+    static void deliverDeferredCall(Object* target, int value);
+
+    // ---- date and time stamps: the platform clock's moment in this pane's time zone ----
+    CharArray getDateTimeStamp();       // yyyy-MM-dd HH:mm:ss
+    CharArray getDateTimeStampPlain();  // yyyyMMddHHmmss
+    CharArray getDateStamp();           // yyyy-MM-dd
+    CharArray getDateStampPlain();      // yyyyMMdd
+    CharArray getTimeStamp();           // HH:mm:ss
+    CharArray getTimeStampPlain();      // HHmmss
+    /// The zone of every stamp: the default zone, given the standard summer-time rule (last
+    /// Sunday of March to last Sunday of October, 02:00) when its id is GMT, CET, MEZ, EET or WET.
+    const Ref<TimeZone>& getStampZone();
+
     // ---- paint requests ----
     /// Any thread: queues a paint of (x, y, w, h) (root-pane coordinates) of target, or of the
     /// whole pane for a null target, and wakes the poster.
@@ -86,13 +158,25 @@ public:
 
 protected:
     void postPaintEvent(int x, int y, int w, int h, AA* target) override { postPaintEventFor(x, y, w, h, target); }
-    bool isWindowShowing() const override { return windowShowing_; }
+    bool isWindowShowing() const override;
 
 private:
     void walkColors(AA* c, IH& ih);
     void walkFonts(AA* c, IH& ih);
     void walkBoth(AA* c, IH& ih);
     std::vector<AA*> parts() const;
+    void registerOn(std::vector<Ref<AM>>& table, AA* c, int key);
+    bool actionConditionHolds(AA* c, int condition);
+    void keyPressedAB(KeyEvent& e);
+    void keyReleasedAB(KeyEvent& e);
+    WeakRef<Window> host_;
+    Ref<TimeZone> tz_;
+    std::unique_ptr<SimpleDateFormat> sd_[6];
+    std::mutex stampLock_;  // the formatters are shared by the six stamps
+    CharArray stamp(int which);
+    WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
+    std::vector<Ref<AM>> mpressed_, opressed_;
+    std::vector<Ref<AK>> kpressed_;
 
     Ref<AA> glass_, menu_, popup_, content_, menubar_;
     Ref<IH> ih_;

@@ -1,6 +1,9 @@
 // toolkit/core/FB_static_services.cpp - the font-metrics table and the measuring services.
 #include "toolkit/core/FB_static_services.h"
 
+#include <iostream>
+
+#include "platform/window/toolkit.h"
 #include "toolkit/core/AX_font_metrics_table.h"
 
 namespace vexomir {
@@ -18,6 +21,51 @@ AX& fmtable() {
 std::recursive_mutex& FB::lock() {
     static std::recursive_mutex m;
     return m;
+}
+
+void FB::beep() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    Toolkit::beep();
+}
+
+int FB::getScreenResolution() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return Toolkit::getScreenResolution();
+}
+
+Dimension FB::getScreenSize() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return Toolkit::getScreenSize();
+}
+
+int FB::getPixelSize() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return Toolkit::getColorDepth();
+}
+
+String FB::getClipboardContents() {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    Clipboard& cb = Toolkit::getSystemClipboard();
+    String result("");
+    try {
+        String text = cb.getText();
+        if (!text.isNull()) result = text;
+    } catch (const Error& e) {
+        std::cerr << e.className() << ": " << e.what() << std::endl;
+    }
+    return result;
+}
+
+void FB::setClipboardContents(const String& s) {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    Toolkit::getSystemClipboard().setText(s);
+}
+
+EventQueue& FB::getSystemEventQueue() { return Toolkit::getSystemEventQueue(); }
+
+Ref<Image> FB::getImage(const String& path) {
+    std::lock_guard<std::recursive_mutex> g(lock());
+    return Toolkit::getImage(path);
 }
 
 FontMetrics FB::getFM(const Font& font) {

@@ -2,7 +2,10 @@
 #pragma once
 #include <mutex>
 
+#include "platform/event/event_queue.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/image.h"
 #include "platform/gfx/font_metrics.h"
 #include "platform/lang/lang_array.h"
 
@@ -34,6 +37,23 @@ public:
     static FontMetrics getFM(const Font& font);
     /// Entries in the metrics table (for tests and diagnostics).
     static int metricsTableSize();
+
+    // ---- the platform services that belong to no window ----
+    static void beep();
+    /// Asked of the platform anew at each call.
+    static int getScreenResolution();
+    static Dimension getScreenSize();
+    /// Bits per pixel of the screen.
+    static int getPixelSize();
+    /// The clipboard's text, or "" when it holds none (a failure reading it is logged on the
+    /// standard error stream and gives "").
+    static String getClipboardContents();
+    static void setClipboardContents(const String& s);
+    /// The queue the toolkit posts its own events on; takes no lock.
+    static EventQueue& getSystemEventQueue();
+    /// The picture in the file; a missing or unreadable file gives a broken image (-1 by -1),
+    /// not a failure.
+    static Ref<Image> getImage(const String& path);
 
     /// The one lock of the toolkit's static services (recursive: a service may call another).
     static std::recursive_mutex& lock();

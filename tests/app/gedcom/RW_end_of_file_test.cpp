@@ -122,7 +122,8 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
 TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
     const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
     for (const char* file : {"bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged", "USPresidents-ibmpc.ged",
-                             "bronte-utf16le-bom.ged", "ansel-diacritics.ged"}) {
+                             "bronte-utf16le-bom.ged", "ansel-diacritics.ged", "bach.ged", "bourbon.ged",
+                             "IvarKingOfDublin.ged", "pres2020.ged"}) {
         std::string path = dir + file;
         if (!std::filesystem::exists(path)) continue;
         PlainGedcomWindow win;
@@ -145,12 +146,21 @@ TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
         // No record of a reader left unread.
         // No record of these readers left unread (INDI records have a reader of their own).
         for (const auto& l : r)
-            if (l.rfind("RECORD NOT READ", 0) == 0)
+            if (l.rfind("RECORD NOT READ", 0) == 0) {
                 EXPECT_EQ(l.rfind("RECORD NOT READ: INDI", 0), 0u) << file << ": " << l;
+            }
+        // The SOUR, REPO, NOTE and OBJE records of these files hold only tags the readers know,
+        // apart from a link tag of one program.
+        for (const auto& l : r)
+            for (const char* p : {"UNRECOGNISED SOUR", "UNRECOGNISED REPO", "UNRECOGNISED NOTE", "UNRECOGNISED OBJE",
+                                  "RECORD TYPE CONFLICT", "BLOB", "MEDIA FILE"})
+                if (l.rfind(p, 0) == 0 && l.rfind("UNRECOGNISED SOUR TAG: _LINK", 0) != 0) ADD_FAILURE() << file << ": " << l;
         // Every global evidence record has a description after the fix-ups when it had anything.
         int sources = 0;
         for (auto it = win.persons->getIndexIterator(PC::GLOBALEVIDENCE); it.hasNext(); it.next()) ++sources;
-        if (rw.sour_k > 0) EXPECT_GE(sources, rw.sour_k) << file;
+        if (rw.sour_k > 0) {
+            EXPECT_GE(sources, rw.sour_k) << file;
+        }
         EXPECT_FALSE(win.reportName.isEmpty()) << file;
     }
 }

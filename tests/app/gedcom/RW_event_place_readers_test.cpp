@@ -55,6 +55,7 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
              "1 WITN x", "2 CONC y", "1 ROLE", "1 PLAC Leeds", "1 ATTR tall"},
             {"0 @E2@ EVEN CENS", "1 DATE 1851", "2 DATF 1850"},
             {"0 @F1@ FAM"},
+            {"0 @E4@ EVEN CENS", "1 ROLE HEAD @I9@", "2 QUAY x", "3 SOUR @S7@"},
             {"0 @E3@ EVEN CENS", "1 ROLE HEAD @F1@", "1 NAME not read"}});
     auto e1 = b.byXref("E1");
     ASSERT_TRUE(e1->sdp);
@@ -84,6 +85,8 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
     EXPECT_NE(std::find(n.begin(), n.end(), "EVEN.PLAC: Leeds"), n.end());
     EXPECT_NE(std::find(n.begin(), n.end(), "ATTR: tall"), n.end());
     EXPECT_NE(std::find(n.begin(), n.end(), "1 ROLE"), n.end());
+    // A quality outside 0..3 is unset and reported under its path.
+    EXPECT_TRUE(b.reported("INVALID EVEN.ROLE.QUAY VALUE, TAKEN AS UNSET: x"));
     // A person id used by a couple: a conflict, and the rest of the record is not read.
     EXPECT_EQ(user(*b.byXref("E3"), 1), "");
 }
@@ -144,7 +147,9 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     // of the PLAC record.
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "Leeds") EXPECT_EQ(user(*p, 5), "Leeds");
+        if (user(*p, 7) == "Leeds") {
+            EXPECT_EQ(user(*p, 5), "Leeds");
+        }
     }
     EXPECT_EQ(b.countType(PC::GLOBALADDRESS), 6);  // York, Leeds, Hull, London, Bath, Wells; "0 _PLAC" alone makes none
     EXPECT_TRUE(b.reported("UNRECOGNISED _PLAC_DEFN TAG: _X in " + std::to_string(wells->iid) + "/"));

@@ -142,7 +142,9 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         }
         EXPECT_EQ(couples, fams) << file;
         EXPECT_GE(withPartner, fams * 9 / 10) << file;
-        if (fams > 2) EXPECT_GT(children, 0) << file;
+        if (fams > 2) {
+            EXPECT_GT(children, 0) << file;
+        }
         EXPECT_FALSE(win.reportName.isEmpty()) << file;
     }
 }

@@ -339,10 +339,10 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     link(*child, 7, 2);
     link(*child, 7, 88);  // missing couple
     link(*child, 19, 500);
-    // One child in all three families: equal keys, which the sort leaves in reverse order.
+    // One child in all three families: equal keys, left in their order.
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
-              (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F3@", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMS @F2@",
+              (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMC @F3@", "1 FAMS @F2@",
                      "1 SUBM @SUBM@"}));
 }
 

@@ -85,6 +85,14 @@ TEST(RXSort, OrdersIdsByKeyWithMissingKeysLast) {
     }
     rx.sort(many, k2);
     for (int i = 1; i < 40; ++i) EXPECT_LT(str(k2[many.get(i - 1)]), str(k2[many.get(i)]));
+
+    // Equal keys keep their order through the closing pass.
+    BB same(3);
+    for (int id : {9, 5, 7}) same.add(id);
+    rx.sort(same, {{9, ca("k")}, {5, ca("k")}, {7, ca("k")}});
+    EXPECT_EQ(same.get(0), 9);
+    EXPECT_EQ(same.get(1), 5);
+    EXPECT_EQ(same.get(2), 7);
 }
 
 TEST(RXDates, IsoDateTexts) {

@@ -46,3 +46,24 @@ TEST(FB, TheLockIsReleasedWhenAMeasurementFails) {
     other.join();
     EXPECT_TRUE(locked);
 }
+
+TEST(FB, ClipboardTextAndTheUnlockedEventQueue) {
+    FB::setClipboardContents(String("Mary Whitfield"));
+    EXPECT_EQ(FB::getClipboardContents(), String("Mary Whitfield"));
+    FB::setClipboardContents(String());
+    EXPECT_EQ(FB::getClipboardContents(), String(""));
+    // The event queue is handed out while another thread holds the services' lock.
+    std::lock_guard<std::recursive_mutex> held(FB::lock());
+    EventQueue* q = nullptr;
+    std::thread other([&] { q = &FB::getSystemEventQueue(); });
+    other.join();
+    EXPECT_EQ(q, &EventQueue::getSystemEventQueue());
+}
+
+TEST(FB, ImagesOfMissingFilesAreBrokenNotFailures) {
+    auto img = FB::getImage(String("/tmp/no/such/picture.png"));
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->getWidth(), -1);
+    EXPECT_GT(FB::getScreenResolution(), 0);
+    EXPECT_GT(FB::getScreenSize().width, 0);
+}

@@ -1,0 +1,274 @@
+// tests/app/gedcom/RW_media_reader_test.cpp - OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/frame/services/frame_services.h"
+#include "app/gedcom/media_file_writer.h"
+#include "tests/app/gedcom/rw_test_support.h"
+
+using namespace stirpola;
+using namespace stirpola::testing_support;
+using vexomir::String;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
+    return l ? Bound::text(*l) : std::vector<std::string>{};
+}
+
+std::vector<int> bytesOf(const vexomir::ByteArray& a) {
+    std::vector<int> v;
+    for (int i = 0; i < a.length(); ++i) v.push_back(static_cast<uint8_t>(a[i]));
+    return v;
+}
+
+// BLOB text of bytes, high byte first (the order a signature test then picks).
+std::string encode(const std::string& bytes) {
+    static const char* alphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t g = 0;
+        for (size_t k = 0; k < 3; ++k) g = (g << 8) | (i + k < bytes.size() ? static_cast<uint8_t>(bytes[i + k]) : 0xFF);
+        for (int k = 3; k >= 0; --k) out += alphabet[(g >> (6 * k)) & 63];
+    }
+    return out;
+}
+
+// A private working folder for the media files of one test.
+struct MediaFolder {
+    fs::path base;
+    String saved;
+    MediaFolder() {
+        char tmpl[] = "/tmp/stirpola-media-XXXXXX";
+        base = mkdtemp(tmpl);
+        saved = FrameSettings::userdir();
+        FrameSettings::userdir() = String(base.string());
+    }
+    ~MediaFolder() {
+        FrameSettings::userdir() = saved;
+        fs::remove_all(base);
+    }
+    fs::path temp() const { return base / "MEDIA" / "TEMP"; }
+    std::vector<fs::path> files() const {
+        std::vector<fs::path> v;
+        if (fs::exists(temp()))
+            for (auto& e : fs::directory_iterator(temp())) v.push_back(e.path());
+        return v;
+    }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+}  // namespace
+
+TEST(RWBlob, DecodingAndByteOrder) {
+    struct Case { const char* text; std::vector<int> bytes; } cases[] = {
+        {"FoZ4", {0x47, 0x49, 0x46}},  // GIF high-byte-first
+        {"FYZ5", {0x47, 0x49, 0x46}},  // GIF seen low-byte-first
+        {"AB", {0x00, 0xD0, 0x30}},    // no signature: low-byte-first, padded to four
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        vexomir::BP l;
+        l.add(String(c.text));
+        auto out = RW::reconstructBinary(l, chars("JPG"));
+        ASSERT_EQ(out.size(), 1u) << c.text;
+        EXPECT_EQ(bytesOf(out[0]), c.bytes) << c.text;
+    }
+    EXPECT_EQ(bytesOf(RW::create8bit(RW::create6bit(chars("AB")), false)), (std::vector<int>{0x30, 0xD0, 0x00}));
+    EXPECT_TRUE(RW::reconstructBinary(vexomir::BP(), chars("")).empty());
+    // Trailing 0xFF: at most three are dropped, and only from the last line.
+    struct Trim { std::string last; std::vector<int> kept; } trims[] = {
+        {std::string("GIFab\xFF\xFF\xFF\xFF", 9), {0x47, 0x49, 0x46, 'a', 'b', 0xFF}},
+        {std::string("GIFabcd\xD9\xFF", 9), {0x47, 0x49, 0x46, 'a', 'b', 'c', 'd', 0xD9}},
+        {std::string("GIFabcd\xFF\xD9", 9), {0x47, 0x49, 0x46, 'a', 'b', 'c', 'd', 0xFF, 0xD9}},
+    };
+    for (const auto& t : trims) {
+        vexomir::BP l;
+        l.add(String(encode(t.last)));
+        auto out = RW::reconstructBinary(l, chars(""));
+        std::vector<int> got = bytesOf(out.back());
+        EXPECT_EQ(got, t.kept);
+    }
+}
+
+TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
+    Bound b;
+    b.feed({{"0 @M1@ OBJE", "1 FORM *.jpeg", "1 FILE x", "1 BLOB", "2 CONT aaaa", "2 CONT bbbb", "2 CONT cccc",
+             "1 OBJE @M9@"},
+            {"0 @M2@ OBJE", "1 FILE c:\\pics\\a.jpg"},
+            {"0 @M3@ OBJE", "1 FILE c:\\pics\\b.jpg", "1 TITL Bee", "1 RIN 12", "1 RIN 12", "1 REFN 12", "1 REFN 12"},
+            {"0 @M4@ OBJE", "1 BLOB"},
+            {"0 @M5@ OBJE", "1 _TYPE photo", "1 _SSHOW Y", "2 _STIME 5", "2 _STIME 7", "1 _SCBK N"},
+            {"0 @M6@ OBJE", "1 _TYPE Map", "1 FORM tiff", "1 OBJE photo"}});
+    ASSERT_EQ(b.rw.mvlist.size(), 2u);
+    auto part = lines(b.rw.mvlist[0]);
+    std::string m1 = std::to_string(b.byXref("M1")->iid);
+    ASSERT_EQ(part.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(part.begin(), part.begin() + 6),
+              (std::vector<std::string>{"aaaa", "bbbb", "cccc", "x", "JPG", ""}));
+    EXPECT_EQ(part[6], m1);
+    EXPECT_EQ(part[7], std::to_string(b.rw.idtable.at(u"M9")));
+    EXPECT_EQ(lines(b.byXref("M1")->notes), std::vector<std::string>{});
+    auto m2 = b.byXref("M2");
+    EXPECT_EQ(user(*m2, 1), "c:\\pics\\a.jpg");
+    EXPECT_EQ(lines(m2->notes),
+              (std::vector<std::string>{"This file was not included in the Gedcom file:", "c:\\pics\\a.jpg"}));
+    auto m3 = b.byXref("M3");
+    EXPECT_EQ(user(*m3, 1), "Bee");
+    EXPECT_EQ(m3->previds->size(), 4);  // xref, one RIN, two REFN
+    EXPECT_EQ(lines(b.rw.filesnot.clone()), (std::vector<std::string>{"c:\\pics\\a.jpg"}));
+    EXPECT_EQ(lines(b.byXref("M4")->notes), (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
+    auto m5 = b.byXref("M5");
+    EXPECT_EQ(m5->type3, 14);
+    EXPECT_EQ(m5->type2, 2);
+    EXPECT_EQ(lines(m5->notes)[0], "_SCBK=N _SSHOW=Y _STIME=5 _STIME=7");
+    auto m6 = b.byXref("M6");
+    EXPECT_EQ(m6->type3, 18);
+    EXPECT_EQ(user(*m6, 5), "Map");
+    auto p6 = lines(b.rw.mvlist[1]);
+    ASSERT_EQ(p6.size(), 5u);
+    EXPECT_EQ(p6[1], "TIFF");
+}
+
+TEST(RWMultimedia, MmedRecords) {
+    Bound b;
+    b.feed({{"0 @A1@ MMED", "1 NAME Wedding", "1 AKA Smith", "1 LOCA C:\\PICS\\", "1 @#AWED.JPG", "1 AUDIO",
+             "1 DATD x", "1 _ZZ q"},
+            {"0 @A2@ MMED", "1 AKA Smith"},
+            {"0 @A3@ MMED"}});
+    auto a1 = b.byXref("A1");
+    EXPECT_EQ(a1->type, PC::COMPUTERFILE);
+    EXPECT_EQ(user(*a1, 3), "Wedding (Smith)");
+    EXPECT_EQ(user(*a1, 2), "C:\\PICS\\WED.JPG");
+    std::string msg = "UNRECOGNISED MMED TAG: _ZZ in " + std::to_string(a1->iid) + "/A1";
+    EXPECT_EQ(lines(a1->notes), (std::vector<std::string>{"AUDIO: ", msg, "1 _ZZ q"}));
+    EXPECT_EQ(user(*b.byXref("A2"), 3), "(Smith)");
+    EXPECT_EQ(user(*b.byXref("A3"), 3), "");
+}
+
+TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
+    const std::string gif = std::string("GIF89a") + std::string(30, 'z') + "end!!!";
+    std::string enc = encode(gif);
+    std::string a = enc.substr(0, 24), c = enc.substr(24);
+    for (bool reversed : {false, true}) {
+        MediaFolder media;
+        Bound b;
+        std::vector<std::vector<std::string>> recs = {
+            {"0 @M1@ OBJE", "1 FORM gif", "1 FILE c:\\pics\\a.gif", "1 TITL Pic", "1 BLOB", "2 CONT " + a,
+             "1 OBJE @M2@"},
+            {"0 @M2@ OBJE", "1 BLOB", "2 CONT " + c}};
+        if (reversed) std::swap(recs[0], recs[1]);
+        // A couple links the second part, and an inline link names the head's file.
+        recs.push_back({"0 @F1@ FAM", "1 OBJE @M2@", "1 OBJE", "2 FILE c:\\pics\\a.gif"});
+        for (auto& r : recs) {
+            vexomir::BP bp;
+            for (auto& l : r) bp.add(String(l));
+            b.rw.processGEDRecord(bp);
+        }
+        auto f1 = b.byXref("F1");
+        int m2 = b.rw.idtable.at(u"M2");
+        b.rw.EofProcessing();
+        auto files = media.files();
+        ASSERT_EQ(files.size(), 1u) << reversed;
+        std::string name = files[0].filename().string();
+        EXPECT_EQ(name.size(), 12u);
+        EXPECT_EQ(name.substr(0, 2), "MM");
+        EXPECT_EQ(name.substr(8), ".GIF");
+        EXPECT_EQ(MediaFolder::read(files[0]), gif);
+        EXPECT_FALSE(b.pl().get(m2)) << "continuation part removed";
+        EXPECT_EQ(f1->evidid->size(), 1) << "the couple keeps only its inline link";
+        auto m1 = b.byXref("M1");
+        ASSERT_EQ(m1->getObjIds(8)->size(), 1);
+        auto y = b.pl().get(m1->getObjIds(8)->get(0));
+        EXPECT_EQ(user(*y, 1), "TEMP/" + name);
+        EXPECT_EQ(user(*y, 2), "c:\\pics\\a.gif");
+        EXPECT_EQ(user(*y, 3), "Pic");
+        EXPECT_TRUE(b.reported("IMAGE FILES CREATED:"));
+        EXPECT_TRUE(b.reported("TEMP/" + name + "  was  c:\\pics\\a.gif"));
+        // The inline link's file turned out to be the one written.
+        auto pe = b.pl().get(f1->evidid->get(0));
+        auto ge = b.pl().get(pe->fwdiid);
+        auto linkFile = b.pl().get(ge->getObjIds(8)->get(0));
+        EXPECT_EQ(user(*linkFile, 1), "TEMP/" + name);
+        EXPECT_EQ(lines(linkFile->notes).size(), 4u);
+    }
+}
+
+TEST(RWMediaFiles, BrokenChainsAndUnsafeFormatsAreReported) {
+    MediaFolder media;
+    Bound b;
+    std::string g = encode("GIF89a");
+    b.feed({{"0 @M1@ OBJE", "1 FORM jpg/../../x", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M2@"},
+            {"0 @M2@ OBJE", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M3@"},
+            {"0 @M3@ OBJE", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M2@"},
+            {"0 @M4@ OBJE", "1 FORM png", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M99@"}});
+    b.rw.EofProcessing();
+    auto files = media.files();
+    ASSERT_EQ(files.size(), 2u);
+    std::set<std::string> exts;
+    for (auto& f : files) {
+        EXPECT_EQ(f.parent_path(), media.temp());
+        exts.insert(f.extension().string());
+    }
+    EXPECT_EQ(exts, (std::set<std::string>{".BIN", ".PNG"}));
+    bool loop = false, missing = false;
+    for (const auto& l : b.report()) {
+        loop |= l.rfind("BLOB CHAIN LOOPS BACK TO OBJE RECORD ", 0) == 0;
+        missing |= l.rfind("BLOB PART MISSING: OBJE RECORD ", 0) == 0;
+    }
+    EXPECT_TRUE(loop);
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(fs::exists(media.base / "x"));
+}
+
+TEST(RWMediaFiles, WriterNeverOverwritesOrFollowsLinks) {
+    MediaFolder media;
+    String folder(media.temp().string());
+    std::vector<vexomir::ByteArray> data{vexomir::ByteArray(3)};
+    EXPECT_EQ(writeNewMediaFile(folder, String("MM000001.JPG"), data), MediaWriteResult::Written);
+    EXPECT_EQ(writeNewMediaFile(folder, String("MM000001.JPG"), data), MediaWriteResult::Exists);
+    fs::path outside = media.base / "outside";
+    { std::ofstream(outside) << "keep"; }
+    fs::create_symlink(outside, media.temp() / "MM000002.JPG");
+    EXPECT_NE(writeNewMediaFile(folder, String("MM000002.JPG"), data), MediaWriteResult::Written);
+    EXPECT_EQ(MediaFolder::read(outside), "keep");
+    for (const char* bad : {"../x", "a/b", "..", "", "a\\b"})
+        EXPECT_EQ(writeNewMediaFile(folder, String(bad), data), MediaWriteResult::Failed) << bad;
+    EXPECT_FALSE(fs::exists(media.base / "MEDIA" / "x"));
+}
+
+TEST(RWMediaFiles, NoMediaPartsTouchesNothing) {
+    MediaFolder media;
+    Bound b;
+    b.feed({{"0 @M1@ OBJE", "1 FILE a.jpg"}});
+    b.rw.EofProcessing();
+    EXPECT_FALSE(fs::exists(media.temp()));
+    EXPECT_FALSE(b.reported("IMAGE FILES CREATED:"));
+    EXPECT_TRUE(b.reported("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
+    EXPECT_TRUE(b.reported("a.jpg"));
+}
+
+TEST(RWMediaFiles, ContinuationIdStaysReservedUntilItsRecordComes) {
+    // Records made between the pointer and its OBJE record must not take the id the pointer was
+    // given, or the continuation would meet a record of another type.
+    MediaFolder media;
+    Bound b;
+    std::string g = encode("GIF89a"), h = encode("more!!");
+    b.feed({{"0 @M1@ OBJE", "1 BLOB", std::string("2 CONT " + g).c_str(), "1 OBJE @M2@"},
+            {"0 @N1@ NOTE x"},
+            {"0 @F1@ FAM", "1 MARR"},
+            {"0 @M2@ OBJE", "1 BLOB", std::string("2 CONT " + h).c_str()}});
+    for (const auto& l : b.report()) EXPECT_EQ(l.rfind("RECORD TYPE CONFLICT", 0), std::string::npos) << l;
+    b.rw.EofProcessing();
+    auto files = media.files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(MediaFolder::read(files[0]), "GIF89amore!!");
+}

@@ -1,0 +1,60 @@
+// toolkit/core/root_pane_window.h - the part the frame, dialog and borderless window share: one root pane filling the window.
+#pragma once
+#include <utility>
+
+#include "platform/event/events.h"
+#include "toolkit/core/AB_root_pane.h"
+
+namespace vexomir {
+
+/// A platform top-level window that holds exactly one root pane filling it and hands the pane
+/// its keys (bindings before the window's key listeners), mouse input, sizes, paints and
+/// activation. The window owns the pane; the pane knows the window weakly.
+template <class Base>
+class RootPaneWindow : public Base {
+public:
+    template <class... A>
+    explicit RootPaneWindow(A&&... args) : Base(std::forward<A>(args)...), rootpane_(make<AB>()) {
+        rootpane_->attachWindow(this);
+        Rectangle b = this->getBounds();
+        rootpane_->setBounds(0, 0, b.width, b.height);
+    }
+    /// The root pane; never null.
+    AB* getRootPane() const { return rootpane_.get(); }
+    /// The pane covers the whole window: nothing is cleared first.
+    void update(Graphics& g) override { paint(g); }
+    void paint(Graphics& g) override { rootpane_->windowPaint(g); }
+    /// Run after the root pane's whole-window theme walks; subclasses recompute sizes here.
+    virtual void uiCalc() {}
+
+protected:
+    void processKeyEvent(KeyEvent& e) override {
+        rootpane_->windowKeyEvent(e);
+        if (!e.isConsumed()) Base::processKeyEvent(e);
+    }
+    void processMouseEvent(MouseEvent& e) override {
+        rootpane_->windowMouseEvent(e);
+        Base::processMouseEvent(e);
+    }
+    void processMouseMotionEvent(MouseEvent& e) override {
+        rootpane_->windowMouseEvent(e);
+        Base::processMouseMotionEvent(e);
+    }
+    void processWindowEvent(WindowEvent& e) override {
+        if (e.getID() == WindowEvent::WINDOW_ACTIVATED) rootpane_->windowActivated(true);
+        if (e.getID() == WindowEvent::WINDOW_DEACTIVATED) rootpane_->windowActivated(false);
+        Base::processWindowEvent(e);
+    }
+    void processComponentEvent(ComponentEvent& e) override {
+        if (e.getID() == ComponentEvent::COMPONENT_RESIZED) {
+            Rectangle b = this->getBounds();
+            rootpane_->windowResized(b.width, b.height);
+        }
+        Base::processComponentEvent(e);
+    }
+
+private:
+    Ref<AB> rootpane_;
+};
+
+}  // namespace vexomir
