@@ -262,6 +262,24 @@ void RV::settle(const CharArray* next) {
     bp_.setNoCopy(last, q);
 }
 
+// A GEDCOM value writes each "@" of its text as "@@"; the line is given back with them single,
+// so that text read and written again keeps one "@" and does not double at every round trip.
+CharArray RV::undoubleAt(const CharArray& l) {
+    int n = l.length();
+    int pairs = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        if (l[i] == '@' && l[i + 1] == '@') ++pairs, ++i;
+    if (pairs == 0) return l;
+    CharArray q = getFreeLine(n - pairs);
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        q[k++] = l[i];
+        if (l[i] == '@' && i + 1 < n && l[i + 1] == '@') ++i;
+    }
+    putFreeLine(l);
+    return q;
+}
+
 BP& RV::readRecord(bool ansel, bool stir) {
     reclaim();
     if (line_ && line_.length() > 0) bp_.addNoCopy(line_);
@@ -269,6 +287,7 @@ BP& RV::readRecord(bool ansel, bool stir) {
     while (!eof_) {
         CharArray l = ansel ? readAnselLineFromBuffer() : readLineFromBuffer();
         if (l.length() == 0) continue;
+        if (!stir) l = undoubleAt(l);
         settle(&l);
         bool starts = stir ? l[0] == 'A' : isZeroLevel(l);
         if (starts && bp_.size() > 0) {

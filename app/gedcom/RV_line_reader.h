@@ -102,6 +102,7 @@ private:
     void skipRestOfLine(T* buf);
     vexomir::CharArray readLineFromBuffer();
     vexomir::CharArray readAnselLineFromBuffer();
+    vexomir::CharArray undoubleAt(const vexomir::CharArray& l);
     vexomir::CharArray takeLine(const char16_t* src, int len);
     vexomir::CharArray convertFromAnsel(const uint8_t* src, int len);
     vexomir::BP& readRecord(bool ansel, bool stir);

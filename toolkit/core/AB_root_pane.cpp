@@ -1,6 +1,7 @@
 // toolkit/core/AB_root_pane.cpp - the panes, theme walks, focus hand-over and paint requests of AB.
 #include "toolkit/core/AB_root_pane.h"
 
+#include "platform/sys/system.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LB_root_pane_layout.h"
@@ -21,6 +22,17 @@ AB::AB() {
     add(menu_, "M");
     add(popup_, "P");
     add(content_, "C");
+    ctimer_ = make<AT>(this, 100, 500);
+    ctimer_->start();
+}
+
+void AB::timerTick(AT* source) {
+    if (source != ctimer_.get()) return;
+    if (Ref<AA> c = current_.lock()) c->flipTextCursor();
+    if (++gck_ > 400) {
+        if (gcallowed_) Runtime::gc();
+        gck_ = 0;
+    }
 }
 
 void AB::setMenuBar(const Ref<AA>& bar) {

@@ -7,6 +7,7 @@
 #include "toolkit/core/AA_component.h"
 #include "platform/text/date_format.h"
 #include "toolkit/core/AM_key_bindings.h"
+#include "toolkit/core/AT_cursor_timer.h"
 
 namespace vexomir {
 
@@ -23,7 +24,7 @@ class Window;
 /// Paint requests: postPaintEvent may be called from any thread and only queues the request;
 /// it then calls the poster (set by the window that hosts the pane) so the event thread runs
 /// processPaintRequests. Without a poster, requests wait until processPaintRequests is called.
-class AB : public AA {
+class AB : public AA, public IV {
 public:
     struct PaintRequest {
         Rectangle area;       // root-pane coordinates
@@ -125,6 +126,13 @@ public:
     /// Runs the queued paint requests into the window's graphics (dropped without a window).
     void flushPaintRequests();
 
+    // ---- the cursor timer: first tick 100 ms after the pane is made, then every 500 ms ----
+    /// A tick of the pane's own timer blinks the focused component's text cursor and, every
+    /// 401st tick, asks for a memory collection (when allowed). Other sources are ignored.
+    void timerTick(AT* source) override;
+    void setGCAllowed(bool b) { gcallowed_ = b; }
+    AT* getCursorTimer() const { return ctimer_.get(); }
+
     // ---- deferred calls ----
     /// Any thread: target's invokeIP(value) runs later on the event thread, after everything
     /// already queued. A target that died meanwhile is dropped; one that is not an IP fails
@@ -170,6 +178,9 @@ private:
     void keyPressedAB(KeyEvent& e);
     void keyReleasedAB(KeyEvent& e);
     WeakRef<Window> host_;
+    Ref<AT> ctimer_;
+    int gck_ = 0;
+    bool gcallowed_ = true;
     Ref<TimeZone> tz_;
     std::unique_ptr<SimpleDateFormat> sd_[6];
     std::mutex stampLock_;  // the formatters are shared by the six stamps

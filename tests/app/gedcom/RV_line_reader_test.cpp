@@ -190,3 +190,12 @@ TEST(RV, AnselMode) {
     EXPECT_TRUE(rv.eof());
     EXPECT_EQ(rv.readAnselGEDRecord().size(), 0);
 }
+
+TEST(RV, DoubledAtSignsOfGedcomValuesReadAsOne) {
+    // Native lines are the program's own text and keep every "@".
+    EXPECT_EQ(readText("0 @N1@ NOTE mail me @@ home, @@@@x\n1 CONC @@\n0 TRLR\n"),
+              (Records{{"0 @N1@ NOTE mail me @ home, @@x", "1 CONC @"}, {"0 TRLR"}}));
+    RV rv;
+    rv.setFile(String(), chars("A1 a@@b\nA2\n"));
+    EXPECT_EQ(readAll(rv, true), (Records{{"A1 a@@b"}, {"A2"}}));
+}
