@@ -46,7 +46,7 @@ void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     CharArray cause = line(p, 3);
     if (p.type4 != 0 && p.type4 != 6) {
         flushPending();
-        num(level).lit(" CAUS ").val(PA::getDeathType(p.type4));
+        num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
         if (len(cause) > 0) lit(": ").val(cause);
         writeLine();
     } else if (len(cause) > 0) {

@@ -198,7 +198,7 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
         {0, 4, "", false, {"1 BIRT Y", "2 TYPE OTHER"}},
         {1, 6, "EVEN", true, {"1 DEAT", "2 DATE 1 JAN 1900"}},
         {1, 6, "EVEN", false, {"1 DEAT Y", "2 TYPE EVEN"}},
-        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS illness"}},
+        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS ILLNESS"}},
         {2, 3, "", false, {"1 CREM Y", "2 TYPE CREMATION"}},
         {2, 3, "", true, {"1 CREM", "2 TYPE CREMATION", "2 DATE 1 JAN 1900"}},
         {2, 7, "", true, {"1 BURI", "2 TYPE UNKNOWN", "2 DATE 1 JAN 1900"}},
@@ -220,6 +220,33 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
         Lines l = record("0 @I1@ INDI");
         Lines got(l.begin() + 2, l.end());
         EXPECT_EQ(got, c.expect) << c.slot << " " << c.type;
+    }
+}
+
+TEST_F(RXIndividual, CauseOfDeath) {
+    struct Case {
+        int type;
+        const char* cause;
+        std::vector<std::string> expect;
+    } cases[] = {
+        {2, "fever", {"2 CAUS ILLNESS: fever"}},
+        {7, "", {"2 CAUS UNKNOWN"}},
+        {1, "", {"2 CAUS NOT APPLICABLE"}},
+        {6, "lightning", {"2 CAUS lightning"}},
+        {0, "", {}},
+    };
+    for (const auto& c : cases) {
+        pl = make<PL>(101);
+        auto p = add(PC::PERSON, 1);
+        p->type4 = static_cast<int8_t>(c.type);
+        text(*p, 3, c.cause);
+        event(10);
+        hold(*p, 1, 10);
+        Lines l = record("0 @I1@ INDI");
+        Lines caus;
+        for (auto& x : l)
+            if (x.rfind("2 CAUS", 0) == 0) caus.push_back(x);
+        EXPECT_EQ(caus, c.expect) << c.type;
     }
 }
 
