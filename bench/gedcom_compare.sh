@@ -34,7 +34,7 @@ printf '|---|---|---|---|---|---|---|---|---|---|\n'
 for f in "$corpus"/*.ged "$work/big100k.ged"; do
     f=$(cd "$(dirname "$f")" && pwd)/$(basename "$f")
     name=$(basename "$f")
-    size=$(awk -v b="$(stat -c %s "$f")" 'BEGIN { if (b < 1e6) printf "%.0f KB", b / 1e3; else printf "%.1f MB", b / 1e6 }')
+    size=$(awk -v b="$(stat -c %s "$f")" 'BEGIN { if (b < 1e3) printf "%d B", b; else if (b < 1e6) printf "%.0f KB", b / 1e3; else printf "%.1f MB", b / 1e6 }')
     run "$work/ours" "$exe" load "$f"
     set -- $(cat "$work/ours")
     ours_s=${1:-}; ours_k=${2:-}
