@@ -1,11 +1,1020 @@
-// app/gedcom/RW_individual_reader.cpp - the GEDCOM record reader's INDI records.
+// app/gedcom/RW_individual_reader.cpp - the INDI record reader of RW: the person with its names, events, attributes, links and closing steps.
+#include <unordered_map>
+
 #include "app/gedcom/RW_record_reader.h"
+#include "app/model/PJ_record_event.h"
 
 namespace stirpola {
 
-// Until the individual reader is built, an INDI record keeps its person record under its
-// cross-reference (so family links meet the same person) and the load report says that the rest
-// of the record was not taken in.
-void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray&) { keepRecord(lines, xref, PERSON, "INDI"); }
+using namespace vexomir;
+
+namespace {
+
+constexpr int LINKED = 7;  // RECORD_LINKED
+
+// The state one INDI record shares between its handlers.
+struct Indi {
+    BP& lines;
+    PA& person;
+    CharArray& tag;  // the reader's tag buffer, reused for every line of the record
+    CharArray xref;  // the record's own cross-reference text, without at signs
+    Ref<PA> name;    // the record the last NAME line made, or none
+    Ref<PA> alias;   // the record's alias group, made at its first ALIA line
+    bool addrflag = false;
+};
+
+// A handler's verdict: go on with the next level-1 line, or drop the rest of the record.
+constexpr bool NEXT = true;
+constexpr bool END = false;
+
+CharArray chars(const char* utf8) { return String(utf8).toCharArray(); }
+
+bool hasValue(const CharArray& line, int pos) { return pos >= 0 && pos < line.length(); }
+
+// A value that is empty or exactly "?" counts as none in event, attribute and residence lines.
+bool realValue(const CharArray& line, int pos) {
+    if (!hasValue(line, pos)) return false;
+    return !(line.length() - pos == 1 && line[pos] == u'?');
+}
+
+void addRef(PA& rec, int id) {
+    if (!rec.refby) rec.refby = make<BB>();
+    rec.refby->add(id);
+}
+
+void addNote(PA& rec, const CharArray& text) {
+    if (!rec.notes) rec.notes = make<BP>();
+    rec.notes->addNoCopy(text);
+}
+
+void stamp(RW& rw, PA& rec) { RW::setUser(rec, 0, rw.persons->getStamp()); }
+
+void linkedEvent(RW& rw, PA& a, PA& b) {
+    if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
+}
+
+// "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into
+// the load report and the person's notes.
+void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
+    rw.bz.reset();
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    rw.reportWithLine(line, &st.person);
+}
+
+// The report line goes to the load report, and a different label with the line to `rec`'s notes.
+void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
+    rw.bz.reset();
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    rw.reportWithLine(line, nullptr);
+    addNote(rec, chars(noteLabel));
+    addNote(rec, line.clone());
+}
+
+bool isNoteTag(const CharArray& tag) {
+    return RW::counted(tag, "NOTE") || RW::counted(tag, "_MEN") || RW::counted(tag, "INFO") ||
+           RW::counted(tag, "COMM");
+}
+
+// When the line has no value, whether a level-2 line follows (the cursor is left before it).
+bool subordinateFollows(RW& rw, BP& lines) {
+    if (rw.getRequestedLevel(lines, 2).isNull()) return false;
+    rw.backtrackLevel();
+    return true;
+}
+
+// The record of a pointer in `xref`: found, made with its stamp and the pointer as other id 0,
+// refused by the store, or held by a record of another type (reported).
+enum class Found { Ok, Refused, Conflict };
+Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
+    int id = rw.translateId(xref);
+    out = rw.persons->get(id);
+    if (!out) {
+        out = rw.create(type, id);
+        if (!out) return Found::Refused;
+        stamp(rw, *out);
+        RW::addPrevId(*out, RW::countedText(xref), 0);
+        return Found::Ok;
+    }
+    if (out->type != type) {
+        rw.mismatch(*out, xref, type, lines);
+        out = nullptr;
+        return Found::Conflict;
+    }
+    return Found::Ok;
+}
+
+// A private address of the person with its global address behind it; false when refused.
+bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
+    priv = rw.create(PC::PRIVATEADDRESS);
+    if (!priv) return false;
+    glob = rw.create(PC::GLOBALADDRESS);
+    if (!glob) return false;
+    stamp(rw, *priv);
+    stamp(rw, *glob);
+    person.getObjIds(13)->add(priv->iid);
+    addRef(*priv, person.iid);
+    priv->fwdiid = glob->iid;
+    addRef(*glob, priv->iid);
+    linkedEvent(rw, person, *priv);
+    linkedEvent(rw, *priv, *glob);
+    return true;
+}
+
+// An identity number kept as an address of category "other" (IDNO, SSN, SSI).
+void identityAddress(PA& glob, const char* label, const CharArray& value) {
+    auto struc = make<BP>();
+    struc->add(value);
+    glob.setObj(3, struc);
+    glob.type2 = 11;
+    RW::setUser(glob, 6, chars(label));
+    glob.getObjInt(2)->setInt(10);
+    RW::setUser(glob, 10, value.clone());
+}
+
+// ---------------------------------------------------------------------------------------------
+// NAME and ALIA
+
+void aliasLine(RW& rw, Indi& st, const CharArray& line) {
+    rw.getId3(line, rw.tagt);
+    if (!st.alias) {
+        Ref<PA> group = rw.create(PC::GLOBALGROUP);
+        if (!group) return;
+        stamp(rw, *group);
+        group->type2 = 2;
+        RW::setUser(*group, 1, chars("Person alias group"));
+        RW::setUser(*group, 2, chars("Person alias group from gedcom"));
+        st.alias = group;
+        Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
+        if (priv) {
+            stamp(rw, *priv);
+            priv->fwdiid = group->iid;
+            addRef(*group, priv->iid);
+            st.person.getObjIds(15)->add(priv->iid);
+            addRef(*priv, st.person.iid);
+            linkedEvent(rw, st.person, *priv);
+            linkedEvent(rw, *priv, *group);
+        }
+    }
+    rw.bz.reset();
+    rw.bz.append("Gedcom ALIA tag cites id ").append(rw.translateId(rw.tagt));
+    addNote(*st.alias, rw.bz.getChars());
+}
+
+bool readName(RW& rw, Indi& st, const CharArray& line) {
+    PA& person = st.person;
+    st.name = rw.qy->extractNAME(line, rw.aftertagpos, &person);
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        int p = rw.aftertagpos;
+        const CharArray& t = st.tag;
+        PA& noteHolder = st.name ? *st.name : person;
+        if (RW::counted(t, "GIVN")) rw.qy->extractGIVN(l2, p, &person);
+        else if (RW::counted(t, "SURN")) rw.qy->extractSURN(l2, p, &person);
+        else if (RW::counted(t, "NPFX")) rw.qy->extractNPFX(l2, p, &person);
+        else if (RW::counted(t, "NSFX") || RW::counted(t, "TITL")) rw.qy->extractNSFX(l2, p, &person);
+        else if (RW::counted(t, "SPFX")) rw.qy->extractSPFX(l2, p, &person);
+        else if (RW::counted(t, "NICK")) rw.qy->extractNICK(l2, p, &person);
+        else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &person);
+        else if (isNoteTag(t)) rw.readNoteStruc(l2, st.lines, &noteHolder);
+        else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
+            rw.qy->extractAKA(l2, p, &person);
+        else if (RW::counted(t, "ALIA")) aliasLine(rw, st, l2);
+        else if (RW::counted(t, "_MARN")) rw.noteValue(person, "NAME._MARN: ", l2);
+        else if (RW::counted(t, "_MARNM")) rw.noteValue(person, "NAME._MARNM: ", l2);
+        else if (RW::counted(t, "TYPE")) rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
+        else if (RW::counted(t, "_ADATE")) rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
+        else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
+    }
+    rw.qy->endOfTag();
+    return NEXT;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SEX and events
+
+struct EventKind {
+    const char* name;
+    int type;
+    int slot;  // person slot that points at the event, or -1
+};
+
+// Codes 2 to 33 of the tag table. Confirmation is a religious event, not a marriage.
+const EventKind* eventKind(int code) {
+    static const EventKind kinds[] = {
+        {"Birth", 1, 0},          {"Christening", 6, -1},      {"Death", 2, 1},
+        {"Burial", 3, 2},         {"Cremation", 3, 2},         {nullptr, 0, -1},
+        {"Adoption", 5, -1},      {"Baptism", 6, -1},          {"Baptism", 6, -1},
+        {"Bar Mitzvah", 6, -1},   {"Bas Mitzvah", 6, -1},      {"Blessing", 6, -1},
+        {"Adult Christening", 6, -1}, {nullptr, 0, -1},        {"First Communion", 6, -1},
+        {"Ordination", 6, -1},    {"Naturalization", 12, -1},  {"Emigration", 10, -1},
+        {"Immigration", 11, -1},  {"Census", 8, -1},           {"Probate", 13, -1},
+        {"Will", 14, -1},         {"Graduation", 7, -1},       {"Retirement", 16, -1},
+        {"Confirmation", 6, -1},  {"Marriage", 4, -1},         {"Engagement", 16, -1},
+        {"Marriage License", 15, -1}, {"Marriage Contract", 15, -1}, {"Separation", 16, -1},
+        {"Common Law", 16, -1},   {"Event", 16, -1},
+    };
+    if (code < 2 || code > 33 || !kinds[code - 2].name) return nullptr;
+    return &kinds[code - 2];
+}
+
+void readEvent(RW& rw, Indi& st, const CharArray& line, int type, const String& name, int slot) {
+    Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
+    if (ev && slot >= 0) st.person.getObjInt(slot)->setInt(ev->iid);
+}
+
+void readSex(RW& rw, Indi& st, const CharArray& line) {
+    int p = rw.aftertagpos;
+    if (!hasValue(line, p)) return;
+    char16_t c = line[p];
+    st.person.type2 = c == u'M' ? 1 : c == u'F' ? 2 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// attributes
+
+struct CultureKind {
+    char16_t type;
+    int slot;
+    bool conc;
+};
+
+// CAST, EDUC, NATI, OCCU, RELI and the military tags read as occupations.
+bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kind) {
+    int p = rw.aftertagpos;
+    bool value = realValue(line, p);
+    if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
+    Ref<PA> rec = rw.create(kind.type);
+    if (!rec) return kind.type == PC::NATIONALITY ? NEXT : END;
+    stamp(rw, *rec);
+    st.person.getObjIds(kind.slot)->add(rec->iid);
+    addRef(*rec, st.person.iid);
+    linkedEvent(rw, st.person, *rec);
+    if (kind.conc || value) RW::setUser(*rec, 1, rw.copyField(line, p));
+    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, 1);
+    rw.processAttribute(st.tag, st.lines, st.person, *rec);
+    return NEXT;
+}
+
+// Physical description and medical tags: the value joined with ". " to a user field of the
+// medical record, or (field -1) added as a line of its notes.
+bool readMedical(RW& rw, Indi& st, const CharArray& line, int field) {
+    int p = rw.aftertagpos;
+    Ref<PA> med = rw.getMedical(st.person);
+    if (!med) return END;
+    if (hasValue(line, p)) {
+        CharArray value = rw.copyField(line, p);
+        if (field < 0) {
+            addNote(*med, value);
+        } else {
+            CharArray old = RW::getUser(*med, field);
+            rw.bz.reset();
+            rw.bz.append(old);
+            if (old.length() > 0) rw.bz.append(". ");
+            rw.bz.append(value);
+            RW::setUser(*med, field, rw.bz.getChars());
+        }
+    }
+    rw.processAttribute(st.tag, st.lines, st.person, *med);
+    return NEXT;
+}
+
+bool readIdentity(RW& rw, Indi& st, const CharArray& line, const char* label) {
+    int p = rw.aftertagpos;
+    if (hasValue(line, p)) {
+        Ref<PA> priv, glob;
+        if (!addressPair(rw, st.person, priv, glob)) return END;
+        identityAddress(*glob, label, rw.copyField(line, p));
+    }
+    rw.tryAttrCONC(st.lines, st.person, -1);
+    rw.processAttribute(st.tag, st.lines, st.person, st.person);
+    return NEXT;
+}
+
+// Attributes kept as labelled note lines of the person.
+void readNoteAttribute(RW& rw, Indi& st, const CharArray& line, const char* label, bool conc) {
+    rw.noteValue(st.person, label, line);
+    if (conc) rw.tryAttrCONC(st.lines, st.person, -1);
+    rw.processAttribute(st.tag, st.lines, st.person, st.person);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RESI
+
+void parseDate(RW& rw, const CharArray& text, int start, PA& rec, int slot) { rw.ru.convertDate(text, start, &rec, slot); }
+
+// FROM and TO of a residence: the bare date, then marked as the start or end of a period when
+// it parsed as a plain date. (Handing "TO 1861" to the end date would always give a narrative.)
+void periodDate(RW& rw, const CharArray& line, int p, PA& rec, bool from) {
+    if (!hasValue(line, p)) return;
+    parseDate(rw, line, p, rec, from ? RU::DATE1 : RU::DATE2);
+    RB& rb = from ? *rec.sdp : *rec.edp;
+    if (rb.date1type == 1) rb.date1type = from ? 9 : 10;  // actual -> range from / range to
+}
+
+bool readResidence(RW& rw, Indi& st, const CharArray& line) {
+    PA& person = st.person;
+    int p = rw.aftertagpos;
+    bool value = realValue(line, p);
+    if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
+    Ref<PA> priv, glob;
+    if (!addressPair(rw, person, priv, glob)) return END;
+    rw.resiad.removeAll();
+    auto struc = make<BP>();
+    rw.resiphon.removeAll();
+    rw.resiemail.removeAll();
+    rw.resifax.removeAll();
+    rw.resiwww.removeAll();
+    rw.resinotes.removeAll();
+    if (value) rw.resiad.add(rw.copyField(line, p));
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        int q = rw.aftertagpos;
+        bool hv = hasValue(l2, q);
+        const CharArray& t = st.tag;
+        if (RW::counted(t, "TYPE")) {
+            if (hv) RW::setUser(*priv, 3, rw.copyField(l2, q));
+        } else if (RW::counted(t, "PLAC")) {
+            if (hv) {
+                RW::setUser(*glob, 7, rw.copyField(l2, q));
+                glob->type2 = 1;
+            }
+            for (;;) {
+                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
+                if (l3.isNull()) break;
+                rw.getTag3A(l3, st.tag);
+                int r = rw.aftertagpos;
+                if (RW::counted(t, "FORM")) {
+                    if (hasValue(l3, r)) RW::setUser(*glob, 11, rw.copyField(l3, r));
+                } else if (RW::counted(t, "SOUR")) {
+                    rw.readSourceStruc(l3, st.lines, priv.get());
+                } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
+                    rw.readNoteStruc(l3, st.lines, priv.get());
+                } else if (RW::counted(t, "CONC")) {
+                    if (hasValue(l3, r)) {
+                        rw.bz.reset();
+                        rw.bz.append(RW::getUser(*glob, 7)).append(l3, r);
+                        RW::setUser(*glob, 7, rw.bz.getChars());
+                    }
+                } else {
+                    rw.bz.reset();
+                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append(RW::countedText(t));
+                    rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+                    rw.reportWithLine(l3, priv.get());
+                }
+            }
+        } else if (RW::counted(t, "CAUS")) {
+            if (hv) RW::setUser(*priv, 4, rw.copyField(l2, q));
+        } else if (RW::counted(t, "AGE")) {
+            rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
+        } else if (RW::counted(t, "AGNC")) {
+            rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
+        } else if (RW::counted(t, "DATE")) {
+            parseDate(rw, l2, q, *glob, RU::DATE1);
+        } else if (RW::counted(t, "_DATE2")) {
+            parseDate(rw, l2, q, *glob, RU::DATE2);
+        } else if (RW::counted(t, "FROM")) {
+            periodDate(rw, l2, q, *glob, true);
+        } else if (RW::counted(t, "TO")) {
+            periodDate(rw, l2, q, *glob, false);
+        } else if (RW::counted(t, "ADDR")) {
+            rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
+        } else if (RW::counted(t, "PHON")) {
+            if (hv) rw.resiphon.add(rw.copyField(l2, q));
+        } else if (RW::counted(t, "EMAIL") || RW::counted(t, "EMAL") || RW::counted(t, "_EMAIL") ||
+                   RW::counted(t, "_EMAL")) {
+            if (hv) rw.resiemail.add(rw.copyField(l2, q));
+        } else if (RW::counted(t, "FAX") || RW::counted(t, "_FAX")) {
+            if (hv) rw.resifax.add(rw.copyField(l2, q));
+        } else if (RW::counted(t, "WWW") || RW::counted(t, "_WWW") || RW::counted(t, "URL") ||
+                   RW::counted(t, "_URL")) {
+            if (hv) rw.resiwww.add(rw.copyField(l2, q));
+        } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
+            if (hv) {
+                rw.bz.reset();
+                rw.bz.append("INDI.RESI.").append(RW::countedText(t)).append(": ").append(l2, q);
+                addNote(*priv, rw.bz.getChars());
+            }
+        } else if (RW::counted(t, "SITE")) {
+            rw.noteValue(*priv, "Site Name: ", l2);
+        } else if (RW::counted(t, "SOUR")) {
+            rw.readSourceStruc(l2, st.lines, priv.get());
+        } else if (isNoteTag(t)) {
+            rw.readNoteStruc(l2, st.lines, priv.get());
+        } else if (RW::counted(t, "OBJE")) {
+            rw.readMultimediaStruc(l2, st.lines, priv.get());
+        } else {
+            misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
+        }
+    }
+    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
+    bool any = rw.resiad.size() > 0;
+    for (BP* l : contact) any = any || l->size() > 0;
+    if (any) {
+        Ref<BP> addr = glob->getObjLines(0);
+        addr->append(rw.resiad);
+        rw.resiad.removeAll();
+        for (BP* l : contact) {
+            if (l->size() == 0) continue;
+            addr->add(CharArray(0));
+            addr->append(*l);
+            l->removeAll();
+        }
+        glob->type2 = 0;
+    }
+    glob->setObj(3, struc);
+    if (!glob->notes) glob->notes = make<BP>();
+    glob->notes->append(rw.resinotes);
+    rw.resinotes.removeAll();
+    return NEXT;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FAMC, FAMS, ASSO, ANCI, DESI
+
+int pedigree(const CharArray& upper) {
+    static const std::pair<const char*, int> words[] = {
+        {"BIRTH", 1}, {"NATURAL", 1}, {"ASSUMED", 2}, {"STEP", 3},
+        {"ADOPTED", 4}, {"GUARDIAN", 5}, {"FOSTER", 7}, {"INFORMAL", 8},
+    };
+    for (const auto& w : words)
+        if (RW::equals2(upper, String(w.first))) return w.second;
+    return 0;
+}
+
+Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
+    Ref<BB> children = couple.getObjIds(4);
+    for (int i = 0; i < children->size(); ++i) {
+        Ref<PA> f = rw.persons->get(children->get(i));
+        if (!f || !f->refby || f->refby->size() == 0) continue;
+        if (f->refby->get(0) == person.iid) return f;
+    }
+    return nullptr;
+}
+
+bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
+    PA& person = st.person;
+    rw.getId3(line, rw.tagt);
+    Ref<PA> couple;
+    Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
+    if (found == Found::Conflict) return END;
+    if (found == Found::Refused) return NEXT;
+    Ref<PA> f = findParentage(rw, *couple, person);
+    if (!f) {
+        f = rw.create(PC::PARENTAGE);
+        if (!f) return NEXT;
+        f->type4 = 0;
+        f->type5 = 0;
+        stamp(rw, *f);
+        couple->getObjIds(4)->add(f->iid);
+        f->fwdiid = couple->iid;
+        addRef(*f, person.iid);
+        person.getObjIds(16)->add(f->iid);
+        linkedEvent(rw, person, *f);
+        linkedEvent(rw, *f, *couple);
+    }
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        int p = rw.aftertagpos;
+        const CharArray& t = st.tag;
+        if (RW::counted(t, "PEDI")) {
+            if (hasValue(l2, p)) {
+                int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
+                if (k > 0) f->type4 = f->type5 = static_cast<int8_t>(k);
+            }
+            for (;;) {
+                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
+                if (l3.isNull()) break;
+                rw.getTag3A(l3, st.tag);
+                int r = rw.aftertagpos;
+                bool husb = RW::counted(t, "_HUSB");
+                if (husb || RW::counted(t, "_WIFE")) {
+                    if (!hasValue(l3, r)) continue;
+                    int k = pedigree(RW::upperInPlace(rw.copyField(l3, r)));
+                    if (k > 0) (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
+                    else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
+                } else {
+                    unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
+                }
+            }
+        } else if (RW::counted(t, "STAT")) {
+            rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
+        } else if (isNoteTag(t)) {
+            rw.readNoteStruc(l2, st.lines, &person);
+        } else if (RW::counted(t, "ADOP")) {
+            f->type4 = f->type5 = 4;
+            rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
+        } else if (RW::counted(t, "_PRIMARY")) {
+            rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
+        } else {
+            unrecognised(rw, st, "INDI.FAMC", l2);
+        }
+    }
+    return NEXT;
+}
+
+bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
+    rw.getId3(line, rw.tagt);
+    Ref<PA> couple;
+    Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
+    if (found == Found::Conflict) return END;
+    if (found == Found::Refused) return NEXT;
+    rw.couplelist.add(couple->iid);
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
+        else unrecognised(rw, st, "INDI.FAMS", l2, false);
+    }
+    return NEXT;
+}
+
+void readAssociation(RW& rw, Indi& st) {
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        const CharArray& t = st.tag;
+        if (RW::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
+        else if (RW::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
+        else if (isNoteTag(t)) rw.readNoteStruc(l2, st.lines, &st.person);
+        else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &st.person);
+        else unrecognised(rw, st, "INDI.ASSO", l2);
+    }
+}
+
+void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
+    rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        int p = rw.aftertagpos;
+        if (RW::counted(st.tag, "SUBM")) {
+            if (!hasValue(l2, p)) continue;
+            rw.getId3(l2, rw.tagt);
+            rw.bz.reset();
+            rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
+            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append(RW::countedText(rw.tagt)).append(u')');
+            addNote(st.person, rw.bz.getChars());
+        } else {
+            unrecognised(rw, st, ancestors ? "INDI.ANCI" : "INDI.DESI", l2);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// QUAY, MMED, identifiers
+
+void readQuality(RW& rw, Indi& st, const CharArray& line) {
+    int8_t q = rw.quayCode(line, rw.aftertagpos, "INDI.QUAY");
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        if (RW::counted(st.tag, "SOUR")) {
+            Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
+            if (ev) ev->gconfi = q;
+        } else {
+            unrecognised(rw, st, "INDI.QUAY", l2);
+        }
+    }
+}
+
+bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
+    PA& person = st.person;
+    rw.getId3(line, rw.tagt);
+    if (rw.tagt[0] == 0) {
+        // A MMED line must point at a media record; without one the line is reported and
+        // skipped rather than silently dropping the rest of the person.
+        rw.bz.reset();
+        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').append(st.xref);
+        rw.reportWithLine(line, &person);
+        return NEXT;
+    }
+    Ref<PA> file;
+    if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
+    Ref<PA> link;
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        if (!RW::counted(st.tag, "QUAY")) {
+            unrecognised(rw, st, "INDI.MMED", l2);
+            continue;
+        }
+        int8_t q = rw.quayCode(l2, rw.aftertagpos, "INDI.MMED.QUAY");
+        for (;;) {
+            CharArray l3 = rw.getRequestedLevel(st.lines, 3);
+            if (l3.isNull()) break;
+            rw.getTag3A(l3, st.tag);
+            if (RW::counted(st.tag, "SOUR")) {
+                Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
+                if (ev) {
+                    ev->gconfi = q;
+                    link = ev;
+                }
+            } else {
+                unrecognised(rw, st, "INDI.MMED.QUAY", l3);
+            }
+        }
+    }
+    if (!link) {
+        Ref<PA> priv = rw.create(PC::PRIVATEEVIDENCE);
+        if (priv) {
+            stamp(rw, *priv);
+            Ref<PA> glob = rw.create(PC::GLOBALEVIDENCE);
+            if (glob) {
+                stamp(rw, *glob);
+                if (!person.evidid) person.evidid = make<BB>();
+                person.evidid->add(priv->iid);
+                addRef(*priv, person.iid);
+                priv->fwdiid = glob->iid;
+                addRef(*glob, priv->iid);
+                linkedEvent(rw, person, *priv);
+                linkedEvent(rw, *priv, *glob);
+            }
+            link = priv;
+        }
+    }
+    if (link) {
+        Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
+        if (glob && glob->type == PC::GLOBALEVIDENCE) {
+            glob->getObjIds(8)->add(file->iid);
+            addRef(*file, glob->iid);
+            if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
+        }
+    }
+    return NEXT;
+}
+
+void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
+    CharArray value = rw.copyField(line, rw.aftertagpos);
+    if (st.person.previds && st.person.previds->index(value) >= 0) return;
+    RW::addPrevId(st.person, value, code);
+}
+
+void readReference(RW& rw, Indi& st, const CharArray& line) {
+    RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    bool typed = false;
+    for (;;) {
+        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+        if (l2.isNull()) break;
+        rw.getTag3A(l2, st.tag);
+        if (RW::counted(st.tag, "TYPE")) {
+            if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            typed = true;
+        } else {
+            unrecognised(rw, st, "INDI.REFN", l2);
+        }
+    }
+    if (!typed) RW::addPrevId(st.person, rw.zerochar, 10);
+}
+
+void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
+    CharArray value = rw.copyField(line, rw.aftertagpos);
+    if (value.length() == 0) return;
+    // The whole value, at signs included, is the key (unlike the pointers of family links).
+    CharArray key(value.length() + 1);
+    key[0] = static_cast<char16_t>(value.length());
+    CharArray::copy(value, 0, key, 1, value.length());
+    st.person.getObjIds(19)->add(rw.translateId(key));
+}
+
+// ---------------------------------------------------------------------------------------------
+// tags outside the table
+
+void collect(RW& rw, BP& list, const CharArray& line) {
+    CharArray value = rw.copyField(line, rw.aftertagpos);
+    if (value.length() > 0) list.add(value);
+}
+
+bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
+    const CharArray& t = st.tag;
+    PA& person = st.person;
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (RW::counted(t, n)) return true;
+        return false;
+    };
+    if (is({"_NAMS"})) {
+        rw.noteValue(person, "INDI._NAMS: ", line);
+    } else if (is({"_FA10", "_FA11", "_FA12", "_FA13", "_FA14", "_FA15"})) {
+        readEvent(rw, st, line, 0, String::fromChars(RW::countedText(t)), -1);
+    } else if (is({"ADDR", "_ADDR"})) {
+        st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
+    } else if (is({"PHON", "_PHON"})) {
+        collect(rw, rw.recphon, line);
+    } else if (is({"EMAIL", "EMAL", "_EMAIL", "_EMAL"})) {
+        collect(rw, rw.recemail, line);
+    } else if (is({"FAX", "_FAX"})) {
+        collect(rw, rw.recfax, line);
+    } else if (is({"WWW", "_WWW", "URL", "_URL"})) {
+        collect(rw, rw.recwww, line);
+    } else if (is({"_FNRL"})) {
+        readEvent(rw, st, line, 3, String("Funeral"), 2);
+    } else if (is({"_STAT"})) {
+        rw.noteValue(person, "INDI._STAT: ", line);
+    } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
+        return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});
+    } else if (is({"_MDC", "_MDCL"})) {
+        return readMedical(rw, st, line, -1);
+    } else if (is({"BIRTS"})) {
+        CharArray value = rw.copyField(line, rw.aftertagpos);
+        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), String("UNDEFINED")))
+            rw.noteValue(person, "INDI.BIRTS: ", line);
+    } else if (is({"_OTHN"})) {
+        readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
+    } else if (is({"NMAR"})) {
+        readNoteAttribute(rw, st, line, "INDI.NMAR: ", false);
+    } else if (is({"_IFLAGS"})) {
+        rw.noteValue(person, "INDI._IFLAGS: ", line);
+    } else if (is({"HTML", "_HTML"})) {
+        // written by some programs for their own pages; nothing to keep
+    } else {
+        unrecognised(rw, st, "INDI", line);
+    }
+    return NEXT;
+}
+
+// ---------------------------------------------------------------------------------------------
+// dispatch of one level-1 line
+
+bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
+    PA& person = st.person;
+    if (const EventKind* ev = eventKind(code)) {
+        readEvent(rw, st, line, ev->type, String(ev->name), ev->slot);
+        return NEXT;
+    }
+    switch (code) {
+        case -1: return readOtherTag(rw, st, line);
+        case 0: return readName(rw, st, line);
+        case 1: readSex(rw, st, line); return NEXT;
+        case 34: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // CAST
+        case 35: {                                                                // DSCR
+            int p = rw.aftertagpos;
+            Ref<PA> med = rw.getMedical(person);
+            if (!med) return END;
+            if (hasValue(line, p)) {
+                CharArray old = RW::getUser(*med, 6);
+                rw.bz.reset();
+                rw.bz.append(old);
+                if (old.length() > 0) rw.bz.append(". ");
+                rw.bz.append(line, p);
+                RW::setUser(*med, 6, rw.bz.getChars());
+            }
+            rw.processAttribute(st.tag, st.lines, person, *med);
+            return NEXT;
+        }
+        case 36: return readCulture(rw, st, line, {PC::EDUCATION, 11, true});    // EDUC
+        case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
+        case 38: return readCulture(rw, st, line, {PC::NATIONALITY, 17, false}); // NATI
+        case 41: return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});   // OCCU
+        case 42: rw.noteValue(person, "INDI.PROP: ", line); return NEXT;         // PROP
+        case 43: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // RELI
+        case 44: return readResidence(rw, st, line);
+        case 45: return readIdentity(rw, st, line, "SSN/SSI");
+        case 46: readNoteAttribute(rw, st, line, "Detached INDI.TITL: ", true); return NEXT;
+        case 47: readNoteAttribute(rw, st, line, "INDI.NAMM: ", true); return NEXT;
+        case 49: readNoteAttribute(rw, st, line, "INDI.LVG: ", false); return NEXT;
+        case 50: readNoteAttribute(rw, st, line, "INDI.FACT: ", true); return NEXT;
+        case 51: readEvent(rw, st, line, 0, String::fromChars(RW::countedText(st.tag)), -1); return NEXT;
+        case 54:
+        case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
+        case 56:                                                                 // HIST
+            if (hasValue(line, rw.aftertagpos)) addNote(person, rw.copyField(line, rw.aftertagpos));
+            return NEXT;
+        case 57: return readMedical(rw, st, line, 4);                           // EYES, EYEC
+        case 58: return readMedical(rw, st, line, 3);                           // HAIR
+        case 59: return readMedical(rw, st, line, 2);                           // WEIG
+        case 60: return readMedical(rw, st, line, 1);                           // HEIG
+        case 61: return readMedical(rw, st, line, 5);                           // COLO
+        case 62: readNoteAttribute(rw, st, line, "INDI._DEG: ", true); return NEXT;
+        case 63: readNoteAttribute(rw, st, line, "INDI.HOBB: ", true); return NEXT;
+        case 64: readNoteAttribute(rw, st, line, "INDI._MST: ", true); return NEXT;
+        case 72:
+        case 73:
+        case 74:
+        case 75: {
+            static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
+            const char* path = paths[code - 72];
+            for (;;) {
+                CharArray l2 = rw.getRequestedLevel(st.lines, 2);
+                if (l2.isNull()) break;
+                rw.getTag3A(l2, st.tag);
+                const CharArray& t = st.tag;
+                if (RW::counted(t, "STAT") || RW::counted(t, "DATE") || RW::counted(t, "TEMP") ||
+                    RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
+                    if (!hasValue(l2, rw.aftertagpos)) continue;
+                    rw.bz.reset();
+                    rw.bz.append(path).append(u'.').append(RW::countedText(t)).append(": ").append(l2, rw.aftertagpos);
+                    addNote(person, rw.bz.getChars());
+                } else if (RW::counted(t, "SOUR")) {
+                    rw.readSourceStruc(l2, st.lines, &person);
+                } else if (isNoteTag(t)) {
+                    rw.readNoteStruc(l2, st.lines, &person);
+                } else {
+                    unrecognised(rw, st, path, l2);
+                }
+            }
+            return NEXT;
+        }
+        case 76: return readFamilyChild(rw, st, line);
+        case 77: return readFamilySpouse(rw, st, line);
+        case 78: readSubmitter(rw, st, line); return NEXT;
+        case 79: readAssociation(rw, st); return NEXT;
+        case 80: aliasLine(rw, st, line); return NEXT;
+        case 81: readInterest(rw, st, line, true); return NEXT;
+        case 82: readInterest(rw, st, line, false); return NEXT;
+        case 83: rw.noteValue(person, "INDI.SIGN: ", line); return NEXT;
+        case 84: rw.qy->extractNICK(line, rw.aftertagpos, &person); return NEXT;
+        case 86: rw.readSourceStruc(line, st.lines, &person); return NEXT;
+        case 87: rw.readMultimediaStruc(line, st.lines, &person); return NEXT;
+        case 88: rw.readNoteStruc(line, st.lines, &person); return NEXT;
+        case 89: readReference(rw, st, line); return NEXT;
+        case 92: readOtherId(rw, st, line, 3); return NEXT;   // RIN
+        case 93: readOtherId(rw, st, line, 4); return NEXT;   // _RIN
+        case 94: readOtherId(rw, st, line, 5); return NEXT;   // RFN
+        case 95: readOtherId(rw, st, line, 6); return NEXT;   // _RFN
+        case 96: readOtherId(rw, st, line, 7); return NEXT;   // AFN
+        case 97: readOtherId(rw, st, line, 8); return NEXT;   // _AFN
+        case 98: readOtherId(rw, st, line, 11); return NEXT;  // NUMB
+        case 99: rw.readChangeDate(st.lines, &person, st.tag); return NEXT;
+        case 100: rw.noteValue(person, "INDI.SITE: ", line); return NEXT;
+        case 102: rw.noteValue(person, "INDI.RESN: ", line); return NEXT;
+        case 103: readEvent(rw, st, line, 0, String("Divorce"), -1); return NEXT;
+        case 105: return readMediaLink(rw, st, line);
+        case 106: readEvent(rw, st, line, 0, String("Family"), -1); return NEXT;
+        case 107: readQuality(rw, st, line); return NEXT;
+        case 108: rw.noteValue(person, "INDI.ATTR: ", line); return NEXT;
+        case 109: readEvent(rw, st, line, 1, String("Stillbirth"), 0); return NEXT;
+        case 110: rw.noteValue(person, "INDI._NAM: ", line); return NEXT;
+        default: return NEXT;  // NCHI, NMR, UID, _UID: dropped with their lines
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// end of the record
+
+// The date text of a private event, or of its global event when its own is empty.
+CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
+    Ref<PA> ev = rw.persons->get(privateId);
+    if (!ev) return none;
+    if (ev->sdp && ev->sdp->date1.length() > 0) return ev->sdp->date1;
+    Ref<PA> glob = rw.persons->get(ev->fwdiid);
+    if (!glob || !glob->sdp || glob->sdp->date1.isNull()) return none;
+    return glob->sdp->date1;
+}
+
+void titleEvents(RW& rw, PA& person) {
+    if (rw.events.size() == 0) return;
+    BZ work(4096);
+    CharArray fore = PA::getNameInitials(*rw.persons, &person, work);
+    CharArray sur = PA::getSurname(*rw.persons, &person, work);
+    for (int i = 0; i < rw.events.size(); ++i) {
+        Ref<PA> ev = rw.persons->get(rw.events.get(i));
+        if (!ev) continue;
+        CharArray title = RW::getUser(*ev, 1);
+        rw.bz.reset();
+        rw.bz.append(title);
+        if (title.length() > 0) rw.bz.append(u' ');
+        rw.bz.append(sur).append(u' ').append(fore);
+        RW::setUser(*ev, 1, rw.bz.getChars());
+    }
+    rw.events.removeAll();
+}
+
+// Enters the person as a partner of each couple its FAMS lines name. The slot follows the sex
+// (second partner for a woman, first otherwise), but a partner already entered is never
+// replaced: the person takes the other slot when that one is free, and a couple whose two slots
+// hold two other persons keeps them and the clash is reported.
+void joinCouples(RW& rw, Indi& st) {
+    PA& person = st.person;
+    for (int i = 0; i < rw.couplelist.size(); ++i) {
+        int cid = rw.couplelist.get(i);
+        Ref<PA> couple = rw.persons->get(cid);
+        if (!couple) continue;
+        Ref<BB> mine = person.getObjIds(7);
+        if (mine->index(cid) < 0) mine->add(cid);
+        Ref<QA> first = couple->getObjInt(1), second = couple->getObjInt(2);
+        if (first->getInt() == person.iid || second->getInt() == person.iid) continue;
+        Ref<QA> wanted = person.type2 == 2 ? second : first;
+        Ref<QA> other = person.type2 == 2 ? first : second;
+        if (wanted->getInt() == 0) {
+            wanted->setInt(person.iid);
+        } else if (other->getInt() == 0) {
+            other->setInt(person.iid);
+        } else {
+            rw.bz.reset();
+            rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
+            rw.bz.append(first->getInt()).append(" AND ").append(second->getInt());
+            rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+            rw.reportBz();
+        }
+    }
+}
+
+// Collected address data becomes one private address with its global address; false when the
+// store refuses one of them.
+bool collectedAddress(RW& rw, Indi& st) {
+    BP* lists[] = {&rw.recad, &rw.recphon, &rw.recemail, &rw.recfax, &rw.recwww};
+    bool any = st.addrflag || rw.recnotes.size() > 0;
+    for (BP* l : lists) any = any || l->size() > 0;
+    if (!any) return true;
+    Ref<PA> priv, glob;
+    if (!addressPair(rw, st.person, priv, glob)) return false;
+    Ref<BP> addr = glob->getObjLines(0);
+    for (BP* l : lists) {
+        addr->appendNoCopy(*l);
+        l->removeAll();
+    }
+    glob->setObj(3, rw.recstrad.clone());
+    if (!glob->notes) glob->notes = make<BP>();
+    glob->notes->appendNoCopy(rw.recnotes);
+    rw.recnotes.removeAll();
+    return true;
+}
+
+void sortParentages(RW& rw, PA& person) {
+    Ref<BB> list = person.peekIds(16);
+    if (!list || list->size() < 2) return;
+    std::unordered_map<int, CharArray> keys;
+    keys.reserve(2 * list->size());
+    for (int i = 0; i < list->size(); ++i) {
+        int id = list->get(i);
+        CharArray key = rw.zerochar;
+        Ref<PA> f = rw.persons->get(id);
+        if (f && f->refby && f->refby->size() > 0) {
+            Ref<PA> child = rw.persons->get(f->refby->get(0));
+            Ref<QA> birth = child ? child->peekInt(0) : nullptr;
+            if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
+        }
+        keys[id] = key;
+    }
+    rw.sort(*list, keys);
+}
+
+void sortCouples(RW& rw, PA& person) {
+    Ref<BB> list = person.peekIds(7);
+    if (!list || list->size() < 2) return;
+    std::unordered_map<int, CharArray> keys;
+    keys.reserve(2 * list->size());
+    for (int i = 0; i < list->size(); ++i) {
+        int id = list->get(i);
+        Ref<PA> couple = rw.persons->get(id);
+        keys[id] = couple ? eventDate(rw, couple->fwdiid, rw.zerochar) : rw.zerochar;
+    }
+    rw.sort(*list, keys);
+}
+
+}  // namespace
+
+void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
+    if (!persons) return;
+    int id = translateId(xref);
+    Ref<PA> person = persons->get(id);
+    if (!person) {
+        person = create(PERSON, id);
+        if (!person) return;
+        setUser(*person, 0, persons->getStamp());
+        addPrevId(*person, countedText(xref), 0);
+    } else if (person->type != PERSON) {
+        mismatch(*person, xref, PERSON, lines);
+        return;
+    }
+    if (!person->notes) person->notes = make<BP>();
+    Indi st{lines, *person, tagbuf, countedText(xref), nullptr, nullptr, false};
+    events.removeAll();
+    couplelist.removeAll();
+    recad.removeAll();
+    recstrad.removeAll();
+    recphon.removeAll();
+    recemail.removeAll();
+    recfax.removeAll();
+    recwww.removeAll();
+    recnotes.removeAll();
+    qy->startOfTag();
+
+    for (;;) {
+        CharArray line = getRequestedLevel(lines, 1);
+        if (line.isNull()) break;
+        getTag3A(line, tagbuf);
+        if (!dispatch(*this, st, line, indiTagCode(tagbuf))) return;
+    }
+
+    titleEvents(*this, *person);
+    joinCouples(*this, st);
+    if (!collectedAddress(*this, st)) return;
+    sortParentages(*this, *person);
+    sortCouples(*this, *person);
+}
 
 }  // namespace stirpola

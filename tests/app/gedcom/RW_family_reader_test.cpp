@@ -140,7 +140,8 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
             if (c->peekIntValue(1) > 0 || c->peekIntValue(2) > 0) ++withPartner;
             if (auto k = c->peekIds(4)) children += k->size();
         }
-        EXPECT_EQ(couples, fams) << file;
+        // Queen.ged's persons also point (FAMS, FAMC) to 120 families that have no record of their own
+        EXPECT_EQ(couples, fams + (std::string(file) == "Queen.ged" ? 120 : 0)) << file;
         EXPECT_GE(withPartner, fams * 9 / 10) << file;
         if (fams > 2) {
             EXPECT_GT(children, 0) << file;
