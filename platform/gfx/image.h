@@ -10,6 +10,7 @@ namespace gfx {
 struct Surface;
 }
 class RasterImage;
+class ImageProducer;
 
 /// A picture that can be drawn. Subclasses that compute their pixels implement toRaster().
 /// Width and height are -1 for a picture that could not be loaded. Images are shared through
@@ -27,6 +28,9 @@ public:
     /// The pixels to draw; null when there are none (a broken image).
     virtual Ref<RasterImage> toRaster() = 0;
     virtual void flush() {}
+    /// A producer of the image's pixels (see image_producer.h); one that reports an error for
+    /// a broken image.
+    virtual Ref<ImageProducer> getSource();
     /// A new image scaled to w by h; a negative w or h keeps the aspect ratio from the other.
     /// SCALE_REPLICATE and SCALE_FAST pick the nearest pixel, the others average. Null for a
     /// broken image or when both sizes are negative.

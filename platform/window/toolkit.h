@@ -3,6 +3,7 @@
 #include "platform/event/event_queue.h"
 #include "platform/gfx/font_metrics.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/image_producer.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/print_job.h"
 
@@ -23,6 +24,8 @@ public:
     static FontMetrics getFontMetrics(const Font& f) { return FontMetrics(f); }
     /// The picture in the file; a broken image (width -1) when it cannot be read.
     static Ref<Image> getImage(const String& path) { return RasterImage::load(path); }
+    /// An image of the producer's pixels; a broken image when it reports an error.
+    static Ref<Image> createImage(const Ref<ImageProducer>& p) { return vexomir::createImage(p); }
     static Clipboard& getSystemClipboard() { return Clipboard::getSystemClipboard(); }
     /// A print job of US letter pages at 300 units per inch titled `title`.
     static Ref<PrintJob> getPrintJob(const String& title) { return make<PrintJob>(title); }

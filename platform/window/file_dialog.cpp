@@ -1,0 +1,397 @@
+// platform/window/file_dialog.cpp - the file dialog: scripted answers, the desktop chooser, our own chooser.
+#include "platform/window/file_dialog.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace vexomir {
+
+namespace {
+std::mutex gScriptM;
+std::deque<std::pair<String, String>> gScripted;
+std::string gChooserProgram;
+
+// Layout of our own chooser, in pixels.
+constexpr int W = 440, H = 330, ROW = 16, LIST_X = 8, LIST_Y = 28, ROWS = 14, LIST_W = W - 16;
+constexpr int FIELD_Y = LIST_Y + ROWS * ROW + 10, FIELD_H = 20;
+constexpr int BTN_Y = FIELD_Y + FIELD_H + 10, BTN_H = 22, OK_X = W - 176, CANCEL_X = W - 88, BTN_W = 80;
+
+std::string onPath(const std::string& prog) {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        std::string dir = p.substr(start, end - start);
+        if (!dir.empty() && ::access((dir + "/" + prog).c_str(), X_OK) == 0) return dir + "/" + prog;
+        start = end + 1;
+    }
+    return "";
+}
+
+std::string withSlash(std::string s) {
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+// Runs argv[0] with the arguments; its standard output and exit status. -1 when it cannot start.
+int runCapturing(const std::vector<std::string>& args, std::string& out) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addclose(&fa, fds[1]);
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, copy[0].c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        return -1;
+    }
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n > 0) {
+            out.append(buf, size_t(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+FileDialog::FileDialog(Window* owner, const String& title, int mode) : Dialog(owner, title, true) {
+    setMode(mode);
+    setResizable(false);
+    setBackground(Color::white);
+}
+
+void FileDialog::scriptNextAnswer(const String& dir, const String& file) {
+    std::lock_guard<std::mutex> lk(gScriptM);
+    gScripted.emplace_back(dir, file);
+}
+
+void FileDialog::clearScriptedAnswers() {
+    std::lock_guard<std::mutex> lk(gScriptM);
+    gScripted.clear();
+}
+
+void FileDialog::setDesktopChooserProgram(const std::string& path) {
+    std::lock_guard<std::mutex> lk(gScriptM);
+    gChooserProgram = path;
+}
+
+std::string FileDialog::folderPath() const {
+    std::string d = directory_.isNull() ? std::string() : directory_.toUtf8();
+    std::error_code ec;
+    if (d.empty()) d = std::filesystem::current_path(ec).string();
+    std::replace(d.begin(), d.end(), '\\', '/');
+    return withSlash(d);
+}
+
+std::vector<std::string> FileDialog::desktopChooserArguments() const {
+    std::vector<std::string> a = {"--file-selection", "--title=" + getTitle().toUtf8()};
+    if (mode_ == SAVE) {
+        a.push_back("--save");
+        a.push_back("--confirm-overwrite");
+    }
+    std::string name = file_.isNull() ? std::string() : file_.toUtf8();
+    a.push_back("--filename=" + folderPath() + name);
+    return a;
+}
+
+void FileDialog::setVisible(bool b) {
+    if (!b) {
+        Dialog::setVisible(false);
+        return;
+    }
+    {
+        std::unique_lock<std::mutex> lk(gScriptM);
+        if (!gScripted.empty()) {
+            auto [dir, file] = gScripted.front();
+            gScripted.pop_front();
+            lk.unlock();
+            finish(dir, file);
+            return;
+        }
+    }
+    std::string program;
+    {
+        std::lock_guard<std::mutex> lk(gScriptM);
+        program = gChooserProgram;
+    }
+    if (program.empty() && !WindowBackend::isHeadless()) program = onPath("zenity");
+    if (!program.empty() && runDesktopChooser(program)) return;
+    runOwnChooser();
+}
+
+bool FileDialog::runDesktopChooser(const std::string& program) {
+    std::vector<std::string> args = desktopChooserArguments();
+    args.insert(args.begin(), program);
+    std::string out;
+    int status = -1;
+    if (EventQueue::isDispatchThread()) {
+        // The chooser runs on a helper thread while this thread keeps serving events.
+        std::atomic<bool> done{false};
+        std::thread t([&] {
+            status = runCapturing(args, out);
+            done = true;
+            EventQueue::invokeLater([] {});  // wakes the loop
+        });
+        EventQueue::getSystemEventQueue().runUntil([&] { return done.load(); });
+        t.join();
+    } else {
+        status = runCapturing(args, out);
+    }
+    if (status != 0 && status != 1) return false;  // not usable: our own chooser takes over
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    if (status == 1 || out.empty()) {
+        finish(directory_, String());
+        return true;
+    }
+    size_t slash = out.rfind('/');
+    if (slash == std::string::npos) {
+        finish(String::fromUtf8(folderPath()), String::fromUtf8(out));
+    } else {
+        finish(String::fromUtf8(out.substr(0, slash + 1)), String::fromUtf8(out.substr(slash + 1)));
+    }
+    return true;
+}
+
+void FileDialog::finish(const String& dir, const String& file) {
+    if (!dir.isNull()) directory_ = String::fromUtf8(withSlash(dir.toUtf8()));
+    file_ = file;
+}
+
+void FileDialog::runOwnChooser() {
+    folder_ = folderPath();
+    name_ = file_.isNull() ? std::u16string() : file_.str();
+    readFolder();
+    Rectangle around{0, 0, 0, 0};
+    if (getOwner()) {
+        around = getOwner()->getBounds();
+    } else {
+        Dimension screen = EventQueue::isDispatchThread() ? WindowBackend::get().getScreenSize() : Dimension{1280, 1024};
+        around = {0, 0, screen.width, screen.height};
+    }
+    int x = around.x + (around.width - W) / 2, y = around.y + (around.height - H) / 2;
+    setBounds(std::max(0, x), std::max(0, y), W, H);
+    Dialog::setVisible(true);
+}
+
+void FileDialog::readFolder() {
+    entries_.clear();
+    std::vector<Entry> folders, files;
+    std::error_code ec;
+    String dir = String::fromUtf8(folder_);
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        String name = String::fromUtf8(it->path().filename().string());
+        std::error_code ec2;
+        if (it->is_directory(ec2)) {
+            folders.push_back({name, true});
+        } else if (!filter_ || filter_->accept(dir, name)) {
+            files.push_back({name, false});
+        }
+    }
+    auto byName = [](const Entry& a, const Entry& b) { return a.name.str() < b.name.str(); };
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
+    if (folder_ != "/") entries_.push_back({String(".."), true});
+    entries_.insert(entries_.end(), folders.begin(), folders.end());
+    entries_.insert(entries_.end(), files.begin(), files.end());
+    selected_ = -1;
+    top_ = 0;
+    repaint();
+}
+
+void FileDialog::activate(int index) {
+    if (index < 0 || index >= int(entries_.size())) return;
+    const Entry& e = entries_[size_t(index)];
+    if (!e.folder) {
+        name_ = e.name.str();
+        accept();
+        return;
+    }
+    if (e.name == String("..")) {
+        std::string f = folder_.substr(0, folder_.size() - 1);
+        size_t slash = f.rfind('/');
+        folder_ = slash == std::string::npos ? std::string("/") : f.substr(0, slash + 1);
+    } else {
+        folder_ += e.name.toUtf8() + "/";
+    }
+    readFolder();
+}
+
+void FileDialog::accept() {
+    String name(name_);
+    std::string n = name.toUtf8();
+    if (n.empty() || n.back() == '/') {
+        WindowBackend::get().beep();
+        return;
+    }
+    // A name typed with a folder part is taken relative to the shown folder.
+    std::string full = n.front() == '/' ? n : folder_ + n;
+    size_t slash = full.rfind('/');
+    std::string dir = full.substr(0, slash + 1), file = full.substr(slash + 1);
+    std::error_code ec;
+    if (mode_ == LOAD && !std::filesystem::is_regular_file(full, ec)) {
+        if (std::filesystem::is_directory(full, ec)) {
+            folder_ = withSlash(full);
+            name_.clear();
+            readFolder();
+            return;
+        }
+        WindowBackend::get().beep();
+        return;
+    }
+    finish(String::fromUtf8(dir), String::fromUtf8(file));
+    setVisible(false);
+}
+
+void FileDialog::cancel() {
+    finish(String::fromUtf8(folder_), String());
+    setVisible(false);
+}
+
+void FileDialog::paint(Graphics& g) {
+    Font f("Dialog", Font::PLAIN, 12);
+    g.setFont(f);
+    FontMetrics fm(f);
+    g.setColor(Color::black);
+    g.drawString(String::fromUtf8(folder_), LIST_X, LIST_Y - 8);
+    g.drawRect(LIST_X, LIST_Y, LIST_W, ROWS * ROW);
+    for (int i = 0; i < ROWS && top_ + i < int(entries_.size()); i++) {
+        const Entry& e = entries_[size_t(top_ + i)];
+        int y = LIST_Y + 1 + i * ROW;
+        if (top_ + i == selected_) {
+            g.setColor(Color(0, 0, 128));
+            g.fillRect(LIST_X + 1, y, LIST_W - 1, ROW);
+            g.setColor(Color::white);
+        } else {
+            g.setColor(Color::black);
+        }
+        g.drawString(e.folder ? String::fromUtf8(e.name.toUtf8() + "/") : e.name, LIST_X + 4, y + fm.getAscent() + 1);
+    }
+    g.setColor(Color::black);
+    g.drawRect(LIST_X, FIELD_Y, LIST_W, FIELD_H);
+    String name(name_);
+    int base = FIELD_Y + (FIELD_H + fm.getAscent() - fm.getDescent()) / 2;
+    g.drawString(name, LIST_X + 4, base);
+    int caret = LIST_X + 4 + fm.stringWidth(name);
+    g.drawLine(caret, FIELD_Y + 3, caret, FIELD_Y + FIELD_H - 3);
+    const char* labels[2] = {mode_ == SAVE ? "Save" : "Open", "Cancel"};
+    int xs[2] = {OK_X, CANCEL_X};
+    for (int i = 0; i < 2; i++) {
+        g.setColor(SystemColor::control);
+        g.fillRect(xs[i], BTN_Y, BTN_W, BTN_H);
+        g.setColor(Color::black);
+        g.drawRect(xs[i], BTN_Y, BTN_W, BTN_H);
+        String l(labels[i]);
+        g.drawString(l, xs[i] + (BTN_W - fm.stringWidth(l)) / 2, BTN_Y + (BTN_H + fm.getAscent() - fm.getDescent()) / 2);
+    }
+}
+
+void FileDialog::processKeyEvent(KeyEvent& e) {
+    Dialog::processKeyEvent(e);
+    if (e.isConsumed() || !isVisible()) return;
+    int n = int(entries_.size());
+    if (e.getID() == KeyEvent::KEY_PRESSED) {
+        switch (e.getKeyCode()) {
+            case KeyEvent::VK_UP:
+            case KeyEvent::VK_DOWN: {
+                int d = e.getKeyCode() == KeyEvent::VK_UP ? -1 : 1;
+                if (n == 0) return;
+                selected_ = std::clamp(selected_ < 0 ? 0 : selected_ + d, 0, n - 1);
+                if (selected_ < top_) top_ = selected_;
+                if (selected_ >= top_ + ROWS) top_ = selected_ - ROWS + 1;
+                if (!entries_[size_t(selected_)].folder) name_ = entries_[size_t(selected_)].name.str();
+                repaint();
+                break;
+            }
+            case KeyEvent::VK_ENTER:
+                if (selected_ >= 0 && entries_[size_t(selected_)].folder)
+                    activate(selected_);
+                else
+                    accept();
+                break;
+            case KeyEvent::VK_ESCAPE:
+                cancel();
+                break;
+            default:
+                return;
+        }
+        e.consume();
+    } else if (e.getID() == KeyEvent::KEY_TYPED) {
+        char16_t c = e.getKeyChar();
+        if (c == 8) {
+            if (!name_.empty()) name_.pop_back();
+        } else if (c >= 32 && c != 127 && c != KeyEvent::CHAR_UNDEFINED) {
+            name_ += c;
+            selected_ = -1;
+        } else {
+            return;
+        }
+        repaint();
+        e.consume();
+    }
+}
+
+void FileDialog::processMouseEvent(MouseEvent& e) {
+    Dialog::processMouseEvent(e);
+    if (!isVisible() || e.getID() != MouseEvent::MOUSE_PRESSED) return;
+    int x = e.getX(), y = e.getY();
+    if (y >= BTN_Y && y < BTN_Y + BTN_H) {
+        if (x >= OK_X && x < OK_X + BTN_W) {
+            accept();
+        } else if (x >= CANCEL_X && x < CANCEL_X + BTN_W) {
+            cancel();
+        }
+        return;
+    }
+    if (x > LIST_X && x < LIST_X + LIST_W && y > LIST_Y && y < LIST_Y + ROWS * ROW) {
+        int i = top_ + (y - LIST_Y - 1) / ROW;
+        if (i >= int(entries_.size())) return;
+        if (e.getClickCount() >= 2 && i == selected_) {
+            activate(i);
+            return;
+        }
+        selected_ = i;
+        if (!entries_[size_t(i)].folder) name_ = entries_[size_t(i)].name.str();
+        repaint();
+    }
+}
+
+void FileDialog::processWindowEvent(WindowEvent& e) {
+    Dialog::processWindowEvent(e);
+    if (e.getID() == WindowEvent::WINDOW_CLOSING && isVisible()) cancel();
+}
+
+}  // namespace vexomir

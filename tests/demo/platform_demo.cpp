@@ -1,0 +1,116 @@
+// tests/demo/platform_demo.cpp - a frame with drawn shapes, text in each logical font and a picture.
+// Used by the platform tests; not installed.
+//   platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]
+// --snapshot writes the painted frame as PNG and ends; --ready creates FILE once the frame has
+// been on screen for a moment; --seconds ends after N seconds. Otherwise it runs until closed.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/gfx/image.h"
+#include "platform/window/frame.h"
+#include "platform/window/toolkit.h"
+
+using namespace vexomir;
+
+// Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
+// parsing its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+const char* const kFonts[] = {"Dialog", "Serif", "SansSerif", "Monospaced", "DialogInput"};
+
+class DemoFrame : public Frame, public WindowListener {
+public:
+    explicit DemoFrame(Ref<Image> picture) : Frame("Platform demo"), picture_(std::move(picture)) {
+        setBackground(Color::white);
+        addWindowListener(this);
+    }
+    void windowClosing(WindowEvent&) override {
+        dispose();
+        EventQueue::getSystemEventQueue().quit();
+    }
+    void paint(Graphics& g) override {
+        g.setColor(Color::red);
+        g.fillRect(20, 20, 60, 40);
+        g.setColor(Color::blue);
+        g.fillOval(100, 20, 60, 40);
+        g.setColor(Color::black);
+        g.drawLine(180, 20, 240, 60);
+        g.drawRoundRect(260, 20, 60, 40, 12, 12);
+        g.setColor(Color::darkGray);
+        Polygon tri;
+        tri.addPoint(340, 60);
+        tri.addPoint(370, 20);
+        tri.addPoint(400, 60);
+        g.fillPolygon(tri);
+        g.setColor(Color::black);
+        for (int i = 0; i < 5; ++i) {
+            g.setFont(Font(kFonts[i], i == 1 ? Font::BOLD : Font::PLAIN, 16));
+            g.drawString(String(kFonts[i]) + String(" Whitfield 1842"), 20, 100 + 24 * i);
+        }
+        if (!g.drawImage(picture_, 320, 90, 64, 64)) {
+            g.setColor(Color::red);
+            g.drawString("(no picture)", 320, 120);
+        }
+    }
+
+private:
+    Ref<Image> picture_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string picture, snapshot, ready;
+    int seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 < argc && a == "--picture") {
+            picture = argv[++i];
+        } else if (i + 1 < argc && a == "--snapshot") {
+            snapshot = argv[++i];
+        } else if (i + 1 < argc && a == "--ready") {
+            ready = argv[++i];
+        } else if (i + 1 < argc && a == "--seconds") {
+            seconds = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]\n");
+            return 2;
+        }
+    }
+#ifdef STIRPOLA_TEST_DATA
+    if (picture.empty()) picture = std::string(STIRPOLA_TEST_DATA) + "/images/demo_picture.png";
+#endif
+    Ref<Image> img = Toolkit::getImage(String::fromUtf8(picture));
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    auto frame = make<DemoFrame>(img);
+    frame->setBounds(40, 40, 420, 240);
+    frame->setVisible(true);
+    int status = 0;
+    if (!snapshot.empty()) {
+        q.dispatchPending();  // the first paint
+        try {
+            frame->writeSnapshot(String::fromUtf8(snapshot));
+        } catch (const Error& e) {
+            std::fprintf(stderr, "platform_demo: %s\n", e.what());
+            status = 1;
+        }
+        if (img->getWidth() < 0) {
+            std::fprintf(stderr, "platform_demo: the picture %s cannot be read\n", picture.c_str());
+            status = 1;
+        }
+        frame->dispose();
+        q.dispatchPending();
+        return status;
+    }
+    if (!ready.empty()) q.scheduleTimer(700, [ready] { std::ofstream(ready) << "shown\n"; });
+    if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
+    q.run();
+    frame->dispose();
+    q.dispatchPending();
+    return status;
+}

@@ -1,0 +1,157 @@
+// tests/platform/window/platform_demo_test.cpp - the demonstration program, headless and on a virtual X server.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/image.h"
+#include "tests/platform/io/temp_folder.h"
+
+extern char** environ;
+
+using namespace vexomir;
+using vexomir::testing_support::TempFolder;
+
+namespace {
+
+// Runs the program with the arguments and extra environment settings; its exit status.
+int run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
+    for (const auto& s : env) {
+        std::string key = s.substr(0, s.find('=') + 1);
+        std::erase_if(envs, [&](const std::string& x) { return x.rfind(key, 0) == 0; });
+        envs.push_back(s);
+    }
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : envs) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool onPath(const std::string& prog) {
+    const char* p = std::getenv("PATH");
+    std::string path = p ? p : "";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find(':', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start && ::access((path.substr(start, end - start) + "/" + prog).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+uint32_t rgb(int32_t argb) { return uint32_t(argb) & 0xFFFFFF; }
+
+// Pixels of an X window dump of a 24-bit screen as 0xRRGGBB, row by row.
+bool readXwd(const std::string& path, int& w, int& h, std::vector<uint32_t>& out) {
+    std::string d = TempFolder::read(path);
+    if (d.size() < 100) return false;
+    auto be = [&](size_t i) {
+        return uint32_t(uint8_t(d[i])) << 24 | uint32_t(uint8_t(d[i + 1])) << 16 | uint32_t(uint8_t(d[i + 2])) << 8 |
+               uint8_t(d[i + 3]);
+    };
+    uint32_t headerSize = be(0), byteOrder = be(28), bpp = be(44), bytesPerLine = be(48), ncolors = be(76);
+    w = int(be(16));
+    h = int(be(20));
+    // Pixels are bits_per_pixel apart (Xvfb's 24 packs three bytes); lines may be padded.
+    if (w <= 0 || h <= 0 || (bpp != 24 && bpp != 32) || bytesPerLine < uint32_t(w) * (bpp / 8)) return false;
+    size_t step = bpp / 8;
+    size_t pix = headerSize + size_t(ncolors) * 12;
+    if (d.size() < pix + size_t(bytesPerLine) * h) return false;
+    out.assign(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t i = pix + size_t(y) * bytesPerLine + size_t(x) * step;
+            uint32_t b0 = uint8_t(d[i]), b1 = uint8_t(d[i + 1]), b2 = uint8_t(d[i + 2]);
+            // LSB first: blue, green, red; MSB first: the value's top byte (unused with 4 bytes) first.
+            uint32_t v = byteOrder == 0 ? b0 | b1 << 8 | b2 << 16
+                                        : (step == 4 ? be(i) : (b0 << 16 | b1 << 8 | b2));
+            out[size_t(y) * w + x] = v & 0xFFFFFF;
+        }
+    return true;
+}
+
+}  // namespace
+
+TEST(PlatformDemo, HeadlessSnapshotShowsShapesTextInEachFontAndThePicture) {
+    TempFolder t;
+    std::string png = t / "demo.png";
+    ASSERT_EQ(run({STIRPOLA_DEMO_EXE, "--snapshot", png}, {"STIRPOLA_DISPLAY=headless"}), 0);
+    auto img = RasterImage::read(String::fromUtf8(png));
+    ASSERT_EQ(img->getWidth(), 420);
+    ASSERT_EQ(img->getHeight(), 240);
+    EXPECT_EQ(rgb(img->getRGB(50, 40)), 0xFF0000u);   // filled rectangle
+    EXPECT_EQ(rgb(img->getRGB(130, 40)), 0x0000FFu);  // filled oval's centre
+    EXPECT_EQ(rgb(img->getRGB(101, 21)), 0xFFFFFFu);  // outside the oval, inside its box
+    EXPECT_EQ(rgb(img->getRGB(210, 40)), 0x000000u);  // the diagonal line's middle
+    EXPECT_EQ(rgb(img->getRGB(370, 50)), 0x404040u);  // polygon
+    // The 16x16 picture scaled into 64x64 at (320, 90): a yellow top, green left, blue right.
+    EXPECT_EQ(rgb(img->getRGB(340, 91)), 0xFFFF00u);
+    EXPECT_EQ(rgb(img->getRGB(330, 130)), 0x00A000u);
+    EXPECT_EQ(rgb(img->getRGB(370, 130)), 0x0000C8u);
+    // Each of the five lines of text left ink in its band, and the faces differ.
+    std::vector<std::string> bands;
+    for (int i = 0; i < 5; ++i) {
+        std::string band;
+        int ink = 0;
+        for (int y = 100 + 24 * i - 16; y < 100 + 24 * i + 4; ++y)
+            for (int x = 20; x < 300; ++x) {
+                bool dark = (rgb(img->getRGB(x, y)) & 0xFF) < 0x80;
+                ink += dark;
+                band += dark ? '#' : '.';
+            }
+        EXPECT_GT(ink, 100) << "font line " << i;
+        bands.push_back(band);
+    }
+    EXPECT_NE(bands[0], bands[1]);  // Dialog and bold Serif
+    EXPECT_NE(bands[0], bands[3]);  // Dialog and Monospaced
+    // A missing picture is an error of the program, not a silent gap.
+    EXPECT_EQ(run({STIRPOLA_DEMO_EXE, "--picture", t / "none.png", "--snapshot", png}, {"STIRPOLA_DISPLAY=headless"}), 1);
+}
+
+TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    if (!onPath("xwd")) GTEST_SKIP() << "xwd is not installed (x11-apps, in scripts/setup)";
+    TempFolder t;
+    std::string dump = t / "screen.xwd", ready = t / "ready";
+    // The script's inputs come as positional parameters, never spliced into its text.
+    const char* script =
+        "\"$1\" --ready \"$2\" --seconds 20 & pid=$!\n"
+        "while [ ! -e \"$2\" ] && kill -0 $pid 2>/dev/null; do sleep 0.1; done\n"
+        "xwd -root -silent > \"$3\"; kill $pid 2>/dev/null; wait $pid; exit 0\n";
+    int rc = run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", STIRPOLA_DEMO_EXE, ready,
+                  dump},
+                 {"STIRPOLA_DISPLAY=sdl"});
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "the demo never showed its window";
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(readXwd(dump, w, h, px)) << "unreadable screenshot";
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 1024);
+    size_t red = 0, green = 0, other = 0;
+    uint32_t first = px.empty() ? 0 : px[0];
+    for (uint32_t p : px) {
+        red += p == 0xFF0000u;
+        green += p == 0x00A000u;
+        other += p != first;
+    }
+    EXPECT_GT(other, 0u) << "the screen is blank";
+    EXPECT_GE(red, 60u * 40u) << "the filled rectangle is not on the screen";
+    EXPECT_GE(green, 400u) << "the picture is not on the screen";
+}
