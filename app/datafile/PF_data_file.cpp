@@ -3,6 +3,7 @@
 
 #include "app/gedcom/gedcom_loader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 #include <thread>
@@ -195,8 +196,9 @@ void PF::loadFile(const String& path) {
 }
 
 String PF::counts(const char* caption) {
-    BZ b(256);
     int w = FileSettings::idlen();
+    // The id width comes from the file's header (up to 99): four counts of it must fit.
+    BZ b(128 + 4 * std::max(w, 11));
     b.a(caption).b().a(persons ? persons->getDateTime() : CharArray(0)).b();
     b.a(static_cast<int32_t>(perk), w).a(static_cast<int32_t>(couk), w).a(static_cast<int32_t>(othk), w).b();
     b.a(static_cast<int32_t>(perk + couk + othk), w);
