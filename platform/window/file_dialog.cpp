@@ -1,9 +1,7 @@
 // platform/window/file_dialog.cpp - the file dialog: scripted answers, the desktop chooser, our own chooser.
 #include "platform/window/file_dialog.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "platform/window/child_process.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,8 +11,6 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
-
-extern char** environ;
 
 namespace vexomir {
 
@@ -28,63 +24,11 @@ constexpr int W = 440, H = 330, ROW = 16, LIST_X = 8, LIST_Y = 28, ROWS = 14, LI
 constexpr int FIELD_Y = LIST_Y + ROWS * ROW + 10, FIELD_H = 20;
 constexpr int BTN_Y = FIELD_Y + FIELD_H + 10, BTN_H = 22, OK_X = W - 176, CANCEL_X = W - 88, BTN_W = 80;
 
-std::string onPath(const std::string& prog) {
-    const char* path = std::getenv("PATH");
-    std::string p = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= p.size()) {
-        size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        std::string dir = p.substr(start, end - start);
-        if (!dir.empty() && ::access((dir + "/" + prog).c_str(), X_OK) == 0) return dir + "/" + prog;
-        start = end + 1;
-    }
-    return "";
-}
-
 std::string withSlash(std::string s) {
     if (s.empty() || s.back() != '/') s += '/';
     return s;
 }
 
-// Runs argv[0] with the arguments; its standard output and exit status. -1 when it cannot start.
-int runCapturing(const std::vector<std::string>& args, std::string& out) {
-    int fds[2];
-    if (::pipe(fds) != 0) return -1;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    posix_spawn_file_actions_addclose(&fa, fds[1]);
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawn(&pid, copy[0].c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ::close(fds[0]);
-        return -1;
-    }
-    char buf[4096];
-    for (;;) {
-        ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n > 0) {
-            out.append(buf, size_t(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 }  // namespace
 
 FileDialog::FileDialog(Window* owner, const String& title, int mode) : Dialog(owner, title, true) {
@@ -147,7 +91,7 @@ void FileDialog::setVisible(bool b) {
         std::lock_guard<std::mutex> lk(gScriptM);
         program = gChooserProgram;
     }
-    if (program.empty() && !WindowBackend::isHeadless()) program = onPath("zenity");
+    if (program.empty() && !WindowBackend::isHeadless()) program = detail::findOnPath("zenity");
     if (!program.empty() && runDesktopChooser(program)) return;
     runOwnChooser();
 }
@@ -161,14 +105,14 @@ bool FileDialog::runDesktopChooser(const std::string& program) {
         // The chooser runs on a helper thread while this thread keeps serving events.
         std::atomic<bool> done{false};
         std::thread t([&] {
-            status = runCapturing(args, out);
+            status = detail::runCapturing(args, out);
             done = true;
             EventQueue::invokeLater([] {});  // wakes the loop
         });
         EventQueue::getSystemEventQueue().runUntil([&] { return done.load(); });
         t.join();
     } else {
-        status = runCapturing(args, out);
+        status = detail::runCapturing(args, out);
     }
     if (status != 0 && status != 1) return false;  // not usable: our own chooser takes over
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();

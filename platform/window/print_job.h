@@ -24,6 +24,12 @@ public:
     int getPageCount() const { return doc_->getPageCount(); }
     /// Instead of printing, end() writes the PDF to `path`.
     void setOutputFile(const String& path) { outputFile_ = path; }
+    /// The printer `lp` sends to (-d); null or "" for the system's default.
+    void setPrinter(const String& name) { printer_ = name; }
+    String getPrinter() const { return printer_; }
+    /// Copies asked of the spooler (-n), 1 or more.
+    void setCopies(int n) { copies_ = n < 1 ? 1 : n; }
+    int getCopies() const { return copies_; }
     /// Finishes the pages and prints them. Throws IOError "no printer available" when there is
     /// no spooler, or with the spooler's failure; a second call does nothing.
     void end();
@@ -34,6 +40,8 @@ private:
     String title_;
     std::string tempPath_;
     String outputFile_;
+    String printer_;
+    int copies_ = 1;
     Ref<PageDocument> doc_;
     bool ended_ = false;
 };

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/window/print_dialog.h"
 #include "platform/window/window_backend.h"
 
 extern char** environ;
@@ -127,7 +128,17 @@ void PrintJob::end() {
     std::string lp = findSpooler();
     if (lp.empty()) throw IOError("no printer available");
     std::string title = title_.toUtf8();
-    std::vector<std::string> args = {lp, "-t", title.empty() ? std::string("Stirpola") : title, "--", tempPath_};
+    std::vector<std::string> args = {lp, "-t", title.empty() ? std::string("Stirpola") : title};
+    if (!printer_.isNull() && printer_.length() > 0) {
+        args.push_back("-d");
+        args.push_back(printer_.toUtf8());
+    }
+    if (copies_ > 1) {
+        args.push_back("-n");
+        args.push_back(std::to_string(copies_));
+    }
+    args.push_back("--");
+    args.push_back(tempPath_);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -138,6 +149,24 @@ void PrintJob::end() {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw IOError("the print spooler refused the job");
+}
+
+Ref<PrintJob> Toolkit::getPrintJob(Window* owner, const String& title, Properties* props) {
+    PrintChoices seed = PrintChoices::fromProperties(props);
+    auto d = make<PrintDialog>(owner, title, seed);
+    d->setVisible(true);
+    bool ok = d->isApproved();
+    PrintChoices c = d->getChoices();
+    d->dispose();
+    if (!ok) return nullptr;
+    if (props) c.toProperties(*props);
+    double w, h;
+    c.pageInches(w, h);
+    auto job = make<PrintJob>(title, w, h, 300);
+    job->setCopies(c.copies);
+    job->setPrinter(c.printer);
+    if (c.toFile) job->setOutputFile(c.fileName);
+    return job;
 }
 
 }  // namespace vexomir

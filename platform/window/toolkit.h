@@ -5,9 +5,12 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/image_producer.h"
 #include "platform/window/clipboard.h"
+#include "platform/io/properties.h"
 #include "platform/window/print_job.h"
 
 namespace vexomir {
+
+class Window;
 
 /// Services of the platform as a whole. Safe on any thread.
 class Toolkit {
@@ -29,6 +32,10 @@ public:
     static Clipboard& getSystemClipboard() { return Clipboard::getSystemClipboard(); }
     /// A print job of US letter pages at 300 units per inch titled `title`.
     static Ref<PrintJob> getPrintJob(const String& title) { return make<PrintJob>(title); }
+    /// A print job set up by the print dialog (see PrintDialog), seeded from `props` and with
+    /// the choices written back to it; null when the dialog is cancelled. `owner` and `props`
+    /// may be null. Pages are 300 units per inch, of the chosen paper and orientation.
+    static Ref<PrintJob> getPrintJob(Window* owner, const String& title, Properties* props);
 };
 
 }  // namespace vexomir
