@@ -1,5 +1,6 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
 
@@ -7,13 +8,9 @@ using namespace vexomir;
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
-bool is(const String& t, std::initializer_list<const char16_t*> tags) {
-    for (const char16_t* s : tags)
-        if (t.str() == s) return true;
-    return false;
-}
+bool is(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
 
 bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"}); }
 
