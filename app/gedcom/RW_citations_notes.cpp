@@ -1,5 +1,6 @@
 // app/gedcom/RW_citations_notes.cpp - the GEDCOM record reader's note structure, source reference, source citation, multimedia link and address structure.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -17,13 +18,9 @@ void RW::listSource(PA& ge) {
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
-bool isTag(const String& t, std::initializer_list<const char16_t*> tags) {
-    for (const char16_t* s : tags)
-        if (t.str() == s) return true;
-    return false;
-}
+bool isTag(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
 void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {

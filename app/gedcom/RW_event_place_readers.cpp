@@ -1,5 +1,6 @@
 // app/gedcom/RW_event_place_readers.cpp - the GEDCOM record reader's EVEN, PLAC, _PLAC and _PLAC_DEFN records, and map coordinates.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 #include <cmath>
 #include <string>
@@ -12,7 +13,7 @@ using namespace vexomir;
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
 // Start of the text after the first `words` blank-delimited words of a line (its length when none).
 int afterWords(const CharArray& l, int words) {

@@ -1,5 +1,6 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
 
@@ -7,13 +8,9 @@ using namespace vexomir;
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
-bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags) {
-    for (const char16_t* s : tags)
-        if (t == s) return true;
-    return false;
-}
+bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t, tags); }
 
 // Position of the value of a line: behind the level, the tag and the blanks after them.
 int valuePosition(const CharArray& line) {

@@ -1,5 +1,6 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
 
@@ -11,7 +12,7 @@ namespace {
 // reported and the rest of the FAM record is not read.
 struct FamilyConflict {};
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
 struct FamilyEvent {
     const char* tag;

@@ -1,5 +1,6 @@
 // app/gedcom/RW_media_reader.cpp - the GEDCOM record reader's OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 #include <random>
 #include <unordered_set>
@@ -14,13 +15,9 @@ using namespace vexomir;
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
-bool is(const String& t, std::initializer_list<const char16_t*> tags) {
-    for (const char16_t* s : tags)
-        if (t.str() == s) return true;
-    return false;
-}
+bool is(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
 
 String text(const CharArray& a) { return a.isNull() ? String("") : String::fromChars(a); }
 

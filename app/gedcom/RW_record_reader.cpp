@@ -1,5 +1,6 @@
 // app/gedcom/RW_record_reader.cpp - the GEDCOM record reader's set-up, binding, level-0 dispatch, HEAD record and end of load.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 #include <iostream>
 
@@ -326,7 +327,7 @@ struct HeadCtx {
     BP* notes;  // "File Notes", null without a window
 };
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.length(); }
+using rwline::hasValue;
 
 void labelled(HeadCtx& c, const char* label, const CharArray& line) {
     if (!hasValue(c.rw, line)) return;

@@ -1,5 +1,6 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
 
@@ -7,15 +8,36 @@ using namespace vexomir;
 
 namespace {
 
-bool hasValue(const RW& rw, const CharArray& line) { return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero(); }
+using rwline::hasValue;
 
-bool is(const String& t, std::initializer_list<const char16_t*> tags) {
-    for (const char16_t* s : tags)
-        if (t.str() == s) return true;
-    return false;
-}
+bool is(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
 
 bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"}); }
+
+// The identifier tags of a SOUR or REPO record: REFN (with its TYPE), RIN, _RIN, RFN, _RFN and
+// NUMB are kept among the record's other ids; UID, _UID, HTML and _HTML of other programs are
+// passed over. False for any other tag.
+bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
+    const std::u16string& s = t.str();
+    if (s == u"REFN") {
+        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), 9);
+        CharArray sl;
+        while (!(sl = rw.getRequestedLevel(lines, 2)).isNull()) {
+            String t2 = rw.getTag(sl);
+            if (t2.str() == u"TYPE")
+                rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
+            else
+                rw.recordReport(refnReport, t2, r, sl, r.notes.get());
+        }
+        return true;
+    }
+    if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
+        int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), kind);
+        return true;
+    }
+    return is(t, {u"UID", u"_UID", u"HTML", u"_HTML"});
+}
 
 }  // namespace
 
@@ -337,21 +359,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
-        } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
-            CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
-                if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, r.notes.get());
-            }
-        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            addPrevId(r, copyField(line, aftertagpos), kind);
-        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
-            // identifiers of other programs: not kept
+        } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
+            // kept among the record's other ids
         } else {
             recordReport("UNRECOGNISED SOUR TAG: ", t, r, line, r.notes.get());
         }
@@ -405,21 +414,8 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
-        } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
-            CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
-                if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED REPO.REFN TAG: ", t2, r, sl, r.notes.get());
-            }
-        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            addPrevId(r, copyField(line, aftertagpos), kind);
-        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
-            // identifiers of other programs: not kept
+        } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
+            // kept among the record's other ids
         } else {
             recordReport("UNRECOGNISED REPO TAG: ", t, r, line, r.notes.get());
         }
