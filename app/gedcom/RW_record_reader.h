@@ -44,7 +44,7 @@ using vexomir::BJ;
 /// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
 /// so a long cross-reference or tag never fails a load.
 ///
-/// Members below that the Parts call private are public so that the readers' own files and the
+/// Members below that would be private are public so that the readers' own files and the
 /// tests reach them; nothing outside app/gedcom calls them.
 class RW : public vexomir::Object, public PC {
 public:
