@@ -82,10 +82,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-#ifdef STIRPOLA_TEST_DATA
-    if (picture.empty()) picture = std::string(STIRPOLA_TEST_DATA) + "/images/demo_picture.png";
-#endif
-    Ref<Image> img = Toolkit::getImage(String::fromUtf8(picture));
+    // Without --picture the demo paints its own 16x16 picture: a yellow top row over green
+    // on the left and blue on the right.
+    Ref<Image> img;
+    if (picture.empty()) {
+        auto own = RasterImage::create(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                own->setRGB(x, y, y == 0 ? 0xFFFFFF00 : x < 8 ? 0xFF00A000 : 0xFF0000C8);
+        img = own;
+    } else {
+        img = Toolkit::getImage(String::fromUtf8(picture));
+    }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<DemoFrame>(img);
     frame->setBounds(40, 40, 420, 240);

@@ -1,6 +1,8 @@
 // tests/app/gedcom/RW_end_of_file_test.cpp - the fix-ups at the end of a GEDCOM load and the exact layout of its load report.
 #include <gtest/gtest.h>
 
+#include "tests/app/gedcom/gedcom_fixtures.h"
+
 #include <filesystem>
 
 #include "app/gedcom/gedcom_loader.h"
@@ -120,11 +122,10 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
 }
 
 TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
-    const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
     for (const char* file : {"bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged", "USPresidents-ibmpc.ged",
                              "bronte-utf16le-bom.ged", "ansel-diacritics.ged", "bach.ged", "bourbon.ged",
                              "IvarKingOfDublin.ged", "pres2020.ged"}) {
-        std::string path = dir + file;
+        std::string path = testing_support::gedcomFixture(file);
         if (!std::filesystem::exists(path)) continue;
         PlainGedcomWindow win;
         win.persons = vexomir::make<PL>();

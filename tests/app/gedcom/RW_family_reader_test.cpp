@@ -1,6 +1,8 @@
 // tests/app/gedcom/RW_family_reader_test.cpp - FAM records: partners, children, family events and the other family tags; whole files.
 #include <gtest/gtest.h>
 
+#include "tests/app/gedcom/gedcom_fixtures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -116,10 +118,9 @@ int countLevel0(const std::string& path, const std::string& tag) {
 }  // namespace
 
 TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
-    const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
     for (const char* file : {"bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged", "USPresidents-ibmpc.ged",
                              "bronte-utf16le-bom.ged", "ansel-diacritics.ged"}) {
-        std::string path = dir + file;
+        std::string path = testing_support::gedcomFixture(file);
         if (!std::filesystem::exists(path)) continue;
         PlainGedcomWindow win;
         win.persons = vexomir::make<PL>();

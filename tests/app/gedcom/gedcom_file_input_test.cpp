@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/gedcom/gedcom_fixtures.h"
+
 #include <string>
 
 #include "tests/app/gedcom/gedcom_test_support.h"
@@ -24,7 +26,7 @@ Scan scan(const std::string& file, const std::string& sample) {
     RV rv;
     GedcomFileInput in(rv);
     Scan s;
-    s.code = in.open(String(std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + file));
+    s.code = in.open(String(testing_support::gedcomFixture(file)));
     for (;;) {
         bool last = in.eof();
         vexomir::BP& rec = in.next();

@@ -90,8 +90,13 @@ bool readXwd(const std::string& path, int& w, int& h, std::vector<uint32_t>& out
 
 TEST(PlatformDemo, HeadlessSnapshotShowsShapesTextInEachFontAndThePicture) {
     TempFolder t;
-    std::string png = t / "demo.png";
-    ASSERT_EQ(run({STIRPOLA_DEMO_EXE, "--snapshot", png}, {"STIRPOLA_DISPLAY=headless"}), 0);
+    std::string png = t / "demo.png", picture = t / "picture.png";
+    // The picture the demo reads: a yellow top row over green on the left and blue on the right.
+    auto pic = RasterImage::create(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pic->setRGB(x, y, y == 0 ? 0xFFFFFF00 : x < 8 ? 0xFF00A000 : 0xFF0000C8);
+    pic->writePng(String::fromUtf8(picture));
+    ASSERT_EQ(run({STIRPOLA_DEMO_EXE, "--picture", picture, "--snapshot", png}, {"STIRPOLA_DISPLAY=headless"}), 0);
     auto img = RasterImage::read(String::fromUtf8(png));
     ASSERT_EQ(img->getWidth(), 420);
     ASSERT_EQ(img->getHeight(), 240);
