@@ -543,12 +543,13 @@ TEST_F(RXSource, BibliographyTextRepositoryNotesAndAssessment) {
               (Lines{"0 @S1@ SOUR", "1 AUTH J. Clerk", "1 TITL Parish Book", "2 CONT 2nd", "1 ABBR Shelf 4",
                      "1 PUBL Press", "2 CONT Publisher's Catalogue No. P-1", "2 CONT ISBN 123",
                      "2 CONT Copyright 1901", "2 CONT Volume No. IV", "2 CONT Issue No. 2", "1 TEXT Line one",
-                     "2 CONT ", "2 CONT Line three", "1 REPO @R2@", "1 NOTE archive note",
-                     "1 NOTE Evidence Assessment: good"}));
+                     "2 CONT ", "2 CONT Line three", "1 REPO @R2@", "1 NOTE Evidence Assessment: good"}));
     note(*v, {"own"});
     Lines l = record("0 @S1@ SOUR");
+    // The archive's notes stay in its REPO record: repeated here they would come back as the
+    // source's own notes.
     EXPECT_EQ(Lines(l.end() - 3, l.end()),
-              (Lines{"1 NOTE own", "2 CONT archive note", "2 CONT Evidence Assessment: good"}));
+              (Lines{"1 REPO @R2@", "1 NOTE own", "2 CONT Evidence Assessment: good"}));
     v->fwdiid = 9;  // an archive that is not written gets no pointer
     Lines m = record("0 @S1@ SOUR");
     EXPECT_EQ(std::count(m.begin(), m.end(), "1 REPO @R9@"), 0);
