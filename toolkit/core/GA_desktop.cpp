@@ -5,7 +5,7 @@
 
 namespace vexomir {
 
-GA::GA() = default;
+GA::GA() { addComponentListener(this); }
 
 void GA::checkAddable(AA* child) {
     if (!dynamic_cast<GB*>(child)) throw RuntimeError("Added component must be type GB");
@@ -108,17 +108,11 @@ void GA::reLayoutIcons() {
     np_ = Point{x, row};
 }
 
-void GA::componentResized() {
+void GA::componentResized(ComponentEvent&) {
     Insets in = getInsets();
     for (const Ref<GB>& f : frames())
         if (f->isMaximized()) f->setSize(getWidth() - in.left - in.right, getHeight() - in.top - in.bottom);
     reLayoutIcons();
-}
-
-void GA::setBounds(int x, int y, int w, int h) {
-    bool resized = w != getWidth() || h != getHeight();
-    AA::setBounds(x, y, w, h);
-    if (resized) componentResized();
 }
 
 }  // namespace vexomir

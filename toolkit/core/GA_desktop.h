@@ -16,7 +16,7 @@ namespace vexomir {
 ///
 /// Event thread. setSelected, setSelectedRotate, moveToFront and moveToBack hold the desktop's
 /// (re-entrant) lock while they walk and reorder the children.
-class GA : public AA {
+class GA : public AA, public ComponentListener {
 public:
     GA();
     const char* className() const override { return "GA"; }
@@ -45,11 +45,9 @@ public:
     /// Places the minimised frames again in rows from the bottom left, in list order; a frame
     /// too wide for a row of its own is narrowed to the row.
     void reLayoutIcons();
-    /// Maximised frames follow the desktop's inner size; then the icons are placed again.
-    void componentResized();
-    /// A change of size runs componentResized (the desktop listens to its own resizes).
-    void setBounds(int x, int y, int w, int h) override;
-    using AA::setBounds;
+    /// The desktop is its own component listener: after a resize, maximised frames follow its
+    /// inner size and the icons are placed again. The other component events do nothing.
+    void componentResized(ComponentEvent& e) override;
 
 protected:
     /// Anything but an internal frame fails with "Added component must be type GB".

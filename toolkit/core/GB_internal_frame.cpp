@@ -19,8 +19,12 @@ namespace {
 /// source) go to the frame.
 class FrameGlass : public CA {
 public:
-    explicit FrameGlass(GB* owner) : owner_(owner) { setPaintBackground(false); }
+    explicit FrameGlass(GB* owner) : owner_(owner) {
+        setPaintBackground(false);
+        enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
+    }
     const char* className() const override { return "CA"; }
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
     void processMouseEvent(MouseEvent& e) override {
         AA::processMouseEvent(e);
         Ref<GB> owner = owner_.lock();
@@ -75,6 +79,8 @@ GB::GB(const String& title)
       cp_(make<DesktopButton>(String(""), 0, u' ', true)) {
     setLayoutManager(lc_);
     setBorder(this, OWN);
+    addFocusListener(this);
+    enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
     ea1_->add(titlebar_, "P");
     ea1_->add(rootpane1_, "G");
     rootpane1_->add(glasspane1_, "G");
@@ -147,13 +153,7 @@ void GB::setSelected(bool b) {
     repaintDirect();
 }
 
-void GB::processFocusEvent(int id) {
-    AA::processFocusEvent(id);
-    if (id == FOCUS_GAINED) focusGained();
-    else if (id == FOCUS_LOST) focusLost();
-}
-
-void GB::focusGained() {
+void GB::focusGained(FocusEvent&) {
     if (selected_) return;
     lastfocus_.reset();
     if (GA* d = desktop()) d->setSelectedRotate(this);

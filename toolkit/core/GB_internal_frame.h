@@ -22,7 +22,7 @@ class GA;
 /// frame itself fails). Mouse input: the frame's border, its title bar and the glass panes bring
 /// their mouse events to the frame in frame coordinates; a press on the bar starts a move, a
 /// drag on an edge (cursor chosen by mouseMoved) resizes. Event thread only.
-class GB : public AA, public IT {
+class GB : public AA, public IT, public FocusListener {
 public:
     GB();
     explicit GB(const String& title);
@@ -81,16 +81,16 @@ public:
     Insets getBorderInsets() override { return Insets{5, 5, 5, 5}; }
     void paintOwnBorder(Graphics& g) override;
 
-    /// Focus gained on the frame itself while not selected selects it through the desktop's
-    /// rotation.
-    void processFocusEvent(int id) override;
-    void focusGained();
-    void focusLost() {}
+    /// The frame is its own focus listener: focus gained on the frame itself while it is not
+    /// selected selects it through the desktop's rotation.
+    void focusGained(FocusEvent& e) override;
+    void focusLost(FocusEvent&) override {}
     /// Only the minimised button's signal counts: it restores a minimised frame.
     void actionSignalled(Object* source, int action) override;
 
     /// Glass-pane presses and releases select the frame; other events go to the handlers below.
     void processMouseEvent(MouseEvent& e) override;
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
     void mousePressed(MouseEvent& e);
     void mouseReleased(MouseEvent& e);
     void mouseMoved(MouseEvent& e);

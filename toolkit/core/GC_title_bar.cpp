@@ -20,6 +20,7 @@ GC::GC(GB* frame)
       owner_(frame) {
     setLayoutManager(lo_);
     setBorder(this, OWN);
+    enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
     add(applei_, LO::APPLICON);
     add(title_, LO::TITLE);
     add(miniei_, LO::MINIICON);

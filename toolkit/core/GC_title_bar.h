@@ -62,6 +62,7 @@ public:
     void mouseClicked(MouseEvent& e) override;
     /// The bar's own events, and those its parts pass on, go to the frame.
     void processMouseEvent(MouseEvent& e) override;
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
 
 private:
     void showIcons();

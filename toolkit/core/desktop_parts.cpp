@@ -35,6 +35,8 @@ void drawText(AA* c, Graphics& g, const String& text, int x) {
 
 // ---- label ----
 
+DesktopLabel::DesktopLabel() { enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK); }
+
 void DesktopLabel::checkAddable(AA*) { throw RuntimeError("DesktopLabel cannot have children"); }
 
 void DesktopLabel::setText(const String& text) {
@@ -60,6 +62,8 @@ void DesktopLabel::processMouseEvent(MouseEvent& e) {
 
 // ---- icon ----
 
+DesktopIcon::DesktopIcon() { enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK); }
+
 void DesktopIcon::checkAddable(AA*) { throw RuntimeError("DesktopIcon cannot have children"); }
 
 bool DesktopIcon::getComponentPreferredSize(Dimension& out) {
@@ -74,21 +78,11 @@ void DesktopIcon::paintBody(Graphics& g) {
 }
 
 void DesktopIcon::processMouseEvent(MouseEvent& e) {
-    AA::processMouseEvent(e);
     // The listeners tell the icons apart by the event's source.
     WeakRef<Object> old = e.source();
     e.setSource(WeakRef<Object>(this));
     Ref<Object> keep = selfRef();  // a listener may close the frame the icon belongs to
-    listeners_.send([&](MouseListener& l) {
-        switch (e.getID()) {
-            case MouseEvent::MOUSE_CLICKED: l.mouseClicked(e); break;
-            case MouseEvent::MOUSE_PRESSED: l.mousePressed(e); break;
-            case MouseEvent::MOUSE_RELEASED: l.mouseReleased(e); break;
-            case MouseEvent::MOUSE_ENTERED: l.mouseEntered(e); break;
-            case MouseEvent::MOUSE_EXITED: l.mouseExited(e); break;
-            default: break;
-        }
-    });
+    AA::processMouseEvent(e);
     e.setSource(old);
     passMouseToParent(this, e);
 }
@@ -98,6 +92,7 @@ void DesktopIcon::processMouseEvent(MouseEvent& e) {
 DesktopButton::DesktopButton(const String& text, int action, char16_t mnemonic, bool enabled)
     : text_(text.isNull() ? String("") : text), action_(action), mnemonic_(mnemonic) {
     setEnabled(enabled);
+    enableEvents(AWTEvent::FOCUS_EVENT_MASK | AWTEvent::MOUSE_EVENT_MASK);
 }
 
 void DesktopButton::checkAddable(AA*) { throw RuntimeError("DesktopButton cannot have children"); }

@@ -16,15 +16,17 @@ void passMouseToParent(AA* c, MouseEvent& e);
 /// font's height. Takes no children.
 class DesktopLabel : public AA {
 public:
-    DesktopLabel() = default;
+    DesktopLabel();
     const char* className() const override { return "DesktopLabel"; }
     /// A null text counts as empty; invalidates the label.
     void setText(const String& text);
     String getText() const { return text_; }
     bool getComponentPreferredSize(Dimension& out) override;
     void paintBody(Graphics& g) override;
-    /// Its events go on to the parent (the title bar), in the parent's coordinates.
+    /// Its mouse and motion events go on to the parent (the title bar), in the parent's
+    /// coordinates.
     void processMouseEvent(MouseEvent& e) override;
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
 
 protected:
     void checkAddable(AA*) override;
@@ -35,27 +37,25 @@ private:
 
 /// An image view for a small fixed picture (the title bar's state icons): draws its image
 /// centred, prefers the image's size (0 by 0 without one). Mouse events go, with the icon as
-/// their source, to its mouse listeners (not owned; an Object listener that died is skipped),
-/// then to its parent in the parent's coordinates.
+/// their source, to its mouse listeners, then with motion events to its parent in the parent's
+/// coordinates.
 class DesktopIcon : public AA {
 public:
-    DesktopIcon() = default;
+    DesktopIcon();
     const char* className() const override { return "DesktopIcon"; }
     /// Keeps the image to draw (null: none); nothing is repainted by this call.
     void setImage(const Ref<Image>& img) { image_ = img; }
     const Ref<Image>& getImage() const { return image_; }
-    void addMouseListener(MouseListener* l) { listeners_.add(l); }
-    void removeMouseListener(MouseListener* l) { listeners_.remove(l); }
     bool getComponentPreferredSize(Dimension& out) override;
     void paintBody(Graphics& g) override;
     void processMouseEvent(MouseEvent& e) override;
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
 
 protected:
     void checkAddable(AA*) override;
 
 private:
     Ref<Image> image_;
-    ListenerList<MouseListener> listeners_;
 };
 
 /// A push button: a text with a mnemonic, an action value and action receivers (not owned,

@@ -17,6 +17,7 @@ using namespace vexomir;
 namespace {
 
 struct Field : AA {
+    Field() { enableEvents(AWTEvent::FOCUS_EVENT_MASK); }
     bool isFocusTraversable() override { return true; }
 };
 
@@ -207,6 +208,11 @@ TEST(GA, IconRowsNarrowAFrameWiderThanTheDesktop) {
     EXPECT_EQ(a->getBounds(), (Rectangle{0, 270, 100, 30}));
     EXPECT_EQ(b->getBounds(), (Rectangle{0, 240, 250, 30})) << "new row, narrowed to the row";
     EXPECT_EQ(d.ga->getNextMinRow(), 1);
+    // A taller desktop takes its icon rows down with its bottom edge.
+    d.ga->setBounds(0, 0, 250, 400);
+    EventQueue::getSystemEventQueue().dispatchPending();
+    EXPECT_EQ(a->getBounds(), (Rectangle{0, 370, 100, 30}));
+    EXPECT_EQ(b->getBounds(), (Rectangle{0, 340, 250, 30}));
 }
 
 TEST(GA, RestoringAFrameMinimisedWhileMaximisedFillsTheDesktopAgain) {
@@ -228,6 +234,7 @@ TEST(GA, RestoringAFrameMinimisedWhileMaximisedFillsTheDesktopAgain) {
     // The desktop's resize carries a maximised frame along.
     f->setMaximized();
     d.ga->setBounds(0, 0, 500, 350);
+    EventQueue::getSystemEventQueue().dispatchPending();  // the desktop hears of its resize
     EXPECT_EQ(f->getBounds(), (Rectangle{0, 0, 500, 350}));
 }
 
