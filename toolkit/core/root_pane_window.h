@@ -32,12 +32,16 @@ protected:
         rootpane_->windowKeyEvent(e);
         if (!e.isConsumed()) Base::processKeyEvent(e);
     }
+    // The pane gets its own copy: it moves the point into the target component's coordinates,
+    // while the window's listeners must see window coordinates.
     void processMouseEvent(MouseEvent& e) override {
-        rootpane_->windowMouseEvent(e);
+        MouseEvent local = e;
+        rootpane_->windowMouseEvent(local);
         Base::processMouseEvent(e);
     }
     void processMouseMotionEvent(MouseEvent& e) override {
-        rootpane_->windowMouseEvent(e);
+        MouseEvent local = e;
+        rootpane_->windowMouseEvent(local);
         Base::processMouseMotionEvent(e);
     }
     void processWindowEvent(WindowEvent& e) override {
@@ -45,7 +49,10 @@ protected:
         if (e.getID() == WindowEvent::WINDOW_DEACTIVATED) rootpane_->windowActivated(false);
         Base::processWindowEvent(e);
     }
+    // The window's own component events reach the root pane's component processing first (its
+    // listeners hear of the window's moves, sizes and visibility); then the pane follows the size.
     void processComponentEvent(ComponentEvent& e) override {
+        if (e.getSource() == static_cast<Object*>(this)) rootpane_->processComponentEvent(e);
         if (e.getID() == ComponentEvent::COMPONENT_RESIZED) {
             Rectangle b = this->getBounds();
             rootpane_->windowResized(b.width, b.height);
