@@ -15,6 +15,7 @@
 namespace vexomir {
 
 class AB;
+class IC;
 class KeyEvent;
 class MouseEvent;
 
@@ -207,6 +208,8 @@ public:
     AA* getContentPane();
     AA* getPopupPane();
     bool isWaitCursor();
+    /// The user clipboard of the root pane's window (owned by it); null when there is none.
+    IC* getUserClipboard();
     void doBeep();
     /// Closes the open pop-ups of the root pane's pop-up pane.
     void dropPopups();
@@ -215,8 +218,10 @@ public:
     // ---- key bindings, passed to the root pane (lost when there is none) ----
     /// The char forms pass the character's code unchanged.
     void registerMenuMnemonic(AA* target, int key);
+    void registerMenuMnemonic(AA* target, char16_t key) { registerMenuMnemonic(target, static_cast<int>(key)); }
     void unregisterMenuMnemonic(AA* target);
     void registerMnemonic(AA* target, int key);
+    void registerMnemonic(AA* target, char16_t key) { registerMnemonic(target, static_cast<int>(key)); }
     void unregisterMnemonic(AA* target);
     void registerActionKey(AA* target, int key, int modifiers, int condition);
     void unregisterActionKey(AA* target, int key, int modifiers, int condition);
