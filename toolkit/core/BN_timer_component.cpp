@@ -2,6 +2,7 @@
 #include "toolkit/core/BN_timer_component.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -42,6 +43,7 @@ namespace {
 // The timer whose immediate tick the calling thread is running, so a stop from inside the
 // tick does not wait for itself.
 thread_local const void* tickingRun = nullptr;
+std::atomic<int> allThreads{0};
 
 void pause(int millis) { TickClock::sleep(std::max(0, millis)); }
 }  // namespace
@@ -73,6 +75,8 @@ bool BN::isRunning() const {
     return run_->running;
 }
 
+int BN::liveThreads() { return allThreads.load(); }
+
 bool BN::hasThread() const {
     std::lock_guard<std::mutex> l(run_->m);
     return run_->threads > 0;
@@ -84,6 +88,7 @@ void BN::start() {
     run_->running = true;
     uint64_t gen = ++run_->generation;
     ++run_->threads;
+    ++allThreads;
     std::shared_ptr<Run> run = run_;
     try {
         // Dropping the Thread object leaves the thread to finish on its own.
@@ -92,6 +97,7 @@ void BN::start() {
     } catch (...) {
         run_->running = false;
         --run_->threads;
+        --allThreads;
         throw;
     }
 }
@@ -117,9 +123,12 @@ void BN::body(const std::shared_ptr<Run>& run, uint64_t gen) {
     struct ThreadEnd {
         Run& r;
         ~ThreadEnd() {
-            std::lock_guard<std::mutex> l(r.m);
-            --r.threads;
-            r.idle.notify_all();
+            {
+                std::lock_guard<std::mutex> l(r.m);
+                --r.threads;
+                r.idle.notify_all();
+            }
+            --allThreads;
         }
     } threadEnd{*run};
     {

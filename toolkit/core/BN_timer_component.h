@@ -34,6 +34,9 @@ public:
     bool isRunning() const;
     /// Whether a timer thread is still alive (it may outlive stop() until its wait ends).
     bool hasThread() const;
+    /// Timer threads of all timer components alive in the process (stopped ones included until
+    /// their wait ends), so an exit can wait for them.
+    static int liveThreads();
     int getInitialDelay() const { return initialdelay_; }
     int getRunDelay() const { return rundelay_; }
     bool isImmediate() const { return immed_; }
