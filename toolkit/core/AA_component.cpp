@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/event/event_queue.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/FB_static_services.h"
@@ -137,14 +138,23 @@ void AA::setPreferredSize(const Dimension& d) {
 
 void AA::setBounds(int x, int y, int w, int h) {
     bool resized = w != w_ || h != h_;
+    bool moved = x != x_ || y != y_;
     x_ = x;
     y_ = y;
     w_ = w;
     h_ = h;
     if (resized) invalidate();
+    if (resized) postComponentEvent(ComponentEvent::COMPONENT_RESIZED);
+    if (moved) postComponentEvent(ComponentEvent::COMPONENT_MOVED);
 }
 
 // ---- state ----
+
+void AA::setVisible(bool b) {
+    if (b == visible_) return;
+    visible_ = b;
+    postComponentEvent(b ? ComponentEvent::COMPONENT_SHOWN : ComponentEvent::COMPONENT_HIDDEN);
+}
 
 bool AA::isShowing() const {
     if (!visible_) return false;
@@ -405,16 +415,114 @@ void AA::dropPopups() {
     if (AB* ab = getABOrNull()) ab->dropPopups();
 }
 
-// ---- input ----
+// ---- events ----
+
+namespace {
+bool isMotion(int id) { return id == MouseEvent::MOUSE_MOVED || id == MouseEvent::MOUSE_DRAGGED; }
+}  // namespace
+
+bool AA::eventEnabled(int id) const {
+    if (id > AWTEvent::RESERVED_ID_MAX) return true;
+    if (id >= ComponentEvent::COMPONENT_MOVED && id <= ComponentEvent::COMPONENT_HIDDEN)
+        return (eventmask_ & AWTEvent::COMPONENT_EVENT_MASK) || !componentlisteners_.empty();
+    if (id == FocusEvent::FOCUS_GAINED || id == FocusEvent::FOCUS_LOST)
+        return (eventmask_ & AWTEvent::FOCUS_EVENT_MASK) || !focuslisteners_.empty();
+    if (id >= KeyEvent::KEY_TYPED && id <= KeyEvent::KEY_RELEASED)
+        return (eventmask_ & AWTEvent::KEY_EVENT_MASK) || !keylisteners_.empty();
+    if (isMotion(id)) return (eventmask_ & AWTEvent::MOUSE_MOTION_EVENT_MASK) || !motionlisteners_.empty();
+    if (id >= MouseEvent::MOUSE_CLICKED && id <= MouseEvent::MOUSE_EXITED)
+        return (eventmask_ & AWTEvent::MOUSE_EVENT_MASK) || !mouselisteners_.empty();
+    return false;
+}
+
+bool AA::takesMouseEvents() const {
+    return (eventmask_ & (AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK)) ||
+           !mouselisteners_.empty() || !motionlisteners_.empty();
+}
+
+void AA::postComponentEvent(int id) {
+    if (!eventEnabled(id)) return;
+    EventQueue::getSystemEventQueue().postEvent(make<ComponentEvent>(WeakRef<Object>(this), id));
+}
+
+void AA::dispatchEvent(AWTEvent& e) {
+    if (eventEnabled(e.getID())) processEvent(e);
+}
+
+void AA::sendFocusEvent(int id) {
+    FocusEvent e(WeakRef<Object>(this), id);
+    dispatchEvent(e);
+}
+
+void AA::processEvent(AWTEvent& e) {
+    const int id = e.getID();
+    if (auto* m = dynamic_cast<MouseEvent*>(&e)) {
+        if (isMotion(id)) processMouseMotionEvent(*m);
+        else processMouseEvent(*m);
+    } else if (auto* k = dynamic_cast<KeyEvent*>(&e)) {
+        processKeyEvent(*k);
+    } else if (dynamic_cast<FocusEvent*>(&e)) {
+        processFocusEvent(id);
+    } else if (auto* c = dynamic_cast<ComponentEvent*>(&e)) {
+        if (id >= ComponentEvent::COMPONENT_MOVED && id <= ComponentEvent::COMPONENT_HIDDEN) processComponentEvent(*c);
+    }
+}
+
+void AA::processComponentEvent(ComponentEvent& e) {
+    switch (e.getID()) {
+        case ComponentEvent::COMPONENT_MOVED: componentlisteners_.send([&](ComponentListener& l) { l.componentMoved(e); }); break;
+        case ComponentEvent::COMPONENT_RESIZED: componentlisteners_.send([&](ComponentListener& l) { l.componentResized(e); }); break;
+        case ComponentEvent::COMPONENT_SHOWN: componentlisteners_.send([&](ComponentListener& l) { l.componentShown(e); }); break;
+        case ComponentEvent::COMPONENT_HIDDEN: componentlisteners_.send([&](ComponentListener& l) { l.componentHidden(e); }); break;
+        default: break;
+    }
+}
 
 void AA::processKeyEvent(KeyEvent& e) {
     if (reportkey_)
         if (AA* p = getParent()) p->processKeyEvent(e);
+    switch (e.getID()) {
+        case KeyEvent::KEY_TYPED: keylisteners_.send([&](KeyListener& l) { l.keyTyped(e); }); break;
+        case KeyEvent::KEY_PRESSED: keylisteners_.send([&](KeyListener& l) { l.keyPressed(e); }); break;
+        case KeyEvent::KEY_RELEASED: keylisteners_.send([&](KeyListener& l) { l.keyReleased(e); }); break;
+        default: break;
+    }
 }
 
 void AA::processMouseEvent(MouseEvent& e) {
+    if (isMotion(e.getID())) {
+        AA::processMouseMotionEvent(e);
+        return;
+    }
     if (reportmouse_)
         if (AA* p = getParent()) p->processMouseEvent(e);
+    switch (e.getID()) {
+        case MouseEvent::MOUSE_CLICKED: mouselisteners_.send([&](MouseListener& l) { l.mouseClicked(e); }); break;
+        case MouseEvent::MOUSE_PRESSED: mouselisteners_.send([&](MouseListener& l) { l.mousePressed(e); }); break;
+        case MouseEvent::MOUSE_RELEASED: mouselisteners_.send([&](MouseListener& l) { l.mouseReleased(e); }); break;
+        case MouseEvent::MOUSE_ENTERED: mouselisteners_.send([&](MouseListener& l) { l.mouseEntered(e); }); break;
+        case MouseEvent::MOUSE_EXITED: mouselisteners_.send([&](MouseListener& l) { l.mouseExited(e); }); break;
+        default: break;
+    }
+}
+
+void AA::processMouseMotionEvent(MouseEvent& e) {
+    if (reportmouse_)
+        if (AA* p = getParent()) p->processMouseMotionEvent(e);
+    if (e.getID() == MouseEvent::MOUSE_MOVED) motionlisteners_.send([&](MouseMotionListener& l) { l.mouseMoved(e); });
+    else if (e.getID() == MouseEvent::MOUSE_DRAGGED)
+        motionlisteners_.send([&](MouseMotionListener& l) { l.mouseDragged(e); });
+}
+
+AA* AA::getMouseEventTarget(int x, int y, Point* local) {
+    // Nothing here calls out of the tree, so the children cannot change during the search.
+    for (auto& k : children_) {
+        if (!k->visible_ || k->nolayout_ || !k->contains(x - k->x_, y - k->y_)) continue;
+        if (AA* t = k->getMouseEventTarget(x - k->x_, y - k->y_, local)) return t;
+    }
+    if (!contains(x, y) || !takesMouseEvents()) return nullptr;
+    if (local) *local = {x, y};
+    return this;
 }
 
 // ---- key bindings ----
@@ -457,7 +565,12 @@ void AA::processFocusEvent(int id) {
     } else if (id == FOCUS_LOST) {
         focus_ = false;
         if (ab) ab->setPreviousFocussed(this);
+    } else {
+        return;
     }
+    FocusEvent e(WeakRef<Object>(this), id);
+    if (id == FOCUS_GAINED) focuslisteners_.send([&](FocusListener& l) { l.focusGained(e); });
+    else focuslisteners_.send([&](FocusListener& l) { l.focusLost(e); });
 }
 
 void AA::requestFocus() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/event/events.h"
+#include "platform/event/listeners.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
@@ -15,9 +17,12 @@
 namespace vexomir {
 
 class AB;
+<<<<<<< HEAD
 class IC;
 class KeyEvent;
 class MouseEvent;
+=======
+>>>>>>> main
 
 /// Base of every visible element. A lightweight container: no native window of its own; its
 /// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
@@ -28,7 +33,17 @@ class MouseEvent;
 /// which posts a paint request and paints later on the event thread. Colours and fonts inherit
 /// from the parent while unset. Everything but repaintDirect runs on the event thread;
 /// repaintDirect only reads the tree.
-class AA : public Object {
+///
+/// Events: a component takes only the kinds it asks for, with a listener of the kind or with
+/// enableEvents (component 1, focus 4, key 8, mouse 16, mouse motion 32; the toolkit's own
+/// events above id 1999 always pass). Everything reaches it through dispatchEvent, which drops
+/// the kinds not asked for and hands the rest to processEvent, which sorts them into
+/// processComponentEvent, processFocusEvent, processKeyEvent, processMouseEvent and
+/// processMouseMotionEvent; the base forms of these tell the listeners. setBounds, setLocation,
+/// setSize and setVisible post COMPONENT_RESIZED, COMPONENT_MOVED (in that order),
+/// COMPONENT_SHOWN or COMPONENT_HIDDEN on the event queue for each real change, only while
+/// component events are asked for. Listeners are not owned (see ListenerList).
+class AA : public EventTarget {
 public:
     // Border types and modifiers.
     static constexpr int NONE = 0, OWN = 1, OTHER = 2, EMPTY = 3, STANDARD = 4;
@@ -101,7 +116,8 @@ public:
     Rectangle getBounds() const { return {x_, y_, w_, h_}; }
     Dimension getSize() const { return {w_, h_}; }
     Point getLocation() const { return {x_, y_}; }
-    /// A change of size invalidates the component.
+    /// A change of size invalidates the component. Posts COMPONENT_RESIZED when the size changed,
+    /// then COMPONENT_MOVED when the location changed (see the class comment).
     virtual void setBounds(int x, int y, int w, int h);
     void setBounds(const Rectangle& r) { setBounds(r.x, r.y, r.width, r.height); }
     void setLocation(int x, int y) { setBounds(x, y, w_, h_); }
@@ -109,7 +125,8 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
 
     // ---- state ----
-    virtual void setVisible(bool b) { visible_ = b; }
+    /// A change posts COMPONENT_SHOWN or COMPONENT_HIDDEN (see the class comment).
+    virtual void setVisible(bool b);
     bool isVisible() const { return visible_; }
     /// Visible, under a root pane whose window shows, with every AA in between visible.
     virtual bool isShowing() const;
@@ -228,7 +245,8 @@ public:
     void unregisterActionKeys(AA* target);
 
     // ---- focus ----
-    /// Focus gained (1004) or lost (1005): keeps the flag and tells the root pane.
+    /// Focus gained (1004) or lost (1005): keeps the flag, tells the root pane, then the focus
+    /// listeners. Reached only through dispatchEvent, so only while focus events are enabled.
     virtual void processFocusEvent(int id);
     virtual bool isFocusTraversable() { return false; }
     /// Asks for the focus only when focus-traversable.
@@ -239,18 +257,65 @@ public:
     void requestPreviousFocus();
     AA* getCurrentFocussed();
     AA* getPreviousFocussed();
-    void reportKeyEventToParent(bool b) { reportkey_ = b; }
-    void reportMouseEventToParent(bool b) { reportmouse_ = b; }
+    /// Both enable their kind of events (key 8, mouse 16) whatever the flag, then store it.
+    void reportKeyEventToParent(bool b) {
+        enableEvents(AWTEvent::KEY_EVENT_MASK);
+        reportkey_ = b;
+    }
+    void reportMouseEventToParent(bool b) {
+        enableEvents(AWTEvent::MOUSE_EVENT_MASK);
+        reportmouse_ = b;
+    }
     bool reportsKeyEventsToParent() const { return reportkey_; }
     bool reportsMouseEventsToParent() const { return reportmouse_; }
 
-    // ---- input ----
+    // ---- events ----
+    void enableEvents(int64_t mask) { eventmask_ |= mask; }
+    void disableEvents(int64_t mask) { eventmask_ &= ~mask; }
+    int64_t getEnabledEvents() const { return eventmask_; }
+    /// Whether an event of this id reaches processEvent: ids above 1999 always; component
+    /// (100-103), focus (1004, 1005), key (400-402), mouse (500-502, 504, 505) and mouse motion
+    /// (503, 506) events with a listener of their kind or their mask; other ids never.
+    bool eventEnabled(int id) const;
+    /// Whether the component takes mouse or mouse-motion events: the mouse goes only to such.
+    bool takesMouseEvents() const;
+    void addComponentListener(ComponentListener* l) { componentlisteners_.add(l); }
+    void removeComponentListener(ComponentListener* l) { componentlisteners_.remove(l); }
+    void addFocusListener(FocusListener* l) { focuslisteners_.add(l); }
+    void removeFocusListener(FocusListener* l) { focuslisteners_.remove(l); }
+    void addKeyListener(KeyListener* l) { keylisteners_.add(l); }
+    void removeKeyListener(KeyListener* l) { keylisteners_.remove(l); }
+    void addMouseListener(MouseListener* l) { mouselisteners_.add(l); }
+    void removeMouseListener(MouseListener* l) { mouselisteners_.remove(l); }
+    void addMouseMotionListener(MouseMotionListener* l) { motionlisteners_.add(l); }
+    void removeMouseMotionListener(MouseMotionListener* l) { motionlisteners_.remove(l); }
+    /// The one way in for every event meant for this component (the event queue's, the root
+    /// pane's): processEvent(e) when the kind is enabled, otherwise nothing.
+    void dispatchEvent(AWTEvent& e) override;
+    /// A focus event of id (FOCUS_GAINED, FOCUS_LOST) delivered through dispatchEvent.
+    void sendFocusEvent(int id);
+    /// Sorts e into the process method of its kind; events of other kinds are ignored here
+    /// (subclasses that take toolkit events override it and call the base for the rest).
+    virtual void processEvent(AWTEvent& e);
+    /// Tells the component listeners.
+    virtual void processComponentEvent(ComponentEvent& e);
     /// Key events of the focused component: the parent's processing first when reportkey is
-    /// set (the same event), then this component's (widgets override, calling the base).
+    /// set (the same event), then the key listeners (widgets override, calling the base).
     virtual void processKeyEvent(KeyEvent& e);
-    /// Mouse events of the component under the pointer (coordinates in its own space): the
-    /// parent's processing first when reportmouse is set, with the same event unchanged.
+    /// Mouse events (coordinates in this component's space): the parent's processing first when
+    /// reportmouse is set, with the same event unchanged, then the mouse listeners. Handed a
+    /// motion event (503, 506), it does what the base processMouseMotionEvent does, so that a
+    /// widget may take all its mouse input in this one method by passing motion on to it.
     virtual void processMouseEvent(MouseEvent& e);
+    /// Moved and dragged events: the parent's motion processing first when reportmouse is set,
+    /// then the motion listeners.
+    virtual void processMouseMotionEvent(MouseEvent& e);
+    /// The deepest visible component at (x, y) (this component's coordinates) that takes mouse
+    /// events, children searched in child order (child 0 lies on top) and skipped when out of
+    /// layout: a child whose part of the tree takes none there lets the search go on to the
+    /// children below it, then to this component. Null when none does. local, when given,
+    /// receives the point in the found component's coordinates.
+    AA* getMouseEventTarget(int x, int y, Point* local = nullptr);
 
     // ---- hooks that widgets and panels override ----
     virtual void setEditable(bool) {}
@@ -302,6 +367,8 @@ protected:
 
 private:
     int calcHeight();
+    /// Posts a component event of id when component events are asked for.
+    void postComponentEvent(int id);
     AB* findAB(bool fail);
 
     WeakRef<AA> parent_;
@@ -326,6 +393,12 @@ private:
     bool hasPrfsz_ = false;
     Insets cains_{-1, 0, 0, 0};
     bool invalidatestop_ = false;
+    int64_t eventmask_ = 0;
+    ListenerList<ComponentListener> componentlisteners_;
+    ListenerList<FocusListener> focuslisteners_;
+    ListenerList<KeyListener> keylisteners_;
+    ListenerList<MouseListener> mouselisteners_;
+    ListenerList<MouseMotionListener> motionlisteners_;
 
     int8_t bordertype_ = NONE;
     Color bordercolor_, bordertextcolor_;

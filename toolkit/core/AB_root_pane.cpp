@@ -138,8 +138,8 @@ void AB::setDefaultFirstFocus(AA* c) {
 void AB::requestFocusFor(AA* c) {
     AA* old = current_.get();
     if (old == c && c && c->hasFocus()) return;
-    if (old && old != c && old->hasFocus()) old->processFocusEvent(FOCUS_LOST);
-    if (c) c->processFocusEvent(FOCUS_GAINED);
+    if (old && old != c && old->hasFocus()) old->sendFocusEvent(FOCUS_LOST);
+    if (c) c->sendFocusEvent(FOCUS_GAINED);
 }
 
 // ---- paint requests ----

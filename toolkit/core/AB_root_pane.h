@@ -147,7 +147,7 @@ public:
     /// consumed it, the bindings. Returns whether it was consumed.
     bool windowKeyEvent(KeyEvent& e);
     /// A mouse event in window coordinates: to the deepest showing component under the pointer
-    /// (the pressed one while a button is held), in its own coordinates.
+    /// that takes mouse events (the pressed one while a button is held), in its own coordinates.
     void windowMouseEvent(MouseEvent& e);
     /// The window's size changed: the pane follows, is laid out and repainted.
     void windowResized(int w, int h);

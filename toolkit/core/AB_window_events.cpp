@@ -79,7 +79,7 @@ void AB::flushPaintRequests() {
 
 bool AB::windowKeyEvent(KeyEvent& e) {
     Ref<AA> focused = current_.lock();
-    if (focused && focused->hasFocus() && focused.get() != this) focused->processKeyEvent(e);
+    if (focused && focused->hasFocus() && focused.get() != this) focused->dispatchEvent(e);
     if (!e.isConsumed()) processKeyEvent(e);
     return e.isConsumed();
 }
@@ -128,15 +128,16 @@ void AB::windowMouseEvent(MouseEvent& e) {
             local.y -= c->getY();
         }
     } else {
-        AA* at = componentAt(e.getX(), e.getY(), &local);
-        target = at->selfRef() ? std::static_pointer_cast<AA>(at->selfRef()) : nullptr;
+        // Only a component that takes mouse events is a target (see AA::getMouseEventTarget).
+        AA* at = getMouseEventTarget(e.getX(), e.getY(), &local);
+        target = at && at->selfRef() ? std::static_pointer_cast<AA>(at->selfRef()) : nullptr;
         if (!target) return;
     }
     if (e.getID() == MouseEvent::MOUSE_PRESSED) pressed_ = WeakRef<AA>(target.get());
     if (e.getID() == MouseEvent::MOUSE_RELEASED) pressed_.reset();
     if (target.get() == this) return;
     e.translatePoint(local.x - e.getX(), local.y - e.getY());
-    target->processMouseEvent(e);
+    target->dispatchEvent(e);
 }
 
 void AB::windowResized(int w, int h) {
@@ -156,7 +157,7 @@ void AB::windowActivated(bool active) {
     if (active) {
         AA* c = current_.get();
         if (!c) c = previous_.get();
-        if (c && !c->hasFocus()) c->processFocusEvent(FOCUS_GAINED);
+        if (c && !c->hasFocus()) c->sendFocusEvent(FOCUS_GAINED);
     } else {
         dropPopups();
     }

@@ -27,6 +27,9 @@ CH::CH(int, int style) {
     add(pane_, "G");
     lc_ = make<LC>(pane_.get());
     pane_->setLayoutManager(lc_);
+    // Keys, focus, presses and drags all come through the process methods below.
+    enableEvents(AWTEvent::FOCUS_EVENT_MASK | AWTEvent::KEY_EVENT_MASK | AWTEvent::MOUSE_EVENT_MASK |
+                 AWTEvent::MOUSE_MOTION_EVENT_MASK);
     constructed_ = true;
 }
 

@@ -131,6 +131,9 @@ EK::EK(int orientation, const Ref<AA>& first, const Ref<AA>& second) {
     add(second, "B");
     aa1_ = aaf1_ = WeakRef<AA>(first.get());
     aa2_ = aaf2_ = WeakRef<AA>(second.get());
+    // Keys, focus, presses and drags all come through the process methods below.
+    enableEvents(AWTEvent::FOCUS_EVENT_MASK | AWTEvent::KEY_EVENT_MASK | AWTEvent::MOUSE_EVENT_MASK |
+                 AWTEvent::MOUSE_MOTION_EVENT_MASK);
 }
 
 void EK::changed() {

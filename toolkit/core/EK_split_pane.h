@@ -80,6 +80,8 @@ public:
     void paintBody(Graphics& g) override;
     void processKeyEvent(KeyEvent& e) override;
     void processMouseEvent(MouseEvent& e) override;
+    /// Moves and drags are handled with the other mouse events.
+    void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
     void processFocusEvent(int id) override;
     void keySignalled(int key, int modifiers, bool pressed) override;
 

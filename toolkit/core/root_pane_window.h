@@ -32,12 +32,16 @@ protected:
         rootpane_->windowKeyEvent(e);
         if (!e.isConsumed()) Base::processKeyEvent(e);
     }
+    // The pane gets its own copy: it moves the point into the target component's coordinates,
+    // while the window's listeners must see window coordinates.
     void processMouseEvent(MouseEvent& e) override {
-        rootpane_->windowMouseEvent(e);
+        MouseEvent local = e;
+        rootpane_->windowMouseEvent(local);
         Base::processMouseEvent(e);
     }
     void processMouseMotionEvent(MouseEvent& e) override {
-        rootpane_->windowMouseEvent(e);
+        MouseEvent local = e;
+        rootpane_->windowMouseEvent(local);
         Base::processMouseMotionEvent(e);
     }
     void processWindowEvent(WindowEvent& e) override {

@@ -41,6 +41,7 @@ int rgb(const Ref<RasterImage>& img, int x, int y) { return img->getRGB(x, y) & 
 
 struct FocusTaker : AA {
     bool traversable = true;
+    FocusTaker() { enableEvents(AWTEvent::FOCUS_EVENT_MASK); }
     bool isFocusTraversable() override { return traversable; }
 };
 

@@ -14,7 +14,7 @@ std::vector<std::string> signals;
 struct Bound : AA, IJ, IK {
     std::string name;
     bool focusable = true;
-    explicit Bound(std::string n) : name(std::move(n)) {}
+    explicit Bound(std::string n) : name(std::move(n)) { enableEvents(AWTEvent::FOCUS_EVENT_MASK); }
     bool isFocusTraversable() override { return focusable; }
     void mnemonicSignalled(int key, bool pressed) override {
         signals.push_back(name + ":m" + std::to_string(key) + (pressed ? "+" : "-"));

@@ -24,6 +24,7 @@ struct Field : AA, IJ {
     std::vector<std::string> mouse;
     std::vector<std::string> mnemonics;
     bool consumeKeys = false;
+    Field() { enableEvents(AWTEvent::FOCUS_EVENT_MASK | AWTEvent::KEY_EVENT_MASK | AWTEvent::MOUSE_EVENT_MASK); }
     bool isFocusTraversable() override { return true; }
     void processKeyEvent(KeyEvent& e) override {
         AA::processKeyEvent(e);

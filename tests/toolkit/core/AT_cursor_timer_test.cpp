@@ -35,6 +35,7 @@ struct VirtualTime {
 
 struct Blinker : AA {
     int flips = 0;
+    Blinker() { enableEvents(AWTEvent::FOCUS_EVENT_MASK); }
     bool isFocusTraversable() override { return true; }
     void flipTextCursor() override { ++flips; }
 };

@@ -12,6 +12,7 @@ using namespace vexomir;
 
 namespace {
 struct Part : AA {
+    Part() { enableEvents(AWTEvent::FOCUS_EVENT_MASK); }
     bool isFocusTraversable() override { return true; }
 };
 

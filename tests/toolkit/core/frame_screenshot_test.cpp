@@ -1,4 +1,4 @@
-// tests/toolkit/core/frame_screenshot_test.cpp - a themed frame with a split pane and bordered panels, compared with its reference picture.
+// tests/toolkit/core/frame_screenshot_test.cpp - a themed frame with a tab panel, a split pane and bordered panels, compared with its reference picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "toolkit/core/AC_frame.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
+#include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/EK_split_pane.h"
 #include "toolkit/core/line_layout.h"
 
@@ -32,7 +33,7 @@ int differing(const Ref<RasterImage>& a, const Ref<RasterImage>& b) {
 }
 }  // namespace
 
-TEST(FrameScreenshot, SplitPaneWithBorderedPanelsMatchesTheReference) {
+TEST(FrameScreenshot, TabPanelSplitPaneAndBorderedPanelsMatchTheReference) {
     EventQueue& q = EventQueue::getSystemEventQueue();
     q.dispatchPending();
     auto frame = make<AC>(String("Screenshot"));
@@ -49,10 +50,18 @@ TEST(FrameScreenshot, SplitPaneWithBorderedPanelsMatchesTheReference) {
     bottom->setBorder(String(), AA::STANDARD, 1, 0, 0, 0, 0);
     bottom->setBorderModifier(AA::SIDES);
     auto split = make<EK>(LH::HORIZONTAL_DIVIDER, top, bottom);
+    // The split pane is the first of three pages of a tab panel that fills the frame.
+    auto tabs = make<CH>();
+    auto family = make<CA>(), notes = make<CA>();
+    family->setBorder("Family");
+    tabs->addTab(String("Person"), split, u'P');
+    tabs->addTab(String("Family"), family, u'F');
+    tabs->addTab(String("Notes"), notes, u'N');
     ab->getContentPane()->setLayoutManager(make<LE>(0));
-    ab->getContentPane()->add(split, "G");
+    ab->getContentPane()->add(tabs, "G");
     ab->trees();
-    split->setDividerPosition(80);
+    tabs->setSelectedIndex(0);
+    split->setDividerPosition(60);
     frame->setBounds(0, 0, 200, 150);
     frame->show();
     q.dispatchPending();
@@ -65,13 +74,27 @@ TEST(FrameScreenshot, SplitPaneWithBorderedPanelsMatchesTheReference) {
     ASSERT_EQ(want->getWidth(), shot->getWidth());
     ASSERT_EQ(want->getHeight(), shot->getHeight());
     EXPECT_LE(differing(shot, want), 200 * 150 / 100) << "more than 1% of the pixels differ";
-    // The structure itself, independent of the picture: border lines and the divider band.
+
+    // The structure itself, independent of the picture: the page below the tab row, the
+    // bottom panel's side lines at the page's edges, and only the selected page shown.
     Ref<IH> ih = ab->getIH();
     int line = ih->getSecondary1().getRGB() & 0xFFFFFF;
-    EXPECT_EQ(shot->getRGB(0, 100) & 0xFFFFFF, line) << "the bottom panel's left side line";
-    EXPECT_EQ(shot->getRGB(199, 100) & 0xFFFFFF, line);
-    EXPECT_EQ(split->getDividerPosition(), 80);
-    EXPECT_EQ(bottom->getY(), 92);
+    Rectangle page;
+    ASSERT_TRUE(split->getRectInRootPane(page));
+    Insets in = tabs->getInsets();
+    EXPECT_EQ(page.y, in.top);
+    EXPECT_GE(in.top, tabs->getTabHeight());
+    EXPECT_EQ(page.height, 150 - in.top - in.bottom);
+    Rectangle low;
+    ASSERT_TRUE(bottom->getRectInRootPane(low));
+    EXPECT_EQ(split->getDividerPosition(), 60);
+    EXPECT_EQ(low.y, page.y + 72);
+    EXPECT_EQ(shot->getRGB(low.x, low.y + 20) & 0xFFFFFF, line) << "the bottom panel's left side line";
+    EXPECT_EQ(shot->getRGB(low.x + low.width - 1, low.y + 20) & 0xFFFFFF, line);
+    EXPECT_TRUE(split->isVisible());
+    EXPECT_FALSE(family->isVisible());
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_EQ(tabs->getTabCount(), 3);
     frame->dispose();
     q.dispatchPending();
 }
