@@ -17,12 +17,7 @@
 namespace vexomir {
 
 class AB;
-<<<<<<< HEAD
 class IC;
-class KeyEvent;
-class MouseEvent;
-=======
->>>>>>> main
 
 /// Base of every visible element. A lightweight container: no native window of its own; its
 /// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
