@@ -49,7 +49,10 @@ protected:
         if (e.getID() == WindowEvent::WINDOW_DEACTIVATED) rootpane_->windowActivated(false);
         Base::processWindowEvent(e);
     }
+    // The window's own component events reach the root pane's component processing first (its
+    // listeners hear of the window's moves, sizes and visibility); then the pane follows the size.
     void processComponentEvent(ComponentEvent& e) override {
+        if (e.getSource() == static_cast<Object*>(this)) rootpane_->processComponentEvent(e);
         if (e.getID() == ComponentEvent::COMPONENT_RESIZED) {
             Rectangle b = this->getBounds();
             rootpane_->windowResized(b.width, b.height);

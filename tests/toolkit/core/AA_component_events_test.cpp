@@ -320,3 +320,21 @@ TEST(AAEvents, TheWindowsOwnMouseListenersKeepWindowCoordinates) {
     EXPECT_EQ(inner.log.front(), "inner:press@10,7");
     EXPECT_EQ(outer.log.front(), "window:press@50,7");
 }
+
+TEST(AAEvents, TheRootPaneHearsItsWindowsComponentEventsFirst) {
+    TestWindow w;
+    Recorder r("pane");
+    AB* ab = w.frame->getRootPane();
+    ab->addComponentListener(&r);
+    w.frame->setBounds(5, 0, 150, 60);
+    drain();
+    // The window's move and resize as the window sends them, then the pane's own resize, posted
+    // as the pane follows the window's size.
+    EXPECT_EQ(r.log, (std::vector<std::string>{"pane:moved", "pane:resized", "pane:resized"}));
+    EXPECT_EQ(ab->getWidth(), 150);
+    r.log.clear();
+    w.frame->setVisible(false);
+    drain();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"pane:hidden"}));
+    ab->removeComponentListener(&r);
+}
