@@ -342,6 +342,12 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     Lines terms = record("0 @I1@ INDI");
     EXPECT_EQ(terms[2], "1 DSCR");
     EXPECT_EQ(terms[3], "2 NOTE Medical Terms:");
+
+    // The import keeps a whole DSCR value as the description: a description alone has no label.
+    text(*m, 6, "slim");
+    EXPECT_EQ(record("0 @I1@ INDI")[2], "1 DSCR slim");
+    text(*m, 2, "60 kg");
+    EXPECT_EQ(record("0 @I1@ INDI")[2], "1 DSCR Weight 60 kg, Description slim");
 }
 
 TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
