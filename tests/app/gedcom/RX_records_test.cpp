@@ -148,7 +148,9 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     auto h = pl->get(3002);
     text(*h, 2, "van");
     h->type3 = 2;
-    EXPECT_EQ(nameLine(30), "1 NAME  /(van Beethoven)/");
+    // The prefix stays outside the parentheses, so that an import reads it as the prefix of a
+    // surname not in use rather than as two surnames "(van" and "Beethoven".
+    EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
     auto q = person(31, nullptr, "Smith");
     pl->get(3102)->getObjLines(1)->add(String("[Smyth]"));
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/");
