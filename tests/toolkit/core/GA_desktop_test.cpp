@@ -439,6 +439,10 @@ TEST(GA, InAWindowClicksOnAFrameSelectItAndItsTitleBarDragsIt) {
     q.dispatchPending();
     EXPECT_EQ(b->getLocation(), (Point{120, 30}));
     EXPECT_FALSE(b->isMoving());
+    // Over A's right edge the window shows the east-resize cursor.
+    HeadlessScreen::moveMouse(*win, 10 + 120 - 2, 20);  // above B, which now covers y 30 on
+    q.dispatchPending();
+    EXPECT_EQ(win->getCursor().getType(), Cursor::E_RESIZE_CURSOR);
     win->dispose();
     q.dispatchPending();
 }
