@@ -171,8 +171,11 @@ void RX::appendForename(PA& g, bool first) {
 
 void RX::appendSurname(PA& h, bool first) {
     if (!first) lit(" ");
-    if (h.type3 == 2) lit("(");
+    // The prefix goes before the parenthesis: the import reads words, and "(van Berg)" would come
+    // back as a surname "(van" and a surname "Berg", while "van (Berg)" is the prefix van of the
+    // surname Berg, not in use.
     if (len(line(h, 2)) > 0) val(line(h, 2)).lit(" ");
+    if (h.type3 == 2) lit("(");
     CharArray t = line(h, 1);
     bool had = len(t) > 0;
     t = strip(t, u'[', u']');
@@ -305,7 +308,10 @@ void RX::writeMedical(PA& p) {
         CharArray t = line(*m, k);
         if (len(t) == 0) continue;
         if (any) lit(", ");
-        lit(labels[k - 1]).val(t);
+        // The import keeps a whole DSCR value as the description, so a description that stands
+        // alone is written without its label, which would otherwise be read into it.
+        if (any || k < 6) lit(labels[k - 1]);
+        val(t);
         any = true;
     }
     if (any) {
@@ -411,7 +417,9 @@ void RX::writeFamiliesAsChild(PA& p) {
         if (!rec(f->fwdiid, COUPLE)) continue;
         bz_.reset();
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
-        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4 || f->type4 == 6))
+        // Only natural and adopted have a pedigree value that an import reads back; "relative"
+        // has none in GEDCOM 5.5 and a RELATIVE value would be read as no relation at all.
+        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4))
             lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
         writeNotes(f.get(), 2);
     }
