@@ -210,6 +210,22 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         bz.append(msg).append(t);
         reportWithLine(l, &r);
     };
+    // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
+    // lines: both are joined to the reference, a CONT after one blank.
+    auto pageContinuations = [&](PA& pe) {
+        CharArray l2;
+        while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
+            String t2 = getTag(l2);
+            bool conc = t2.str() == u"CONC";
+            if ((!conc && t2.str() != u"CONT") || !hasValue(*this, l2)) continue;
+            bz.reset();
+            CharArray old = getUser(pe, 1);
+            bz.append(old);
+            if (!conc && old.length() > 0) bz.blank();
+            bz.append(l2, aftertagpos);
+            setUser(pe, 1, bz.getChars());
+        }
+    };
     if (tagt[0] > 0) {
         Ref<PA> ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
         if (!ge) return;
@@ -227,13 +243,15 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             bool hv = hasValue(*this, sl);
             const std::u16string& s = t.str();
             if (s == u"PAGE") {
-                if (!hv) continue;
-                bz.reset();
-                CharArray old = getUser(*pe, 1);
-                bz.append(old);
-                if (old.length() > 0) bz.blank();
-                bz.append(sl, aftertagpos);
-                setUser(*pe, 1, bz.getChars());
+                if (hv) {
+                    bz.reset();
+                    CharArray old = getUser(*pe, 1);
+                    bz.append(old);
+                    if (old.length() > 0) bz.blank();
+                    bz.append(sl, aftertagpos);
+                    setUser(*pe, 1, bz.getChars());
+                }
+                pageContinuations(*pe);
             } else if (s == u"REFN" || s == u"TEXT") {
                 if (hv) pe->notes->add(sl, aftertagpos);
             } else if (s == u"SSN") {
@@ -337,6 +355,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             if (contpos < sl.length()) ge->notes->add(sl, contpos);
         } else if (s == u"PAGE") {
             if (hv) setUser(*pe, 1, copyField(sl, aftertagpos));
+            pageContinuations(*pe);
         } else if (s == u"SSN") {
             if (hv) ge->notes->add(sl, aftertagpos);
         } else if (s == u"TEXT") {

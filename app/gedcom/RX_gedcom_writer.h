@@ -124,6 +124,9 @@ private:
     RX& xref(char16_t letter, int id);
     void writeLine();
     void flushPending() { if (bz_.length() > 0) writeLine(); }
+    /// While set, the notes step leaves a pending line pending when it has no note to write, so
+    /// that a caller can tell a tag line that would stand alone.
+    bool keepBareLine_ = false;
     void emit(const BJ& line);
 
     // records
@@ -169,6 +172,9 @@ private:
     void writeSourceDetail(PA& v, int level);
     void writeCitations(PA& r, int level);
     void writeNotes(PA* r, int level);
+    bool writeIdentityNumber(PA& n);
+    /// True for the record types that the export writes as level-0 records of their own.
+    static bool writtenAsRecord(char16_t type);
     bool hasNotesToWrite(PA& r);
     void writeRecordTrailer(PA* r);
 

@@ -228,10 +228,15 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
             lit("2 TYPE ").val(entry(type)).writeLine();
         }
     }
+    // An event with nothing to say below its tag line is asserted with "Y", as the event of a
+    // bare tag line would not be read back.
+    keepBareLine_ = true;
     if (slot == 1)
         writeDeathEventDetail(p, *e, 2);
     else
         writeEventDetail(*e, 2);
+    keepBareLine_ = false;
+    if (bz_.length() > 0) lit(" Y").writeLine();
     bz_.reset();
 }
 
@@ -338,7 +343,11 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
         if (!r) continue;
         bz_.reset();
         lit(tag).val(line(*r, 1));
+        // An attribute without a value and without anything below it would stand as a bare tag
+        // line, which these attributes do not allow and which is read back as nothing.
+        keepBareLine_ = len(line(*r, 1)) == 0;
         writeAttributeDetail(*r, 2);
+        keepBareLine_ = false;
         bz_.reset();
     }
 }
@@ -350,6 +359,7 @@ void RX::writeResidences(PA& p) {
         Ref<PA> n = rec(ids->get(i));
         if (!n) continue;
         bz_.reset();
+        if (writeIdentityNumber(*n)) continue;
         lit("1 RESI");
         if (n->type3 > 0) {
             flushPending();
@@ -360,6 +370,22 @@ void RX::writeResidences(PA& p) {
         writeNotes(n.get(), 2);
         bz_.reset();
     }
+}
+
+// An identity number (IDNO) or social security number (SSN, SSI) of an imported file is kept as
+// an address of category "other" named after its tag, whose address type text is the number. Its
+// address has neither address lines nor a place, so as a residence it would lose the number:
+// written as its own attribute it reads back as it was.
+bool RX::writeIdentityNumber(PA& n) {
+    Ref<PA> g = rec(n.fwdiid);
+    if (!g || g->type2 != 11 || n.type3 > 0 || size(n.evidid) > 0 || hasNotesToWrite(n)) return false;
+    CharArray kind = line(*g, 6);
+    const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
+    if (!tag || size(g->peekLines(0)) > 0 || len(line(*g, 7)) > 0) return false;
+    CharArray number = line(*g, 10);
+    if (len(number) == 0) return false;
+    lit(tag).val(number).writeLine();
+    return true;
 }
 
 void RX::writeFamiliesAsChild(PA& p) {

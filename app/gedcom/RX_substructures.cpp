@@ -80,13 +80,19 @@ void RX::writeEventAddress(PA& r, int level) {
     if (lines && lines->size() > 0) writeLines(level, " ADDR ", *lines);
 }
 
+// Empty address lines (the blank line that parts phone numbers from the address, say) are left
+// out: an empty ADDR or CONT line is read back as no line at all, so writing it would only move
+// the lines that follow.
 void RX::writeLines(int level, const char* tag, const BP& lines) {
-    flushPending();
+    bool first = true;
     for (int i = 0; i < lines.size(); ++i) {
-        if (i == 0)
+        if (len(lines.get(i)) == 0) continue;
+        flushPending();
+        if (first)
             num(level).lit(tag);
         else
             num(level + 1).lit(" CONT ");
+        first = false;
         val(lines.get(i)).writeLine();
     }
 }
@@ -153,11 +159,15 @@ bool RX::hasNotesToWrite(PA& r) {
             if (rec(r.noteid->get(i), NOTESRECORD)) return true;
     if (noteCount(r) > 0) return true;
     Ref<PA> linked = rec(r.fwdiid);
-    return linked && noteCount(*linked) > 0;
+    return linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0;
+}
+
+bool RX::writtenAsRecord(char16_t type) {
+    return type == PERSON || type == COUPLE || type == NOTESRECORD || type == GLOBALEVIDENCE || type == ARCHIVE;
 }
 
 void RX::writeNotes(PA* r, int level) {
-    flushPending();
+    if (!keepBareLine_ || (r && hasNotesToWrite(*r))) flushPending();
     if (!r) return;
     if (r->noteid)
         for (int i = 0; i < r->noteid->size(); ++i) {
@@ -172,8 +182,12 @@ void RX::writeNotes(PA* r, int level) {
             num(level + 1).lit(" CONT ");
         val(r->notes->get(i)).writeLine();
     }
+    // The notes of a linked record that has no record of its own in the export (a global event,
+    // a global address) continue this note. Those of a linked family, source or repository are
+    // left to its own record: repeated here they would be read back as this record's notes, and
+    // every further round trip would add them once more.
     Ref<PA> linked = rec(r->fwdiid);
-    if (linked && noteCount(*linked) > 0) {
+    if (linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0) {
         for (int i = 0; i < linked->notes->size(); ++i) {
             if (i == 0 && own == 0)
                 num(level).lit(" NOTE ");

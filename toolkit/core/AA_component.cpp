@@ -404,6 +404,10 @@ bool AA::isWaitCursor() {
     AB* ab = getABOrNull();
     return ab ? ab->isWaitCursor() : false;
 }
+IC* AA::getUserClipboard() {
+    AB* ab = getABOrNull();
+    return ab ? ab->getUserClipboard() : nullptr;
+}
 void AA::doBeep() {
     if (AB* ab = getABOrNull()) ab->doBeep();
 }

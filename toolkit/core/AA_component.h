@@ -17,6 +17,7 @@
 namespace vexomir {
 
 class AB;
+class IC;
 
 /// Base of every visible element. A lightweight container: no native window of its own; its
 /// ancestors paint it into the window's graphics. It owns its children (Ref) and knows its parent
@@ -219,6 +220,8 @@ public:
     AA* getContentPane();
     AA* getPopupPane();
     bool isWaitCursor();
+    /// The user clipboard of the root pane's window (owned by it); null when there is none.
+    IC* getUserClipboard();
     void doBeep();
     /// Closes the open pop-ups of the root pane's pop-up pane.
     void dropPopups();
@@ -227,8 +230,10 @@ public:
     // ---- key bindings, passed to the root pane (lost when there is none) ----
     /// The char forms pass the character's code unchanged.
     void registerMenuMnemonic(AA* target, int key);
+    void registerMenuMnemonic(AA* target, char16_t key) { registerMenuMnemonic(target, static_cast<int>(key)); }
     void unregisterMenuMnemonic(AA* target);
     void registerMnemonic(AA* target, int key);
+    void registerMnemonic(AA* target, char16_t key) { registerMnemonic(target, static_cast<int>(key)); }
     void unregisterMnemonic(AA* target);
     void registerActionKey(AA* target, int key, int modifiers, int condition);
     void unregisterActionKey(AA* target, int key, int modifiers, int condition);

@@ -22,8 +22,11 @@ AB::AB() {
     add(menu_, "M");
     add(popup_, "P");
     add(content_, "C");
+    panes_ = {content_.get(), popup_.get(), menu_.get(), glass_.get()};
     ctimer_ = make<AT>(this, 100, 500);
     ctimer_->start();
+    // The panes cover the whole pane; the content pane paints the background.
+    setPaintBackground(false);
 }
 
 void AB::timerTick(AT* source) {
@@ -39,6 +42,13 @@ void AB::setMenuBar(const Ref<AA>& bar) {
     if (menubar_) remove(menubar_.get());
     menubar_ = bar;
     if (bar) add(bar, "B");
+}
+
+void AB::showMenuBar(bool show) {
+    if (!menubar_) return;
+    menubar_->setDoNotLayout(!show);
+    menubar_->setVisible(show);
+    invalidate();
 }
 
 Ref<IH> AB::getIH() const {
@@ -113,6 +123,18 @@ void AB::trees() {
     if (windowCalc) windowCalc();
 }
 
+void AB::setCurrentFocussed(AA* c) {
+    current_ = WeakRef<AA>(c);
+    bool inMenus = false;
+    for (AA* p = c; p && !inMenus; p = p->getParent())
+        inMenus = p == menu_.get() || (menubar_ && p == menubar_.get());
+    if (!inMenus) lastnonmenu_ = WeakRef<AA>(c);
+}
+
+void AB::setDefaultFirstFocus(AA* c) {
+    if (c && c->isVisible()) current_ = WeakRef<AA>(c);
+}
+
 void AB::requestFocusFor(AA* c) {
     AA* old = current_.get();
     if (old == c && c && c->hasFocus()) return;
@@ -181,8 +203,53 @@ void AB::paintRequest(Graphics& g, const PaintRequest& r) {
     Color fg = t->getForeground();
     if (!fg.isNull()) cg->setColor(fg);
     if (!t->isValid()) t->validate();
-    t->paint(*cg);
+    AA* pane = t->getRootPane();
+    int px = pane ? pane->getX() : 0, py = pane ? pane->getY() : 0;
+    // The target's offset in its pane: the location of t and of its parents below the pane.
+    int ox = dx - px, oy = dy - py;
+    Rectangle area{r.area.x - px, r.area.y - py, r.area.width, r.area.height};
+    for (const Rectangle& part : uncoveredParts(pane, area)) {
+        cg->setClip(part.x - ox, part.y - oy, part.width, part.height);
+        t->paint(*cg);
+    }
     cg->dispose();
+}
+
+std::vector<Rectangle> AB::uncoveredParts(AA* pane, const Rectangle& area) const {
+    std::vector<Rectangle> clips{area};
+    int level = -1;
+    for (int i = 0; i < 3; ++i)
+        if (pane && panes_[static_cast<size_t>(i)] == pane) level = i;
+    if (level < 0) return clips;  // glass pane, menu bar: nothing lies above
+    for (int above = level + 1; above < 4; ++above) {
+        AA* higher = panes_[static_cast<size_t>(above)];
+        for (int k = 0; k < higher->getComponentCount(); ++k) {
+            AA* child = higher->getComponent(k).get();
+            // A child kept out of layout and painting covers nothing on the screen.
+            if (!child->isVisible() || child->doNotLayout()) continue;
+            Rectangle rr = child->getBounds();
+            // Parts appended here are tested against the same rectangle too; they never meet it.
+            for (size_t j = 0; j < clips.size(); ++j) {
+                Rectangle cr = clips[j];
+                if (cr.width == -1 || !cr.intersects(rr)) continue;
+                int left = cr.x, right = cr.x + cr.width - 1;
+                if (rr.x > cr.x) {
+                    clips.push_back({cr.x, cr.y, rr.x - cr.x, cr.height});
+                    left = rr.x;
+                }
+                if (rr.x + rr.width < cr.x + cr.width) {
+                    clips.push_back({rr.x + rr.width, cr.y, cr.x + cr.width - rr.x - rr.width, cr.height});
+                    right = rr.x + rr.width - 1;
+                }
+                if (rr.y > cr.y) clips.push_back({left, cr.y, right - left + 1, rr.y - cr.y});
+                if (rr.y + rr.height < cr.y + cr.height)
+                    clips.push_back({left, rr.y + rr.height, right - left + 1, cr.y + cr.height - rr.y - rr.height});
+                clips[j].width = -1;
+            }
+        }
+    }
+    std::erase_if(clips, [](const Rectangle& c) { return c.width == -1; });
+    return clips;
 }
 
 }  // namespace vexomir

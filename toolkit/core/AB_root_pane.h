@@ -3,11 +3,14 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "toolkit/core/AA_component.h"
 #include "platform/text/date_format.h"
 #include "toolkit/core/AM_key_bindings.h"
 #include "toolkit/core/AT_cursor_timer.h"
+#include "toolkit/core/IB_root_pane_host.h"
+#include "platform/window/cursor.h"
 
 namespace vexomir {
 
@@ -41,10 +44,19 @@ public:
     AA* getPopupPane() const { return popup_.get(); }
     AA* getMenuPane() const { return menu_.get(); }
     AA* getGlassPane() const { return glass_.get(); }
+    /// The four panes from the lowest to the highest: content, pop-up, menu, glass.
+    const std::vector<AA*>& getPanes() const { return panes_; }
     /// The menu bar; null when none.
     AA* getMenuBar() const { return menubar_.get(); }
-    /// Replaces the menu bar (null removes it).
+    /// Replaces the menu bar (null removes it); the new bar takes part in the layout and shows.
     void setMenuBar(const Ref<AA>& bar);
+    /// The menu bar takes part in the layout and shows (true), or stays out of it, hidden.
+    /// Nothing without a menu bar.
+    void showMenuBar(bool show);
+    /// No border: always zero insets.
+    Insets getInsets() override { return Insets{}; }
+    void paintBorder(Graphics&) override {}
+    void paintBody(Graphics&) override {}
 
     /// The theme: the one given, else the current theme.
     Ref<IH> getIH() const;
@@ -67,17 +79,39 @@ public:
     std::function<void()> windowCalc;
 
     // ---- focus records ----
-    void setCurrentFocussed(AA* c) { current_ = WeakRef<AA>(c); }
-    void setPreviousFocussed(AA* c) { previous_ = WeakRef<AA>(c); }
+    /// c gained the focus. Unless c is the menu bar, the menu pane or inside either, it also
+    /// becomes the last focus outside the menus.
+    void setCurrentFocussed(AA* c);
+    /// c lost the focus: there is no current focus until the next gain.
+    void setPreviousFocussed(AA* c) {
+        current_.reset();
+        previous_ = WeakRef<AA>(c);
+    }
+    /// A visible c becomes the current focus record (nothing else changes); otherwise nothing.
+    void setDefaultFirstFocus(AA* c);
     AA* getCurrentFocussedRecord() const { return current_.get(); }
     AA* getPreviousFocussedRecord() const { return previous_.get(); }
+    AA* getLastNonMenuFocussed() const { return lastnonmenu_.get(); }
     /// Gives c the keyboard focus: the holder gets focus lost, then c focus gained.
     void requestFocusFor(AA* c);
 
     // ---- window delegations (nothing without a window) ----
-    bool isWaitCursor() const { return false; }
-    void doBeep() {}
-    void dropPopups() {}
+    /// The window's cursor; none without a window.
+    std::optional<Cursor> getCursor() const;
+    /// Sets the window's cursor (the pane has none of its own); nothing without a window.
+    void setCursor(const Cursor& c);
+    /// Whether the window shows the wait cursor (type 3); false without a window.
+    bool isWaitCursor() const;
+    /// The window's user clipboard (owned by the window); null without one.
+    IC* getUserClipboard() const;
+    void setUserClipboardEnabled(bool b);
+    /// The static services' beep, while beeps are allowed (the two values are not used).
+    void doBeep();
+    void doBeep(int, int) { doBeep(); }
+    void setBeepAllowed(bool b) { beepallowed_ = b; }
+    /// Asks the owner of every owned pop-up (IX) in the pop-up pane that can close it (IW) to
+    /// unpop; other children stay. Run on deactivation and when the pane's size changes.
+    void dropPopups();
 
     // ---- key bindings: menu mnemonics, object mnemonics, action keys, in registration order ----
     /// A blank (32) removes c's first binding; otherwise c's first binding takes the upper-cased
@@ -169,8 +203,14 @@ public:
     /// Event thread: carries out every queued request into g, the root pane's own context
     /// (origin at the pane's top left). A request whose target died or left the pane is dropped.
     void processPaintRequests(Graphics& g);
-    /// One request: clip to the area, move to the target, validate it, paint it.
+    /// One request: clip to the area, move to the target, validate it, paint it. A target in
+    /// the content, pop-up or menu pane is painted only where no visible child of a higher pane
+    /// lies over it (in up to four parts around each), so an open pop-up is not overdrawn.
     void paintRequest(Graphics& g, const PaintRequest& r);
+    /// The parts of `area` (pane coordinates) of a target in `pane` that no visible child of a
+    /// higher pane covers, in painting order; the whole area for the glass pane, the menu bar
+    /// or anything else.
+    std::vector<Rectangle> uncoveredParts(AA* pane, const Rectangle& area) const;
 
 protected:
     void postPaintEvent(int x, int y, int w, int h, AA* target) override { postPaintEventFor(x, y, w, h, target); }
@@ -200,10 +240,13 @@ private:
     void setMouseOver(AA* now, const MouseEvent& e, Point p);
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
+    IB* hostIB() const;
 
     Ref<AA> glass_, menu_, popup_, content_, menubar_;
+    std::vector<AA*> panes_;
     Ref<IH> ih_;
-    WeakRef<AA> current_, previous_;
+    WeakRef<AA> current_, previous_, lastnonmenu_;
+    bool beepallowed_ = true;
     bool windowShowing_ = false;
     mutable std::mutex qlock_;
     std::deque<PaintRequest> queue_;

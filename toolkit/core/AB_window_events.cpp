@@ -3,6 +3,8 @@
 #include "platform/event/events.h"
 #include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/FB_static_services.h"
+#include "toolkit/core/IW_popup_owner.h"
 
 namespace vexomir {
 
@@ -17,6 +19,46 @@ void AB::attachWindow(Window* w) {
 }
 
 Window* AB::getWindow() const { return host_.get(); }
+
+IB* AB::hostIB() const { return dynamic_cast<IB*>(host_.get()); }
+
+std::optional<Cursor> AB::getCursor() const {
+    if (Window* w = host_.get()) return w->getCursor();
+    return std::nullopt;
+}
+
+void AB::setCursor(const Cursor& c) {
+    if (Window* w = host_.get()) w->setCursor(c);
+}
+
+bool AB::isWaitCursor() const {
+    std::optional<Cursor> c = getCursor();
+    return c && c->getType() == Cursor::WAIT_CURSOR;
+}
+
+IC* AB::getUserClipboard() const {
+    IB* ib = hostIB();
+    return ib ? ib->getUserClipboard() : nullptr;
+}
+
+void AB::setUserClipboardEnabled(bool b) {
+    if (IB* ib = hostIB()) ib->setUserClipboardEnabled(b);
+}
+
+void AB::doBeep() {
+    if (beepallowed_) FB::beep();
+}
+
+void AB::dropPopups() {
+    // A copy: an owner that unpops removes its pop-up from the pane.
+    std::vector<Ref<AA>> kids;
+    for (int i = 0; i < popup_->getComponentCount(); ++i) kids.push_back(popup_->getComponent(i));
+    for (const Ref<AA>& k : kids) {
+        auto* owned = dynamic_cast<IX*>(k.get());
+        if (!owned) continue;
+        if (auto* owner = dynamic_cast<IW*>(owned->getOwner())) owner->unpop();
+    }
+}
 
 bool AB::isWindowShowing() const {
     if (Window* w = host_.get()) return w->isShowing();
@@ -160,6 +202,8 @@ void AB::windowMouseEvent(MouseEvent& e) {
 }
 
 void AB::windowResized(int w, int h) {
+    // Open pop-ups were placed for the old size.
+    if (w != getWidth() || h != getHeight()) dropPopups();
     setBounds(0, 0, w, h);
     validate();
     postPaintEventFor(0, 0, w, h, nullptr);

@@ -161,6 +161,7 @@ void EK::uiCalc() {
     registerActionKey(this, 117, 0, 3);
     registerActionKey(this, 119, 0, 3);
     registerActionKey(this, 27, 0, 1);
+    showCursor(dcursor);
     thick_ = 12;
     lh_->setDividerThickness(12);
     divincr_ = std::max(thick_ / 2, 2);
@@ -214,8 +215,12 @@ void EK::processMouseEvent(MouseEvent& e) {
             if (inBand) {
                 dragging_ = true;
                 offset_ = c - pos;
+                showCursor(resizeCursor());
                 repaintDirect();
             }
+            break;
+        case MouseEvent::MOUSE_MOVED:
+            if (!dragging_) showCursor(inBand ? resizeCursor() : dcursor);
             break;
         case MouseEvent::MOUSE_DRAGGED:
             if (dragging_ && ((e.getModifiers() & InputEvent::BUTTON1_MASK) || e.getModifiers() == 0)) {
@@ -227,6 +232,7 @@ void EK::processMouseEvent(MouseEvent& e) {
         case MouseEvent::MOUSE_RELEASED:
             dragging_ = false;
             offset_ = 0;
+            showCursor(dcursor);
             repaintDirect();
             break;
         default:
@@ -236,7 +242,12 @@ void EK::processMouseEvent(MouseEvent& e) {
 
 void EK::processFocusEvent(int id) {
     AA::processFocusEvent(id);
+    if (id == FOCUS_LOST) showCursor(dcursor);
     repaintDirect();
+}
+
+void EK::showCursor(const Cursor& c) {
+    if (AB* ab = getABOrNull()) ab->setCursor(c);
 }
 
 void EK::keySignalled(int key, int, bool pressed) {

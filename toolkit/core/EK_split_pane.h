@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/window/cursor.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IJ_key_receivers.h"
 
@@ -48,9 +49,13 @@ private:
 /// The split pane: two parts around a divider band the user drags with the first mouse button
 /// or moves with the arrow keys, Home and End while the pane has the focus; F6 switches the
 /// focus between the parts, F8 focuses the pane, Escape centres the divider (action keys
-/// registered in uiCalc). Owns its parts as children.
+/// registered in uiCalc). Owns its parts as children. Over the band, and while dragging, the
+/// window shows the resize cursor of the orientation (north-resize for a horizontal bar,
+/// east-resize for a vertical one); elsewhere, on release and on focus loss, the default cursor.
 class EK : public AA, public IK {
 public:
+    static constexpr Cursor dcursor{Cursor::DEFAULT_CURSOR}, vcursor{Cursor::E_RESIZE_CURSOR},
+        hcursor{Cursor::N_RESIZE_CURSOR};
     /// Fails with "invalid orientation" for anything but 1 or 2.
     EK(int orientation, const Ref<AA>& first, const Ref<AA>& second);
     const char* className() const override { return "EK"; }
@@ -82,6 +87,8 @@ public:
 
 private:
     void changed();
+    Cursor resizeCursor() const { return lh_->getOrientation() == 1 ? hcursor : vcursor; }
+    void showCursor(const Cursor& c);
     Ref<LH> lh_;
     WeakRef<AA> aa1_, aa2_, aaf1_, aaf2_;
     int thick_ = 0, offset_ = 0, divincr_ = 0;

@@ -17,6 +17,7 @@ public:
 class IX {
 public:
     virtual ~IX() = default;
+    virtual void setOwner(AA* owner) = 0;
     virtual AA* getOwner() = 0;
 };
 

@@ -98,6 +98,23 @@ TEST(RWCitation, PointerAndInlineForms) {
     EXPECT_EQ(Bound::text(*ge2->peekLines(12)), (std::vector<std::string>{"first", "second", "", "third"}));
     EXPECT_EQ(user(*pe2, 1), "b");
 
+    // A reference too long for one line, continued as the export writes it.
+    BP longPage = make({"0 @I1@ INDI", "1 SOUR @S1@", "2 PAGE Series Title: General Index 18", "3 CONC 61-1934",
+                        "3 CONT Series Number: T288", "3 CONC", "2 QUAY 2", "1 SOUR inline", "2 PAGE p. 4",
+                        "3 CONC 5"});
+    auto r = person(b);
+    readAt(b, longPage, [&](const CharArray& l) {
+        b.rw.readSourceStruc(l, longPage, r.get());
+        b.rw.currlevel = 0;
+        CharArray next = b.rw.getRequestedLevel(longPage, 1);
+        b.rw.getTag3A(next, b.rw.tag);
+        b.rw.readSourceStruc(next, longPage, r.get());
+    });
+    auto pe3 = b.pl().get(r->evidid->get(0));
+    EXPECT_EQ(user(*pe3, 1), "Series Title: General Index 1861-1934 Series Number: T288");
+    EXPECT_EQ(pe3->gconfi, 3);
+    EXPECT_EQ(user(*b.pl().get(r->evidid->get(1)), 1), "p. 45");
+
     BP none = make({"0 @I1@ INDI", "1 SOUR", "1 NAME x"});
     int before = b.pl().getRecordCount();
     readAt(b, none, [&](const CharArray& l) { b.rw.readSourceStruc(l, none, p.get()); });

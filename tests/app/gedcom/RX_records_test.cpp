@@ -373,6 +373,60 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
                      "1 SUBM @SUBM@"}));
 }
 
+// What the export writes has to come back from an import as it was: notes of a record that has
+// its own GEDCOM record are not repeated at the lines that point to it, and no tag line is left
+// standing alone where an import would read it as nothing.
+TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
+    auto p = add(PC::PERSON, 1);
+    auto c = add(PC::COUPLE, 2);
+    note(*c, {"family note"});
+    auto f = add(PC::PARENTAGE, 3);
+    f->fwdiid = 2;
+    f->refby->add(1);
+    link(*p, 16, 3);
+    auto v = add(PC::GLOBALEVIDENCE, 4);
+    note(*v, {"source note"});
+    auto q = add(PC::PRIVATEEVIDENCE, 5);
+    q->fwdiid = 4;
+    note(*q, {"citation note"});
+    p->evidid->add(5);
+    auto birth = event(10);  // nothing to say about it but that it happened
+    hold(*p, 0, 10);
+    auto reli = add(PC::RELIGION, 20);  // a religion without a name or anything else
+    link(*p, 18, 20);
+    auto phone = add(PC::PRIVATEADDRESS, 30);
+    auto pa = add(PC::GLOBALADDRESS, 31);
+    phone->fwdiid = 31;
+    lines(*pa, 0, {"", "555 1234"});
+    link(*p, 13, 30);
+    struct Number {
+        int id;
+        const char* kind;
+    } numbers[] = {{40, "SSN/SSI"}, {42, "IDNO"}};
+    for (const auto& n : numbers) {
+        auto priv = add(PC::PRIVATEADDRESS, n.id);
+        auto glob = add(PC::GLOBALADDRESS, n.id + 1);
+        priv->fwdiid = glob->iid;
+        glob->type2 = 11;
+        text(*glob, 6, n.kind);
+        text(*glob, 10, "495-50-5300");
+        glob->getObjLines(3)->add(String("495-50-5300"));
+        link(*p, 13, n.id);
+    }
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 BIRT Y", "1 RESI", "2 ADDR 555 1234", "1 SSN 495-50-5300", "1 IDNO 495-50-5300",
+                     "1 FAMC @F2@", "2 PEDI NATURAL", "1 SOUR @S4@", "2 NOTE citation note"}));
+    EXPECT_EQ(record("0 @F2@ FAM"), (Lines{"0 @F2@ FAM", "1 NOTE family note"}));
+    EXPECT_EQ(record("0 @S4@ SOUR"), (Lines{"0 @S4@ SOUR", "1 NOTE source note"}));
+
+    // A religion with a name, or an event with a note, keeps its own lines.
+    text(*reli, 1, "Methodist");
+    note(*birth, {"at home"});
+    l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.begin() + 5), (Lines{"1 BIRT", "2 NOTE at home", "1 RELI Methodist"}));
+}
+
 TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     auto a = person(1, "Ann", nullptr);
     auto b = person(2, "Bob", nullptr);
@@ -543,12 +597,13 @@ TEST_F(RXSource, BibliographyTextRepositoryNotesAndAssessment) {
               (Lines{"0 @S1@ SOUR", "1 AUTH J. Clerk", "1 TITL Parish Book", "2 CONT 2nd", "1 ABBR Shelf 4",
                      "1 PUBL Press", "2 CONT Publisher's Catalogue No. P-1", "2 CONT ISBN 123",
                      "2 CONT Copyright 1901", "2 CONT Volume No. IV", "2 CONT Issue No. 2", "1 TEXT Line one",
-                     "2 CONT ", "2 CONT Line three", "1 REPO @R2@", "1 NOTE archive note",
-                     "1 NOTE Evidence Assessment: good"}));
+                     "2 CONT ", "2 CONT Line three", "1 REPO @R2@", "1 NOTE Evidence Assessment: good"}));
     note(*v, {"own"});
     Lines l = record("0 @S1@ SOUR");
+    // The archive's notes stay in its REPO record: repeated here they would come back as the
+    // source's own notes.
     EXPECT_EQ(Lines(l.end() - 3, l.end()),
-              (Lines{"1 NOTE own", "2 CONT archive note", "2 CONT Evidence Assessment: good"}));
+              (Lines{"1 REPO @R2@", "1 NOTE own", "2 CONT Evidence Assessment: good"}));
     v->fwdiid = 9;  // an archive that is not written gets no pointer
     Lines m = record("0 @S1@ SOUR");
     EXPECT_EQ(std::count(m.begin(), m.end(), "1 REPO @R9@"), 0);

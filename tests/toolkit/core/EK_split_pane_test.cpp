@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/event/event_queue.h"
 #include "platform/event/events.h"
+#include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
 
 using namespace vexomir;
@@ -117,4 +119,36 @@ TEST(EK, F6SwitchesTheFocusBetweenTheParts) {
     s.ek->keySignalled(119, 0, true);
     EXPECT_TRUE(s.ek->hasFocus());
     EXPECT_EQ(s.ab->actionKeyCount(), 3);
+}
+
+TEST(EK, TheWindowShowsTheResizeCursorOverTheBandAndWhileDragging) {
+    struct Case { int orientation; int over; int type; } cases[] = {
+        {1, 105, Cursor::N_RESIZE_CURSOR},  // horizontal bar: the pointer's y
+        {2, 105, Cursor::E_RESIZE_CURSOR},  // vertical bar: its x
+    };
+    for (const auto& c : cases) {
+        Split s(c.orientation);
+        auto win = make<Window>();
+        s.ab->attachWindow(win.get());
+        s.ek->setDividerPosition(100);
+        win->setCursor(Cursor(Cursor::WAIT_CURSOR));
+        s.ab->trees();
+        EXPECT_EQ(win->getCursor().getType(), Cursor::DEFAULT_CURSOR) << "theming sets the default cursor";
+        auto at = [&](int id, int v, int mods) { s.mouse(id, v, v, mods); };
+        at(MouseEvent::MOUSE_MOVED, c.over, 0);
+        EXPECT_EQ(win->getCursor().getType(), c.type) << c.orientation;
+        at(MouseEvent::MOUSE_MOVED, 50, 0);
+        EXPECT_EQ(win->getCursor().getType(), Cursor::DEFAULT_CURSOR);
+        at(MouseEvent::MOUSE_PRESSED, c.over, InputEvent::BUTTON1_MASK);
+        EXPECT_EQ(win->getCursor().getType(), c.type);
+        at(MouseEvent::MOUSE_MOVED, 50, 0);
+        EXPECT_EQ(win->getCursor().getType(), c.type) << "a drag keeps the resize cursor";
+        at(MouseEvent::MOUSE_RELEASED, 50, 0);
+        EXPECT_EQ(win->getCursor().getType(), Cursor::DEFAULT_CURSOR);
+        at(MouseEvent::MOUSE_MOVED, c.over, 0);
+        s.ek->processFocusEvent(AA::FOCUS_LOST);
+        EXPECT_EQ(win->getCursor().getType(), Cursor::DEFAULT_CURSOR) << "losing the focus resets it";
+        win->dispose();
+    }
+    EventQueue::getSystemEventQueue().dispatchPending();
 }
