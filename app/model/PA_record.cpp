@@ -138,21 +138,43 @@ void PA::readPA(char16_t t, const BP& lines, BO& bo) {
     r(*this, t, lines, bo);
 }
 
+namespace {
+// The dates and lists every record starts with, made in one allocation: a record costs one heap
+// block for them instead of one per object. Each field of the record is a Ref into the block, so
+// it stays valid while anyone holds it, and a field replaced later simply stops pointing into it.
+// Types without set-up keep their per-type members unused.
+struct RecordParts {
+    RB sdp, edp;
+    BP notes{1, 10};
+    BB taskid{1, 2}, noteid{1, 2};
+    BP user;
+    BB refby, evidid;
+    BP previds;
+    BB previdtypes;
+    explicit RecordParts(const TypeSetup& s)
+        : user(s.user, 10), refby(s.refby, 5), evidid(s.evidid, 2), previds(s.previds, 2),
+          previdtypes(s.previds, 2) {}
+};
+}  // namespace
+
 void PA::personInit() {
-    sdp = make<RB>();
-    edp = make<RB>();
-    notes = make<BP>(1, 10);
-    taskid = make<BB>(1, 2);
-    noteid = make<BB>(1, 2);
     const TypeSetup* s = setupFor(type);
+    static const TypeSetup none{0, 0, 0, 0, 0};
+    auto parts = std::make_shared<RecordParts>(s ? *s : none);
+    using vexomir::shareInside;
+    sdp = shareInside(parts, &parts->sdp);
+    edp = shareInside(parts, &parts->edp);
+    notes = shareInside(parts, &parts->notes);
+    taskid = shareInside(parts, &parts->taskid);
+    noteid = shareInside(parts, &parts->noteid);
     if (!s) return;
-    user = make<BP>(s->user, 10);
+    user = shareInside(parts, &parts->user);
     objects = vexomir::Array<Slot>(s->slots);
-    refby = make<BB>(s->refby, 5);
+    refby = shareInside(parts, &parts->refby);
     refby->setAllowDups(true);
-    evidid = make<BB>(s->evidid, 2);
-    previds = make<BP>(s->previds, 2);
-    previdtypes = make<BB>(s->previds, 2);
+    evidid = shareInside(parts, &parts->evidid);
+    previds = shareInside(parts, &parts->previds);
+    previdtypes = shareInside(parts, &parts->previdtypes);
     switch (type) {
         case u'F': type3 = type4 = type5 = 1; break;
         case u'G': case u'H': case u'I': type3 = 1, type5 = 0; break;

@@ -93,6 +93,8 @@ public:
 private:
     template <class T, class... A>
     friend Ref<T> make(A&&... args);
+    template <class T, class O>
+    friend Ref<T> shareInside(const Ref<O>& owner, T* part);
     mutable std::atomic<LiveToken*> token_{nullptr};
     std::weak_ptr<Object> self_;
 };
@@ -106,6 +108,18 @@ Ref<T> make(A&&... args) {
         static_cast<Object&>(*p).self_ = std::static_pointer_cast<Object>(p);
     }
     return p;
+}
+
+/// An owning Ref to an object that lives inside the block `owner` holds (several objects made in
+/// one allocation): the Ref keeps the whole block alive, as any Ref to a part of it does. Objects
+/// derived from Object learn this Ref as their own, as with make().
+template <class T, class O>
+Ref<T> shareInside(const Ref<O>& owner, T* part) {
+    Ref<T> r(owner, part);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        static_cast<Object&>(*part).self_ = std::static_pointer_cast<Object>(r);
+    }
+    return r;
 }
 
 /// Non-owning reference that knows when its target has died. Parent links, receivers,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/event/events.h"
-#include "platform/window/window.h"
+#include "platform/window/cursor.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/GA_desktop.h"
 #include "toolkit/core/LB_root_pane_layout.h"
@@ -416,8 +416,7 @@ void GB::mouseReleased(MouseEvent& e) {
 
 void GB::setCursorType(int type) {
     cursortype_ = type;
-    if (AB* ab = getABOrNull())
-        if (Window* w = ab->getWindow()) w->setCursor(Cursor(type));
+    if (AB* ab = getABOrNull()) ab->setCursor(Cursor(type));
 }
 
 void GB::mouseMoved(MouseEvent& e) {

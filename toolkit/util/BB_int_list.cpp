@@ -1,6 +1,7 @@
 // toolkit/util/BB_int_list.cpp - growable list of 32-bit ints.
 #include "toolkit/util/BB_int_list.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/lang/lang_rules.h"
@@ -9,14 +10,49 @@
 namespace vexomir {
 
 BB::BB(int initial, int increment) {
-    int cap = initial > 0 ? initial : 1;
-    v_ = IntArray(cap);
-    z_ = increment > 0 ? increment : cap;
+    cap_ = initial > 0 ? initial : 1;
+    z_ = increment > 0 ? increment : cap_;
+}
+
+BB::BB(const BB& other)
+    : Object(other), k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
+      ordered_(other.ordered_) {
+    if (other.v_) {
+        v_ = std::make_unique<int[]>(static_cast<size_t>(cap_));
+        std::copy(other.v_.get(), other.v_.get() + k_, v_.get());
+    }
+}
+
+BB& BB::operator=(const BB& other) {
+    if (&other != this) {
+        BB copy(other);
+        v_ = std::move(copy.v_);
+        k_ = copy.k_;
+        cap_ = copy.cap_;
+        z_ = copy.z_;
+        allowdups_ = copy.allowdups_;
+        ordered_ = copy.ordered_;
+    }
+    return *this;
+}
+
+void BB::allocate() {
+    if (!v_) v_ = std::make_unique<int[]>(static_cast<size_t>(cap_));
+}
+
+void BB::resize(int n) {
+    if (n < 0) throw NegativeSizeError(std::to_string(n));
+    if (v_) {
+        auto bigger = std::make_unique<int[]>(static_cast<size_t>(n > 0 ? n : 1));
+        std::copy(v_.get(), v_.get() + std::min(k_, n), bigger.get());
+        v_ = std::move(bigger);
+    }
+    cap_ = n;
 }
 
 void BB::growIfFull() {
-    if (k_ < v_.length()) return;
-    v_ = v_.copyOf(v_.length() + z_);
+    if (k_ >= cap_) resize(static_cast<int>(static_cast<unsigned>(cap_) + static_cast<unsigned>(z_)));
+    allocate();
 }
 
 void BB::checkIndex(int i) const {
@@ -25,8 +61,8 @@ void BB::checkIndex(int i) const {
 
 void BB::setMinimumSpace(int n) {
     if (n < 0) n = 0;
-    int64_t cap = v_.length();
-    if (static_cast<int64_t>(z_) + n >= cap) v_ = v_.copyOf(static_cast<int>(cap + z_ + n));
+    int64_t cap = cap_;
+    if (static_cast<int64_t>(z_) + n >= cap) resize(static_cast<int>(cap + z_ + n));
 }
 
 Ref<BB> BB::clone() const {
@@ -37,7 +73,7 @@ Ref<BB> BB::clone() const {
 
 int BB::binsearch(int x) const {
     int lo = 0, hi = k_ - 1;
-    const int* a = v_.data();
+    const int* a = v_.get();
     while (lo <= hi) {
         int mid = lo + (hi - lo) / 2;
         if (a[mid] == x) return mid;
@@ -59,7 +95,7 @@ int BB::index(int x) const {
 
 int BB::index(int x, int from) const {
     if (from < 0) throw IndexError(from);
-    const int* a = v_.data();
+    const int* a = v_.get();
     for (int i = from; i < k_; ++i)
         if (a[i] == x) return i;
     return -1;
@@ -69,7 +105,7 @@ int BB::index(const CharArray& text) const { return index(parseInt(text)); }
 
 Ref<BB> BB::intersect(const BB& other) const {
     auto r = make<BB>();
-    const int* a = v_.data();
+    const int* a = v_.get();
     for (int i = 0; i < other.k_; ++i) {
         int x = other.v_[i];
         bool stored = false;
@@ -108,7 +144,7 @@ void BB::add(int x) {
 
 void BB::addAtFront(int x) {
     growIfFull();
-    IntArray::copy(v_, 0, v_, 1, k_);
+    std::copy_backward(v_.get(), v_.get() + k_, v_.get() + k_ + 1);
     v_[0] = x;
     ++k_;
     ordered_ = false;
@@ -120,14 +156,14 @@ void BB::merge(int x) {
         v_[k_++] = x;
         return;
     }
-    int* a = v_.data();
+    int* a = v_.get();
     int i = 0;
     for (; i < k_; ++i) {
         if (a[i] > x) break;
         if (a[i] == x && !allowdups_) return;
     }
-    IntArray::copy(v_, i, v_, i + 1, k_ - i);
-    v_[i] = x;
+    std::copy_backward(a + i, a + k_, a + k_ + 1);
+    a[i] = x;
     ++k_;
 }
 
@@ -148,7 +184,7 @@ void BB::removeValue(int x) {
 
 void BB::removeIndex(int i) {
     checkIndex(i);
-    IntArray::copy(v_, i + 1, v_, i, k_ - i - 1);
+    std::copy(v_.get() + i + 1, v_.get() + k_, v_.get() + i);
     v_[--k_] = 0;
 }
 
@@ -158,13 +194,13 @@ void BB::removeIndex(int a, int b) {
     int lo = a < b ? a : b;
     int hi = a < b ? b : a;
     int n = hi - lo + 1;
-    IntArray::copy(v_, hi + 1, v_, lo, k_ - hi - 1);
-    v_.fill(k_ - n, k_, 0);
+    std::copy(v_.get() + hi + 1, v_.get() + k_, v_.get() + lo);
+    std::fill(v_.get() + k_ - n, v_.get() + k_, 0);
     k_ -= n;
 }
 
 void BB::removeAll() {
-    v_.fill(0, k_, 0);
+    if (v_) std::fill(v_.get(), v_.get() + k_, 0);
     k_ = 0;
     ordered_ = true;
 }
@@ -188,12 +224,13 @@ void BB::set(int x) {
 }
 
 void BB::sort() {
-    heapsort::sortAll(v_.data(), k_, [](int a, int b) { return a > b; });
+    if (k_ == 0) return;
+    heapsort::sortAll(v_.get(), k_, [](int a, int b) { return a > b; });
 }
 
 String BB::getString() const {
     std::u16string s = u"vexomir.BB ";
-    s += lang::toString(v_.length()).str();
+    s += lang::toString(cap_).str();
     s += u' ';
     s += lang::toString(k_).str();
     s += u" [";

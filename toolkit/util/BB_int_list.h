@@ -1,6 +1,8 @@
 // toolkit/util/BB_int_list.h - growable list of 32-bit ints with an "ordered" flag and stack use.
 #pragma once
 
+#include <memory>
+
 #include "platform/lang/lang_object.h"
 
 namespace vexomir {
@@ -8,8 +10,10 @@ namespace vexomir {
 /// Growable list of ints in insertion order. While `ordered` holds (the values are known to be
 /// non-decreasing) lookups use binary search and merge() inserts at the sorted place; once an
 /// operation breaks the order the list behaves as a plain sequence until removeAll().
-/// Grows by a fixed increment, never doubles, never shrinks. Owned by its creator; one thread
-/// at a time. Index errors carry the offending index; stack operations on an empty list fail
+/// Grows by a fixed increment, never doubles, never shrinks. The room is only allocated at the
+/// first value stored (records hold many lists that stay empty); capacity() reports the room the
+/// list has either way, so growth goes exactly as if it had been allocated at once. Copying a
+/// list copies its values. Owned by its creator; one thread at a time. Index errors carry the offending index; stack operations on an empty list fail
 /// with StateError("Empty Stack").
 class BB : public Object {
 public:
@@ -19,11 +23,13 @@ public:
     explicit BB(int initial) : BB(initial, 0) {}
     /// Capacity 10, growing by 10.
     BB() : BB(10, 0) {}
+    BB(const BB& other);
+    BB& operator=(const BB& other);
 
     const char* className() const override { return "BB"; }
 
     int size() const { return k_; }
-    int capacity() const { return v_.length(); }
+    int capacity() const { return cap_; }
     int increment() const { return z_; }
     bool isOrdered() const { return ordered_; }
     void setAllowDups(bool b) { allowdups_ = b; }
@@ -89,11 +95,16 @@ public:
 
 private:
     void growIfFull();
+    /// Makes the room real (capacity() ints, zero) when it is not yet.
+    void allocate();
+    /// Moves the values into new room of n ints.
+    void resize(int n);
     void checkIndex(int i) const;
     int binsearch(int x) const;
 
-    IntArray v_;
+    std::unique_ptr<int[]> v_;  ///< null until the first value is stored; else cap_ ints
     int k_ = 0;
+    int cap_ = 1;
     int z_ = 1;
     bool allowdups_ = false;
     bool ordered_ = true;

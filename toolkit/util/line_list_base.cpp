@@ -17,18 +17,22 @@ void requireNonNull(const CharArray& c) {
 }  // namespace
 
 LineListBase::LineListBase(int initial, int increment) {
-    int cap = initial > 0 ? initial : 1;
-    lines_ = Array<CharArray>(cap);
-    incr_ = increment > 0 ? increment : cap;
+    cap_ = initial > 0 ? initial : 1;
+    incr_ = increment > 0 ? increment : cap_;
 }
 
 void LineListBase::il(int need) {
-    int len = lines_.length();
+    int len = cap_;
     if (len >= need) return;
     int grow = need - len > incr_ ? need - len : incr_;
-    Array<CharArray> bigger(len + grow);
-    for (int i = 0; i < k_; ++i) bigger[i] = lines_[i];
-    lines_ = bigger;
+    int n = static_cast<int>(static_cast<unsigned>(len) + static_cast<unsigned>(grow));
+    if (n < 0) throw NegativeSizeError(std::to_string(n));
+    if (!lines_.isNull()) {
+        Array<CharArray> bigger(n);
+        for (int i = 0; i < k_; ++i) bigger[i] = lines_[i];
+        lines_ = bigger;
+    }
+    cap_ = n;
 }
 
 void LineListBase::check(int i) const {
@@ -50,11 +54,13 @@ CharArray LineListBase::charsOf(const String& s) {
 
 void LineListBase::appendRaw(CharArray c) {
     il(k_ + 1);
+    materialize();
     lines_[k_++] = std::move(c);
 }
 
 void LineListBase::insertRaw(int i, CharArray c) {
     il(k_ + 1);
+    materialize();
     for (int p = k_; p > i; --p) lines_[p] = std::move(lines_[p - 1]);
     ++k_;
     lines_[i] = std::move(c);
@@ -398,7 +404,7 @@ String LineListBase::getString() const {
     std::u16string s = u"vexomir.";
     s += String(className()).str();
     s += u' ';
-    s += lang::toString(lines_.length()).str();
+    s += lang::toString(cap_).str();
     s += u' ';
     s += lang::toString(k_).str();
     s += u" [";

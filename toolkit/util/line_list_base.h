@@ -10,7 +10,9 @@ namespace vexomir {
 /// variants hand out the stored array itself. Lines may be null where a caller stored null
 /// through a NoCopy form; an operation that must read a null line's characters fails with
 /// NullError, the searches pass null lines over. Growth is by at least the increment; the array
-/// never shrinks. One thread at a time.
+/// never shrinks. The line array is only allocated when the first line is stored (records hold
+/// many lists that stay empty); capacity() reports the room the list has either way, so growth
+/// goes exactly as if it had been allocated at once. One thread at a time.
 ///
 /// The subclass decides what a change notification is: note() is called at each point where
 /// the observable list sends one notification pass; the plain list ignores it.
@@ -22,7 +24,7 @@ public:
     ~LineListBase() override = default;
 
     int size() const { return k_; }
-    int capacity() const { return lines_.length(); }
+    int capacity() const { return cap_; }
     /// Ensures room for max(n, 0) + 2 lines.
     void setMinimumSpace(int n);
     /// Ensures room for max(n, 0) lines, then appends empty lines (each its own array) up to n.
@@ -143,7 +145,12 @@ protected:
     /// One notification pass of the observable list; nothing in the plain list.
     virtual void note() {}
 
+    /// Ensures a capacity of at least `need`, growing by at least the increment.
     void il(int need);
+    /// Makes the line array real (capacity() null lines) when it is not yet.
+    void materialize() {
+        if (lines_.isNull()) lines_ = Array<CharArray>(cap_);
+    }
     void check(int i) const;
     void appendRaw(CharArray c);
     void insertRaw(int i, CharArray c);
@@ -154,8 +161,9 @@ protected:
     static CharArray copyRange(const CharArray& c, int from, int n);
     static CharArray charsOf(const String& s);
 
-    Array<CharArray> lines_;
+    Array<CharArray> lines_;  ///< null until the first line is stored; then cap_ long
     int k_ = 0;
+    int cap_ = 1;
     int incr_ = 1;
     int startpos_ = 0;
     int endpos_ = 0;

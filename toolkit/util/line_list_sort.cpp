@@ -18,6 +18,7 @@ int LineListBase::compare(const CharArray& a, const CharArray& b) const {
 }
 
 Array<CharArray> LineListBase::sort(int code, int fromCol, int toCol) {
+    materialize();  // the caller gets the list's own array, even while the list is empty
     ascending_ = code != DESCENDING;
     startpos_ = clampColumn(fromCol);
     endpos_ = clampColumn(toCol);
@@ -27,6 +28,7 @@ Array<CharArray> LineListBase::sort(int code, int fromCol, int toCol) {
 }
 
 Array<CharArray> LineListBase::sort(int code, int fromCol, int toCol, int fromRow, int toRow) {
+    materialize();
     ascending_ = code != DESCENDING;
     startpos_ = clampColumn(fromCol);
     endpos_ = clampColumn(toCol);

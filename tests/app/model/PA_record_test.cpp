@@ -110,6 +110,46 @@ TEST(PA, DisposeReleasesListsAndSlots) {
     EXPECT_EQ(task.iid, 5);
 }
 
+// A record's dates and lists are made together in one block: each must still be its own object
+// with its own room, outlive the record while held, and stay usable when the record's field is
+// replaced or the record disposed.
+TEST(PA, DatesAndListsAreSeparateObjectsThatOutliveTheRecord) {
+    Ref<BB> taskid, refby;
+    Ref<BP> notes, user;
+    Ref<RB> sdp;
+    {
+        auto r = vexomir::make<PA>(PC::PERSON);
+        EXPECT_NE(static_cast<void*>(r->taskid.get()), static_cast<void*>(r->noteid.get()));
+        EXPECT_EQ(r->taskid->capacity(), 1);
+        EXPECT_EQ(r->refby->capacity(), 1);
+        EXPECT_EQ(r->evidid->capacity(), 2);
+        EXPECT_EQ(r->notes->capacity(), 1);
+        EXPECT_EQ(r->previds->capacity(), 1);
+        r->taskid->add(3);
+        EXPECT_EQ(r->noteid->size(), 0);
+        taskid = r->taskid;
+        refby = r->refby;
+        notes = r->notes;
+        user = r->user;
+        sdp = r->sdp;
+        r->notes = vexomir::make<BP>(4);
+        r->notes->add(testing::chars("new"));
+        r->dispose();
+    }
+    taskid->add(4);
+    refby->add(8);
+    refby->add(8);
+    notes->add(testing::chars("kept"));
+    user->set(1, testing::chars("x"));
+    sdp->date1 = testing::chars("1850");
+    EXPECT_EQ(taskid->size(), 1);  // dispose emptied it, the 3 is gone
+    EXPECT_EQ(taskid->get0(), 4);
+    EXPECT_EQ(refby->size(), 2);
+    EXPECT_EQ(utf8(notes->get(0)), "kept");
+    EXPECT_EQ(user->size(), 7);
+    EXPECT_EQ(taskid->selfRef(), std::static_pointer_cast<vexomir::Object>(taskid));
+}
+
 namespace {
 void readerAddingUserLines(PA& r, char16_t, const BP& lines, BO&) {
     r.iid = 9;

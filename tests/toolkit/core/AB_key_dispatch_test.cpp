@@ -92,6 +92,10 @@ TEST(ABKeys, RegistrationRules) {
     EXPECT_TRUE(w.press('Y'));
     w.ab->registerMenuMnemonic(a.get(), ' ');
     EXPECT_EQ(w.ab->menuMnemonicCount(), 0);
+    a->registerMenuMnemonic(a.get(), u'q');  // the char form through the component
+    EXPECT_TRUE(w.press('Q'));
+    a->registerMenuMnemonic(a.get(), u' ');
+    EXPECT_EQ(w.ab->menuMnemonicCount(), 0);
     IntArray keys(3);
     keys[0] = 'a';
     keys[1] = ' ';

@@ -80,6 +80,17 @@ TEST(GA, AcceptsOnlyFramesAndFramesTakeContentOnlyInTheirContentPane) {
     EXPECT_TRUE(f->getGlassPane1()->isVisible());
     EXPECT_EQ(make<GB>()->getNormalBounds(), (Rectangle{0, 0, 100, 100}));
     EXPECT_TRUE(f->isNormalized() && f->isResizable() && !f->isSelected());
+    // A menu bar goes above the content; a second one replaces the first.
+    auto bar1 = make<CA>(), bar2 = make<CA>();
+    bar1->setPreferredSize(10, 12);
+    bar2->setPreferredSize(10, 16);
+    f->setMenuBar(bar1);
+    f->setMenuBar(bar2);
+    f->validate();
+    EXPECT_EQ(bar1->getParent(), nullptr);
+    EXPECT_EQ(bar2->getBounds(), (Rectangle{0, 0, 140, 16}));
+    EXPECT_EQ(f->getContentPane()->getY(), 16);
+    EXPECT_EQ(f->getContentPane()->getHeight(), 90 - f->getTitlebarHeight() - 16);
 }
 
 TEST(GA, SelectingAFrameDeselectsTheOtherRaisesItAndRestoresItsFocus) {
@@ -428,6 +439,10 @@ TEST(GA, InAWindowClicksOnAFrameSelectItAndItsTitleBarDragsIt) {
     q.dispatchPending();
     EXPECT_EQ(b->getLocation(), (Point{120, 30}));
     EXPECT_FALSE(b->isMoving());
+    // Over A's right edge the window shows the east-resize cursor.
+    HeadlessScreen::moveMouse(*win, 10 + 120 - 2, 20);  // above B, which now covers y 30 on
+    q.dispatchPending();
+    EXPECT_EQ(win->getCursor().getType(), Cursor::E_RESIZE_CURSOR);
     win->dispose();
     q.dispatchPending();
 }

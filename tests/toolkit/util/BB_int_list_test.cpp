@@ -235,3 +235,47 @@ TEST(BB, TextForm) {
     BB b = listOf({4, 7, 9});
     EXPECT_EQ(b.getString(), String("vexomir.BB 10 3 [4, 7, 9]"));
 }
+
+// The room is allocated at the first value: everything before it must behave as on a list that
+// holds its room, and growth must go the same way afterwards.
+TEST(BB, FreshListBeforeAndAtItsFirstValue) {
+    BB e(3, 2);
+    EXPECT_EQ(e.index(7), -1);
+    EXPECT_EQ(e.index(7, 0), -1);
+    EXPECT_EQ(e.intersect(listOf({1, 2}))->size(), 0);
+    EXPECT_EQ(listOf({1, 2}).intersect(e)->size(), 0);
+    EXPECT_EQ(indexErrorOf([&] { e.get0(); }), 0);
+    EXPECT_EQ(indexErrorOf([&] { e.removeIndex(0, 0); }), 0);
+    EXPECT_THROW(e.pop(), StateError);
+    e.sort();
+    e.removeAll();
+    e.removeValue(7);
+    e.merge(e);
+    EXPECT_EQ(e.getString(), String("vexomir.BB 3 0 []"));
+    EXPECT_EQ(e.clone()->capacity(), 1);
+    EXPECT_EQ(e.size(), 0);
+
+    // Room asked for before the first value is the room used: 2 + 2 >= 3 grows to 3 + 2 + 2.
+    e.setMinimumSpace(2);
+    EXPECT_EQ(e.capacity(), 7);
+    for (int i = 0; i < 7; ++i) e.merge(10 - i);
+    EXPECT_EQ(e.capacity(), 7);
+    e.addAtFront(99);
+    EXPECT_EQ(e.capacity(), 9);
+    EXPECT_EQ(values(e), (std::vector<int>{99, 4, 5, 6, 7, 8, 9, 10}));
+
+    // Copies own their values, empty or not.
+    BB empty(4, 1);
+    BB copyOfEmpty(empty);
+    copyOfEmpty.add(1);
+    EXPECT_EQ(empty.size(), 0);
+    EXPECT_EQ(copyOfEmpty.capacity(), 4);
+    BB copy(e);
+    copy.set(0, 1);
+    EXPECT_EQ(e.get0(), 99);
+    copy = empty;
+    EXPECT_EQ(copy.size(), 0);
+    EXPECT_EQ(copy.capacity(), 4);
+    copy.add(3);
+    EXPECT_EQ(values(copy), (std::vector<int>{3}));
+}

@@ -229,3 +229,46 @@ TEST(BP, TextHelpersAndStack) {
     EXPECT_TRUE(s.pop().same(own));
     EXPECT_THROW(s.get(0), IndexError);
 }
+
+// The line array is allocated at the first line: before it the list must behave as one that
+// holds its room, and growth must go the same way afterwards.
+TEST(BP, FreshListBeforeAndAtItsFirstLine) {
+    BP e(3, 2);
+    EXPECT_EQ(e.index(ch("a")), -1);
+    EXPECT_EQ(e.indexOfContains(ch("a")), -1);
+    EXPECT_EQ(e.indexStartsWith(ch("a")), -1);
+    EXPECT_EQ(e.indexStartsWith(5), -1);
+    EXPECT_FALSE(e.equals(0, ch("a")));
+    EXPECT_THROW(e.get(0), IndexError);
+    EXPECT_THROW(e.pop(), StateError);
+    e.remove(0, 0);
+    e.removeAll();
+    e.reset();
+    EXPECT_TRUE(e.equals(BP(9)));
+    EXPECT_EQ(e.clone()->size(), 0);
+    EXPECT_EQ(e.getString(), String("vexomir.BP 3 0 []"));
+    // sort hands out the list's own array, so it is there even while the list is empty.
+    Array<CharArray> own = e.sort();
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(own.length(), 3);
+    e.add(ch("b"));
+    EXPECT_TRUE(e.sort().same(own));
+
+    BP g(2, 3);
+    g.setMinimumSpace(1);  // room for 3: grows by the increment to 5 before any line
+    EXPECT_EQ(g.capacity(), 5);
+    for (const char* s : {"e", "d", "c", "b", "a"}) g.merge(ch(s));
+    EXPECT_EQ(g.capacity(), 5);
+    g.insert(0, ch("z"));
+    EXPECT_EQ(g.capacity(), 8);
+    EXPECT_EQ(lines(g), (V{"z", "a", "b", "c", "d", "e"}));
+
+    BP m(2, 2);
+    m.setMinimumElements(3);
+    EXPECT_EQ(lines(m), (V{"", "", ""}));
+    EXPECT_EQ(m.capacity(), 4);
+    BP f(1, 1);
+    f.appendNoCopy(m);
+    f.conc(ch("x"));
+    EXPECT_EQ(lines(f), (V{"", "", "x"}));
+}
