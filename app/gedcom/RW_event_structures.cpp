@@ -485,7 +485,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
                 bool empty = getUser(target, 1).length() == 0;
-                if (empty && (!rel || isChurch(v))) setUser(target, 1, v);
+                // Line 1 of a medical record is the height, which a note does not give.
+                if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, 1, v);
             }
             readNoteStruc(sl, lines, &target);
         } else if (t == u"INFO" || t == u"COMM") {

@@ -1,4 +1,5 @@
 // app/gedcom/RW_individual_reader.cpp - the INDI record reader of RW: the person with its names, events, attributes, links and closing steps.
+#include <vector>
 #include <unordered_map>
 
 #include "app/gedcom/RW_record_reader.h"
@@ -162,9 +163,77 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
     addNote(*st.alias, rw.bz.getChars());
 }
 
+// The export writes the notes of a person's name records as one note under NAME per kind of
+// name: a heading ("Notes for Given Names" ...), then for each name record with notes its name
+// and its note lines, in the order of the person's list. Read into one record, such a note would
+// carry its headings and names along and grow with every round trip, so it goes back to the
+// records it came from. A note that does not fit the layout stays where it was read.
+bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
+    if (!holder.notes) return false;
+    BP& notes = *holder.notes;
+    int n = notes.size();
+    if (n - from < 2) return false;
+    static const char* const headings[] = {"Notes for Name Prefixes", "Notes for Given Names", "Notes for Surnames",
+                                           "Notes for Name Suffixes"};
+    int kind = -1;
+    for (int k = 0; k < 4; ++k)
+        if (BP::equals(notes.get(from), String(headings[k]))) kind = k;
+    if (kind < 0) return false;
+    std::vector<Ref<PA>> group;
+    if (Ref<BB> ids = person.peekIds(kind == 1 ? 8 : kind == 2 ? 9 : 10))
+        for (int i = 0; i < ids->size(); ++i) {
+            Ref<PA> r = rw.persons->get(ids->get(i));
+            if (!r) continue;
+            bool suffix = r->type2 == 3;
+            if (kind == 0 && suffix) continue;
+            if (kind == 3 && !suffix) continue;
+            group.push_back(r);
+        }
+    // Each name line starts the notes of the next record of that name; the first line after the
+    // heading must be one.
+    std::vector<std::pair<Ref<PA>, std::vector<CharArray>>> found;
+    size_t next = 0;
+    for (int i = from + 1; i < n; ++i) {
+        CharArray l = notes.get(i);
+        size_t at = next;
+        while (at < group.size() && !BP::equals(RW::getUser(*group[at], 1), l)) ++at;
+        if (at < group.size()) {
+            found.push_back({group[at], {}});
+            next = at + 1;
+        } else if (found.empty()) {
+            return false;
+        } else {
+            found.back().second.push_back(l);
+        }
+    }
+    notes.remove(from, n - 1);
+    for (auto& [rec, lines] : found)
+        for (auto& l : lines) addNote(*rec, l);
+    return true;
+}
+
 bool readName(RW& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    st.name = rw.qy->extractNAME(line, rw.aftertagpos, &person);
+    // A NAME value too long for one line goes on in CONC lines (the export writes them so): they
+    // are joined to it before the name is read.
+    CharArray value = line;
+    int start = rw.aftertagpos;
+    for (;;) {
+        CharArray c = rw.getRequestedLevel(st.lines, 2);
+        if (c.isNull()) break;
+        rw.getTag3A(c, st.tag);
+        if (!RW::counted(st.tag, "CONC")) {
+            rw.backtrackLevel();
+            break;
+        }
+        int from = rw.aftertagpos;
+        if (from >= c.length() || value.length() + c.length() - from > 1000) continue;
+        CharArray joined(value.length() + c.length() - from);
+        CharArray::copy(value, 0, joined, 0, value.length());
+        CharArray::copy(c, from, joined, value.length(), c.length() - from);
+        value = joined;
+    }
+    st.name = rw.qy->extractNAME(value, start, &person);
     for (;;) {
         CharArray l2 = rw.getRequestedLevel(st.lines, 2);
         if (l2.isNull()) break;
@@ -179,8 +248,11 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
         else if (RW::counted(t, "SPFX")) rw.qy->extractSPFX(l2, p, &person);
         else if (RW::counted(t, "NICK")) rw.qy->extractNICK(l2, p, &person);
         else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &person);
-        else if (isNoteTag(t)) rw.readNoteStruc(l2, st.lines, &noteHolder);
-        else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
+        else if (isNoteTag(t)) {
+            int from = noteHolder.notes ? noteHolder.notes->size() : 0;
+            rw.readNoteStruc(l2, st.lines, &noteHolder);
+            returnNameNotes(rw, person, noteHolder, from);
+        } else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
             rw.qy->extractAKA(l2, p, &person);
         else if (RW::counted(t, "ALIA")) aliasLine(rw, st, l2);
         else if (RW::counted(t, "_MARN")) rw.noteValue(person, "NAME._MARN: ", l2);

@@ -171,8 +171,11 @@ void RX::appendForename(PA& g, bool first) {
 
 void RX::appendSurname(PA& h, bool first) {
     if (!first) lit(" ");
-    if (h.type3 == 2) lit("(");
+    // The prefix goes before the parenthesis: the import reads words, and "(van Berg)" would come
+    // back as a surname "(van" and a surname "Berg", while "van (Berg)" is the prefix van of the
+    // surname Berg, not in use.
     if (len(line(h, 2)) > 0) val(line(h, 2)).lit(" ");
+    if (h.type3 == 2) lit("(");
     CharArray t = line(h, 1);
     bool had = len(t) > 0;
     t = strip(t, u'[', u']');
@@ -305,7 +308,10 @@ void RX::writeMedical(PA& p) {
         CharArray t = line(*m, k);
         if (len(t) == 0) continue;
         if (any) lit(", ");
-        lit(labels[k - 1]).val(t);
+        // The import keeps a whole DSCR value as the description, so a description that stands
+        // alone is written without its label, which would otherwise be read into it.
+        if (any || k < 6) lit(labels[k - 1]);
+        val(t);
         any = true;
     }
     if (any) {

@@ -186,6 +186,46 @@ TEST(RWIndividual, NameAndItsSubTags) {
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.NAME TAG: _XYZ in " + std::to_string(p->iid) + "/I1"));
 }
 
+// The layout in which the export writes the notes of name records, and a NAME value continued
+// on CONC lines, come back into the records they were written from.
+TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
+    Load l;
+    l.feed(
+        "0 @I1@ INDI\n"
+        "1 NAME Ann Mary /Lee/ Jr\n"
+        "2 NOTE Notes for Given Names\n"
+        "3 CONT Ann\n"
+        "3 CONT named after her aunt\n"
+        "3 CONT Mary\n"
+        "3 CONT after her grandmother\n"
+        "3 CONT and a saint\n"
+        "2 NOTE Notes for Name Suffixes\n"
+        "3 CONT Jr\n"
+        "3 CONT as her father\n"
+        "2 NOTE Notes for Surnames\n"
+        "3 CONT Smith\n"
+        "3 CONT no such surname\n"
+        "0 @I2@ INDI\n"
+        "1 NAME Maria Theresa Walburga Amalia /Habsburg\n"
+        "2 CONC -Lothringen/\n"
+        "1 SEX F\n");
+    Ref<PA> p = l.rec("I1");
+    auto notesOf = [&](int slot, int i) { return texts(l.get(ids(p->peekIds(slot))[i])->notes.get()); };
+    EXPECT_EQ(notesOf(8, 0), std::vector<std::string>{"named after her aunt"});
+    EXPECT_EQ(notesOf(8, 1), (std::vector<std::string>{"after her grandmother", "and a saint"}));
+    // A note that does not name a record of the person stays with the name record it was read to
+    // (the title, made last).
+    EXPECT_EQ(notesOf(10, 0),
+              (std::vector<std::string>{"as her father", "Notes for Surnames", "Smith", "no such surname"}));
+    EXPECT_TRUE(notesOf(9, 0).empty());
+
+    Ref<PA> q = l.rec("I2");
+    ASSERT_EQ(ids(q->peekIds(9)).size(), 1u);
+    EXPECT_EQ(l.user(ids(q->peekIds(9))[0], 1), "Habsburg-Lothringen");
+    EXPECT_EQ(ids(q->peekIds(8)).size(), 4u);
+    EXPECT_TRUE(texts(q->notes.get()).empty()) << "the CONC line is part of the name";
+}
+
 TEST(RWIndividual, AliasLinesShareOneGroup) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME A /B/\n2 ALIA @I2@\n1 ALIA @I3@\n1 ALIA @I2@\n");
@@ -311,6 +351,15 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     EXPECT_EQ(l.user(med->iid, 4), "Blue");
     EXPECT_EQ(l.user(med->iid, 5), "fair");
     EXPECT_EQ(texts(med->notes.get()), (std::vector<std::string>{"poor", "asthma"}));
+
+    // A note under DSCR is a note: line 1 of the medical record is its height.
+    Load n;
+    n.feed("0 @I1@ INDI\n1 DSCR slim\n2 NOTE from a letter\n");
+    Ref<PA> med2 = n.slotRecord(*n.rec("I1"), 3);
+    ASSERT_TRUE(med2);
+    EXPECT_EQ(n.user(med2->iid, 1), "");
+    EXPECT_EQ(n.user(med2->iid, 6), "slim");
+    EXPECT_EQ(texts(med2->notes.get()), std::vector<std::string>{"from a letter"});
 }
 
 TEST(RWIndividual, IdentityNumbersBecomeAddresses) {

@@ -148,7 +148,9 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     auto h = pl->get(3002);
     text(*h, 2, "van");
     h->type3 = 2;
-    EXPECT_EQ(nameLine(30), "1 NAME  /(van Beethoven)/");
+    // The prefix stays outside the parentheses, so that an import reads it as the prefix of a
+    // surname not in use rather than as two surnames "(van" and "Beethoven".
+    EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
     auto q = person(31, nullptr, "Smith");
     pl->get(3102)->getObjLines(1)->add(String("[Smyth]"));
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/");
@@ -342,6 +344,12 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     Lines terms = record("0 @I1@ INDI");
     EXPECT_EQ(terms[2], "1 DSCR");
     EXPECT_EQ(terms[3], "2 NOTE Medical Terms:");
+
+    // The import keeps a whole DSCR value as the description: a description alone has no label.
+    text(*m, 6, "slim");
+    EXPECT_EQ(record("0 @I1@ INDI")[2], "1 DSCR slim");
+    text(*m, 2, "60 kg");
+    EXPECT_EQ(record("0 @I1@ INDI")[2], "1 DSCR Weight 60 kg, Description slim");
 }
 
 TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {

@@ -41,21 +41,40 @@ std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-/// The export's level-0 records, each with its cross-references' numbers dropped (an import
-/// numbers its records afresh), in text order (records with equal sort keys may change places),
-/// without the header lines that name the moment and the file written.
-std::vector<std::string> records(const std::string& text) {
+/// What an export says, in a form two exports of the same data can be compared in.
+struct Export {
+    /// The level-0 records without their NAME lines, each with its cross-references' numbers
+    /// dropped (an import numbers its records afresh), in text order (records with equal sort
+    /// keys may change places), without the header lines that name the moment and the file.
+    std::vector<std::string> records;
+    /// The NAME values (joined with their CONC lines, runs of blanks made one: the name parser
+    /// reads words), in text order.
+    std::vector<std::string> names;
+};
+
+Export parseExport(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::vector<std::string>> recs;
+    Export out;
     std::string line;
     std::regex xref("@([A-Z])[0-9]+@");
     // Every import notes a record's other ids (RIN, REFN ...) at the end of its notes, so each
     // round adds one such block: the blocks are left out of the comparison.
     std::regex block("([0-9]+) (NOTE|CONT) OTHER IDENTITIES:");
     std::string blockCont;  // "<level> CONT" of the block being left out, empty when none
+    bool inName = false;
     while (std::getline(in, line)) {
         // The line reader trims every line it reads, so trailing blanks cannot come back.
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.pop_back();
+        if (inName && line.rfind("2 CONC ", 0) == 0) {
+            out.names.back() += line.substr(7);
+            continue;
+        }
+        inName = line.rfind("1 NAME", 0) == 0 && !recs.empty() && recs.back()[0].find(" INDI") != std::string::npos;
+        if (inName) {
+            out.names.push_back(line.substr(std::min<size_t>(7, line.size())));
+            continue;
+        }
         std::smatch m;
         if (std::regex_match(line, m, block)) {
             int level = std::stoi(m[1]) + (m[2] == "NOTE" ? 1 : 0);
@@ -71,7 +90,6 @@ std::vector<std::string> records(const std::string& text) {
     // An event line "1 BIRT Y" is read back as the event with the note "BIRT Y", which is
     // written under its tag line: both stand for the same event.
     std::regex yesNote("([0-9]+) NOTE ([A-Z_]+) Y");
-    std::vector<std::string> out;
     for (auto& r : recs) {
         std::string joined;
         for (size_t i = 0; i < r.size(); ++i) {
@@ -84,10 +102,23 @@ std::vector<std::string> records(const std::string& text) {
             }
             joined += r[i] + "\n";
         }
-        out.push_back(joined);
+        out.records.push_back(joined);
     }
-    std::sort(out.begin(), out.end());
+    std::regex blanks("[\\x01- ]+");
+    for (auto& n : out.names) n = std::regex_replace(n, blanks, " ");
+    std::sort(out.records.begin(), out.records.end());
+    std::sort(out.names.begin(), out.names.end());
     return out;
+}
+
+/// "n differ; first: x | y" for two sorted lists that should be equal.
+std::string difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> onlyA, onlyB;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(onlyA));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(onlyB));
+    if (onlyA.empty() && onlyB.empty()) return "";
+    return std::to_string(std::max(onlyA.size(), onlyB.size())) + " differ; first: " + (onlyA.empty() ? "" : onlyA[0]) +
+           " | " + (onlyB.empty() ? "" : onlyB[0]);
 }
 
 /// A new store loaded from a GEDCOM file by the record reader.
@@ -141,23 +172,27 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     EXPECT_EQ(again.persons, loaded.persons);
     EXPECT_EQ(again.couples, loaded.couples);
     exportFile(*second, b);
-    std::vector<std::string> first_ = records(readFile(a)), second_ = records(readFile(b));
-    EXPECT_EQ(second_.size(), first_.size());
-    std::vector<std::string> onlyFirst, onlySecond;
-    std::set_difference(first_.begin(), first_.end(), second_.begin(), second_.end(), std::back_inserter(onlyFirst));
-    std::set_difference(second_.begin(), second_.end(), first_.begin(), first_.end(), std::back_inserter(onlySecond));
-    if (onlyFirst.empty() && onlySecond.empty() && again == loaded) return;
-    std::ostringstream counts;
-    counts << "counts " << loaded << " then " << again << "; ";
-    std::string diff = counts.str() + std::to_string(onlyFirst.size()) + " records differ; first: " +
-                       (onlyFirst.empty() ? "" : onlyFirst[0]) + " | " + (onlySecond.empty() ? "" : onlySecond[0]);
-    // Files whose second import is not yet the first one again: the name parser reads some
-    // exported NAME values into other name records (a GIVN "Louis, XIII", names with parentheses
-    // or quotes), and the notes of name records come back under the name's NOTE headings.
-    static const std::set<std::string> readerGaps = {"bourbon.ged", "IrishKings-ansi.ged", "pres2020.ged",
-                                                     "IvarKingOfDublin.ged", "Queen.ged"};
-    if (readerGaps.count(GetParam())) GTEST_SKIP() << "the reader does not read back all of the export yet: " << diff;
-    ADD_FAILURE() << diff;
+    EXPECT_EQ(again.events, loaded.events);
+    Export first_ = parseExport(readFile(a)), second_ = parseExport(readFile(b));
+    EXPECT_EQ(second_.records.size(), first_.records.size());
+    std::string records = difference(first_.records, second_.records);
+    EXPECT_EQ(records, "") << "records";
+
+    std::string names = difference(first_.names, second_.names);
+    // The NAME values are compared, not the number of name records: a forename that is only
+    // quotation marks or brackets is not written, and so is not read back.
+    if (names.empty()) return;
+    // Files whose names do not come back as they were exported, as the writer and the name
+    // parser have it: a person's several NAME lines are exported as one NAME value, whose
+    // surnames but the last the parser marks as not in use (shown in parentheses); and name
+    // words that the parser takes for titles (a GIVN "Louis, XIII" gives the forename XIII beside
+    // the title XIII, a surname Jr) are written among the forenames or surnames and come back as
+    // the one title. Odd names of the largest file lose a final full stop or bracket each round.
+    static const std::set<std::string> nameGaps = {"bourbon.ged", "IrishKings-ansi.ged", "pres2020.ged", "Queen.ged"};
+    std::ostringstream what;
+    what << again.names << " name records, " << loaded.names << " before; NAME values " << names;
+    if (nameGaps.count(GetParam())) GTEST_SKIP() << "names are not read back as exported: " << what.str();
+    ADD_FAILURE() << what.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, GedcomRoundTrip,
