@@ -417,7 +417,9 @@ void RX::writeFamiliesAsChild(PA& p) {
         if (!rec(f->fwdiid, COUPLE)) continue;
         bz_.reset();
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
-        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4 || f->type4 == 6))
+        // Only natural and adopted have a pedigree value that an import reads back; "relative"
+        // has none in GEDCOM 5.5 and a RELATIVE value would be read as no relation at all.
+        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4))
             lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
         writeNotes(f.get(), 2);
     }

@@ -379,6 +379,20 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
               (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMC @F3@", "1 FAMS @F2@",
                      "1 SUBM @SUBM@"}));
+
+    // Adopted on both sides writes ADOPTED; relative on both sides writes no pedigree value:
+    // GEDCOM 5.5 has none for it and RELATIVE would be read back as no relation.
+    struct Case {
+        int type;
+        const char* pedi;
+    } cases[] = {{4, "2 PEDI ADOPTED"}, {6, nullptr}};
+    for (const auto& c : cases) {
+        f->type4 = f->type5 = static_cast<int8_t>(c.type);
+        Lines m = record("0 @I1@ INDI");
+        auto at = std::find(m.begin(), m.end(), "1 FAMC @F2@");
+        ASSERT_NE(at, m.end());
+        EXPECT_EQ(*(at + 1), c.pedi ? c.pedi : "1 FAMC @F3@") << c.type;
+    }
 }
 
 // What the export writes has to come back from an import as it was: notes of a record that has
