@@ -140,7 +140,9 @@ private:
     void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
 
     // INDI pieces
-    void writeNameLine(PA& p);
+    void writeNameLine(PA& p, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx);
+    void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles);
+    void writeGivenNames(const std::vector<Ref<PA>>& forenames);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
     void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);

@@ -1,6 +1,7 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
 #include <vector>
 
+#include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "platform/lang/lang_errors.h"
 
@@ -31,6 +32,40 @@ CharArray strip(CharArray t, char16_t open, char16_t close) {
     return t;
 }
 
+/// Removes an opening and a closing character only when they enclose the text. A forename is
+/// read back with such an enclosing pair taken off and any other bracket kept, so a forename
+/// "Peronne?)" must be written as it is: stripping its lone ")" would lose it.
+CharArray unwrap(CharArray t, char16_t open, char16_t close) {
+    int n = len(t);
+    if (n >= 2 && t[0] == open && t[n - 1] == close) return sub(t, 1, n - 1);
+    return t;
+}
+
+/// True when the import reads every word of a title text at its place in the NAME value as a title
+/// (a prefix in front of the forenames, a suffix right after the surname), once it has taken off a
+/// closing ")" with its "(" and a final full stop, as it does.
+bool readsAsTitle(const CharArray& t, bool prefix) {
+    if (len(t) == 0) return true;
+    std::u16string text(t.data(), t.data() + t.length());
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] <= 0x20) ++i;
+        if (i >= text.size()) break;
+        size_t b = i;
+        while (i < text.size() && text[i] > 0x20) ++i;
+        std::u16string w = text.substr(b, i - b);
+        if (!w.empty() && w.back() == u')') {
+            w.pop_back();
+            if (!w.empty() && w.front() == u'(') w.erase(0, 1);
+        }
+        if (!w.empty() && w.back() == u'.') w.pop_back();
+        if (w.empty()) continue;
+        bool title = prefix ? QY::isNamePrefix(w) || QY::isNamePrefix2(w) : QY::isNameSuffix(w);
+        if (!title) return false;
+    }
+    return true;
+}
+
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
@@ -54,7 +89,11 @@ void RX::writeGEDIndividual(PA& p) {
         for (int i = 0; i < s->size(); ++i)
             if (auto r = rec(s->get(i))) surnames.push_back(r);
 
-    writeNameLine(p);
+    std::vector<Ref<PA>> npfx, nsfx;
+    writeNameLine(p, npfx, nsfx);
+    writeNamePieces("2 NPFX ", npfx);
+    writeGivenNames(forenames);
+    writeNamePieces("2 NSFX ", nsfx);
     writeNameCitations(prefixTitles);
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
@@ -104,7 +143,10 @@ void RX::writeGEDIndividual(PA& p) {
     writeRecordTrailer(&p);
 }
 
-void RX::writeNameLine(PA& p) {
+// A title that the import would not read back as a title at its place in the NAME value (a prefix
+// "Baron" would become a forename, a suffix "Count" the start of a married-name text) is left out of
+// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles.
+void RX::writeNameLine(PA& p, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
     lit("1 NAME");
     std::vector<Ref<PA>> infix, postfix;
     if (auto t = p.peekIds(10)) {
@@ -114,7 +156,9 @@ void RX::writeNameLine(PA& p) {
             if (r->type2 == 2)
                 infix.push_back(r);
             else if (r->type2 == 3)
-                postfix.push_back(r);
+                (readsAsTitle(line(*r, 1), false) ? postfix : nsfx).push_back(r);
+            else if (!readsAsTitle(line(*r, 1), true))
+                npfx.push_back(r);
             else
                 lit(" ").val(line(*r, 1));
         }
@@ -143,15 +187,43 @@ void RX::writeNameLine(PA& p) {
     writeLine();
 }
 
+// The import takes name words that read like titles out of the NAME value ("Sir" in front, "VIII"
+// at the end) and keeps only one of a pair that the NAME value holds twice, so a person's forename
+// "VIII" beside the title VIII would not come back from the NAME line alone. The GIVN line repeats
+// the forenames as stored; the import adds those the NAME value did not give, after them.
+void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
+    bool any = false;
+    for (auto& g : forenames) {
+        CharArray t = line(*g, 1);
+        if (len(t) == 0) continue;
+        lit(any ? " " : "2 GIVN ").val(t);
+        any = true;
+    }
+    if (any) writeLine();
+}
+
+void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles) {
+    bool any = false;
+    for (auto& r : titles) {
+        CharArray t = line(*r, 1);
+        if (len(t) == 0) continue;
+        if (!any) lit(tag);
+        else lit(" ");
+        val(t);
+        any = true;
+    }
+    if (any) writeLine();
+}
+
 void RX::appendForename(PA& g, bool first) {
     if (!first) lit(" ");
     if (g.type3 == 2) lit("(");
     if (g.type4 == 1) lit("\"");
     CharArray t = line(g, 1);
     bool had = len(t) > 0;
-    t = strip(t, u'"', u'"');
-    t = strip(t, u'(', u')');
-    t = strip(t, u'[', u']');
+    t = unwrap(t, u'"', u'"');
+    t = unwrap(t, u'(', u')');
+    t = unwrap(t, u'[', u']');
     if (had && len(t) == 0) return;
     val(t);
     if (g.type4 == 1) lit("\"");

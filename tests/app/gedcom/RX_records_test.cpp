@@ -6,6 +6,7 @@
 
 #include "platform/sys/clock.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
+#include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
 using namespace vexomir;
@@ -131,7 +132,11 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
         {"Jack", 2, 1, {}, "1 NAME (\"Jack\") //"},
         {"\"Jack\"", 2, 1, {}, "1 NAME (\"Jack\") //"},
         {"(William)", 1, 0, {}, "1 NAME William //"},
-        {"\"", 1, 1, {}, "1 NAME \" //"},
+        // Only a pair that encloses the text is taken off: a lone quote or bracket is part of
+        // the name, and the import keeps it.
+        {"\"", 1, 1, {}, "1 NAME \"\"\" //"},
+        {"Peronne?)", 1, 0, {}, "1 NAME Peronne?) //"},
+        {"(Miss", 1, 0, {}, "1 NAME (Miss //"},
         {"John", 1, 0, {"Jon", "[Jonny]"}, "1 NAME John [Jon] [Jonny] //"},
     };
     int id = 10;
@@ -163,6 +168,54 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/ Jones");
 }
 
+// The name records of an exported person, read back by the import, are the ones written: forenames
+// that read like titles ("Sir" in front, "VIII" at the end, beside titles of the same words) come
+// back from the GIVN line, a forename with a lone bracket keeps it, and titles that would not be
+// read as titles at their place in the NAME value ("Baron" in front, "Count" after the surname)
+// come back from NPFX and NSFX lines.
+TEST_F(RXIndividual, NamesReadBackAsWritten) {
+    auto p = person(1, "William", "Gascoigne");
+    auto addForename = [&](int id, const char* t) {
+        auto g = add(PC::FORENAME, id);
+        text(*g, 1, t);
+        g->type5 = 1;
+        link(*p, 8, id);
+    };
+    addForename(103, "VIII");
+    addForename(104, "Peronne?)");
+    addForename(105, "(Miss");
+    addForename(106, "Sir");
+    title(*p, 110, "Sir", 1);
+    title(*p, 111, "VIII", 3);
+    title(*p, 112, "Baron", 1);
+    title(*p, 113, "Count", 3);
+    Lines l = record("0 @I1@ INDI");
+    ASSERT_GE(l.size(), 5u);
+    EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 5),
+              (Lines{"1 NAME Sir William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Baron",
+                     "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX Count"}));
+
+    testing_support::Bound b;
+    vexomir::BP rec;
+    for (auto& x : l) rec.add(String(x.c_str()));
+    b.rw.processGEDRecord(rec);
+    auto it = b.pl().getIndexIterator(PC::PERSON);
+    ASSERT_TRUE(it.hasNext());
+    Ref<PA> q = it.next();
+    auto texts = [&](int slot) {
+        std::vector<std::string> out;
+        if (auto ids = q->peekIds(slot))
+            for (int i = 0; i < ids->size(); ++i) out.push_back(testing_support::user(*b.pl().get(ids->get(i)), 1));
+        return out;
+    };
+    EXPECT_EQ(texts(8), (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
+    EXPECT_EQ(texts(9), (std::vector<std::string>{"Gascoigne"}));
+    EXPECT_EQ(texts(10), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
+    std::vector<int> positions;
+    for (int i = 0; i < q->peekIds(10)->size(); ++i) positions.push_back(b.pl().get(q->peekIds(10)->get(i))->type2);
+    EXPECT_EQ(positions, (std::vector<int>{1, 3, 1, 3}));
+}
+
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     auto p = person(1, "Ann", "Lee");
     text(*p, 1, "Nan");
@@ -176,7 +229,7 @@ TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     q->gconfi = 4;
     pl->get(102)->evidid->add(51);
     Lines l = record("0 @I1@ INDI");
-    EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 NOTE Notes for Given Names", "3 CONT Ann",
+    EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 GIVN Ann", "2 NOTE Notes for Given Names", "3 CONT Ann",
                         "3 CONT after her aunt", "2 NICK Nan", "2 SOUR @S50@", "3 PAGE p. 4", "3 QUAY 3",
                         "1 SEX F"}));
     for (int sex : {3, 4}) {
@@ -376,7 +429,7 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     link(*child, 19, 500);
     // One child in all three families: equal keys, left in their order.
     Lines l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+    EXPECT_EQ(Lines(l.begin() + 3, l.end()),
               (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMC @F3@", "1 FAMS @F2@",
                      "1 SUBM @SUBM@"}));
 
@@ -479,7 +532,7 @@ TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     put("r", 3);
     put("AF", 8);
     Lines l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+    EXPECT_EQ(Lines(l.begin() + 3, l.end()),
               (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM", "2 RELA Choir ",
                      "1 RFN R-5", "1 AFN AF", "1 REFN REF1", "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
 }

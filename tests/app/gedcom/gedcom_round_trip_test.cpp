@@ -47,7 +47,7 @@ struct Export {
     /// dropped (an import numbers its records afresh), in text order (records with equal sort
     /// keys may change places), without the header lines that name the moment and the file.
     std::vector<std::string> records;
-    /// The NAME values (joined with their CONC lines, runs of blanks made one: the name parser
+    /// The NAME values (joined with their CONC lines and followed by their GIVN value, runs of blanks made one: the name parser
     /// reads words), in text order.
     std::vector<std::string> names;
 };
@@ -68,6 +68,11 @@ Export parseExport(const std::string& text) {
         while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.pop_back();
         if (inName && line.rfind("2 CONC ", 0) == 0) {
             out.names.back() += line.substr(7);
+            continue;
+        }
+        // The GIVN line repeats the forenames: it belongs to the name, not to the record.
+        if (inName && line.rfind("2 GIVN ", 0) == 0) {
+            out.names.back() += " | GIVN " + line.substr(7);
             continue;
         }
         inName = line.rfind("1 NAME", 0) == 0 && !recs.empty() && recs.back()[0].find(" INDI") != std::string::npos;
@@ -182,12 +187,14 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     // The NAME values are compared, not the number of name records: a forename that is only
     // quotation marks or brackets is not written, and so is not read back.
     if (names.empty()) return;
-    // Files whose names do not come back as they were exported, as the writer and the name
-    // parser have it: a person's several NAME lines are exported as one NAME value, whose
-    // surnames but the last the parser marks as not in use (shown in parentheses); and name
-    // words that the parser takes for titles (a GIVN "Louis, XIII" gives the forename XIII beside
-    // the title XIII, a surname Jr) are written among the forenames or surnames and come back as
-    // the one title. Odd names of the largest file lose a final full stop or bracket each round.
+    // Files whose names do not come back as they were exported, and why:
+    // - bourbon, IrishKings, pres2020: a person's several NAME lines each give a surname in use;
+    //   the export writes them as one NAME value, whose surnames but the last the import marks as
+    //   not in use ("/Workman Grant/" comes back "/(Workman) Grant/"); a surname "Jr" between the
+    //   slashes is read back as the title Jr.
+    // - Queen: the import drops a final full stop of every name word, so a forename ".." loses one
+    //   each round; a forename or surname holding ";" (from a GIVN or SURN line) is split by the
+    //   NAME value's separators.
     static const std::set<std::string> nameGaps = {"bourbon.ged", "IrishKings-ansi.ged", "pres2020.ged", "Queen.ged"};
     std::ostringstream what;
     what << again.names << " name records, " << loaded.names << " before; NAME values " << names;
