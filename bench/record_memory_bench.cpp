@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/datafile/PA_native_lines.h"
@@ -67,6 +68,7 @@ void BM_EmptyRecord(benchmark::State& state) {
         held.clear();
         state.ResumeTiming();
     }
+    state.SetLabel(std::string(1, static_cast<char>(type)));
     report(state, bytes, blocks);
     state.SetItemsProcessed(state.iterations() * kRecords);
 }

@@ -50,6 +50,9 @@ public:
 
     // ---- fields (open to the data file, GEDCOM, editors and reports) ----
     char16_t type = 0;
+    /// Current continuation letter of the native reader, meaningful only while the record is
+    /// being read (kept beside type, where it fills what would be padding).
+    char16_t typeseq = 0;
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
     int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
@@ -65,10 +68,9 @@ public:
     Ref<BB> previdtypes;
     int8_t confi = 0, gconfi = 0;
     int8_t hilite = 0;  ///< mark flag of record lists; never saved
-    /// Reading position and current continuation letter of the native reader; meaningful only
-    /// while the record is being read.
+    /// Reading position of the native reader (its letter is typeseq); meaningful only while the
+    /// record is being read.
     int currline = 0;
-    char16_t typeseq = 0;
 
     /// A new empty record of the type (per-type set-up, user texts filled with zerochar).
     explicit PA(char16_t type);

@@ -98,12 +98,12 @@ const CharArray& emptyText() {
 RB::RB() : date1(emptyText()), date2(emptyText()), narrative1(emptyText()), narrative2(emptyText()) {}
 
 RB::RB(int d1type, CharArray d1, CharArray n1, int d2type, CharArray d2, CharArray n2)
-    : date1type(narrowCode(d1type)),
-      date1(std::move(d1)),
-      date2type(narrowCode(d2type)),
+    : date1(std::move(d1)),
       date2(std::move(d2)),
       narrative1(std::move(n1)),
-      narrative2(std::move(n2)) {
+      narrative2(std::move(n2)),
+      date1type(narrowCode(d1type)),
+      date2type(narrowCode(d2type)) {
     checkValidity();
 }
 

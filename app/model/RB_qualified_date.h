@@ -18,12 +18,14 @@ public:
     static constexpr int EQU = 1, ABT = 2, SIM = 3, INT = 4, EST = 5, CNJ = 6, BEF = 7, AFT = 8, FRM = 9,
                          TO = 10, INC = 11, EXC = 12, NAR = 13;
 
-    int8_t date1type = 0;     ///< qualifier code of the first date, 0-14
+    // The texts come first and the codes together after them: every record holds two of these,
+    // and this order leaves no padding between the one-byte codes and the texts.
     vexomir::CharArray date1;  ///< text of the first date; empty when none
-    int8_t date2type = 0;
     vexomir::CharArray date2;
     vexomir::CharArray narrative1;
     vexomir::CharArray narrative2;
+    int8_t date1type = 0;  ///< qualifier code of the first date, 0-14
+    int8_t date2type = 0;
     int8_t calendar1 = 0;  ///< calendar codes: kept 0, read by nothing
     int8_t calendar2 = 0;
 

@@ -9,6 +9,49 @@
 
 namespace vexomir {
 
+namespace array_detail {
+
+/// The elements of an Array and their count, placed right behind the shared count in one heap
+/// block: the elements follow this header directly, in room the allocator adds to the block.
+/// (The standard shared array keeps a larger header; a system of many short texts pays that for
+/// every text.)
+template <class T>
+struct alignas(alignof(T) > alignof(int) ? alignof(T) : alignof(int)) Storage {
+    int n;
+    explicit Storage(int count) : n(0) {
+        T* p = elements();
+        try {
+            for (; n < count; ++n) ::new (static_cast<void*>(p + n)) T();
+        } catch (...) {
+            while (n > 0) p[--n].~T();
+            throw;
+        }
+    }
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+    ~Storage() {
+        T* p = elements();
+        while (n > 0) p[--n].~T();
+    }
+    T* elements() noexcept { return reinterpret_cast<T*>(this + 1); }
+};
+
+/// Allocates the shared count's block with `extra` bytes of element room behind it.
+template <class U>
+struct StorageAllocator {
+    using value_type = U;
+    size_t extra;
+    explicit StorageAllocator(size_t e) noexcept : extra(e) {}
+    template <class V>
+    StorageAllocator(const StorageAllocator<V>& o) noexcept : extra(o.extra) {}
+    U* allocate(size_t k) { return static_cast<U*>(::operator new(k * sizeof(U) + extra)); }
+    void deallocate(U* p, size_t) noexcept { ::operator delete(p); }
+    template <class V>
+    bool operator==(const StorageAllocator<V>& o) const noexcept { return extra == o.extra; }
+};
+
+}  // namespace array_detail
+
 /// Handle to a fixed-length array. Copying the handle aliases the same storage (it never copies
 /// the elements); a default handle is null, which differs from an array of length 0. Every element
 /// access is checked: a bad index throws IndexError(index), access through null throws NullError.
@@ -27,7 +70,10 @@ public:
     /// A new zero-filled (value-initialised) array of n elements. Negative n throws NegativeSizeError.
     explicit Array(int n) {
         if (n < 0) throw NegativeSizeError(std::to_string(n));
-        data_ = std::make_shared<T[]>(static_cast<size_t>(n > 0 ? n : 1));
+        using Block = array_detail::Storage<T>;
+        auto block = std::allocate_shared<Block>(
+            array_detail::StorageAllocator<Block>(static_cast<size_t>(n) * sizeof(T)), n);
+        data_ = std::shared_ptr<T[]>(block, block->elements());
         len_ = n;
     }
     static Array make(int n) { return Array(n); }

@@ -148,6 +148,14 @@ public:
     bool windowKeyEvent(KeyEvent& e);
     /// A mouse event in window coordinates: to the deepest showing component under the pointer
     /// that takes mouse events (the pressed one while a button is held), in its own coordinates.
+    /// The pane keeps the component the pointer is over and sends it MOUSE_EXITED (505) and the
+    /// next one MOUSE_ENTERED (504), in that order, when the pointer crosses from one to the other,
+    /// each in its own coordinates with e's time and modifiers, through dispatchEvent (so only to
+    /// components that take mouse events). While a press holds a component, only that one gets
+    /// them, as the pointer leaves and re-enters its bounds; after the release, the component
+    /// under the pointer gets its enter. The window's own exit (505) sends the exit; the window's
+    /// enter (504) sends nothing, since the first motion inside finds the component. A component
+    /// removed from the pane or hidden is forgotten without an event.
     void windowMouseEvent(MouseEvent& e);
     /// The window's size changed: the pane follows, is laid out and repainted.
     void windowResized(int w, int h);
@@ -226,6 +234,10 @@ private:
     std::mutex stampLock_;  // the formatters are shared by the six stamps
     CharArray stamp(int which);
     WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
+    WeakRef<AA> entered_;  // the component the pointer is over: it got an enter and no exit yet
+    /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
+    /// enter, at window point p.
+    void setMouseOver(AA* now, const MouseEvent& e, Point p);
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
     IB* hostIB() const;

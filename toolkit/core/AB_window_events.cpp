@@ -119,25 +119,86 @@ AA* AB::componentAt(int x, int y, Point* local) {
     return this;
 }
 
+namespace {
+
+// Whether c lies in pane's tree with every component from c up to the pane visible: only such a
+// component keeps the pointer's enter state.
+bool visibleUnder(const AA* pane, const AA* c) {
+    if (!c || !pane->isAncestorOf(c)) return false;
+    for (const AA* k = c; k != pane; k = k->getParent())
+        if (!k->isVisible()) return false;
+    return true;
+}
+
+// A window point in c's coordinates (the pane lies at the window's origin).
+Point toLocal(const AA* pane, const AA* c, Point p) {
+    for (const AA* k = c; k && k != pane; k = k->getParent()) {
+        p.x -= k->getX();
+        p.y -= k->getY();
+    }
+    return p;
+}
+
+Ref<AA> refOf(AA* c) { return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr; }
+
+}  // namespace
+
+void AB::setMouseOver(AA* now, const MouseEvent& e, Point p) {
+    Ref<AA> old = entered_.lock();
+    // A component taken out of the pane or hidden meanwhile is forgotten: it is sent nothing.
+    if (old && !visibleUnder(this, old.get())) old.reset();
+    if (now == this) now = nullptr;  // the pane passes no mouse events to itself
+    Ref<AA> next = refOf(now);
+    entered_ = WeakRef<AA>(next.get());
+    if (old == next) return;
+    auto send = [&](AA* c, int id) {
+        Point at = toLocal(this, c, p);
+        MouseEvent m(WeakRef<Object>(c), id, e.getWhen(), e.getModifiers(), at.x, at.y, 0, false);
+        c->dispatchEvent(m);
+    };
+    if (old) send(old.get(), MouseEvent::MOUSE_EXITED);
+    if (!next) return;
+    // The exit's receiver may have changed the tree: a component no longer under the pane or
+    // hidden gets no enter.
+    if (!visibleUnder(this, next.get())) {
+        if (entered_.get() == next.get()) entered_.reset();
+        return;
+    }
+    send(next.get(), MouseEvent::MOUSE_ENTERED);
+}
+
 void AB::windowMouseEvent(MouseEvent& e) {
+    const int id = e.getID();
+    const Point p = e.getPoint();
+    // The window's enter carries no reliable position: the first motion inside sends the enter.
+    if (id == MouseEvent::MOUSE_ENTERED) return;
+    if (id == MouseEvent::MOUSE_EXITED) {
+        setMouseOver(nullptr, e, p);
+        return;
+    }
     Ref<AA> target = pressed_.lock();
-    Point local{e.getX(), e.getY()};
-    if (target && isAncestorOf(target.get())) {
-        for (AA* c = target.get(); c && c != this; c = c->getParent()) {
-            local.x -= c->getX();
-            local.y -= c->getY();
-        }
+    const bool captured = target && isAncestorOf(target.get());
+    Point local = p;
+    if (captured) {
+        local = toLocal(this, target.get(), p);
+        // Held by a press: only the pressed component hears of the pointer leaving and coming back;
+        // the release settles the rest below.
+        if (id != MouseEvent::MOUSE_RELEASED)
+            setMouseOver(target->contains(local.x, local.y) ? target.get() : nullptr, e, p);
     } else {
         // Only a component that takes mouse events is a target (see AA::getMouseEventTarget).
-        AA* at = getMouseEventTarget(e.getX(), e.getY(), &local);
-        target = at && at->selfRef() ? std::static_pointer_cast<AA>(at->selfRef()) : nullptr;
+        target = refOf(getMouseEventTarget(p.x, p.y, &local));
+        setMouseOver(target.get(), e, p);
         if (!target) return;
     }
-    if (e.getID() == MouseEvent::MOUSE_PRESSED) pressed_ = WeakRef<AA>(target.get());
-    if (e.getID() == MouseEvent::MOUSE_RELEASED) pressed_.reset();
-    if (target.get() == this) return;
-    e.translatePoint(local.x - e.getX(), local.y - e.getY());
-    target->dispatchEvent(e);
+    if (id == MouseEvent::MOUSE_PRESSED) pressed_ = WeakRef<AA>(target.get());
+    if (id == MouseEvent::MOUSE_RELEASED) pressed_.reset();
+    if (target.get() != this) {
+        e.translatePoint(local.x - e.getX(), local.y - e.getY());
+        target->dispatchEvent(e);
+    }
+    // Searched again: the release may have changed what lies under the pointer.
+    if (captured && id == MouseEvent::MOUSE_RELEASED) setMouseOver(getMouseEventTarget(p.x, p.y), e, p);
 }
 
 void AB::windowResized(int w, int h) {

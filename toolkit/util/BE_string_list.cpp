@@ -20,18 +20,23 @@ void requireNonNull(const String& s) {
 }  // namespace
 
 BE::BE(int initial, int increment) {
-    int cap = initial > 0 ? initial : 1;
-    list_ = Array<String>(cap);
-    z_ = increment > 0 ? increment : cap;
+    // The string array itself is made at the first string (see materialize).
+    cap_ = initial > 0 ? initial : 1;
+    z_ = increment > 0 ? increment : cap_;
 }
 
 void BE::il(int need) {
-    int len = list_.length();
+    int len = cap_;
     if (len >= need) return;
     int grow = need - len > z_ ? need - len : z_;
-    Array<String> bigger(len + grow);
-    for (int i = 0; i < k_; ++i) bigger[i] = list_[i];
-    list_ = bigger;
+    int n = static_cast<int>(static_cast<unsigned>(len) + static_cast<unsigned>(grow));
+    if (n < 0) throw NegativeSizeError(std::to_string(n));
+    if (!list_.isNull()) {
+        Array<String> bigger(n);
+        for (int i = 0; i < k_; ++i) bigger[i] = list_[i];
+        list_ = bigger;
+    }
+    cap_ = n;
 }
 
 void BE::check(int i) const {
@@ -40,11 +45,13 @@ void BE::check(int i) const {
 
 void BE::appendRaw(String s) {
     il(k_ + 1);
+    materialize();
     list_[k_++] = std::move(s);
 }
 
 void BE::insertRaw(int i, String s) {
     il(k_ + 1);
+    materialize();
     for (int p = k_; p > i; --p) list_[p] = std::move(list_[p - 1]);
     ++k_;
     list_[i] = std::move(s);
@@ -151,6 +158,7 @@ void BE::conc(const CharArray& c, int from) {
 
 void BE::merge(const String& s) {
     il(k_ + 1);
+    materialize();
     if (k_ == 0) {
         list_[k_++] = s;
         mergepos_ = 0;
@@ -307,7 +315,7 @@ void BE::setSuppressEvents(bool suppress) {
 
 String BE::getString() const {
     std::u16string s = u"vexomir.BE ";
-    s += lang::toString(list_.length()).str();
+    s += lang::toString(cap_).str();
     s += u',';
     s += lang::toString(k_).str();
     s += u" [";

@@ -31,7 +31,7 @@ public:
     const char* className() const override { return "BE"; }
 
     int size() const { return k_; }
-    int capacity() const { return list_.length(); }
+    int capacity() const { return cap_; }
     /// Ensures room for max(n, 0) + 100 strings.
     void setMinimumSpace(int n);
     /// A new BE(size()) with every string added in order: no receivers, search at (0, 0), not
@@ -121,15 +121,21 @@ private:
     void sendItemCountChanged();
     static int find(const String& t, const String& s, int col);
 
-    Array<String> list_;
+    /// Makes the string array real (capacity() null strings) when it is not yet.
+    void materialize() {
+        if (list_.isNull()) list_ = Array<String>(cap_);
+    }
+
+    Array<String> list_;  ///< null until the first string is stored; then cap_ long
     int k_ = 0;
     int z_ = 1;
     int searchrow_ = 0;
     int searchcol_ = 0;
     bool allowdups_ = false;
     bool ordered_ = true;
-    int mergepos_ = 0;
     bool suppressIR_ = false;
+    int mergepos_ = 0;
+    int cap_ = 1;
     std::unique_ptr<ReceiverList> sl_;
 };
 

@@ -1,12 +1,16 @@
 // tests/toolkit/core/AA_component_border_test.cpp - border insets, misuse messages and painted lines.
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/core/error_text.h"
+
 #include "platform/gfx/image.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/FB_static_services.h"
 
 using namespace vexomir;
+
+using toolkit_test::errorText;
 
 namespace {
 
@@ -27,14 +31,6 @@ std::vector<std::string> lines(const Ref<AA>& c) {
     return rows;
 }
 
-std::string err(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -83,15 +79,15 @@ TEST(AABorder, TitleAddsLabelHeightToTheTopUntilRemoved) {
 
 TEST(AABorder, MisuseMessages) {
     auto a = make<AA>(), other = make<AA>();
-    EXPECT_EQ(err([&] { a->setBorder(AA::OTHER); }), "Invalid use of type OTHER");
-    EXPECT_EQ(err([&] { a->setBorder(String("t"), AA::OTHER); }), "Invalid use of type OTHER");
-    EXPECT_EQ(err([&] { a->setBorder(nullptr, AA::OTHER); }), "Object must be specified with type OTHER");
-    EXPECT_EQ(err([&] { a->setBorder(other.get(), AA::OWN); }), "Object must be 'this' with type OWN");
-    EXPECT_EQ(err([&] { a->setBorder(String(), AA::EMPTY, 1, 0, 0, 0, 0); }), "EMPTY border must be zero thickness");
+    EXPECT_EQ(errorText([&] { a->setBorder(AA::OTHER); }), "Invalid use of type OTHER");
+    EXPECT_EQ(errorText([&] { a->setBorder(String("t"), AA::OTHER); }), "Invalid use of type OTHER");
+    EXPECT_EQ(errorText([&] { a->setBorder(nullptr, AA::OTHER); }), "Object must be specified with type OTHER");
+    EXPECT_EQ(errorText([&] { a->setBorder(other.get(), AA::OWN); }), "Object must be 'this' with type OWN");
+    EXPECT_EQ(errorText([&] { a->setBorder(String(), AA::EMPTY, 1, 0, 0, 0, 0); }), "EMPTY border must be zero thickness");
     a->setBorder(AA::STANDARD);
     a->setBounds(0, 0, 10, 4);
     a->setBorderModifier(5);
-    EXPECT_EQ(err([&] { lines(a); }), "Invalid Border Modifier");
+    EXPECT_EQ(errorText([&] { lines(a); }), "Invalid Border Modifier");
 }
 
 TEST(AABorder, OtherPainterSuppliesInsetsAndPaints) {

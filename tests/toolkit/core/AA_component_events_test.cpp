@@ -305,7 +305,7 @@ TEST(AAEvents, AComponentOnTopThatTakesNoMouseLetsItThrough) {
     // Reporting to the parent enables mouse events, so the cover becomes the target again.
     cover->reportMouseEventToParent(false);
     w.click(30, 30);
-    EXPECT_EQ(cover->ids, (std::vector<int>{501, 502, 500}));
+    EXPECT_EQ(cover->ids, (std::vector<int>{504, 501, 502, 500}));
     EXPECT_EQ(below.log.size(), 3u);
 }
 

@@ -110,8 +110,9 @@ TEST(AC, MouseGoesToTheDeepestComponentInItsCoordinatesAndPressesCapture) {
     Fixture f;
     HeadlessScreen::click(*f.frame, 50, 7, InputEvent::BUTTON1_MASK, 1);
     queue().dispatchPending();
-    ASSERT_GE(f.right->mouse.size(), 2u);
-    EXPECT_EQ(f.right->mouse[0], "501@10,7");
-    EXPECT_EQ(f.right->mouse[1], "502@10,7");
+    ASSERT_GE(f.right->mouse.size(), 3u);
+    EXPECT_EQ(f.right->mouse[0], "504@10,7") << "the pointer's first event over it enters it";
+    EXPECT_EQ(f.right->mouse[1], "501@10,7");
+    EXPECT_EQ(f.right->mouse[2], "502@10,7");
     EXPECT_TRUE(f.left->mouse.empty());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/core/error_text.h"
+
 #include "platform/event/events.h"
 #include "platform/gfx/image.h"
 #include "platform/window/cursor.h"
@@ -13,6 +15,8 @@
 #include "toolkit/core/AH_theme.h"
 
 using namespace vexomir;
+
+using toolkit_test::errorText;
 
 namespace {
 
@@ -53,23 +57,15 @@ void mouse(AA* c, int id, int x, int y, int mods = InputEvent::BUTTON1_MASK) {
     c->processMouseEvent(e);
 }
 
-std::string err(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "none";
-}
 
 }  // namespace
 
 TEST(GA, AcceptsOnlyFramesAndFramesTakeContentOnlyInTheirContentPane) {
     Desk d;
-    EXPECT_EQ(err([&] { d.ga->add(make<CA>()); }), "Added component must be type GB");
+    EXPECT_EQ(errorText([&] { d.ga->add(make<CA>()); }), "Added component must be type GB");
     EXPECT_EQ(d.ga->getComponentCount(), 0);
     auto f = d.frame("One");
-    EXPECT_EQ(err([&] { f->add(make<CA>()); }), "GB addImpl error");
+    EXPECT_EQ(errorText([&] { f->add(make<CA>()); }), "GB addImpl error");
     auto field = make<Field>();
     f->getContentPane()->add(field, "G");
     EXPECT_EQ(field->getParent(), f->getContentPane());

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/core/error_text.h"
+
 #include "toolkit/core/AA_component.h"
 
 using namespace vexomir;
+
+using toolkit_test::errorText;
 
 namespace {
 
@@ -30,14 +34,6 @@ struct Bar {
     }
 };
 
-std::string err(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "none";
-}
 
 }  // namespace
 
@@ -87,7 +83,7 @@ TEST(LO, ConstraintOtherThanTheFiveLettersFailsAndChangesNothing) {
     Bar b;
     Ref<AA> other = make<AA>();
     for (const Constraint& c : {Constraint("Q"), Constraint(), Constraint(IntArray(3)), Constraint("t")})
-        EXPECT_EQ(err([&] { b.lo->addLayoutComponent(other.get(), c); }),
+        EXPECT_EQ(errorText([&] { b.lo->addLayoutComponent(other.get(), c); }),
                   "LO Invalid constraint - Object not added to layout");
     EXPECT_EQ(b.lo->get(LO::TITLE), b.title.get());
     // A second add replaces the holder; removal empties the position that holds that component.

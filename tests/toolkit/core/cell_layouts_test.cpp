@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/core/error_text.h"
+
 #include "toolkit/core/AA_component.h"
 
 using namespace vexomir;
+
+using toolkit_test::errorText;
 
 namespace {
 IntArray cell(std::initializer_list<int> v) {
@@ -21,14 +25,6 @@ Ref<AA> child(const Ref<AA>& p, const Constraint& c) {
     return k;
 }
 
-std::string msg(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
 TEST(LI, CellsAndPreferredSize) {
@@ -41,9 +37,9 @@ TEST(LI, CellsAndPreferredSize) {
     EXPECT_EQ(b->getBounds(), (Rectangle{100, 44, 50, 20}));
     EXPECT_EQ(c->getBounds(), (Rectangle{154, 0, 104, 20}));
     EXPECT_EQ(p->getPreferredSize(), (Dimension{258, 64}));
-    EXPECT_EQ(msg([&] { p->add(make<AA>(), cell({1, 1})); }), "LI cannot add: constraint must be int[3] array");
-    EXPECT_EQ(msg([&] { p->add(make<AA>(), "x"); }), "LI cannot add to layout: constraint must be int[3] array");
-    EXPECT_EQ(msg([&] { p->add(make<AA>(), AA::NOLAYOUT); }), "");
+    EXPECT_EQ(errorText([&] { p->add(make<AA>(), cell({1, 1})); }), "LI cannot add: constraint must be int[3] array");
+    EXPECT_EQ(errorText([&] { p->add(make<AA>(), "x"); }), "LI cannot add to layout: constraint must be int[3] array");
+    EXPECT_EQ(errorText([&] { p->add(make<AA>(), AA::NOLAYOUT); }), "");
 }
 
 TEST(LI, ConstraintIsCopied) {
@@ -68,7 +64,7 @@ TEST(LJ, SecondColumnFillsTheRest) {
     EXPECT_EQ(a->getBounds(), (Rectangle{5, 20, 80, 20}));
     EXPECT_EQ(b->getBounds(), (Rectangle{85, 20, 210, 20}));
     EXPECT_EQ(p->getPreferredSize(), (Dimension{10 + 80 + 150, 40}));
-    EXPECT_EQ(msg([&] { p->add(make<AA>(), cell({1, 1, 1})); }), "LJ cannot add: constraint must be int[2] array");
+    EXPECT_EQ(errorText([&] { p->add(make<AA>(), cell({1, 1, 1})); }), "LJ cannot add: constraint must be int[2] array");
 }
 
 TEST(LN, CentredTableOfColumns) {
@@ -81,7 +77,7 @@ TEST(LN, CentredTableOfColumns) {
     p->setBounds(0, 0, 205, 146);
     p->validate();
     EXPECT_EQ(last->getBounds(), (Rectangle{50 + 45, 50 + 36, 60, 10}));
-    EXPECT_EQ(msg([&] { p->add(make<AA>(), cell({2, 0, 0})); }), "invalid column number");
+    EXPECT_EQ(errorText([&] { p->add(make<AA>(), cell({2, 0, 0})); }), "invalid column number");
 }
 
 TEST(LK, EqualCellsWithRemaindersFirst) {

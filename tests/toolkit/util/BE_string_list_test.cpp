@@ -147,3 +147,36 @@ TEST(BE, LookupsAndFailures) {
     g.setMinimumSpace(-3);
     EXPECT_EQ(g.capacity(), 100);
 }
+
+// The string array is allocated at the first string: before it the list must behave as one that
+// holds its room, and growth must go the same way afterwards, whichever call stores first.
+TEST(BE, FreshListBeforeAndAtItsFirstString) {
+    BE e(3, 2);
+    EXPECT_EQ(e.index(String("a")), -1);
+    EXPECT_EQ(e.indexStartsWith(String("a")), -1);
+    EXPECT_EQ(e.searchFor(ch("a")), -1);
+    e.remove(String("a"));
+    e.removeAll();
+    e.append(BE());
+    EXPECT_EQ(e.clone()->capacity(), 1);
+    EXPECT_EQ(e.getString(), String("vexomir.BE 3,0 []"));
+    e.setMinimumSpace(0);  // room for 100: grows by 97 before any string
+    EXPECT_EQ(e.capacity(), 100);
+
+    // Only a first merge keeps the list ordered, so that "a" goes before it.
+    struct Case { const char* how; void (*first)(BE&); V want; } cases[] = {
+        {"add", [](BE& l) { l.add(String("b")); }, {"b", "a", "c"}},
+        {"addAtFront", [](BE& l) { l.addAtFront(String("b")); }, {"b", "a", "c"}},
+        {"insert", [](BE& l) { l.add(0, String("b")); }, {"b", "a", "c"}},
+        {"merge", [](BE& l) { l.merge(String("b")); }, {"a", "b", "c"}},
+        {"conc", [](BE& l) { l.conc(String("b")); }, {"b", "a", "c"}},
+    };
+    for (const auto& c : cases) {
+        BE l(2, 3);
+        c.first(l);
+        l.merge(String("a"));
+        l.add(String("c"));
+        EXPECT_EQ(strings(l), c.want) << c.how;
+        EXPECT_EQ(l.capacity(), 5) << c.how;
+    }
+}
