@@ -169,6 +169,11 @@ private:
     void writeEventAddress(PA& r, int level);
     void writeAddressLines(PA& g, int level);
     void writeLines(int level, const char* tag, const BP& lines);
+    /// The ADDR structure of global address g at level L: the given free-form lines (may be null)
+    /// as ADDR and CONT lines, then g's structured parts one level deeper.
+    void writeAddress(int level, const BP* lines, PA& g);
+    bool hasAddressParts(PA& g);
+    bool isIdentityAddress(PA& g);
     void writeResiAddress(PA& n, int level);
     void writeArchiveAddress(PA* g, int level);
     void writeSourceDetail(PA& v, int level);

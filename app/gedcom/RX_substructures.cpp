@@ -77,7 +77,47 @@ void RX::writeEventAddress(PA& r, int level) {
         num(level).lit(" PLAC ").val(place).writeLine();
     }
     Ref<BP> lines = c->peekLines(0);
-    if (lines && lines->size() > 0) writeLines(level, " ADDR ", *lines);
+    writeAddress(level, lines.get(), *c);
+}
+
+// An identity number kept as an address of category "other" holds the number, not an address
+// part, in its structured list.
+bool RX::isIdentityAddress(PA& g) {
+    if (g.type2 != 11) return false;
+    CharArray kind = line(g, 6);
+    return equals2(kind, "IDNO") || equals2(kind, "SSN/SSI");
+}
+
+bool RX::hasAddressParts(PA& g) {
+    Ref<BP> parts = g.peekLines(3);
+    if (!parts || isIdentityAddress(g)) return false;
+    for (int i = 0; i < parts->size() && i < 6; ++i)
+        if (len(parts->get(i)) > 0) return true;
+    return false;
+}
+
+// The free-form lines under one ADDR line, then the structured parts of g (ADR1, ADR2, CITY,
+// STAE, POST, CTRY) that are not empty. Without free-form lines but with parts the ADDR line
+// has no value of its own, which an import reads back as an address of those parts alone.
+void RX::writeAddress(int level, const BP* lines, PA& g) {
+    bool written = false;
+    if (lines)
+        for (int i = 0; i < lines->size() && !written; ++i) written = len(lines->get(i)) > 0;
+    bool parts = hasAddressParts(g);
+    if (written) {
+        writeLines(level, " ADDR ", *lines);
+    } else if (parts) {
+        flushPending();
+        num(level).lit(" ADDR").writeLine();
+    }
+    if (!parts) return;
+    static const char* const tags[] = {" ADR1 ", " ADR2 ", " CITY ", " STAE ", " POST ", " CTRY "};
+    Ref<BP> list = g.peekLines(3);
+    for (int i = 0; i < list->size() && i < 6; ++i) {
+        CharArray v = list->get(i);
+        if (len(v) == 0) continue;
+        num(level + 1).lit(tags[i]).val(v).writeLine();
+    }
 }
 
 // Empty address lines (the blank line that parts phone numbers from the address, say) are left
@@ -100,13 +140,11 @@ void RX::writeLines(int level, const char* tag, const BP& lines) {
 void RX::writeAddressLines(PA& g, int level) {
     Ref<BP> lines = g.peekLines(0);
     if (lines && lines->size() > 0) {
-        writeLines(level, " ADDR ", *lines);
+        writeAddress(level, lines.get(), g);
         return;
     }
     CharArray place = line(g, 7);
-    if (len(place) == 0) return;
-    BP& parts = parsePLAC(place);
-    if (parts.size() > 0) writeLines(level, " ADDR ", parts);
+    writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
 }
 
 void RX::writeResiAddress(PA& n, int level) {
