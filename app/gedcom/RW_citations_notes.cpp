@@ -548,6 +548,16 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
                 struc.set(entry, copyField(sl, aftertagpos));
                 result = true;
             }
+            // A part too long for one line goes on in CONC lines one level deeper (as our own
+            // export writes it); they join the part without a blank.
+            CharArray l2;
+            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
+                if (getTag(l2).str() != u"CONC" || !hasValue(*this, l2)) continue;
+                bz.reset();
+                bz.append(struc.get(entry)).append(l2, aftertagpos);
+                struc.set(entry, bz.getChars());
+                result = true;
+            }
         } else if (s == u"ADR3" || s == u"ADR4" || s == u"ADR5") {
             if (hv) {
                 bz.reset();

@@ -176,14 +176,15 @@ void exportFile(PL& pl, const std::string& path) {
     out->close();
 }
 
-// Addresses given only or partly as structured parts: a repository, a residence and an event.
+// Addresses given only or partly as structured parts: a repository (with a part continued on a
+// CONC line), a residence and an event.
 const char* const kSmallFile =
     "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5\n"
     "0 @I1@ INDI\n1 NAME Ann /Lee/\n"
     "1 RESI\n2 ADDR\n3 CITY Pearland\n3 STAE TX\n3 POST 77584\n3 CTRY USA\n"
     "1 BIRT\n2 DATE 1900\n2 PLAC Leeds\n2 ADDR 1 Main Street\n3 ADR1 Flat 2\n3 ADR2 Block B\n3 ADR3 Wing C\n"
     "3 CITY Leeds\n3 POST LS1\n"
-    "0 @R1@ REPO\n1 NAME Office\n1 ADDR\n2 CITY Wake@@field\n2 CTRY England\n"
+    "0 @R1@ REPO\n1 NAME Office\n1 ADDR\n2 CITY Wake@@field\n2 CTRY Eng\n3 CONC land\n3 NOTE x\n"
     "0 TRLR\n";
 
 }  // namespace
