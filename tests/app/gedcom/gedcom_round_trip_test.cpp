@@ -6,6 +6,7 @@
 #include <fstream>
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <regex>
 #include <sstream>
@@ -26,7 +27,7 @@ struct Counts {
     bool operator==(const Counts&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& o, const Counts& c) {
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const Counts& c) {
     return o << c.persons << " persons, " << c.couples << " couples, " << c.names << " names, " << c.events
              << " events";
 }
@@ -192,13 +193,23 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     //   the export writes them as one NAME value, whose surnames but the last the import marks as
     //   not in use ("/Workman Grant/" comes back "/(Workman) Grant/"); a surname "Jr" between the
     //   slashes is read back as the title Jr.
-    // - Queen: the import drops a final full stop of every name word, so a forename ".." loses one
-    //   each round; a forename or surname holding ";" (from a GIVN or SURN line) is split by the
-    //   NAME value's separators.
-    static const std::set<std::string> nameGaps = {"bourbon.ged", "IrishKings-ansi.ged", "pres2020.ged", "Queen.ged"};
+    // - bourbon: nicknames (from NICK lines) are written in the NAME value and come back as
+    //   forenames of no name type (not compared here: the NAME values match but for the surname).
+    // - Queen: a name word holding "/" ("King/Duke", a SURN value "/") splits the exported NAME
+    //   value at the wrong place; a surname holding ";" (from a SURN line) is split by the NAME
+    //   value's separators and its neighbours' in-use marks move; the import drops a final full
+    //   stop of every name word, so a forename ".." loses one each round.
+    static const std::map<std::string, std::string> nameGaps = {
+        {"bourbon.ged", "surnames in use of several NAME lines come back as not in use"},
+        {"IrishKings-ansi.ged", "surnames in use of several NAME lines come back as not in use"},
+        {"pres2020.ged", "surnames in use of several NAME lines come back as not in use; a surname Jr comes back as a title"},
+        {"Queen.ged", "name words holding \"/\" split the NAME value; surnames holding \";\" are split; a final full stop "
+                      "of a name word is dropped each round"},
+    };
     std::ostringstream what;
     what << again.names << " name records, " << loaded.names << " before; NAME values " << names;
-    if (nameGaps.count(GetParam())) GTEST_SKIP() << "names are not read back as exported: " << what.str();
+    if (auto gap = nameGaps.find(GetParam()); gap != nameGaps.end())
+        GTEST_SKIP() << "names are not read back as exported (" << gap->second << "): " << what.str();
     ADD_FAILURE() << what.str();
 }
 
