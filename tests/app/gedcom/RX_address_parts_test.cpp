@@ -8,11 +8,14 @@
 
 #include "app/gedcom/gedcom_loader.h"
 #include "platform/io/file_streams.h"
+#include "tests/app/gedcom/gedcom_round_trip_support.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 
 using namespace stirpola;
 using namespace vexomir;
 using stirpola::testing_support::GedcomWriterFixture;
+using stirpola::testing_support::exportGedcomFile;
+using stirpola::testing_support::importGedcomFile;
 
 using Lines = std::vector<std::string>;
 
@@ -152,30 +155,6 @@ std::vector<std::string> structuredAddresses(PL& pl) {
     return out;
 }
 
-Ref<PL> importFile(const std::string& path) {
-    PlainGedcomWindow win;
-    win.persons = make<PL>();
-    win.persons->setFastMode(true);
-    win.persons->setFileName(String::fromUtf8(path));
-    RW rw;
-    RW::setRunLogSink([](const String&) {});
-    GedcomPass pass = loadGedcomFile(rw, win, String::fromUtf8(path));
-    RW::setRunLogSink({});
-    EXPECT_TRUE(pass.trlrFound) << path;
-    win.persons->setFastMode(false);
-    return win.persons;
-}
-
-void exportFile(PL& pl, const std::string& path) {
-    auto out = make<OutputStreamWriter>(make<FileOutputStream>(String::fromUtf8(path)), String("UTF8"));
-    RX rx;
-    GedcomExportFile file;
-    file.shortName = String("out.ged");
-    rx.setFiles(pl, file, *out);
-    rx.writeGEDFile();
-    out->close();
-}
-
 // Addresses given only or partly as structured parts: a repository (with a part continued on a
 // CONC line), a residence and an event.
 const char* const kSmallFile =
@@ -205,13 +184,13 @@ TEST(RXAddressPartsRoundTrip, ImportExportImportKeepsStructuredParts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        Ref<PL> first = importFile(c.path);
+        Ref<PL> first = importGedcomFile(c.path);
         std::vector<std::string> before = structuredAddresses(*first);
         for (const auto& e : c.expected)
             EXPECT_NE(std::find(before.begin(), before.end(), e), before.end()) << e;
         std::string out = (dir / "out.ged").string();
-        exportFile(*first, out);
-        Ref<PL> second = importFile(out);
+        exportGedcomFile(*first, out, "out.ged");
+        Ref<PL> second = importGedcomFile(out);
         EXPECT_EQ(structuredAddresses(*second), before);
     }
     std::filesystem::remove_all(dir);

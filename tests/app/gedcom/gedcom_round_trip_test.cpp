@@ -12,12 +12,15 @@
 #include <sstream>
 
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "tests/app/gedcom/gedcom_round_trip_support.h"
 #include "app/gedcom/gedcom_loader.h"
 #include "platform/io/file_streams.h"
 #include "app/model/PC_record_constants.h"
 
 using namespace stirpola;
 using namespace vexomir;
+using stirpola::testing_support::exportGedcomFile;
+using stirpola::testing_support::importGedcomFile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -127,31 +130,6 @@ std::string difference(const std::vector<std::string>& a, const std::vector<std:
            " | " + (onlyB.empty() ? "" : onlyB[0]);
 }
 
-/// A new store loaded from a GEDCOM file by the record reader.
-Ref<PL> importFile(const std::string& path) {
-    PlainGedcomWindow win;
-    win.persons = make<PL>();
-    win.persons->setFastMode(true);
-    win.persons->setFileName(String::fromUtf8(path));
-    RW rw;
-    RW::setRunLogSink([](const String&) {});
-    GedcomPass pass = loadGedcomFile(rw, win, String::fromUtf8(path));
-    RW::setRunLogSink({});
-    EXPECT_TRUE(pass.trlrFound) << path;
-    win.persons->setFastMode(false);
-    return win.persons;
-}
-
-void exportFile(PL& pl, const fs::path& path) {
-    auto out = make<OutputStreamWriter>(make<FileOutputStream>(String::fromUtf8(path.string())), String("UTF8"));
-    RX rx;
-    GedcomExportFile file;
-    file.shortName = String::fromUtf8(path.filename().string());
-    rx.setFiles(pl, file, *out);
-    rx.writeGEDFile();
-    out->close();
-}
-
 class GedcomRoundTrip : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -168,16 +146,16 @@ protected:
 
 TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     std::string source = std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + GetParam();
-    Ref<PL> first = importFile(source);
+    Ref<PL> first = importGedcomFile(source);
     Counts loaded = count(*first);
     fs::path a = dir / "a.ged", b = dir / "b.ged";
-    exportFile(*first, a);
+    exportGedcomFile(*first, a.string(), a.filename().string());
 
-    Ref<PL> second = importFile(a.string());
+    Ref<PL> second = importGedcomFile(a.string());
     Counts again = count(*second);
     EXPECT_EQ(again.persons, loaded.persons);
     EXPECT_EQ(again.couples, loaded.couples);
-    exportFile(*second, b);
+    exportGedcomFile(*second, b.string(), b.filename().string());
     EXPECT_EQ(again.events, loaded.events);
     Export first_ = parseExport(readFile(a)), second_ = parseExport(readFile(b));
     EXPECT_EQ(second_.records.size(), first_.records.size());
