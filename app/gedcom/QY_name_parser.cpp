@@ -83,25 +83,6 @@ const std::unordered_map<std::u16string, std::u16string>& editFixes() {
     return m;
 }
 
-bool isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }
-
-bool isOr(const std::u16string& w) { return w.size() == 2 && upper(w[0]) == 'O' && upper(w[1]) == 'R'; }
-
-// A final ")" goes, and then a leading "(" too; true when both went.
-bool stripPair(std::u16string& w, char16_t open, char16_t close) {
-    if (w.empty() || w.back() != close) return false;
-    w.pop_back();
-    if (!w.empty() && w.front() == open) {
-        w.erase(0, 1);
-        return true;
-    }
-    return false;
-}
-
-void fullStop(std::u16string& w) {
-    if (!w.empty() && w.back() == '.') w.pop_back();
-}
-
 bool upperEquals(const CharArray& a, const std::u16string& b) {
     if (a.lengthOrZero() != static_cast<int>(b.size())) return false;
     for (size_t i = 0; i < b.size(); ++i)
@@ -122,6 +103,38 @@ bool QY::isNamePrefix(const std::u16string& w) { return namePrefixes().count(upp
 bool QY::isNamePrefix2(const std::u16string& w) { return namePrefixes2().count(upperOf(w)) > 0; }
 bool QY::isNameSuffix(const std::u16string& w) { return nameSuffixes().count(upperOf(w)) > 0; }
 bool QY::isSurnameParticle(const std::u16string& w) { return surnameParticles().count(upperOf(w)) > 0; }
+
+bool QY::isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }
+
+bool QY::isOr(const std::u16string& w) { return w.size() == 2 && upper(w[0]) == 'O' && upper(w[1]) == 'R'; }
+
+bool QY::stripPair(std::u16string& w, char16_t open, char16_t close) {
+    if (w.empty() || w.back() != close) return false;
+    w.pop_back();
+    if (!w.empty() && w.front() == open) {
+        w.erase(0, 1);
+        return true;
+    }
+    return false;
+}
+
+void QY::fullStop(std::u16string& w) {
+    if (!w.empty() && w.back() == '.') w.pop_back();
+}
+
+std::u16string QY::forenameWord(std::u16string t, bool& knownAs, bool& group2, bool singleQuotes) {
+    knownAs = group2 = false;
+    if (t.size() >= 2) {
+        char16_t a = t.front(), z = t.back();
+        if ((a == '"' && z == '"') || (a == '(' && z == ')') || (singleQuotes && a == '\'' && z == '\''))
+            knownAs = true;
+        else if (a == '[' && z == ']')
+            group2 = true;
+        if (knownAs || group2) t = t.substr(1, t.size() - 2);
+    }
+    fullStop(t);
+    return t;
+}
 
 std::u16string QY::editFix(const std::u16string& w) {
     auto it = editFixes().find(w);
@@ -350,14 +363,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     for (std::u16string t : w) {
         if (isUnknown(t) || (count > 0 && isOr(t))) continue;
         ++count;
-        bool knownAs = false, group2 = false;
-        if (t.size() >= 2) {
-            char16_t a = t.front(), z = t.back();
-            if ((a == '"' && z == '"') || (a == '(' && z == ')') || (a == '\'' && z == '\'')) knownAs = true;
-            else if (a == '[' && z == ']') group2 = true;
-            if (knownAs || group2) t = t.substr(1, t.size() - 2);
-        }
-        fullStop(t);
+        bool knownAs, group2;
+        t = forenameWord(t, knownAs, group2, true);
         if (t.empty() || found(person, FORENAMES, t)) continue;
         Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
         if (!rec) continue;
@@ -422,14 +429,8 @@ void QY::extractGIVN(const CharArray& line, int start, PA* person) {
     blank(line, start, u",");
     for (std::u16string t : words(line, start)) {
         if (isUnknown(t)) continue;
-        bool knownAs = false, group2 = false;
-        if (t.size() >= 2) {
-            char16_t a = t.front(), z = t.back();
-            if ((a == '"' && z == '"') || (a == '(' && z == ')')) knownAs = true;
-            else if (a == '[' && z == ']') group2 = true;
-            if (knownAs || group2) t = t.substr(1, t.size() - 2);
-        }
-        fullStop(t);
+        bool knownAs, group2;
+        t = forenameWord(t, knownAs, group2, false);
         if (t.empty() || found(person, FORENAMES, t)) continue;
         Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
         if (!rec) continue;

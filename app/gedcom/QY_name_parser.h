@@ -56,6 +56,19 @@ public:
     /// The replacement of a title spelling ("MR" -> "Mr", "M.D" -> "MD"), matched exactly, or the
     /// word itself.
     static std::u16string editFix(const std::u16string& w);
+    /// "?" and "(?)": a name word that stands for an unknown name and makes no record.
+    static bool isUnknown(const std::u16string& w);
+    /// "or" in any case: between two names it joins alternatives and makes no record.
+    static bool isOr(const std::u16string& w);
+    /// Takes a final close character off the word and, only then, a leading open one; true when
+    /// both went (the word was enclosed).
+    static bool stripPair(std::u16string& w, char16_t open, char16_t close);
+    /// Takes one final full stop off the word.
+    static void fullStop(std::u16string& w);
+    /// A forename word as read: an enclosing pair of double quotes or parentheses (and, in a NAME
+    /// value, single quotes) taken off as "known as", or of square brackets as the other name
+    /// group; then a final full stop.
+    static std::u16string forenameWord(std::u16string t, bool& knownAs, bool& group2, bool singleQuotes);
 
 private:
     using Words = std::vector<std::u16string>;

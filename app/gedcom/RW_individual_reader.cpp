@@ -212,14 +212,11 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
     return true;
 }
 
-bool readName(RW& rw, Indi& st, const CharArray& line) {
-    PA& person = st.person;
-    // A NAME value too long for one line goes on in CONC lines (the export writes them so): they
-    // are joined to it before the name is read.
-    CharArray value = line;
-    int start = rw.aftertagpos;
+// A value too long for one line goes on in CONC lines one level down (the export writes long
+// NAME, GIVN and SURN values so): they are joined to it before it is read.
+CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
     for (;;) {
-        CharArray c = rw.getRequestedLevel(st.lines, 2);
+        CharArray c = rw.getRequestedLevel(st.lines, level);
         if (c.isNull()) break;
         rw.getTag3A(c, st.tag);
         if (!RW::counted(st.tag, "CONC")) {
@@ -233,6 +230,13 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
         CharArray::copy(c, from, joined, value.length(), c.length() - from);
         value = joined;
     }
+    return value;
+}
+
+bool readName(RW& rw, Indi& st, const CharArray& line) {
+    PA& person = st.person;
+    int start = rw.aftertagpos;
+    CharArray value = joinContinuations(rw, st, line, 2);
     st.name = rw.qy->extractNAME(value, start, &person);
     for (;;) {
         CharArray l2 = rw.getRequestedLevel(st.lines, 2);
@@ -241,8 +245,8 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
         int p = rw.aftertagpos;
         const CharArray& t = st.tag;
         PA& noteHolder = st.name ? *st.name : person;
-        if (RW::counted(t, "GIVN")) rw.qy->extractGIVN(l2, p, &person);
-        else if (RW::counted(t, "SURN")) rw.qy->extractSURN(l2, p, &person);
+        if (RW::counted(t, "GIVN")) rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
+        else if (RW::counted(t, "SURN")) rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
         else if (RW::counted(t, "NPFX")) rw.qy->extractNPFX(l2, p, &person);
         else if (RW::counted(t, "NSFX") || RW::counted(t, "TITL")) rw.qy->extractNSFX(l2, p, &person);
         else if (RW::counted(t, "SPFX")) rw.qy->extractSPFX(l2, p, &person);

@@ -140,7 +140,21 @@ private:
     void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
 
     // INDI pieces
-    void writeNameLine(PA& p, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx);
+    /// Which NAME line or sub-line gives each of a person's forenames and surnames, so that an
+    /// import reads them back as stored (see planNames).
+    struct NameLine {
+        std::vector<Ref<PA>> surnames;  ///< between the slashes of the NAME value
+        std::vector<Ref<PA>> surn;      ///< on a SURN line under it: surnames no NAME value gives back
+    };
+    struct NamePlan {
+        std::vector<Ref<PA>> valueForenames;  ///< forenames of the first NAME value
+        std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
+    };
+    NamePlan planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const;
+    void writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx);
+    void writeForenames(const std::vector<Ref<PA>>& forenames);
+    void writeSurnamesOnly(const std::vector<Ref<PA>>& surnames);
+    void writeSurnLine(const NameLine& line);
     void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles);
     void writeGivenNames(const std::vector<Ref<PA>>& forenames);
     void appendForename(PA& g, bool first);

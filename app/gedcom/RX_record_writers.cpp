@@ -1,4 +1,5 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <string>
 #include <vector>
 
 #include "app/gedcom/QY_name_parser.h"
@@ -41,29 +42,108 @@ CharArray unwrap(CharArray t, char16_t open, char16_t close) {
     return t;
 }
 
+using U16 = std::u16string;
+
+U16 u16(const CharArray& a) { return len(a) == 0 ? U16() : U16(a.data(), a.data() + a.length()); }
+
+/// True when the text holds one of the characters, or a blank when blanks count.
+bool holds(const U16& s, const char16_t* chars, bool blanks) {
+    for (char16_t c : s) {
+        if (blanks && c <= 0x20) return true;
+        for (const char16_t* b = chars; *b; ++b)
+            if (c == *b) return true;
+    }
+    return false;
+}
+
+// What the import does to a NAME value before it reads words: "/" ends the forename part and the
+// surname part, ",;:{}" become blanks, and so do "<" and ">" in the surname part.
+constexpr const char16_t* FORENAME_BREAKS = u"/,;:{}";
+constexpr const char16_t* SURNAME_BREAKS = u"/,;:{}<>";
+
+/// A title word where the import takes title words off a name part: in front of the forenames
+/// (prefix) or at the end of a part (suffix), once ")" with its "(" and a final full stop are off.
+bool titleWord(U16 w, bool prefix, bool prefix2) {
+    QY::stripPair(w, u'(', u')');
+    QY::fullStop(w);
+    if (w.empty()) return true;
+    return prefix ? QY::isNamePrefix(w) || (prefix2 && QY::isNamePrefix2(w)) : QY::isNameSuffix(w);
+}
+
 /// True when the import reads every word of a title text at its place in the NAME value as a title
-/// (a prefix in front of the forenames, a suffix right after the surname), once it has taken off a
-/// closing ")" with its "(" and a final full stop, as it does.
+/// (a prefix in front of the forenames, a suffix right after the surname).
 bool readsAsTitle(const CharArray& t, bool prefix) {
-    if (len(t) == 0) return true;
-    std::u16string text(t.data(), t.data() + t.length());
+    U16 text = u16(t);
     size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] <= 0x20) ++i;
         if (i >= text.size()) break;
         size_t b = i;
         while (i < text.size() && text[i] > 0x20) ++i;
-        std::u16string w = text.substr(b, i - b);
-        if (!w.empty() && w.back() == u')') {
-            w.pop_back();
-            if (!w.empty() && w.front() == u'(') w.erase(0, 1);
-        }
-        if (!w.empty() && w.back() == u'.') w.pop_back();
-        if (w.empty()) continue;
-        bool title = prefix ? QY::isNamePrefix(w) || QY::isNamePrefix2(w) : QY::isNameSuffix(w);
-        if (!title) return false;
+        if (!titleWord(text.substr(b, i - b), prefix, true)) return false;
     }
     return true;
+}
+
+/// The word the name line writes for a forename, without its other spellings ("" for none).
+U16 forenameWritten(const PA& g, const CharArray& stored) {
+    CharArray t = unwrap(unwrap(unwrap(stored, u'"', u'"'), u'(', u')'), u'[', u']');
+    if (len(t) == 0) return {};
+    U16 w = u16(t);
+    if (g.type4 == 1) w = u'"' + w + u'"';
+    if (g.type3 == 2) w = u'(' + w + u')';
+    return w;
+}
+
+/// True when the import reads the forename back from its word in a NAME value as the name line
+/// means it: the text without an enclosing pair of quotes or brackets, which the name line leaves
+/// off. The parentheses of a name not in use are left out of the comparison: the import does not
+/// read that mark of a forename (it would read them as "known as").
+bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
+    CharArray cleaned = unwrap(unwrap(unwrap(stored, u'"', u'"'), u'(', u')'), u'[', u']');
+    U16 t = u16(cleaned);
+    if (t.empty()) return true;  // writes its marks at most, and nothing comes back either way
+    if (holds(t, FORENAME_BREAKS, true) || QY::isUnknown(t) || (!first && QY::isOr(t))) return false;
+    U16 w = g.type4 == 1 ? u'"' + t + u'"' : t;
+    bool knownAs, group2;
+    return QY::forenameWord(w, knownAs, group2, true) == t;
+}
+
+/// How a surname's word is read back.
+enum class SurnameWord {
+    Fits,      ///< in a NAME value wherever it stands (or by no line as stored: the NAME value then
+               ///< gives the text that the next round keeps)
+    Alone,     ///< as stored only as the one word of a NAME value's surname part (a title word,
+               ///< "or", a particle)
+    SurnOnly   ///< as stored only from a SURN line (it holds "/" or a separator of the NAME value)
+};
+
+SurnameWord surnameWord(const PA& h, const CharArray& stored) {
+    U16 t = u16(stored);
+    if (t.empty()) return SurnameWord::Fits;
+    CharArray cleaned = strip(strip(stored, u'[', u']'), u'(', u')');
+    if (len(cleaned) == 0) return SurnameWord::Fits;
+    bool notInUse = h.type3 == 2;
+    U16 w = notInUse ? u'(' + u16(cleaned) + u')' : u16(cleaned);
+    // The NAME value and the SURN line read a surname word alike: ")" with its "(", "]" with its
+    // "[", a final full stop.
+    bool parenthesised = false;
+    U16 back = w;
+    if (!QY::isUnknown(back)) {
+        parenthesised = QY::stripPair(back, u'(', u')');
+        QY::stripPair(back, u'[', u']');
+        QY::fullStop(back);
+    }
+    bool readsBack = back == t && !QY::isUnknown(w);
+    U16 prefix = u16(h.user && h.user->size() > 2 ? h.user->get(2) : CharArray());
+    bool nameValue = !holds(t, SURNAME_BREAKS, true) && !holds(prefix, SURNAME_BREAKS, false);
+    if (nameValue && readsBack && parenthesised == notInUse) {
+        if (QY::isOr(back) || QY::isSurnameParticle(back) || QY::isNamePrefix(back) || QY::isNameSuffix(back))
+            return SurnameWord::Alone;
+        return SurnameWord::Fits;
+    }
+    if (readsBack && !holds(t, u",<>", true) && !holds(prefix, u",<>", false)) return SurnameWord::SurnOnly;
+    return SurnameWord::Fits;
 }
 
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
@@ -89,11 +169,23 @@ void RX::writeGEDIndividual(PA& p) {
         for (int i = 0; i < s->size(); ++i)
             if (auto r = rec(s->get(i))) surnames.push_back(r);
 
+    NamePlan plan = planNames(forenames, surnames);
     std::vector<Ref<PA>> npfx, nsfx;
-    writeNameLine(p, npfx, nsfx);
+    writeNameLine(p, plan, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(forenames);
     writeNamePieces("2 NSFX ", nsfx);
+    writeSurnLine(plan.lines.front());
+    // Further NAME lines repeat the forenames, which the import does not make twice, so that other
+    // programs show them as whole names.
+    for (size_t i = 1; i < plan.lines.size(); ++i) {
+        lit("1 NAME ");
+        writeForenames(plan.valueForenames);
+        lit(plan.valueForenames.empty() ? "/" : " /");
+        writeSurnamesOnly(plan.lines[i].surnames);
+        lit("/").writeLine();
+        writeSurnLine(plan.lines[i]);
+    }
     writeNameCitations(prefixTitles);
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
@@ -143,10 +235,61 @@ void RX::writeGEDIndividual(PA& p) {
     writeRecordTrailer(&p);
 }
 
+// The import reads a NAME value by words and marks only the last surname of each NAME line in use,
+// so one NAME value cannot give back every name as stored. The plan:
+// - The first NAME value gives the forenames up to the first one it cannot carry (a word holding
+//   "/" or a separator, "or" after the first, a text the import would change, a title word in
+//   front or at the end); those from there on are given by the GIVN line alone, which the import
+//   adds after the NAME value's forenames, in order.
+// - The surnames are cut into runs that end at a surname in use; the first run goes in the first
+//   NAME value, each further run on a NAME line of its own with the same forenames. A surname that the import reads as
+//   stored only when it stands alone (a title word, "or", a particle) gets a NAME line of its own.
+//   A person of two NAME lines "/Workman/" and "/Grant/" thus keeps both surnames in use.
+// - A surname that no NAME value gives back (it holds "/" or a separator) goes on a SURN line under
+//   the NAME line before it, which the import reads right after that line's surnames.
+// - A name whose text is "?" or "(?)" is not written: the import reads that word as "unknown" and
+//   makes no name of it.
+RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const {
+    NamePlan plan;
+    std::vector<Ref<PA>> given;
+    for (auto& g : forenames)
+        if (!QY::isUnknown(u16(line(*g, 1)))) given.push_back(g);
+    size_t k = 0;
+    while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], 1), k == 0)) ++k;
+    auto written = [&](size_t i) { return forenameWritten(*given[i], line(*given[i], 1)); };
+    if (k > 0 && titleWord(written(0), true, true)) k = 0;
+    while (k > 0 && titleWord(written(k - 1), false, false)) --k;
+    plan.valueForenames.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
+
+    plan.lines.emplace_back();
+    bool closed = false;  // the last line's run has ended: the next NAME surname starts a line
+    auto startLine = [&] {
+        plan.lines.emplace_back();
+        closed = false;
+    };
+    for (auto& r : surnames) {
+        PA& h = *r;
+        if (h.type2 == 5 || QY::isUnknown(u16(line(h, 1)))) continue;
+        SurnameWord how = surnameWord(h, line(h, 1));
+        NameLine* last = &plan.lines.back();
+        if (how == SurnameWord::SurnOnly) {
+            last->surn.push_back(r);
+            continue;
+        }
+        if (closed || !last->surn.empty() || (how == SurnameWord::Alone && !last->surnames.empty())) {
+            startLine();
+            last = &plan.lines.back();
+        }
+        last->surnames.push_back(r);
+        closed = how == SurnameWord::Alone || h.type3 != 2;
+    }
+    return plan;
+}
+
 // A title that the import would not read back as a title at its place in the NAME value (a prefix
 // "Baron" would become a forename, a suffix "Count" the start of a married-name text) is left out of
 // the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles.
-void RX::writeNameLine(PA& p, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
+void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
     lit("1 NAME");
     std::vector<Ref<PA>> infix, postfix;
     if (auto t = p.peekIds(10)) {
@@ -165,26 +308,37 @@ void RX::writeNameLine(PA& p, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& 
     }
     for (auto& r : infix) lit(" ").val(line(*r, 1));
     lit(" ");
-    bool first = true;
-    if (auto f = p.peekIds(8))
-        for (int i = 0; i < f->size(); ++i)
-            if (auto r = rec(f->get(i))) {
-                appendForename(*r, first);
-                first = false;
-            }
+    writeForenames(plan.valueForenames);
     lit(" /");
-    first = true;
-    if (auto s = p.peekIds(9))
-        for (int i = 0; i < s->size(); ++i)
-            if (auto r = rec(s->get(i)); r && r->type2 != 5) {
-                appendSurname(*r, first);
-                first = false;
-            }
+    writeSurnamesOnly(plan.lines.front().surnames);
     lit("/");
     for (auto& r : postfix) lit(" ").val(line(*r, 1));
     CharArray married = PA::getSurnameNarrative(*persons_, &p, wbz_);
     if (len(married) > 0) lit(" ").val(married);
     writeLine();
+}
+
+void RX::writeSurnLine(const NameLine& line) {
+    if (line.surn.empty()) return;
+    lit("2 SURN ");
+    writeSurnamesOnly(line.surn);
+    writeLine();
+}
+
+void RX::writeForenames(const std::vector<Ref<PA>>& forenames) {
+    bool first = true;
+    for (auto& r : forenames) {
+        appendForename(*r, first);
+        first = false;
+    }
+}
+
+void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
+    bool first = true;
+    for (auto& r : surnames) {
+        appendSurname(*r, first);
+        first = false;
+    }
 }
 
 // The import takes name words that read like titles out of the NAME value ("Sir" in front, "VIII"
@@ -195,7 +349,7 @@ void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
     bool any = false;
     for (auto& g : forenames) {
         CharArray t = line(*g, 1);
-        if (len(t) == 0) continue;
+        if (len(t) == 0 || QY::isUnknown(u16(t))) continue;
         lit(any ? " " : "2 GIVN ").val(t);
         any = true;
     }

@@ -208,6 +208,10 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
         "0 @I2@ INDI\n"
         "1 NAME Maria Theresa Walburga Amalia /Habsburg\n"
         "2 CONC -Lothringen/\n"
+        "2 GIVN Maria Theresa Walburga Amalia Chris\n"
+        "3 CONC tina\n"
+        "2 SURN Este;\n"
+        "3 CONC Modena;\n"
         "1 SEX F\n");
     Ref<PA> p = l.rec("I1");
     auto notesOf = [&](int slot, int i) { return texts(l.get(ids(p->peekIds(slot))[i])->notes.get()); };
@@ -220,9 +224,12 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
     EXPECT_TRUE(notesOf(9, 0).empty());
 
     Ref<PA> q = l.rec("I2");
-    ASSERT_EQ(ids(q->peekIds(9)).size(), 1u);
+    // CONC lines under GIVN and SURN are joined to their values too.
+    ASSERT_EQ(ids(q->peekIds(9)).size(), 2u);
     EXPECT_EQ(l.user(ids(q->peekIds(9))[0], 1), "Habsburg-Lothringen");
-    EXPECT_EQ(ids(q->peekIds(8)).size(), 4u);
+    EXPECT_EQ(l.user(ids(q->peekIds(9))[1], 1), "Este;Modena;");
+    ASSERT_EQ(ids(q->peekIds(8)).size(), 5u);
+    EXPECT_EQ(l.user(ids(q->peekIds(8))[4], 1), "Christina");
     EXPECT_TRUE(texts(q->notes.get()).empty()) << "the CONC line is part of the name";
 }
 

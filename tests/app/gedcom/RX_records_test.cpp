@@ -216,6 +216,87 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     EXPECT_EQ(positions, (std::vector<int>{1, 3, 1, 3}));
 }
 
+// The import marks only the last surname of a NAME line in use, reads title words at the edges of a
+// name part as titles, blanks separators and ends a part at "/": the name lines are planned so that
+// every forename and surname comes back in its order, with its in-use mark (a SURN line gives
+// each surname it makes the mark in use).
+TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
+    struct Surname {
+        const char* text;
+        int use;
+    };
+    struct Case {
+        std::vector<const char*> forenames;
+        std::vector<Surname> surnames;
+        Lines expect;              // the name lines, from the first NAME line to the SEX line
+        std::vector<Surname> back;  // the surnames read back, with type3
+    } cases[] = {
+        {{"America"}, {{"Workman", 1}, {"Grant", 1}},
+         {"1 NAME America /Workman/", "2 GIVN America", "1 NAME America /Grant/"},
+         {{"Workman", 1}, {"Grant", 1}}},
+        {{"John"}, {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}},
+         {"1 NAME John /(Smith) Jones/", "2 GIVN John", "1 NAME John /(Brown)/"},
+         {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}}},
+        // A surname that reads as a title has a NAME value of its own, where the last word is a surname.
+        {{"Gerald"}, {{"Ford", 2}, {"Jr", 1}},
+         {"1 NAME Gerald /(Ford)/", "2 GIVN Gerald", "1 NAME Gerald /Jr/"},
+         {{"Ford", 2}, {"Jr", 1}}},
+        // A surname holding a separator goes on a SURN line under the NAME line before it.
+        {{"Ada"}, {{"Bagration", 1}, {"Artani;", 0}, {"Kartli", 1}},
+         {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/"},
+         {{"Bagration", 1}, {"Artani;", 1}, {"Kartli", 1}}},
+        {{}, {{"a/b", 2}}, {"1 NAME  //", "2 SURN (a/b)"}, {{"a/b", 1}}},
+        // Forenames from one holding "/" on, and all of them when the first reads as a title, come
+        // from the GIVN line alone; "?" stands for an unknown name and is not written.
+        {{"Aedd", "King/Duke", "Mawr", "?"}, {{"Cornwall", 1}},
+         {"1 NAME Aedd /Cornwall/", "2 GIVN Aedd King/Duke Mawr"}, {{"Cornwall", 1}}},
+        {{"King", "Arthur"}, {{"?", 1}, {"Pendragon", 1}},
+         {"1 NAME  /Pendragon/", "2 GIVN King Arthur"}, {{"Pendragon", 1}}},
+    };
+    int id = 1;
+    for (auto& c : cases) {
+        pl = make<PL>(101);
+        auto p = person(id, nullptr, nullptr);
+        int next = 10;
+        for (const char* f : c.forenames) {
+            auto g = add(PC::FORENAME, next);
+            text(*g, 1, f);
+            link(*p, 8, next++);
+        }
+        for (auto& h : c.surnames) {
+            auto r = add(PC::SURNAME, next);
+            text(*r, 1, h.text);
+            r->type3 = static_cast<int8_t>(h.use);
+            link(*p, 9, next++);
+        }
+        Lines l = record("0 @I1@ INDI");
+        Lines names(l.begin() + 1, std::find_if(l.begin(), l.end(), [](auto& x) { return x.rfind("1 SEX", 0) == 0; }));
+        EXPECT_EQ(names, c.expect) << c.expect[0];
+
+        testing_support::Bound b;
+        vexomir::BP rec;
+        for (auto& x : l) rec.add(String(x.c_str()));
+        b.rw.processGEDRecord(rec);
+        auto it = b.pl().getIndexIterator(PC::PERSON);
+        ASSERT_TRUE(it.hasNext());
+        Ref<PA> q = it.next();
+        std::vector<std::string> forenames, surnames, expectForenames, expectSurnames;
+        for (const char* f : c.forenames)
+            if (std::string(f) != "?") expectForenames.push_back(f);
+        for (auto& h : c.back) expectSurnames.push_back(std::string(h.text) + " " + std::to_string(h.use));
+        if (auto ids = q->peekIds(8))
+            for (int i = 0; i < ids->size(); ++i) forenames.push_back(testing_support::user(*b.pl().get(ids->get(i)), 1));
+        if (auto ids = q->peekIds(9))
+            for (int i = 0; i < ids->size(); ++i) {
+                auto r = b.pl().get(ids->get(i));
+                surnames.push_back(testing_support::user(*r, 1) + " " + std::to_string(r->type3));
+            }
+        EXPECT_EQ(forenames, expectForenames) << c.expect[0];
+        EXPECT_EQ(surnames, expectSurnames) << c.expect[0];
+        EXPECT_EQ(q->peekIds(10) ? q->peekIds(10)->size() : 0, 0) << c.expect[0];
+    }
+}
+
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     auto p = person(1, "Ann", "Lee");
     text(*p, 1, "Nan");
