@@ -148,6 +148,8 @@ private:
     };
     struct NamePlan {
         std::vector<Ref<PA>> valueForenames;  ///< forenames of the first NAME value
+        std::vector<Ref<PA>> givn;            ///< forenames of the GIVN line
+        std::vector<Ref<PA>> nicknames;       ///< forenames of a NICK line
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
     };
     NamePlan planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const;

@@ -109,6 +109,15 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
     return QY::forenameWord(w, knownAs, group2, true) == t;
 }
 
+/// True for a nickname that a NICK line gives back as stored: one word without the characters the
+/// import blanks there (",()"), enclosing quotes or a final full stop.
+bool nicknameFitsNickLine(const PA& g, const CharArray& stored) {
+    U16 t = u16(stored);
+    if (g.type2 != 2 || t.empty() || t.back() == u'"' || holds(t, u",()", true) || QY::isUnknown(t)) return false;
+    bool knownAs, group2;
+    return QY::forenameWord(t, knownAs, group2, false) == t && !knownAs && !group2;
+}
+
 /// How a surname's word is read back.
 enum class SurnameWord {
     Fits,      ///< in a NAME value wherever it stands (or by no line as stored: the NAME value then
@@ -173,7 +182,8 @@ void RX::writeGEDIndividual(PA& p) {
     std::vector<Ref<PA>> npfx, nsfx;
     writeNameLine(p, plan, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
-    writeGivenNames(forenames);
+    writeGivenNames(plan.givn);
+    writeNamePieces("2 NICK ", plan.nicknames);
     writeNamePieces("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
     // Further NAME lines repeat the forenames, which the import does not make twice, so that other
@@ -241,19 +251,27 @@ void RX::writeGEDIndividual(PA& p) {
 //   "/" or a separator, "or" after the first, a text the import would change, a title word in
 //   front or at the end); those from there on are given by the GIVN line alone, which the import
 //   adds after the NAME value's forenames, in order.
+// - Nicknames (forenames read from a NICK line) at the end of the forenames go on a NICK line of
+//   their own, as they came, and not in the NAME value or the GIVN line: read from the NAME value
+//   they would come back as plain forenames.
 // - The surnames are cut into runs that end at a surname in use; the first run goes in the first
-//   NAME value, each further run on a NAME line of its own with the same forenames. A surname that the import reads as
-//   stored only when it stands alone (a title word, "or", a particle) gets a NAME line of its own.
-//   A person of two NAME lines "/Workman/" and "/Grant/" thus keeps both surnames in use.
+//   NAME value, each further run on a NAME line of its own with the same forenames. A surname that
+//   the import reads as stored only when it stands alone (a title word, "or", a particle) gets a
+//   NAME line of its own. A person of two NAME lines "/Workman/" and "/Grant/" thus keeps both
+//   surnames in use.
 // - A surname that no NAME value gives back (it holds "/" or a separator) goes on a SURN line under
 //   the NAME line before it, which the import reads right after that line's surnames.
 // - A name whose text is "?" or "(?)" is not written: the import reads that word as "unknown" and
 //   makes no name of it.
 RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const {
     NamePlan plan;
-    std::vector<Ref<PA>> given;
+    std::vector<Ref<PA>>& given = plan.givn;
     for (auto& g : forenames)
         if (!QY::isUnknown(u16(line(*g, 1)))) given.push_back(g);
+    size_t nick = given.size();
+    while (nick > 0 && nicknameFitsNickLine(*given[nick - 1], line(*given[nick - 1], 1))) --nick;
+    plan.nicknames.assign(given.begin() + static_cast<std::ptrdiff_t>(nick), given.end());
+    given.resize(nick);
     size_t k = 0;
     while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], 1), k == 0)) ++k;
     auto written = [&](size_t i) { return forenameWritten(*given[i], line(*given[i], 1)); };

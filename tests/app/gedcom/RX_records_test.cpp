@@ -16,6 +16,29 @@ using Lines = std::vector<std::string>;
 
 namespace {
 CharArray ca(const char* s) { return String(s).toCharArray(); }
+
+/// A record's lines read back by the import, and the first person it made.
+struct ReadBack {
+    testing_support::Bound b;
+    Ref<PA> person;
+    explicit ReadBack(const Lines& lines) {
+        vexomir::BP rec;
+        for (auto& x : lines) rec.add(String(x.c_str()));
+        b.rw.processGEDRecord(rec);
+        auto it = b.pl().getIndexIterator(PC::PERSON);
+        if (it.hasNext()) person = it.next();
+    }
+    /// The name records of a person slot, each as `text(record)`.
+    template <class F>
+    std::vector<std::string> names(int slot, F text) {
+        std::vector<std::string> out;
+        if (auto ids = person->peekIds(slot))
+            for (int i = 0; i < ids->size(); ++i) out.push_back(text(*b.pl().get(ids->get(i))));
+        return out;
+    }
+};
+
+std::string nameText(PA& r) { return testing_support::user(r, 1); }
 }  // namespace
 
 class RXDriver : public GedcomWriterFixture {};
@@ -195,25 +218,12 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
               (Lines{"1 NAME Sir William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Baron",
                      "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX Count"}));
 
-    testing_support::Bound b;
-    vexomir::BP rec;
-    for (auto& x : l) rec.add(String(x.c_str()));
-    b.rw.processGEDRecord(rec);
-    auto it = b.pl().getIndexIterator(PC::PERSON);
-    ASSERT_TRUE(it.hasNext());
-    Ref<PA> q = it.next();
-    auto texts = [&](int slot) {
-        std::vector<std::string> out;
-        if (auto ids = q->peekIds(slot))
-            for (int i = 0; i < ids->size(); ++i) out.push_back(testing_support::user(*b.pl().get(ids->get(i)), 1));
-        return out;
-    };
-    EXPECT_EQ(texts(8), (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
-    EXPECT_EQ(texts(9), (std::vector<std::string>{"Gascoigne"}));
-    EXPECT_EQ(texts(10), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
-    std::vector<int> positions;
-    for (int i = 0; i < q->peekIds(10)->size(); ++i) positions.push_back(b.pl().get(q->peekIds(10)->get(i))->type2);
-    EXPECT_EQ(positions, (std::vector<int>{1, 3, 1, 3}));
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    EXPECT_EQ(back.names(8, nameText), (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
+    EXPECT_EQ(back.names(9, nameText), (std::vector<std::string>{"Gascoigne"}));
+    EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
+    EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
 }
 
 // The import marks only the last surname of a NAME line in use, reads title words at the edges of a
@@ -273,28 +283,43 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
         Lines names(l.begin() + 1, std::find_if(l.begin(), l.end(), [](auto& x) { return x.rfind("1 SEX", 0) == 0; }));
         EXPECT_EQ(names, c.expect) << c.expect[0];
 
-        testing_support::Bound b;
-        vexomir::BP rec;
-        for (auto& x : l) rec.add(String(x.c_str()));
-        b.rw.processGEDRecord(rec);
-        auto it = b.pl().getIndexIterator(PC::PERSON);
-        ASSERT_TRUE(it.hasNext());
-        Ref<PA> q = it.next();
-        std::vector<std::string> forenames, surnames, expectForenames, expectSurnames;
+        ReadBack back(l);
+        ASSERT_TRUE(back.person);
+        std::vector<std::string> expectForenames, expectSurnames;
         for (const char* f : c.forenames)
             if (std::string(f) != "?") expectForenames.push_back(f);
         for (auto& h : c.back) expectSurnames.push_back(std::string(h.text) + " " + std::to_string(h.use));
-        if (auto ids = q->peekIds(8))
-            for (int i = 0; i < ids->size(); ++i) forenames.push_back(testing_support::user(*b.pl().get(ids->get(i)), 1));
-        if (auto ids = q->peekIds(9))
-            for (int i = 0; i < ids->size(); ++i) {
-                auto r = b.pl().get(ids->get(i));
-                surnames.push_back(testing_support::user(*r, 1) + " " + std::to_string(r->type3));
-            }
-        EXPECT_EQ(forenames, expectForenames) << c.expect[0];
-        EXPECT_EQ(surnames, expectSurnames) << c.expect[0];
-        EXPECT_EQ(q->peekIds(10) ? q->peekIds(10)->size() : 0, 0) << c.expect[0];
+        EXPECT_EQ(back.names(8, nameText), expectForenames) << c.expect[0];
+        EXPECT_EQ(back.names(9, [](PA& r) { return nameText(r) + " " + std::to_string(r.type3); }), expectSurnames)
+            << c.expect[0];
+        EXPECT_TRUE(back.names(10, nameText).empty()) << c.expect[0];
     }
+}
+
+// Nicknames read from a NICK line go back on one when they end the forenames; one among other
+// forenames stays in the NAME value in quotes ("known as").
+TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
+    auto p = person(1, "Louis", "Capet");
+    auto nickname = [&](int id, const char* t) {
+        auto g = add(PC::FORENAME, id);
+        text(*g, 1, t);
+        g->type2 = 2;
+        g->type4 = 1;
+        link(*p, 8, id);
+    };
+    nickname(103, "Le");
+    nickname(104, "Grand");
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand"}));
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    auto kinds = [](PA& r) { return nameText(r) + " " + std::to_string(r.type2) + std::to_string(r.type4); };
+    EXPECT_EQ(back.names(8, kinds), (std::vector<std::string>{"Louis 00", "Le 21", "Grand 21"}));
+
+    p->getObjIds(8)->removeAll();
+    for (int id : {103, 101}) link(*p, 8, id);
+    l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis"}));
 }
 
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
