@@ -157,7 +157,8 @@ private:
     void writeForenames(const std::vector<Ref<PA>>& forenames);
     void writeSurnamesOnly(const std::vector<Ref<PA>>& surnames);
     void writeSurnLine(const NameLine& line);
-    void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles);
+    /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
+    void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end = true);
     void writeGivenNames(const std::vector<Ref<PA>>& forenames);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);

@@ -183,7 +183,14 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameLine(p, plan, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn);
-    writeNamePieces("2 NICK ", plan.nicknames);
+    // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
+    bool appellation = len(line(p, 1)) > 0;
+    if (!plan.nicknames.empty()) {
+        writeNamePieces("2 NICK ", plan.nicknames, false);
+        if (appellation) lit(" ").val(line(p, 1));
+        writeLine();
+        appellation = false;
+    }
     writeNamePieces("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
     // Further NAME lines repeat the forenames, which the import does not make twice, so that other
@@ -200,7 +207,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
     writeNameNotes("2 NOTE Notes for Given Names", forenames);
-    if (len(line(p, 1)) > 0) lit("2 NICK ").val(line(p, 1)).writeLine();
+    if (appellation) lit("2 NICK ").val(line(p, 1)).writeLine();
     writeNameCitations(surnames);
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
@@ -374,7 +381,7 @@ void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
     if (any) writeLine();
 }
 
-void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles) {
+void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end) {
     bool any = false;
     for (auto& r : titles) {
         CharArray t = line(*r, 1);
@@ -384,7 +391,7 @@ void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles) {
         val(t);
         any = true;
     }
-    if (any) writeLine();
+    if (any && end) writeLine();
 }
 
 void RX::appendForename(PA& g, bool first) {

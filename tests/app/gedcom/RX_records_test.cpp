@@ -315,6 +315,11 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     ASSERT_TRUE(back.person);
     auto kinds = [](PA& r) { return nameText(r) + " " + std::to_string(r.type2) + std::to_string(r.type4); };
     EXPECT_EQ(back.names(8, kinds), (std::vector<std::string>{"Louis 00", "Le 21", "Grand 21"}));
+    text(*p, 1, "Sun King");
+    l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand Sun King"}))
+        << "the appellation joins the one NICK line";
+    text(*p, 1, "");
 
     p->getObjIds(8)->removeAll();
     for (int id : {103, 101}) link(*p, 8, id);
