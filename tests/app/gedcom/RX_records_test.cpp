@@ -198,12 +198,7 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
 // come back from NPFX and NSFX lines.
 TEST_F(RXIndividual, NamesReadBackAsWritten) {
     auto p = person(1, "William", "Gascoigne");
-    auto addForename = [&](int id, const char* t) {
-        auto g = add(PC::FORENAME, id);
-        text(*g, 1, t);
-        g->type5 = 1;
-        link(*p, 8, id);
-    };
+    auto addForename = [&](int id, const char* t) { forename(*p, id, t); };
     addForename(103, "VIII");
     addForename(104, "Peronne?)");
     addForename(105, "(Miss");
@@ -268,11 +263,7 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
         pl = make<PL>(101);
         auto p = person(id, nullptr, nullptr);
         int next = 10;
-        for (const char* f : c.forenames) {
-            auto g = add(PC::FORENAME, next);
-            text(*g, 1, f);
-            link(*p, 8, next++);
-        }
+        for (const char* f : c.forenames) forename(*p, next++, f);
         for (auto& h : c.surnames) {
             auto r = add(PC::SURNAME, next);
             text(*r, 1, h.text);
@@ -301,11 +292,9 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
 TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     auto p = person(1, "Louis", "Capet");
     auto nickname = [&](int id, const char* t) {
-        auto g = add(PC::FORENAME, id);
-        text(*g, 1, t);
+        auto g = forename(*p, id, t);
         g->type2 = 2;
         g->type4 = 1;
-        link(*p, 8, id);
     };
     nickname(103, "Le");
     nickname(104, "Grand");

@@ -63,6 +63,15 @@ protected:
         return p;
     }
 
+    /// A forename record `id` with the text, added to the end of the person's forenames.
+    vexomir::Ref<PA> forename(PA& p, int id, const char* t) {
+        auto g = add(PC::FORENAME, id);
+        text(*g, 1, t);
+        g->type5 = 1;
+        link(p, 8, id);
+        return g;
+    }
+
     /// A private event with its global event (holding `tag` in line 5) and an optional address.
     vexomir::Ref<PA> event(int id, const char* tag = "") {
         auto e = add(PC::PRIVATEEVENT, id);
