@@ -74,7 +74,6 @@ public:
         auto block = std::allocate_shared<Block>(
             array_detail::StorageAllocator<Block>(static_cast<size_t>(n) * sizeof(T)), n);
         data_ = std::shared_ptr<T[]>(block, block->elements());
-        len_ = n;
     }
     static Array make(int n) { return Array(n); }
     /// A new array copied from [first, first+n).
@@ -91,14 +90,14 @@ public:
     /// The length; throws NullError on a null handle.
     int length() const {
         if (!data_) throw NullError("array is null");
-        return len_;
+        return count();
     }
     /// The length, or 0 for a null handle.
-    int lengthOrZero() const noexcept { return data_ ? len_ : 0; }
+    int lengthOrZero() const noexcept { return data_ ? count() : 0; }
 
     T& operator[](int i) const {
         if (!data_) throw NullError("array is null");
-        if (static_cast<unsigned>(i) >= static_cast<unsigned>(len_)) throw IndexError(i);
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(count())) throw IndexError(i);
         return data_[i];
     }
     /// Unchecked element pointer (for bulk work after the caller has checked the range).
@@ -107,28 +106,30 @@ public:
         return data_.get();
     }
     T* begin() const { return data(); }
-    T* end() const { return data() + len_; }
+    T* end() const { return data() + count(); }
 
     /// True when both handles name the same storage (identity, as ==  on references).
     bool same(const Array& o) const noexcept { return data_ == o.data_; }
 
     /// A new array with the same elements.
-    Array clone() const { return of(data(), len_); }
+    Array clone() const { return of(data(), length()); }
     /// A new array of n elements: the first min(n, length) copied, the rest zero.
     Array copyOf(int n) const {
+        int len = length();
         Array a(n);
-        std::copy(data(), data() + std::min(n, len_), a.data_.get());
+        std::copy(data(), data() + std::min(n, len), a.data_.get());
         return a;
     }
     /// A new array of [from, to).
     Array copyOfRange(int from, int to) const {
         if (from < 0 || from > length()) throw IndexError(from);
         if (to < from) throw ArgumentError(std::to_string(from) + " > " + std::to_string(to));
+        int len = length();
         Array a(to - from);
-        std::copy(data() + from, data() + std::min(to, len_), a.data_.get());
+        std::copy(data() + from, data() + std::min(to, len), a.data_.get());
         return a;
     }
-    void fill(const T& v) const { std::fill(data(), data() + len_, v); }
+    void fill(const T& v) const { std::fill(data(), data() + length(), v); }
     void fill(int from, int to, const T& v) const {
         checkRange(from, to - from);
         std::fill(data() + from, data() + to, v);
@@ -156,8 +157,15 @@ public:
     }
 
 private:
+    /// The element count, kept in the storage header right before the elements (every array is
+    /// made by Array(n)): a handle is then just the shared pointer, 16 bytes instead of 24, which
+    /// counts for a system that holds millions of short texts and lists of them.
+    int count() const noexcept {
+        using Block = array_detail::Storage<T>;
+        return (reinterpret_cast<const Block*>(data_.get()) - 1)->n;
+    }
+
     std::shared_ptr<T[]> data_;
-    int len_ = 0;
 };
 
 using CharArray = Array<char16_t>;
