@@ -124,8 +124,11 @@ PL::A* PL::newEntry(int id, const Ref<PA>& r) {
         empty_ = e->next;
         e->next = nullptr;
     } else {
-        pool_.push_back(std::make_unique<A>());
-        e = pool_.back().get();
+        if (poolUsed_ == kPoolBlock) {
+            pool_.push_back(std::make_unique<A[]>(kPoolBlock));
+            poolUsed_ = 0;
+        }
+        e = &pool_.back()[poolUsed_++];
     }
     e->hash = id;
     e->value = r;

@@ -37,11 +37,11 @@ public:
     /// counts the list's records).
     struct A {
         int hash = 0;
+        bool dying = false;  // its RECORD_DELETED is being sent; it is unlinked right after
         Ref<PA> value;
         A* next = nullptr;
         A* fwd = nullptr;
         A* bkd = nullptr;
-        bool dying = false;  // its RECORD_DELETED is being sent; it is unlinked right after
     };
 
     /// The store's listeners in registration order. Not owning: a listener that is an Object is
@@ -256,7 +256,12 @@ private:
     int capacity_ = 0;
     A* empty_ = nullptr;
     A index_[64];
-    std::vector<std::unique_ptr<A>> pool_;  // owns every entry ever made
+    // Owns every entry ever made, in blocks of kPoolBlock (one heap block per entry would cost
+    // the allocator's overhead and a pointer here for each of a large file's million records);
+    // entries never move, and poolUsed_ of the last block are handed out.
+    static constexpr int kPoolBlock = 1024;
+    std::vector<std::unique_ptr<A[]>> pool_;
+    int poolUsed_ = kPoolBlock;
     bool changed_ = false;
     bool fastmode_ = false;
     int dropped_ = 0;
