@@ -28,11 +28,34 @@ void LineListBase::il(int need) {
     int n = static_cast<int>(static_cast<unsigned>(len) + static_cast<unsigned>(grow));
     if (n < 0) throw NegativeSizeError(std::to_string(n));
     if (!lines_.isNull()) {
-        Array<CharArray> bigger(n);
+        // A new array at every growth of the capacity, as a caller handed the old one by sort()
+        // may rely on.
+        Array<CharArray> bigger(physicalFor(need, lines_.length(), n));
         for (int i = 0; i < k_; ++i) bigger[i] = lines_[i];
         lines_ = bigger;
     }
     cap_ = n;
+}
+
+namespace {
+// Lists with a small capacity get all of it at their first line (most never grow); beyond it the
+// array doubles, never past the capacity.
+constexpr int kFirstRoom = 16;
+}  // namespace
+
+int LineListBase::physicalFor(int need, int len, int cap) {
+    int n = len == 0 ? (cap <= kFirstRoom ? cap : kFirstRoom) : (len > cap / 2 ? cap : len * 2);
+    if (n < 4) n = 4;
+    if (n < need) n = need;
+    return n < cap ? n : cap;
+}
+
+void LineListBase::growRoom(int need) {
+    int len = lines_.lengthOrZero();
+    Array<CharArray> bigger(physicalFor(need, len, cap_));
+    // Every old entry moves, those past the size too (the array is the one sort() hands out).
+    for (int i = 0; i < len; ++i) bigger[i] = std::move(lines_[i]);
+    lines_ = bigger;
 }
 
 void LineListBase::check(int i) const {
@@ -54,13 +77,13 @@ CharArray LineListBase::charsOf(const String& s) {
 
 void LineListBase::appendRaw(CharArray c) {
     il(k_ + 1);
-    materialize();
+    room(k_ + 1);
     lines_[k_++] = std::move(c);
 }
 
 void LineListBase::insertRaw(int i, CharArray c) {
     il(k_ + 1);
-    materialize();
+    room(k_ + 1);
     for (int p = k_; p > i; --p) lines_[p] = std::move(lines_[p - 1]);
     ++k_;
     lines_[i] = std::move(c);

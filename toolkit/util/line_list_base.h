@@ -147,11 +147,16 @@ protected:
 
     /// Ensures a capacity of at least `need`, growing by at least the increment.
     void il(int need);
-    /// Makes the line array real (capacity() null lines) when it is not yet.
-    void materialize() {
-        if (lines_.isNull()) lines_ = Array<CharArray>(cap_);
+    /// Makes the line array as long as capacity() (the caller is handed the array itself).
+    void materialize() { room(cap_); }
+    /// Makes the line array at least `need` long (need <= capacity()); see lines_.
+    void room(int need) {
+        if (lines_.lengthOrZero() < need) growRoom(need);
     }
     void check(int i) const;
+    void growRoom(int need);
+    /// Length of a new line array that must hold `need` lines, from an old one of `len`.
+    static int physicalFor(int need, int len, int cap);
     void appendRaw(CharArray c);
     void insertRaw(int i, CharArray c);
     /// Where merge puts c: the index of the line c goes before, or size() to append.
@@ -161,7 +166,11 @@ protected:
     static CharArray copyRange(const CharArray& c, int from, int n);
     static CharArray charsOf(const String& s);
 
-    Array<CharArray> lines_;  ///< null until the first line is stored; then cap_ long
+    /// Null until the first line is stored; then at most cap_ long and at least k_. A list grown by
+    /// its increment is often left with most of its room unused (a record's notes list of two
+    /// lines had room for eleven), so the array is lengthened only as lines arrive, within the
+    /// capacity, which stays what capacity() reports and how the list grows.
+    Array<CharArray> lines_;
     int k_ = 0;
     int cap_ = 1;
     int incr_ = 1;

@@ -272,3 +272,31 @@ TEST(BP, FreshListBeforeAndAtItsFirstLine) {
     f.conc(ch("x"));
     EXPECT_EQ(lines(f), (V{"", "", "x"}));
 }
+
+// The line array is lengthened as lines arrive, within the capacity: lines must survive each
+// lengthening, and sort() must still hand out an array as long as the capacity.
+TEST(BP, LinesKeptWhileTheArrayCatchesUpWithTheCapacity) {
+    for (int initial : {1, 3, 40, 100}) {
+        SCOPED_TRACE(initial);
+        BP l(initial, 10);
+        V want;
+        for (int i = 0; i < 45; ++i) {
+            std::string s = std::to_string(100 + i);
+            if (i % 2)
+                l.add(ch(s.c_str()));
+            else
+                l.insert(l.size(), ch(s.c_str()));
+            want.push_back(s);
+            if (i == 2) l.remove(1);
+            if (i == 2) want.erase(want.begin() + 1);
+        }
+        EXPECT_EQ(lines(l), want);
+        Array<CharArray> own = l.sort();
+        EXPECT_EQ(own.length(), l.capacity());
+        EXPECT_EQ(String::fromChars(own[0]), String("100"));
+        if (l.size() < l.capacity()) {
+            l.add(ch("999"));
+            EXPECT_TRUE(l.sort().same(own));
+        }
+    }
+}
