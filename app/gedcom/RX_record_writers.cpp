@@ -85,11 +85,16 @@ bool readsAsTitle(const CharArray& t, bool prefix) {
     return true;
 }
 
+/// A name of the name group "group 2" alone is written in square brackets, as the import reads
+/// it; a forename known as, written in quotes, cannot carry them too.
+bool bracketed(const PA& r, bool forename) { return r.type5 == 2 && !(forename && r.type4 == 1); }
+
 /// The word the name line writes for a forename, without its other spellings ("" for none).
 U16 forenameWritten(const PA& g, const CharArray& stored) {
     CharArray t = unwrap(unwrap(unwrap(stored, u'"', u'"'), u'(', u')'), u'[', u']');
     if (len(t) == 0) return {};
     U16 w = u16(t);
+    if (bracketed(g, true)) w = u'[' + w + u']';
     if (g.type4 == 1) w = u'"' + w + u'"';
     if (g.type3 == 2) w = u'(' + w + u')';
     return w;
@@ -104,7 +109,7 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
     U16 t = u16(cleaned);
     if (t.empty()) return true;  // writes its marks at most, and nothing comes back either way
     if (holds(t, FORENAME_BREAKS, true) || QY::isUnknown(t) || (!first && QY::isOr(t))) return false;
-    U16 w = g.type4 == 1 ? u'"' + t + u'"' : t;
+    U16 w = g.type4 == 1 ? u'"' + t + u'"' : bracketed(g, true) ? u'[' + t + u']' : t;
     bool knownAs, group2;
     return QY::forenameWord(w, knownAs, group2, true) == t;
 }
@@ -132,18 +137,19 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
     if (t.empty()) return SurnameWord::Fits;
     CharArray cleaned = strip(strip(stored, u'[', u']'), u'(', u')');
     if (len(cleaned) == 0) return SurnameWord::Fits;
-    bool notInUse = h.type3 == 2;
-    U16 w = notInUse ? u'(' + u16(cleaned) + u')' : u16(cleaned);
+    bool notInUse = h.type3 == 2, group2 = bracketed(h, false);
+    U16 w = group2 ? u'[' + u16(cleaned) + u']' : u16(cleaned);
+    if (notInUse) w = u'(' + w + u')';
     // The NAME value and the SURN line read a surname word alike: ")" with its "(", "]" with its
     // "[", a final full stop.
-    bool parenthesised = false;
+    bool parenthesised = false, inBrackets = false;
     U16 back = w;
     if (!QY::isUnknown(back)) {
         parenthesised = QY::stripPair(back, u'(', u')');
-        QY::stripPair(back, u'[', u']');
+        inBrackets = QY::stripPair(back, u'[', u']');
         QY::fullStop(back);
     }
-    bool readsBack = back == t && !QY::isUnknown(w);
+    bool readsBack = back == t && inBrackets == group2 && !QY::isUnknown(w);
     U16 prefix = u16(h.user && h.user->size() > 2 ? h.user->get(2) : CharArray());
     bool nameValue = !holds(t, SURNAME_BREAKS, true) && !holds(prefix, SURNAME_BREAKS, false);
     if (nameValue && readsBack && parenthesised == notInUse) {
@@ -375,7 +381,9 @@ void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
     for (auto& g : forenames) {
         CharArray t = line(*g, 1);
         if (len(t) == 0 || QY::isUnknown(u16(t))) continue;
-        lit(any ? " " : "2 GIVN ").val(t);
+        lit(any ? " " : "2 GIVN ");
+        if (bracketed(*g, true)) lit("[").val(unwrap(t, u'[', u']')).lit("]");
+        else val(t);
         any = true;
     }
     if (any) writeLine();
@@ -404,7 +412,9 @@ void RX::appendForename(PA& g, bool first) {
     t = unwrap(t, u'(', u')');
     t = unwrap(t, u'[', u']');
     if (had && len(t) == 0) return;
+    if (bracketed(g, true)) lit("[");
     val(t);
+    if (bracketed(g, true)) lit("]");
     if (g.type4 == 1) lit("\"");
     if (g.type3 == 2) lit(")");
     if (auto other = g.peekLines(1)) {
@@ -432,7 +442,8 @@ void RX::appendSurname(PA& h, bool first) {
     t = strip(t, u'[', u']');
     t = strip(t, u'(', u')');
     if (had && len(t) == 0) return;
-    val(t);
+    if (bracketed(h, false)) lit("[").val(t).lit("]");
+    else val(t);
     if (h.type3 == 2) lit(")");
     if (auto other = h.peekLines(1))
         for (int i = 0; i < other->size(); ++i)

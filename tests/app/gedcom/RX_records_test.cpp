@@ -316,6 +316,24 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis"}));
 }
 
+// A name of the second name group alone is written in square brackets and read back into it.
+TEST_F(RXIndividual, SecondNameGroupInSquareBrackets) {
+    auto p = person(1, "Herleva", nullptr);
+    forename(*p, 103, "Arlette")->type5 = 2;
+    auto h = add(PC::SURNAME, 104);
+    text(*h, 1, "Mistress");
+    h->type3 = 2;
+    h->type5 = 2;
+    link(*p, 9, 104);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Herleva [Arlette] /([Mistress])/", "2 GIVN Herleva [Arlette]"}));
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    auto marks = [](PA& r) { return nameText(r) + " " + std::to_string(r.type3) + std::to_string(r.type5); };
+    EXPECT_EQ(back.names(8, marks), (std::vector<std::string>{"Herleva 11", "Arlette 12"}));
+    EXPECT_EQ(back.names(9, marks), (std::vector<std::string>{"Mistress 22"}));
+}
+
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     auto p = person(1, "Ann", "Lee");
     text(*p, 1, "Nan");

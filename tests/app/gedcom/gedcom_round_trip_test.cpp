@@ -34,9 +34,18 @@ struct Counts {
              << " events";
 }
 
+/// The name records count without those whose text is the word "?" or "(?)": such a word stands for
+/// an unknown name, which the import reads as no name, so the export does not write it.
 Counts count(PL& pl) {
     auto n = [&](char16_t t) { return pl.indexKeysToIntArray(t).length(); };
-    return {n(PC::PERSON), n(PC::COUPLE), n(PC::FORENAME) + n(PC::SURNAME) + n(PC::TITLE), n(PC::PRIVATEEVENT)};
+    int names = 0;
+    for (char16_t t : {PC::FORENAME, PC::SURNAME, PC::TITLE})
+        for (auto it = pl.getIndexIterator(t); it.hasNext();) {
+            Ref<PA> r = it.next();
+            std::string text = r->user && r->user->size() > 1 ? String::fromChars(r->user->get(1)).toUtf8() : "";
+            if (text != "?" && text != "(?)") ++names;
+        }
+    return {n(PC::PERSON), n(PC::COUPLE), names, n(PC::PRIVATEEVENT)};
 }
 
 std::string readFile(const fs::path& p) {
@@ -159,6 +168,7 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     Counts again = count(*second);
     EXPECT_EQ(again.persons, loaded.persons);
     EXPECT_EQ(again.couples, loaded.couples);
+    EXPECT_EQ(again.names, loaded.names);
     exportGedcomFile(*second, b.string(), b.filename().string());
     EXPECT_EQ(again.events, loaded.events);
     Export first_ = parseExport(readFile(a)), second_ = parseExport(readFile(b));
@@ -167,9 +177,7 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     EXPECT_EQ(records, "") << "records";
 
     std::string names = difference(first_.names, second_.names);
-    // The NAME values are compared, not the number of name records: a name that is only quotation
-    // marks or brackets, or the word "?" for an unknown name, is not written and so not read back.
-    EXPECT_EQ(names, "") << "NAME values; " << again.names << " name records, " << loaded.names << " before";
+    EXPECT_EQ(names, "") << "NAME values";
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, GedcomRoundTrip,
