@@ -36,18 +36,27 @@ struct alignas(alignof(T) > alignof(int) ? alignof(T) : alignof(int)) Storage {
     T* elements() noexcept { return reinterpret_cast<T*>(this + 1); }
 };
 
-/// Allocates the shared count's block with `extra` bytes of element room behind it.
+/// Element room, in bytes, that the next StorageAllocator::allocate on this thread adds to the
+/// shared count's block. Array(n) sets it right before its one allocation; allocate takes it and
+/// clears it. Passing it this way keeps the allocator empty, so the shared count's block does not
+/// carry the size for the rest of the array's life (8 bytes on every text).
+inline thread_local size_t pendingExtra = 0;
+
+/// Allocates the shared count's block with pendingExtra bytes of element room behind it.
 template <class U>
 struct StorageAllocator {
     using value_type = U;
-    size_t extra;
-    explicit StorageAllocator(size_t e) noexcept : extra(e) {}
+    StorageAllocator() noexcept = default;
     template <class V>
-    StorageAllocator(const StorageAllocator<V>& o) noexcept : extra(o.extra) {}
-    U* allocate(size_t k) { return static_cast<U*>(::operator new(k * sizeof(U) + extra)); }
+    StorageAllocator(const StorageAllocator<V>&) noexcept {}
+    U* allocate(size_t k) {
+        size_t extra = pendingExtra;
+        pendingExtra = 0;
+        return static_cast<U*>(::operator new(k * sizeof(U) + extra));
+    }
     void deallocate(U* p, size_t) noexcept { ::operator delete(p); }
     template <class V>
-    bool operator==(const StorageAllocator<V>& o) const noexcept { return extra == o.extra; }
+    bool operator==(const StorageAllocator<V>&) const noexcept { return true; }
 };
 
 }  // namespace array_detail
@@ -71,8 +80,8 @@ public:
     explicit Array(int n) {
         if (n < 0) throw NegativeSizeError(std::to_string(n));
         using Block = array_detail::Storage<T>;
-        auto block = std::allocate_shared<Block>(
-            array_detail::StorageAllocator<Block>(static_cast<size_t>(n) * sizeof(T)), n);
+        array_detail::pendingExtra = static_cast<size_t>(n) * sizeof(T);
+        auto block = std::allocate_shared<Block>(array_detail::StorageAllocator<Block>(), n);
         data_ = std::shared_ptr<T[]>(block, block->elements());
     }
     static Array make(int n) { return Array(n); }
