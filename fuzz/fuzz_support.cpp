@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frame/services/file_window_services.h"
+#include "app/services/file_window_services.h"
 #include "app/gedcom/RW_record_reader.h"
 
 namespace stirpola::fuzz {

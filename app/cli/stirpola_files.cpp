@@ -10,8 +10,8 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
-#include "app/frame/services/file_window_services.h"
-#include "app/frame/services/frame_services.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
 #include "platform/io/file.h"
 #include "platform/io/text_writer.h"
 #include "platform/sys/clock.h"

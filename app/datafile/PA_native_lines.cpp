@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/datafile/native_layouts.h"
-#include "app/frame/services/file_window_services.h"
+#include "app/services/file_window_services.h"
 
 namespace stirpola {
 

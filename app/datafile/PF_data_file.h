@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/frame/services/file_window_services.h"
+#include "app/services/file_window_services.h"
 #include "app/gedcom/RW_record_reader.h"
 #include "app/gedcom/gedcom_load_target.h"
 #include "app/model/PL_record_store.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/datafile/PA_native_lines.h"
-#include "app/frame/services/file_window_services.h"
+#include "app/services/file_window_services.h"
 
 namespace stirpola::native_layouts {
 

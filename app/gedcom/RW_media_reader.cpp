@@ -5,7 +5,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "platform/io/file.h"
 

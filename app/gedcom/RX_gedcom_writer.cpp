@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
 

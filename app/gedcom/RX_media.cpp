@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/io/file.h"

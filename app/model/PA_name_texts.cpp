@@ -1,5 +1,5 @@
 // app/model/PA_name_texts.cpp - person name texts, culture, address and couple texts, best parent couple.
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
 #include "app/model/buffer_fit.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/system.h"

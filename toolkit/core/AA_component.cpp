@@ -6,7 +6,7 @@
 #include "platform/event/event_queue.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "toolkit/core/AA_component.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

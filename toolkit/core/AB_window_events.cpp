@@ -3,7 +3,7 @@
 #include "platform/event/events.h"
 #include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/IW_popup_owner.h"
 
 namespace vexomir {

@@ -5,7 +5,7 @@
 
 #include "platform/event/events.h"
 #include "platform/lang/lang_rules.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/line_layout.h"
 
 namespace vexomir {

@@ -7,7 +7,7 @@
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IE_veto_holder.h"
 #include "toolkit/core/IJ_key_receivers.h"
-#include "toolkit/core/IR_generic_receiver.h"
+#include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 
 namespace vexomir {

@@ -2,7 +2,7 @@
 #include "toolkit/core/desktop_parts.h"
 
 #include "platform/event/events.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

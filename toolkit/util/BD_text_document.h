@@ -5,7 +5,7 @@
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_object.h"
 #include "platform/lang/lang_string.h"
-#include "toolkit/core/IR_generic_receiver.h"
+#include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/util/AN_text_position.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/receiver_list.h"

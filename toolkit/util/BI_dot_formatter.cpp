@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/lang/lang_rules.h"
-#include "toolkit/core/FA_file_reader.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FA_file_reader.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

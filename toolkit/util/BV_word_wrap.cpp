@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

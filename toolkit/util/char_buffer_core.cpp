@@ -6,7 +6,7 @@
 
 #include "platform/lang/lang_rules.h"
 #include "platform/sys/system.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

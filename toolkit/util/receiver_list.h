@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "toolkit/core/IR_generic_receiver.h"
+#include "toolkit/util/IR_generic_receiver.h"
 
 namespace vexomir {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/datafile/PA_native_lines.h"
-#include "app/frame/services/file_window_services.h"
+#include "app/services/file_window_services.h"
 #include "platform/io/text_writer.h"
 
 namespace stirpola::testing {

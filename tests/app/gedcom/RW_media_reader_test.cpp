@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "tests/app/gedcom/rw_test_support.h"
 

@@ -1,7 +1,7 @@
 // tests/app/model/PA_name_texts_test.cpp - person name texts, titles, culture, address and couple texts.
 #include <gtest/gtest.h>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "tests/app/model/model_fixture.h"
 
 namespace stirpola {

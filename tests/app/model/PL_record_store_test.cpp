@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/services/frame_services.h"
+#include "app/services/frame_services.h"
 #include "platform/sys/clock.h"
 #include "platform/text/time_zone.h"
 #include "tests/app/model/model_test_util.h"

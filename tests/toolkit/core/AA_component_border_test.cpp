@@ -6,7 +6,7 @@
 #include "platform/gfx/image.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/AH_theme.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace vexomir;
 

@@ -6,7 +6,7 @@
 #include "platform/event/events.h"
 #include "platform/gfx/image.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace vexomir;
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "toolkit/core/IR_generic_receiver.h"
+#include "toolkit/util/IR_generic_receiver.h"
 
 struct CountingReceiver : vexomir::Object, vexomir::IR {
     int calls = 0;

@@ -1,7 +1,7 @@
 // tests/toolkit/util/mono_font.h - the monospaced test font: every char has one advance.
 #pragma once
 #include "platform/gfx/font.h"
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir::testsupport {
 

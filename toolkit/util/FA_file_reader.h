@@ -1,4 +1,4 @@
-// toolkit/core/FA_file_reader.h - FA, the file helper: existence tests, signatures, whole-file line reading and writing.
+// toolkit/util/FA_file_reader.h - FA, the file helper: existence tests, signatures, whole-file line reading and writing.
 #pragma once
 #include <memory>
 

@@ -1,5 +1,5 @@
-// toolkit/core/AX_font_metrics_table.cpp - keys, chains, growth and the free list of AX.
-#include "toolkit/core/AX_font_metrics_table.h"
+// toolkit/util/AX_font_metrics_table.cpp - keys, chains, growth and the free list of AX.
+#include "toolkit/util/AX_font_metrics_table.h"
 
 #include "platform/lang/lang_rules.h"
 

@@ -1,12 +1,12 @@
-// tests/toolkit/core/FB_static_services_test.cpp - font widths through the metrics table and the shared lock.
-#include "toolkit/core/FB_static_services.h"
+// tests/toolkit/util/FB_static_services_test.cpp - font widths through the metrics table and the shared lock.
+#include "toolkit/util/FB_static_services.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "../util/buffer_test_support.h"
-#include "../util/mono_font.h"
+#include "buffer_test_support.h"
+#include "mono_font.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/BZ_fixed_buffer.h"
 

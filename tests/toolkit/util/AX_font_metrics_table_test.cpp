@@ -1,9 +1,9 @@
-// tests/toolkit/core/AX_font_metrics_table_test.cpp - font keys, sizing, growth and the free list of the metrics table.
-#include "toolkit/core/AX_font_metrics_table.h"
+// tests/toolkit/util/AX_font_metrics_table_test.cpp - font keys, sizing, growth and the free list of the metrics table.
+#include "toolkit/util/AX_font_metrics_table.h"
 
 #include <gtest/gtest.h>
 
-#include "toolkit/core/FB_static_services.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace vexomir;
 

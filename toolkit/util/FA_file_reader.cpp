@@ -1,5 +1,5 @@
-// toolkit/core/FA_file_reader.cpp - the file helper's tests, signatures, line reading and writing and folder operations.
-#include "toolkit/core/FA_file_reader.h"
+// toolkit/util/FA_file_reader.cpp - the file helper's tests, signatures, line reading and writing and folder operations.
+#include "toolkit/util/FA_file_reader.h"
 
 #include <iostream>
 #include <mutex>

@@ -1,5 +1,5 @@
-// tests/toolkit/core/FA_file_reader_test.cpp - the file helper: reading and writing lines, signatures, folder operations.
-#include "toolkit/core/FA_file_reader.h"
+// tests/toolkit/util/FA_file_reader_test.cpp - the file helper: reading and writing lines, signatures, folder operations.
+#include "toolkit/util/FA_file_reader.h"
 
 #include <gtest/gtest.h>
 

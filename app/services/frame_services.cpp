@@ -1,5 +1,5 @@
-// app/frame/services/frame_services.cpp - default settings, and the logging message sink.
-#include "app/frame/services/frame_services.h"
+// app/services/frame_services.cpp - default settings, and the logging message sink.
+#include "app/services/frame_services.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,10 +1,10 @@
-// toolkit/core/FB_static_services.cpp - the font-metrics table and the measuring services.
-#include "toolkit/core/FB_static_services.h"
+// toolkit/util/FB_static_services.cpp - the font-metrics table and the measuring services.
+#include "toolkit/util/FB_static_services.h"
 
 #include <iostream>
 
 #include "platform/window/toolkit.h"
-#include "toolkit/core/AX_font_metrics_table.h"
+#include "toolkit/util/AX_font_metrics_table.h"
 
 namespace vexomir {
 

@@ -1,4 +1,4 @@
-// app/frame/services/file_window_services.h - what a file window's loading and saving ask of the frame: boxes, questions, file choice, progress, run log.
+// app/services/file_window_services.h - what a file window's loading and saving ask of the frame: boxes, questions, file choice, progress, run log.
 #pragma once
 #include <cstdint>
 #include <deque>

@@ -1,4 +1,4 @@
-// toolkit/core/FB_static_services.h - FB, the toolkit's static services: font widths with a font-metrics cache.
+// toolkit/util/FB_static_services.h - FB, the toolkit's static services: font widths with a font-metrics cache.
 #pragma once
 #include <mutex>
 

@@ -1,4 +1,4 @@
-// toolkit/core/AX_font_metrics_table.h - AX, the chained table from font keys to font metrics.
+// toolkit/util/AX_font_metrics_table.h - AX, the chained table from font keys to font metrics.
 #pragma once
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-// toolkit/core/IR_generic_receiver.h - IR, the receiver interface of generic events, and its codes.
+// toolkit/util/IR_generic_receiver.h - IR, the receiver interface of generic events, and its codes.
 #pragma once
 
 #include "platform/lang/lang_object.h"

@@ -1,5 +1,5 @@
-// app/frame/services/file_window_services.cpp - the run log, the data-file settings and the window-free file window services.
-#include "app/frame/services/file_window_services.h"
+// app/services/file_window_services.cpp - the run log, the data-file settings and the window-free file window services.
+#include "app/services/file_window_services.h"
 
 #include <iostream>
 
