@@ -4,7 +4,8 @@
 #include "platform/event/events.h"
 #include "platform/lang/lang_rules.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/IJ_key_receivers.h"
+#include "toolkit/core/IJ_mnemonic_receiver.h"
+#include "toolkit/core/IK_action_key_receiver.h"
 
 namespace vexomir {
 

@@ -7,8 +7,10 @@
 
 #include "toolkit/core/AA_component.h"
 #include "platform/text/date_format.h"
-#include "toolkit/core/AM_key_bindings.h"
+#include "toolkit/core/AM_mnemonic_binding.h"
+#include "toolkit/core/AK_action_key_binding.h"
 #include "toolkit/core/AT_cursor_timer.h"
+#include "toolkit/core/IV_timer_receiver.h"
 #include "toolkit/core/IB_root_pane_host.h"
 #include "platform/window/cursor.h"
 

@@ -5,6 +5,7 @@
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/IW_popup_owner.h"
+#include "toolkit/core/IX_owned_popup.h"
 
 namespace vexomir {
 

@@ -1,5 +1,6 @@
 // toolkit/core/AT_cursor_timer.cpp - starting, stopping and ticking the timer on the event queue.
 #include "toolkit/core/AT_cursor_timer.h"
+#include "toolkit/core/IV_timer_receiver.h"
 
 #include "platform/event/event_queue.h"
 

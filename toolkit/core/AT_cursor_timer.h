@@ -1,19 +1,11 @@
-// toolkit/core/AT_cursor_timer.h - AT, the periodic timer whose ticks blink a root pane's text cursor, and its owner IV.
+// toolkit/core/AT_cursor_timer.h - AT, the periodic timer whose ticks blink a root pane's text cursor.
 #pragma once
 #include <mutex>
 
 #include "platform/lang/lang_object.h"
+#include "toolkit/core/IV_timer_receiver.h"
 
 namespace vexomir {
-
-class AT;
-
-/// The receiver of a timer's ticks.
-class IV {
-public:
-    virtual ~IV() = default;
-    virtual void timerTick(AT* source) = 0;
-};
 
 /// Ticks its owner after an initial delay and then periodically until stopped. The ticks run on
 /// the event thread (as event-queue timers on the platform's tick clock), because what they

@@ -6,7 +6,7 @@
 #include "platform/event/events.h"
 #include "platform/lang/lang_rules.h"
 #include "toolkit/util/FB_static_services.h"
-#include "toolkit/core/line_layout.h"
+#include "toolkit/core/LE_column_layout.h"
 
 namespace vexomir {
 

@@ -6,7 +6,8 @@
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IE_veto_holder.h"
-#include "toolkit/core/IJ_key_receivers.h"
+#include "toolkit/core/IJ_mnemonic_receiver.h"
+#include "toolkit/core/IK_action_key_receiver.h"
 #include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 

@@ -8,8 +8,9 @@
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/GA_desktop.h"
 #include "toolkit/core/LB_root_pane_layout.h"
-#include "toolkit/core/line_layout.h"
-#include "toolkit/core/role_layouts.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/core/LA_single_child_layout.h"
 
 namespace vexomir {
 

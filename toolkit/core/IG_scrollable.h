@@ -1,18 +1,11 @@
-// toolkit/core/IG_scrollable.h - IG, scrollable content, and IF, a scroll bar as that content sees it.
+// toolkit/core/IG_scrollable.h - IG, scrollable content shown in a scroll pane's portal.
 #pragma once
 
 #include "platform/gfx/geometry.h"
 #include "platform/lang/lang_array.h"
+#include "toolkit/core/IF_scroller.h"
 
 namespace vexomir {
-
-/// A scroll bar driving content: the content's offset (0 or negative, in pixels).
-class IF {
-public:
-    virtual ~IF() = default;
-    virtual void setSlavePosition(int position) = 0;
-    virtual int getSlavePosition() = 0;
-};
 
 /// Content shown in a scroll pane's portal. The bars are held weakly by the content; null when
 /// none is attached.

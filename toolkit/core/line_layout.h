@@ -1,4 +1,4 @@
-// toolkit/core/line_layout.h - the shared rules of the row and column layouts (LD, LE).
+// toolkit/core/line_layout.h - LineLayout, the shared rules of the row and column layouts (LD, LE).
 #pragma once
 #include <vector>
 
@@ -37,24 +37,6 @@ private:
     const char* duplicate_;
     std::vector<WeakRef<AA>> prf_;
     IntArray sizes_;  // one length per child index; null when not computed
-};
-
-/// The row layout: children side by side, left to right.
-class LD : public LineLayout {
-public:
-    LD() : LD(0, false) {}
-    explicit LD(int gap) : LD(gap, false) {}
-    LD(int gap, bool centreVertically) : LineLayout(false, gap, centreVertically, "LD object already added") {}
-    const char* className() const override { return "LD"; }
-};
-
-/// The column layout: children one under the other, top to bottom.
-class LE : public LineLayout {
-public:
-    LE() : LE(0, false) {}
-    explicit LE(int gap) : LE(gap, false) {}
-    LE(int gap, bool centreHorizontally) : LineLayout(true, gap, centreHorizontally, "LE object already added") {}
-    const char* className() const override { return "LE"; }
 };
 
 }  // namespace vexomir

@@ -3,7 +3,7 @@
 
 #include "platform/event/event_queue.h"
 #include "toolkit/core/AC_frame.h"
-#include "toolkit/core/line_layout.h"
+#include "toolkit/core/LD_row_layout.h"
 
 using namespace vexomir;
 

@@ -3,7 +3,8 @@
 
 #include "platform/event/events.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/IJ_key_receivers.h"
+#include "toolkit/core/IJ_mnemonic_receiver.h"
+#include "toolkit/core/IK_action_key_receiver.h"
 
 using namespace vexomir;
 

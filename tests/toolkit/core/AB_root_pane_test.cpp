@@ -8,6 +8,7 @@
 #include "platform/window/window_backend.h"
 #include "toolkit/core/AC_frame.h"
 #include "toolkit/core/IW_popup_owner.h"
+#include "toolkit/core/IX_owned_popup.h"
 
 using namespace vexomir;
 

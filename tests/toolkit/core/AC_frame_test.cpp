@@ -6,8 +6,8 @@
 #include "platform/gfx/image.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
-#include "toolkit/core/IJ_key_receivers.h"
-#include "toolkit/core/line_layout.h"
+#include "toolkit/core/IJ_mnemonic_receiver.h"
+#include "toolkit/core/LD_row_layout.h"
 
 using namespace vexomir;
 

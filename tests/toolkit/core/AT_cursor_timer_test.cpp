@@ -1,5 +1,6 @@
 // tests/toolkit/core/AT_cursor_timer_test.cpp - timer ticks on virtual time and the root pane's cursor blink.
 #include "toolkit/core/AT_cursor_timer.h"
+#include "toolkit/core/IV_timer_receiver.h"
 
 #include <gtest/gtest.h>
 

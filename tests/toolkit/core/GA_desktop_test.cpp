@@ -10,7 +10,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/window_backend.h"
 #include "toolkit/core/AC_frame.h"
-#include "toolkit/core/role_layouts.h"
+#include "toolkit/core/LA_single_child_layout.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
 

@@ -1,5 +1,8 @@
 // tests/toolkit/core/cell_layouts_test.cpp - cell placement, preferred sizes and registration errors of LI, LJ, LN and LK.
-#include "toolkit/core/cell_layouts.h"
+#include "toolkit/core/LI_labelled_form_layout.h"
+#include "toolkit/core/LJ_two_column_layout.h"
+#include "toolkit/core/LN_column_table_layout.h"
+#include "toolkit/core/LK_grid_layout.h"
 
 #include <gtest/gtest.h>
 

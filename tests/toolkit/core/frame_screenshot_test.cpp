@@ -10,7 +10,8 @@
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/EK_split_pane.h"
-#include "toolkit/core/line_layout.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
 
 using namespace vexomir;
 

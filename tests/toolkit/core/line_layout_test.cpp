@@ -1,5 +1,6 @@
 // tests/toolkit/core/line_layout_test.cpp - row and column layouts: shares, remainders, cuts, centring, preferred sizes.
-#include "toolkit/core/line_layout.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,14 @@
 // tests/toolkit/core/role_layouts_test.cpp - single-child corrections, scroll-pane and scroll-bar layouts, root-pane layout.
-#include "toolkit/core/role_layouts.h"
+#include "toolkit/core/LA_single_child_layout.h"
+#include "toolkit/core/LG_scroll_pane_layout.h"
+#include "toolkit/core/LF_scroll_bar_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/IG_scrollable.h"
+#include "toolkit/core/IF_scroller.h"
 
 using namespace vexomir;
 

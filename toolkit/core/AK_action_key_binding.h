@@ -1,4 +1,4 @@
-// toolkit/core/AM_key_bindings.h - AM, a mnemonic binding, and AK, an action-key binding, of a root pane.
+// toolkit/core/AK_action_key_binding.h - AK, an action-key binding of a root pane.
 #pragma once
 
 #include "platform/lang/lang_object.h"
@@ -6,23 +6,6 @@
 namespace vexomir {
 
 class AA;
-
-/// A menu or object mnemonic: the component (held weakly; it must implement IJ) and the key code
-/// (an upper-case letter or digit). Signals one press and one release per physical key stroke.
-class AM : public Object {
-public:
-    AM(AA* instance, int key) : instance(instance), key(key) {}
-    const char* className() const override { return "AM"; }
-    /// The press signal, only while unlocked; then locked until the release.
-    void performAction1();
-    /// The release signal, always; unlocks.
-    void performAction2();
-    String getString() const;
-
-    WeakRef<AA> instance;
-    int key;
-    bool unlocked = true;
-};
 
 /// An action key: component (it must implement IK), key, the exact modifiers and a focus
 /// condition (0 any; bits 1 is focus, 2 contains focus, 4 contained by focus; above 7 never).

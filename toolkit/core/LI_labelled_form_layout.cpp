@@ -1,0 +1,71 @@
+// toolkit/core/LI_labelled_form_layout.cpp - placement and preferred sizes of labelled forms in fixed cells.
+#include "toolkit/core/LI_labelled_form_layout.h"
+
+#include <algorithm>
+
+#include "toolkit/core/AA_component.h"
+
+namespace vexomir {
+
+void LI::updateSizes(int cellw, int cellh, int xspace, int yspace, int cellw0) {
+    cellw_ = cellw;
+    cellh_ = cellh;
+    xspace_ = xspace;
+    yspace_ = yspace;
+    cellw0_ = cellw0;
+    xspan_ = cellw + xspace;
+    yspan_ = cellh + yspace;
+    xadj_ = cellw0 - xspace - cellw;
+    xsize_ = -1;
+}
+
+void LI::addLayoutComponent(AA* child, const Constraint& c) {
+    IntArray cell;
+    if (!cellOf(c, 3, "LI", cell)) return;
+    ctab_.put(child, cell);
+    xsize_ = -1;
+}
+
+void LI::removeLayoutComponent(AA* child) {
+    ctab_.remove(child);
+    xsize_ = -1;
+}
+
+void LI::computeSize(AA* p) {
+    Insets in = p->getInsets();
+    int64_t right = 0, bottom = 0;
+    for (int i = 0; i < p->getComponentCount(); ++i) {
+        AA* c = p->getComponent(i).get();
+        if (c->doNotLayout()) continue;
+        IntArray cell = ctab_.get(c);
+        if (cell.isNull()) continue;
+        int64_t r = cell[0] == 0 ? cellw0_ : int64_t(cell[0] + cell[2]) * xspan_ + xadj_ - xspace_;
+        right = std::max(right, r);
+        bottom = std::max(bottom, int64_t(cell[1]) * yspan_ + cellh_);
+    }
+    xsize_ = capInt(right + in.left + in.right);
+    ysize_ = capInt(bottom + in.top + in.bottom);
+}
+
+void LI::layoutContainer(AA* p) {
+    if (xsize_ < 0) computeSize(p);
+    Insets in = p->getInsets();
+    for (int i = 0; i < p->getComponentCount(); ++i) {
+        AA* c = p->getComponent(i).get();
+        if (c->doNotLayout()) continue;
+        IntArray cell = ctab_.get(c);
+        if (cell.isNull()) continue;
+        int y = in.top + cell[1] * yspan_;
+        if (cell[0] == 0)
+            c->setBounds(in.left, y, cellw0_, cellh_);
+        else
+            c->setBounds(in.left + xadj_ + cell[0] * xspan_, y, cell[2] * xspan_ - xspace_, cellh_);
+    }
+}
+
+Dimension LI::preferredLayoutSize(AA* p) {
+    if (xsize_ < 0) computeSize(p);
+    return {xsize_, ysize_};
+}
+
+}  // namespace vexomir

@@ -1,0 +1,46 @@
+// toolkit/core/LJ_two_column_layout.cpp - placement and preferred sizes of two-column forms (a label column
+// and a filling second column.
+#include "toolkit/core/LJ_two_column_layout.h"
+
+#include <algorithm>
+
+#include "toolkit/core/AA_component.h"
+
+namespace vexomir {
+
+void LJ::addLayoutComponent(AA* child, const Constraint& c) {
+    IntArray cell;
+    if (cellOf(c, 2, "LJ", cell)) ctab_.put(child, cell);
+}
+
+void LJ::layoutContainer(AA* p) {
+    Insets in = p->getInsets();
+    int innerW = p->getWidth() - in.left - in.right;
+    for (int i = 0; i < p->getComponentCount(); ++i) {
+        AA* c = p->getComponent(i).get();
+        if (c->doNotLayout()) continue;
+        IntArray cell = ctab_.get(c);
+        if (cell.isNull()) continue;
+        int y = in.top + cell[0] * cellh_;
+        if (cell[1] == 0)
+            c->setBounds(in.left, y, cellw0_, cellh_);
+        else
+            c->setBounds(in.left + cellw0_, y, innerW - cellw0_, cellh_);
+    }
+}
+
+Dimension LJ::preferredLayoutSize(AA* p) {
+    Insets in = p->getInsets();
+    int64_t w = 0, h = 0;
+    for (int i = 0; i < p->getComponentCount(); ++i) {
+        AA* c = p->getComponent(i).get();
+        if (c->doNotLayout()) continue;
+        IntArray cell = ctab_.get(c);
+        if (cell.isNull()) continue;
+        if (cell[1] > 0) w = std::max<int64_t>(w, c->getPreferredSize().width);
+        h = std::max<int64_t>(h, int64_t(cell[0]) * cellh_ + cellh_);
+    }
+    return {capInt(w + cellw0_ + in.left + in.right), capInt(h + in.top + in.bottom)};
+}
+
+}  // namespace vexomir
