@@ -202,29 +202,8 @@ void CH::select(int index, bool repaintPage) {
 void CH::setSelectedIndex(int index) { select(index, true); }
 void CH::setSelectedIndex2(int index) { select(index, false); }
 
-void CH::addGenericReceiver(IR* r) {
-    if (!r) return;
-    for (const auto& e : sl_)
-        if (e.r == r) return;
-    auto* o = dynamic_cast<Object*>(r);
-    sl_.push_back(Receiver{r, WeakRef<Object>(o), o != nullptr});
-}
-
-void CH::removeGenericReceiver(IR* r) {
-    for (auto it = sl_.begin(); it != sl_.end(); ++it) {
-        if (it->r == r) {
-            sl_.erase(it);
-            return;
-        }
-    }
-}
-
-void CH::sendGenericEvent() {
-    // A receiver may unregister itself while being told: walk a copy.
-    std::vector<Receiver> copy = sl_;
-    for (const auto& e : copy)
-        if (!e.weak || e.life.get()) e.r->genericSignalled(this, IR::INDEX_VALUE_CHANGED);
-}
+// A receiver may unregister itself while being told: the pass walks a snapshot.
+void CH::sendGenericEvent() { sl_.sendToSnapshot(this, IR::INDEX_VALUE_CHANGED); }
 
 void CH::setMnemonics() {
     if (usectrl_) {

@@ -8,8 +8,8 @@
 #include "toolkit/core/IE_veto_holder.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 #include "toolkit/core/IK_action_key_receiver.h"
-#include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
+#include "toolkit/util/receiver_list.h"
 
 namespace vexomir {
 
@@ -66,8 +66,10 @@ public:
     /// As setSelectedIndex, without repainting the page shown.
     void setSelectedIndex2(int index);
     int getSelectedIndex() const { return selectedindex_; }
-    void addGenericReceiver(IR* r);
-    void removeGenericReceiver(IR* r);
+    /// Registers r once; null is ignored. A receiver that is no Object is trusted to outlive
+    /// its registration; one that is an Object is skipped once it has died.
+    void addGenericReceiver(IR* r) { sl_.add(r); }
+    void removeGenericReceiver(IR* r) { sl_.remove(r); }
     void sendGenericEvent();
     void setMnemonics();
     void repaintTab(int index);
@@ -122,12 +124,7 @@ private:
     bool recalc_ = true;
     int calcwidth_ = 0;
     IE* vetoholder_ = nullptr;
-    struct Receiver {
-        IR* r;
-        WeakRef<Object> life;  // empty for a receiver that is no Object: then trusted to outlive
-        bool weak;
-    };
-    std::vector<Receiver> sl_;
+    ReceiverList sl_{ReceiverList::ACCEPT_PLAIN};
     int16_t bordertopmargin_ = 5, tabIndent_ = 3, minchars_ = 3;
     bool constructed_ = false;
 };

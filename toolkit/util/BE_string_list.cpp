@@ -58,8 +58,8 @@ void BE::insertRaw(int i, String s) {
 }
 
 void BE::sendItemCountChanged() {
-    if (!sl_ || suppressIR_) return;
-    sl_->send(this, IR::LINE_COUNT_CHANGED);
+    if (suppressIR_) return;
+    sl_.send(this, IR::LINE_COUNT_CHANGED);
 }
 
 void BE::setMinimumSpace(int n) { il((n < 0 ? 0 : n) + 100); }
@@ -299,14 +299,6 @@ int BE::searchFor(const CharArray& c) {
     return -1;
 }
 
-void BE::addGenericReceiver(IR* r) {
-    if (!sl_) sl_ = std::make_unique<ReceiverList>();
-    sl_->add(r);
-}
-
-void BE::removeGenericReceiver(IR* r) {
-    if (sl_) sl_->remove(r);
-}
 
 void BE::setSuppressEvents(bool suppress) {
     suppressIR_ = suppress;

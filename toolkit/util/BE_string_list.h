@@ -104,8 +104,8 @@ public:
     }
 
     /// Registers r once; null is ignored. r must also be an Object.
-    void addGenericReceiver(IR* r);
-    void removeGenericReceiver(IR* r);
+    void addGenericReceiver(IR* r) { sl_.add(r); }
+    void removeGenericReceiver(IR* r) { sl_.remove(r); }
     /// Events off for true; false turns them on and makes one pass at once.
     void setSuppressEvents(bool suppress);
 
@@ -136,7 +136,7 @@ private:
     bool suppressIR_ = false;
     int mergepos_ = 0;
     int cap_ = 1;
-    std::unique_ptr<ReceiverList> sl_;
+    ReceiverList sl_;
 };
 
 }  // namespace vexomir

@@ -4,7 +4,7 @@
 namespace vexomir {
 
 void BH::note() {
-    if (sendevents_ && sl_) sl_->send(this, IR::LINE_COUNT_CHANGED);
+    if (sendevents_) sl_.send(this, IR::LINE_COUNT_CHANGED);
 }
 
 int BH::addAndNote(const CharArray& c) {
@@ -121,14 +121,6 @@ bool BH::equals(const BH& other) const {
     return true;
 }
 
-void BH::addGenericReceiver(IR* r) {
-    if (!sl_) sl_ = std::make_unique<ReceiverList>();
-    sl_->add(r);
-}
-
-void BH::removeGenericReceiver(IR* r) {
-    if (sl_) sl_->remove(r);
-}
 
 void BH::setSuppressEvents(bool suppress) {
     sendevents_ = !suppress;

@@ -77,8 +77,8 @@ public:
     int compareCharArrays(const CharArray& a, const CharArray& b, bool ascending);
 
     /// Registers r once; null is ignored. r must also be an Object.
-    void addGenericReceiver(IR* r);
-    void removeGenericReceiver(IR* r);
+    void addGenericReceiver(IR* r) { sl_.add(r); }
+    void removeGenericReceiver(IR* r) { sl_.remove(r); }
     /// Events off for true; false turns them on and makes one pass at once.
     void setSuppressEvents(bool suppress);
 
@@ -90,7 +90,7 @@ protected:
     void note() override;
 
 private:
-    std::unique_ptr<ReceiverList> sl_;
+    ReceiverList sl_;
     bool sendevents_ = true;
     int searchcol_ = 0;
     int searchrow_ = 0;
