@@ -304,19 +304,6 @@ void RW::rewriteTITL(BP& lines) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// records of the other readers
-
-void RW::keepRecord(BP& lines, CharArray& xref, char16_t type, const char* kind) {
-    if (!persons) return;
-    if (type != 0 && xref[0] > 0) findOrCreate(xref, type, lines);
-    bz.reset();
-    bz.append("RECORD NOT READ: ").append(kind);
-    if (xref[0] > 0) bz.append(" @").append3(xref).append(u'@');
-    reportBz();
-}
-
-
-// ---------------------------------------------------------------------------------------------
 // HEAD record
 
 namespace {

@@ -79,8 +79,6 @@ public:
     /// INDI records; the individual reader's own file fills it.
     void readGEDIndividual(BP& lines, CharArray& recid, CharArray& tag);
     void readGEDCouple(BP& lines, CharArray& recid, CharArray& tag);
-    // Records of the other readers: until they are built each keeps the record's id and type
-    // (so pointers to it meet one record) and reports that its lines were not taken in.
     void readGEDNote(BP& lines, CharArray& recid, CharArray& tag);
     void readGEDEvidence(BP& lines, CharArray& recid, CharArray& tag);
     void readGEDArchive(BP& lines, CharArray& recid, CharArray& tag);
@@ -324,7 +322,6 @@ private:
     void putCounted(CharArray& buf, const CharArray& src, int from, int n);
     void unrecognisedRecord(BP& lines);
     void rewriteTITL(BP& lines);
-    void keepRecord(BP& lines, CharArray& recid, char16_t type, const char* kind);
     // Family reader pieces.
     Ref<PA> familyPerson(const CharArray& line, BP& lines);
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
