@@ -1,5 +1,4 @@
-// toolkit/core/LA_single_child_layout.cpp - placement and preferred sizes of the single-child layout (also a
-// scroll pane's portal).
+// toolkit/core/LA_single_child_layout.cpp - placement and preferred sizes of the single-child (portal) layout.
 #include "toolkit/core/LA_single_child_layout.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// toolkit/core/LJ_two_column_layout.cpp - placement and preferred sizes of two-column forms (a label column
-// and a filling second column.
+// toolkit/core/LJ_two_column_layout.cpp - placement and preferred sizes of two-column forms.
 #include "toolkit/core/LJ_two_column_layout.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// toolkit/core/LJ_two_column_layout.h - LJ, the layout of two-column forms: a label column and a filling
-// second column.
+// toolkit/core/LJ_two_column_layout.h - LJ, the layout of two-column forms: labels and a filling column.
 #pragma once
 
 #include "toolkit/core/cell_table.h"

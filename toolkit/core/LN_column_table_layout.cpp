@@ -1,5 +1,4 @@
-// toolkit/core/LN_column_table_layout.cpp - placement and preferred sizes of tables of columns of given
-// widths, centred.
+// toolkit/core/LN_column_table_layout.cpp - placement and preferred sizes of centred column tables.
 #include "toolkit/core/LN_column_table_layout.h"
 
 #include <algorithm>
