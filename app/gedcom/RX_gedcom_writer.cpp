@@ -31,7 +31,7 @@ int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
 }  // namespace
 
 const String& RX::productVersion() {
-    static const String v("Version 1.0");
+    static const String v(PC::PRODUCTVERSION);
     return v;
 }
 
