@@ -326,7 +326,7 @@ private:
     void rewriteTITL(BP& lines);
     void keepRecord(BP& lines, CharArray& recid, char16_t type, const char* kind);
     // Family reader pieces.
-    Ref<PA> familyPerson(const CharArray& line, BP& lines);
+    Ref<PA> familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines);
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
