@@ -356,13 +356,20 @@ int RV::getGEDEncoding(const BP& record) {
     if (first.lengthOrZero() == 0 || first[0] != '0') return DEFAULT;
     int code = ASCII;
     forEachCharValue(record, [&](const std::u16string& v) {
-        if (v == u"ANSEL") code = ANSEL;
-        else if (v == u"ASCII") code = ASCII;
-        else if (v == u"UTF-8") code = UTF8;
-        else if (v == u"UNICODE") code = UNICODE;
-        else if (v == u"ANSI") code = ANSI;
-        else if (v == u"IBMPC") code = IBMPC;
-        else return false;
+        if (v == u"ANSEL")
+            code = ANSEL;
+        else if (v == u"ASCII")
+            code = ASCII;
+        else if (v == u"UTF-8")
+            code = UTF8;
+        else if (v == u"UNICODE")
+            code = UNICODE;
+        else if (v == u"ANSI")
+            code = ANSI;
+        else if (v == u"IBMPC")
+            code = IBMPC;
+        else
+            return false;
         return true;
     });
     return code;

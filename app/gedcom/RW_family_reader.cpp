@@ -67,7 +67,11 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
         addPrevId(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
-            bz.append(path).append(" WITHOUT A POINTER: new person ").append(p->iid).append(" in ").append(couple.iid);
+            bz.append(path)
+                .append(" WITHOUT A POINTER: new person ")
+                .append(p->iid)
+                .append(" in ")
+                .append(couple.iid);
             bz.append(u'/').append3(recid);
             reportBz();
         }

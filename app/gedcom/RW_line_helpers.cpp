@@ -295,7 +295,8 @@ bool RW::partialequals2(const CharArray& a, const String& s) {
 // Equal keys (undated couples and parentages) keep the order saved files were made with.
 void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     gapsort::sortIds(
-        ids, keys, [this](const CharArray& a, const CharArray& b) { return sortbh.compareCharArrays(a, b, true); },
+        ids, keys,
+        [this](const CharArray& a, const CharArray& b) { return sortbh.compareCharArrays(a, b, true); },
         gapsort::Ties::reverse);
 }
 

@@ -357,7 +357,8 @@ bool RX::equals2(const CharArray& a, const char* s) {
 
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     gapsort::sortIds(
-        ids, keys, [this](const CharArray& a, const CharArray& b) { return sortbh_.compareCharArrays(a, b, true); },
+        ids, keys,
+        [this](const CharArray& a, const CharArray& b) { return sortbh_.compareCharArrays(a, b, true); },
         gapsort::Ties::stay);
 }
 

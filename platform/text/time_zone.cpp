@@ -152,8 +152,8 @@ Ref<TimeZone> SimpleTimeZone::stampZone(const Ref<TimeZone>& zone) {
     for (const char* z : {"CET", "MEZ", "EET", "WET"})
         if (id == String(z)) return withMarchToOctoberSummerTime(zone->getRawOffset(), id);
     if (zone->useDaylightTime()) return zone;  // the system's own rules for the UK are the true ones
-    for (const char* z : {"Europe/London", "GB", "GB-Eire", "Europe/Belfast", "Europe/Guernsey", "Europe/Jersey",
-                          "Europe/Isle_of_Man"})
+    for (const char* z : {"Europe/London", "GB", "GB-Eire", "Europe/Belfast", "Europe/Guernsey",
+                          "Europe/Jersey", "Europe/Isle_of_Man"})
         if (id == String(z)) return withMarchToOctoberSummerTime(zone->getRawOffset(), id);
     return zone;
 }

@@ -104,7 +104,8 @@ void sortIds(BB& ids, const std::unordered_map<int, CharArray>& keys, Compare&& 
         auto it = keys.find(v[i].id);
         if (it != keys.end()) v[i].key = it->second;
     }
-    sortAll(v.data(), n, [&](const Keyed& x, const Keyed& y) { return compare(x.key, y.key); }, ties);
+    sortAll(
+        v.data(), n, [&](const Keyed& x, const Keyed& y) { return compare(x.key, y.key); }, ties);
     for (int i = 0; i < n; ++i) ids.set(i, v[i].id);
 }
 

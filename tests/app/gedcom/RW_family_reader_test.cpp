@@ -165,8 +165,10 @@ TEST(RWFamily, PartnerOrChildWithoutAPointerIsReported) {
     for (int i = 0; i < f->peekIds(4)->size(); ++i)
         children.push_back(b.pl().get(f->peekIds(4)->get(i))->refby->get0());
     std::string in = " in " + std::to_string(f->iid) + "/F1";
-    EXPECT_TRUE(b.reported("FAM.HUSB WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(1)) + in));
-    EXPECT_TRUE(b.reported("FAM.WIFE WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(2)) + in));
+    EXPECT_TRUE(
+        b.reported("FAM.HUSB WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(1)) + in));
+    EXPECT_TRUE(
+        b.reported("FAM.WIFE WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(2)) + in));
     EXPECT_TRUE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(children[0]) + in));
     EXPECT_TRUE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(children[1]) + in));
     EXPECT_NE(children[0], children[1]);

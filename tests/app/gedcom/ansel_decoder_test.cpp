@@ -71,14 +71,28 @@ TEST(AnselDecoder, OneDiacriticComposesWhereUnicodeHasTheLetter) {
         uint8_t diacritic;
         const char* letters;  // '[' stands for AE (0xA5), ']' for ae (0xB5)
     } table[] = {
-        {0xE0, "AEIOUYaeiouy"}, {0xE1, "AEIOUWYaeiouwy"}, {0xE2, "ACEGIKLMNOPRSUWYZacegiklmnoprsuwyz[]"},
-        {0xE3, "ACEGHIJOSUWYZaceghijosuwyz"}, {0xE4, "AEINOUVYaeinouvy"}, {0xE5, "AEGIOUaegiou[]"},
-        {0xE6, "AEGIOUaegiou"}, {0xE7, "BCDEFGHIMNPRSTWXYZbcdefghmnprstwxyz"}, {0xE8, "AEHIOUWXYaehiotuwxy"},
-        {0xE9, "ACDEGIKLNORSTUZacdegijklnorstuz"}, {0xEA, "AUauwy"}, {0xEE, "OUou"},
-        {0xF0, "CDGHKLNRSTcdghklnrst"}, {0xF1, "AEIOUaeiou"}, {0xF2, "ABDEHIKLMNORSTUVWYZabdehiklmnorstuvwyz"},
-        {0xF3, "Uu"}, {0xF4, "Aa"}, {0xF6, "BDKLNRTZbdhklnrtz"},
+        {0xE0, "AEIOUYaeiouy"},
+        {0xE1, "AEIOUWYaeiouwy"},
+        {0xE2, "ACEGIKLMNOPRSUWYZacegiklmnoprsuwyz[]"},
+        {0xE3, "ACEGHIJOSUWYZaceghijosuwyz"},
+        {0xE4, "AEINOUVYaeinouvy"},
+        {0xE5, "AEGIOUaegiou[]"},
+        {0xE6, "AEGIOUaegiou"},
+        {0xE7, "BCDEFGHIMNPRSTWXYZbcdefghmnprstwxyz"},
+        {0xE8, "AEHIOUWXYaehiotuwxy"},
+        {0xE9, "ACDEGIKLNORSTUZacdegijklnorstuz"},
+        {0xEA, "AUauwy"},
+        {0xEE, "OUou"},
+        {0xF0, "CDGHKLNRSTcdghklnrst"},
+        {0xF1, "AEIOUaeiou"},
+        {0xF2, "ABDEHIKLMNORSTUVWYZabdehiklmnorstuvwyz"},
+        {0xF3, "Uu"},
+        {0xF4, "Aa"},
+        {0xF6, "BDKLNRTZbdhklnrtz"},
     };
-    auto byteOf = [](char c) { return c == '[' ? uint8_t{0xA5} : c == ']' ? uint8_t{0xB5} : static_cast<uint8_t>(c); };
+    auto byteOf = [](char c) {
+        return c == '[' ? uint8_t{0xA5} : c == ']' ? uint8_t{0xB5} : static_cast<uint8_t>(c);
+    };
     std::string extra;
     for (int d = 0xE0; d <= 0xFE; ++d) {
         if (!AnselDecoder::isDiacritic(static_cast<uint8_t>(d))) continue;
@@ -103,11 +117,11 @@ TEST(AnselDecoder, OneDiacriticComposesWhereUnicodeHasTheLetter) {
         }
     }
     EXPECT_EQ(extra,
-              "E1N=01F8 E1n=01F9 "                     // grave
-              "E5Y=0232 E5y=0233 "                     // macron
-              "E7A=0226 E7O=022E E7a=0227 E7o=022F "   // dot above
-              "E9H=021E E9h=021F "                     // caron
-              "F0E=0228 F0e=0229 "                     // cedilla
-              "F7S=0218 F7T=021A F7s=0219 F7t=021B "   // left hook (comma below)
-              "F9H=1E2A F9h=1E2B ");                   // half circle below (breve below)
+              "E1N=01F8 E1n=01F9 "                    // grave
+              "E5Y=0232 E5y=0233 "                    // macron
+              "E7A=0226 E7O=022E E7a=0227 E7o=022F "  // dot above
+              "E9H=021E E9h=021F "                    // caron
+              "F0E=0228 F0e=0229 "                    // cedilla
+              "F7S=0218 F7T=021A F7s=0219 F7t=021B "  // left hook (comma below)
+              "F9H=1E2A F9h=1E2B ");                  // half circle below (breve below)
 }

@@ -130,7 +130,8 @@ TEST(GedcomFileInput, Utf16FileNamingAnotherSetIsReadByItsBytesAndNoted) {
         {"1 CHAR UNICODE", true, ""},
         {"", false, ""},
     };
-    auto path = std::filesystem::temp_directory_path() / ("stirpola-" + std::to_string(getpid()) + "-char16.ged");
+    auto path =
+        std::filesystem::temp_directory_path() / ("stirpola-" + std::to_string(getpid()) + "-char16.ged");
     for (const auto& c : cases) {
         std::u16string text = u"0 HEAD\r\n";
         if (*c.charLine) text += vexomir::utf8ToUtf16(std::string(c.charLine) + "\r\n");
@@ -147,7 +148,8 @@ TEST(GedcomFileInput, Utf16FileNamingAnotherSetIsReadByItsBytesAndNoted) {
         EXPECT_EQ(in.charsetNote().toUtf8(), c.note) << c.charLine;
         EXPECT_STREQ(in.encoding(), c.bigEndian ? "UnicodeBig" : "UnicodeLittle") << c.charLine;
         in.next();  // header
-        EXPECT_EQ(testing_support::lines(in.next()), (std::vector<std::string>{"0 @I1@ INDI", "1 NAME Zoë /Łódź/"}))
+        EXPECT_EQ(testing_support::lines(in.next()),
+                  (std::vector<std::string>{"0 @I1@ INDI", "1 NAME Zoë /Łódź/"}))
             << c.charLine;
     }
     std::filesystem::remove(path);

@@ -1,4 +1,6 @@
 // tests/toolkit/util/gap_sort_test.cpp - the shared gap sort against the two insertion sorts it replaced.
+#include "toolkit/util/gap_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,14 +8,15 @@
 #include <vector>
 
 #include "platform/lang/lang_string.h"
-#include "toolkit/util/gap_sort.h"
 #include "toolkit/util/text_order.h"
 
 using namespace vexomir;
 
 namespace {
 
-int cmp(const CharArray& a, const CharArray& b) { return compareCharArrays(a, b, 0, 2147483646, true); }
+int cmp(const CharArray& a, const CharArray& b) {
+    return compareCharArrays(a, b, 0, 2147483646, true);
+}
 
 // The plain diminishing-gap insertion sort; moveOnEqual walks past equal keys too.
 std::vector<int> reference(std::vector<int> id, std::vector<CharArray> key, bool moveOnEqual) {
@@ -56,7 +59,9 @@ TEST(GapSort, GivesTheOrderOfTheSortsItReplaced) {
                 ids.add(v);
                 id.push_back(v);
                 int r = static_cast<int>(rng() % 6);
-                CharArray k = r == 0 ? CharArray() : String(r == 1 ? "" : std::to_string(18500100 + r).c_str()).toCharArray();
+                CharArray k = r == 0
+                                  ? CharArray()
+                                  : String(r == 1 ? "" : std::to_string(18500100 + r).c_str()).toCharArray();
                 if (r != 0) keys[v] = k;
                 key.push_back(k);
             }
@@ -65,7 +70,8 @@ TEST(GapSort, GivesTheOrderOfTheSortsItReplaced) {
                 for (int v : id) got.add(v);
                 gapsort::sortIds(got, keys, cmp, reverse ? gapsort::Ties::reverse : gapsort::Ties::stay);
                 std::vector<int> want = reference(id, key, reverse);
-                for (int i = 0; i < n; ++i) ASSERT_EQ(got.get(i), want[i]) << "n=" << n << " reverse=" << reverse;
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(got.get(i), want[i]) << "n=" << n << " reverse=" << reverse;
             }
         }
     }
