@@ -5,7 +5,7 @@ namespace stirpola {
 
 /// "Stirpola Suite"
 const char* productTitle();
-/// The version, such as "0.1.0".
+/// The version, `PC::PRODUCTVERSION` (such as "0.1.0").
 const char* productVersion();
 
 }  // namespace stirpola

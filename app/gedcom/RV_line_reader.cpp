@@ -332,25 +332,56 @@ void RV::disposeLine() {
     for (auto& pool : bparr_) std::vector<CharArray>().swap(pool);
 }
 
-int RV::getGEDEncoding(const BP& record) {
-    if (record.size() == 0) return DEFAULT;
-    const CharArray& first = record.get(0);
-    if (first.lengthOrZero() == 0 || first[0] != '0') return DEFAULT;
+namespace {
+
+// Calls f(value) with the upper-cased value of every level-1 CHAR line of a header record, in
+// order, until f returns true.
+template <class F>
+void forEachCharValue(const BP& record, F&& f) {
     for (int i = 1; i < record.size(); ++i) {
         const CharArray& line = record.get(i);
         if (line.lengthOrZero() == 0 || line[0] != '1') continue;
         int pos = 0;
         nextWordUpper(line, pos);  // the level
         if (nextWordUpper(line, pos) != u"CHAR") continue;
-        std::u16string v = nextWordUpper(line, pos);
-        if (v == u"ANSEL") return ANSEL;
-        if (v == u"ASCII") return ASCII;
-        if (v == u"UTF-8") return UTF8;
-        if (v == u"UNICODE") return UNICODE;
-        if (v == u"ANSI") return ANSI;
-        if (v == u"IBMPC") return IBMPC;
+        if (f(nextWordUpper(line, pos))) return;
     }
-    return ASCII;
+}
+
+}  // namespace
+
+int RV::getGEDEncoding(const BP& record) {
+    if (record.size() == 0) return DEFAULT;
+    const CharArray& first = record.get(0);
+    if (first.lengthOrZero() == 0 || first[0] != '0') return DEFAULT;
+    int code = ASCII;
+    forEachCharValue(record, [&](const std::u16string& v) {
+        if (v == u"ANSEL")
+            code = ANSEL;
+        else if (v == u"ASCII")
+            code = ASCII;
+        else if (v == u"UTF-8")
+            code = UTF8;
+        else if (v == u"UNICODE")
+            code = UNICODE;
+        else if (v == u"ANSI")
+            code = ANSI;
+        else if (v == u"IBMPC")
+            code = IBMPC;
+        else
+            return false;
+        return true;
+    });
+    return code;
+}
+
+String RV::getGEDCharName(const BP& record) {
+    std::u16string name;
+    forEachCharValue(record, [&](const std::u16string& v) {
+        name = v;
+        return true;
+    });
+    return String(name);
 }
 
 int RV::getGEDVersion(const BP&) { return 0; }

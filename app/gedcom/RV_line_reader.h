@@ -74,6 +74,8 @@ public:
     /// does not begin with '0'; the code of the first level-1 CHAR line with a known value
     /// ("ANSEL", "ASCII", "UTF-8", "UNICODE", "ANSI", "IBMPC", any letter case); else ASCII.
     static int getGEDEncoding(const vexomir::BP& record);
+    /// The upper-cased value of the header record's first level-1 CHAR line; empty when it has none.
+    static vexomir::String getGEDCharName(const vexomir::BP& record);
     /// Always 0: the GEDC version is looked at but not used.
     static int getGEDVersion(const vexomir::BP& record);
 

@@ -54,7 +54,9 @@ void RW::familyReport(PA& couple, const char* path, const CharArray& line) {
 
 void RW::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
 
-Ref<PA> RW::familyPerson(const CharArray& line, BP& lines) {
+// A line without a pointer still makes a new person, and the load report names the line's
+// path, the person made and the family: "FAM.CHIL WITHOUT A POINTER: new person 57 in 12/F1".
+Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
     getId3(line, tag);
     int id = translateId(tag);
     Ref<PA> p = persons->get(id);
@@ -63,6 +65,16 @@ Ref<PA> RW::familyPerson(const CharArray& line, BP& lines) {
         if (!p) return nullptr;
         setUser(*p, 0, persons->getStamp());
         addPrevId(*p, countedText(tag), 0);
+        if (tag.lengthOrZero() == 0 || tag[0] == 0) {
+            bz.reset();
+            bz.append(path)
+                .append(" WITHOUT A POINTER: new person ")
+                .append(p->iid)
+                .append(" in ")
+                .append(couple.iid);
+            bz.append(u'/').append3(recid);
+            reportBz();
+        }
         return p;
     }
     if (p->type != PERSON) {
@@ -73,7 +85,7 @@ Ref<PA> RW::familyPerson(const CharArray& line, BP& lines) {
 }
 
 void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
-    Ref<PA> p = familyPerson(line, lines);
+    Ref<PA> p = familyPerson(couple, husband ? "FAM.HUSB" : "FAM.WIFE", line, lines);
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
@@ -95,7 +107,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
 }
 
 void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
-    Ref<PA> child = familyPerson(line, lines);
+    Ref<PA> child = familyPerson(couple, "FAM.CHIL", line, lines);
     if (!child) return;
     Ref<PA> par;
     Ref<BB> plist = child->getObjIds(16);

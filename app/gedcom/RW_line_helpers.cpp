@@ -3,6 +3,7 @@
 #include "platform/lang/lang_rules.h"
 #include "app/gedcom/RW_record_reader.h"
 #include "app/model/PJ_record_event.h"
+#include "toolkit/util/gap_sort.h"
 
 namespace stirpola {
 
@@ -291,31 +292,12 @@ bool RW::partialequals2(const CharArray& a, const String& s) {
     return true;
 }
 
+// Equal keys (undated couples and parentages) keep the order saved files were made with.
 void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
-    int size = ids.size();
-    if (size < 2) return;
-    auto key = [&](int id) -> CharArray {
-        auto it = keys.find(id);
-        return it == keys.end() ? CharArray() : it->second;
-    };
-    auto pass = [&](int g) {
-        for (int p = g; p < size; ++p) {
-            int v = ids.get(p);
-            CharArray kv = key(v);
-            int j = p - g;
-            while (j >= 0 && sortbh.compareCharArrays(key(ids.get(j)), kv, true) >= 0) {
-                ids.set(j + g, ids.get(j));
-                j -= g;
-            }
-            ids.set(j + g, v);
-        }
-    };
-    int g = size - 1;
-    if (size == 2) pass(1);
-    while (g > 1) {
-        g = g > 15 ? g / 8 * 2 + 1 : g / 4 * 2 + 1;
-        pass(g);
-    }
+    gapsort::sortIds(
+        ids, keys,
+        [this](const CharArray& a, const CharArray& b) { return sortbh.compareCharArrays(a, b, true); },
+        gapsort::Ties::reverse);
 }
 
 void RW::initChurches() {

@@ -323,7 +323,7 @@ private:
     void unrecognisedRecord(BP& lines);
     void rewriteTITL(BP& lines);
     // Family reader pieces.
-    Ref<PA> familyPerson(const CharArray& line, BP& lines);
+    Ref<PA> familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines);
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);

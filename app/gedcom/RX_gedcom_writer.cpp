@@ -8,6 +8,7 @@
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
+#include "toolkit/util/gap_sort.h"
 
 namespace stirpola {
 
@@ -30,7 +31,7 @@ int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
 }  // namespace
 
 const String& RX::productVersion() {
-    static const String v("Version 1.0");
+    static const String v(PC::PRODUCTVERSION);
     return v;
 }
 
@@ -354,43 +355,11 @@ bool RX::equals2(const CharArray& a, const char* s) {
     return partialequals(a, b);
 }
 
-// The keys travel with their ids, so a comparison never looks a key up.
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
-    int n = ids.size();
-    if (n < 2) return;
-    std::vector<int> id(static_cast<size_t>(n));
-    std::vector<CharArray> key(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        id[i] = ids.get(i);
-        auto it = keys.find(id[i]);
-        if (it != keys.end()) key[i] = it->second;  // a missing key stays null: it sorts last
-    }
-    auto pass = [&](int g) {
-        for (int i = 0; i + g < n; ++i) {
-            int v = id[i + g];
-            CharArray kv = key[i + g];
-            int j = i;
-            // Stops at an equal key: moving past equal keys too made every insertion run to the
-            // start of its chain, so many equal keys (couples of like names) took quadratic time.
-            while (j >= 0 && sortbh_.compareCharArrays(key[j], kv, true) > 0) {
-                id[j + g] = id[j];
-                key[j + g] = key[j];
-                j -= g;
-            }
-            id[j + g] = v;
-            key[j + g] = kv;
-        }
-    };
-    if (n == 2) {
-        pass(1);
-    } else {
-        int gap = n - 1;
-        while (gap > 1) {
-            gap = gap > 15 ? 2 * (gap / 8) + 1 : 2 * (gap / 4) + 1;
-            pass(gap);
-        }
-    }
-    for (int i = 0; i < n; ++i) ids.set(i, id[i]);
+    gapsort::sortIds(
+        ids, keys,
+        [this](const CharArray& a, const CharArray& b) { return sortbh_.compareCharArrays(a, b, true); },
+        gapsort::Ties::stay);
 }
 
 // ---------------------------------------------------------------- dates

@@ -42,8 +42,14 @@ int GedcomFileInput::open(const String& path) {
     }
     const char* sniffed = sniffEncoding(head, n);
     rv_.setFile(path, make<InputStreamReader>(make<FileInputStream>(path), String(sniffed)));
-    int code = RV::getGEDEncoding(rv_.readGEDRecord());
+    const BP& header = rv_.readGEDRecord();
+    int code = RV::getGEDEncoding(header);
+    String declared = RV::getGEDCharName(header);
     encoding_ = encodingFor(code, sniffed);
+    bool utf16 = std::strcmp(sniffed, "UnicodeLittle") == 0 || std::strcmp(sniffed, "UnicodeBig") == 0;
+    charsetNote_ = String(u"");
+    if (utf16 && declared.length() > 0 && code != RV::UNICODE)
+        charsetNote_ = String("HEAD.CHAR MISMATCH: ") + declared + String(" named, file read as UTF-16");
     if (encoding_) rv_.setFile(path, make<InputStreamReader>(make<FileInputStream>(path), String(encoding_)));
     else rv_.setAnselFile(path, make<FileInputStream>(path));
     return code;

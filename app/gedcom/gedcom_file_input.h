@@ -27,6 +27,10 @@ public:
     bool eof() const { return rv_.eof(); }
     /// The platform encoding of the main pass ("UTF8", "Cp437", ...), or null in ANSEL mode.
     const char* encoding() const { return encoding_; }
+    /// The load report line for a 16-bit file whose CHAR line names another character set
+    /// ("HEAD.CHAR MISMATCH: ANSEL named, file read as UTF-16"); empty otherwise. The bytes win:
+    /// such a file is read as UTF-16.
+    const vexomir::String& charsetNote() const { return charsetNote_; }
 
     /// The provisional encoding of a file that begins with bytes head[0, n): "UTF8" after a UTF-8
     /// byte-order mark, "UnicodeLittle" or "UnicodeBig" after a 16-bit mark or when one of the
@@ -38,6 +42,7 @@ public:
 private:
     RV& rv_;
     const char* encoding_ = nullptr;
+    vexomir::String charsetNote_{u""};
 };
 
 }  // namespace stirpola

@@ -11,6 +11,8 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
     rw.setPF(&window);
     GedcomFileInput in(rv);
     pass.charset = in.open(path);
+    if (in.charsetNote().length() > 0 && window.getPersons() && window.getPersons()->loaderr)
+        window.getPersons()->loaderr->add(in.charsetNote());
     for (;;) {
         bool last = in.eof();
         rw.processGEDRecord(in.next());

@@ -1,6 +1,8 @@
 // app/model/PC_record_constants.h - record type letters, continuation-line letters and other record constants.
 #pragma once
 
+#include <string_view>
+
 namespace stirpola {
 
 /// Constants shared by the record class and the classes that read and write records. Classes
@@ -81,8 +83,10 @@ struct PC {
     static constexpr int SEX_UNKNOWN = 3;
 
     static constexpr const char* PRODUCTNAME = "Stirpola";
-    static constexpr const char* PRODUCTVERSION = "0.1";
-    static constexpr const char* PRODUCTVERSIONLONG = "Stirpola version 0.1";
+    /// The one version text: the native and GEDCOM headers, the report footers and --version.
+    static constexpr const char* PRODUCTVERSION = "0.1.0";
+    static constexpr const char* PRODUCTVERSIONLONG = "Stirpola version 0.1.0";
 };
+static_assert(std::string_view(PC::PRODUCTVERSIONLONG).ends_with(PC::PRODUCTVERSION));
 
 }  // namespace stirpola

@@ -411,10 +411,7 @@ Ref<vexomir::TimeZone> PL::storeTimeZone() {
     String vendor = vexomir::System::getProperty("runtime.vendor", "").toUpperCase();
     String home = vexomir::System::getProperty("runtime.home", "").toUpperCase();
     if (vendor.indexOf(String("IBM")) >= 0 && home.indexOf(String("\\RUNTIME\\BIN\\..")) >= 0) return zone;
-    String id = zone->getID();
-    for (const char* plain : {"GMT", "CET", "MEZ", "EET", "WET"})
-        if (id == String(plain)) return vexomir::SimpleTimeZone::withMarchToOctoberSummerTime(zone->getRawOffset(), id);
-    return zone;
+    return vexomir::SimpleTimeZone::stampZone(zone);
 }
 
 CharArray PL::getDateTime() const { return sd1_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }

@@ -232,8 +232,9 @@ private:
     friend class Iterator;
     friend class IndexIterator;
     static int typeIndex(char16_t type);
-    /// The platform's default zone; the plain ids GMT, CET, MEZ, EET and WET get summer time
-    /// from the last Sunday of March to the last Sunday of October.
+    /// The platform's default zone as `SimpleTimeZone::stampZone` gives it: CET, MEZ, EET, WET and
+    /// a UK zone without rules of its own get summer time from the last Sunday of March to the
+    /// last Sunday of October; a plain GMT or UTC stays without summer time.
     static Ref<vexomir::TimeZone> storeTimeZone();
     A* newEntry(int id, const Ref<PA>& r);
     void freeEntry(A* e);

@@ -146,6 +146,18 @@ Ref<SimpleTimeZone> SimpleTimeZone::withMarchToOctoberSummerTime(int rawOffset, 
     return make<SimpleTimeZone>(rawOffset, id, DayRule{2, -1, 1, 7200000}, DayRule{9, -1, 1, 7200000});
 }
 
+Ref<TimeZone> SimpleTimeZone::stampZone(const Ref<TimeZone>& zone) {
+    if (!zone) return zone;
+    String id = zone->getID();
+    for (const char* z : {"CET", "MEZ", "EET", "WET"})
+        if (id == String(z)) return withMarchToOctoberSummerTime(zone->getRawOffset(), id);
+    if (zone->useDaylightTime()) return zone;  // the system's own rules for the UK are the true ones
+    for (const char* z : {"Europe/London", "GB", "GB-Eire", "Europe/Belfast", "Europe/Guernsey",
+                          "Europe/Jersey", "Europe/Isle_of_Man"})
+        if (id == String(z)) return withMarchToOctoberSummerTime(zone->getRawOffset(), id);
+    return zone;
+}
+
 int SimpleTimeZone::getOffset(int64_t utcMillis) const {
     if (!hasRule_) return raw_;
     int64_t standard = utcMillis + raw_;

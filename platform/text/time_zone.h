@@ -46,6 +46,12 @@ public:
     SimpleTimeZone(int rawOffset, const String& id, DayRule start, DayRule end, int savingsMillis = 3600000);
     /// Summer time from the last Sunday of March 02:00 to the last Sunday of October 02:00.
     static Ref<SimpleTimeZone> withMarchToOctoberSummerTime(int rawOffset, const String& id);
+    /// The zone time stamps are made in. A zone whose id is "CET", "MEZ", "EET" or "WET" gets the
+    /// March-to-October rule with its own id and raw offset; so does a UK civil zone
+    /// ("Europe/London", "GB", "GB-Eire", "Europe/Belfast", "Europe/Guernsey", "Europe/Jersey",
+    /// "Europe/Isle_of_Man") that has no summer time of its own. A plain "GMT" or "UTC", and
+    /// every other zone, is returned unchanged. Null gives null.
+    static Ref<TimeZone> stampZone(const Ref<TimeZone>& zone);
 
     String getID() const override { return id_; }
     int getRawOffset() const override { return raw_; }

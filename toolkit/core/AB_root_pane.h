@@ -192,8 +192,8 @@ public:
     CharArray getDateStampPlain();      // yyyyMMdd
     CharArray getTimeStamp();           // HH:mm:ss
     CharArray getTimeStampPlain();      // HHmmss
-    /// The zone of every stamp: the default zone, given the standard summer-time rule (last
-    /// Sunday of March to last Sunday of October, 02:00) when its id is GMT, CET, MEZ, EET or WET.
+    /// The zone of every stamp: the default zone as `SimpleTimeZone::stampZone` gives it (the
+    /// March-to-October rule for CET, MEZ, EET, WET and a UK zone without rules of its own).
     const Ref<TimeZone>& getStampZone();
 
     // ---- paint requests ----

@@ -30,15 +30,7 @@ const Ref<TimeZone>& AB::getStampZone() {
         String vendor = System::getProperty(String("runtime.vendor"), String("")).toUpperCase();
         String home = System::getProperty(String("runtime.home"), String("")).toUpperCase();
         bool named = vendor.indexOf(String("IBM")) >= 0 && home.indexOf(String("\\RUNTIME\\BIN\\..")) >= 0;
-        if (!named) {
-            String id = zone->getID();
-            for (const char* z : {"GMT", "CET", "MEZ", "EET", "WET"}) {
-                if (id == String(z)) {
-                    zone = SimpleTimeZone::withMarchToOctoberSummerTime(zone->getRawOffset(), id);
-                    break;
-                }
-            }
-        }
+        if (!named) zone = SimpleTimeZone::stampZone(zone);
         tz_ = zone;
     }
     return tz_;

@@ -138,6 +138,10 @@ TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
         auto r = Bound::text(*win.persons->loaderr);
         ASSERT_GE(r.size(), 8u) << file;
         EXPECT_EQ(r[0], "Stirpola  -  GEDCOM File Load Report for " + path);
+        // The UTF-16 copy of bronte.ged keeps its "1 CHAR UTF-8": read by its bytes, and said so.
+        bool utf16 = std::string(file).find("utf16") != std::string::npos;
+        EXPECT_EQ(r[2] == "HEAD.CHAR MISMATCH: UTF-8 named, file read as UTF-16", utf16)
+            << file << ": " << r[2];
         EXPECT_EQ(r.back(), "End of GEDCOM Record Count") << file;
         int total = rw.indi_k + rw.fam_k + rw.sour_k + rw.repo_k + rw.obje_k + rw.plac_k + rw.even_k + rw.note_k +
                     rw.subm_k + rw.unrec_k;

@@ -150,3 +150,28 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         EXPECT_FALSE(win.reportName.isEmpty()) << file;
     }
 }
+
+// HUSB, WIFE and CHIL lines without a pointer each make a new empty person, as before, and each
+// gets a load report line naming the tag, the person made and the family.
+TEST(RWFamily, PartnerOrChildWithoutAPointerIsReported) {
+    Bound b;
+    b.feed({{"0 @F1@ FAM", "1 HUSB", "1 WIFE Mary Smith", "1 CHIL", "1 CHIL", "1 CHIL @I9@"}});
+    auto f = b.byXref("F1");
+    ASSERT_TRUE(f);
+    auto named = b.byXref("I9");
+    ASSERT_TRUE(named);
+    ASSERT_EQ(f->peekIds(4)->size(), 3) << "each CHIL line without a pointer is a child of its own";
+    std::vector<int> children;
+    for (int i = 0; i < f->peekIds(4)->size(); ++i)
+        children.push_back(b.pl().get(f->peekIds(4)->get(i))->refby->get0());
+    std::string in = " in " + std::to_string(f->iid) + "/F1";
+    EXPECT_TRUE(
+        b.reported("FAM.HUSB WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(1)) + in));
+    EXPECT_TRUE(
+        b.reported("FAM.WIFE WITHOUT A POINTER: new person " + std::to_string(f->peekIntValue(2)) + in));
+    EXPECT_TRUE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(children[0]) + in));
+    EXPECT_TRUE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(children[1]) + in));
+    EXPECT_NE(children[0], children[1]);
+    EXPECT_EQ(children[2], named->iid);
+    EXPECT_FALSE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(named->iid) + in));
+}

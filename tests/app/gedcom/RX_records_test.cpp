@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "app/version.h"
 #include "platform/sys/clock.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 #include "tests/app/gedcom/rw_test_support.h"
@@ -50,7 +51,8 @@ TEST_F(RXDriver, EmptyStoreWritesHeaderSubmitterAndTrailer) {
     ASSERT_EQ(l.size(), 17u);
     EXPECT_EQ(l[0], "0 HEAD");
     EXPECT_EQ(l[1], "1 SOUR n/a");
-    EXPECT_EQ(l[2], "2 VERS " + RX::productVersion().toUtf8() + " File Version 28");
+    // The one version text of the product, as --version and the native header give it.
+    EXPECT_EQ(l[2], std::string("2 VERS ") + stirpola::productVersion() + " File Version 28");
     EXPECT_EQ(l[3], "2 NAME Stirpola Suite");
     EXPECT_EQ(l[4], "2 CORP Tarnwick Products Ltd");
     EXPECT_EQ(l[5], "3 ADDR " + RX::makerAddress().toUtf8());

@@ -61,3 +61,67 @@ TEST(AnselDecoder, CutsLongLines) {
     EXPECT_EQ(decode(accented, &cut), std::u16string(200, u'\u00e9'));
     EXPECT_FALSE(cut);
 }
+
+// One diacritic before a letter. The rows list the letters each diacritic composes with in the
+// file format's own table; beyond them the decoder also composes every pair Unicode has a
+// precomposed letter for, so the mark is kept (grave N gives U+01F8). The pairs outside the
+// table that compose are exactly `extra`; every other pair outside it gives the letter alone.
+TEST(AnselDecoder, OneDiacriticComposesWhereUnicodeHasTheLetter) {
+    struct Row {
+        uint8_t diacritic;
+        const char* letters;  // '[' stands for AE (0xA5), ']' for ae (0xB5)
+    } table[] = {
+        {0xE0, "AEIOUYaeiouy"},
+        {0xE1, "AEIOUWYaeiouwy"},
+        {0xE2, "ACEGIKLMNOPRSUWYZacegiklmnoprsuwyz[]"},
+        {0xE3, "ACEGHIJOSUWYZaceghijosuwyz"},
+        {0xE4, "AEINOUVYaeinouvy"},
+        {0xE5, "AEGIOUaegiou[]"},
+        {0xE6, "AEGIOUaegiou"},
+        {0xE7, "BCDEFGHIMNPRSTWXYZbcdefghmnprstwxyz"},
+        {0xE8, "AEHIOUWXYaehiotuwxy"},
+        {0xE9, "ACDEGIKLNORSTUZacdegijklnorstuz"},
+        {0xEA, "AUauwy"},
+        {0xEE, "OUou"},
+        {0xF0, "CDGHKLNRSTcdghklnrst"},
+        {0xF1, "AEIOUaeiou"},
+        {0xF2, "ABDEHIKLMNORSTUVWYZabdehiklmnorstuvwyz"},
+        {0xF3, "Uu"},
+        {0xF4, "Aa"},
+        {0xF6, "BDKLNRTZbdhklnrtz"},
+    };
+    auto byteOf = [](char c) {
+        return c == '[' ? uint8_t{0xA5} : c == ']' ? uint8_t{0xB5} : static_cast<uint8_t>(c);
+    };
+    std::string extra;
+    for (int d = 0xE0; d <= 0xFE; ++d) {
+        if (!AnselDecoder::isDiacritic(static_cast<uint8_t>(d))) continue;
+        std::string listed;
+        for (const Row& r : table)
+            if (r.diacritic == d) listed = r.letters;
+        for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz[]")) {
+            uint8_t b = byteOf(c);
+            std::u16string got = decode(std::string{static_cast<char>(d), static_cast<char>(b)});
+            char16_t letter = AnselDecoder::spacing(b);
+            if (listed.find(c) != std::string::npos) {
+                EXPECT_EQ(got.size(), 1u) << std::hex << d << " " << c;
+                EXPECT_NE(got[0], letter) << std::hex << d << " " << c;
+            } else if (got.size() == 1 && got[0] != letter) {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%02X%c=%04X ", d, c, static_cast<unsigned>(got[0]));
+                extra += buf;
+            } else {
+                EXPECT_EQ(got, (std::u16string{letter, AnselDecoder::mark(static_cast<uint8_t>(d))}))
+                    << std::hex << d << " " << c << ": the mark follows the letter";
+            }
+        }
+    }
+    EXPECT_EQ(extra,
+              "E1N=01F8 E1n=01F9 "                    // grave
+              "E5Y=0232 E5y=0233 "                    // macron
+              "E7A=0226 E7O=022E E7a=0227 E7o=022F "  // dot above
+              "E9H=021E E9h=021F "                    // caron
+              "F0E=0228 F0e=0229 "                    // cedilla
+              "F7S=0218 F7T=021A F7s=0219 F7t=021B "  // left hook (comma below)
+              "F9H=1E2A F9h=1E2B ");                  // half circle below (breve below)
+}

@@ -5,7 +5,10 @@
 
 #include "tests/app/gedcom/gedcom_fixtures.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "tests/app/gedcom/gedcom_test_support.h"
 
@@ -110,4 +113,44 @@ TEST(GedcomFileInput, EncodingChoice) {
         EXPECT_STREQ(sniffed, c.sniffed) << testing::PrintToString(c.head);
         EXPECT_STREQ(GedcomFileInput::encodingFor(c.code, sniffed), c.chosen) << testing::PrintToString(c.head) << " " << c.code;
     }
+}
+
+// A 16-bit file is read by its bytes whatever its CHAR line says; a CHAR line naming another set
+// than UNICODE gets a load report line.
+TEST(GedcomFileInput, Utf16FileNamingAnotherSetIsReadByItsBytesAndNoted) {
+    struct Case {
+        const char* charLine;  // empty: no CHAR line
+        bool bigEndian;
+        const char* note;
+    } cases[] = {
+        {"1 CHAR ANSEL", false, "HEAD.CHAR MISMATCH: ANSEL named, file read as UTF-16"},
+        {"1 CHAR ansi", true, "HEAD.CHAR MISMATCH: ANSI named, file read as UTF-16"},
+        {"1 CHAR LATIN9", false, "HEAD.CHAR MISMATCH: LATIN9 named, file read as UTF-16"},
+        {"1 CHAR UNICODE", false, ""},
+        {"1 CHAR UNICODE", true, ""},
+        {"", false, ""},
+    };
+    auto path =
+        std::filesystem::temp_directory_path() / ("stirpola-" + std::to_string(getpid()) + "-char16.ged");
+    for (const auto& c : cases) {
+        std::u16string text = u"0 HEAD\r\n";
+        if (*c.charLine) text += vexomir::utf8ToUtf16(std::string(c.charLine) + "\r\n");
+        text += u"0 @I1@ INDI\r\n1 NAME Zo\u00EB /\u0141\u00F3d\u017A/\r\n0 TRLR\r\n";
+        std::string bytes;
+        for (char16_t ch : text) {
+            char hi = static_cast<char>(ch >> 8), lo = static_cast<char>(ch & 0xFF);
+            bytes += c.bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        RV rv;
+        GedcomFileInput in(rv);
+        in.open(String(path.string()));
+        EXPECT_EQ(in.charsetNote().toUtf8(), c.note) << c.charLine;
+        EXPECT_STREQ(in.encoding(), c.bigEndian ? "UnicodeBig" : "UnicodeLittle") << c.charLine;
+        in.next();  // header
+        EXPECT_EQ(testing_support::lines(in.next()),
+                  (std::vector<std::string>{"0 @I1@ INDI", "1 NAME Zoë /Łódź/"}))
+            << c.charLine;
+    }
+    std::filesystem::remove(path);
 }

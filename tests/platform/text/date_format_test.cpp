@@ -67,6 +67,42 @@ TEST(SimpleTimeZone, MarchToOctoberSummerTime) {
     EXPECT_THROW(SimpleTimeZone(0, String("X"), DayRule{12, -1, 1, 0}, DayRule{1, -1, 1, 0}), ArgumentError);
 }
 
+// Stamps get the March-to-October rule in the zones that keep it; a machine set to plain GMT or
+// UTC keeps GMT all summer, and a UK zone that has its own rules keeps them.
+TEST(SimpleTimeZone, StampZoneGivesTheSummerRuleOnlyWhereItBelongs) {
+    int64_t july = DateFields::utcMillis(2026, 7, 1, 12, 0);
+    struct Case {
+        const char* id;
+        int raw;
+        bool ownRules;  // the zone already has summer time
+        int julyOffset;
+    } cases[] = {
+        {"GMT", 0, false, 0},
+        {"UTC", 0, false, 0},
+        {"Etc/GMT", 0, false, 0},
+        {"Europe/London", 0, false, 3600000},
+        {"GB", 0, false, 3600000},
+        {"Europe/Isle_of_Man", 0, false, 3600000},
+        {"CET", 3600000, false, 7200000},
+        {"WET", 0, false, 3600000},
+        {"EET", 7200000, false, 10800000},
+        {"MEZ", 3600000, false, 7200000},
+        {"Asia/Tokyo", 9 * 3600000, false, 9 * 3600000},
+    };
+    for (const auto& c : cases) {
+        Ref<TimeZone> zone = make<SimpleTimeZone>(c.raw, String(c.id));
+        Ref<TimeZone> stamp = SimpleTimeZone::stampZone(zone);
+        EXPECT_EQ(stamp->getOffset(july), c.julyOffset) << c.id;
+        EXPECT_EQ(stamp->getID().toUtf8(), c.id);
+        EXPECT_EQ(stamp->getRawOffset(), c.raw) << c.id;
+    }
+    // A UK zone with rules of its own is kept as it is, not replaced by the plain rule.
+    Ref<TimeZone> london = make<SimpleTimeZone>(0, String("Europe/London"), DayRule{2, -1, 1, 3600000},
+                                                DayRule{9, -1, 1, 7200000});
+    EXPECT_EQ(SimpleTimeZone::stampZone(london).get(), london.get());
+    EXPECT_EQ(SimpleTimeZone::stampZone(nullptr), nullptr);
+}
+
 TEST(TimeZone, DefaultComesFromTzAndCanBeSetByTests) {
     const char* old = std::getenv("TZ");
     std::string saved = old ? old : "";
