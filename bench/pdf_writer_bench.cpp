@@ -1,4 +1,5 @@
-// bench/pdf_writer_bench.cpp - speed of the PDF writer SA on a 500-page text document, as a long report makes one.
+// bench/pdf_writer_bench.cpp - speed of the PDF writer SA on a 500-page text document, as a long report makes
+// one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,8 +16,8 @@ namespace {
 // An A4 report page: a header, 62 body lines of about 90 characters and two rules, drawn the
 // way the report window lays it out (font size 20, line height 24).
 void drawReportPage(stirpola::SA& sa, int page, int pages, const CharArray& line) {
-    sa.drawString(String(("RPT110 Ancestors of the selected person    Page " + std::to_string(page + 1) + " of " +
-                          std::to_string(pages))
+    sa.drawString(String(("RPT110 Ancestors of the selected person    Page " + std::to_string(page + 1) +
+                          " of " + std::to_string(pages))
                              .c_str()),
                   100, 84);
     sa.drawLine(100, 115, 1118, 115);
@@ -32,8 +33,9 @@ void BM_PdfWriterTextDocument(benchmark::State& state) {
         return;
     }
     String path((dir + "/report.pdf").c_str());
-    CharArray line = String(u"[000123]  Smith, John William   b. 12 Mar 1850 Hathersage, Derbyshire, England "
-                            u"\u2013 d. 1921 \u2019s")
+    CharArray line = String(
+                         u"[000123]  Smith, John William   b. 12 Mar 1850 Hathersage, Derbyshire, England "
+                         u"\u2013 d. 1921 \u2019s")
                          .toCharArray();
     int64_t bytes = 0;
     for (auto _ : state) {

@@ -33,32 +33,29 @@ void SA::pointLine(int x, int y, const char* op) {
 
 // ---- colours and fonts ----
 
-namespace {
-void colourLine(BZ& bz, const Color& c, const char* op) {
-    bz.a(float(c.getRed()) / 255.0f)
+// A component c as the single-precision c / 255 in its shortest text (128 gives 0.5019608).
+void SA::colourStatement(const Color& c, const char* op) {
+    bz_.reset();
+    bz_.a(float(c.getRed()) / 255.0f)
         .b()
         .a(float(c.getGreen()) / 255.0f)
         .b()
         .a(float(c.getBlue()) / 255.0f)
         .b();
-    bz.a(op).a(u'\r').a(u'\n');
+    bz_.a(op).a("\r\n");
+    addStatement();
 }
-}  // namespace
 
 void SA::setColor(const Color& c) {
     if (c.isNull()) return;
     colour_ = c;
-    bz_.reset();
-    colourLine(bz_, c, "RG");
-    addStatement();
+    colourStatement(c, "RG");
 }
 
 void SA::setFillColor(const Color& c) {
     if (c.isNull()) return;
     fcolour_ = c;
-    bz_.reset();
-    colourLine(bz_, c, "rg");
-    addStatement();
+    colourStatement(c, "rg");
 }
 
 void SA::setFont(const Font& f) {

@@ -17,6 +17,7 @@ constexpr int kContentPiece = 5000;  // compressed page content is held in piece
 constexpr int kImagePiece = 10000;   // and compressed pixels in pieces of this size
 // A cross-reference row holds ten digits of offset.
 constexpr int64_t kMaxOffset = 9999999999LL;
+constexpr int kMaxPages = (INT32_MAX - 12) / 2;
 
 // An offset as the ten digits of a cross-reference row.
 std::string tenDigits(int64_t v) {
@@ -100,6 +101,25 @@ void SA::startObject() {
     writeLine();
 }
 
+void SA::writeLines(std::initializer_list<const char*> lines) {
+    for (const char* l : lines) {
+        bz_.a(l);
+        writeLine();
+    }
+}
+
+// The length line (after `lengthStart`), the rest of the dictionary, the data and the end.
+void SA::writeStream(const char* lengthStart, BL& pieces, bool lineEnd) {
+    int64_t length = 0;
+    for (int i = 0; i < pieces.size(); ++i) length += pieces.getLength(i);
+    bz_.a(lengthStart).a(length);
+    writeLine();
+    writeLines({"/Filter /FlateDecode", ">>", "stream"});
+    writePieces(pieces);
+    if (lineEnd) writeLine();
+    writeLines({"endstream", "endobj"});
+}
+
 void SA::writePieces(BL& pieces) {
     for (int i = 0; i < pieces.size(); ++i) {
         ByteArray b = pieces.get(i);
@@ -114,9 +134,12 @@ void SA::writePieces(BL& pieces) {
 
 bool SA::startFile(const String& name, int pages) {
     filename_ = name;
-    npages_ = pages > 0 ? pages : 5;
+    // The pages object's number, 2 x pages + 10, and the one after it must be ints.
+    npages_ = pages > 0 && pages <= kMaxPages ? pages : 5;
     def_ = std::make_unique<Deflater>(Deflater::kBestSpeed);
     try {
+        if (pages > kMaxPages)
+            throw vexomir::ArgumentError("too many pages announced: " + std::to_string(pages));
         if (name.isNull()) throw vexomir::NullError("file name is null");
         fos_ = vexomir::make<AtomicFileOutputStream>(vexomir::File(name));
         bos_ = vexomir::make<BufferedOutputStream>(fos_, 8192);
@@ -143,22 +166,13 @@ void SA::formFileStart() {
     writeLine();
 
     startObject();
-    for (const char* l : {"<<", "/Type /Catalog"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"<<", "/Type /Catalog"});
     bz_.a("/Pages ").a(int32_t(n)).a(" 0 R");
     writeLine();
-    for (const char* l : {">>", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({">>", "endobj"});
 
     startObject();
-    for (const char* l : {"<<", "/Type /ExtGState", "/SA true", "/LJ 0", ">>", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"<<", "/Type /ExtGState", "/SA true", "/LJ 0", ">>", "endobj"});
 
     static const char* const fonts[] = {
         "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding>>",
@@ -206,20 +220,7 @@ void SA::formStreamObj() {
     compressBL(blstream_, blstream2_);
     startObject();
     streamobj_ = offsets_.size() - 1;
-    int64_t length = 0;
-    for (int i = 0; i < blstream2_.size(); ++i) length += blstream2_.getLength(i);
-    bz_.a("<</Length ").a(length);
-    writeLine();
-    for (const char* l : {"/Filter /FlateDecode", ">>", "stream"}) {
-        bz_.a(l);
-        writeLine();
-    }
-    writePieces(blstream2_);
-    writeLine();
-    for (const char* l : {"endstream", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeStream("<</Length ", blstream2_, true);
 }
 
 void SA::formPageObj() {
@@ -247,11 +248,7 @@ void SA::formPageObj() {
         bz_.a(">>");
         writeLine();
     }
-    for (const char* l :
-         {"/ExtGState <</GS1 2 0 R>>", "/Font <</F1 3 0 R /F3 5 0 R>>", ">>", ">>", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"/ExtGState <</GS1 2 0 R>>", "/Font <</F1 3 0 R /F3 5 0 R>>", ">>", ">>", "endobj"});
 }
 
 void SA::formImageXObj(int width, int height) {
@@ -263,20 +260,8 @@ void SA::formImageXObj(int width, int height) {
     writeLine();
     bz_.a("/ColorSpace /DeviceRGB /BitsPerComponent 8");
     writeLine();
-    int64_t length = 0;
-    for (int i = 0; i < blimage_.size(); ++i) length += blimage_.getLength(i);
-    bz_.a("/Length ").a(length);
-    writeLine();
-    for (const char* l : {"/Filter /FlateDecode", ">>", "stream"}) {
-        bz_.a(l);
-        writeLine();
-    }
-    writePieces(blimage_);
     // No line end between the data and "endstream" here, unlike the page content.
-    for (const char* l : {"endstream", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeStream("/Length ", blimage_, false);
 }
 
 void SA::finishFile() {
@@ -310,10 +295,7 @@ void SA::formFileEnd() {
     writeLine();
     bz_.a("/Count ").a(int32_t(pageobjs_.size()));
     writeLine();
-    for (const char* l : {">>", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({">>", "endobj"});
 
     int64_t q = k_;
     bz_.a(int32_t(n + 1)).a(" 0 obj");
@@ -324,10 +306,7 @@ void SA::formFileEnd() {
         bz_.a(int32_t(pageobjs_.get(i))).a(" 0 R");
         writeLine();
     }
-    for (const char* l : {"]", "endobj"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"]", "endobj"});
 
     offsetxref1_ = k_;
     if (offsetxref1_ > kMaxOffset) throw vexomir::IOError("file too large for its cross-reference table");
@@ -351,16 +330,10 @@ void SA::formFileEnd() {
     bz_.a(tenDigits(q).c_str()).a(" 00000 n");
     writeLine();
 
-    for (const char* l : {"trailer", "<<"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"trailer", "<<"});
     bz_.a("/Size ").a(int32_t(size));
     writeLine();
-    for (const char* l : {"/Root 1 0 R", ">>", "startxref"}) {
-        bz_.a(l);
-        writeLine();
-    }
+    writeLines({"/Root 1 0 R", ">>", "startxref"});
     bz_.a(offsetxref1_);
     writeLine();
     bz_.a("%%EOF");

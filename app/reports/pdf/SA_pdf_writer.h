@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/gfx/graphics.h"
@@ -110,7 +111,8 @@ public:
     int getPageHeight() const { return pageh_; }
 
     /// Creates the file (beside its name until finishFile) and writes its start. `pages` of 0
-    /// or less announces 5. False after a failure, with nothing left on disk.
+    /// or less announces 5. False after a failure, with nothing left on disk; also for more than
+    /// about a thousand million pages, whose object numbers would not be ints.
     bool startFile(const String& name, int pages);
     /// Begins a page: its content starts with the graphics state and the scale.
     void initPage();
@@ -208,6 +210,8 @@ private:
     void compressRGB(const IntArray& pixels, int width, int height, BL& output);
     void startObject();
     void writeLine();
+    void writeLines(std::initializer_list<const char*> lines);
+    void writeStream(const char* lengthStart, BL& pieces, bool lineEnd);
     void writePieces(BL& pieces);
     void fail(const char* what, const Error* cause);
     void abandonFile() noexcept;
@@ -215,6 +219,7 @@ private:
 
     // Drawing side.
     void addStatement();
+    void colourStatement(const Color& c, const char* op);
     void pointLine(int x, int y, const char* op);
     void polyPath(const IntArray& xs, const IntArray& ys, int n, const char* last);
     void textRun(const uint8_t* bytes, int n, int x, int y);

@@ -298,6 +298,18 @@ TEST(SA, FileThatCannotBeMadeIsReportedAtEveryStep) {
     EXPECT_EQ(TempFolder::read(parent), "a regular file");
 }
 
+TEST(SA, PageCountWhoseObjectNumbersOverflowIsRefused) {
+    TempFolder tmp;
+    auto sa = vexomir::make<SA>();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sa->startFile(String((tmp / "out.pdf").c_str()), INT32_MAX));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SA Problem writing PDF File\n");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("too many pages announced: 2147483647"),
+              std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 0);
+}
+
 TEST(SA, UnfinishedFileIsDroppedWithTheWriter) {
     TempFolder tmp;
     {

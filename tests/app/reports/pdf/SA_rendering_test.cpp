@@ -1,4 +1,5 @@
-// tests/app/reports/pdf/SA_rendering_test.cpp - SA's files as a PDF reader sees them: text read back, text widths, the rendered page.
+// tests/app/reports/pdf/SA_rendering_test.cpp - SA's files as a PDF reader sees them: text read back, text
+// widths, the rendered page.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,9 @@ using testing_support::runCommand;
 using vexomir::RasterImage;
 using vexomir::testing_support::TempFolder;
 
-std::string shellWord(const std::string& path) { return "'" + path + "'"; }
+std::string shellWord(const std::string& path) {
+    return "'" + path + "'";
+}
 
 // A one-page file drawn by `draw` on a page of w x h drawing units.
 template <class Draw>
@@ -36,7 +39,8 @@ std::string writePage(const TempFolder& tmp, int w, int h, Draw draw) {
 }
 
 TEST(SARendering, TextIsReadBackWithItsWindowsCodePageCharacters) {
-    if (!haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (scripts/setup adds poppler-utils)";
+    if (!haveTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup adds poppler-utils)";
     TempFolder tmp;
     std::u16string longText;
     for (int i = 0; i < 1200; ++i) longText.push_back(char16_t(u'a' + i % 26));
@@ -48,8 +52,10 @@ TEST(SARendering, TextIsReadBackWithItsWindowsCodePageCharacters) {
         g.drawString(String(longText), 20, 300);
     });
     std::string out = runCommand("pdftotext -enc UTF-8 -nopgbrk " + shellWord(path) + " -");
-    EXPECT_NE(out.find("Price 5 \u20ac \u2014 it\u2019s \u201cquoted\u201d (sic) \\ done"), std::string::npos) << out;
-    EXPECT_NE(out.find("?\u00f3d?"), std::string::npos) << out;  // neither U+0141 nor U+017A is in windows-1252
+    EXPECT_NE(out.find("Price 5 \u20ac \u2014 it\u2019s \u201cquoted\u201d (sic) \\ done"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("?\u00f3d?"), std::string::npos)
+        << out;  // neither U+0141 nor U+017A is in windows-1252
     std::string flat;
     for (char c : out)
         if (c >= 'a' && c <= 'z') flat.push_back(c);
@@ -61,7 +67,8 @@ TEST(SARendering, TextIsReadBackWithItsWindowsCodePageCharacters) {
 // What getFontMetrics measures is what a reader places: the right edge of a measured word lies
 // at the measured width, never beyond it.
 TEST(SARendering, MeasuredWidthIsPrintedWidth) {
-    if (!haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (scripts/setup adds poppler-utils)";
+    if (!haveTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup adds poppler-utils)";
     TempFolder tmp;
     const char16_t* words[] = {u"Genealogy", u"WWWWWWWWWW", u"iiiiiiiiiiiiiiiiiiii", u"Stirpola\u2019s"};
     std::vector<int> widths;
@@ -125,7 +132,8 @@ TEST(SARendering, PageLooksLikeItsReferencePicture) {
     std::string path = writePage(tmp, 400, 300, drawReferencePage);
     std::string png = tmp / "page";
     int st = 0;
-    std::string out = runCommand("pdftoppm -r 72 -png -singlefile " + shellWord(path) + " " + shellWord(png), &st);
+    std::string out =
+        runCommand("pdftoppm -r 72 -png -singlefile " + shellWord(path) + " " + shellWord(png), &st);
     ASSERT_EQ(st, 0) << out;
     auto got = RasterImage::read(String((png + ".png").c_str()));
     std::string reference = std::string(STIRPOLA_TEST_DATA) + "/app/reports/pdf/sa_page.png";
