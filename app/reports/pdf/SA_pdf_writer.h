@@ -64,6 +64,11 @@ class TimesRomanMetrics;
 /// for a character outside windows-1252), and getFontMetrics measures it with that font's own
 /// widths, so a line measured to fit is printed to fit.
 ///
+/// setColor sets the colour of lines and outlines only; text and fills are painted in the fill
+/// colour, which only setFillColor writes, so they are black unless it is called. Colours and the
+/// font size last from page to page, but each page's content starts in black: a colour is
+/// written when it is set.
+///
 /// Clipping, translation, derived contexts, ovals, arcs, XOR drawing and images with a
 /// background colour are not offered: those calls draw nothing; create() gives null and
 /// getClipBounds() the whole page.
