@@ -1,13 +1,28 @@
-// platform/gfx/font_metrics.cpp - FontMetrics over a cached FontInstance.
+// platform/gfx/font_metrics.cpp - FontMetrics over a cached FontInstance or a fixed Source.
 #include "platform/gfx/font_metrics.h"
 
 #include "platform/gfx/font_engine.h"
 
 namespace vexomir {
 
+namespace {
+template <class Measures>
+int sumAdvances(const Measures& m, const char16_t* p, size_t n) {
+    int w = 0;
+    for (size_t i = 0; i < n; ++i) w += m.advance(p[i]);
+    return w;
+}
+}  // namespace
+
 FontMetrics::FontMetrics(const Font& font) : font_(font) {
     if (font.isNull()) throw NullError("font is null");
     inst_ = gfx::FontInstance::get(font.face(), font.getStyle(), font.getSize());
+}
+
+FontMetrics::FontMetrics(const Font& font, std::shared_ptr<const Source> source)
+    : font_(font), src_(std::move(source)) {
+    if (font.isNull()) throw NullError("font is null");
+    if (!src_) throw NullError("font metric source is null");
 }
 
 const gfx::FontInstance& FontMetrics::instance() const {
@@ -15,33 +30,47 @@ const gfx::FontInstance& FontMetrics::instance() const {
     return *inst_;
 }
 
-int FontMetrics::getAscent() const { return instance().ascent; }
-int FontMetrics::getDescent() const { return instance().descent; }
-int FontMetrics::getLeading() const { return instance().leading; }
-int FontMetrics::getHeight() const {
-    const auto& i = instance();
-    return i.ascent + i.descent + i.leading;
+int FontMetrics::advance(char16_t c) const {
+    return src_ ? src_->advance(c) : instance().advance(c);
 }
-int FontMetrics::getMaxAscent() const { return instance().maxAscent; }
-int FontMetrics::getMaxDescent() const { return instance().maxDescent; }
-int FontMetrics::getMaxAdvance() const { return instance().maxAdvance; }
 
-int FontMetrics::charWidth(char16_t c) const { return instance().advance(c); }
+int FontMetrics::getAscent() const {
+    return src_ ? src_->ascent() : instance().ascent;
+}
+int FontMetrics::getDescent() const {
+    return src_ ? src_->descent() : instance().descent;
+}
+int FontMetrics::getLeading() const {
+    return src_ ? src_->leading() : instance().leading;
+}
+int FontMetrics::getHeight() const {
+    return getAscent() + getDescent() + getLeading();
+}
+int FontMetrics::getMaxAscent() const {
+    return src_ ? src_->maxAscent() : instance().maxAscent;
+}
+int FontMetrics::getMaxDescent() const {
+    return src_ ? src_->maxDescent() : instance().maxDescent;
+}
+int FontMetrics::getMaxAdvance() const {
+    return src_ ? src_->maxAdvance() : instance().maxAdvance;
+}
+
+int FontMetrics::charWidth(char16_t c) const {
+    return advance(c);
+}
 
 int FontMetrics::charsWidth(const CharArray& chars, int off, int len) const {
-    const auto& in = instance();
+    if (!src_) instance();  // null measures fail before the range is looked at
     chars.checkRange(off, len);
-    const char16_t* p = chars.data() + off;
-    int w = 0;
-    for (int i = 0; i < len; ++i) w += in.advance(p[i]);
-    return w;
+    return src_ ? sumAdvances(*src_, chars.data() + off, size_t(len))
+                : sumAdvances(*inst_, chars.data() + off, size_t(len));
 }
 
 int FontMetrics::stringWidth(const String& s) const {
-    const auto& in = instance();
-    int w = 0;
-    for (char16_t c : s.view()) w += in.advance(c);
-    return w;
+    if (!src_) instance();
+    std::u16string_view v = s.view();
+    return src_ ? sumAdvances(*src_, v.data(), v.size()) : sumAdvances(*inst_, v.data(), v.size());
 }
 
 }  // namespace vexomir

@@ -17,13 +17,31 @@ class FontInstance;
 /// A character the DejaVu face lacks is measured and drawn in a fallback face that has it;
 /// a character no face has is the DejaVu face's missing-glyph box. A Font of size 0 or less
 /// measures 0 everywhere. A cheap handle; safe on any thread.
+///
+/// A surface that sets text in a face of its own (a PDF page in a standard PDF font) measures
+/// through a Source instead, so that text measured there is measured as it is printed.
 class FontMetrics {
 public:
+    /// Fixed integer measures of a face at one size. Immutable once made; safe on any thread.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual int ascent() const = 0;
+        virtual int descent() const = 0;
+        virtual int leading() const = 0;
+        virtual int maxAscent() const = 0;
+        virtual int maxDescent() const = 0;
+        virtual int maxAdvance() const = 0;
+        virtual int advance(char16_t c) const = 0;
+    };
+
     FontMetrics() = default;
     /// Throws NullError for a null font.
     explicit FontMetrics(const Font& font);
+    /// The measures of `source` for text in `font`; NullError for a null font or source.
+    FontMetrics(const Font& font, std::shared_ptr<const Source> source);
 
-    bool isNull() const noexcept { return !inst_; }
+    bool isNull() const noexcept { return !inst_ && !src_; }
     Font getFont() const { return font_; }
 
     int getAscent() const;
@@ -43,12 +61,15 @@ public:
     /// Sum of charWidth over the text; a null String throws NullError.
     int stringWidth(const String& s) const;
 
-    /// The resolved font behind these measures (used by the drawing code).
+    /// The resolved font behind these measures (used by the drawing code); NullError for
+    /// measures made from a Source.
     const gfx::FontInstance& instance() const;
 
 private:
+    int advance(char16_t c) const;
     Font font_;
     std::shared_ptr<const gfx::FontInstance> inst_;
+    std::shared_ptr<const Source> src_;
 };
 
 }  // namespace vexomir

@@ -46,8 +46,10 @@ public:
     virtual Font getFont() const = 0;
     /// A null font is ignored.
     virtual void setFont(const Font& f) = 0;
-    FontMetrics getFontMetrics() const { return FontMetrics(getFont()); }
-    FontMetrics getFontMetrics(const Font& f) const { return FontMetrics(f); }
+    /// The measures text is drawn with here: the platform's own unless the surface sets text in
+    /// a face of its own (a PDF page), whose measures it gives instead.
+    virtual FontMetrics getFontMetrics() const { return FontMetrics(getFont()); }
+    virtual FontMetrics getFontMetrics(const Font& f) const { return FontMetrics(f); }
 
     /// The clip in this context's coordinates; an empty rectangle for "clip everything" and,
     /// when no clip was ever set, the surface's bounds.
