@@ -314,9 +314,6 @@ void writeNote(PA& r, Writer& w, BZ& bz) {
 
 // ---- forename "G", surname "H", title "I" ----
 
-constexpr int NAME_SPELLINGS = rec::forename::slot::SPELLINGS;
-static_assert(NAME_SPELLINGS == rec::surname::slot::SPELLINGS && NAME_SPELLINGS == rec::title::slot::SPELLINGS);
-
 void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(type == u'G' ? PA::getForenameTypeList()
@@ -341,7 +338,7 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
     setIds(r, PA::groupSlot(type), lines, u'P', bo);
-    setText(r, NAME_SPELLINGS, lines, u'W', bo);
+    setText(r, rec::name::slot::SPELLINGS, lines, u'W', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -370,7 +367,7 @@ void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
     wIds(w, u'P', r, PA::groupSlot(type), bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(NAME_SPELLINGS), bz);
+    L::writeVNotes(r, w, u'W', r.peekLines(rec::name::slot::SPELLINGS), bz);
     L::writeOtherIds(r, w, bz);
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int FORENAMES = rec::person::slot::FORENAMES, SURNAMES = rec::person::slot::SURNAMES,
               TITLES = rec::person::slot::TITLES;
-// Forename, surname and title records keep the name in the same user line.
-constexpr int NAME_TEXT = rec::forename::user::NAME;
-static_assert(NAME_TEXT == rec::surname::user::NAME && NAME_TEXT == rec::title::user::NAME);
 
 char16_t upper(char16_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<char16_t>(c - 32);
@@ -173,7 +170,7 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& 
     rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
     person->getObjIds(slot)->add(rec->iid);
     rec->refby->add(person->iid);
-    rec->user->setNoCopy(NAME_TEXT, toChars(word));
+    rec->user->setNoCopy(rec::name::user::NAME, toChars(word));
     return rec;
 }
 
@@ -186,7 +183,7 @@ Ref<PA> QY::found(PA* person, int slot, const std::u16string& text) const {
     if (!ids || !persons_) return nullptr;
     for (int i = 0; i < ids->size(); ++i) {
         Ref<PA> r = persons_->get(ids->get(i));
-        if (r && r->user && r->user->size() > NAME_TEXT && upperEquals(r->user->get(NAME_TEXT), text)) return r;
+        if (r && r->user && r->user->size() > rec::name::user::NAME && upperEquals(r->user->get(rec::name::user::NAME), text)) return r;
     }
     return nullptr;
 }

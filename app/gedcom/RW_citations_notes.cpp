@@ -159,7 +159,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return nullptr;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
     } else {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
@@ -171,8 +171,8 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!pe) return nullptr;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return nullptr;
-        setUser(*pe, 0, persons->getStamp());
-        setUser(*ge, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
+        setUser(*ge, rec::STAMP, persons->getStamp());
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
@@ -231,7 +231,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         Ref<PA> pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
         linkEvidence(*this, *owner, *pe, *ge);
         if (before.length() > 0) {
             setUser(*ge, 1, before.clone());
@@ -337,8 +337,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!pe) return;
     Ref<PA> ge = create(GLOBALEVIDENCE);
     if (!ge) return;
-    setUser(*pe, 0, persons->getStamp());
-    setUser(*ge, 0, persons->getStamp());
+    setUser(*pe, rec::STAMP, persons->getStamp());
+    setUser(*ge, rec::STAMP, persons->getStamp());
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
         setUser(*ge, 1, text);
@@ -423,14 +423,14 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
     } else {
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return;
-        setUser(*pe, 0, persons->getStamp());
-        setUser(*ge, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
+        setUser(*ge, rec::STAMP, persons->getStamp());
     }
     owner->evidid->add(pe->iid);
     pe->refby->merge(owner->iid);
@@ -484,7 +484,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
-                setUser(*file, 0, persons->getStamp());
+                setUser(*file, rec::STAMP, persons->getStamp());
                 ge->getObjIds(8)->add(file->iid);
                 file->refby->merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.

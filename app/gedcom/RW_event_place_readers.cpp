@@ -248,7 +248,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
-        setUser(*place, 0, persons->getStamp());
+        setUser(*place, rec::STAMP, persons->getStamp());
         addPrevId(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
         place->type2 = 1;

@@ -5,6 +5,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace ES = rec::couple::slot;
 
 namespace {
 
@@ -61,7 +62,7 @@ Ref<PA> RW::familyPerson(const CharArray& line, BP& lines) {
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;
-        setUser(*p, 0, persons->getStamp());
+        setUser(*p, rec::STAMP, persons->getStamp());
         addPrevId(*p, countedText(tag), 0);
         return p;
     }
@@ -77,9 +78,9 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    if (p->type2 == 0) p->type2 = husband ? 1 : 2;
-    couple.getObjInt(husband ? 1 : 2)->setInt(p->iid);
-    Ref<BB> couples = p->getObjIds(7);
+    if (p->type2 == 0) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    couple.getObjInt(husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER)->setInt(p->iid);
+    Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {
         couples->add(couple.iid);
         linked(*p, couple);
@@ -98,7 +99,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     Ref<PA> child = familyPerson(line, lines);
     if (!child) return;
     Ref<PA> par;
-    Ref<BB> plist = child->getObjIds(16);
+    Ref<BB> plist = child->getObjIds(rec::person::slot::PARENTAGES);
     for (int i = 0; i < plist->size() && !par; ++i) {
         Ref<PA> r = persons->get(plist->get(i));
         if (r && r->type == PARENTAGE && r->fwdiid == couple.iid) par = r;
@@ -106,9 +107,9 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     if (!par) {
         par = create(PARENTAGE);
         if (!par) return;
-        par->type4 = par->type5 = 0;
-        setUser(*par, 0, persons->getStamp());
-        couple.getObjIds(4)->add(par->iid);
+        par->type4 = par->type5 = rec::code::UNSET;
+        setUser(*par, rec::STAMP, persons->getStamp());
+        couple.getObjIds(ES::CHILDREN)->add(par->iid);
         par->fwdiid = couple.iid;
         plist->add(par->iid);
         par->refby->add(child->iid);
@@ -199,7 +200,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             CharArray key(v.length() + 1);
             key[0] = static_cast<char16_t>(v.length());
             CharArray::copy(v, 0, key, 1, v.length());
-            couple.getObjIds(9)->add(translateId(key));
+            couple.getObjIds(ES::SUBMITTERS)->add(translateId(key));
             return true;
         }
         case pack("_MST"): {
@@ -252,23 +253,23 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         }
         case pack("ADDR"): {
             famaddr.removeAll();
-            Ref<BP> struc = make<BP>(6, 1);
-            struc->setMinimumElements(6);
+            Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
+            struc->setMinimumElements(rec::globaladdress::structured::COUNT);
             famnotes.removeAll();
             if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return true;
             Ref<PA> n = create(PRIVATEADDRESS);
             if (!n) return true;
             Ref<PA> s = create(GLOBALADDRESS);
             if (!s) return true;
-            setUser(*n, 0, persons->getStamp());
-            setUser(*s, 0, persons->getStamp());
-            couple.getObjIds(6)->add(n->iid);
+            setUser(*n, rec::STAMP, persons->getStamp());
+            setUser(*s, rec::STAMP, persons->getStamp());
+            couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
             n->refby->add(couple.iid);
             n->fwdiid = s->iid;
             s->refby->add(n->iid);
-            s->getObjLines(0)->appendNoCopy(famaddr);
+            s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
             famaddr.removeAll();
-            s->setObj(3, struc);
+            s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
             s->notes->appendNoCopy(famnotes);
             famnotes.removeAll();
             linked(couple, *n);
@@ -280,19 +281,19 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUser(couple, 2, copyField(line, aftertagpos));
+        setUser(couple, rec::couple::user::OTHER_COUPLE_TYPE, copyField(line, aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {
         CharArray v = upperInPlace(copyField(line, aftertagpos));
         if (v.length() == 0) return true;
-        if (equals2(v, String("DIVORCE"))) couple.type3 = 5;
-        else if (equals2(v, String("ANNULMENT"))) couple.type3 = 4;
-        else if (equals2(v, String("SEPARATION"))) couple.type3 = 3;
-        else if (equals2(v, String("DEATH"))) couple.type3 = 2;
+        if (equals2(v, String("DIVORCE"))) couple.type3 = rec::code::coupleend::DIVORCE;
+        else if (equals2(v, String("ANNULMENT"))) couple.type3 = rec::code::coupleend::ANNULMENT;
+        else if (equals2(v, String("SEPARATION"))) couple.type3 = rec::code::coupleend::SEPARATION;
+        else if (equals2(v, String("DEATH"))) couple.type3 = rec::code::coupleend::DEATH;
         else {
-            couple.type3 = 6;
-            setUser(couple, 1, v);
+            couple.type3 = rec::code::coupleend::OTHER;
+            setUser(couple, rec::couple::user::OTHER_END_REASON, v);
         }
         return true;
     }

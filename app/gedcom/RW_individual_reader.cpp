@@ -12,6 +12,10 @@ using namespace vexomir;
 namespace {
 
 constexpr int LINKED = 7;  // RECORD_LINKED
+namespace PS = rec::person::slot;
+namespace ES = rec::couple::slot;
+namespace SS = rec::globaladdress::slot;
+namespace SU = rec::globaladdress::user;
 
 // The state one INDI record shares between its handlers.
 struct Indi {
@@ -48,7 +52,7 @@ void addNote(PA& rec, const CharArray& text) {
     rec.notes->addNoCopy(text);
 }
 
-void stamp(RW& rw, PA& rec) { RW::setUser(rec, 0, rw.persons->getStamp()); }
+void stamp(RW& rw, PA& rec) { RW::setUser(rec, rec::STAMP, rw.persons->getStamp()); }
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
     if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
@@ -114,7 +118,7 @@ bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
     if (!glob) return false;
     stamp(rw, *priv);
     stamp(rw, *glob);
-    person.getObjIds(13)->add(priv->iid);
+    person.getObjIds(PS::PRIVATE_ADDRESSES)->add(priv->iid);
     addRef(*priv, person.iid);
     priv->fwdiid = glob->iid;
     addRef(*glob, priv->iid);
@@ -127,11 +131,11 @@ bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
 void identityAddress(PA& glob, const char* label, const CharArray& value) {
     auto struc = make<BP>();
     struc->add(value);
-    glob.setObj(3, struc);
-    glob.type2 = 11;
-    RW::setUser(glob, 6, chars(label));
-    glob.getObjInt(2)->setInt(10);
-    RW::setUser(glob, 10, value.clone());
+    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.type2 = rec::code::addrcat::OTHER;
+    RW::setUser(glob, SU::OTHER_CATEGORY, chars(label));
+    glob.getObjInt(SS::ADDRESS_TYPE)->setInt(rec::code::addr2type::OTHER);
+    RW::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -144,15 +148,15 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
         if (!group) return;
         stamp(rw, *group);
         group->type2 = 2;
-        RW::setUser(*group, 1, chars("Person alias group"));
-        RW::setUser(*group, 2, chars("Person alias group from gedcom"));
+        RW::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
+        RW::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
         st.alias = group;
         Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
         if (priv) {
             stamp(rw, *priv);
             priv->fwdiid = group->iid;
             addRef(*group, priv->iid);
-            st.person.getObjIds(15)->add(priv->iid);
+            st.person.getObjIds(PS::PRIVATE_GROUPS)->add(priv->iid);
             addRef(*priv, st.person.iid);
             linkedEvent(rw, st.person, *priv);
             linkedEvent(rw, *priv, *group);
@@ -180,7 +184,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
         if (BP::equals(notes.get(from), String(headings[k]))) kind = k;
     if (kind < 0) return false;
     std::vector<Ref<PA>> group;
-    if (Ref<BB> ids = person.peekIds(kind == 1 ? 8 : kind == 2 ? 9 : 10))
+    if (Ref<BB> ids = person.peekIds(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> r = rw.persons->get(ids->get(i));
             if (!r) continue;
@@ -196,7 +200,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
     for (int i = from + 1; i < n; ++i) {
         CharArray l = notes.get(i);
         size_t at = next;
-        while (at < group.size() && !BP::equals(RW::getUser(*group[at], 1), l)) ++at;
+        while (at < group.size() && !BP::equals(RW::getUser(*group[at], rec::name::user::NAME), l)) ++at;
         if (at < group.size()) {
             found.push_back({group[at], {}});
             next = at + 1;
@@ -329,8 +333,8 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
     st.person.getObjIds(kind.slot)->add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) RW::setUser(*rec, 1, rw.copyField(line, p));
-    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, 1);
+    if (kind.conc || value) RW::setUser(*rec, rec::attribute::user::TEXT, rw.copyField(line, p));
+    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
 }
@@ -414,10 +418,10 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) {
-            if (hv) RW::setUser(*priv, 3, rw.copyField(l2, q));
+            if (hv) RW::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.copyField(l2, q));
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
-                RW::setUser(*glob, 7, rw.copyField(l2, q));
+                RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
                 glob->type2 = 1;
             }
             for (;;) {
@@ -426,7 +430,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 rw.getTag3A(l3, st.tag);
                 int r = rw.aftertagpos;
                 if (RW::counted(t, "FORM")) {
-                    if (hasValue(l3, r)) RW::setUser(*glob, 11, rw.copyField(l3, r));
+                    if (hasValue(l3, r)) RW::setUser(*glob, SU::GEDCOM_FORM, rw.copyField(l3, r));
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
                 } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
@@ -434,8 +438,8 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 } else if (RW::counted(t, "CONC")) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
-                        rw.bz.append(RW::getUser(*glob, 7)).append(l3, r);
-                        RW::setUser(*glob, 7, rw.bz.getChars());
+                        rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
+                        RW::setUser(*glob, SU::GEDCOM_PLAC, rw.bz.getChars());
                     }
                 } else {
                     rw.bz.reset();
@@ -445,7 +449,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 }
             }
         } else if (RW::counted(t, "CAUS")) {
-            if (hv) RW::setUser(*priv, 4, rw.copyField(l2, q));
+            if (hv) RW::setUser(*priv, rec::privateaddress::user::CAUSE, rw.copyField(l2, q));
         } else if (RW::counted(t, "AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (RW::counted(t, "AGNC")) {
@@ -492,7 +496,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     bool any = rw.resiad.size() > 0;
     for (BP* l : contact) any = any || l->size() > 0;
     if (any) {
-        Ref<BP> addr = glob->getObjLines(0);
+        Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
         addr->append(rw.resiad);
         rw.resiad.removeAll();
         for (BP* l : contact) {
@@ -503,7 +507,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         }
         glob->type2 = 0;
     }
-    glob->setObj(3, struc);
+    glob->setObj(SS::STRUCTURED_ADDRESS, struc);
     if (!glob->notes) glob->notes = make<BP>();
     glob->notes->append(rw.resinotes);
     rw.resinotes.removeAll();
@@ -524,7 +528,7 @@ int pedigree(const CharArray& upper) {
 }
 
 Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
-    Ref<BB> children = couple.getObjIds(4);
+    Ref<BB> children = couple.getObjIds(ES::CHILDREN);
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = rw.persons->get(children->get(i));
         if (!f || !f->refby || f->refby->size() == 0) continue;
@@ -547,10 +551,10 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         f->type4 = 0;
         f->type5 = 0;
         stamp(rw, *f);
-        couple->getObjIds(4)->add(f->iid);
+        couple->getObjIds(ES::CHILDREN)->add(f->iid);
         f->fwdiid = couple->iid;
         addRef(*f, person.iid);
-        person.getObjIds(16)->add(f->iid);
+        person.getObjIds(PS::PARENTAGES)->add(f->iid);
         linkedEvent(rw, person, *f);
         linkedEvent(rw, *f, *couple);
     }
@@ -724,7 +728,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     if (link) {
         Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
-            glob->getObjIds(8)->add(file->iid);
+            glob->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
             addRef(*file, glob->iid);
             if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
         }
@@ -762,7 +766,7 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
     CharArray key(value.length() + 1);
     key[0] = static_cast<char16_t>(value.length());
     CharArray::copy(value, 0, key, 1, value.length());
-    st.person.getObjIds(19)->add(rw.translateId(key));
+    st.person.getObjIds(PS::RESERVED)->add(rw.translateId(key));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -800,7 +804,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     } else if (is({"_STAT"})) {
         rw.noteValue(person, "INDI._STAT: ", line);
     } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
-        return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});
+        return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});
     } else if (is({"_MDC", "_MDCL"})) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
@@ -834,28 +838,28 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case -1: return readOtherTag(rw, st, line);
         case 0: return readName(rw, st, line);
         case 1: readSex(rw, st, line); return NEXT;
-        case 34: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // CAST
+        case 34: return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});     // CAST
         case 35: {                                                                // DSCR
             int p = rw.aftertagpos;
             Ref<PA> med = rw.getMedical(person);
             if (!med) return END;
             if (hasValue(line, p)) {
-                CharArray old = RW::getUser(*med, 6);
+                CharArray old = RW::getUser(*med, rec::medical::user::DESCRIPTION);
                 rw.bz.reset();
                 rw.bz.append(old);
                 if (old.length() > 0) rw.bz.append(". ");
                 rw.bz.append(line, p);
-                RW::setUser(*med, 6, rw.bz.getChars());
+                RW::setUser(*med, rec::medical::user::DESCRIPTION, rw.bz.getChars());
             }
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
         }
-        case 36: return readCulture(rw, st, line, {PC::EDUCATION, 11, true});    // EDUC
+        case 36: return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});    // EDUC
         case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
-        case 38: return readCulture(rw, st, line, {PC::NATIONALITY, 17, false}); // NATI
-        case 41: return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});   // OCCU
+        case 38: return readCulture(rw, st, line, {PC::NATIONALITY, PS::NATIONALITIES, false}); // NATI
+        case 41: return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});   // OCCU
         case 42: rw.noteValue(person, "INDI.PROP: ", line); return NEXT;         // PROP
-        case 43: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // RELI
+        case 43: return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});     // RELI
         case 44: return readResidence(rw, st, line);
         case 45: return readIdentity(rw, st, line, "SSN/SSI");
         case 46: readNoteAttribute(rw, st, line, "Detached INDI.TITL: ", true); return NEXT;
@@ -958,12 +962,12 @@ void titleEvents(RW& rw, PA& person) {
     for (int i = 0; i < rw.events.size(); ++i) {
         Ref<PA> ev = rw.persons->get(rw.events.get(i));
         if (!ev) continue;
-        CharArray title = RW::getUser(*ev, 1);
+        CharArray title = RW::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
         rw.bz.append(title);
         if (title.length() > 0) rw.bz.append(u' ');
         rw.bz.append(sur).append(u' ').append(fore);
-        RW::setUser(*ev, 1, rw.bz.getChars());
+        RW::setUser(*ev, rec::globalevent::user::EVENT_NAME, rw.bz.getChars());
     }
     rw.events.removeAll();
 }
@@ -978,12 +982,12 @@ void joinCouples(RW& rw, Indi& st) {
         int cid = rw.couplelist.get(i);
         Ref<PA> couple = rw.persons->get(cid);
         if (!couple) continue;
-        Ref<BB> mine = person.getObjIds(7);
+        Ref<BB> mine = person.getObjIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
-        Ref<QA> first = couple->getObjInt(1), second = couple->getObjInt(2);
+        Ref<QA> first = couple->getObjInt(ES::MALE_PARTNER), second = couple->getObjInt(ES::FEMALE_PARTNER);
         if (first->getInt() == person.iid || second->getInt() == person.iid) continue;
-        Ref<QA> wanted = person.type2 == 2 ? second : first;
-        Ref<QA> other = person.type2 == 2 ? first : second;
+        Ref<QA> wanted = person.type2 == rec::code::sex::FEMALE ? second : first;
+        Ref<QA> other = person.type2 == rec::code::sex::FEMALE ? first : second;
         if (wanted->getInt() == 0) {
             wanted->setInt(person.iid);
         } else if (other->getInt() == 0) {
@@ -1007,12 +1011,12 @@ bool collectedAddress(RW& rw, Indi& st) {
     if (!any) return true;
     Ref<PA> priv, glob;
     if (!addressPair(rw, st.person, priv, glob)) return false;
-    Ref<BP> addr = glob->getObjLines(0);
+    Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
     for (BP* l : lists) {
         addr->appendNoCopy(*l);
         l->removeAll();
     }
-    glob->setObj(3, rw.recstrad.clone());
+    glob->setObj(SS::STRUCTURED_ADDRESS, rw.recstrad.clone());
     if (!glob->notes) glob->notes = make<BP>();
     glob->notes->appendNoCopy(rw.recnotes);
     rw.recnotes.removeAll();
@@ -1020,7 +1024,7 @@ bool collectedAddress(RW& rw, Indi& st) {
 }
 
 void sortParentages(RW& rw, PA& person) {
-    Ref<BB> list = person.peekIds(16);
+    Ref<BB> list = person.peekIds(PS::PARENTAGES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());
@@ -1030,7 +1034,7 @@ void sortParentages(RW& rw, PA& person) {
         Ref<PA> f = rw.persons->get(id);
         if (f && f->refby && f->refby->size() > 0) {
             Ref<PA> child = rw.persons->get(f->refby->get(0));
-            Ref<QA> birth = child ? child->peekInt(0) : nullptr;
+            Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
         }
         keys[id] = key;
@@ -1039,7 +1043,7 @@ void sortParentages(RW& rw, PA& person) {
 }
 
 void sortCouples(RW& rw, PA& person) {
-    Ref<BB> list = person.peekIds(7);
+    Ref<BB> list = person.peekIds(PS::COUPLES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());
@@ -1060,7 +1064,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;
-        setUser(*person, 0, persons->getStamp());
+        setUser(*person, rec::STAMP, persons->getStamp());
         addPrevId(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);

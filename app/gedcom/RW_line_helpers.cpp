@@ -230,7 +230,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;
-        setUser(*r, 0, persons->getStamp());
+        setUser(*r, rec::STAMP, persons->getStamp());
         addPrevId(*r, countedText(xref), 0);
         return r;
     }
@@ -428,7 +428,7 @@ Ref<PA> RW::getMedical(PA& person) {
     if (!m) return nullptr;
     person.setObj(3, make<QA>(m->iid));
     m->refby->add(person.iid);
-    setUser(person, 0, persons->getStamp());
+    setUser(person, rec::STAMP, persons->getStamp());
     return m;
 }
 

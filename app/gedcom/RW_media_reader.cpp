@@ -431,7 +431,7 @@ void RW::writeMediaFiles() {
             }
             Ref<PA> f = create(COMPUTERFILE);
             if (!f) continue;
-            setUser(*f, 0, persons->getStamp());
+            setUser(*f, rec::STAMP, persons->getStamp());
             Ref<PA> ev = persons->get(PA::parseInt(h.id));
             if (ev && ev->type == GLOBALEVIDENCE) {
                 ev->getObjIds(8)->add(f->iid);

@@ -25,12 +25,6 @@ namespace XU = rec::archive::user;
 namespace YU = rec::computerfile::user;
 namespace MU = rec::medical::user;
 
-// Education, occupation, nationality and religion records keep their text in the same line.
-constexpr int ATTRIBUTE_TEXT = rec::career::user::DESCRIPTION;
-static_assert(ATTRIBUTE_TEXT == rec::culture::user::NAME);
-// Forename, surname and title records keep the name in the same line.
-constexpr int NAME_TEXT = rec::forename::user::NAME;
-static_assert(NAME_TEXT == rec::surname::user::NAME && NAME_TEXT == rec::title::user::NAME);
 // An archive has no slot of this number, so its assessment always reads as empty.
 constexpr int ARCHIVE_ASSESSMENT = rec::archive::slot::COUNT;
 
@@ -484,7 +478,7 @@ void RX::writeNameNotes(const char* header, const std::vector<Ref<PA>>& names) {
         if (noteCount(*r) == 0) continue;
         if (!started) lit(header).writeLine();
         started = true;
-        lit("3 CONT ").val(line(*r, NAME_TEXT)).writeLine();
+        lit("3 CONT ").val(line(*r, rec::name::user::NAME)).writeLine();
         for (int i = 0; i < r->notes->size(); ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
     }
 }
@@ -634,10 +628,10 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
         Ref<PA> r = rec(ids->get(i));
         if (!r) continue;
         bz_.reset();
-        lit(tag).val(line(*r, ATTRIBUTE_TEXT));
+        lit(tag).val(line(*r, rec::attribute::user::TEXT));
         // An attribute without a value and without anything below it would stand as a bare tag
         // line, which these attributes do not allow and which is read back as nothing.
-        keepBareLine_ = len(line(*r, ATTRIBUTE_TEXT)) == 0;
+        keepBareLine_ = len(line(*r, rec::attribute::user::TEXT)) == 0;
         writeAttributeDetail(*r, 2);
         keepBareLine_ = false;
         bz_.reset();

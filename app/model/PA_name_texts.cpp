@@ -11,10 +11,9 @@ namespace {
 
 constexpr int FORENAMES = rec::person::slot::FORENAMES, SURNAMES = rec::person::slot::SURNAMES,
               TITLES = rec::person::slot::TITLES;
-// Name, culture, education and occupation records keep their text in the same user line.
-constexpr int NAME_TEXT = rec::forename::user::NAME;
-static_assert(NAME_TEXT == rec::surname::user::NAME && NAME_TEXT == rec::title::user::NAME &&
-              NAME_TEXT == rec::culture::user::NAME && NAME_TEXT == rec::career::user::DESCRIPTION);
+// Name records and attribute records keep their text in the same user line.
+constexpr int NAME_TEXT = rec::name::user::NAME;
+static_assert(NAME_TEXT == rec::attribute::user::TEXT);
 namespace ES = rec::couple::slot;
 
 BZ& sbz() {

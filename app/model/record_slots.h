@@ -163,6 +163,21 @@ inline constexpr int COUNT = 5;
 }  // namespace user
 }  // namespace title
 
+/// What forename, surname and title records (G, H, I) have alike.
+namespace name {
+namespace slot {
+inline constexpr int PRIVATE_GROUPS = 0;
+inline constexpr int SPELLINGS = 1;
+}  // namespace slot
+namespace user {
+inline constexpr int NAME = 1;
+}
+static_assert(slot::SPELLINGS == forename::slot::SPELLINGS && slot::SPELLINGS == surname::slot::SPELLINGS &&
+              slot::SPELLINGS == title::slot::SPELLINGS);
+static_assert(user::NAME == forename::user::NAME && user::NAME == surname::user::NAME &&
+              user::NAME == title::user::NAME);
+}  // namespace name
+
 /// J nationality and K religion share their slots and first lines.
 namespace culture {
 namespace slot {
@@ -195,6 +210,13 @@ inline constexpr int TYPE = 3;
 inline constexpr int COUNT = 4;
 }  // namespace user
 }  // namespace career
+
+/// Nationality, religion, education and occupation records read as a person's attributes keep
+/// their text in one user line.
+namespace attribute::user {
+inline constexpr int TEXT = 1;
+static_assert(TEXT == culture::user::NAME && TEXT == career::user::DESCRIPTION);
+}  // namespace attribute::user
 
 namespace privateaddress {  // N
 namespace slot {
@@ -439,6 +461,21 @@ inline constexpr int YES = 1;
 }
 namespace namegroup {  // names' type5
 inline constexpr int DEFAULT = 0, GROUP_2 = 1, GROUP_3 = 2;
+}
+namespace addrcat {  // private and global address type2
+inline constexpr int OTHER = 11;
+}
+namespace addr2type {  // global address slot ADDRESS_TYPE, private address type4
+inline constexpr int OTHER = 10;
+}
+namespace coupleend {  // couple type3
+inline constexpr int DEATH = 2, SEPARATION = 3, ANNULMENT = 4, DIVORCE = 5, OTHER = 6;
+}
+namespace exclusive {  // type4 of global records
+inline constexpr int EXCLUSIVE = 2;
+}
+namespace evidsource {  // global evidence type2
+inline constexpr int DOCUMENTATION = 2, INTERVIEW = 3, OTHER = 7;
 }
 namespace parentage {  // parentage type4 (male parent) and type5 (female parent)
 inline constexpr int NATURAL = 1, ADOPTED = 4;

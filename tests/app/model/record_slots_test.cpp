@@ -151,6 +151,14 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getNameGroup(c::namegroup::GROUP_3), "group 3"},
         {PA::getParentage(c::parentage::NATURAL), "natural"}, {PA::getParentage(c::parentage::ADOPTED), "adopted"},
         {PAValueLists::getKnownas(c::knownas::YES), "yes"},
+        {PA::getCoupleEnd(c::coupleend::DEATH), "death"},
+        {PA::getCoupleEnd(c::coupleend::SEPARATION), "separation"},
+        {PA::getCoupleEnd(c::coupleend::ANNULMENT), "annulment"},
+        {PA::getCoupleEnd(c::coupleend::DIVORCE), "divorce"}, {PA::getCoupleEnd(c::coupleend::OTHER), "other"},
+        {PA::getExclusive(c::exclusive::EXCLUSIVE), "exclusive"},
+        {PA::getEvidType(c::evidsource::DOCUMENTATION), "documentation"},
+        {PA::getEvidType(c::evidsource::INTERVIEW), "interview"}, {PA::getEvidType(c::evidsource::OTHER), "other"},
+        {PA::getAddrCat(c::addrcat::OTHER), "other"}, {PA::getAddr2Type(c::addr2type::OTHER), "other"},
     };
     for (const auto& k : cases) EXPECT_EQ(utf8(k.entry), k.text) << k.text;
 }
