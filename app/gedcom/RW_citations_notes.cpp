@@ -6,13 +6,16 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace QU = rec::privateevidence::user;
+namespace VU = rec::globalevidence::user;
+namespace YU = rec::computerfile::user;
 
 void RW::linked(PA& a, PA& b) {
     if (!fast) persons->sendPersonEvent(this, PJ::RECORD_LINKED, &a, &b);
 }
 
 void RW::listSource(PA& ge) {
-    if (getUser(ge, 1).length() > 0 && getUser(ge, 6).length() > 0) return;
+    if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
     if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
 }
 
@@ -64,7 +67,7 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (pointer && tagt[0] > 0) {
         Ref<PA> rec = findOrCreate(tagt, NOTESRECORD, lines);
         if (!rec) return;
-        setUser(*rec, 1, String("Gedcom NOTE record").toCharArray());
+        setUser(*rec, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
         holder->noteid->add(rec->iid);
         rec->refby->add(holder->iid);
         linked(*holder, *rec);
@@ -131,16 +134,16 @@ namespace {
 void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t.str() == u"CONS") {
-        if (RW::partialequals(v, rw.SUPPORTING)) pe.type2 = 1;
-        else if (RW::partialequals(v, rw.REFUTING)) pe.type2 = 2;
-        else if (RW::partialequals(v, rw.NEUTRAL)) pe.type2 = 3;
+        if (RW::partialequals(v, rw.SUPPORTING)) pe.type2 = rec::code::evidweight::POSITIVE;
+        else if (RW::partialequals(v, rw.REFUTING)) pe.type2 = rec::code::evidweight::NEGATIVE;
+        else if (RW::partialequals(v, rw.NEUTRAL)) pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t.str() == u"DIRE") {
         int d = RW::partialequals(v, rw.DIRECT) ? 1 : RW::partialequals(v, rw.INDIRECT) ? 2 : 0;
-        if (d) ge.getObjInt(2)->setInt(d);
+        if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);
     } else if (t.str() == u"SOQU") {
         int q = RW::partialequals(v, rw.PRIMARY) ? 1 : RW::partialequals(v, rw.SECONDARY) ? 2
               : RW::partialequals(v, rw.UNKNOWN) ? 3 : 0;
-        if (q) ge.getObjInt(1)->setInt(q);
+        if (q) ge.getObjInt(rec::globalevidence::slot::IMPORTANCE)->setInt(q);
     }
 }
 
@@ -176,7 +179,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, 1, text);
+        setUser(*ge, VU::DESCRIPTION, text);
         ge->notes->add(text);
     }
     CharArray sl;
@@ -219,11 +222,11 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             bool conc = t2.str() == u"CONC";
             if ((!conc && t2.str() != u"CONT") || !hasValue(*this, l2)) continue;
             bz.reset();
-            CharArray old = getUser(pe, 1);
+            CharArray old = getUser(pe, QU::REFERENCE);
             bz.append(old);
             if (!conc && old.length() > 0) bz.blank();
             bz.append(l2, aftertagpos);
-            setUser(pe, 1, bz.getChars());
+            setUser(pe, QU::REFERENCE, bz.getChars());
         }
     };
     if (tagt[0] > 0) {
@@ -234,7 +237,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         setUser(*pe, rec::STAMP, persons->getStamp());
         linkEvidence(*this, *owner, *pe, *ge);
         if (before.length() > 0) {
-            setUser(*ge, 1, before.clone());
+            setUser(*ge, VU::DESCRIPTION, before.clone());
             ge->notes->add(before);
         }
         CharArray sl;
@@ -245,17 +248,17 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             if (s == u"PAGE") {
                 if (hv) {
                     bz.reset();
-                    CharArray old = getUser(*pe, 1);
+                    CharArray old = getUser(*pe, QU::REFERENCE);
                     bz.append(old);
                     if (old.length() > 0) bz.blank();
                     bz.append(sl, aftertagpos);
-                    setUser(*pe, 1, bz.getChars());
+                    setUser(*pe, QU::REFERENCE, bz.getChars());
                 }
                 pageContinuations(*pe);
             } else if (s == u"REFN" || s == u"TEXT") {
                 if (hv) pe->notes->add(sl, aftertagpos);
             } else if (s == u"SSN") {
-                if (hv) setUser(*pe, 1, copyField(sl, aftertagpos));
+                if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             } else if (s == u"EVEN") {
                 noteValue(*pe, "SOUR.EVEN: ", sl);
                 CharArray l2;
@@ -341,7 +344,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     setUser(*ge, rec::STAMP, persons->getStamp());
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, 1, text);
+        setUser(*ge, VU::DESCRIPTION, text);
         ge->notes->add(text);
     }
     CharArray sl;
@@ -354,7 +357,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"CONT") {
             if (contpos < sl.length()) ge->notes->add(sl, contpos);
         } else if (s == u"PAGE") {
-            if (hv) setUser(*pe, 1, copyField(sl, aftertagpos));
+            if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             pageContinuations(*pe);
         } else if (s == u"SSN") {
             if (hv) ge->notes->add(sl, aftertagpos);
@@ -372,7 +375,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
             }
             if (textbp.size() > 0) {
-                Ref<BP> slot = ge->getObjLines(12);
+                Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
                 if (slot->size() > 0) slot->add(String(""));
                 slot->append(textbp);
                 textbp.removeAll();
@@ -451,7 +454,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             } else if (s == u"TITL") {
                 if (hv) {
                     title = copyField(sl, aftertagpos);
-                    setUser(*ge, 1, title);
+                    setUser(*ge, VU::DESCRIPTION, title);
                 }
             } else if (s == u"_DATE") {
                 noteValue(*ge, "OBJE._DATE: ", sl);
@@ -485,10 +488,10 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 file = create(COMPUTERFILE);
                 if (!file) return;
                 setUser(*file, rec::STAMP, persons->getStamp());
-                ge->getObjIds(8)->add(file->iid);
+                ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->refby->merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
-                setUser(*file, 2, copyField(sl, aftertagpos));
+                setUser(*file, YU::ORIGINAL_NAME, copyField(sl, aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
             } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
@@ -500,13 +503,13 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             }
         }
         if (file) {
-            if (!title.isNull()) setUser(*file, 3, title);
+            if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
                 upperInPlace(form);
                 bool image = equals2(form, String("JPG")) || equals2(form, String("BMP")) ||
                              equals2(form, String("GIF")) || equals2(form, String("PNG"));
                 file->type2 = image ? 1 : 3;
-                setUser(*file, 4, form);
+                setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }
     }

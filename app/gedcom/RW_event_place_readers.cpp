@@ -10,6 +10,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace SU = rec::globaladdress::user;
 
 namespace {
 
@@ -64,7 +65,7 @@ bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
     }
     Ref<PA> ge = persons->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
-        ge->getObjIds(8)->add(file.iid);
+        ge->getObjIds(rec::globalevidence::slot::FILES)->add(file.iid);
         file.refby->add(ge->iid);
         if (listed) {
             sources.add(ge->iid);
@@ -85,7 +86,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     CharArray l0 = lines.get(0);
     // The value follows the tag; a record without an xref has one word fewer before it.
     CharArray type = copyField(l0, afterWords(l0, xref[0] > 0 ? 3 : 2));
-    setUser(ev, 5, type);
+    setUser(ev, rec::globalevent::user::OTHER_EVENT_TYPE, type);
     CharArray key = type.clone();
     upperInPlace(key);
     auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
@@ -95,7 +96,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
-            setUser(ev, 1, copyField(line, aftertagpos));
+            setUser(ev, rec::globalevent::user::EVENT_NAME, copyField(line, aftertagpos));
         } else if (s == u"QUAY") {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
         } else if (s == u"DATE") {
@@ -185,7 +186,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 pev->fwdiid = ev.iid;
                 ev.refby->add(pev->iid);
                 pev->refby->add(person->iid);
-                person->getObjIds(14)->add(pev->iid);
+                person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
                 if (slot >= 0) person->getObjInt(slot)->setInt(pev->iid);
             }
             CharArray sl;
@@ -251,9 +252,9 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
         setUser(*place, rec::STAMP, persons->getStamp());
         addPrevId(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
-        place->type2 = 1;
+        place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
-    if (text.length() > getUser(*place, 7).length()) setUser(*place, 7, text);
+    if (text.length() > getUser(*place, SU::GEDCOM_PLAC).length()) setUser(*place, SU::GEDCOM_PLAC, text);
     return place;
 }
 
@@ -290,7 +291,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         .append(copyField(sl, aftertagpos));
                     place->notes->addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
-                    setUser(*place, 1, copyField(sl, aftertagpos));
+                    setUser(*place, SU::DESCRIPTION, copyField(sl, aftertagpos));
                     CharArray l3;
                     while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
                         String t3 = getTag(l3);
@@ -298,11 +299,11 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                             placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
                             continue;
                         }
-                        BP struc(6, 1);
-                        struc.setMinimumElements(6);
+                        BP struc(rec::globaladdress::structured::COUNT, 1);
+                        struc.setMinimumElements(rec::globaladdress::structured::COUNT);
                         if (readAddressStruc(l3, lines, place.get(), recad, struc, *place->notes)) {
-                            place->getObjLines(0)->append(recad);
-                            Ref<BP> s3 = place->getObjLines(3);
+                            place->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->append(recad);
+                            Ref<BP> s3 = place->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
                             s3->append(struc);
                         }
@@ -356,22 +357,22 @@ void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
     while (!(sl = getRequestedLevel(lines, level)).isNull()) {
         String t = getTag(sl);
         if (t.str() == u"LATI")
-            setUser(place, 3, convertLati(sl, aftertagpos));
+            setUser(place, SU::LATITUDE, convertLati(sl, aftertagpos));
         else if (t.str() == u"LONG")
-            setUser(place, 4, convertLong(sl, aftertagpos));
+            setUser(place, SU::LONGITUDE, convertLong(sl, aftertagpos));
         else
             placeReport(msg, t, &place, sl);
     }
 }
 
 void RW::closePlace(PA& place) {
-    if (getUser(place, 5).length() == 0) setUser(place, 5, getUser(place, 7));
-    if (getUser(place, 5).length() > 0) return;
+    if (getUser(place, SU::SHORT_FORM).length() == 0) setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
+    if (getUser(place, SU::SHORT_FORM).length() > 0) return;
     BW bw;
     bz.reset();
-    if (getUser(place, 3).length() > 0) bz.append(bw.getChars(getUser(place, 3))).blank2();
-    if (getUser(place, 4).length() > 0) bz.append(bw.getChars(getUser(place, 4)));
-    setUser(place, 5, bz.getChars());
+    if (getUser(place, SU::LATITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LATITUDE))).blank2();
+    if (getUser(place, SU::LONGITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LONGITUDE)));
+    setUser(place, SU::SHORT_FORM, bz.getChars());
 }
 
 void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {

@@ -400,9 +400,9 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
                     if (v.size() == 7) v.insert(v.begin(), u'0');
                     v.resize(8, u' ');
                     bz.reset();
-                    bz.append(getUser(*rec, 0));
+                    bz.append(getUser(*rec, rec::STAMP));
                     bz.append(v[0]).append(v[1]).append(v[3]).append(v[4]).append(v[6]).append(v[7]);
-                    setUser(*rec, 0, bz.getChars());
+                    setUser(*rec, rec::STAMP, bz.getChars());
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED CHAN.DATE TAG: ").append3(tbuf);
@@ -422,11 +422,11 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
 }
 
 Ref<PA> RW::getMedical(PA& person) {
-    Ref<PA> m = persons->get(person.peekInt(3));
+    Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
     if (!m) return nullptr;
-    person.setObj(3, make<QA>(m->iid));
+    person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
     m->refby->add(person.iid);
     setUser(person, rec::STAMP, persons->getStamp());
     return m;

@@ -12,6 +12,8 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace VU = rec::globalevidence::user;
+namespace YU = rec::computerfile::user;
 
 namespace {
 
@@ -49,7 +51,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"TITL") {
             if (!hv) continue;
             title = copyField(line, aftertagpos);
-            setUser(r, 1, title);
+            setUser(r, VU::DESCRIPTION, title);
         } else if (s == u"FILE" || s == u"_FILE") {
             if (hv) file = copyField(line, aftertagpos);
         } else if (s == u"BLOB") {
@@ -81,11 +83,11 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, String("PHOTO"))) {
-                r.type3 = 14;
-                r.type2 = 2;
+                r.type3 = rec::code::evidmedium::PHOTOGRAPH;
+                r.type2 = rec::code::evidsource::DOCUMENTATION;
             } else {
-                r.type3 = 18;
-                setUser(r, 5, v);
+                r.type3 = rec::code::evidmedium::OTHER;
+                setUser(r, VU::OTHER_MEDIUM, v);
             }
         } else if (s == u"_PRIM") {
             noteValue(r, "SOUR._PRIM: ", line);
@@ -159,9 +161,9 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         return;
     }
     if (!title.isNull()) {
-        setUser(r, 1, title);
+        setUser(r, VU::DESCRIPTION, title);
     } else if (!file.isNull()) {
-        setUser(r, 1, file);
+        setUser(r, VU::DESCRIPTION, file);
         filesnot.add(file);
     }
     r.notes->add(String("This file was not included in the Gedcom file:"));
@@ -217,11 +219,11 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!name.isNull()) bz.append(name);
     if (!name.isNull() && !aka.isNull()) bz.blank();
     if (!aka.isNull()) bz.append(u'(').append(aka).append(u')');
-    setUser(r, 3, bz.getChars());
+    setUser(r, YU::DESCRIPTION, bz.getChars());
     bz.reset();
     if (!loca.isNull()) bz.append(loca);
     if (!part.isNull()) bz.append(part);
-    setUser(r, 2, bz.getChars());
+    setUser(r, YU::ORIGINAL_NAME, bz.getChars());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -434,16 +436,16 @@ void RW::writeMediaFiles() {
             setUser(*f, rec::STAMP, persons->getStamp());
             Ref<PA> ev = persons->get(PA::parseInt(h.id));
             if (ev && ev->type == GLOBALEVIDENCE) {
-                ev->getObjIds(8)->add(f->iid);
+                ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
                 f->refby->add(ev->iid);
                 linked(*ev, *f);
             }
             bz.reset();
             bz.append("TEMP/").append(fileName);
             CharArray temp = bz.getChars();
-            setUser(*f, 1, temp);
-            setUser(*f, 2, h.file);
-            setUser(*f, 3, h.title);
+            setUser(*f, YU::FILE_NAME, temp);
+            setUser(*f, YU::ORIGINAL_NAME, h.file);
+            setUser(*f, YU::DESCRIPTION, h.title);
             f->type3 = 1;
             fnold.add(h.file.isNull() ? zerochar : h.file);
             fnnew.add(temp);

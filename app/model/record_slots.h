@@ -15,6 +15,8 @@ namespace stirpola::rec {
 
 /// User line 0 of every type: the change stamp (PL::getStamp).
 inline constexpr int STAMP = 0;
+/// User line 1 of most types: the record's own name, title or description (see each type).
+inline constexpr int MAIN_TEXT = 1;
 
 namespace task {  // B
 namespace slot {
@@ -463,7 +465,7 @@ namespace namegroup {  // names' type5
 inline constexpr int DEFAULT = 0, GROUP_2 = 1, GROUP_3 = 2;
 }
 namespace addrcat {  // private and global address type2
-inline constexpr int OTHER = 11;
+inline constexpr int GENERAL_LOCALITY = 1, OTHER = 11;
 }
 namespace addr2type {  // global address slot ADDRESS_TYPE, private address type4
 inline constexpr int OTHER = 10;
@@ -476,6 +478,15 @@ inline constexpr int EXCLUSIVE = 2;
 }
 namespace evidsource {  // global evidence type2
 inline constexpr int DOCUMENTATION = 2, INTERVIEW = 3, OTHER = 7;
+}
+namespace evidcategory {  // global evidence type5
+inline constexpr int UNKNOWN = 26;
+}
+namespace evidmedium {  // global evidence type3
+inline constexpr int PHOTOGRAPH = 14, OTHER = 18;
+}
+namespace evidweight {  // private evidence type2
+inline constexpr int POSITIVE = 1, NEGATIVE = 2, UNKNOWN = 3;
 }
 namespace parentage {  // parentage type4 (male parent) and type5 (female parent)
 inline constexpr int NATURAL = 1, ADOPTED = 4;

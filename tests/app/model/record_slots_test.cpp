@@ -158,7 +158,14 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getExclusive(c::exclusive::EXCLUSIVE), "exclusive"},
         {PA::getEvidType(c::evidsource::DOCUMENTATION), "documentation"},
         {PA::getEvidType(c::evidsource::INTERVIEW), "interview"}, {PA::getEvidType(c::evidsource::OTHER), "other"},
-        {PA::getAddrCat(c::addrcat::OTHER), "other"}, {PA::getAddr2Type(c::addr2type::OTHER), "other"},
+        {PA::getAddrCat(c::addrcat::GENERAL_LOCALITY), "general locality"},
+        {PA::getAddrCat(c::addrcat::OTHER), "other"},
+        {PA::getEvidCategory(c::evidcategory::UNKNOWN), "unknown"},
+        {PA::getEvidMedium(c::evidmedium::PHOTOGRAPH), "photograph"},
+        {PA::getEvidMedium(c::evidmedium::OTHER), "other"},
+        {PA::getEvidWeight(c::evidweight::POSITIVE), "positive"},
+        {PA::getEvidWeight(c::evidweight::NEGATIVE), "negative"},
+        {PA::getEvidWeight(c::evidweight::UNKNOWN), "unknown"}, {PA::getAddr2Type(c::addr2type::OTHER), "other"},
     };
     for (const auto& k : cases) EXPECT_EQ(utf8(k.entry), k.text) << k.text;
 }
