@@ -52,8 +52,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         int8_t q = quayCode(ql, aftertagpos, "NOTE.QUAY");
         int QL = currlevel + 1;
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, QL)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, QL, sl, t)) {
             if (t.str() == u"SOUR") {
                 Ref<PA> pe = readSOURStruc(sl, lines, &r);
                 if (pe) pe->gconfi = q;
@@ -72,8 +72,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         rec->refby->add(holder->iid);
         linked(*holder, *rec);
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             if (t.str() == u"SOUR") {
                 readSourceStruc(sl, lines, rec.get());
             } else if (t.str() == u"QUAY") {
@@ -88,8 +88,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     }
     if (vpos >= 0 && vpos < line.length()) holder->notes->add(line, vpos);
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         if (t.str() == u"CONC") {
             if (hasValue(*this, sl)) holder->notes->conc(sl, aftertagpos, MAXL);
         } else if (t.str() == u"CONT") {
@@ -183,8 +183,8 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         ge->notes->add(text);
     }
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         if (isTag(t, {u"CONS", u"DIRE", u"SOQU"})) {
             assess(*this, t, copyField(sl, aftertagpos), *pe, *ge);
         } else if (t.str() == u"NOTE") {
@@ -217,8 +217,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     // lines: both are joined to the reference, a CONT after one blank.
     auto pageContinuations = [&](PA& pe) {
         CharArray l2;
-        while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-            String t2 = getTag(l2);
+        String t2;
+        while (nextTagLine(lines, L + 1, l2, t2)) {
             bool conc = t2.str() == u"CONC";
             if ((!conc && t2.str() != u"CONT") || !hasValue(*this, l2)) continue;
             bz.reset();
@@ -241,8 +241,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             ge->notes->add(before);
         }
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             const std::u16string& s = t.str();
             if (s == u"PAGE") {
@@ -262,8 +262,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             } else if (s == u"EVEN") {
                 noteValue(*pe, "SOUR.EVEN: ", sl);
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"ROLE")
                         noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
                     else
@@ -271,8 +271,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 }
             } else if (s == u"DATA") {
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"DATE") {
                         ru.convertDate(l2, aftertagpos, pe.get(), 1);
                     } else if (t2.str() == u"_DATE2") {
@@ -288,8 +288,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                         else if (n > 0)
                             pe->notes->add(l2, aftertagpos);
                         CharArray l3;
-                        while (!(l3 = getRequestedLevel(lines, L + 2)).isNull()) {
-                            String t3 = getTag(l3);
+                        String t3;
+                        while (nextTagLine(lines, L + 2, l3, t3)) {
                             if (t3.str() == u"CONC") {
                                 pe->notes->conc(l3, aftertagpos, MAXL);
                             } else if (t3.str() == u"CONT") {
@@ -348,8 +348,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         ge->notes->add(text);
     }
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
@@ -365,8 +365,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             textbp.removeAll();
             if (hv) textbp.add(sl, aftertagpos);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"CONC")
                     textbp.conc(l2, aftertagpos, MAXL);
                 else if (t2.str() == u"CONT")
@@ -393,8 +393,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"REFN") {
             addPrevId(*ge, copyField(sl, aftertagpos), 9);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(*ge, copyField(l2, aftertagpos), 10);
                 else
@@ -445,8 +445,8 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         CharArray form, title;
         Ref<PA> file;
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             const std::u16string& s = t.str();
             if (s == u"FORM") {
@@ -467,8 +467,8 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             } else if (s == u"_SSHOW") {
                 noteValue(*ge, "OBJE._SSHOW: ", sl);
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"_STIME") {
                         if (!hasValue(*this, l2)) continue;
                         bz.reset();
@@ -530,8 +530,8 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
     }
     int L = currlevel + 1;
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         const std::u16string& s = t.str();
         int entry = s == u"ADR1" ? 0 : s == u"ADR2" ? 1 : s == u"CITY" ? 2 : s == u"STAE" ? 3 : s == u"POST" ? 4
@@ -554,8 +554,9 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
             // A part too long for one line goes on in CONC lines one level deeper (as our own
             // export writes it); they join the part without a blank.
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                if (getTag(l2).str() != u"CONC" || !hasValue(*this, l2)) continue;
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
+                if (t2.str() != u"CONC" || !hasValue(*this, l2)) continue;
                 bz.reset();
                 bz.append(struc.get(entry)).append(l2, aftertagpos);
                 struc.set(entry, bz.getChars());
@@ -586,8 +587,8 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
                 result = true;
             }
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 result = true;
                 if (t2.str() == u"CONC") {
                     notes.conc(l2, aftertagpos, MAXL);

@@ -37,8 +37,8 @@ void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, co
     if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
     int8_t q = quayCode(quay, aftertagpos, path.c_str());
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, level)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"SOUR") {
             Ref<PA> pe = readSOURStruc(sl, lines, &target);
             if (pe) {
@@ -91,8 +91,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     upperInPlace(key);
     auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
@@ -103,8 +103,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             bool dated = hv;
             ru.convertDate(line, aftertagpos, &ev, 1);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"QUAY") {
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", ev, nullptr);
@@ -131,8 +131,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 ev.notes->addNoCopy(bz.getChars());
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
                 else
@@ -190,8 +190,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (slot >= 0) person->getObjInt(slot)->setInt(pev->iid);
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
                     bz.reset();
                     bz.append(t2).append(": ").append(copyField(sl, aftertagpos)).append(" for id ").append(person->iid);
@@ -223,8 +223,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
                 else
@@ -274,16 +274,16 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     recad.removeAll();
     Ref<PA> place;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"PLAS") {
             place = placeLookup(line, aftertagpos);
             if (!place) return;
             if (xref[0] > 0) idtable[std::u16string(xref.data() + 1, xref.data() + 1 + xref[0])] = place->iid;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"CONT" || s2 == u"JURI") {
                     bz.reset();
@@ -293,8 +293,8 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                 } else if (s2 == u"SITE") {
                     setUser(*place, SU::DESCRIPTION, copyField(sl, aftertagpos));
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() != u"ADDR") {
                             placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
                             continue;
@@ -330,8 +330,8 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY" && place)
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.MMED.QUAY TAG: ", *place, &pe);
                 else if (t2.str() != u"QUAY")
@@ -354,8 +354,8 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
 
 void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, level)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"LATI")
             setUser(place, SU::LATITUDE, convertLati(sl, aftertagpos));
         else if (t.str() == u"LONG")
@@ -383,8 +383,8 @@ void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     Ref<PA> place = placeLookup(l0, from);
     if (!place) return;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"MAP")
             mapLines(lines, 2, *place, "UNRECOGNISED _PLAC.MAP TAG: ");
         else if (t.str() == u"NOTE")
@@ -401,14 +401,14 @@ void RW::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     if (!persons) return;
     Ref<PA> place;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"PLAC") {
             place = placeLookup(line, aftertagpos);
             if (!place) return;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"ABBR") {
                     // abbreviations of another program: not kept
                 } else if (t2.str() == u"MAP") {

@@ -183,8 +183,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     };
 
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String tt = getTag(sl);
+    String tt;
+    while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string& t = tt.str();
         bool hv = hasValue(*this, sl);
         if (t == u"TYPE") {
@@ -209,8 +209,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 havePlace = true;
             }
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC") {
                     if (hasValue(*this, l3)) {
                         place.append(l3.data() + aftertagpos, l3.data() + l3.length());
@@ -272,8 +272,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
             bool husband = t == u"HUSB";
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"AGE") {
                     noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
                 } else {
@@ -291,8 +291,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"FAMC" && et == u"ADOP") {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"ADOP")
                     noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
                 else
@@ -303,8 +303,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"TEXT") {
             if (hv) ge->notes->add(sl, aftertagpos);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     ge->notes->conc(l3, aftertagpos, MAXL);
                 else if (t3.str() == u"CONT")
@@ -336,8 +336,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"_OVER") {
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     noteValue(*ge, "EVEN._OVER.CONC: ", l3);
                 else
@@ -413,8 +413,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         reportWithLine(l, &target);
     };
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String tt = getTag(sl);
+    String tt;
+    while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string& t = tt.str();
         bool hv = hasValue(*this, sl);
         if (t == u"PLAC") {
@@ -436,8 +436,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             }
             int L3 = currlevel + 1;
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, L3, l3, t3)) {
                 if (t3.str() == u"CONC") {
                     if (hasValue(*this, l3)) place.append(l3.data() + aftertagpos, l3.data() + l3.length());
                 } else if (t3.str() == u"SOUR") {
@@ -517,8 +517,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = currlevel + 1;
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, L3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     noteValue(target, "ATTR._OVER.CONC: ", l3);
                 else

@@ -86,8 +86,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
         linked(*p, couple);
     }
     CharArray l2;
-    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-        getTag3A(l2, tag);
+    while (nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_PREF"))
             familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
         else
@@ -117,8 +116,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         linked(*par, *child);
     }
     CharArray l2;
-    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-        getTag3A(l2, tag);
+    while (nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_STAT")) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
         } else if (counted(tag, "CSTA")) {
@@ -173,8 +171,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("QUAY"): {
             int8_t q = quayCode(line, aftertagpos, "FAM.QUAY");
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "SOUR")) {
                     Ref<PA> pe = readSOURStruc(l2, lines, &couple);
                     if (pe) pe->gconfi = q;
@@ -205,8 +202,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         }
         case pack("_MST"): {
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "NOTE"))
                     familyNote(couple, "FAM._MST.NOTE: ", l2);
                 else
@@ -216,8 +212,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         }
         case pack("SLGS"): {
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tagt);
+            while (nextTagLine(lines, 2, l2, tagt)) {
                 if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
                 else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
                 else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
@@ -242,8 +237,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("REFN"): {
             addPrevId(couple, copyField(line, aftertagpos), 9);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
                     addPrevId(couple, copyField(l2, aftertagpos), 10);
                 else
@@ -307,8 +301,7 @@ void RW::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;
-        while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-            getTag3A(line, tag);
+        while (nextTagLine(lines, 1, line, tag)) {
             int t = getIntTag3(tag);
             if (t == pack("CHIL")) {
                 familyChild(*couple, line, lines);

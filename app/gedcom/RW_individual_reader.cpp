@@ -219,10 +219,8 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 // A value too long for one line goes on in CONC lines one level down (the export writes long
 // NAME, GIVN and SURN values so): they are joined to it before it is read.
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
-    for (;;) {
-        CharArray c = rw.getRequestedLevel(st.lines, level);
-        if (c.isNull()) break;
-        rw.getTag3A(c, st.tag);
+    CharArray c;
+    while (rw.nextTagLine(st.lines, level, c, st.tag)) {
         if (!RW::counted(st.tag, "CONC")) {
             rw.backtrackLevel();
             break;
@@ -242,10 +240,8 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
     int start = rw.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
     st.name = rw.qy->extractNAME(value, start, &person);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         const CharArray& t = st.tag;
         PA& noteHolder = st.name ? *st.name : person;
@@ -410,10 +406,8 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resiwww.removeAll();
     rw.resinotes.removeAll();
     if (value) rw.resiad.add(rw.copyField(line, p));
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
         bool hv = hasValue(l2, q);
         const CharArray& t = st.tag;
@@ -424,10 +418,8 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
                 glob->type2 = 1;
             }
-            for (;;) {
-                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-                if (l3.isNull()) break;
-                rw.getTag3A(l3, st.tag);
+            CharArray l3;
+            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 if (RW::counted(t, "FORM")) {
                     if (hasValue(l3, r)) RW::setUser(*glob, SU::GEDCOM_FORM, rw.copyField(l3, r));
@@ -558,10 +550,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         linkedEvent(rw, person, *f);
         linkedEvent(rw, *f, *couple);
     }
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         const CharArray& t = st.tag;
         if (RW::counted(t, "PEDI")) {
@@ -569,10 +559,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
                 int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
                 if (k > 0) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
-            for (;;) {
-                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-                if (l3.isNull()) break;
-                rw.getTag3A(l3, st.tag);
+            CharArray l3;
+            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 bool husb = RW::counted(t, "_HUSB");
                 if (husb || RW::counted(t, "_WIFE")) {
@@ -607,10 +595,8 @@ bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     rw.couplelist.add(couple->iid);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
@@ -618,10 +604,8 @@ bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
 }
 
 void readAssociation(RW& rw, Indi& st) {
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
         else if (RW::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
@@ -633,10 +617,8 @@ void readAssociation(RW& rw, Indi& st) {
 
 void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
     rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         if (RW::counted(st.tag, "SUBM")) {
             if (!hasValue(l2, p)) continue;
@@ -656,10 +638,8 @@ void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
 
 void readQuality(RW& rw, Indi& st, const CharArray& line) {
     int8_t q = rw.quayCode(line, rw.aftertagpos, "INDI.QUAY");
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
@@ -683,19 +663,15 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     Ref<PA> file;
     if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
     Ref<PA> link;
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (!RW::counted(st.tag, "QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
         int8_t q = rw.quayCode(l2, rw.aftertagpos, "INDI.MMED.QUAY");
-        for (;;) {
-            CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-            if (l3.isNull()) break;
-            rw.getTag3A(l3, st.tag);
+        CharArray l3;
+        while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
             if (RW::counted(st.tag, "SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
@@ -745,10 +721,8 @@ void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
 void readReference(RW& rw, Indi& st, const CharArray& line) {
     RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
             if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
@@ -886,10 +860,8 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 75: {
             static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
             const char* path = paths[code - 72];
-            for (;;) {
-                CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-                if (l2.isNull()) break;
-                rw.getTag3A(l2, st.tag);
+            CharArray l2;
+            while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
                 const CharArray& t = st.tag;
                 if (RW::counted(t, "STAT") || RW::counted(t, "DATE") || RW::counted(t, "TEMP") ||
                     RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
@@ -1083,10 +1055,8 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     recnotes.removeAll();
     qy->startOfTag();
 
-    for (;;) {
-        CharArray line = getRequestedLevel(lines, 1);
-        if (line.isNull()) break;
-        getTag3A(line, tagbuf);
+    CharArray line;
+    while (nextTagLine(lines, 1, line, tagbuf)) {
         if (!dispatch(*this, st, line, indiTagCode(tagbuf))) return;
     }
 

@@ -65,6 +65,20 @@ CharArray RW::getRequestedLevel(BP& lines, int level) {
     return nullptr;
 }
 
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    tag = getTag(line);
+    return true;
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    getTag3A(line, tag);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // tags, cross-references, pointers
 
@@ -386,14 +400,12 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     if (!rec) return;
     int L = currlevel + 1;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, L)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, L, line, tbuf)) {
         int pos = aftertagpos;
         if (counted(tbuf, "DATE")) {
             ru.convertChanDate(line, pos, rec);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                getTag3A(l2, tbuf);
+            while (nextTagLine(lines, L + 1, l2, tbuf)) {
                 if (counted(tbuf, "TIME")) {
                     if (aftertagpos >= l2.length()) continue;
                     std::u16string v(l2.data() + aftertagpos, l2.data() + l2.length());
@@ -434,8 +446,8 @@ Ref<PA> RW::getMedical(PA& person) {
 
 void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 2, line, t)) {
         bool hasValue = aftertagpos < line.length();
         if (t.str() == u"CONC") {
             if (!hasValue) continue;

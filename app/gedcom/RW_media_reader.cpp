@@ -36,8 +36,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
     Ref<BP> blob = make<BP>(10, 10);
     CharArray file, form, title, next, sshow, scbk;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"FORM") {
@@ -56,8 +56,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (hv) file = copyField(line, aftertagpos);
         } else if (s == u"BLOB") {
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONT")
                     blob->add(copyField(sl, aftertagpos));
                 else
@@ -103,8 +103,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
                 sshow = bz.getChars();
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"_STIME") {
                     if (!hasValue(*this, sl)) continue;
                     bz.reset();
@@ -120,8 +120,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"REFN") {
             addPrevId(r, copyField(line, aftertagpos), 9);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
@@ -180,8 +180,8 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     PA& r = *rec;
     CharArray name, aka, loca, part;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
             if (s == u"NAME") name = copyField(line, aftertagpos);
@@ -191,8 +191,8 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
                                              : "UNRECOGNISED MMED.AKA TAG: ";
             bool form = s == u"FORM";
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (form && t2.str() == u"SPEC") continue;
                 recordReport(msg, t2, r, sl, r.notes.get());
             }

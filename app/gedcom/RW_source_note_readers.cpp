@@ -25,8 +25,8 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
     if (s == u"REFN") {
         rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), 9);
         CharArray sl;
-        while (!(sl = rw.getRequestedLevel(lines, 2)).isNull()) {
-            String t2 = rw.getTag(sl);
+        String t2;
+        while (rw.nextTagLine(lines, 2, sl, t2)) {
             if (t2.str() == u"TYPE")
                 rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
             else
@@ -84,8 +84,8 @@ void RW::setDocumentLine(PA& ev, int k, const CharArray& line) {
 
 bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (is(t, {u"CONC", u"CONT"})) {
             if (!hv) continue;
@@ -116,8 +116,8 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
     const std::u16string& s1 = t1.str();
     bool cens = s1 == u"CENS", orig = s1 == u"ORIG";
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (cens && is(t, {u"DATE", u"LINE", u"DWEL", u"FAMN"})) {
             if (!hv) continue;
@@ -132,8 +132,8 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
         } else if ((cens || orig) && isNoteTag(t)) {
             if (hv) evidbp.add(sl, aftertagpos);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (is(t3, {u"CONC", u"CONT"}))
                     lineJoin(evidbp, t3, l3);
                 else
@@ -165,30 +165,29 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     PA& r = *ev;
     evidname.removeAll();
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"DATA") {
             Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 bool hv2 = hasValue(*this, sl);
                 if (t2.str() == u"EVEN") {
                     if (hv2) assess->add(sl, aftertagpos);
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         bool hv3 = hasValue(*this, l3);
                         if (is(t3, {u"DATE", u"_DATE2"})) {
                             if (hv3) assess->add(l3, aftertagpos);
                         } else if (t3.str() == u"PLAC") {
                             if (hv3) assess->add(l3, aftertagpos);
                             CharArray l4;
-                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
-                                String t4 = getTag(l4);
+                            String t4;
+                            while (nextTagLine(lines, 4, l4, t4)) {
                                 if (t4.str() == u"CONC")
                                     lineJoin(*assess, t4, l4);
                                 else
@@ -223,8 +222,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 r.notes->add(line, aftertagpos);
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (is(t2, {u"CONC", u"CONT"})) {
                     lineJoin(*r.notes, t2, sl);
                 } else {
@@ -241,8 +240,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"PUBL") {
             if (hv) r.notes->add(line, aftertagpos);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 bool hv2 = hasValue(*this, sl);
                 const std::u16string& s2 = t2.str();
                 int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
@@ -284,16 +283,16 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             bool foot = s == u"FOOT";
             noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() != u"COMP") {
                     recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2, r, sl,
                                  r.notes.get());
                     continue;
                 }
                 CharArray l3;
-                while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                    String t3 = getTag(l3);
+                String t3;
+                while (nextTagLine(lines, 3, l3, t3)) {
                     if (t3.str() == u"CONT") {
                         if (!hasValue(*this, l3)) continue;
                         bz.reset();
@@ -327,13 +326,13 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             archive->refby->add(r.iid);
             linked(r, *archive);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CALN") {
                     setUser(r, VU::ARCHIVE_LOCATION, copyField(sl, aftertagpos));
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() == u"MEDI")
                             setUser(r, VU::OTHER_SOURCE, copyField(l3, aftertagpos));
                         else
@@ -399,8 +398,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     struc.setMinimumElements(6);
     bool addressRead = false;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
@@ -482,8 +480,7 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (i < n) r.notes->add(l0, i);
     }
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
@@ -502,8 +499,8 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"REFN") {
             addPrevId(r, copyField(line, aftertagpos), 9);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
@@ -512,8 +509,8 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
             r.notes->add(line, aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONC") {
                     if (hasValue(*this, sl)) r.notes->conc(sl, aftertagpos, MAXL);
                 } else if (t2.str() == u"CONT") {
@@ -554,8 +551,8 @@ void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArra
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"NAME" || t.str() == u"TEXT") {
             if (hasValue(*this, line)) table[id] = copyField(line, aftertagpos);
         } else {
