@@ -470,6 +470,12 @@ inline constexpr int GENERAL_LOCALITY = 1, OTHER = 11;
 namespace addr2type {  // global address slot ADDRESS_TYPE, private address type4
 inline constexpr int OTHER = 10;
 }
+namespace coupletype {  // couple type2
+inline constexpr int MARRIED = 1;
+}
+namespace eventtype {  // private and global event type2
+inline constexpr int BIRTH = 1;
+}
 namespace coupleend {  // couple type3
 inline constexpr int DEATH = 2, SEPARATION = 3, ANNULMENT = 4, DIVORCE = 5, OTHER = 6;
 }

@@ -55,14 +55,14 @@ TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     EXPECT_EQ(p->iid, 100);
     EXPECT_EQ(p->type2, 1);
     EXPECT_EQ(p->type4, PA::getDeathTypeList().length() - 1);
-    EXPECT_EQ(p->peekIntValue(4), 4);
-    EXPECT_EQ(p->peekIntValue(6), 6);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_CERTIFICATE), 4);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::CENSUS_ENTRIES), 6);
     EXPECT_EQ(p->imageid, 8);
-    EXPECT_EQ(p->peekIntValue(0), 1);
-    EXPECT_EQ(p->peekIntValue(3), 4);
-    ASSERT_TRUE(p->peekIds(7));
-    EXPECT_EQ(p->peekIds(7)->size(), 2);
-    EXPECT_EQ(p->peekIds(7)->get(1), 11);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_EVENT), 1);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::MEDICAL), 4);
+    ASSERT_TRUE(p->peekIds(rec::person::slot::COUPLES));
+    EXPECT_EQ(p->peekIds(rec::person::slot::COUPLES)->size(), 2);
+    EXPECT_EQ(p->peekIds(rec::person::slot::COUPLES)->get(1), 11);
     EXPECT_EQ(text(p->previds->get(0)), "P-9");
     EXPECT_EQ(p->previdtypes->get(0), 3);
 
@@ -181,7 +181,7 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
 
 TEST(PANativeLines, OtherIdsAndCoupleStrings) {
     Ref<PA> c = readRecord({"AE0000//////1", "BN/twins", "BN/", "BN", "Bg5/ABC/DEF", "Bgx/Y", "Bg/Z", "Bg7/"});
-    ASSERT_TRUE(c->peekIntValue(0) == 0);
+    ASSERT_TRUE(c->peekIntValue(rec::couple::slot::PARTNER_LINK) == 0);
     auto* s = std::get_if<Ref<BE>>(&c->objects[5]);
     ASSERT_TRUE(s && *s);
     ASSERT_EQ((*s)->size(), 1);
@@ -256,7 +256,7 @@ TEST(PANativeLines, AnEmptyReferrerFieldAddsNoReferrer) {
 TEST(PANativeLines, OutOfRangeDigitsDoNotShiftLaterCodes) {
     PA p(u'D');
     p.iid = 1;
-    p.setObj(4, make<QA>(12));
+    p.setObj(rec::person::slot::BIRTH_CERTIFICATE, make<QA>(12));
     p.type5 = 2;
     PA t(u'B');
     t.iid = 2;

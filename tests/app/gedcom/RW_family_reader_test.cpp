@@ -138,8 +138,8 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         for (auto it = win.persons->getIndexIterator(PC::COUPLE); it.hasNext();) {
             auto c = it.next();
             ++couples;
-            if (c->peekIntValue(1) > 0 || c->peekIntValue(2) > 0) ++withPartner;
-            if (auto k = c->peekIds(4)) children += k->size();
+            if (c->peekIntValue(rec::couple::slot::MALE_PARTNER) > 0 || c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) > 0) ++withPartner;
+            if (auto k = c->peekIds(rec::couple::slot::CHILDREN)) children += k->size();
         }
         // Queen.ged's persons also point (FAMS, FAMC) to 120 families that have no record of their own
         EXPECT_EQ(couples, fams + (std::string(file) == "Queen.ged" ? 120 : 0)) << file;

@@ -211,7 +211,7 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_EQ(user(*ge, 1), "Death: ");
     EXPECT_EQ(user(*ge, 5), "DEAT");
     EXPECT_EQ(ge->fwdiid, 0);
-    EXPECT_EQ(p->peekIds(14)->get0(), pe->iid);
+    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->get0(), pe->iid);
 
     struct T { const char* value; int kind; } types[] = {{"Other", 16}, {"b", 1}, {"other legal", 15}, {"IMMIGRATION", -1}};
     for (const auto& t : types) {
@@ -232,7 +232,7 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT._PRIM"));
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT.CONC"));
     EXPECT_EQ(user(*gb, 6), "x") << "a ROLE without pointer is reported and the event read on";
-    auto role = b.pl().get(p->peekIds(14)->get(p->peekIds(14)->size() - 1));
+    auto role = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->size() - 1));
     EXPECT_EQ(role->fwdiid, b.byXref("E1")->iid);
     EXPECT_EQ(role->type3, 6) << "MOTH is the role list's mother";
 
@@ -266,7 +266,7 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_EQ(k1->refby->size(), 0);
     BP reli2 = make({"0 @I1@ INDI", "1 RELI Methodist", "2 PLAC Wesley Chapel"});
     attr(reli2, u'K', "Methodist");
-    auto pa = b.pl().get(p->peekIds(13)->get0());
+    auto pa = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->get0());
     auto ga = b.pl().get(pa->fwdiid);
     EXPECT_EQ(user(*ga, 7), "Wesley Chapel");
     EXPECT_EQ(ga->type2, 1);
@@ -278,7 +278,7 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     auto gm = b.pl().get(m->fwdiid);
     ASSERT_TRUE(gm);
     EXPECT_EQ(Bound::text(*gm->peekLines(0)), (std::vector<std::string>{"", "a@b"}));
-    EXPECT_EQ(p->peekIds(13)->size(), 1) << "an occupation's address hangs on the occupation";
+    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->size(), 1) << "an occupation's address hangs on the occupation";
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 
     BP idno = make({"0 @I1@ INDI", "1 NAME A /B/", "1 IDNO 42", "2 TYPE x", "3 NOTE y", "1 SEX M"});

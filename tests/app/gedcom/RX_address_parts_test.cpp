@@ -111,7 +111,7 @@ TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {
     EXPECT_EQ(indiBody(), (Lines{"1 RESI", "2 NOTE checked"}));
 
     // A part longer than a line goes on as CONC lines like every other value, nothing cut.
-    p->getObjIds(13)->removeAll();
+    p->getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->removeAll();
     auto r = residence(*p, 40);
     std::string city(150, 'a');
     city += " " + std::string(150, 'b');

@@ -310,7 +310,7 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
         << "the appellation joins the one NICK line";
     text(*p, 1, "");
 
-    p->getObjIds(8)->removeAll();
+    p->getObjIds(rec::person::slot::FORENAMES)->removeAll();
     for (int id : {103, 101}) link(*p, 8, id);
     l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis"}));

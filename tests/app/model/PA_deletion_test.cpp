@@ -58,11 +58,11 @@ TEST(PADeletion, DeletePrivateRemovesEventsWithTheirEvidenceAndGroups) {
     // A private event whose global event is gone is deleted too, not left behind unlisted.
     auto orphan = f.make(PC::PRIVATEEVENT);
     orphan->fwdiid = 4242;
-    p->getObjIds(14)->add(orphan->iid);
+    p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(orphan->iid);
 
     auto log = vexomir::make<Log>();
     f.pl.addPersonReceiver(log.get());
-    auto events = p->getObjIds(14);
+    auto events = p->getObjIds(rec::person::slot::PRIVATE_EVENTS);
     p->deletePrivate(f.pl, events.get());
     auto s = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
     std::vector<std::string> expect = {

@@ -151,7 +151,7 @@ TEST(PACultureTexts, CultureLinesAndAddresses) {
         auto n = f.make(PC::NATIONALITY);
         testing::Family::setUser(*n, 1, text);
         n->type3 = static_cast<int8_t>(use);
-        p->getObjIds(17)->add(n->iid);
+        p->getObjIds(rec::person::slot::NATIONALITIES)->add(n->iid);
     }
     EXPECT_EQ(utf8(PA::getNationality(f.pl, p.get(), bz)), "British-French");
 

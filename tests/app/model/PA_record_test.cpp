@@ -50,18 +50,18 @@ TEST(PA, LettersWithoutSetUpHaveOnlyTheCommonPart) {
 
 TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
     PA person(PC::PERSON);
-    auto cert = person.getObjInt(4);
+    auto cert = person.getObjInt(rec::person::slot::BIRTH_CERTIFICATE);
     EXPECT_EQ(cert->getInt(), 0);
-    EXPECT_EQ(person.getObjInt(4), cert);
-    EXPECT_EQ(person.getObjIds(19)->size(), 0);
-    EXPECT_FALSE(person.peekIds(8));  // never asked for: not made
+    EXPECT_EQ(person.getObjInt(rec::person::slot::BIRTH_CERTIFICATE), cert);
+    EXPECT_EQ(person.getObjIds(rec::person::slot::RESERVED)->size(), 0);
+    EXPECT_FALSE(person.peekIds(rec::person::slot::FORENAMES));  // never asked for: not made
     EXPECT_THROW(person.getObj(20), vexomir::IndexError);
     EXPECT_THROW(person.getObj(-1), vexomir::IndexError);
-    EXPECT_THROW(person.getObjLines(4), vexomir::TypeError);
+    EXPECT_THROW(person.getObjLines(rec::person::slot::BIRTH_CERTIFICATE), vexomir::TypeError);
 
     PA couple(PC::COUPLE);
-    EXPECT_EQ(couple.getObjInt(0)->getInt(), 1);
-    EXPECT_EQ(couple.getObjStrings(5)->size(), 0);
+    EXPECT_EQ(couple.getObjInt(rec::couple::slot::PARTNER_LINK)->getInt(), 1);
+    EXPECT_EQ(couple.getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->size(), 0);
 
     PA place(PC::GLOBALADDRESS);
     auto structured = place.peekLines(3);

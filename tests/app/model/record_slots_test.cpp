@@ -151,6 +151,8 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getNameGroup(c::namegroup::GROUP_3), "group 3"},
         {PA::getParentage(c::parentage::NATURAL), "natural"}, {PA::getParentage(c::parentage::ADOPTED), "adopted"},
         {PAValueLists::getKnownas(c::knownas::YES), "yes"},
+        {PA::getCoupleType(c::coupletype::MARRIED), "married"},
+        {PA::getEventType(c::eventtype::BIRTH), "birth"},
         {PA::getCoupleEnd(c::coupleend::DEATH), "death"},
         {PA::getCoupleEnd(c::coupleend::SEPARATION), "separation"},
         {PA::getCoupleEnd(c::coupleend::ANNULMENT), "annulment"},
