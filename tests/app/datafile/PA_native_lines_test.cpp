@@ -96,7 +96,7 @@ TEST(PANativeLines, NewRecordsWriteTheirEmptyForms) {
     PA task(u'B');
     task.iid = 3;
     task.type3 = 1;
-    task.setObj(1, make<QA>(7));
+    task.setObj(rec::task::slot::PRIORITY, make<QA>(7));
     EXPECT_EQ(writeRecord(task)[0], "AB010007//3");
 }
 
@@ -209,17 +209,17 @@ TEST(PANativeLines, UnparsableNumbersFailTheRecord) {
 TEST(PANativeLines, GlobalEvidenceKeepsItsEvidenceIdsInBothOrders) {
     PA v(u'V');
     v.iid = 9;
-    v.getObjIds(6)->add(44);
-    v.getObjLines(13)->add(chars("text"));
+    v.getObjIds(rec::globalevidence::slot::PRIVATE_GROUPS)->add(44);
+    v.getObjLines(rec::globalevidence::slot::ASSESSMENT)->add(chars("text"));
     Lines out = writeRecord(v);
     Ref<PA> back = readRecord(out);
-    ASSERT_TRUE(back->peekIds(6));
-    EXPECT_EQ(back->peekIds(6)->get(0), 44);
+    ASSERT_TRUE(back->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS));
+    EXPECT_EQ(back->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS)->get(0), 44);
     // Files written with the text before the ids read both as well.
     Ref<PA> old = readRecord({"AV0000000000000//0/0/9", "BQ0", "BQtext", "BP44", "BR3"});
-    ASSERT_TRUE(old->peekIds(6));
-    EXPECT_EQ(old->peekIds(6)->get(0), 44);
-    EXPECT_EQ(text(old->peekLines(13)->get(0)), "text");
+    ASSERT_TRUE(old->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS));
+    EXPECT_EQ(old->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS)->get(0), 44);
+    EXPECT_EQ(text(old->peekLines(rec::globalevidence::slot::ASSESSMENT)->get(0)), "text");
     EXPECT_EQ(old->refby->get(0), 3);
 }
 
@@ -227,18 +227,18 @@ TEST(PANativeLines, GlobalAddressKeepsBothRunsOfAddressLines) {
     for (bool otherIds : {false, true}) {
         PA s(u'S');
         s.iid = 8;
-        s.getObjLines(0)->add(chars("1 High Street"));
-        s.getObjLines(3)->add(chars("High Street"));
-        s.getObjLines(3)->add(chars("Town"));
+        s.getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(chars("1 High Street"));
+        s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("High Street"));
+        s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("Town"));
         if (otherIds) {
             s.previds->add(chars("X"));
             s.previdtypes->add(1);
         }
         Ref<PA> back = readRecord(writeRecord(s));
-        ASSERT_EQ(back->peekLines(0)->size(), 1) << otherIds;
-        EXPECT_EQ(text(back->peekLines(0)->get(0)), "1 High Street");
-        ASSERT_EQ(back->peekLines(3)->size(), 2) << otherIds;
-        EXPECT_EQ(text(back->peekLines(3)->get(1)), "Town");
+        ASSERT_EQ(back->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->size(), 1) << otherIds;
+        EXPECT_EQ(text(back->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->get(0)), "1 High Street");
+        ASSERT_EQ(back->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->size(), 2) << otherIds;
+        EXPECT_EQ(text(back->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(1)), "Town");
         EXPECT_EQ(back->previds->size(), otherIds ? 1 : 0);
     }
 }
@@ -261,7 +261,7 @@ TEST(PANativeLines, OutOfRangeDigitsDoNotShiftLaterCodes) {
     PA t(u'B');
     t.iid = 2;
     t.type2 = 15;
-    t.setObj(1, make<QA>(4000));
+    t.setObj(rec::task::slot::PRIORITY, make<QA>(4000));
     Lines pl = writeRecord(p);
     EXPECT_EQ(pl[0], "AD0002900///////1");
     EXPECT_EQ(readRecord(pl)->type5, 2);

@@ -26,18 +26,18 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
     EXPECT_EQ(user(*e1, 5), "birt");
     EXPECT_EQ(user(*e1, 1), "Birth of A");
     auto i1 = b.byXref("I1"), i2 = b.byXref("I2");
-    ASSERT_EQ(i1->getObjIds(14)->size(), 1);
-    int pev = i1->getObjIds(14)->get(0);
-    EXPECT_EQ(i1->peekIntValue(0), pev);
+    ASSERT_EQ(i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 1);
+    int pev = i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0);
+    EXPECT_EQ(i1->peekIntValue(rec::person::slot::BIRTH_EVENT), pev);
     EXPECT_EQ(b.pl().get(pev)->fwdiid, e1->iid);
     EXPECT_EQ(b.pl().get(pev)->refby->get(0), i1->iid);
-    EXPECT_EQ(i2->getObjIds(14)->size(), 0);
+    EXPECT_EQ(i2->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 0);
     EXPECT_EQ(lines(e1->notes),
               (std::vector<std::string>{"ROLE.MOTH: MOTH @I2@ for id " + std::to_string(i2->iid)}));
     EXPECT_EQ(b.byXref("E2")->refby->size(), 3);
     for (const char* x : {"I3", "I4", "I5"}) {
-        EXPECT_EQ(b.byXref(x)->getObjIds(14)->size(), 1) << x;
-        EXPECT_EQ(b.byXref(x)->peekIntValue(0), 0) << x;
+        EXPECT_EQ(b.byXref(x)->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 1) << x;
+        EXPECT_EQ(b.byXref(x)->peekIntValue(rec::person::slot::BIRTH_EVENT), 0) << x;
     }
     auto e3 = b.byXref("E3");
     EXPECT_EQ(e3->refby->size(), 0);
@@ -45,7 +45,7 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
                                     "EVEN.MARR: BRID @I6@ BRID " + std::to_string(b.byXref("I6")->iid),
                                     "EVEN.MARR: GROO @I7@ GROO " + std::to_string(b.byXref("I7")->iid)}));
     auto i8 = b.byXref("I8");
-    EXPECT_EQ(i8->peekIntValue(1), i8->getObjIds(14)->get(0));
+    EXPECT_EQ(i8->peekIntValue(rec::person::slot::DEATH_EVENT), i8->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0));
     EXPECT_EQ(lines(b.byXref("E4")->notes), (std::vector<std::string>{"PRIN: Y for id " + std::to_string(i8->iid)}));
 }
 
@@ -75,7 +75,7 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
     ASSERT_EQ(m1->refby->size(), 1);
     auto ge = b.pl().get(m1->refby->get(0));
     EXPECT_EQ(ge->type, PC::GLOBALEVIDENCE);
-    EXPECT_EQ(ge->getObjIds(8)->get(0), m1->iid);
+    EXPECT_EQ(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0), m1->iid);
     EXPECT_TRUE(b.rw.sourcesSet.count(ge->iid));
     std::string msg = "UNRECOGNISED EVEN TAG: WITN in " + std::to_string(e1->iid) + "/E1";
     EXPECT_TRUE(b.reported(msg));
@@ -127,7 +127,7 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     EXPECT_EQ(p1->type2, 1);
     EXPECT_EQ(lines(p1->notes), (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));
-    EXPECT_EQ(lines(p1->getObjLines(0)), (std::vector<std::string>{"Deangate", "York"}));
+    EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"Deangate", "York"}));
     EXPECT_EQ(user(*b.byXref("P3"), 7), "Hull");
     vexomir::Ref<PA> london, bath, wells;
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {

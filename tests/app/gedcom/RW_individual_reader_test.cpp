@@ -384,8 +384,8 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         EXPECT_EQ(glob->type2, 11);
         EXPECT_EQ(l.user(glob->iid, 6), c.label);
         EXPECT_EQ(l.user(glob->iid, 10), "12-34");
-        EXPECT_EQ(glob->peekIntValue(2), 10);
-        EXPECT_EQ(texts(glob->peekLines(3).get()), std::vector<std::string>{"12-34"});
+        EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
+        EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()), std::vector<std::string>{"12-34"});
         EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
     }
     Load l;
@@ -465,9 +465,9 @@ TEST(RWIndividual, ResidenceAddressLinesAndCategory) {
             continue;
         }
         ASSERT_EQ(r.size(), 1u) << c.lines;
-        EXPECT_EQ(texts(r[0].glob->peekLines(0).get()), c.addr) << c.lines;
+        EXPECT_EQ(texts(r[0].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), c.addr) << c.lines;
         EXPECT_EQ(r[0].glob->type2, c.category) << c.lines;
-        EXPECT_TRUE(r[0].glob->peekLines(3)) << c.lines;
+        EXPECT_TRUE(r[0].glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)) << c.lines;
     }
 }
 
@@ -498,7 +498,7 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     EXPECT_EQ(r[0].glob->edp->date1type, 10);
     EXPECT_EQ(utf8(r[0].glob->edp->date1), "1861--");
     // each residence has its own lines and dates
-    EXPECT_EQ(texts(r[1].glob->peekLines(0).get()), std::vector<std::string>{"Other"});
+    EXPECT_EQ(texts(r[1].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), std::vector<std::string>{"Other"});
     EXPECT_EQ(utf8(r[1].glob->sdp->date1), "1871--");
 }
 
@@ -756,7 +756,7 @@ TEST(RWIndividual, MediaLinkWithoutCitation) {
     Ref<PA> priv = l.get(ev[0]);
     Ref<PA> glob = l.get(priv->fwdiid);
     ASSERT_TRUE(glob);
-    EXPECT_EQ(ids(glob->peekIds(8)), std::vector<int>{file->iid});
+    EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{file->iid});
     EXPECT_EQ(ids(file->refby), std::vector<int>{glob->iid});
     EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
     EXPECT_GE(l.rw.sources.index(glob->iid), 0);
@@ -772,7 +772,7 @@ TEST(RWIndividual, MediaLinkThroughAQualifiedCitation) {
     Ref<PA> priv = l.get(ev[0]);
     EXPECT_EQ(priv->gconfi, 3);
     Ref<PA> glob = l.get(priv->fwdiid);
-    EXPECT_EQ(ids(glob->peekIds(8)), std::vector<int>{l.idOf("M1")});
+    EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{l.idOf("M1")});
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.MMED.QUAY TAG: PAGE" + who));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.MMED TAG: FOO" + who));
@@ -809,8 +809,8 @@ TEST(RWIndividual, CollectedContactDataBecomesOneAddress) {
     auto addrs = ids(l.rec("I1")->peekIds(rec::person::slot::PRIVATE_ADDRESSES));
     ASSERT_EQ(addrs.size(), 1u);
     Ref<PA> glob = l.get(l.get(addrs[0])->fwdiid);
-    EXPECT_EQ(texts(glob->peekLines(0).get()), (std::vector<std::string>{"111", "a@b", "w"}));
-    auto struc = texts(glob->peekLines(3).get());
+    EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), (std::vector<std::string>{"111", "a@b", "w"}));
+    auto struc = texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get());
     ASSERT_GE(struc.size(), 3u);
     EXPECT_EQ(struc[2], "Leeds");
     EXPECT_TRUE(ids(l.rec("I2")->peekIds(rec::person::slot::PRIVATE_ADDRESSES)).empty());

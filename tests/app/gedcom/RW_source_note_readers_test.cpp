@@ -13,7 +13,7 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
     return l ? Bound::text(*l) : std::vector<std::string>{};
 }
 
-std::string doc(PA& ev, int k) { return u8(ev.getObjLines(11)->get(k)); }
+std::string doc(PA& ev, int k) { return u8(ev.getObjLines(rec::globalevidence::slot::DETAILS)->get(k)); }
 
 }  // namespace
 
@@ -49,9 +49,9 @@ TEST(RWSource, TextBlocksAssessmentTypeAndQuality) {
             {"0 @S2@ SOUR", "1 TYPE Census", "1 QUAY 9"},
             {"0 @S3@ SOUR", "1 TYPE manuscript"}});
     auto s1 = b.byXref("S1");
-    EXPECT_EQ(lines(s1->getObjLines(12)),
+    EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::TRANSCRIPTION)),
               (std::vector<std::string>{"first", "more", "", "CENS.DATE: 1881", "CENS.LINE: 12"}));
-    EXPECT_EQ(lines(s1->getObjLines(13)),
+    EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::ASSESSMENT)),
               (std::vector<std::string>{"BIRT, DEAT", "1850", "Leeds", "Responsible Agency: Parish"}));
     EXPECT_EQ(s1->type2, 3);
     EXPECT_EQ(user(*s1, 4), "");
@@ -122,13 +122,13 @@ TEST(RWArchive, NameAddressAndContacts) {
     auto a2 = b.pl().get(r2->fwdiid);
     ASSERT_TRUE(a2);
     EXPECT_EQ(a2->type, PC::GLOBALADDRESS);
-    EXPECT_EQ(lines(a2->getObjLines(0)), (std::vector<std::string>{"", "555"}));
+    EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "555"}));
     EXPECT_EQ(a2->refby->get(0), r2->iid);
     EXPECT_EQ(a2->type4, 2);
     auto r3 = b.byXref("R3");
     auto a3 = b.pl().get(r3->fwdiid);
-    EXPECT_EQ(lines(a3->getObjLines(0)), (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
-    EXPECT_EQ(u8(a3->getObjLines(3)->get(2)), "York");
+    EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
+    EXPECT_EQ(u8(a3->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "York");
     EXPECT_EQ(user(*r3, 4), "Ann");
     EXPECT_EQ(r3->previds->size(), 3);  // xref and RIN 7 twice
     EXPECT_TRUE(b.reported("UNRECOGNISED REPO TAG: EMAILS in " + std::to_string(r3->iid) + "/R3"));

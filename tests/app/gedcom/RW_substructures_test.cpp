@@ -83,7 +83,7 @@ TEST(RWCitation, PointerAndInlineForms) {
     EXPECT_EQ(user(*pe, 1), "p. 12 line 3");
     EXPECT_EQ(pe->gconfi, 4);
     EXPECT_EQ(pe->type2, 0) << "a lower-case CONS matches nothing";
-    EXPECT_EQ(ge->peekIntValue(2), 2);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 2);
     EXPECT_EQ(u8(pe->sdp->date1), "2004-03-05");
     EXPECT_EQ(b.pl().get(q->evidid->get0())->type2, 1);
     EXPECT_TRUE(b.reported("UNRECOGNISED SOUR TAG: _XYZ"));
@@ -95,7 +95,7 @@ TEST(RWCitation, PointerAndInlineForms) {
     auto pe2 = b.pl().get(p->evidid->get(1));
     auto ge2 = b.pl().get(pe2->fwdiid);
     EXPECT_EQ(user(*ge2, 1), "Parish register");
-    EXPECT_EQ(Bound::text(*ge2->peekLines(12)), (std::vector<std::string>{"first", "second", "", "third"}));
+    EXPECT_EQ(Bound::text(*ge2->peekLines(rec::globalevidence::slot::TRANSCRIPTION)), (std::vector<std::string>{"first", "second", "", "third"}));
     EXPECT_EQ(user(*pe2, 1), "b");
 
     // A reference too long for one line, continued as the export writes it.
@@ -136,8 +136,8 @@ TEST(RWSourceReference, AssessmentWordsAndUnknownTags) {
     ASSERT_TRUE(pe);
     auto ge = b.pl().get(pe->fwdiid);
     EXPECT_EQ(pe->type2, 2);
-    EXPECT_EQ(ge->peekIntValue(1), 2);
-    EXPECT_EQ(ge->peekIntValue(2), 1);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::IMPORTANCE), 2);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 1);
     EXPECT_TRUE(b.reported("UNRECOGNISED QUAY.SOUR TAG: QUAY in " + std::to_string(ge->iid) + "/S1"));
     BP empty = make({"0 @I1@ INDI", "1 SOUR", "1 SEX M"});
     readAt(b, empty, [&](const CharArray& l) { pe = b.rw.readSOURStruc(l, empty, p.get()); });
@@ -155,7 +155,7 @@ TEST(RWMultimediaLink, LinksAndInlineObjects) {
     readAt(b, inl, [&](const CharArray& l) { b.rw.readMultimediaStruc(l, inl, p.get()); });
     auto ge = b.pl().get(b.pl().get(p->evidid->get(1))->fwdiid);
     EXPECT_EQ(user(*ge, 1), "Wedding");
-    auto files = ge->peekIds(8);
+    auto files = ge->peekIds(rec::globalevidence::slot::FILES);
     ASSERT_EQ(files->size(), 2);
     auto f1 = b.pl().get(files->get(0)), f2 = b.pl().get(files->get(1));
     EXPECT_EQ(user(*f1, 3), "") << "only the last file gets the title and format";

@@ -54,7 +54,7 @@ TEST(PADeletion, DeletePrivateRemovesEventsWithTheirEvidenceAndGroups) {
     auto grp = f.make(PC::PRIVATEGROUP);
     grp->fwdiid = u->iid;
     u->refby->add(grp->iid);
-    o->getObjIds(0)->add(grp->iid);
+    o->getObjIds(rec::privateevent::slot::PRIVATE_GROUPS)->add(grp->iid);
     // A private event whose global event is gone is deleted too, not left behind unlisted.
     auto orphan = f.make(PC::PRIVATEEVENT);
     orphan->fwdiid = 4242;

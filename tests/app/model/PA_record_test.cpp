@@ -64,18 +64,18 @@ TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
     EXPECT_EQ(couple.getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->size(), 0);
 
     PA place(PC::GLOBALADDRESS);
-    auto structured = place.peekLines(3);
+    auto structured = place.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     ASSERT_TRUE(structured);  // made at construction
     EXPECT_EQ(structured->capacity(), 6);
-    EXPECT_EQ(place.getObjLines(3), structured);
+    EXPECT_EQ(place.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS), structured);
 
     PA evidence(PC::GLOBALEVIDENCE);
     for (int k = 0; k <= 5; k++) EXPECT_TRUE(evidence.peekInt(k)) << k;
-    evidence.getObjInt(2)->setInt(3);
-    evidence.setObj(2, std::monostate{});
-    EXPECT_EQ(evidence.getObjInt(2)->getInt(), 0);
-    EXPECT_EQ(evidence.getObjText(9).length(), 0);
-    EXPECT_EQ(evidence.getObjLines(11)->capacity(), 16);
+    evidence.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(3);
+    evidence.setObj(rec::globalevidence::slot::DIRECTNESS, std::monostate{});
+    EXPECT_EQ(evidence.getObjInt(rec::globalevidence::slot::DIRECTNESS)->getInt(), 0);
+    EXPECT_EQ(evidence.getObjText(rec::globalevidence::slot::WEB_ADDRESS).length(), 0);
+    EXPECT_EQ(evidence.getObjLines(rec::globalevidence::slot::DETAILS)->capacity(), 16);
 
     EXPECT_THROW(PA(PC::NOTESRECORD).getObj(0), vexomir::IndexError);
     EXPECT_THROW(PA(u'R').getObj(0), vexomir::IndexError);
@@ -96,16 +96,16 @@ TEST(PA, GroupSlotPerType) {
 
 TEST(PA, DisposeReleasesListsAndSlots) {
     PA task(PC::TASK);
-    task.getObjLines(2)->add(testing::chars("visit"));
-    task.getObjIds(3)->add(7);
-    auto cats = task.peekLines(2);
+    task.getObjLines(rec::task::slot::CATEGORIES)->add(testing::chars("visit"));
+    task.getObjIds(rec::task::slot::SUBTASKS)->add(7);
+    auto cats = task.peekLines(rec::task::slot::CATEGORIES);
     task.setId(5);
     task.dispose();
     EXPECT_EQ(cats->size(), 0);
     EXPECT_FALSE(task.sdp);
     EXPECT_FALSE(task.notes);
     EXPECT_FALSE(task.refby);
-    EXPECT_FALSE(task.peekLines(2));
+    EXPECT_FALSE(task.peekLines(rec::task::slot::CATEGORIES));
     EXPECT_TRUE(task.user);
     EXPECT_EQ(task.iid, 5);
 }
@@ -213,7 +213,7 @@ TEST(PA, CollectsContinuationLinesOfOneLetter) {
     PA task(PC::TASK);
     task.currline = 1;
     auto got = task.gBP(lines, u'a', nullptr);
-    EXPECT_EQ(got, task.peekLines(2));
+    EXPECT_EQ(got, task.peekLines(rec::task::slot::CATEGORIES));
     ASSERT_EQ(got->size(), 2);
     EXPECT_TRUE(got->get(0).same(PA::zerochar()));
     EXPECT_EQ(testing::utf8(got->get(1)), "bc");

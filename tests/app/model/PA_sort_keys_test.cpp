@@ -104,9 +104,9 @@ TEST(PASortKeys, CoupleKeyColumns) {
     EXPECT_EQ(cols(k, 107, 110), "002");
 
     auto s1 = f.make(PC::GLOBALADDRESS);
-    s1->getObjLines(0)->add(testing::chars("Ten chars!"));
+    s1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(testing::chars("Ten chars!"));
     auto s2 = f.make(PC::GLOBALADDRESS);
-    s2->getObjLines(0)->add(testing::chars("Second"));
+    s2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(testing::chars("Second"));
     for (auto& s : {s1, s2}) {
         auto n = f.make(PC::PRIVATEADDRESS);
         n->fwdiid = s->iid;
@@ -128,7 +128,7 @@ TEST(PASortKeys, NotesEvidenceAndArchiveKeys) {
     EXPECT_EQ(PA::getNotesSortKey(f.pl, nullptr, key, work).length(), 0);
 
     auto v = f.make(PC::GLOBALEVIDENCE);
-    auto details = v->getObjLines(11);
+    auto details = v->getObjLines(rec::globalevidence::slot::DETAILS);
     for (int i = 0; i < 16; i++) details->add(testing::chars(""));
     std::string title(250, 't');
     details->setNoCopy(5, testing::chars(title.c_str()));
