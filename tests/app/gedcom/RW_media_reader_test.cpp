@@ -186,8 +186,8 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         EXPECT_FALSE(b.pl().get(m2)) << "continuation part removed";
         EXPECT_EQ(f1->evidid->size(), 1) << "the couple keeps only its inline link";
         auto m1 = b.byXref("M1");
-        ASSERT_EQ(m1->getObjIds(8)->size(), 1);
-        auto y = b.pl().get(m1->getObjIds(8)->get(0));
+        ASSERT_EQ(m1->getObjIds(rec::globalevidence::slot::FILES)->size(), 1);
+        auto y = b.pl().get(m1->getObjIds(rec::globalevidence::slot::FILES)->get(0));
         EXPECT_EQ(user(*y, 1), "TEMP/" + name);
         EXPECT_EQ(user(*y, 2), "c:\\pics\\a.gif");
         EXPECT_EQ(user(*y, 3), "Pic");
@@ -196,7 +196,7 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         // The inline link's file turned out to be the one written.
         auto pe = b.pl().get(f1->evidid->get(0));
         auto ge = b.pl().get(pe->fwdiid);
-        auto linkFile = b.pl().get(ge->getObjIds(8)->get(0));
+        auto linkFile = b.pl().get(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0));
         EXPECT_EQ(user(*linkFile, 1), "TEMP/" + name);
         EXPECT_EQ(lines(linkFile->notes).size(), 4u);
     }

@@ -247,7 +247,7 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     auto ga = b.pl().get(event(addr, 16, "Residence")->fwdiid);
     auto own = b.pl().get(ga->fwdiid);
     EXPECT_EQ(user(*own, 7), "Leeds");
-    EXPECT_EQ(Bound::text(*own->peekLines(0)), (std::vector<std::string>{"", "0123"}));
+    EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "0123"}));
     EXPECT_EQ(own->type2, 0);
 }
 
@@ -277,7 +277,7 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_EQ(user(*m, 1), "Miner Senior");
     auto gm = b.pl().get(m->fwdiid);
     ASSERT_TRUE(gm);
-    EXPECT_EQ(Bound::text(*gm->peekLines(0)), (std::vector<std::string>{"", "a@b"}));
+    EXPECT_EQ(Bound::text(*gm->peekLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "a@b"}));
     EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->size(), 1) << "an occupation's address hangs on the occupation";
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 

@@ -55,7 +55,7 @@ TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
     EXPECT_EQ(person.getObjInt(rec::person::slot::BIRTH_CERTIFICATE), cert);
     EXPECT_EQ(person.getObjIds(rec::person::slot::RESERVED)->size(), 0);
     EXPECT_FALSE(person.peekIds(rec::person::slot::FORENAMES));  // never asked for: not made
-    EXPECT_THROW(person.getObj(20), vexomir::IndexError);
+    EXPECT_THROW(person.getObj(rec::person::slot::COUNT), vexomir::IndexError);
     EXPECT_THROW(person.getObj(-1), vexomir::IndexError);
     EXPECT_THROW(person.getObjLines(rec::person::slot::BIRTH_CERTIFICATE), vexomir::TypeError);
 
@@ -77,7 +77,7 @@ TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
     EXPECT_EQ(evidence.getObjText(rec::globalevidence::slot::WEB_ADDRESS).length(), 0);
     EXPECT_EQ(evidence.getObjLines(rec::globalevidence::slot::DETAILS)->capacity(), 16);
 
-    EXPECT_THROW(PA(PC::NOTESRECORD).getObj(0), vexomir::IndexError);
+    EXPECT_THROW(PA(PC::NOTESRECORD).getObj(rec::notesrecord::slot::COUNT), vexomir::IndexError);
     EXPECT_THROW(PA(u'R').getObj(0), vexomir::IndexError);
 }
 
