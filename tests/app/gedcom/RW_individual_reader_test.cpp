@@ -117,7 +117,7 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     EXPECT_EQ(p->type, PC::PERSON);
     EXPECT_EQ(p->type2, 1);
     EXPECT_EQ(texts(p->previds.get()), std::vector<std::string>{"I1"});
-    EXPECT_EQ(utf8(RW::getUser(*p, 0)).size(), 14u);
+    EXPECT_EQ(utf8(RW::getUser(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
     EXPECT_EQ(ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).size(), 1u);
     EXPECT_EQ(l.count(PC::PERSON), 1);
@@ -170,7 +170,7 @@ TEST(RWIndividual, NameAndItsSubTags) {
         "2 _ADATE 1900\n");
     Ref<PA> p = l.rec("I1");
     std::vector<std::string> forenames;
-    for (int id : ids(p->peekIds(rec::person::slot::FORENAMES))) forenames.push_back(l.user(id, 1));
+    for (int id : ids(p->peekIds(rec::person::slot::FORENAMES))) forenames.push_back(l.user(id, rec::forename::user::NAME));
     EXPECT_EQ(forenames, (std::vector<std::string>{"John", "Henry"}));
     ASSERT_EQ(ids(p->peekIds(rec::person::slot::SURNAMES)).size(), 1u);
     EXPECT_EQ(l.user(ids(p->peekIds(rec::person::slot::SURNAMES))[0], 1), "Smith");
@@ -243,7 +243,7 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
     EXPECT_EQ(group->type2, 2);
-    EXPECT_EQ(utf8(RW::getUser(*group, 1)), "Person alias group");
+    EXPECT_EQ(utf8(RW::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
     EXPECT_EQ(texts(group->notes.get()),
               (std::vector<std::string>{"Gedcom ALIA tag cites id " + i2, "Gedcom ALIA tag cites id " + i3,
@@ -285,7 +285,7 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
         auto evs = l.globalEvents(*p);
         ASSERT_EQ(evs.size(), 1u) << c.tag;
         EXPECT_EQ(evs[0]->type2, c.type) << c.tag;
-        EXPECT_EQ(utf8(RW::getUser(*evs[0], 1)).rfind(c.title, 0), 0u) << c.tag;
+        EXPECT_EQ(utf8(RW::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u) << c.tag;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(p->peekIntValue(k), k == c.slot ? ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS))[0] : 0) << c.tag << " slot " << k;
     }
@@ -305,9 +305,9 @@ TEST(RWIndividual, EventTitlesGetThePersonsName) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT Y\n0 @I2@ INDI\n1 DEAT Y\n");
     auto ev = l.globalEvents(*l.rec("I1"));
-    EXPECT_EQ(utf8(RW::getUser(*ev[0], 1)).find("Smith John"), 8u);
+    EXPECT_EQ(utf8(RW::getUser(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"), 8u);
     auto ev2 = l.globalEvents(*l.rec("I2"));
-    EXPECT_EQ(utf8(RW::getUser(*ev2[0], 1)), "Death:   ");
+    EXPECT_EQ(utf8(RW::getUser(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
     EXPECT_EQ(l.rw.events.size(), 0);
 }
 
@@ -326,18 +326,18 @@ TEST(RWIndividual, CultureRecords) {
     Ref<PA> p = l.rec("I1");
     auto occ = ids(p->peekIds(rec::person::slot::OCCUPATIONS));
     ASSERT_EQ(occ.size(), 1u);
-    EXPECT_EQ(l.user(occ[0], 1), "?");
+    EXPECT_EQ(l.user(occ[0], rec::career::user::DESCRIPTION), "?");
     auto nat = ids(p->peekIds(rec::person::slot::NATIONALITIES));
     ASSERT_EQ(nat.size(), 1u);
-    EXPECT_EQ(l.user(nat[0], 1), "");
+    EXPECT_EQ(l.user(nat[0], rec::culture::user::NAME), "");
     auto edu = ids(p->peekIds(rec::person::slot::EDUCATIONS));
     ASSERT_EQ(edu.size(), 1u);
-    EXPECT_EQ(l.user(edu[0], 1), "Schoolone");
+    EXPECT_EQ(l.user(edu[0], rec::career::user::DESCRIPTION), "Schoolone");
     EXPECT_EQ(texts(l.get(edu[0])->notes.get()), std::vector<std::string>{"second line"});
     auto rel = ids(p->peekIds(rec::person::slot::RELIGIONS));
     ASSERT_EQ(rel.size(), 2u);
     EXPECT_EQ(l.get(rel[0])->type, PC::RELIGION);
-    EXPECT_EQ(l.user(rel[1], 1), "C of E");
+    EXPECT_EQ(l.user(rel[1], rec::culture::user::NAME), "C of E");
     EXPECT_EQ(ids(l.get(rel[1])->refby), std::vector<int>{p->iid});
 }
 
@@ -351,12 +351,12 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     ASSERT_TRUE(med);
     EXPECT_EQ(med->type, PC::MEDICAL);
     EXPECT_EQ(l.count(PC::MEDICAL), 1);
-    EXPECT_EQ(l.user(med->iid, 6), "tall. dark hair");
-    EXPECT_EQ(l.user(med->iid, 1), "180 cm. 5 ft 11 in");
-    EXPECT_EQ(l.user(med->iid, 2), "80");
-    EXPECT_EQ(l.user(med->iid, 3), "red");
-    EXPECT_EQ(l.user(med->iid, 4), "Blue");
-    EXPECT_EQ(l.user(med->iid, 5), "fair");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::DESCRIPTION), "tall. dark hair");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::HEIGHT), "180 cm. 5 ft 11 in");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::WEIGHT), "80");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::HAIR), "red");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::EYES), "Blue");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::SKIN), "fair");
     EXPECT_EQ(texts(med->notes.get()), (std::vector<std::string>{"poor", "asthma"}));
 
     // A note under DSCR is a note: line 1 of the medical record is its height.
@@ -364,8 +364,8 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     n.feed("0 @I1@ INDI\n1 DSCR slim\n2 NOTE from a letter\n");
     Ref<PA> med2 = n.slotRecord(*n.rec("I1"), 3);
     ASSERT_TRUE(med2);
-    EXPECT_EQ(n.user(med2->iid, 1), "");
-    EXPECT_EQ(n.user(med2->iid, 6), "slim");
+    EXPECT_EQ(n.user(med2->iid, rec::medical::user::HEIGHT), "");
+    EXPECT_EQ(n.user(med2->iid, rec::medical::user::DESCRIPTION), "slim");
     EXPECT_EQ(texts(med2->notes.get()), std::vector<std::string>{"from a letter"});
 }
 
@@ -382,8 +382,8 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         Ref<PA> priv = l.get(addrs[0]);
         Ref<PA> glob = l.get(priv->fwdiid);
         EXPECT_EQ(glob->type2, 11);
-        EXPECT_EQ(l.user(glob->iid, 6), c.label);
-        EXPECT_EQ(l.user(glob->iid, 10), "12-34");
+        EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_CATEGORY), c.label);
+        EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_TYPE), "12-34");
         EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
         EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()), std::vector<std::string>{"12-34"});
         EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
@@ -423,8 +423,8 @@ TEST(RWIndividual, MilitaryServiceIsAnOccupation) {
     l.feed("0 @I1@ INDI\n1 _MILT ?\n1 MILI_DIS ?\n2 DATE 1918\n1 MILT Navy\n");
     auto occ = ids(l.rec("I1")->peekIds(rec::person::slot::OCCUPATIONS));
     ASSERT_EQ(occ.size(), 2u);
-    EXPECT_EQ(l.user(occ[0], 1), "?");
-    EXPECT_EQ(l.user(occ[1], 1), "Navy");
+    EXPECT_EQ(l.user(occ[0], rec::career::user::DESCRIPTION), "?");
+    EXPECT_EQ(l.user(occ[1], rec::career::user::DESCRIPTION), "Navy");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,10 +482,10 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     Ref<PA> p = l.rec("I1");
     auto r = residences(l, *p);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(l.user(r[0].priv->iid, 3), "lodger");
-    EXPECT_EQ(l.user(r[0].priv->iid, 4), "work");
-    EXPECT_EQ(l.user(r[0].glob->iid, 7), "Leeds, Yorks");
-    EXPECT_EQ(l.user(r[0].glob->iid, 11), "town");
+    EXPECT_EQ(l.user(r[0].priv->iid, rec::privateaddress::user::OTHER_TYPE), "lodger");
+    EXPECT_EQ(l.user(r[0].priv->iid, rec::privateaddress::user::CAUSE), "work");
+    EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_PLAC), "Leeds, Yorks");
+    EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_FORM), "town");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     EXPECT_EQ(texts(r[0].priv->notes.get()),
               (std::vector<std::string>{"INDI.RESI.AGE: 30", "Site Name: Mill", "INDI.RESI.TOWN: Leeds",
