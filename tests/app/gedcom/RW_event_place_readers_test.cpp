@@ -23,8 +23,8 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
             {"0 @E3@ EVEN MARR", "1 ROLE BRID @I6@", "1 ROLE GROO @I7@"},
             {"0 @E4@ EVEN DEAT", "1 ROLE DEAD @I8@", "2 PRIN Y"}});
     auto e1 = b.byXref("E1");
-    EXPECT_EQ(user(*e1, 5), "birt");
-    EXPECT_EQ(user(*e1, 1), "Birth of A");
+    EXPECT_EQ(user(*e1, rec::globalevent::user::OTHER_EVENT_TYPE), "birt");
+    EXPECT_EQ(user(*e1, rec::globalevent::user::EVENT_NAME), "Birth of A");
     auto i1 = b.byXref("I1"), i2 = b.byXref("I2");
     ASSERT_EQ(i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 1);
     int pev = i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0);
@@ -122,8 +122,8 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     auto p1 = b.byXref("P1");
     ASSERT_TRUE(p1);
     EXPECT_EQ(p1, b.byXref("P2"));
-    EXPECT_EQ(user(*p1, 7), "York, England");
-    EXPECT_EQ(user(*p1, 1), "Minster");
+    EXPECT_EQ(user(*p1, rec::globaladdress::user::GEDCOM_PLAC), "York, England");
+    EXPECT_EQ(user(*p1, rec::globaladdress::user::DESCRIPTION), "Minster");
     EXPECT_EQ(p1->type2, 1);
     EXPECT_EQ(lines(p1->notes), (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));
@@ -132,23 +132,23 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     vexomir::Ref<PA> london, bath, wells;
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "London") london = p;
-        if (user(*p, 7) == "Bath") bath = p;
-        if (user(*p, 7) == "Wells") wells = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "London") london = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Bath") bath = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Wells") wells = p;
     }
     ASSERT_TRUE(london && bath && wells);
-    EXPECT_EQ(user(*london, 3), "N-51-30-26");
-    EXPECT_EQ(user(*london, 4), "W-0-7-39");
-    EXPECT_EQ(user(*london, 5), "London");
-    EXPECT_EQ(user(*bath, 3), "N-51-22-48");
-    EXPECT_EQ(user(*bath, 5), "");  // only the last place of the record is closed
-    EXPECT_EQ(user(*wells, 5), "Wells");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::LATITUDE), "N-51-30-26");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::LONGITUDE), "W-0-7-39");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::SHORT_FORM), "London");
+    EXPECT_EQ(user(*bath, rec::globaladdress::user::LATITUDE), "N-51-22-48");
+    EXPECT_EQ(user(*bath, rec::globaladdress::user::SHORT_FORM), "");  // only the last place of the record is closed
+    EXPECT_EQ(user(*wells, rec::globaladdress::user::SHORT_FORM), "Wells");
     // "0 _PLAC Leeds" has no xref: its text still starts right after the tag, and finds the place
     // of the PLAC record.
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "Leeds") {
-            EXPECT_EQ(user(*p, 5), "Leeds");
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Leeds") {
+            EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM), "Leeds");
         }
     }
     EXPECT_EQ(b.countType(PC::GLOBALADDRESS), 6);  // York, Leeds, Hull, London, Bath, Wells; "0 _PLAC" alone makes none
@@ -161,6 +161,6 @@ TEST(RWPlace, MapOnlyPlaceGetsItsShortFormFromTheCoordinates) {
     ASSERT_EQ(b.countType(PC::GLOBALADDRESS), 1);
     auto p = b.pl().getIndexIterator(PC::GLOBALADDRESS).next();
     vexomir::BW bw;
-    EXPECT_EQ(user(*p, 5), u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
-    EXPECT_FALSE(user(*p, 5).empty());
+    EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM), u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
+    EXPECT_FALSE(user(*p, rec::globaladdress::user::SHORT_FORM).empty());
 }
