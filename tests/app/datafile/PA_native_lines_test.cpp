@@ -146,15 +146,15 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
 
     PA g(u'U');
     g.iid = 4;
-    g.user->setNoCopy(0, chars("x"));
-    g.user->setNoCopy(2, chars("y"));
+    g.user->setNoCopy(rec::STAMP, chars("x"));
+    g.user->setNoCopy(rec::globalgroup::user::PURPOSE, chars("y"));
     EXPECT_EQ(writeRecord(g), (Lines{"AU000000///4", "BDx", "BD", "BDy"}));
 
     PA e(u'O');
     e.iid = 5;
-    e.user->setNoCopy(3, chars("::"));
+    e.user->setNoCopy(rec::privateevent::user::EVENT_TIME, chars("::"));
     EXPECT_EQ(writeRecord(e).size(), 1u);
-    EXPECT_EQ(text(e.user->get(3)), "") << "the event's \"::\" field is emptied in the record";
+    EXPECT_EQ(text(e.user->get(rec::privateevent::user::EVENT_TIME)), "") << "the event's \"::\" field is emptied in the record";
 
     struct DateCase {
         int k;
@@ -272,13 +272,13 @@ TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
     PA n(u'C');
     n.iid = 3;
     n.notes->add(chars("harmless\nAD0000000///////99\r\nBDforged"));
-    n.user->setNoCopy(0, chars("a\rb"));
+    n.user->setNoCopy(rec::STAMP, chars("a\rb"));
     Lines out = writeRecord(n);
     ASSERT_EQ(out.size(), 4u) << "every text stays on its own line";
     for (const auto& l : out) EXPECT_EQ(l.find('\r'), std::string::npos);
     Ref<PA> back = readRecord(out);
     EXPECT_EQ(text(back->notes->get(0)), "harmless\nAD0000000///////99\r\nBDforged");
-    EXPECT_EQ(text(back->user->get(0)), "a\rb");
+    EXPECT_EQ(text(back->user->get(rec::STAMP)), "a\rb");
 }
 
 TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {

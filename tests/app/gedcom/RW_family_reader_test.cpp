@@ -75,7 +75,7 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(u8(g1->sdp->date1), "1900-03-05");
     auto place = b.pl().get(g1->fwdiid);
     ASSERT_TRUE(place);
-    EXPECT_EQ(user(*place, 7), "London");
+    EXPECT_EQ(user(*place, rec::globaladdress::user::GEDCOM_PLAC), "London");
     EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, 0);
     ASSERT_EQ(b.rw.coupleBA.size(), 1u);
     EXPECT_EQ(b.rw.coupleBA[0].second->size(), 3);
@@ -85,8 +85,8 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(pe2->gconfi, 0) << "a QUAY outside 0-3 is unset, not an index past the list";
     EXPECT_TRUE(b.reported("INVALID FAM.QUAY VALUE, TAKEN AS UNSET: 7"));
     EXPECT_EQ(f->type3, 6);
-    EXPECT_EQ(user(*f, 1), "WIDOWED");
-    EXPECT_EQ(user(*f, 2), "");
+    EXPECT_EQ(user(*f, rec::couple::user::OTHER_END_REASON), "WIDOWED");
+    EXPECT_EQ(user(*f, rec::couple::user::OTHER_COUPLE_TYPE), "");
     ASSERT_EQ(f->previds->size(), 3);
     EXPECT_EQ(f->previdtypes->get(1), 9);
     EXPECT_EQ(u8(f->previds->get(2)), "t");
@@ -100,7 +100,7 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(u8(addr->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "Leeds");
 
     b.rw.EofProcessing();
-    EXPECT_EQ(user(*g1, 1), "Marriage: =");
+    EXPECT_EQ(user(*g1, rec::globalevent::user::EVENT_NAME), "Marriage: =");
 }
 
 namespace {

@@ -38,7 +38,7 @@ struct ReadBack {
     }
 };
 
-std::string nameText(PA& r) { return testing_support::user(r, 1); }
+std::string nameText(PA& r) { return testing_support::user(r, rec::name::user::NAME); }
 }  // namespace
 
 class RXDriver : public GedcomWriterFixture {};

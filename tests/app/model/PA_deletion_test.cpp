@@ -34,7 +34,7 @@ TEST(PADeletion, DeleteGeneralUnlinksOnlyTasksAndNotes) {
     EXPECT_EQ(log->seen, std::vector<std::string>{"unlinked " + std::to_string(owner->iid) + "," + std::to_string(task->iid)});
     EXPECT_EQ(list.size(), 0);
     EXPECT_EQ(task->refby->size(), 1);
-    EXPECT_EQ(task->user->get(0).length(), 14);  // stamped
+    EXPECT_EQ(task->user->get(rec::STAMP).length(), 14);  // stamped
     EXPECT_TRUE(f.pl.containsKey(task->iid));
     owner->deleteGeneral(f.pl, *owner, nullptr);
 }

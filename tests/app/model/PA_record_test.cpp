@@ -140,7 +140,7 @@ TEST(PA, DatesAndListsAreSeparateObjectsThatOutliveTheRecord) {
     refby->add(8);
     refby->add(8);
     notes->add(testing::chars("kept"));
-    user->set(1, testing::chars("x"));
+    user->set(rec::MAIN_TEXT, testing::chars("x"));
     sdp->date1 = testing::chars("1850");
     EXPECT_EQ(taskid->size(), 1);  // dispose emptied it, the 3 is gone
     EXPECT_EQ(taskid->get0(), 4);
