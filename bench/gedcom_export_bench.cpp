@@ -63,7 +63,9 @@ std::unique_ptr<PL> buildStore() {
     std::vector<int> places;
     for (int k = 0; k < 500; ++k) {
         auto s = pl->createFastMode(nullptr, PC::GLOBALADDRESS);
-        s->user->setNoCopy(rec::globaladdress::user::GEDCOM_PLAC, text("Town" + std::to_string(k) + ", County" + std::to_string(k % 40) + ", England"));
+        s->user->setNoCopy(
+            rec::globaladdress::user::GEDCOM_PLAC,
+            text("Town" + std::to_string(k) + ", County" + std::to_string(k % 40) + ", England"));
         places.push_back(s->iid);
     }
     Ref<PA> prev;

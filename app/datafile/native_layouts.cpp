@@ -749,7 +749,8 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     setIds(r, V::PRIVATE_GROUPS, lines, u'P', bo);
     Ref<BP> evidence = L::readVNotes(r, lines, u'Q', nullptr, bo, true);
     r.setObj(V::ASSESSMENT, evidence ? Slot(evidence) : Slot(std::monostate{}));
-    if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(V::PRIVATE_GROUPS), bo)) r.setObj(V::PRIVATE_GROUPS, late);
+    if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(V::PRIVATE_GROUPS), bo))
+        r.setObj(V::PRIVATE_GROUPS, late);
     refbyIds(r, lines, bo);
     setIds(r, V::GROUPED, lines, u'Z', bo);
     setIds(r, V::FILES, lines, u'b', bo);

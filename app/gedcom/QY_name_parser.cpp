@@ -183,7 +183,9 @@ Ref<PA> QY::found(PA* person, int slot, const std::u16string& text) const {
     if (!ids || !persons_) return nullptr;
     for (int i = 0; i < ids->size(); ++i) {
         Ref<PA> r = persons_->get(ids->get(i));
-        if (r && r->user && r->user->size() > rec::name::user::NAME && upperEquals(r->user->get(rec::name::user::NAME), text)) return r;
+        if (r && r->user && r->user->size() > rec::name::user::NAME &&
+            upperEquals(r->user->get(rec::name::user::NAME), text))
+            return r;
     }
     return nullptr;
 }

@@ -134,9 +134,12 @@ namespace {
 void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t.str() == u"CONS") {
-        if (RW::partialequals(v, rw.SUPPORTING)) pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (RW::partialequals(v, rw.REFUTING)) pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (RW::partialequals(v, rw.NEUTRAL)) pe.type2 = rec::code::evidweight::UNKNOWN;
+        if (RW::partialequals(v, rw.SUPPORTING))
+            pe.type2 = rec::code::evidweight::POSITIVE;
+        else if (RW::partialequals(v, rw.REFUTING))
+            pe.type2 = rec::code::evidweight::NEGATIVE;
+        else if (RW::partialequals(v, rw.NEUTRAL))
+            pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t.str() == u"DIRE") {
         int d = RW::partialequals(v, rw.DIRECT) ? 1 : RW::partialequals(v, rw.INDIRECT) ? 2 : 0;
         if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);

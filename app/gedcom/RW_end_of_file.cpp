@@ -71,7 +71,8 @@ void RW::completeEvidence(int id) {
         if (pe && pe->refby && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
     }
     if (owner) {
-        if (getUser(*ge, VU::DESCRIPTION).length() == 0) setUser(*ge, VU::DESCRIPTION, getUser(*owner, rec::MAIN_TEXT));
+        if (getUser(*ge, VU::DESCRIPTION).length() == 0)
+            setUser(*ge, VU::DESCRIPTION, getUser(*owner, rec::MAIN_TEXT));
         if (owner->type == GLOBALEVENT && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
             setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
             if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
@@ -92,7 +93,8 @@ void RW::completeEvidence(int id) {
         }
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
-        Ref<BP> text = ge->type == GLOBALEVIDENCE ? ge->peekLines(rec::globalevidence::slot::TRANSCRIPTION) : nullptr;
+        Ref<BP> text =
+            ge->type == GLOBALEVIDENCE ? ge->peekLines(rec::globalevidence::slot::TRANSCRIPTION) : nullptr;
         if (text && text->size() > 0) setUser(*ge, VU::DESCRIPTION, text->get(0));
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0 && ge->notes && ge->notes->size() > 0) {

@@ -366,11 +366,13 @@ void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
 }
 
 void RW::closePlace(PA& place) {
-    if (getUser(place, SU::SHORT_FORM).length() == 0) setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
+    if (getUser(place, SU::SHORT_FORM).length() == 0)
+        setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
     if (getUser(place, SU::SHORT_FORM).length() > 0) return;
     BW bw;
     bz.reset();
-    if (getUser(place, SU::LATITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LATITUDE))).blank2();
+    if (getUser(place, SU::LATITUDE).length() > 0)
+        bz.append(bw.getChars(getUser(place, SU::LATITUDE))).blank2();
     if (getUser(place, SU::LONGITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LONGITUDE)));
     setUser(place, SU::SHORT_FORM, bz.getChars());
 }

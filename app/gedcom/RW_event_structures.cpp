@@ -91,8 +91,10 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             rec->type2 = 1;
         }
         if (rec) {
-            if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length()) setUser(*rec, SU::GEDCOM_PLAC, place.clone());
-            if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length()) setUser(*rec, SU::GEDCOM_FORM, form.clone());
+            if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
+                setUser(*rec, SU::GEDCOM_PLAC, place.clone());
+            if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
+                setUser(*rec, SU::GEDCOM_FORM, form.clone());
             gevent.fwdiid = rec->iid;
             rec->refby->add(gevent.iid);
             moveLines(eventnotes, *rec->notes);

@@ -281,10 +281,14 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     if (counted(tag, "_MEND")) {
         CharArray v = upperInPlace(copyField(line, aftertagpos));
         if (v.length() == 0) return true;
-        if (equals2(v, String("DIVORCE"))) couple.type3 = rec::code::coupleend::DIVORCE;
-        else if (equals2(v, String("ANNULMENT"))) couple.type3 = rec::code::coupleend::ANNULMENT;
-        else if (equals2(v, String("SEPARATION"))) couple.type3 = rec::code::coupleend::SEPARATION;
-        else if (equals2(v, String("DEATH"))) couple.type3 = rec::code::coupleend::DEATH;
+        if (equals2(v, String("DIVORCE")))
+            couple.type3 = rec::code::coupleend::DIVORCE;
+        else if (equals2(v, String("ANNULMENT")))
+            couple.type3 = rec::code::coupleend::ANNULMENT;
+        else if (equals2(v, String("SEPARATION")))
+            couple.type3 = rec::code::coupleend::SEPARATION;
+        else if (equals2(v, String("DEATH")))
+            couple.type3 = rec::code::coupleend::DEATH;
         else {
             couple.type3 = rec::code::coupleend::OTHER;
             setUser(couple, rec::couple::user::OTHER_END_REASON, v);

@@ -52,7 +52,9 @@ void addNote(PA& rec, const CharArray& text) {
     rec.notes->addNoCopy(text);
 }
 
-void stamp(RW& rw, PA& rec) { RW::setUser(rec, rec::STAMP, rw.persons->getStamp()); }
+void stamp(RW& rw, PA& rec) {
+    RW::setUser(rec, rec::STAMP, rw.persons->getStamp());
+}
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
     if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
@@ -812,7 +814,8 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case -1: return readOtherTag(rw, st, line);
         case 0: return readName(rw, st, line);
         case 1: readSex(rw, st, line); return NEXT;
-        case 34: return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});     // CAST
+        case 34:
+            return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
         case 35: {                                                                // DSCR
             int p = rw.aftertagpos;
             Ref<PA> med = rw.getMedical(person);
@@ -828,12 +831,16 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
         }
-        case 36: return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});    // EDUC
+        case 36:
+            return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});  // EDUC
         case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
-        case 38: return readCulture(rw, st, line, {PC::NATIONALITY, PS::NATIONALITIES, false}); // NATI
-        case 41: return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});   // OCCU
+        case 38:
+            return readCulture(rw, st, line, {PC::NATIONALITY, PS::NATIONALITIES, false});  // NATI
+        case 41:
+            return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});  // OCCU
         case 42: rw.noteValue(person, "INDI.PROP: ", line); return NEXT;         // PROP
-        case 43: return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});     // RELI
+        case 43:
+            return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // RELI
         case 44: return readResidence(rw, st, line);
         case 45: return readIdentity(rw, st, line, "SSN/SSI");
         case 46: readNoteAttribute(rw, st, line, "Detached INDI.TITL: ", true); return NEXT;

@@ -214,8 +214,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 setDocumentLine(r, title ? VD::TITLE : VD::AUTHOR, line);
                 if (title) setUser(r, VU::DESCRIPTION, copyField(line, aftertagpos));
             }
-            fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines, title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ",
-                      title);
+            fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
+                      title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
         } else if (s == u"_SUBQ" || s == u"_BIBL") {
             if (hv) {
                 r.notes->add(t);
@@ -245,12 +245,12 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 bool hv2 = hasValue(*this, sl);
                 const std::u16string& s2 = t2.str();
                 int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
-                      : s2 == u"EDTN" ? VD::EDITION
-                      : s2 == u"PUBL" ? VD::PUBLISHER
-                      : s2 == u"DATE" ? VD::PUBLICATION_DATE
-                      : s2 == u"SERS" ? VD::VOLUME
-                      : s2 == u"ISSU" ? VD::ISSUE
-                                      : -1;
+                        : s2 == u"EDTN" ? VD::EDITION
+                        : s2 == u"PUBL" ? VD::PUBLISHER
+                        : s2 == u"DATE" ? VD::PUBLICATION_DATE
+                        : s2 == u"SERS" ? VD::VOLUME
+                        : s2 == u"ISSU" ? VD::ISSUE
+                                        : -1;
                 if (is(t2, {u"CONC", u"CONT"})) {
                     lineJoin(*r.notes, t2, sl);
                 } else if (s2 == u"TYPE") {
@@ -352,7 +352,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (equals2(up, String("INTERVIEW"))) {
                 r.type2 = rec::code::evidsource::INTERVIEW;
             } else {
-                r.type2 = equals2(up, String("MANUSCRIPT")) ? rec::code::evidsource::DOCUMENTATION : rec::code::evidsource::OTHER;
+                r.type2 = equals2(up, String("MANUSCRIPT")) ? rec::code::evidsource::DOCUMENTATION
+                                                            : rec::code::evidsource::OTHER;
                 setUser(r, VU::OTHER_SOURCE, v);
             }
         } else if (s == u"_OTHER") {

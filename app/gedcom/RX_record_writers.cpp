@@ -240,10 +240,12 @@ void RX::writeGEDIndividual(PA& p) {
     if (p.type2 == 1) lit("1 SEX M").writeLine();
     if (p.type2 == 2) lit("1 SEX F").writeLine();
 
-    writeBirthDeathBurial(p, PS::BIRTH_EVENT, "BIRT", p.type3, 1, 4, 4, line(p, PU::OTHER_BIRTH_TYPE), PA::getBirthTypeList(), false);
-    writeBirthDeathBurial(p, PS::DEATH_EVENT, "DEAT", p.type4, 1, 6, 6, line(p, PU::OTHER_DEATH_TYPE), PA::getDeathTypeList(), false);
-    writeBirthDeathBurial(p, PS::BURIAL_EVENT, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6, line(p, PU::OTHER_BURIAL_TYPE), PA::getBurialTypeList(),
-                          true);
+    writeBirthDeathBurial(p, PS::BIRTH_EVENT, "BIRT", p.type3, 1, 4, 4, line(p, PU::OTHER_BIRTH_TYPE),
+                          PA::getBirthTypeList(), false);
+    writeBirthDeathBurial(p, PS::DEATH_EVENT, "DEAT", p.type4, 1, 6, 6, line(p, PU::OTHER_DEATH_TYPE),
+                          PA::getDeathTypeList(), false);
+    writeBirthDeathBurial(p, PS::BURIAL_EVENT, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6,
+                          line(p, PU::OTHER_BURIAL_TYPE), PA::getBurialTypeList(), true);
     writePersonEvents(p);
 
     writeMedical(p);
@@ -560,7 +562,8 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
 void RX::writePersonEvents(PA& p) {
     auto events = p.peekIds(PS::PRIVATE_EVENTS);
     if (!events) return;
-    int skip[3] = {p.peekIntValue(PS::BIRTH_EVENT), p.peekIntValue(PS::DEATH_EVENT), p.peekIntValue(PS::BURIAL_EVENT)};
+    int skip[3] = {p.peekIntValue(PS::BIRTH_EVENT), p.peekIntValue(PS::DEATH_EVENT),
+                   p.peekIntValue(PS::BURIAL_EVENT)};
     for (int i = 0; i < events->size(); ++i) {
         int id = events->get(i);
         if (id == skip[0] || id == skip[1] || id == skip[2]) continue;
@@ -667,7 +670,8 @@ bool RX::writeIdentityNumber(PA& n) {
     if (!g || g->type2 != 11 || n.type3 > 0 || size(n.evidid) > 0 || hasNotesToWrite(n)) return false;
     CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
-    if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 || len(line(*g, SU::GEDCOM_PLAC)) > 0)
+    if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
+        len(line(*g, SU::GEDCOM_PLAC)) > 0)
         return false;
     CharArray number = line(*g, SU::OTHER_TYPE);
     if (len(number) == 0) return false;
@@ -744,7 +748,8 @@ void RX::writeAssociations(PA& p) {
             bz_.reset();
             lit("1 ASSO ").xref(person ? u'I' : u'F', ownerId).writeLine();
             lit("2 TYPE ").lit(person ? "INDI" : "FAM").writeLine();
-            CharArray name = line(*global, rec::globalgroup::user::NAME), purpose = line(*global, rec::globalgroup::user::PURPOSE);
+            CharArray name = line(*global, rec::globalgroup::user::NAME),
+                      purpose = line(*global, rec::globalgroup::user::PURPOSE);
             lit("2 RELA ");
             if (len(name) > 0 || len(purpose) > 0)
                 val(name).lit(" ").val(purpose);

@@ -345,10 +345,18 @@ CharArray cultureLine(PL& pl, PA* p, int slot, BZ& bz) {
 }
 }  // namespace
 
-CharArray PA::getNationality(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, rec::person::slot::NATIONALITIES, bz); }
-CharArray PA::getReligion(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, rec::person::slot::RELIGIONS, bz); }
-CharArray PA::getEducation(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, rec::person::slot::EDUCATIONS, bz); }
-CharArray PA::getOccupation(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, rec::person::slot::OCCUPATIONS, bz); }
+CharArray PA::getNationality(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::NATIONALITIES, bz);
+}
+CharArray PA::getReligion(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::RELIGIONS, bz);
+}
+CharArray PA::getEducation(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::EDUCATIONS, bz);
+}
+CharArray PA::getOccupation(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::OCCUPATIONS, bz);
+}
 
 CharArray PA::getAddress(PL& pl, PA* r, BZ& bz) {
     bz.reset();
@@ -441,7 +449,8 @@ CharArray PA::getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz) {
     for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
         Ref<QA> h = c->peekInt(k);
         if (!h) continue;
-        if (Ref<PA> p = pl.get(h->getInt()); p && p->type == PERSON) s[k - ES::MALE_PARTNER] = getSurname(pl, p.get(), mask, bz);
+        if (Ref<PA> p = pl.get(h->getInt()); p && p->type == PERSON)
+            s[k - ES::MALE_PARTNER] = getSurname(pl, p.get(), mask, bz);
     }
     bz.reset();
     fit::chars(bz, s[0]);

@@ -78,7 +78,9 @@ void evidenceTitle(PL& pl, PA& r, BZ& key) {
         fit::chars(key, details->get(VD::TITLE), 0, 50);
 }
 
-int childLinks(const Ref<PA>& c) { return c ? sizeOf(c->peekIds(rec::couple::slot::CHILDREN)) : 0; }
+int childLinks(const Ref<PA>& c) {
+    return c ? sizeOf(c->peekIds(rec::couple::slot::CHILDREN)) : 0;
+}
 
 void line(BZ& key, const Ref<BP>& lines, int i, int n) {
     if (lines && lines->size() > i) fit::chars(key, lines->get(i), 0, n);

@@ -82,16 +82,16 @@ inline constexpr int COUNT = 7;
 
 namespace couple {  // E
 namespace slot {
-inline constexpr int PARTNER_LINK = 0;           ///< int (starts at 1): partner-link flag
-inline constexpr int MALE_PARTNER = 1;           ///< int: person id
-inline constexpr int FEMALE_PARTNER = 2;         ///< int: person id
-inline constexpr int MARRIAGE_CERTIFICATE = 3;   ///< int: 1 when recorded
-inline constexpr int CHILDREN = 4;               ///< ids: parentages of the children
-inline constexpr int MULTIPLE_BIRTHS = 5;        ///< strings: one text per set born together
-inline constexpr int PRIVATE_ADDRESSES = 6;      ///< ids
-inline constexpr int PRIVATE_EVENTS = 7;         ///< ids
-inline constexpr int PRIVATE_GROUPS = 8;         ///< ids
-inline constexpr int SUBMITTERS = 9;             ///< ids: GEDCOM submitter references, not saved
+inline constexpr int PARTNER_LINK = 0;          ///< int (starts at 1): partner-link flag
+inline constexpr int MALE_PARTNER = 1;          ///< int: person id
+inline constexpr int FEMALE_PARTNER = 2;        ///< int: person id
+inline constexpr int MARRIAGE_CERTIFICATE = 3;  ///< int: 1 when recorded
+inline constexpr int CHILDREN = 4;              ///< ids: parentages of the children
+inline constexpr int MULTIPLE_BIRTHS = 5;       ///< strings: one text per set born together
+inline constexpr int PRIVATE_ADDRESSES = 6;     ///< ids
+inline constexpr int PRIVATE_EVENTS = 7;        ///< ids
+inline constexpr int PRIVATE_GROUPS = 8;        ///< ids
+inline constexpr int SUBMITTERS = 9;            ///< ids: GEDCOM submitter references, not saved
 inline constexpr int COUNT = 10;
 }  // namespace slot
 namespace user {
@@ -118,9 +118,9 @@ inline constexpr int COUNT = 3;
 namespace forename {  // G
 namespace slot {
 inline constexpr int PRIVATE_GROUPS = 0;
-inline constexpr int SPELLINGS = 1;       ///< lines: other spellings
-inline constexpr int SURNAME_REF = 2;     ///< int: code of surnameref
-inline constexpr int SEX = 3;             ///< int: code of sex
+inline constexpr int SPELLINGS = 1;    ///< lines: other spellings
+inline constexpr int SURNAME_REF = 2;  ///< int: code of surnameref
+inline constexpr int SEX = 3;          ///< int: code of sex
 inline constexpr int COUNT = 4;
 }  // namespace slot
 namespace user {
@@ -192,7 +192,7 @@ inline constexpr int STAMP = 0;
 inline constexpr int NAME = 1;
 inline constexpr int ABBREVIATION = 2;
 inline constexpr int OTHER_CATEGORY = 3;
-inline constexpr int COMMUNITY = 4;     ///< religion only
+inline constexpr int COMMUNITY = 4;  ///< religion only
 inline constexpr int NATIONALITY_COUNT = 4;
 inline constexpr int RELIGION_COUNT = 5;
 }  // namespace user
@@ -264,8 +264,8 @@ namespace privateevidence {  // Q
 namespace slot {
 inline constexpr int PRIVATE_GROUPS = 0;
 inline constexpr int UNUSED = 1;
-inline constexpr int RELEVANCE = 2;       ///< lines: relevance notes
-inline constexpr int RELEVANCE_TOP = 3;   ///< int: first visible line of the relevance text
+inline constexpr int RELEVANCE = 2;      ///< lines: relevance notes
+inline constexpr int RELEVANCE_TOP = 3;  ///< int: first visible line of the relevance text
 inline constexpr int COUNT = 4;
 }  // namespace slot
 namespace user {

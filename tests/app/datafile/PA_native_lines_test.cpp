@@ -154,7 +154,8 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
     e.iid = 5;
     e.user->setNoCopy(rec::privateevent::user::EVENT_TIME, chars("::"));
     EXPECT_EQ(writeRecord(e).size(), 1u);
-    EXPECT_EQ(text(e.user->get(rec::privateevent::user::EVENT_TIME)), "") << "the event's \"::\" field is emptied in the record";
+    EXPECT_EQ(text(e.user->get(rec::privateevent::user::EVENT_TIME)), "")
+        << "the event's \"::\" field is emptied in the record";
 
     struct DateCase {
         int k;

@@ -43,14 +43,18 @@ protected:
             }
         };
         each(8, [&](PA& r) {
-            n.forenames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2) + "." + std::to_string(r.type4) + "." +
-                                  std::to_string(r.type5));
+            n.forenames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2) +
+                                  "." + std::to_string(r.type4) + "." + std::to_string(r.type5));
         });
         each(9, [&](PA& r) {
-            n.surnames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + text(r.user->get(rec::surname::user::PREFIX)) + ":" + std::to_string(r.type2) + "." +
-                                 std::to_string(r.type3) + "." + std::to_string(r.type5));
+            n.surnames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" +
+                                 text(r.user->get(rec::surname::user::PREFIX)) + ":" +
+                                 std::to_string(r.type2) + "." + std::to_string(r.type3) + "." +
+                                 std::to_string(r.type5));
         });
-        each(10, [&](PA& r) { n.titles.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2)); });
+        each(10, [&](PA& r) {
+            n.titles.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2));
+        });
         return n;
     }
 

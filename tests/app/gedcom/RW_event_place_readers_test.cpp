@@ -45,7 +45,8 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
                                     "EVEN.MARR: BRID @I6@ BRID " + std::to_string(b.byXref("I6")->iid),
                                     "EVEN.MARR: GROO @I7@ GROO " + std::to_string(b.byXref("I7")->iid)}));
     auto i8 = b.byXref("I8");
-    EXPECT_EQ(i8->peekIntValue(rec::person::slot::DEATH_EVENT), i8->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0));
+    EXPECT_EQ(i8->peekIntValue(rec::person::slot::DEATH_EVENT),
+              i8->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0));
     EXPECT_EQ(lines(b.byXref("E4")->notes), (std::vector<std::string>{"PRIN: Y for id " + std::to_string(i8->iid)}));
 }
 
@@ -127,7 +128,8 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     EXPECT_EQ(p1->type2, 1);
     EXPECT_EQ(lines(p1->notes), (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));
-    EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"Deangate", "York"}));
+    EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"Deangate", "York"}));
     EXPECT_EQ(user(*b.byXref("P3"), 7), "Hull");
     vexomir::Ref<PA> london, bath, wells;
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
@@ -141,7 +143,8 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     EXPECT_EQ(user(*london, rec::globaladdress::user::LONGITUDE), "W-0-7-39");
     EXPECT_EQ(user(*london, rec::globaladdress::user::SHORT_FORM), "London");
     EXPECT_EQ(user(*bath, rec::globaladdress::user::LATITUDE), "N-51-22-48");
-    EXPECT_EQ(user(*bath, rec::globaladdress::user::SHORT_FORM), "");  // only the last place of the record is closed
+    EXPECT_EQ(user(*bath, rec::globaladdress::user::SHORT_FORM),
+              "");  // only the last place of the record is closed
     EXPECT_EQ(user(*wells, rec::globaladdress::user::SHORT_FORM), "Wells");
     // "0 _PLAC Leeds" has no xref: its text still starts right after the tag, and finds the place
     // of the PLAC record.
@@ -161,6 +164,7 @@ TEST(RWPlace, MapOnlyPlaceGetsItsShortFormFromTheCoordinates) {
     ASSERT_EQ(b.countType(PC::GLOBALADDRESS), 1);
     auto p = b.pl().getIndexIterator(PC::GLOBALADDRESS).next();
     vexomir::BW bw;
-    EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM), u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
+    EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM),
+              u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
     EXPECT_FALSE(user(*p, rec::globaladdress::user::SHORT_FORM).empty());
 }

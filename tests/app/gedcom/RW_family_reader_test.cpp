@@ -28,7 +28,8 @@ TEST(RWFamily, PartnersAndChildrenAreLinkedThroughParentageRecords) {
     EXPECT_EQ(h->type2, 1);
     EXPECT_EQ(w->type2, 2);
     EXPECT_EQ(h->peekIds(rec::person::slot::COUPLES)->get0(), f->iid);
-    ASSERT_EQ(f->peekIds(rec::couple::slot::CHILDREN)->size(), 1) << "a child listed twice gets one parentage record";
+    ASSERT_EQ(f->peekIds(rec::couple::slot::CHILDREN)->size(), 1)
+        << "a child listed twice gets one parentage record";
     auto par = b.pl().get(f->peekIds(rec::couple::slot::CHILDREN)->get0());
     EXPECT_EQ(par->type, PC::PARENTAGE);
     EXPECT_EQ(par->fwdiid, f->iid);
@@ -90,7 +91,8 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     ASSERT_EQ(f->previds->size(), 3);
     EXPECT_EQ(f->previdtypes->get(1), 9);
     EXPECT_EQ(u8(f->previds->get(2)), "t");
-    EXPECT_EQ(f->peekIds(rec::couple::slot::SUBMITTERS)->get0(), b.byXref("F2")->peekIds(rec::couple::slot::SUBMITTERS)->get0());
+    EXPECT_EQ(f->peekIds(rec::couple::slot::SUBMITTERS)->get0(),
+              b.byXref("F2")->peekIds(rec::couple::slot::SUBMITTERS)->get0());
     EXPECT_EQ(b.rw.defmsta.size(), 2);
     auto notes = Bound::text(*f->notes);
     EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.EMAIL: a@b.c"), notes.end());
@@ -138,7 +140,9 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         for (auto it = win.persons->getIndexIterator(PC::COUPLE); it.hasNext();) {
             auto c = it.next();
             ++couples;
-            if (c->peekIntValue(rec::couple::slot::MALE_PARTNER) > 0 || c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) > 0) ++withPartner;
+            if (c->peekIntValue(rec::couple::slot::MALE_PARTNER) > 0 ||
+                c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) > 0)
+                ++withPartner;
             if (auto k = c->peekIds(rec::couple::slot::CHILDREN)) children += k->size();
         }
         // Queen.ged's persons also point (FAMS, FAMC) to 120 families that have no record of their own

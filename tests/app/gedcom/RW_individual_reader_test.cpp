@@ -101,7 +101,8 @@ struct Load {
     // The global event behind each private event of the person, in list order.
     std::vector<Ref<PA>> globalEvents(PA& person) {
         std::vector<Ref<PA>> out;
-        for (int id : ids(person.peekIds(rec::person::slot::PRIVATE_EVENTS))) out.push_back(get(get(id)->fwdiid));
+        for (int id : ids(person.peekIds(rec::person::slot::PRIVATE_EVENTS)))
+            out.push_back(get(get(id)->fwdiid));
         return out;
     }
 };
@@ -170,7 +171,8 @@ TEST(RWIndividual, NameAndItsSubTags) {
         "2 _ADATE 1900\n");
     Ref<PA> p = l.rec("I1");
     std::vector<std::string> forenames;
-    for (int id : ids(p->peekIds(rec::person::slot::FORENAMES))) forenames.push_back(l.user(id, rec::forename::user::NAME));
+    for (int id : ids(p->peekIds(rec::person::slot::FORENAMES)))
+        forenames.push_back(l.user(id, rec::forename::user::NAME));
     EXPECT_EQ(forenames, (std::vector<std::string>{"John", "Henry"}));
     ASSERT_EQ(ids(p->peekIds(rec::person::slot::SURNAMES)).size(), 1u);
     EXPECT_EQ(l.user(ids(p->peekIds(rec::person::slot::SURNAMES))[0], 1), "Smith");
@@ -285,9 +287,12 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
         auto evs = l.globalEvents(*p);
         ASSERT_EQ(evs.size(), 1u) << c.tag;
         EXPECT_EQ(evs[0]->type2, c.type) << c.tag;
-        EXPECT_EQ(utf8(RW::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u) << c.tag;
+        EXPECT_EQ(utf8(RW::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u)
+            << c.tag;
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(p->peekIntValue(k), k == c.slot ? ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS))[0] : 0) << c.tag << " slot " << k;
+            EXPECT_EQ(p->peekIntValue(k),
+                      k == c.slot ? ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS))[0] : 0)
+                << c.tag << " slot " << k;
     }
 }
 
@@ -385,7 +390,8 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_CATEGORY), c.label);
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_TYPE), "12-34");
         EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
-        EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()), std::vector<std::string>{"12-34"});
+        EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()),
+                  std::vector<std::string>{"12-34"});
         EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
     }
     Load l;
@@ -465,7 +471,8 @@ TEST(RWIndividual, ResidenceAddressLinesAndCategory) {
             continue;
         }
         ASSERT_EQ(r.size(), 1u) << c.lines;
-        EXPECT_EQ(texts(r[0].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), c.addr) << c.lines;
+        EXPECT_EQ(texts(r[0].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), c.addr)
+            << c.lines;
         EXPECT_EQ(r[0].glob->type2, c.category) << c.lines;
         EXPECT_TRUE(r[0].glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)) << c.lines;
     }
@@ -498,7 +505,8 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     EXPECT_EQ(r[0].glob->edp->date1type, 10);
     EXPECT_EQ(utf8(r[0].glob->edp->date1), "1861--");
     // each residence has its own lines and dates
-    EXPECT_EQ(texts(r[1].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), std::vector<std::string>{"Other"});
+    EXPECT_EQ(texts(r[1].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()),
+              std::vector<std::string>{"Other"});
     EXPECT_EQ(utf8(r[1].glob->sdp->date1), "1871--");
 }
 
@@ -809,7 +817,8 @@ TEST(RWIndividual, CollectedContactDataBecomesOneAddress) {
     auto addrs = ids(l.rec("I1")->peekIds(rec::person::slot::PRIVATE_ADDRESSES));
     ASSERT_EQ(addrs.size(), 1u);
     Ref<PA> glob = l.get(l.get(addrs[0])->fwdiid);
-    EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), (std::vector<std::string>{"111", "a@b", "w"}));
+    EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()),
+              (std::vector<std::string>{"111", "a@b", "w"}));
     auto struc = texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get());
     ASSERT_GE(struc.size(), 3u);
     EXPECT_EQ(struc[2], "Leeds");
@@ -879,7 +888,10 @@ FileLoad loadFile(const std::string& name) {
     while (it.hasNext()) {
         Ref<PA> p = it.next();
         ++out.persons;
-        if (ids(p->peekIds(rec::person::slot::FORENAMES)).size() + ids(p->peekIds(rec::person::slot::SURNAMES)).size() > 0) ++out.named;
+        if (ids(p->peekIds(rec::person::slot::FORENAMES)).size() +
+                ids(p->peekIds(rec::person::slot::SURNAMES)).size() >
+            0)
+            ++out.named;
         if (p->type2 != 0) ++out.sexed;
         if (!ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).empty()) ++out.withEvents;
     }

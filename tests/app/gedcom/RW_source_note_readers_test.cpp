@@ -13,7 +13,9 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
     return l ? Bound::text(*l) : std::vector<std::string>{};
 }
 
-std::string doc(PA& ev, int k) { return u8(ev.getObjLines(rec::globalevidence::slot::DETAILS)->get(k)); }
+std::string doc(PA& ev, int k) {
+    return u8(ev.getObjLines(rec::globalevidence::slot::DETAILS)->get(k));
+}
 
 }  // namespace
 
@@ -122,12 +124,14 @@ TEST(RWArchive, NameAddressAndContacts) {
     auto a2 = b.pl().get(r2->fwdiid);
     ASSERT_TRUE(a2);
     EXPECT_EQ(a2->type, PC::GLOBALADDRESS);
-    EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "555"}));
+    EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "555"}));
     EXPECT_EQ(a2->refby->get(0), r2->iid);
     EXPECT_EQ(a2->type4, 2);
     auto r3 = b.byXref("R3");
     auto a3 = b.pl().get(r3->fwdiid);
-    EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
+    EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
     EXPECT_EQ(u8(a3->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "York");
     EXPECT_EQ(user(*r3, rec::archive::user::CONTACT), "Ann");
     EXPECT_EQ(r3->previds->size(), 3);  // xref and RIN 7 twice

@@ -95,7 +95,8 @@ TEST(RWCitation, PointerAndInlineForms) {
     auto pe2 = b.pl().get(p->evidid->get(1));
     auto ge2 = b.pl().get(pe2->fwdiid);
     EXPECT_EQ(user(*ge2, rec::globalevidence::user::DESCRIPTION), "Parish register");
-    EXPECT_EQ(Bound::text(*ge2->peekLines(rec::globalevidence::slot::TRANSCRIPTION)), (std::vector<std::string>{"first", "second", "", "third"}));
+    EXPECT_EQ(Bound::text(*ge2->peekLines(rec::globalevidence::slot::TRANSCRIPTION)),
+              (std::vector<std::string>{"first", "second", "", "third"}));
     EXPECT_EQ(user(*pe2, rec::privateevidence::user::REFERENCE), "b");
 
     // A reference too long for one line, continued as the export writes it.
@@ -111,7 +112,8 @@ TEST(RWCitation, PointerAndInlineForms) {
         b.rw.readSourceStruc(next, longPage, r.get());
     });
     auto pe3 = b.pl().get(r->evidid->get(0));
-    EXPECT_EQ(user(*pe3, rec::privateevidence::user::REFERENCE), "Series Title: General Index 1861-1934 Series Number: T288");
+    EXPECT_EQ(user(*pe3, rec::privateevidence::user::REFERENCE),
+              "Series Title: General Index 1861-1934 Series Number: T288");
     EXPECT_EQ(pe3->gconfi, 3);
     EXPECT_EQ(user(*b.pl().get(r->evidid->get(1)), 1), "p. 45");
 
@@ -158,8 +160,10 @@ TEST(RWMultimediaLink, LinksAndInlineObjects) {
     auto files = ge->peekIds(rec::globalevidence::slot::FILES);
     ASSERT_EQ(files->size(), 2);
     auto f1 = b.pl().get(files->get(0)), f2 = b.pl().get(files->get(1));
-    EXPECT_EQ(user(*f1, rec::computerfile::user::DESCRIPTION), "") << "only the last file gets the title and format";
-    EXPECT_EQ(user(*f2, rec::computerfile::user::ORIGINAL_NAME), "../b.gif") << "the name is kept as text; nothing is opened by it";
+    EXPECT_EQ(user(*f1, rec::computerfile::user::DESCRIPTION), "")
+        << "only the last file gets the title and format";
+    EXPECT_EQ(user(*f2, rec::computerfile::user::ORIGINAL_NAME), "../b.gif")
+        << "the name is kept as text; nothing is opened by it";
     EXPECT_EQ(user(*f2, rec::computerfile::user::OTHER_FILE_TYPE), "JPEG");
     EXPECT_EQ(f2->type2, 3);
     EXPECT_EQ(u8(ge->notes->get0()), "OBJE._SSHOW: Y _STIME=5");
@@ -220,7 +224,8 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
         auto e = event(ev, 16, "Event");
         auto g = b.pl().get(e->fwdiid);
         if (t.kind >= 0) EXPECT_EQ(g->type2, t.kind) << t.value;
-        else EXPECT_EQ(user(*g, rec::globalevent::user::EVENT_NAME), "Event: (IMMIGRATION)  ");
+        else
+            EXPECT_EQ(user(*g, rec::globalevent::user::EVENT_NAME), "Event: (IMMIGRATION)  ");
     }
 
     BP birth = make({"0 @I1@ INDI", "1 BIRT", "2 DATE 1 JAN 1900", "2 PLAC London", "3 MAP", "4 LATI N1",
@@ -231,8 +236,10 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_FALSE(b.reported("4 LATI N1"));
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT._PRIM"));
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT.CONC"));
-    EXPECT_EQ(user(*gb, rec::globalevent::user::CAUSE), "x") << "a ROLE without pointer is reported and the event read on";
-    auto role = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->size() - 1));
+    EXPECT_EQ(user(*gb, rec::globalevent::user::CAUSE), "x")
+        << "a ROLE without pointer is reported and the event read on";
+    auto role = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)
+                               ->get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->size() - 1));
     EXPECT_EQ(role->fwdiid, b.byXref("E1")->iid);
     EXPECT_EQ(role->type3, 6) << "MOTH is the role list's mother";
 
@@ -247,7 +254,8 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     auto ga = b.pl().get(event(addr, 16, "Residence")->fwdiid);
     auto own = b.pl().get(ga->fwdiid);
     EXPECT_EQ(user(*own, rec::globaladdress::user::GEDCOM_PLAC), "Leeds");
-    EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "0123"}));
+    EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "0123"}));
     EXPECT_EQ(own->type2, 0);
 }
 
@@ -277,8 +285,10 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_EQ(user(*m, rec::career::user::DESCRIPTION), "Miner Senior");
     auto gm = b.pl().get(m->fwdiid);
     ASSERT_TRUE(gm);
-    EXPECT_EQ(Bound::text(*gm->peekLines(rec::globaladdress::slot::ADDRESS_LINES)), (std::vector<std::string>{"", "a@b"}));
-    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->size(), 1) << "an occupation's address hangs on the occupation";
+    EXPECT_EQ(Bound::text(*gm->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "a@b"}));
+    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->size(), 1)
+        << "an occupation's address hangs on the occupation";
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 
     BP idno = make({"0 @I1@ INDI", "1 NAME A /B/", "1 IDNO 42", "2 TYPE x", "3 NOTE y", "1 SEX M"});

@@ -38,7 +38,9 @@ struct ReadBack {
     }
 };
 
-std::string nameText(PA& r) { return testing_support::user(r, rec::name::user::NAME); }
+std::string nameText(PA& r) {
+    return testing_support::user(r, rec::name::user::NAME);
+}
 }  // namespace
 
 class RXDriver : public GedcomWriterFixture {};

@@ -76,7 +76,8 @@ TEST(PASortKeys, PersonNamesAndChildCounts) {
         auto kid = f.person();
         f.child(*c2, *kid);
     }
-    f.pl.removeFastMode(nullptr, c2->getObjIds(rec::couple::slot::CHILDREN)->get(0));  // a child link naming no record
+    f.pl.removeFastMode(nullptr,
+                        c2->getObjIds(rec::couple::slot::CHILDREN)->get(0));  // a child link naming no record
     BZ key(512), work(512);
     auto k = PA::getPersonSortKey(f.pl, p.get(), key, work);
     EXPECT_EQ(cols(k, 10, 15), "(Old)");

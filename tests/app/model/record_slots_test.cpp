@@ -27,7 +27,10 @@ K kindOf(PA& r, int k) {
 // record set-up gives the type.
 TEST(RecordSlots, NamesMatchTheSetUpOfEachType) {
     namespace r = rec;
-    struct Count { char16_t type; int slots, users; } counts[] = {
+    struct Count {
+        char16_t type;
+        int slots, users;
+    } counts[] = {
         {PC::TASK, r::task::slot::COUNT, r::task::user::COUNT},
         {PC::NOTESRECORD, r::notesrecord::slot::COUNT, r::notesrecord::user::COUNT},
         {PC::PERSON, r::person::slot::COUNT, r::person::user::COUNT},
@@ -58,35 +61,55 @@ TEST(RecordSlots, NamesMatchTheSetUpOfEachType) {
         EXPECT_EQ(rec.user->size(), c.users) << char(c.type);
     }
 
-    struct Named { char16_t type; int slot; K kind; } named[] = {
-        {PC::TASK, r::task::slot::PARENT_TASK, K::Int}, {PC::TASK, r::task::slot::PRIORITY, K::Int},
-        {PC::TASK, r::task::slot::CATEGORIES, K::Lines}, {PC::TASK, r::task::slot::SUBTASKS, K::Ids},
-        {PC::PERSON, r::person::slot::BIRTH_EVENT, K::Int}, {PC::PERSON, r::person::slot::DEATH_EVENT, K::Int},
-        {PC::PERSON, r::person::slot::BURIAL_EVENT, K::Int}, {PC::PERSON, r::person::slot::MEDICAL, K::Int},
+    struct Named {
+        char16_t type;
+        int slot;
+        K kind;
+    } named[] = {
+        {PC::TASK, r::task::slot::PARENT_TASK, K::Int},
+        {PC::TASK, r::task::slot::PRIORITY, K::Int},
+        {PC::TASK, r::task::slot::CATEGORIES, K::Lines},
+        {PC::TASK, r::task::slot::SUBTASKS, K::Ids},
+        {PC::PERSON, r::person::slot::BIRTH_EVENT, K::Int},
+        {PC::PERSON, r::person::slot::DEATH_EVENT, K::Int},
+        {PC::PERSON, r::person::slot::BURIAL_EVENT, K::Int},
+        {PC::PERSON, r::person::slot::MEDICAL, K::Int},
         {PC::PERSON, r::person::slot::BIRTH_CERTIFICATE, K::Int},
         {PC::PERSON, r::person::slot::DEATH_CERTIFICATE, K::Int},
-        {PC::PERSON, r::person::slot::CENSUS_ENTRIES, K::Int}, {PC::PERSON, r::person::slot::COUPLES, K::Ids},
-        {PC::PERSON, r::person::slot::FORENAMES, K::Ids}, {PC::PERSON, r::person::slot::SURNAMES, K::Ids},
-        {PC::PERSON, r::person::slot::TITLES, K::Ids}, {PC::PERSON, r::person::slot::EDUCATIONS, K::Ids},
+        {PC::PERSON, r::person::slot::CENSUS_ENTRIES, K::Int},
+        {PC::PERSON, r::person::slot::COUPLES, K::Ids},
+        {PC::PERSON, r::person::slot::FORENAMES, K::Ids},
+        {PC::PERSON, r::person::slot::SURNAMES, K::Ids},
+        {PC::PERSON, r::person::slot::TITLES, K::Ids},
+        {PC::PERSON, r::person::slot::EDUCATIONS, K::Ids},
         {PC::PERSON, r::person::slot::OCCUPATIONS, K::Ids},
         {PC::PERSON, r::person::slot::PRIVATE_ADDRESSES, K::Ids},
         {PC::PERSON, r::person::slot::PRIVATE_EVENTS, K::Ids},
-        {PC::PERSON, r::person::slot::PRIVATE_GROUPS, K::Ids}, {PC::PERSON, r::person::slot::PARENTAGES, K::Ids},
-        {PC::PERSON, r::person::slot::NATIONALITIES, K::Ids}, {PC::PERSON, r::person::slot::RELIGIONS, K::Ids},
+        {PC::PERSON, r::person::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::PERSON, r::person::slot::PARENTAGES, K::Ids},
+        {PC::PERSON, r::person::slot::NATIONALITIES, K::Ids},
+        {PC::PERSON, r::person::slot::RELIGIONS, K::Ids},
         {PC::PERSON, r::person::slot::RESERVED, K::Ids},
-        {PC::COUPLE, r::couple::slot::PARTNER_LINK, K::Int}, {PC::COUPLE, r::couple::slot::MALE_PARTNER, K::Int},
+        {PC::COUPLE, r::couple::slot::PARTNER_LINK, K::Int},
+        {PC::COUPLE, r::couple::slot::MALE_PARTNER, K::Int},
         {PC::COUPLE, r::couple::slot::FEMALE_PARTNER, K::Int},
         {PC::COUPLE, r::couple::slot::MARRIAGE_CERTIFICATE, K::Int},
-        {PC::COUPLE, r::couple::slot::CHILDREN, K::Ids}, {PC::COUPLE, r::couple::slot::MULTIPLE_BIRTHS, K::Strings},
+        {PC::COUPLE, r::couple::slot::CHILDREN, K::Ids},
+        {PC::COUPLE, r::couple::slot::MULTIPLE_BIRTHS, K::Strings},
         {PC::COUPLE, r::couple::slot::PRIVATE_ADDRESSES, K::Ids},
-        {PC::COUPLE, r::couple::slot::PRIVATE_EVENTS, K::Ids}, {PC::COUPLE, r::couple::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::COUPLE, r::couple::slot::PRIVATE_EVENTS, K::Ids},
+        {PC::COUPLE, r::couple::slot::PRIVATE_GROUPS, K::Ids},
         {PC::COUPLE, r::couple::slot::SUBMITTERS, K::Ids},
         {PC::PARENTAGE, r::parentage::slot::PRIVATE_GROUPS, K::Ids},
-        {PC::FORENAME, r::forename::slot::PRIVATE_GROUPS, K::Ids}, {PC::FORENAME, r::forename::slot::SPELLINGS, K::Lines},
-        {PC::FORENAME, r::forename::slot::SURNAME_REF, K::Int}, {PC::FORENAME, r::forename::slot::SEX, K::Int},
-        {PC::SURNAME, r::surname::slot::PRIVATE_GROUPS, K::Ids}, {PC::SURNAME, r::surname::slot::SPELLINGS, K::Lines},
+        {PC::FORENAME, r::forename::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::FORENAME, r::forename::slot::SPELLINGS, K::Lines},
+        {PC::FORENAME, r::forename::slot::SURNAME_REF, K::Int},
+        {PC::FORENAME, r::forename::slot::SEX, K::Int},
+        {PC::SURNAME, r::surname::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::SURNAME, r::surname::slot::SPELLINGS, K::Lines},
         {PC::SURNAME, r::surname::slot::STRUCTURE, K::Int},
-        {PC::TITLE, r::title::slot::PRIVATE_GROUPS, K::Ids}, {PC::TITLE, r::title::slot::SPELLINGS, K::Lines},
+        {PC::TITLE, r::title::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::TITLE, r::title::slot::SPELLINGS, K::Lines},
         {PC::NATIONALITY, r::culture::slot::PRIVATE_GROUPS, K::Ids},
         {PC::RELIGION, r::culture::slot::SPELLINGS, K::Lines},
         {PC::EDUCATION, r::career::slot::PRIVATE_GROUPS, K::Ids},
@@ -119,10 +142,12 @@ TEST(RecordSlots, NamesMatchTheSetUpOfEachType) {
         {PC::GLOBALEVIDENCE, r::globalevidence::slot::TRANSCRIPTION, K::Lines},
         {PC::GLOBALEVIDENCE, r::globalevidence::slot::ASSESSMENT, K::Lines},
         {PC::GLOBALEVIDENCE, r::globalevidence::slot::ASSESSMENT_TOP, K::Int},
-        {PC::ARCHIVE, r::archive::slot::PARENT_ARCHIVE, K::Int}, {PC::ARCHIVE, r::archive::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::ARCHIVE, r::archive::slot::PARENT_ARCHIVE, K::Int},
+        {PC::ARCHIVE, r::archive::slot::PRIVATE_GROUPS, K::Ids},
         {PC::ARCHIVE, r::archive::slot::HELD, K::Ids},
         {PC::COMPUTERFILE, r::computerfile::slot::PRIVATE_GROUPS, K::Ids},
-        {PC::MEDICAL, r::medical::slot::PRIVATE_GROUPS, K::Ids}, {PC::MEDICAL, r::medical::slot::CONDITIONS, K::Lines},
+        {PC::MEDICAL, r::medical::slot::PRIVATE_GROUPS, K::Ids},
+        {PC::MEDICAL, r::medical::slot::CONDITIONS, K::Lines},
     };
     for (const auto& n : named) {
         PA rec(n.type);
@@ -143,23 +168,32 @@ TEST(RecordSlots, NamesMatchTheSetUpOfEachType) {
 // Each named code is the entry of its value list that the name says.
 TEST(RecordSlots, CodesNameTheirValueListEntries) {
     namespace c = rec::code;
-    struct Case { const vexomir::String& entry; const char* text; } cases[] = {
-        {PA::getSex(c::sex::MALE), "male"}, {PA::getSex(c::sex::FEMALE), "female"},
+    struct Case {
+        const vexomir::String& entry;
+        const char* text;
+    } cases[] = {
+        {PA::getSex(c::sex::MALE), "male"},
+        {PA::getSex(c::sex::FEMALE), "female"},
         {PA::getSex(c::sex::ANOMALOUS), "anomalous"},
-        {PA::getNameUse(c::nameuse::YES), "yes"}, {PA::getNameUse(c::nameuse::NO), "no"},
-        {PA::getNameGroup(c::namegroup::DEFAULT), "default"}, {PA::getNameGroup(c::namegroup::GROUP_2), "group 2"},
+        {PA::getNameUse(c::nameuse::YES), "yes"},
+        {PA::getNameUse(c::nameuse::NO), "no"},
+        {PA::getNameGroup(c::namegroup::DEFAULT), "default"},
+        {PA::getNameGroup(c::namegroup::GROUP_2), "group 2"},
         {PA::getNameGroup(c::namegroup::GROUP_3), "group 3"},
-        {PA::getParentage(c::parentage::NATURAL), "natural"}, {PA::getParentage(c::parentage::ADOPTED), "adopted"},
+        {PA::getParentage(c::parentage::NATURAL), "natural"},
+        {PA::getParentage(c::parentage::ADOPTED), "adopted"},
         {PAValueLists::getKnownas(c::knownas::YES), "yes"},
         {PA::getCoupleType(c::coupletype::MARRIED), "married"},
         {PA::getEventType(c::eventtype::BIRTH), "birth"},
         {PA::getCoupleEnd(c::coupleend::DEATH), "death"},
         {PA::getCoupleEnd(c::coupleend::SEPARATION), "separation"},
         {PA::getCoupleEnd(c::coupleend::ANNULMENT), "annulment"},
-        {PA::getCoupleEnd(c::coupleend::DIVORCE), "divorce"}, {PA::getCoupleEnd(c::coupleend::OTHER), "other"},
+        {PA::getCoupleEnd(c::coupleend::DIVORCE), "divorce"},
+        {PA::getCoupleEnd(c::coupleend::OTHER), "other"},
         {PA::getExclusive(c::exclusive::EXCLUSIVE), "exclusive"},
         {PA::getEvidType(c::evidsource::DOCUMENTATION), "documentation"},
-        {PA::getEvidType(c::evidsource::INTERVIEW), "interview"}, {PA::getEvidType(c::evidsource::OTHER), "other"},
+        {PA::getEvidType(c::evidsource::INTERVIEW), "interview"},
+        {PA::getEvidType(c::evidsource::OTHER), "other"},
         {PA::getAddrCat(c::addrcat::GENERAL_LOCALITY), "general locality"},
         {PA::getAddrCat(c::addrcat::OTHER), "other"},
         {PA::getEvidCategory(c::evidcategory::UNKNOWN), "unknown"},
@@ -167,7 +201,8 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getEvidMedium(c::evidmedium::OTHER), "other"},
         {PA::getEvidWeight(c::evidweight::POSITIVE), "positive"},
         {PA::getEvidWeight(c::evidweight::NEGATIVE), "negative"},
-        {PA::getEvidWeight(c::evidweight::UNKNOWN), "unknown"}, {PA::getAddr2Type(c::addr2type::OTHER), "other"},
+        {PA::getEvidWeight(c::evidweight::UNKNOWN), "unknown"},
+        {PA::getAddr2Type(c::addr2type::OTHER), "other"},
     };
     for (const auto& k : cases) EXPECT_EQ(utf8(k.entry), k.text) << k.text;
 }
