@@ -45,11 +45,11 @@ WidgetHarness::WidgetHarness(int frameWidth, int frameHeight) {
     rootPane()->trees();
     idle();
     FB::setClipboardContents(String(""));
+    idle();
     beepBase_ = HeadlessScreen::beepCount();
 }
 
 WidgetHarness::~WidgetHarness() {
-    widget_.reset();
     frame_->dispose();
     idle();
     frame_.reset();
@@ -62,7 +62,7 @@ void WidgetHarness::placeImpl(const Ref<AA>& c, int x, int y, int w, int h, AA* 
     // The content pane has no layout manager: the bounds stay as given.
     parent->add(c);
     c->setBounds(x, y, w, h);
-    widget_ = c;
+    widget_ = WeakRef<AA>(c.get());
     retheme();
 }
 
@@ -157,7 +157,10 @@ void WidgetHarness::idle() {
     }
 }
 
-int WidgetHarness::beeps() const { return HeadlessScreen::beepCount() - beepBase_; }
+int WidgetHarness::beeps() {
+    idle();
+    return HeadlessScreen::beepCount() - beepBase_;
+}
 String WidgetHarness::clipboard() const { return FB::getClipboardContents(); }
 void WidgetHarness::setClipboard(const String& s) { FB::setClipboardContents(s); }
 

@@ -37,7 +37,7 @@ public:
     AC* frame() const { return frame_.get(); }
     AB* rootPane() const { return frame_->getRootPane(); }
     AA* content() const { return rootPane()->getContentPane(); }
-    /// The component placed last; null before the first place.
+    /// The component placed last; null before the first place or once it has died.
     AA* widget() const { return widget_.get(); }
 
     /// Adds c to `parent` (the content pane when null) at (x, y, w, h), out of any layout, then
@@ -79,8 +79,8 @@ public:
     void idle();
 
     // ---- platform services ----
-    /// Beeps since the harness was made.
-    int beeps() const;
+    /// Beeps since the harness was made (the queue is run first: beeps are posted).
+    int beeps();
     String clipboard() const;
     void setClipboard(const String& s);
 
@@ -98,7 +98,7 @@ private:
     void mouse(int id, int x, int y, int modifiers, int clicks, AA* c);
     bool keyEvent(int id, int code, int modifiers, char16_t ch);
     Ref<AC> frame_;
-    Ref<AA> widget_;
+    WeakRef<AA> widget_;  // owned by its parent: removing it lets it die
     int beepBase_ = 0;
 };
 
