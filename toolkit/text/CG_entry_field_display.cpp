@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "toolkit/core/FB_static_services.h"
+#include "toolkit/core/colour_styles.h"
 #include "toolkit/text/CG_entry_field.h"
 
 namespace vexomir {
@@ -244,8 +245,7 @@ void CG::invalidate() {
 void CG::uiColors(IH& ih) {
     AA::uiColors(ih);
     applyBackground(ih);
-    Color p3 = ih.getPrimary3();
-    notedcolor_ = Color(p3.getGreen(), p3.getBlue(), p3.getRed());
+    notedcolor_ = notedColour(ih);
 }
 
 void CG::uiFonts(IH& ih) {
