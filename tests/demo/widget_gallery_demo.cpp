@@ -14,7 +14,9 @@ using namespace vexomir;
 
 // Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
 // parsing its configuration for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 class GalleryFrame : public AC, public WindowListener {

@@ -63,7 +63,10 @@ Gallery buildWidgetGallery(AC& frame) {
     auto picture = RasterImage::create(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            picture->setRGB(x, y, static_cast<int32_t>(y < 4 ? 0xFFC83C1Eu : x < 4 ? 0xFF1E8C3Cu : 0xFF1E3CC8u));
+            picture->setRGB(x, y,
+                            static_cast<int32_t>(y < 4   ? 0xFFC83C1Eu
+                                                 : x < 4 ? 0xFF1E8C3Cu
+                                                         : 0xFF1E3CC8u));
     put(pane, make<CU>(picture, IT::VIEW, 2, 2, 2, 2), 126, 128, 52, 52);
     ab->trees();
     ab->validate();

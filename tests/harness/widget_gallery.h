@@ -1,4 +1,4 @@
-// tests/harness/widget_gallery.h - the gallery of the basic widgets in their states, for the picture test and the demo.
+// tests/harness/widget_gallery.h - the gallery of the basic widgets in their states, for its test and demo.
 #pragma once
 
 #include "toolkit/controls/CP_push_button.h"

@@ -1,4 +1,4 @@
-// tests/harness/widget_harness.cpp - the harness frame, its input and time helpers, the recorder and picture compare.
+// tests/harness/widget_harness.cpp - the harness frame, input and time helpers, recorder and picture compare.
 #include "tests/harness/widget_harness.h"
 
 #include <cstdlib>
@@ -14,7 +14,9 @@
 namespace harness {
 
 namespace {
-EventQueue& queue() { return EventQueue::getSystemEventQueue(); }
+EventQueue& queue() {
+    return EventQueue::getSystemEventQueue();
+}
 
 // The key code a typed character comes with on a real keyboard (letters and digits; others none).
 int codeFor(char16_t ch) {
@@ -120,8 +122,8 @@ void WidgetHarness::mouse(int id, int x, int y, int modifiers, int clicks, AA* c
     Point o = origin(c);
     bool popup = id == MouseEvent::MOUSE_PRESSED && (modifiers & InputEvent::BUTTON3_MASK) &&
                  !(modifiers & InputEvent::BUTTON1_MASK);
-    frame_->postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, o.x + x, o.y + y, clicks,
-                                       popup));
+    frame_->postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, o.x + x, o.y + y,
+                                       clicks, popup));
     idle();
 }
 
@@ -136,11 +138,15 @@ void WidgetHarness::click(int x, int y, int clicks, int modifiers, AA* c) {
     release(x, y, modifiers, clicks, c);
     mouse(MouseEvent::MOUSE_CLICKED, x, y, modifiers, clicks, c);
 }
-void WidgetHarness::drag(int x, int y, int modifiers, AA* c) { mouse(MouseEvent::MOUSE_DRAGGED, x, y, modifiers, 0, c); }
-void WidgetHarness::move(int x, int y, int modifiers, AA* c) { mouse(MouseEvent::MOUSE_MOVED, x, y, modifiers, 0, c); }
+void WidgetHarness::drag(int x, int y, int modifiers, AA* c) {
+    mouse(MouseEvent::MOUSE_DRAGGED, x, y, modifiers, 0, c);
+}
+void WidgetHarness::move(int x, int y, int modifiers, AA* c) {
+    mouse(MouseEvent::MOUSE_MOVED, x, y, modifiers, 0, c);
+}
 void WidgetHarness::leaveWindow() {
-    frame_->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_EXITED, TickClock::now(), 0, -1, -1, 0,
-                                       false));
+    frame_->postEvent(
+        make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_EXITED, TickClock::now(), 0, -1, -1, 0, false));
     idle();
 }
 
@@ -161,8 +167,12 @@ int WidgetHarness::beeps() {
     idle();
     return HeadlessScreen::beepCount() - beepBase_;
 }
-String WidgetHarness::clipboard() const { return FB::getClipboardContents(); }
-void WidgetHarness::setClipboard(const String& s) { FB::setClipboardContents(s); }
+String WidgetHarness::clipboard() const {
+    return FB::getClipboardContents();
+}
+void WidgetHarness::setClipboard(const String& s) {
+    FB::setClipboardContents(s);
+}
 
 int WidgetHarness::pixel(int x, int y, AA* c) {
     idle();
@@ -198,8 +208,8 @@ std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name
     return path;
 }
 
-::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name, int tolerance,
-                                          double maxShare) {
+::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name,
+                                          int tolerance, double maxShare) {
     std::string ref = std::string(STIRPOLA_TEST_DATA) + "/" + name;
     if (std::getenv("STIRPOLA_UPDATE_PICTURES")) {
         std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
@@ -212,8 +222,8 @@ std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name
     std::string stem = flat.substr(0, flat.size() > 4 ? flat.size() - 4 : flat.size());
     if (!std::filesystem::exists(ref)) {
         std::string got = writeForViewing(actual, stem + "-actual.png");
-        return ::testing::AssertionFailure() << "reference picture missing: " << ref << " (actual written to " << got
-                                             << "; set STIRPOLA_UPDATE_PICTURES=1 to make it)";
+        return ::testing::AssertionFailure() << "reference picture missing: " << ref << " (actual written to "
+                                             << got << "; set STIRPOLA_UPDATE_PICTURES=1 to make it)";
     }
     Ref<RasterImage> want = RasterImage::read(String(ref));
     int w = actual->getWidth(), h = actual->getHeight();
@@ -232,8 +242,9 @@ std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name
                 // Faded copy of the actual picture, differing pixels in red.
                 int grey = (((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
                 grey = 160 + grey * 95 / 255;
-                diff->setRGB(x, y, differs ? static_cast<int32_t>(0xFFFF0000u)
-                                           : static_cast<int32_t>(0xFF000000u | (grey << 16) | (grey << 8) | grey));
+                diff->setRGB(x, y,
+                             differs ? static_cast<int32_t>(0xFFFF0000u)
+                                     : static_cast<int32_t>(0xFF000000u | (grey << 16) | (grey << 8) | grey));
             }
         }
         if (n <= static_cast<int>(maxShare * w * h)) return ::testing::AssertionSuccess();

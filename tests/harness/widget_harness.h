@@ -1,4 +1,4 @@
-// tests/harness/widget_harness.h - the headless frame, input, time, signal recorder and picture checks every widget test uses.
+// tests/harness/widget_harness.h - frame, input, time, recorder and picture checks of widget tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ private:
 struct Signal {
     Object* source;
     char kind;
-    int code;         // the event or action code; 0 for menu signals
+    int code;             // the event or action code; 0 for menu signals
     std::string command;  // the menu command (UTF-8); empty otherwise
     bool operator==(const Signal&) const = default;
 };
@@ -132,8 +132,8 @@ public:
 /// over a faded copy) are written beside the working folder's "picture-failures/" and named in
 /// the message. With STIRPOLA_UPDATE_PICTURES set in the environment the reference is written
 /// anew instead, on purpose.
-::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name, int tolerance = 48,
-                                          double maxShare = 0.01);
+::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name,
+                                          int tolerance = 48, double maxShare = 0.01);
 
 /// Writes an image to "picture-failures/<name>" under the working folder (for looking at a
 /// picture while writing a test); returns the path.

@@ -1,4 +1,4 @@
-// tests/harness/widget_harness_test.cpp - the harness itself: picture compare failures, virtual time, input routing.
+// tests/harness/widget_harness_test.cpp - the harness itself: picture failures, virtual time, input routing.
 #include "tests/harness/widget_harness.h"
 
 #include <filesystem>
@@ -12,12 +12,14 @@ namespace {
 // A component that logs its mouse and key events and paints itself in one colour.
 struct Probe : AA {
     std::vector<std::string> log;
-    Probe() { enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK | AWTEvent::KEY_EVENT_MASK |
-                           AWTEvent::FOCUS_EVENT_MASK); }
+    Probe() {
+        enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK |
+                     AWTEvent::KEY_EVENT_MASK | AWTEvent::FOCUS_EVENT_MASK);
+    }
     bool isFocusTraversable() override { return true; }
     void processMouseEvent(MouseEvent& e) override {
-        log.push_back(std::to_string(e.getID()) + "@" + std::to_string(e.getX()) + "," + std::to_string(e.getY()) +
-                      "x" + std::to_string(e.getClickCount()));
+        log.push_back(std::to_string(e.getID()) + "@" + std::to_string(e.getX()) + "," +
+                      std::to_string(e.getY()) + "x" + std::to_string(e.getClickCount()));
     }
     void processMouseMotionEvent(MouseEvent& e) override { processMouseEvent(e); }
     void processKeyEvent(KeyEvent& e) override {

@@ -9,6 +9,8 @@ CJ::CJ() {
     addKeyListener(this);
 }
 
-void CJ::checkAddable(AA*) { throw RuntimeError("CJ cannot have children"); }
+void CJ::checkAddable(AA*) {
+    throw RuntimeError("CJ cannot have children");
+}
 
 }  // namespace vexomir

@@ -1,4 +1,4 @@
-// toolkit/controls/CP_push_button.cpp - the push button's sizes, painting, mouse, keys, mnemonic and auto-repeat.
+// toolkit/controls/CP_push_button.cpp - the push button's sizes, painting, mouse, keys, mnemonic, repeat.
 #include "toolkit/controls/CP_push_button.h"
 
 #include "platform/lang/lang_rules.h"
@@ -33,7 +33,9 @@ CP::CP(const String& text, int action, char16_t mnemonic, bool enabled) {
     enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
 }
 
-void CP::checkAddable(AA*) { throw RuntimeError("CP cannot have children"); }
+void CP::checkAddable(AA*) {
+    throw RuntimeError("CP cannot have children");
+}
 
 // ---- configuration ----
 
@@ -64,16 +66,22 @@ void CP::setStyle(int size) {
     el_ = m.l;
     eb_ = m.b;
     er_ = m.r;
-    if (getBorderType() == STANDARD) setBorder(String(), STANDARD, et_, el_, eb_, er_);
-    else setBorder(String(), EMPTY, et_ + 1, el_ + 1, eb_ + 1, er_ + 1);
+    if (getBorderType() == STANDARD)
+        setBorder(String(), STANDARD, et_, el_, eb_, er_);
+    else
+        setBorder(String(), EMPTY, et_ + 1, el_ + 1, eb_ + 1, er_ + 1);
 }
 
 void CP::setHiddenBorder(bool b) {
-    if (b) setBorder(String(), EMPTY, et_ + 1, el_ + 1, eb_ + 1, er_ + 1);
-    else setBorder(String(), STANDARD, et_, el_, eb_, er_);
+    if (b)
+        setBorder(String(), EMPTY, et_ + 1, el_ + 1, eb_ + 1, er_ + 1);
+    else
+        setBorder(String(), STANDARD, et_, el_, eb_, er_);
 }
 
-void CP::setRepeatInterval(int ms) { repeatintv_ = pushRepeatInterval(ms); }
+void CP::setRepeatInterval(int ms) {
+    repeatintv_ = pushRepeatInterval(ms);
+}
 
 void CP::setEnabled(bool b) {
     if (!b) {
@@ -129,7 +137,9 @@ bool CP::getComponentPreferredSize(Dimension& out) {
 
 // ---- painting ----
 
-bool CP::pressedLook() const { return isEnabled() && ((mouseover_ && pressed_) || repeating_ || maction_); }
+bool CP::pressedLook() const {
+    return isEnabled() && ((mouseover_ && pressed_) || repeating_ || maction_);
+}
 
 void CP::measureUnderline() {
     if (mnewidth_ != -1) return;
@@ -203,28 +213,49 @@ void CP::paintBody(Graphics& g) {
 
 // ---- actions ----
 
-void CP::doClick(int) { sendActionSignalled(); }
+void CP::doClick(int) {
+    sendActionSignalled();
+}
 
 // ---- mouse ----
 
 void CP::processEvent(AWTEvent& e) {
     if (auto* m = dynamic_cast<MouseEvent*>(&e)) {
         switch (m->getID()) {
-            case MouseEvent::MOUSE_PRESSED: mousePressed(*m); return;
-            case MouseEvent::MOUSE_RELEASED: mouseReleased(*m); return;
-            case MouseEvent::MOUSE_ENTERED: mouseEntered(*m); return;
-            case MouseEvent::MOUSE_EXITED: mouseExited(*m); return;
-            case MouseEvent::MOUSE_DRAGGED: mouseDragged(*m); return;
-            case MouseEvent::MOUSE_CLICKED: return;
-            case MouseEvent::MOUSE_MOVED: AA::processMouseMotionEvent(*m); return;
-            default: AA::processMouseEvent(*m); return;
+            case MouseEvent::MOUSE_PRESSED:
+                mousePressed(*m);
+                return;
+            case MouseEvent::MOUSE_RELEASED:
+                mouseReleased(*m);
+                return;
+            case MouseEvent::MOUSE_ENTERED:
+                mouseEntered(*m);
+                return;
+            case MouseEvent::MOUSE_EXITED:
+                mouseExited(*m);
+                return;
+            case MouseEvent::MOUSE_DRAGGED:
+                mouseDragged(*m);
+                return;
+            case MouseEvent::MOUSE_CLICKED:
+                return;
+            case MouseEvent::MOUSE_MOVED:
+                AA::processMouseMotionEvent(*m);
+                return;
+            default:
+                AA::processMouseEvent(*m);
+                return;
         }
     }
     AA::processEvent(e);
 }
 
-void CP::processMouseEvent(MouseEvent& e) { processEvent(e); }
-void CP::processMouseMotionEvent(MouseEvent& e) { processEvent(e); }
+void CP::processMouseEvent(MouseEvent& e) {
+    processEvent(e);
+}
+void CP::processMouseMotionEvent(MouseEvent& e) {
+    processEvent(e);
+}
 
 void CP::mousePressed(MouseEvent& e) {
     if (isWaitCursor() || !(e.getModifiers() & InputEvent::BUTTON1_MASK)) return;

@@ -1,4 +1,4 @@
-// toolkit/controls/CP_push_button.h - CP, the push button: caption, mnemonic, sizes, hover, pending colour, auto-repeat.
+// toolkit/controls/CP_push_button.h - CP, the push button: caption, mnemonic, sizes, looks, auto-repeat.
 #pragma once
 
 #include "toolkit/controls/button_base.h"
@@ -48,7 +48,9 @@ public:
     void setSizingText(const String& s);
     String getText() const { return text_; }
     void setText(const String& s, char16_t mnemonic);
-    void setChars(const CharArray& c, char16_t mnemonic) { setText(c.isNull() ? String("") : String::fromChars(c), mnemonic); }
+    void setChars(const CharArray& c, char16_t mnemonic) {
+        setText(c.isNull() ? String("") : String::fromChars(c), mnemonic);
+    }
     /// 1, 2 or 3 (else 2), with that size's margins.
     void setStyle(int size);
     int getStyle() const { return style_; }

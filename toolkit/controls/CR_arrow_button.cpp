@@ -12,7 +12,9 @@ namespace vexomir {
 CR::CR() = default;
 
 CR::CR(int direction, int action, int format, bool endstop)
-    : direction_(direction == NORTH || direction == EAST || direction == SOUTH || direction == WEST ? direction : SOUTH),
+    : direction_(direction == NORTH || direction == EAST || direction == SOUTH || direction == WEST
+                     ? direction
+                     : SOUTH),
       format_(format == NORMAL || format == SMALL || format == LARGE ? format : NORMAL),
       endstop_(endstop) {
     av_ = action;
@@ -22,9 +24,13 @@ CR::CR(int direction, int action, int format, bool endstop)
     enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
 }
 
-void CR::checkAddable(AA*) { throw RuntimeError("CR cannot have children"); }
+void CR::checkAddable(AA*) {
+    throw RuntimeError("CR cannot have children");
+}
 
-void CR::setRepeatInterval(int ms) { repeatintv_ = pushRepeatInterval(ms); }
+void CR::setRepeatInterval(int ms) {
+    repeatintv_ = pushRepeatInterval(ms);
+}
 
 void CR::setEnabled(bool b) {
     if (!b) clearFlags();
@@ -58,10 +64,14 @@ bool CR::getComponentPreferredSize(Dimension& out) {
 void CR::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
     bool held = pressed_ || repeating_ || maction_;
-    if (held) g.setColor(getDisabledColor());
-    else if (mouseover_ && isEnabled()) g.setColor(getFocusColor());
-    else if (isBackgroundSelected()) g.setColor(getSelectedColor());
-    else g.setColor(getBackground());
+    if (held)
+        g.setColor(getDisabledColor());
+    else if (mouseover_ && isEnabled())
+        g.setColor(getFocusColor());
+    else if (isBackgroundSelected())
+        g.setColor(getSelectedColor());
+    else
+        g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
 
     Insets in = getInsets();
@@ -129,18 +139,32 @@ void CR::closePopups() {
 
 void CR::processMouseEvent(MouseEvent& e) {
     switch (e.getID()) {
-        case MouseEvent::MOUSE_PRESSED: mousePressed(e); break;
-        case MouseEvent::MOUSE_RELEASED: mouseReleased(e); break;
-        case MouseEvent::MOUSE_ENTERED: mouseEntered(e); break;
-        case MouseEvent::MOUSE_EXITED: mouseExited(e); break;
-        case MouseEvent::MOUSE_DRAGGED: mouseDragged(e); break;
-        default: AA::processMouseEvent(e); break;
+        case MouseEvent::MOUSE_PRESSED:
+            mousePressed(e);
+            break;
+        case MouseEvent::MOUSE_RELEASED:
+            mouseReleased(e);
+            break;
+        case MouseEvent::MOUSE_ENTERED:
+            mouseEntered(e);
+            break;
+        case MouseEvent::MOUSE_EXITED:
+            mouseExited(e);
+            break;
+        case MouseEvent::MOUSE_DRAGGED:
+            mouseDragged(e);
+            break;
+        default:
+            AA::processMouseEvent(e);
+            break;
     }
 }
 
 void CR::processMouseMotionEvent(MouseEvent& e) {
-    if (e.getID() == MouseEvent::MOUSE_DRAGGED) mouseDragged(e);
-    else AA::processMouseMotionEvent(e);
+    if (e.getID() == MouseEvent::MOUSE_DRAGGED)
+        mouseDragged(e);
+    else
+        AA::processMouseMotionEvent(e);
 }
 
 void CR::mousePressed(MouseEvent& e) {

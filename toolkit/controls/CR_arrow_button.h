@@ -1,4 +1,4 @@
-// toolkit/controls/CR_arrow_button.h - CR, the arrow button: a filled triangle pointing north, east, south or west.
+// toolkit/controls/CR_arrow_button.h - CR, the arrow button: a filled triangle north, east, south or west.
 #pragma once
 
 #include "toolkit/controls/button_base.h"

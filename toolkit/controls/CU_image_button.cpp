@@ -16,7 +16,9 @@ CU::CU(const Ref<Image>& im, int action, int top, int left, int bottom, int righ
     addKeyListener(this);
 }
 
-void CU::checkAddable(AA*) { throw RuntimeError("CU cannot have children"); }
+void CU::checkAddable(AA*) {
+    throw RuntimeError("CU cannot have children");
+}
 
 void CU::setRepeatInterval(int ms) {
     int v = static_cast<int16_t>(ms);
@@ -51,10 +53,14 @@ bool CU::getComponentPreferredSize(Dimension& out) {
 void CU::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
     bool held = pressed_ || repeating_ || maction_;
-    if (held) g.setColor(getDisabledColor());
-    else if (mouseover_ && isEnabled()) g.setColor(getFocusColor());
-    else if (isBackgroundSelected()) g.setColor(getSelectedColor());
-    else g.setColor(getBackground());
+    if (held)
+        g.setColor(getDisabledColor());
+    else if (mouseover_ && isEnabled())
+        g.setColor(getFocusColor());
+    else if (isBackgroundSelected())
+        g.setColor(getSelectedColor());
+    else
+        g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
     Insets in = getInsets();
     int x = in.left, y = in.top + (held ? 1 : 0);

@@ -11,7 +11,9 @@ CX::CX(int thick, int above, int below) : thick_(std::clamp(thick, 0, 20)) {
     setBorder(String(), EMPTY, std::clamp(above, 0, 100), 0, std::clamp(below, 0, 100), 0);
 }
 
-void CX::checkAddable(AA*) { throw RuntimeError("CX cannot have children"); }
+void CX::checkAddable(AA*) {
+    throw RuntimeError("CX cannot have children");
+}
 
 bool CX::getComponentPreferredSize(Dimension& out) {
     Insets in = getInsets();

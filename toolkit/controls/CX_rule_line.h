@@ -1,4 +1,4 @@
-// toolkit/controls/CX_rule_line.h - CX, the horizontal rule: lines across its area with space above and below.
+// toolkit/controls/CX_rule_line.h - CX, the horizontal rule: lines across its area, space above and below.
 #pragma once
 
 #include "toolkit/core/AA_component.h"

@@ -1,4 +1,4 @@
-// toolkit/controls/auto_repeat.h - AutoRepeat, the held-button repetition of the push, arrow and image buttons.
+// toolkit/controls/auto_repeat.h - AutoRepeat, the held-button repetition of the buttons.
 #pragma once
 
 #include <functional>

@@ -35,7 +35,8 @@ void ButtonBase::sendAction(int value) {
 void ButtonBase::startRepeat(std::function<void()> begin, std::function<void()> end) {
     if (repeatintv_ == 0 || repeat_.running()) return;
     repeating_ = true;
-    repeat_.start(this, repeatintv_, [this] { return repeating_; }, std::move(begin), std::move(end));
+    repeat_.start(
+        this, repeatintv_, [this] { return repeating_; }, std::move(begin), std::move(end));
 }
 
 void ButtonBase::shownClick(int interval) {
@@ -45,8 +46,10 @@ void ButtonBase::shownClick(int interval) {
     }
     pressed_ = true;
     repaintDirect();
-    if (interval > 0) clicktimer_.start(this, interval, [this] { endClick(); });
-    else endClick();
+    if (interval > 0)
+        clicktimer_.start(this, interval, [this] { endClick(); });
+    else
+        endClick();
 }
 
 void ButtonBase::endClick() {

@@ -1,4 +1,4 @@
-// toolkit/controls/button_base.h - ButtonBase, what the push, arrow and image buttons share: flags, hover, receivers, clicks, repeat.
+// toolkit/controls/button_base.h - ButtonBase, what the push, arrow and image buttons share.
 #pragma once
 
 #include "platform/event/listeners.h"
@@ -46,7 +46,9 @@ protected:
     void shownClick(int interval);
     /// Clears the four flags (hiding, disabling).
     void clearFlags() { mouseover_ = pressed_ = repeating_ = maction_ = false; }
-    static bool anyModifier(const KeyEvent& e) { return e.isAltDown() || e.isControlDown() || e.isShiftDown(); }
+    static bool anyModifier(const KeyEvent& e) {
+        return e.isAltDown() || e.isControlDown() || e.isShiftDown();
+    }
     static bool outside(const AA* c, const MouseEvent& e) {
         return e.getX() < 0 || e.getY() < 0 || e.getX() > c->getWidth() || e.getY() > c->getHeight();
     }

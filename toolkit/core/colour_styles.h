@@ -21,21 +21,43 @@ inline void applyColourStyle(AA& c, const IH& ih, int style) {
     Color p3 = ih.getPrimary3();
     Color bg;
     switch (style) {
-        case 0: c.setForeground(ih.getPrimary1()); return;
-        case 1: bg = ih.getPrimary1(); break;
-        case 2: bg = ih.getPrimary2(); break;
-        case 3: bg = p3; break;
-        case 4: bg = Color(p3.getBlue(), p3.getRed(), p3.getGreen()); break;
-        case 5: bg = notedColour(ih); break;
+        case 0:
+            c.setForeground(ih.getPrimary1());
+            return;
+        case 1:
+            bg = ih.getPrimary1();
+            break;
+        case 2:
+            bg = ih.getPrimary2();
+            break;
+        case 3:
+            bg = p3;
+            break;
+        case 4:
+            bg = Color(p3.getBlue(), p3.getRed(), p3.getGreen());
+            break;
+        case 5:
+            bg = notedColour(ih);
+            break;
         case 6:
             c.setBackground(ih.getBlack());
             c.setForeground(ih.getWhite());
             return;
-        case 7: bg = ih.getOffWhite(); break;
-        case 8: bg = ih.getWhite(); break;
-        case 9: bg = ih.getSecondary1(); break;
-        case 10: bg = ih.getSecondary2(); break;
-        default: bg = ih.getSecondary3(); break;
+        case 7:
+            bg = ih.getOffWhite();
+            break;
+        case 8:
+            bg = ih.getWhite();
+            break;
+        case 9:
+            bg = ih.getSecondary1();
+            break;
+        case 10:
+            bg = ih.getSecondary2();
+            break;
+        default:
+            bg = ih.getSecondary3();
+            break;
     }
     c.setBackground(bg);
     c.setForeground(ih.getBlack());

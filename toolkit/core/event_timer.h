@@ -28,14 +28,14 @@ public:
         int* gen = &generation_;
         bool* pend = &pending_;
         pending_ = true;
-        id_ = EventQueue::getSystemEventQueue().scheduleTimer(delay < 0 ? 0 : delay,
-                                                              [life, generation, gen, pend, fn = std::move(fn)] {
-                                                                  // The owner holds this timer: alive owner, alive timer.
-                                                                  Ref<Object> keep = life.lock();
-                                                                  if (!keep || *gen != generation) return;
-                                                                  *pend = false;
-                                                                  fn();
-                                                              });
+        id_ = EventQueue::getSystemEventQueue().scheduleTimer(
+            delay < 0 ? 0 : delay, [life, generation, gen, pend, fn = std::move(fn)] {
+                // The owner holds this timer: alive owner, alive timer.
+                Ref<Object> keep = life.lock();
+                if (!keep || *gen != generation) return;
+                *pend = false;
+                fn();
+            });
     }
     void cancel() {
         if (!pending_) return;

@@ -12,7 +12,9 @@ namespace vexomir {
 
 namespace {
 constexpr int kMaxChars = 32767;
-bool isBlankOrBelow(char16_t c) { return c <= u' '; }
+bool isBlankOrBelow(char16_t c) {
+    return c <= u' ';
+}
 }  // namespace
 
 CG::CG() : CG(kMaxChars) {}
@@ -24,7 +26,9 @@ CG::CG(int maxchars) : text_(16), maxchars_(std::clamp(maxchars, 0, kMaxChars)),
     enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
 }
 
-void CG::checkAddable(AA*) { throw RuntimeError("CG cannot have children"); }
+void CG::checkAddable(AA*) {
+    throw RuntimeError("CG cannot have children");
+}
 
 // ---- configuration ----
 
@@ -43,7 +47,9 @@ void CG::setMaximumChars(int n) {
     if (numchars_ > maxchars_) setChars(CharArray::of(text_.data(), maxchars_));
 }
 
-void CG::setAllowedCharacters(const CharArray& chars) { allowed_ = chars.isNull() ? CharArray() : chars.clone(); }
+void CG::setAllowedCharacters(const CharArray& chars) {
+    allowed_ = chars.isNull() ? CharArray() : chars.clone();
+}
 
 void CG::sendGeneric(int code) {
     if (!i2enabled_) return;
@@ -58,9 +64,13 @@ void CG::sendEnterSignalled() {
 
 // ---- text access ----
 
-String CG::getText() const { return String::fromChars(text_, 0, numchars_); }
+String CG::getText() const {
+    return String::fromChars(text_, 0, numchars_);
+}
 
-CharArray CG::getChars() const { return CharArray::of(text_.data(), numchars_); }
+CharArray CG::getChars() const {
+    return CharArray::of(text_.data(), numchars_);
+}
 
 CharArray CG::getCharsTrimmed() const {
     int s = 0, e = numchars_ - 1;
@@ -69,7 +79,9 @@ CharArray CG::getCharsTrimmed() const {
     return CharArray::of(text_.data() + s, e - s + 1);
 }
 
-String CG::getTextTrimmed() const { return String::fromChars(getCharsTrimmed()); }
+String CG::getTextTrimmed() const {
+    return String::fromChars(getCharsTrimmed());
+}
 
 CharArray CG::trimAndGetChars() {
     CharArray kept = getCharsTrimmed();
@@ -94,7 +106,9 @@ int CG::getValue() const {
     return AA::parseInt(getChars(), 0, numchars_ - 1);
 }
 
-void CG::setText(const String& s) { setCharsImpl(s.isNull() ? CharArray() : s.toCharArray(), false); }
+void CG::setText(const String& s) {
+    setCharsImpl(s.isNull() ? CharArray() : s.toCharArray(), false);
+}
 
 void CG::setCharsImpl(const CharArray& c, bool nocopy) {
     if (c.isNull()) {
@@ -166,7 +180,8 @@ void CG::insertChar(char16_t c) {
     }
     unshare();
     char16_t* d = text_.data();
-    std::memmove(d + insertpos_ + 1, d + insertpos_, sizeof(char16_t) * static_cast<size_t>(numchars_ - insertpos_));
+    std::memmove(d + insertpos_ + 1, d + insertpos_,
+                 sizeof(char16_t) * static_cast<size_t>(numchars_ - insertpos_));
     d[insertpos_] = c;
     ++numchars_;
     pending_ = insertpos_;
@@ -222,15 +237,18 @@ void CG::deleteChars(int start, int count) {
     count = std::clamp(count, 0, numchars_ - start);
     unshare();
     char16_t* d = text_.data();
-    std::memmove(d + start, d + start + count, sizeof(char16_t) * static_cast<size_t>(numchars_ - start - count));
+    std::memmove(d + start, d + start + count,
+                 sizeof(char16_t) * static_cast<size_t>(numchars_ - start - count));
     numchars_ -= count;
     insertpos_ = pending_ = start;
     changed();
     int before = scrollpos_;
     clampScroll();
     sendTextEvent();
-    if (scrollpos_ != before) repaintDirect();
-    else repaintFrom(insertpos_);
+    if (scrollpos_ != before)
+        repaintDirect();
+    else
+        repaintFrom(insertpos_);
 }
 
 void CG::deleteSelection() {
@@ -241,8 +259,10 @@ void CG::copy() {
     if (!hilite_) return;
     int n = std::max(0, hiendpos_ - histartpos_ + 1);
     String s = String::fromChars(text_, std::max(histartpos_, 0), n);
-    if (IC* uc = getUserClipboard()) uc->setUserClipboardText(s);
-    else FB::setClipboardContents(s);
+    if (IC* uc = getUserClipboard())
+        uc->setUserClipboardText(s);
+    else
+        FB::setClipboardContents(s);
 }
 
 void CG::cut() {

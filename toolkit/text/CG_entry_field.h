@@ -1,4 +1,4 @@
-// toolkit/text/CG_entry_field.h - CG, the single-line entry field: text, limits, filters, editing, selection, painting.
+// toolkit/text/CG_entry_field.h - CG, the single-line entry field.
 #pragma once
 
 #include "platform/event/listeners.h"

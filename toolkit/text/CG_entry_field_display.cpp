@@ -1,4 +1,4 @@
-// toolkit/text/CG_entry_field_display.cpp - the entry field's width table, scroll position, painting, blink, theme and sizes.
+// toolkit/text/CG_entry_field_display.cpp - the entry field's width table, scrolling, painting, theme, sizes.
 #include <algorithm>
 
 #include "toolkit/core/FB_static_services.h"
@@ -28,15 +28,23 @@ const IntArray& CG::tab() {
     return tab_;
 }
 
-int CG::tabAt(int i) { return tab()[i]; }
+int CG::tabAt(int i) {
+    return tab()[i];
+}
 
-int CG::charWidth(int i) { return FB::getCharWidth(text_[i], getFont()); }
+int CG::charWidth(int i) {
+    return FB::getCharWidth(text_[i], getFont());
+}
 
-int CG::scrollOffset() { return scrollpos_ > 0 ? tab()[scrollpos_ - 1] : 0; }
+int CG::scrollOffset() {
+    return scrollpos_ > 0 ? tab()[scrollpos_ - 1] : 0;
+}
 
 // ---- scroll position ----
 
-void CG::setScrollPos(int p) { scrollpos_ = std::max(0, std::min(p, numchars_ - 1)); }
+void CG::setScrollPos(int p) {
+    scrollpos_ = std::max(0, std::min(p, numchars_ - 1));
+}
 
 void CG::setScrollEnd(int width) {
     if (numchars_ == 0) return;
@@ -102,7 +110,9 @@ CG::Origin CG::origin() {
     return o;
 }
 
-int CG::textOriginX() { return origin().x0; }
+int CG::textOriginX() {
+    return origin().x0;
+}
 
 int CG::caretX() {
     Insets in = getInsets();
@@ -134,9 +144,12 @@ void CG::paintBody(Graphics& g) {
     Font f = getFont();
     Origin o = origin();
     Rectangle clip = g.getClipBounds();
-    if (pending_ >= 0 && pendingallowed_) g.setColor(notedcolor_);
-    else if (isBackgroundSelected()) g.setColor(getSelectedColor());
-    else g.setColor(getBackground());
+    if (pending_ >= 0 && pendingallowed_)
+        g.setColor(notedcolor_);
+    else if (isBackgroundSelected())
+        g.setColor(getSelectedColor());
+    else
+        g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
 
     // The scroll state first, so that selection, text and cursor are drawn from one position.
@@ -159,8 +172,10 @@ void CG::paintBody(Graphics& g) {
     if (!f.isNull()) g.setFont(f);
     int baseline = o.y0 + FB::getAscent(f) - 1;
     if (numchars_ > 0) {
-        if (!scrollable_) g.drawChars(text_, 0, numchars_, o.x0, baseline);
-        else g.drawChars(text_, scrollpos_, getScrolledCharsNum(o.w), o.x0, baseline);
+        if (!scrollable_)
+            g.drawChars(text_, 0, numchars_, o.x0, baseline);
+        else
+            g.drawChars(text_, scrollpos_, getScrolledCharsNum(o.w), o.x0, baseline);
     }
     if (hasFocus() && paintcursor_ && editable_ && isEnabled()) {
         int cx = std::min(getInsertX() - scrollOffset(), getWidth() - in.right - 2);
@@ -213,8 +228,10 @@ void CG::setHorizontalAlignment(int a) {
 }
 
 void CG::applyBackground(IH& ih) {
-    if (editable_) setBackground(ih.getWhite());
-    else setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+    if (editable_)
+        setBackground(ih.getWhite());
+    else
+        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
 }
 
 void CG::setUseSystemBackground(bool b) {
@@ -287,7 +304,9 @@ Dimension CG::getSizeFor(const String& s) {
     return {FB::getStringWidth(s, f) + in.left + in.right + 2, FB::getHeight(f) + in.top + in.bottom};
 }
 
-Dimension CG::getSizeFor(const BJ& b) { return getSizeFor(b.getChars()); }
+Dimension CG::getSizeFor(const BJ& b) {
+    return getSizeFor(b.getChars());
+}
 
 // ---- drag scrolling ----
 
@@ -316,8 +335,10 @@ void CG::scrollStep() {
     scrollpos_ += scrollincr_;
     if (hilite_) {
         Insets in = getInsets();
-        if (scrollincr_ < 0) setHiliteEnd2(0);
-        else setHiliteEnd(getWidth() - in.left - in.right);
+        if (scrollincr_ < 0)
+            setHiliteEnd2(0);
+        else
+            setHiliteEnd(getWidth() - in.left - in.right);
     }
     repaintInner();
     scrolltimer_.start(this, 120, [this] { scrollStep(); });

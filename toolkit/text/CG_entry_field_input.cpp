@@ -92,8 +92,12 @@ void CG::setHiliteEnd2(int t) {
     if (histartX_ != hiendX_) hilite_ = true;
 }
 
-int CG::getHiStartX() { return hilite_ ? histartX_ - scrollOffset() : -1; }
-int CG::getHiEndX() { return hilite_ ? hiendX_ - scrollOffset() : -1; }
+int CG::getHiStartX() {
+    return hilite_ ? histartX_ - scrollOffset() : -1;
+}
+int CG::getHiEndX() {
+    return hilite_ ? hiendX_ - scrollOffset() : -1;
+}
 
 void CG::selectAll() {
     setHiliteStart2(0);
@@ -132,8 +136,10 @@ void CG::keyPressed(KeyEvent& e) {
     switch (e.getKeyCode()) {
         case KeyEvent::VK_DELETE:
             if (editable_) {
-                if (hilite_) deleteSelection();
-                else deleteNextChar();
+                if (hilite_)
+                    deleteSelection();
+                else
+                    deleteNextChar();
             }
             e.consume();
             break;
@@ -174,15 +180,20 @@ void CG::keyPressed(KeyEvent& e) {
         case KeyEvent::VK_UP:
         case KeyEvent::VK_KP_UP:
         case KeyEvent::VK_DOWN:
-        case KeyEvent::VK_KP_DOWN: e.consume(); break;
-        default: break;
+        case KeyEvent::VK_KP_DOWN:
+            e.consume();
+            break;
+        default:
+            break;
     }
 }
 
 void CG::moveLeft(KeyEvent& e) {
     if (scrollable_) {
-        if (scrollpos_ > 0) setScrollPos(scrollpos_ - 1);
-        else sendCursorExitLeft();
+        if (scrollpos_ > 0)
+            setScrollPos(scrollpos_ - 1);
+        else
+            sendCursorExitLeft();
     }
     if (editable_) {
         if (insertpos_ > 0) {
@@ -201,12 +212,16 @@ void CG::moveLeft(KeyEvent& e) {
 void CG::moveRight(KeyEvent& e) {
     if (scrollable_) {
         setMaxScrollEnd();
-        if (scrollpos_ + 1 <= scrollend_) setScrollPos(scrollpos_ + 1);
-        else sendCursorExitRight();
+        if (scrollpos_ + 1 <= scrollend_)
+            setScrollPos(scrollpos_ + 1);
+        else
+            sendCursorExitRight();
     }
     if (editable_) {
-        if (insertpos_ < numchars_) ++insertpos_;
-        else sendCursorExitRight();
+        if (insertpos_ < numchars_)
+            ++insertpos_;
+        else
+            sendCursorExitRight();
     }
     if (editable_ || scrollable_) {
         e.consume();
@@ -340,8 +355,10 @@ void CG::keyTyped(KeyEvent& e) {
         return;
     }
     if (c == 8) {
-        if (hilite_) deleteSelection();
-        else deletePrevChar();
+        if (hilite_)
+            deleteSelection();
+        else
+            deletePrevChar();
         e.consume();
         return;
     }
@@ -367,8 +384,10 @@ void CG::keyReleased(KeyEvent& e) {
     if (!e.isControlDown() || e.isAltDown() || e.isShiftDown()) return;
     switch (e.getKeyCode()) {
         case KeyEvent::VK_A:
-            if (!hilite_) selectAll();
-            else selectNone();
+            if (!hilite_)
+                selectAll();
+            else
+                selectNone();
             e.consume();
             repaintDirect();
             break;
@@ -384,7 +403,8 @@ void CG::keyReleased(KeyEvent& e) {
             paste();
             e.consume();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -392,16 +412,26 @@ void CG::keyReleased(KeyEvent& e) {
 
 void CG::processMouseEvent(MouseEvent& e) {
     switch (e.getID()) {
-        case MouseEvent::MOUSE_PRESSED: mousePressed(e); break;
-        case MouseEvent::MOUSE_RELEASED: mouseReleased(e); break;
-        case MouseEvent::MOUSE_CLICKED: mouseClicked(e); break;
-        default: AA::processMouseEvent(e); break;
+        case MouseEvent::MOUSE_PRESSED:
+            mousePressed(e);
+            break;
+        case MouseEvent::MOUSE_RELEASED:
+            mouseReleased(e);
+            break;
+        case MouseEvent::MOUSE_CLICKED:
+            mouseClicked(e);
+            break;
+        default:
+            AA::processMouseEvent(e);
+            break;
     }
 }
 
 void CG::processMouseMotionEvent(MouseEvent& e) {
-    if (e.getID() == MouseEvent::MOUSE_DRAGGED) mouseDragged(e);
-    else AA::processMouseMotionEvent(e);
+    if (e.getID() == MouseEvent::MOUSE_DRAGGED)
+        mouseDragged(e);
+    else
+        AA::processMouseMotionEvent(e);
 }
 
 void CG::mousePressed(MouseEvent& e) {
@@ -419,11 +449,15 @@ void CG::mousePressed(MouseEvent& e) {
 
 void CG::mouseClicked(MouseEvent& e) {
     if (!(e.getModifiers() & InputEvent::BUTTON1_MASK) || !isEnabled()) return;
-    if (e.getClickCount() == 2) selectWordAt(e.getX());
-    else if (e.getClickCount() == 3) selectAll();
+    if (e.getClickCount() == 2)
+        selectWordAt(e.getX());
+    else if (e.getClickCount() == 3)
+        selectAll();
 }
 
-void CG::mouseReleased(MouseEvent&) { stopScroll(); }
+void CG::mouseReleased(MouseEvent&) {
+    stopScroll();
+}
 
 void CG::mouseDragged(MouseEvent& e) {
     int mods = e.getModifiers();
@@ -442,8 +476,10 @@ void CG::mouseDragged(MouseEvent& e) {
     int right = std::min(std::max(e0, e1), getWidth() - in.left - in.right);
     repaintDirect(left + in.left, in.top + 1, right - left, getHeight() - in.top - in.bottom - 2);
     if (scrollable_) {
-        if (x < 0) startScroll(LEFT);
-        else if (x > getWidth()) startScroll(RIGHT);
+        if (x < 0)
+            startScroll(LEFT);
+        else if (x > getWidth())
+            startScroll(RIGHT);
     }
 }
 

@@ -9,7 +9,9 @@ CL::CL(const String& s) : ta_(s.isNull() ? String("") : s) {
     setBorder(String(), EMPTY, in_top, in_left, in_bottom, in_right);
 }
 
-void CL::checkAddable(AA*) { throw RuntimeError("CL cannot have children"); }
+void CL::checkAddable(AA*) {
+    throw RuntimeError("CL cannot have children");
+}
 
 void CL::setBorderImpl(AA* painter, int type, const String& text, int width, int top, int left, int bottom,
                        int right) {

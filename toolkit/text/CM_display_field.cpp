@@ -7,16 +7,20 @@
 namespace vexomir {
 
 CM::CM(const String& s, int ha, int va)
-    : st_(s), ha_(ha == CENTER || ha == LEFT || ha == RIGHT ? ha : LEFT),
+    : st_(s),
+      ha_(ha == CENTER || ha == LEFT || ha == RIGHT ? ha : LEFT),
       va_(va == CENTER || va == TOP || va == BOTTOM ? va : TOP) {
     setBorder(String(), EMPTY, 2, 2, 2, 2);
 }
 
-void CM::checkAddable(AA*) { throw RuntimeError("CM cannot have children"); }
+void CM::checkAddable(AA*) {
+    throw RuntimeError("CM cannot have children");
+}
 
 void CM::setBorderImpl(AA* painter, int type, const String& text, int width, int top, int left, int bottom,
                        int right) {
-    if (getBorderType() != NONE && getBorderType() != EMPTY) throw RuntimeError("CM border has already been set");
+    if (getBorderType() != NONE && getBorderType() != EMPTY)
+        throw RuntimeError("CM border has already been set");
     if (type == STANDARD) {
         ++top;
         ++left;
@@ -43,7 +47,9 @@ void CM::setText(const String& s) {
     invalidate();
 }
 
-CharArray CM::getChars() const { return st_.isNull() ? CharArray(0) : st_.toCharArray(); }
+CharArray CM::getChars() const {
+    return st_.isNull() ? CharArray(0) : st_.toCharArray();
+}
 
 void CM::setSizingText(const String& s) {
     caw_ = -1;
@@ -96,19 +102,26 @@ Point CM::textPosition() {
     if (caw_ == -1) caw_ = st_.isNull() ? 0 : FB::getStringWidth(st_, f);
     int x = in.left, y = in.top;
     int w = getWidth() - in.left - in.right;
-    if (ha_ == CENTER) x += (w - caw_) / 2;
-    else if (ha_ == RIGHT) x = in.left + w - caw_;
+    if (ha_ == CENTER)
+        x += (w - caw_) / 2;
+    else if (ha_ == RIGHT)
+        x = in.left + w - caw_;
     int h = getHeight() - in.top - in.bottom, fh = FB::getHeight(f);
-    if (va_ == CENTER) y = in.top + (h - fh) / 2;
-    else if (va_ == BOTTOM) y = in.top + h - fh;
+    if (va_ == CENTER)
+        y = in.top + (h - fh) / 2;
+    else if (va_ == BOTTOM)
+        y = in.top + h - fh;
     return {x, y + FB::getAscent(f)};
 }
 
 void CM::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
-    if (pending_ && pendingallowed_) g.setColor(notedcolor_);
-    else if (isBackgroundSelected()) g.setColor(getSelectedColor());
-    else g.setColor(getBackground());
+    if (pending_ && pendingallowed_)
+        g.setColor(notedcolor_);
+    else if (isBackgroundSelected())
+        g.setColor(getSelectedColor());
+    else
+        g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
     Point p = textPosition();
     g.setColor(getForeground());

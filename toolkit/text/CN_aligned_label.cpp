@@ -10,7 +10,9 @@ CN::CN(const CharArray& c, int ha) : ta_(c), ha_(ha == LEFT || ha == RIGHT ? ha 
     if (ta_.isNull()) throw NullError("CN text is null");
 }
 
-void CN::checkAddable(AA*) { throw RuntimeError("CN cannot have children"); }
+void CN::checkAddable(AA*) {
+    throw RuntimeError("CN cannot have children");
+}
 
 void CN::invalidate() {
     caw_ = -1;
@@ -31,7 +33,9 @@ void CN::setCharsNoCopy(const CharArray& c) {
     invalidate();
 }
 
-Dimension CN::getSizeFor(const String& s) { return getSizeFor(s.isNull() ? CharArray(0) : s.toCharArray()); }
+Dimension CN::getSizeFor(const String& s) {
+    return getSizeFor(s.isNull() ? CharArray(0) : s.toCharArray());
+}
 
 Dimension CN::getSizeFor(const CharArray& c) {
     Font f = getFont();
@@ -68,8 +72,10 @@ Point CN::textPosition() {
     if (caw_ == -1) caw_ = FB::getCharsWidth(ta_, f);
     Insets in = getInsets();
     int x = in.left, w = getWidth() - in.left - in.right;
-    if (ha_ == CENTER) x += (w - caw_) / 2;
-    else if (ha_ == RIGHT) x = in.left + w - caw_;
+    if (ha_ == CENTER)
+        x += (w - caw_) / 2;
+    else if (ha_ == RIGHT)
+        x = in.left + w - caw_;
     int h = getHeight() - in.top - in.bottom;
     int y = in.top + (h - FB::getHeight(f)) / 2;
     return {x, y + FB::getAscent(f)};

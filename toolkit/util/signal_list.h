@@ -1,4 +1,4 @@
-// toolkit/util/signal_list.h - SignalList, the receiver list of a widget: duplicates kept, dead receivers skipped.
+// toolkit/util/signal_list.h - SignalList, the receiver list of a widget.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// tests/toolkit/controls/CP_push_button_test.cpp - push button presses, keys, mnemonic, looks, sizes and repetition.
+// tests/toolkit/controls/CP_push_button_test.cpp - push button presses, keys, mnemonic, looks, repeats.
 #include "toolkit/controls/CP_push_button.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,8 @@ TEST(CP, LooksSizesAndSettings) {
     b.cp->setHiddenBorder(true);
     b.cp->setEnabled(true);
     Insets in = b.cp->getInsets();
-    EXPECT_EQ(b.cp->captionPosition().x, in.left) << "a hidden border puts the caption at the inner left edge";
+    EXPECT_EQ(b.cp->captionPosition().x, in.left)
+        << "a hidden border puts the caption at the inner left edge";
     EXPECT_EQ(errorOf([&] { b.cp->add(make<AA>()); }), "CP cannot have children");
 }
 

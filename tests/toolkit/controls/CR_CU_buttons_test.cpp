@@ -1,4 +1,4 @@
-// tests/toolkit/controls/CR_CU_buttons_test.cpp - arrow and image buttons: triangles, presses, repetition, shown clicks.
+// tests/toolkit/controls/CR_CU_buttons_test.cpp - arrow and image buttons: triangles, presses, repeats.
 #include <gtest/gtest.h>
 
 #include "platform/event/tick_clock.h"

@@ -1,4 +1,4 @@
-// tests/toolkit/controls/CX_CJ_rule_relay_test.cpp - rule line thickness, spaces and painting; the action relay.
+// tests/toolkit/controls/CX_CJ_rule_relay_test.cpp - rule line thickness, spaces and painting; the relay.
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"

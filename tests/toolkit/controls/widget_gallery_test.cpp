@@ -1,4 +1,4 @@
-// tests/toolkit/controls/widget_gallery_test.cpp - the gallery of basic widgets against its reference picture, with probes.
+// tests/toolkit/controls/widget_gallery_test.cpp - the widget gallery against its reference picture.
 #include "tests/harness/widget_gallery.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// tests/toolkit/text/CG_entry_field_test.cpp - entry field editing, signals, keys, mouse, blink, drag scrolling and caret agreement.
+// tests/toolkit/text/CG_entry_field_test.cpp - entry field editing, signals, keys, mouse, blink, scrolling.
 #include "toolkit/text/CG_entry_field.h"
 
 #include <gtest/gtest.h>
@@ -130,8 +130,11 @@ TEST(CG, SettersPasteAndValues) {
         const char16_t* text;
         bool numeric, question;
         int value;
-    } values[] = {{u"", true, false, 0},     {u"0042", true, false, 42}, {u"1?", true, true, -1},
-                  {u"12", false, false, -1}, {u"2147483647", true, false, 2147483647}};
+    } values[] = {{u"", true, false, 0},
+                  {u"0042", true, false, 42},
+                  {u"1?", true, true, -1},
+                  {u"12", false, false, -1},
+                  {u"2147483647", true, false, 2147483647}};
     for (const V& v : values) {
         auto cg = make<CG>();
         cg->setNumericOnly(v.numeric, v.question);
@@ -378,7 +381,14 @@ TEST(CG, ADeadFieldsScrollTimerEnds) {
 TEST(CG, CaretAndGlyphsAgreeForHardStrings) {
     // Each string drawn whole must equal each of its characters drawn at its width-table offset,
     // and the table must be the running sum of the character widths.
-    const char16_t* strings[] = {u"AV", u"fi", u"Wa", u"\u00e9t\u00e9", u"\u5bb6\u65cfx", u"e\u0301a", u"a\xd800" u"b"};
+    const char16_t* strings[] = {u"AV",
+                                 u"fi",
+                                 u"Wa",
+                                 u"\u00e9t\u00e9",
+                                 u"\u5bb6\u65cfx",
+                                 u"e\u0301a",
+                                 u"a\xd800"
+                                 u"b"};
     for (const char16_t* s : strings) {
         WidgetHarness h(200, 60);
         auto cg = h.place(make<CG>(), 0, 0, 180, 30);

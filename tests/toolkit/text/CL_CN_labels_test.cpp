@@ -1,4 +1,4 @@
-// tests/toolkit/text/CL_CN_labels_test.cpp - plain and aligned labels: placement, borders, shared arrays, styles.
+// tests/toolkit/text/CL_CN_labels_test.cpp - plain and aligned labels: placement, borders, arrays, styles.
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
@@ -54,8 +54,10 @@ TEST(CN, SharesTheCallersArrayCentresAndTakesStyles) {
     EXPECT_EQ(cn->getText().str(), u"xbc") << "the caller's array is shown";
     Font f = cn->getFont();
     int tw = FB::getCharsWidth(mine, f);
-    EXPECT_EQ(cn->textPosition(), (Point{1 + (148 - tw) / 2, 1 + (38 - FB::getHeight(f)) / 2 + FB::getAscent(f)}));
-    EXPECT_EQ(h.pixel(3, 3), h.rootPane()->getIH()->getOffWhite().getRGB() & 0xFFFFFF) << "style 7: off-white";
+    EXPECT_EQ(cn->textPosition(),
+              (Point{1 + (148 - tw) / 2, 1 + (38 - FB::getHeight(f)) / 2 + FB::getAscent(f)}));
+    EXPECT_EQ(h.pixel(3, 3), h.rootPane()->getIH()->getOffWhite().getRGB() & 0xFFFFFF)
+        << "style 7: off-white";
     cn->setColourStyle(9);
     EXPECT_EQ(cn->getColourStyle(), 0);
     cn->setColourStyle(6);

@@ -1,4 +1,4 @@
-// tests/toolkit/text/CM_display_field_test.cpp - display field alignment, colour styles, sizing text, pending highlight and borders.
+// tests/toolkit/text/CM_display_field_test.cpp - display field alignment, styles, pending, borders.
 #include "toolkit/text/CM_display_field.h"
 
 #include <gtest/gtest.h>
