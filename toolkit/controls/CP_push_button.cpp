@@ -94,11 +94,6 @@ void CP::setEnabled(bool b) {
     repaintDirect();
 }
 
-void CP::setVisible(bool b) {
-    mouseover_ = pressed_ = repeating_ = maction_ = false;
-    AA::setVisible(b);
-}
-
 void CP::invalidate() {
     AA::invalidate();
     cawidth_ = -1;
@@ -257,28 +252,6 @@ void CP::processMouseMotionEvent(MouseEvent& e) {
     processEvent(e);
 }
 
-void CP::mousePressed(MouseEvent& e) {
-    if (isWaitCursor() || !(e.getModifiers() & InputEvent::BUTTON1_MASK)) return;
-    if (!isEnabled()) {
-        doBeep();
-        return;
-    }
-    if (!hasFocus()) requestFocus();
-    pressed_ = true;
-    dropPopups();
-    repaintDirect();
-    startRepeat(nullptr, [this] { sendActionSignalled(); });
-}
-
-void CP::mouseReleased(MouseEvent&) {
-    // Only the release of a press taken on the button acts (not that of a right-button press).
-    bool armed = pressed_;
-    repeating_ = false;
-    pressed_ = false;
-    repaintDirect();
-    if (armed && mouseover_ && isEnabled()) sendActionSignalled();
-}
-
 void CP::mouseExited(MouseEvent&) {
     repeating_ = false;
     mouseover_ = false;
@@ -286,24 +259,6 @@ void CP::mouseExited(MouseEvent&) {
 }
 
 // ---- keys and mnemonic ----
-
-void CP::keyPressed(KeyEvent& e) {
-    if (isWaitCursor() || !isEnabled() || anyModifier(e)) return;
-    if (e.getKeyCode() == KeyEvent::VK_SPACE && !maction_) {
-        maction_ = true;
-        dropPopups();
-        repaintDirect();
-        e.consume();
-    }
-}
-
-void CP::keyReleased(KeyEvent& e) {
-    if (!isEnabled() || anyModifier(e) || e.getKeyCode() != KeyEvent::VK_SPACE || !maction_) return;
-    maction_ = false;
-    repaintDirect();
-    sendActionSignalled();
-    e.consume();
-}
 
 void CP::mnemonicSignalled(int, bool down) {
     if (down) {
@@ -315,7 +270,7 @@ void CP::mnemonicSignalled(int, bool down) {
         maction_ = true;
         dropPopups();
         repaintDirect();
-        startRepeat(nullptr, [this] { sendActionSignalled(); });
+        startRepeat();
         return;
     }
     repeating_ = false;

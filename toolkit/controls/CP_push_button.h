@@ -28,7 +28,6 @@ public:
 
     /// Disabling ends a press in progress; with pending-when-enabled the flag becomes pending.
     void setEnabled(bool b) override;
-    void setVisible(bool b) override;
     void invalidate() override;
     void processEvent(AWTEvent& e) override;
     void processMouseEvent(MouseEvent& e) override;
@@ -62,11 +61,7 @@ public:
 
     void focusGained(FocusEvent&) override { repaintDirect(); }
     void focusLost(FocusEvent&) override { repaintDirect(); }
-    void keyPressed(KeyEvent& e) override;
-    void keyReleased(KeyEvent& e) override;
     void mnemonicSignalled(int key, bool down) override;
-    void mousePressed(MouseEvent& e);
-    void mouseReleased(MouseEvent& e);
     void mouseExited(MouseEvent& e);
 
     // ---- state for tests ----
@@ -79,6 +74,8 @@ public:
 
 protected:
     void checkAddable(AA*) override;
+    void closePopupsOnPress() override { dropPopups(); }
+    bool showsRepeatedPress() const override { return false; }
 
 private:
     void sendActionSignalled() { sendAction(av_); }

@@ -32,18 +32,6 @@ void CR::setRepeatInterval(int ms) {
     repeatintv_ = pushRepeatInterval(ms);
 }
 
-void CR::setEnabled(bool b) {
-    if (!b) clearFlags();
-    if (b == isEnabled()) return;
-    AA::setEnabled(b);
-    repaintDirect();
-}
-
-void CR::setVisible(bool b) {
-    clearFlags();
-    AA::setVisible(b);
-}
-
 void CR::uiFonts(IH& ih) {
     Font f = ih.getBoldSystemFont();
     setFont(f);
@@ -133,7 +121,7 @@ void CR::paintBody(Graphics& g) {
     }
 }
 
-void CR::closePopups() {
+void CR::closePopupsOnPress() {
     if (unpopallowed_ && !dynamic_cast<IW*>(getParent())) dropPopups();
 }
 
@@ -167,59 +155,10 @@ void CR::processMouseMotionEvent(MouseEvent& e) {
         AA::processMouseMotionEvent(e);
 }
 
-void CR::mousePressed(MouseEvent& e) {
-    if (isWaitCursor() || !(e.getModifiers() & InputEvent::BUTTON1_MASK)) return;
-    if (!isEnabled()) {
-        doBeep();
-        return;
-    }
-    if (!hasFocus()) requestFocus();
-    pressed_ = true;
-    closePopups();
-    repaintDirect();
-    startRepeat(
-        [this] {
-            pressed_ = true;
-            repaintDirect();
-        },
-        [this] {
-            pressed_ = false;
-            repaintDirect();
-            sendAction(av_);
-        });
-}
-
-void CR::mouseReleased(MouseEvent&) {
-    // Only the release of a press taken on the button acts (not that of a right-button press).
-    bool armed = pressed_;
-    repeating_ = false;
-    pressed_ = false;
-    repaintDirect();
-    if (armed && mouseover_ && isEnabled()) sendAction(av_);
-}
-
 void CR::mouseExited(MouseEvent&) {
     repeating_ = false;
     mouseover_ = false;
     if (isEnabled()) repaintDirect();
-}
-
-void CR::keyPressed(KeyEvent& e) {
-    if (isWaitCursor() || !isEnabled() || anyModifier(e)) return;
-    if (e.getKeyCode() == KeyEvent::VK_SPACE && !maction_) {
-        maction_ = true;
-        closePopups();
-        repaintDirect();
-        e.consume();
-    }
-}
-
-void CR::keyReleased(KeyEvent& e) {
-    if (!isEnabled() || anyModifier(e) || e.getKeyCode() != KeyEvent::VK_SPACE || !maction_) return;
-    maction_ = false;
-    repaintDirect();
-    sendAction(av_);
-    e.consume();
 }
 
 void CR::focusLost(FocusEvent&) {

@@ -24,8 +24,6 @@ public:
     CR(int direction, int action, int format, bool endstop);
     const char* className() const override { return "CR"; }
 
-    void setEnabled(bool b) override;
-    void setVisible(bool b) override;
     void processMouseEvent(MouseEvent& e) override;
     void processMouseMotionEvent(MouseEvent& e) override;
     bool getComponentPreferredSize(Dimension& out) override;
@@ -44,17 +42,14 @@ public:
 
     void focusGained(FocusEvent&) override { repaintDirect(); }
     void focusLost(FocusEvent&) override;
-    void keyPressed(KeyEvent& e) override;
-    void keyReleased(KeyEvent& e) override;
-    void mousePressed(MouseEvent& e);
-    void mouseReleased(MouseEvent& e);
     void mouseExited(MouseEvent& e);
 
 protected:
     void checkAddable(AA*) override;
+    /// Unless turned off, or the parent owns a pop-up itself (a combo box keeps its list open).
+    void closePopupsOnPress() override;
 
 private:
-    void closePopups();
     int direction_ = SOUTH;
     int format_ = NORMAL;
     bool endstop_ = false;

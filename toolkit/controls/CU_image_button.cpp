@@ -9,6 +9,7 @@ CU::CU() = default;
 
 CU::CU(const Ref<Image>& im, int action, int top, int left, int bottom, int right) : im_(im) {
     av_ = action;
+    consumeHeldSpace_ = true;
     setBorder(String(), STANDARD, top, left, bottom, right);
     addFocusListener(this);
     addMouseListener(this);
@@ -23,18 +24,6 @@ void CU::checkAddable(AA*) {
 void CU::setRepeatInterval(int ms) {
     int v = static_cast<int16_t>(ms);
     repeatintv_ = v == 0 ? 0 : v == -1 ? 225 : v < 125 ? 125 : v;
-}
-
-void CU::setEnabled(bool b) {
-    if (!b) clearFlags();
-    if (b == isEnabled()) return;
-    AA::setEnabled(b);
-    repaintDirect();
-}
-
-void CU::setVisible(bool b) {
-    clearFlags();
-    AA::setVisible(b);
 }
 
 void CU::uiFonts(IH& ih) {
@@ -73,27 +62,6 @@ void CU::paintBody(Graphics& g) {
     }
 }
 
-void CU::mousePressed(MouseEvent& e) {
-    if (isWaitCursor() || !(e.getModifiers() & InputEvent::BUTTON1_MASK)) return;
-    if (!isEnabled()) {
-        doBeep();
-        return;
-    }
-    if (!hasFocus()) requestFocus();
-    pressed_ = true;
-    repaintDirect();
-    startRepeat(
-        [this] {
-            pressed_ = true;
-            repaintDirect();
-        },
-        [this] {
-            pressed_ = false;
-            repaintDirect();
-            sendAction(av_);
-        });
-}
-
 void CU::mouseReleased(MouseEvent&) {
     bool armed = pressed_;
     repeating_ = false;
@@ -108,21 +76,6 @@ void CU::mouseExited(MouseEvent&) {
     repeating_ = false;
     mouseover_ = false;
     repaintDirect();
-}
-
-void CU::keyPressed(KeyEvent& e) {
-    if (isWaitCursor() || !isEnabled() || anyModifier(e) || e.getKeyCode() != KeyEvent::VK_SPACE) return;
-    maction_ = true;
-    repaintDirect();
-    e.consume();
-}
-
-void CU::keyReleased(KeyEvent& e) {
-    if (!isEnabled() || anyModifier(e) || e.getKeyCode() != KeyEvent::VK_SPACE || !maction_) return;
-    maction_ = false;
-    repaintDirect();
-    sendAction(av_);
-    e.consume();
 }
 
 void CU::focusLost(FocusEvent&) {

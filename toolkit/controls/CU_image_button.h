@@ -20,8 +20,6 @@ public:
     CU(const Ref<Image>& im, int action, int top, int left, int bottom, int right);
     const char* className() const override { return "CU"; }
 
-    void setEnabled(bool b) override;
-    void setVisible(bool b) override;
     bool getComponentPreferredSize(Dimension& out) override;
     void doClick() override { doClick(250); }
     void doClick(int interval) { shownClick(interval); }
@@ -34,9 +32,7 @@ public:
 
     void focusGained(FocusEvent&) override { repaintDirect(); }
     void focusLost(FocusEvent&) override;
-    void keyPressed(KeyEvent& e) override;
-    void keyReleased(KeyEvent& e) override;
-    void mousePressed(MouseEvent& e) override;
+    void mousePressed(MouseEvent& e) override { ButtonBase::mousePressed(e); }
     void mouseReleased(MouseEvent& e) override;
     void mouseEntered(MouseEvent& e) override { ButtonBase::mouseEntered(e); }
     void mouseExited(MouseEvent& e) override;

@@ -24,23 +24,44 @@ public:
     int getActionValue() const { return av_; }
     int getRepeatInterval() const { return repeatintv_; }
     bool isFocusTraversable() override { return isEnabled(); }
+    /// Disabling clears the four flags; a change repaints.
+    void setEnabled(bool b) override;
+    /// Hiding or showing clears the four flags.
+    void setVisible(bool b) override;
 
     bool isMouseOver() const { return mouseover_; }
     bool isPressed() const { return pressed_; }
     bool isRepeating() const { return repeating_; }
     bool isKeyAction() const { return maction_; }
 
+    /// A button-1 press (ignored while the wait cursor shows): a disabled button beeps;
+    /// otherwise it takes the focus, shows the press, closes pop-ups as the button does and
+    /// starts repeating when an interval is set.
+    void mousePressed(MouseEvent& e);
+    /// The release: the action goes out when the press was taken on the button and the pointer
+    /// is still over it (the release of a right-button press does nothing).
+    void mouseReleased(MouseEvent& e);
     /// The pointer entered: repetition stops; with no mouse button held the hover look shows.
     void mouseEntered(MouseEvent& e);
     /// The pointer is dragged: leaving the bounds ends hover and repetition, coming back
     /// re-arms the release (without restarting repetition).
     void mouseDragged(MouseEvent& e);
 
+    /// Space alone (enabled, not while the wait cursor shows) starts a key press: pressed look,
+    /// pop-ups closed as the button does, consumed; its release sends the action.
+    void keyPressed(KeyEvent& e) override;
+    void keyReleased(KeyEvent& e) override;
+
 protected:
+    /// What a press does to the window's pop-ups (the push button closes them; nothing here).
+    virtual void closePopupsOnPress() {}
+    /// Whether each repetition shows the press for its interval (arrow and image buttons) or
+    /// only sends (push button).
+    virtual bool showsRepeatedPress() const { return true; }
     void sendAction(int value);
     /// Starts the repetition of a held button when an interval is set and none runs: 250 ms,
-    /// then per interval begin (may be null) and end.
-    void startRepeat(std::function<void()> begin, std::function<void()> end);
+    /// then one action per interval.
+    void startRepeat();
     /// The arrow and image buttons' click: pressed look, the interval later (at once for 0 or
     /// less) the look ends and the action goes out. A click still being shown is finished first.
     void shownClick(int interval);
@@ -62,6 +83,9 @@ protected:
 private:
     void endClick();
     EventTimer clicktimer_;
+
+protected:
+    bool consumeHeldSpace_ = false;  // a repeated Space press is consumed again (image button)
 };
 
 }  // namespace vexomir

@@ -5,9 +5,11 @@
 
 #include "platform/event/tick_clock.h"
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/core/error_text.h"
 #include "toolkit/core/FB_static_services.h"
 
 using namespace harness;
+using toolkit_test::errorText;
 
 namespace {
 constexpr int B1 = InputEvent::BUTTON1_MASK;
@@ -24,14 +26,6 @@ struct Button {
     size_t actions() const { return rec->log.size(); }
 };
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
 TEST(CP, ActsOnReleaseOverTheButtonOnly) {
@@ -158,7 +152,7 @@ TEST(CP, LooksSizesAndSettings) {
     Insets in = b.cp->getInsets();
     EXPECT_EQ(b.cp->captionPosition().x, in.left)
         << "a hidden border puts the caption at the inner left edge";
-    EXPECT_EQ(errorOf([&] { b.cp->add(make<AA>()); }), "CP cannot have children");
+    EXPECT_EQ(errorText([&] { b.cp->add(make<AA>()); }), "CP cannot have children");
 }
 
 TEST(CP, HeldButtonRepeatsOnTimers) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/core/error_text.h"
 #include "toolkit/core/FB_static_services.h"
 
 using namespace harness;
+using toolkit_test::errorText;
 
 namespace {
 constexpr int TEXT_CHANGED = IR::TEXT_CHANGED, MAX = IR::MAX_CHARS_REACHED, EXIT_L = IR::CURSOR_EXIT_LEFT,
@@ -26,14 +28,6 @@ struct Field {
     std::u16string text() const { return cg->getText().str(); }
 };
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
 TEST(CG, TypingRespectsTheLimitsAndFilters) {
@@ -144,7 +138,7 @@ TEST(CG, SettersPasteAndValues) {
     auto big = make<CG>();
     big->setNumericOnly(true);
     big->setText(String("99999999999999999999999"));
-    EXPECT_EQ(errorOf([&] { big->getValue(); }), "99999999999999999999999");
+    EXPECT_EQ(errorText([&] { big->getValue(); }), "99999999999999999999999");
     // Letters pasted past the typing filter are no number (not code - 48 summed).
     Field p(make<CG>());
     p.cg->setNumericOnly(true);
@@ -431,8 +425,8 @@ TEST(CG, CaretAndGlyphsAgreeForHardStrings) {
 
 TEST(CG, MisuseFailsWithItsMessage) {
     auto cg = make<CG>();
-    EXPECT_EQ(errorOf([&] { cg->add(make<AA>()); }), "CG cannot have children");
-    EXPECT_EQ(errorOf([&] { cg->setHorizontalAlignment(1); }), "CG invalid horizontal alignment");
+    EXPECT_EQ(errorText([&] { cg->add(make<AA>()); }), "CG cannot have children");
+    EXPECT_EQ(errorText([&] { cg->setHorizontalAlignment(1); }), "CG invalid horizontal alignment");
     cg->setHorizontalAlignment(65536 + 4);  // taken as 16 bits: RIGHT
     EXPECT_EQ(cg->getHorizontalAlignment(), AA::RIGHT);
     Dimension d;

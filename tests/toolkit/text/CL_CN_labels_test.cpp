@@ -2,22 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/core/error_text.h"
 #include "toolkit/core/FB_static_services.h"
 #include "toolkit/text/CL_label.h"
 #include "toolkit/text/CN_aligned_label.h"
 
 using namespace harness;
-
-namespace {
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-}  // namespace
+using toolkit_test::errorText;
 
 TEST(CL, DrawsAtTwoPixelsWhateverItsSizeAndRefusesBorders) {
     WidgetHarness h;
@@ -38,8 +29,8 @@ TEST(CL, DrawsAtTwoPixelsWhateverItsSizeAndRefusesBorders) {
     EXPECT_GE(leftmost, 2);
     EXPECT_LE(leftmost, 4);
     EXPECT_LE(lowest, 2 + FB::getAscent(f)) << "the baseline at 2 + ascent, not moved down";
-    EXPECT_EQ(errorOf([&] { cl->setBorder(AA::STANDARD); }), "CL cannot have border set");
-    EXPECT_EQ(errorOf([&] { cl->add(make<AA>()); }), "CL cannot have children");
+    EXPECT_EQ(errorText([&] { cl->setBorder(AA::STANDARD); }), "CL cannot have border set");
+    EXPECT_EQ(errorText([&] { cl->add(make<AA>()); }), "CL cannot have children");
     cl->setText(String());
     EXPECT_EQ(cl->getText().str(), u"");
 }
@@ -66,5 +57,5 @@ TEST(CN, SharesTheCallersArrayCentresAndTakesStyles) {
     cn->setChars(mine);
     mine[1] = u'y';
     EXPECT_EQ(cn->getText().str(), u"xbc") << "setChars copies";
-    EXPECT_EQ(errorOf([&] { cn->add(make<AA>()); }), "CN cannot have children");
+    EXPECT_EQ(errorText([&] { cn->add(make<AA>()); }), "CN cannot have children");
 }

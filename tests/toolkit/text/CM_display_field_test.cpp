@@ -4,19 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/core/error_text.h"
 #include "toolkit/core/FB_static_services.h"
 
 using namespace harness;
+using toolkit_test::errorText;
 
 namespace {
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 // The rows of c (in its own coordinates) holding a pixel of its foreground colour.
 std::pair<int, int> inkRows(WidgetHarness& h, AA* c) {
     int fg = c->getForeground().getRGB() & 0xFFFFFF;
@@ -109,11 +103,11 @@ TEST(CM, BordersAndMisuse) {
     cm->setBorder(AA::STANDARD);
     EXPECT_EQ(cm->getBorderType(), AA::STANDARD);
     EXPECT_EQ(cm->getInsets().left, 2) << "one pixel further out than the base's 0 margin";
-    EXPECT_EQ(errorOf([&] { cm->setBorder(AA::STANDARD); }), "CM border has already been set");
+    EXPECT_EQ(errorText([&] { cm->setBorder(AA::STANDARD); }), "CM border has already been set");
     EXPECT_EQ(cm->getBorderType(), AA::STANDARD);
     auto other = make<CM>();
-    EXPECT_EQ(errorOf([&] { other->setBorder(AA::OWN); }), "CM invalid border type");
+    EXPECT_EQ(errorText([&] { other->setBorder(AA::OWN); }), "CM invalid border type");
     EXPECT_EQ(other->getBorderType(), AA::EMPTY);
-    EXPECT_EQ(errorOf([&] { other->add(make<AA>()); }), "CM cannot have children");
+    EXPECT_EQ(errorText([&] { other->add(make<AA>()); }), "CM cannot have children");
     EXPECT_FALSE(other->isFocusTraversable());
 }
