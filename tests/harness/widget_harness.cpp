@@ -134,6 +134,8 @@ void WidgetHarness::release(int x, int y, int modifiers, int clicks, AA* c) {
     mouse(MouseEvent::MOUSE_RELEASED, x, y, modifiers, clicks, c);
 }
 void WidgetHarness::click(int x, int y, int clicks, int modifiers, AA* c) {
+    // As a hand does: the pointer comes to the point before the button goes down.
+    move(x, y, 0, c);
     press(x, y, modifiers, clicks, c);
     release(x, y, modifiers, clicks, c);
     mouse(MouseEvent::MOUSE_CLICKED, x, y, modifiers, clicks, c);

@@ -65,7 +65,8 @@ public:
     // ---- mouse, in the coordinates of c (the placed widget when null) ----
     void press(int x, int y, int modifiers = InputEvent::BUTTON1_MASK, int clicks = 1, AA* c = nullptr);
     void release(int x, int y, int modifiers = InputEvent::BUTTON1_MASK, int clicks = 1, AA* c = nullptr);
-    /// Press, release and click with the click count (a double click is click(.., 1) then click(.., 2)).
+    /// A move to the point (no button held), then press, release and click with the click
+    /// count (a double click is click(.., 1) then click(.., 2)).
     void click(int x, int y, int clicks = 1, int modifiers = InputEvent::BUTTON1_MASK, AA* c = nullptr);
     void drag(int x, int y, int modifiers = InputEvent::BUTTON1_MASK, AA* c = nullptr);
     void move(int x, int y, int modifiers = 0, AA* c = nullptr);

@@ -37,7 +37,8 @@ TEST(WidgetHarness, RoutesInputInWidgetCoordinatesAndProbesPixels) {
     WidgetHarness h(120, 80);
     auto p = h.place(make<Probe>(), 20, 10, 40, 30);
     h.click(5, 6, 2);
-    EXPECT_EQ(p->log, (std::vector<std::string>{"504@5,6x0", "501@5,6x2", "502@5,6x2", "500@5,6x2"}));
+    EXPECT_EQ(p->log,
+              (std::vector<std::string>{"504@5,6x0", "503@5,6x0", "501@5,6x2", "502@5,6x2", "500@5,6x2"}));
     p->log.clear();
     h.focus();
     EXPECT_TRUE(h.keyDown(KeyEvent::VK_A));
