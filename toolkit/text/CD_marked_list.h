@@ -1,5 +1,4 @@
-// toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row, a selection and an active
-// row.
+// toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row and a selection.
 #pragma once
 
 #include "platform/event/listeners.h"

@@ -1,5 +1,4 @@
-// tests/toolkit/text/CD_marked_list_test.cpp - marked list rows, marks, selection, events, painting, mouse
-// and keys.
+// tests/toolkit/text/CD_marked_list_test.cpp - marked list rows, marks, selection, events, painting, input.
 #include "toolkit/text/CD_marked_list.h"
 
 #include <gtest/gtest.h>
