@@ -1,12 +1,9 @@
 // toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row and a selection.
 #pragma once
 
-#include "platform/event/listeners.h"
-#include "toolkit/core/AA_component.h"
-#include "toolkit/core/IG_scrollable.h"
 #include "toolkit/core/IR_generic_receiver.h"
-#include "toolkit/core/IW_popup_owner.h"
 #include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/text/row_list.h"
 #include "toolkit/util/BE_string_list.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BJ_char_buffer.h"
@@ -24,15 +21,7 @@ namespace vexomir {
 /// the pane's vertical bar. Painting, hit testing and scrolling cost what is visible, not what
 /// is held; a row height of 0 (before theming) never divides. Takes no children ("CD cannot
 /// have children"): remove(int) and removeAll act on rows. Event thread only.
-class CD : public AA,
-           public IG,
-           public IR,
-           public IX,
-           public EM::Sortable,
-           public FocusListener,
-           public KeyListener,
-           public MouseListener,
-           public MouseMotionListener {
+class CD : public RowList, public IR, public EM::Sortable {
 public:
     static constexpr int ASCENDING = 0, DESCENDING = 1;
 
@@ -50,8 +39,6 @@ public:
     void paintBody(Graphics& g) override;
 
     // ---- configuration ----
-    void setOwner(AA* owner) override { owner_ = WeakRef<AA>(owner); }
-    AA* getOwner() override { return owner_.get(); }
     void setDividers(const IntArray& d) { div_ = d.isNull() ? IntArray(0) : d.clone(); }
     void setMarkable(bool b) { markable_ = b; }
     void setSizingLines(int n) { sizinglines_ = n; }
@@ -60,12 +47,6 @@ public:
     void setSuppressEvents(bool b);
 
     // ---- IG ----
-    void setScrollerX(IF*) override {}
-    void setScrollerY(IF* bar) override { scrollery_ = bar; }
-    IF* getScrollerX() override { return nullptr; }
-    IF* getScrollerY() override { return scrollery_; }
-    int getUnitIncrement(int orientation, int direction) override;
-    Dimension getPortalPreferredSize() override;
     int searchFor(const CharArray& text) override { return list_->searchFor(text); }
     void positionTo(int r) override { setSelectedIndexAndRepaint(r); }
     void resetSearch(int row, int col) override { list_->resetSearch(row, col); }
@@ -152,25 +133,14 @@ public:
     CharArray getSelectedValue() const;
 
     // ---- geometry ----
-    int getFirstShowingRow();
-    int getLastShowingRow();
-    int yToRow(int y) const;
-    void showTop();
-    void repaintRow(int r);
-    void repaintFrom(int r);
-    Dimension getComponentPreferredSize2();
+    Dimension getComponentPreferredSize2() override;
     Dimension getSizeFor(const String& s);
     Dimension getSizeFor(const BJ& b) { return getSizeFor(b.getChars()); }
     Dimension getSizeFor(const CharArray& c);
-    int getRowHeight() const { return rowheight_; }
-    int getMouseRow() const { return mouserow_; }
 
     // ---- listeners ----
     void mousePressed(MouseEvent& e) override;
     void mouseClicked(MouseEvent& e) override;
-    void mouseExited(MouseEvent& e) override;
-    void mouseMoved(MouseEvent& e) override;
-    void mouseDragged(MouseEvent& e) override;
     void focusGained(FocusEvent&) override { repaintRow(selectedindex_); }
     void focusLost(FocusEvent&) override { repaintRow(selectedindex_); }
     void keyPressed(KeyEvent& e) override;
@@ -179,6 +149,8 @@ public:
 
 protected:
     void checkAddable(AA*) override;
+    int rowCount() const override { return list_->size(); }
+    bool scrollSuppressed() const override { return suppress_; }
 
 private:
     void setup(int n);
@@ -189,17 +161,8 @@ private:
     void sendSetActive() { send(IR::SET_ACTIVE); }
     void sendLineCountChanged() { send(IR::LINE_COUNT_CHANGED); }
     void send(int code);
-    bool isRowShowing(int r);
-    int getFirstPaintableRow(const Rectangle& clip);
-    int getLastPaintableRow(const Rectangle& clip);
-    int yToRow2(int y) const;
-    int rowToY(int r);
-    Rectangle getRowRect(int r);
-    void showRow(int r);
-    int visibleHeight();
     int mergeImpl(const CharArray& c, bool show);
     void clearMarks(IntArray& a);
-    void moveMouseRow(int r);
     int widest();
 
     Ref<BH> list_;
@@ -208,13 +171,9 @@ private:
     IntArray ind1_, ind2_;
     int activeindex_ = -1;
     bool activeindexallowed_ = false, markable_ = true;
-    int mouserow_ = -1;
     Color backhilite1_, backhilite2_;
     IntArray div_;
     int sizinglines_ = 0;
-    int caascent_ = 0, rowheight_ = 0;
-    WeakRef<AA> owner_;
-    IF* scrollery_ = nullptr;
     bool suppress_ = false;
 };
 

@@ -30,124 +30,12 @@ void CD::uiColors(IH& ih) {
     backhilite2_ = Color(s.getGreen(), s.getBlue(), s.getRed());
 }
 
-// ---- geometry ----
-
-int CD::rowToY(int r) {
-    return clampInt(int64_t(getInsets().top) + int64_t(r) * rowheight_);
-}
-
-int CD::yToRow(int y) const {
-    int n = list_->size();
-    // Before the theme gives a font, rows have no height: nothing is hit.
-    if (rowheight_ <= 0) return n > 0 ? 0 : -1;
-    int q = y / rowheight_;
-    if (q < 0) return 0;
-    if (q >= n) return n - 1;
-    return q;
-}
-
-int CD::yToRow2(int y) const {
-    if (rowheight_ <= 0) return -1;
-    int q = y / rowheight_;
-    if (q < 0) return 0;
-    return q >= list_->size() ? -1 : q;
-}
-
-Rectangle CD::getRowRect(int r) {
-    r = std::clamp(r, 0, std::max(list_->size() - 1, 0));
-    Insets in = getInsets();
-    return {in.left, rowToY(r), getWidth() - in.left - in.right, rowheight_};
-}
-
-int CD::visibleHeight() {
-    AA* p = getParent();
-    if (!p) return 0;
-    Insets in = p->getInsets();
-    return p->getHeight() - in.top - in.bottom;
-}
-
-int CD::getFirstShowingRow() {
-    return yToRow(-(getY() + getInsets().top));
-}
-int CD::getLastShowingRow() {
-    return yToRow(-getY() + visibleHeight() - getInsets().top);
-}
-
-bool CD::isRowShowing(int r) {
-    return r >= getFirstShowingRow() && r <= getLastShowingRow();
-}
-
-int CD::getFirstPaintableRow(const Rectangle& clip) {
-    return std::max(yToRow(clip.y - getInsets().top), getFirstShowingRow());
-}
-
-int CD::getLastPaintableRow(const Rectangle& clip) {
-    return std::min(yToRow(clip.y + clip.height - getInsets().top), getLastShowingRow());
-}
-
-// ---- IG ----
-
-int CD::getUnitIncrement(int orientation, int direction) {
-    if (orientation == HORIZONTAL) return 0;
-    int h = -getY() - (getFirstShowingRow() * rowheight_ + getInsets().top);
-    if (direction == TOWARDSHOME) return h != 0 ? h : rowheight_;
-    return h != 0 ? rowheight_ - h : rowheight_;
-}
-
-Dimension CD::getPortalPreferredSize() {
-    if (getFont().isNull()) return {0, 0};
-    return getComponentPreferredSize2();
-}
-
-void CD::showTop() {
-    if (scrollery_) scrollery_->setSlavePosition(0);
-}
-
-void CD::showRow(int r) {
-    if (suppress_ || !scrollery_ || r < 0 || !getParent()) return;
-    r = std::min(r, list_->size() - 1);
-    if (r < 0) return;
-    int top = getInsets().top;
-    int64_t t = top + int64_t(r) * rowheight_;
-    int64_t v = visibleHeight();
-    if (t + getY() < 0)
-        scrollery_->setSlavePosition(clampInt(-(int64_t(r) * rowheight_ + top)));
-    else if (getY() + top + (int64_t(r) + 1) * rowheight_ - v > 0)
-        scrollery_->setSlavePosition(clampInt(v - (int64_t(r) + 1) * rowheight_ - top));
-}
-
 // ---- repainting ----
-
-void CD::repaintRow(int r) {
-    if (r < 0 || !isRowShowing(r)) return;
-    Rectangle rr = getRowRect(r);
-    repaintDirect(rr.x, rr.y, rr.width, rr.height);
-}
-
-void CD::repaintFrom(int r) {
-    if (r < 0 || !isRowShowing(r)) return;
-    int y = rowToY(r);
-    int bottom = rowToY(getLastShowingRow() + 1);
-    repaintDirect(0, y, getWidth(), bottom - y);
-}
 
 void CD::setSelectedIndexAndRepaint(int i) {
     int old = selectedindex_;
     setSelectedIndex(i);
-    int s = selectedindex_;
-    if (s < 0) {
-        repaintRow(old);
-        return;
-    }
-    Rectangle r = getRowRect(s);
-    int parentH = getParent() ? getParent()->getHeight() : 0;
-    if (r.y < -getY() || r.y + r.height > parentH - getY()) {
-        if (!suppress_) showRow(s);
-        repaintDirect();
-    } else {
-        repaintRow(old);
-        repaintDirect(r.x, r.y, r.width, r.height);
-    }
+    repaintAfterSelect(old, selectedindex_, !suppress_);
 }
 
 // ---- sizes ----
@@ -196,11 +84,8 @@ void CD::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
     g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
-    int n = list_->size();
-    if (n == 0 || rowheight_ <= 0) return;
-    int first = getFirstPaintableRow(clip), last = getLastPaintableRow(clip);
-    if (first < 0 || first >= n) first = 0;
-    if (last < 0 || last >= n) last = n - 1;
+    int first, last;
+    if (!paintRange(clip, first, last)) return;
     Insets in = getInsets();
     int x0 = in.left, w = getWidth() - in.left - in.right;
     int h2 = w / 2, h3 = w / 3, t3 = (2 * w) / 3, rh = rowheight_;
@@ -275,16 +160,7 @@ void CD::mousePressed(MouseEvent& e) {
         int old = selectedindex_;
         if (r >= 0) {
             setSelectedIndex(r);
-            Rectangle rr = getRowRect(r);
-            if (old == -1) {
-                repaintDirect();
-            } else if (rr.y < 0 || rr.y + rowheight_ > getHeight()) {
-                showRow(r);
-                repaintDirect();
-            } else {
-                repaintRow(old);
-                repaintDirect(rr.x, rr.y, rr.width, rr.height);
-            }
+            repaintAfterPress(old, r);
         } else {
             setSelectedIndex(-1);
             clearIndex1Values();
@@ -310,29 +186,6 @@ void CD::mouseClicked(MouseEvent& e) {
     sendMouseClicked(e.getClickCount());
 }
 
-void CD::moveMouseRow(int r) {
-    if (r == mouserow_) return;
-    int old = mouserow_;
-    mouserow_ = r;
-    repaintRow(old);
-    repaintRow(r);
-}
-
-void CD::mouseMoved(MouseEvent& e) {
-    moveMouseRow(yToRow2(e.getY()));
-}
-
-void CD::mouseDragged(MouseEvent& e) {
-    if (e.getX() < 0 || e.getY() < 0 || e.getX() > getWidth() || e.getY() > getHeight())
-        moveMouseRow(-1);
-    else
-        mouseMoved(e);
-}
-
-void CD::mouseExited(MouseEvent&) {
-    moveMouseRow(-1);
-}
-
 // ---- keys ----
 
 void CD::keyPressed(KeyEvent& e) {
@@ -342,44 +195,12 @@ void CD::keyPressed(KeyEvent& e) {
         e.consume();
         return;
     }
-    int s = selectedindex_, last = n - 1;
+    int s = selectedindex_;
+    if (navigate(e, s, [this](int r) { setSelectedIndex(r); })) {
+        e.consume();
+        return;
+    }
     switch (e.getKeyCode()) {
-        case KeyEvent::VK_UP:
-        case KeyEvent::VK_KP_UP:
-            if (s > 0) {
-                setSelectedIndex(s - 1);
-                if (scrollery_ && s - 1 <= getFirstShowingRow()) showRow(s - 1);
-                repaintRow(s);
-                repaintRow(s - 1);
-            }
-            break;
-        case KeyEvent::VK_DOWN:
-        case KeyEvent::VK_KP_DOWN:
-            if (s >= 0 && s < last) {
-                setSelectedIndex(s + 1);
-                if (scrollery_ && s + 1 >= getLastShowingRow()) showRow(s + 1);
-                repaintRow(s);
-                repaintRow(s + 1);
-            }
-            break;
-        case KeyEvent::VK_HOME:
-            if (s != 0) {
-                setSelectedIndex(0);
-                if (scrollery_) scrollery_->setSlavePosition(0);
-                repaintRow(s);
-                repaintRow(0);
-            }
-            break;
-        case KeyEvent::VK_END:
-            if (s != last) {
-                setSelectedIndex(last);
-                int v = visibleHeight();
-                if (scrollery_ && v < getHeight())
-                    scrollery_->setSlavePosition(v - (getRowRect(last).y + rowheight_));
-                repaintRow(s);
-                repaintRow(last);
-            }
-            break;
         case KeyEvent::VK_ESCAPE:
             if (s >= 0) {
                 clearSelection();
