@@ -1,5 +1,4 @@
-// toolkit/text/row_list.cpp - row geometry, scrolling into view, repaint rules and navigation keys of the
-// lists.
+// toolkit/text/row_list.cpp - row geometry, scrolling into view, repaint rules and keys of the lists.
 #include "toolkit/text/row_list.h"
 
 #include <algorithm>
