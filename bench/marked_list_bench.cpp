@@ -1,4 +1,5 @@
-// bench/marked_list_bench.cpp - a marked list of 500,000 rows in a scroll pane: painting and scrolling cost what shows.
+// bench/marked_list_bench.cpp - a marked list of 500,000 rows in a scroll pane: painting and scrolling cost
+// what shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,7 +27,8 @@ struct Scene {
         cd->setSuppressEvents(true);
         cd->setMinimumSpace(kRows);
         for (int i = 0; i < kRows; ++i)
-            cd->addNoShow(String(std::to_string(100000 + i) + " Whitfield, Mary Ann " + std::to_string(i % 97)));
+            cd->addNoShow(
+                String(std::to_string(100000 + i) + " Whitfield, Mary Ann " + std::to_string(i % 97)));
         cd->setSuppressEvents(false);
         em = make<EM>(cd, false, true);
         AB* ab = frame->getRootPane();
