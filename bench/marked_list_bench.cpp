@@ -1,5 +1,4 @@
-// bench/marked_list_bench.cpp - a marked list of 500,000 rows in a scroll pane: painting and scrolling cost
-// what shows.
+// bench/marked_list_bench.cpp - 500,000 rows in a scroll pane: paint and scroll cost what shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -1,5 +1,4 @@
-// tests/toolkit/text/list_gallery_test.cpp - scroll panes with a marked list and a string list against a
-// reference.
+// tests/toolkit/text/list_gallery_test.cpp - marked and string lists in scroll panes against a reference.
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
