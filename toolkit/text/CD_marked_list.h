@@ -33,7 +33,6 @@ public:
     /// Removes row i (an index outside fails with IndexError before anything changes).
     void remove(int i);
     void removeAll() override;
-    bool getComponentPreferredSize(Dimension& out) override;
     void uiColors(IH& ih) override;
     void uiFonts(IH& ih) override;
     void paintBody(Graphics& g) override;
@@ -41,7 +40,6 @@ public:
     // ---- configuration ----
     void setDividers(const IntArray& d) { div_ = d.isNull() ? IntArray(0) : d.clone(); }
     void setMarkable(bool b) { markable_ = b; }
-    void setSizingLines(int n) { sizinglines_ = n; }
     void setActiveIndexAllowed(bool b) { activeindexallowed_ = b; }
     void setMinimumSpace(int n) { list_->setMinimumSpace(n); }
     void setSuppressEvents(bool b);
@@ -133,7 +131,6 @@ public:
     CharArray getSelectedValue() const;
 
     // ---- geometry ----
-    Dimension getComponentPreferredSize2() override;
     Dimension getSizeFor(const String& s);
     Dimension getSizeFor(const BJ& b) { return getSizeFor(b.getChars()); }
     Dimension getSizeFor(const CharArray& c);
@@ -150,6 +147,7 @@ public:
 protected:
     void checkAddable(AA*) override;
     int rowCount() const override { return list_->size(); }
+    CharArray rowAt(int i) const override { return list_->get(i); }
     bool scrollSuppressed() const override { return suppress_; }
 
 private:
@@ -163,7 +161,6 @@ private:
     void send(int code);
     int mergeImpl(const CharArray& c, bool show);
     void clearMarks(IntArray& a);
-    int widest();
 
     Ref<BH> list_;
     int selectedindex_ = -1;
@@ -173,7 +170,6 @@ private:
     bool activeindexallowed_ = false, markable_ = true;
     Color backhilite1_, backhilite2_;
     IntArray div_;
-    int sizinglines_ = 0;
     bool suppress_ = false;
 };
 

@@ -1,16 +1,10 @@
-// toolkit/text/CD_marked_list_view.cpp - the marked list's geometry, scrolling, painting, mouse and keys.
+// toolkit/text/CD_marked_list_view.cpp - the marked list's theme, bands, painting, mouse and keys.
 #include <algorithm>
 
 #include "toolkit/core/FB_static_services.h"
 #include "toolkit/text/CD_marked_list.h"
 
 namespace vexomir {
-
-namespace {
-int clampInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, -2147483647 - 1, 2147483647));
-}
-}  // namespace
 
 // ---- theme ----
 
@@ -39,33 +33,6 @@ void CD::setSelectedIndexAndRepaint(int i) {
 }
 
 // ---- sizes ----
-
-int CD::widest() {
-    Font f = getFont();
-    int w = 0;
-    for (int i = 0; i < list_->size(); ++i) {
-        CharArray c = list_->get(i);
-        if (!c.isNull()) w = std::max(w, FB::getCharsWidth(c, f));
-    }
-    return w;
-}
-
-bool CD::getComponentPreferredSize(Dimension& out) {
-    if (getFont().isNull()) {
-        out = {0, 0};
-        return true;
-    }
-    Insets in = getInsets();
-    out = {in.left + widest() + in.right, clampInt(int64_t(rowheight_) * list_->size() + in.top + in.bottom)};
-    return true;
-}
-
-Dimension CD::getComponentPreferredSize2() {
-    if (getFont().isNull()) return {0, 0};
-    Insets in = getInsets();
-    int rows = sizinglines_ > 0 ? sizinglines_ : list_->size();
-    return {in.left + widest() + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
-}
 
 Dimension CD::getSizeFor(const String& s) {
     return getSizeFor(s.toCharArray());
@@ -139,13 +106,7 @@ void CD::paintBody(Graphics& g) {
         g.setColor(getFocusColor());
         g.drawLine(x0, y + rh - 1, x0 + w + 1, y + rh - 1);
         for (int d : div_) g.drawLine(x0 + d, y, x0 + d, y + rh - 2);
-        g.setColor(getForeground());
-        CharArray c = list_->get(r);
-        if (!c.isNull() && c.length() > 0) g.drawChars(c, 0, c.length(), x0, y + caascent_ - 1);
-        if (r == selectedindex_ && hasFocus() && w > 0 && rh >= 2) {
-            g.setColor(getFocusColor());
-            g.drawRect(x0, y, w - 1, rh - 2);
-        }
+        drawRowText(g, r, y, selectedindex_);
     }
 }
 

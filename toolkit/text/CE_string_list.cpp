@@ -14,6 +14,7 @@ CharArray charsOf(const String& s) {
 }  // namespace
 
 CE::CE() : selectedindexes_(make<BB>(1, 5)) {
+    sizinglines_ = -1;
     addFocusListener(this);
     addMouseListener(this);
     addMouseMotionListener(this);
@@ -200,33 +201,6 @@ void CE::uiColors(IH& ih) {
     setBackground(ih.getOffWhite());
 }
 
-int CE::widest() {
-    Font f = getFont();
-    int w = 0;
-    for (int i = 0; i < getDataSize(); ++i)
-        if (!list_[i].isNull()) w = std::max(w, FB::getCharsWidth(list_[i], f));
-    return w;
-}
-
-bool CE::getComponentPreferredSize(Dimension& out) {
-    if (getFont().isNull()) {
-        out = {0, 0};
-        return true;
-    }
-    Insets in = getInsets();
-    int64_t h = int64_t(rowheight_) * getDataSize() + in.top + in.bottom;
-    out = {in.left + widest() + in.right, static_cast<int>(std::min<int64_t>(h, 2147483647))};
-    return true;
-}
-
-Dimension CE::getComponentPreferredSize2() {
-    if (getFont().isNull()) return {0, 0};
-    Insets in = getInsets();
-    int rows = sizinglines_ > 0 ? sizinglines_ : getDataSize();
-    int64_t h = int64_t(rowheight_) * rows + in.top + in.bottom;
-    return {in.left + widest() + in.right, static_cast<int>(std::min<int64_t>(h, 2147483647))};
-}
-
 Dimension CE::getSizeFor(const CharArray& c) {
     Font f = getFont();
     if (f.isNull()) return {0, 0};
@@ -254,13 +228,7 @@ void CE::paintBody(Graphics& g) {
             g.setColor(getFocusColor());
             g.drawLine(x0, y + rh - 1, x0 + w + 1, y + rh - 1);
         }
-        g.setColor(getForeground());
-        const CharArray& c = list_[r];
-        if (!c.isNull() && c.length() > 0) g.drawChars(c, 0, c.length(), x0, y + caascent_ - 1);
-        if (r == selectedindex_ && hasFocus() && w > 0 && rh >= 2) {
-            g.setColor(getFocusColor());
-            g.drawRect(x0, y, w - 1, rh - 2);
-        }
+        drawRowText(g, r, y, selectedindex_);
     }
 }
 

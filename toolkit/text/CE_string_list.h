@@ -23,19 +23,16 @@ public:
     const char* className() const override { return "CE"; }
 
     bool isFocusTraversable() override { return isEnabled() && isShowing() && getDataSize() > 0; }
-    bool getComponentPreferredSize(Dimension& out) override;
     void uiColors(IH& ih) override;
     void uiFonts(IH& ih) override;
     void paintBody(Graphics& g) override;
 
-    void setSizingLines(int n) { sizinglines_ = n; }
     void setMultiMode(bool b) { multimode_ = b; }
     bool isMultiMode() const { return multimode_; }
     /// Always -1: the string list is not searched.
     int searchFor(const CharArray&) override { return -1; }
     void positionTo(int i) override { setSelectedIndexAndRepaint(i); }
     void resetSearch(int, int) override {}
-    Dimension getComponentPreferredSize2() override;
 
     // ---- rows (none repaints; those that change the count invalidate) ----
     void setListData(const Array<String>& rows);
@@ -81,15 +78,14 @@ public:
 protected:
     void checkAddable(AA*) override;
     int rowCount() const override { return getDataSize(); }
+    CharArray rowAt(int i) const override { return list_[i]; }
 
 private:
     void sendIndexChanged();
     int limit(int i) const;
     bool chosen(int r) const { return selectedindexes_->index(r) >= 0; }
-    int widest();
 
     Array<CharArray> list_;
-    int sizinglines_ = -1;
     bool multimode_ = false;
     Ref<BB> selectedindexes_;
     int selectedindex_ = -1;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "toolkit/core/FB_static_services.h"
+
 namespace vexomir {
 
 namespace {
@@ -77,6 +79,39 @@ int RowList::getUnitIncrement(int orientation, int direction) {
     int h = -getY() - (getFirstShowingRow() * rowheight_ + getInsets().top);
     if (direction == TOWARDSHOME) return h != 0 ? h : rowheight_;
     return h != 0 ? rowheight_ - h : rowheight_;
+}
+
+bool RowList::getComponentPreferredSize(Dimension& out) {
+    int sizing = sizinglines_;
+    sizinglines_ = 0;
+    out = getComponentPreferredSize2();
+    sizinglines_ = sizing;
+    return true;
+}
+
+Dimension RowList::getComponentPreferredSize2() {
+    Font f = getFont();
+    if (f.isNull()) return {0, 0};
+    int widest = 0;
+    for (int i = 0; i < rowCount(); ++i) {
+        CharArray c = rowAt(i);
+        if (!c.isNull()) widest = std::max(widest, FB::getCharsWidth(c, f));
+    }
+    Insets in = getInsets();
+    int rows = sizinglines_ > 0 ? sizinglines_ : rowCount();
+    return {in.left + widest + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
+}
+
+void RowList::drawRowText(Graphics& g, int r, int y, int current) {
+    Insets in = getInsets();
+    int x0 = in.left, w = getWidth() - in.left - in.right;
+    g.setColor(getForeground());
+    CharArray c = rowAt(r);
+    if (!c.isNull() && c.length() > 0) g.drawChars(c, 0, c.length(), x0, y + caascent_ - 1);
+    if (r == current && hasFocus() && w > 0 && rowheight_ >= 2) {
+        g.setColor(getFocusColor());
+        g.drawRect(x0, y, w - 1, rowheight_ - 2);
+    }
 }
 
 Dimension RowList::getPortalPreferredSize() {

@@ -34,7 +34,12 @@ public:
     int getUnitIncrement(int orientation, int direction) override;
     /// 0 x 0 without a font; otherwise the viewport size (getComponentPreferredSize2).
     Dimension getPortalPreferredSize() override;
-    virtual Dimension getComponentPreferredSize2() = 0;
+    /// The rows to show in the viewport's preferred height: above 0 that many, else all.
+    void setSizingLines(int n) { sizinglines_ = n; }
+    /// 0 x 0 without a font; otherwise the widest row plus the side insets by all rows.
+    bool getComponentPreferredSize(Dimension& out) override;
+    /// The same width by the sizing lines (all rows when not above 0).
+    Dimension getComponentPreferredSize2();
 
     int getFirstShowingRow();
     int getLastShowingRow();
@@ -53,6 +58,11 @@ public:
 
 protected:
     virtual int rowCount() const = 0;
+    /// Row i's characters (null rows are skipped when measuring and drawing).
+    virtual CharArray rowAt(int i) const = 0;
+    /// Draws row r's text at the row's top y and, when r is the current row and the list has
+    /// the focus, the focus frame around it.
+    void drawRowText(Graphics& g, int r, int y, int current);
     /// Whether scrolling a row into view is switched off.
     virtual bool scrollSuppressed() const { return false; }
     /// Moves the current row by Up, Down, Home or End: select(row) selects it as the list does.
@@ -80,6 +90,7 @@ protected:
     void moveMouseRow(int r);
 
     int rowheight_ = 0, caascent_ = 0;
+    int sizinglines_ = 0;
     int mouserow_ = -1;
     IF* scrollery_ = nullptr;
     WeakRef<AA> owner_;
