@@ -1,5 +1,4 @@
-// tests/toolkit/controls/button_lifetime_test.cpp - buttons whose window is disposed by a receiver or under a
-// timer.
+// tests/toolkit/controls/button_lifetime_test.cpp - receivers disposing a dialog; timers of disposed windows.
 #include <gtest/gtest.h>
 
 #include "platform/event/event_queue.h"
