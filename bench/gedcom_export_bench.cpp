@@ -34,27 +34,27 @@ Ref<PA> addPerson(PL& pl, int i, int place) {
     auto p = pl.createFastMode(nullptr, PC::PERSON);
     p->type2 = static_cast<int8_t>(1 + i % 2);
     auto g = pl.createFastMode(nullptr, PC::FORENAME);
-    g->user->setNoCopy(1, text(i % 2 ? "John" : "Mary"));
+    g->user->setNoCopy(rec::forename::user::NAME, text(i % 2 ? "John" : "Mary"));
     g->type5 = 1;
     g->refby->add(p->iid);
-    p->getObjIds(8)->add(g->iid);
+    p->getObjIds(rec::person::slot::FORENAMES)->add(g->iid);
     auto h = pl.createFastMode(nullptr, PC::SURNAME);
-    h->user->setNoCopy(1, text("Surname" + std::to_string(i % 997)));
+    h->user->setNoCopy(rec::surname::user::NAME, text("Surname" + std::to_string(i % 997)));
     h->type5 = 1;
     h->refby->add(p->iid);
-    p->getObjIds(9)->add(h->iid);
+    p->getObjIds(rec::person::slot::SURNAMES)->add(h->iid);
     auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
     t->fwdiid = place;
     auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
     o->fwdiid = t->iid;
-    o->type2 = 1;
+    o->type2 = rec::code::eventtype::BIRTH;
     o->sdp->date1type = 1;
     o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
     o->notes->add(text("Born at home, as the parish register says, entry " + std::to_string(i)));
     o->refby->add(p->iid);
     t->refby->add(o->iid);
-    p->getObjIds(14)->add(o->iid);
-    p->getObjInt(0)->setInt(o->iid);
+    p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(o->iid);
+    p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(o->iid);
     return p;
 }
 
@@ -63,7 +63,9 @@ std::unique_ptr<PL> buildStore() {
     std::vector<int> places;
     for (int k = 0; k < 500; ++k) {
         auto s = pl->createFastMode(nullptr, PC::GLOBALADDRESS);
-        s->user->setNoCopy(7, text("Town" + std::to_string(k) + ", County" + std::to_string(k % 40) + ", England"));
+        s->user->setNoCopy(
+            rec::globaladdress::user::GEDCOM_PLAC,
+            text("Town" + std::to_string(k) + ", County" + std::to_string(k % 40) + ", England"));
         places.push_back(s->iid);
     }
     Ref<PA> prev;
@@ -71,11 +73,11 @@ std::unique_ptr<PL> buildStore() {
         auto p = addPerson(*pl, i, places[static_cast<size_t>(i) % places.size()]);
         if (i % 2 == 1) {
             auto c = pl->createFastMode(nullptr, PC::COUPLE);
-            c->type2 = 1;
-            c->getObjInt(1)->setInt(p->iid);
-            c->getObjInt(2)->setInt(prev->iid);
-            p->getObjIds(7)->add(c->iid);
-            prev->getObjIds(7)->add(c->iid);
+            c->type2 = rec::code::coupletype::MARRIED;
+            c->getObjInt(rec::couple::slot::MALE_PARTNER)->setInt(p->iid);
+            c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->setInt(prev->iid);
+            p->getObjIds(rec::person::slot::COUPLES)->add(c->iid);
+            prev->getObjIds(rec::person::slot::COUPLES)->add(c->iid);
         }
         prev = p;
     }

@@ -26,21 +26,21 @@ CharArray text(const std::string& s) { return String(s).toCharArray(); }
 void addPerson(PL& pl, int i) {
     auto p = pl.createFastMode(nullptr, PC::PERSON);
     auto g = pl.createFastMode(nullptr, PC::FORENAME);
-    g->user->setNoCopy(1, text(i % 2 ? "John" : "Mary"));
+    g->user->setNoCopy(rec::forename::user::NAME, text(i % 2 ? "John" : "Mary"));
     g->refby->add(p->iid);
-    p->getObjIds(8)->add(g->iid);
+    p->getObjIds(rec::person::slot::FORENAMES)->add(g->iid);
     auto h = pl.createFastMode(nullptr, PC::SURNAME);
-    h->user->setNoCopy(1, text("Surname" + std::to_string(i % 997)));
+    h->user->setNoCopy(rec::surname::user::NAME, text("Surname" + std::to_string(i % 997)));
     h->refby->add(p->iid);
-    p->getObjIds(9)->add(h->iid);
+    p->getObjIds(rec::person::slot::SURNAMES)->add(h->iid);
     auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
     auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
     o->fwdiid = t->iid;
     o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-01-01");
     o->refby->add(p->iid);
     t->refby->add(o->iid);
-    p->getObjIds(14)->add(o->iid);
-    p->getObjInt(0)->setInt(o->iid);
+    p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(o->iid);
+    p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(o->iid);
 }
 
 std::unique_ptr<PL> buildStore() {

@@ -328,7 +328,7 @@ Ref<BP> PANativeLines::gBP(PA& r, const BP& lines, char16_t letter, Ref<BP> list
     Ref<BP> out;
     int i;
     while ((i = nextLine(r, lines, letter)) >= 0) {
-        if (!out) out = list ? list : r.getObjLines(2);
+        if (!out) out = list ? list : r.getObjLines(rec::task::slot::CATEGORIES);
         out->addNoCopy(getChars(lines.get(i)));
     }
     return out;

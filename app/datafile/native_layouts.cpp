@@ -4,12 +4,20 @@
 #include <string>
 
 #include "app/datafile/PA_native_lines.h"
+#include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 
 namespace stirpola::native_layouts {
 
 using namespace vexomir;
 using L = PANativeLines;
+namespace B = rec::task::slot;
+namespace P = rec::person::slot;
+namespace E = rec::couple::slot;
+namespace Q = rec::privateevidence::slot;
+namespace S = rec::globaladdress::slot;
+namespace V = rec::globalevidence::slot;
+namespace X = rec::archive::slot;
 
 namespace {
 
@@ -134,7 +142,8 @@ void rCommon(PA& r, const BP& lines, BO& bo, const char* letters) {
 
 // ---- person "D" ----
 
-constexpr char16_t PERSON_ID_LETTERS[] = u"GHIJKLMOPTUV";  // id slots 7..18
+constexpr char16_t PERSON_ID_LETTERS[] = u"GHIJKLMOPTUV";  // id slots COUPLES..RELIGIONS
+static_assert(P::COUPLES + 11 == P::RELIGIONS);
 
 void readPerson(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
@@ -142,14 +151,14 @@ void readPerson(PA& r, const BP& lines, BO& bo) {
     r.type3 = m.code(PA::getBirthTypeList());
     r.type4 = m.code(PA::getDeathTypeList());
     r.type5 = m.code(PA::getBurialTypeList());
-    for (int k = 4; k <= 6; k++) r.setObj(k, make<QA>(m.digit()));
+    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) r.setObj(k, make<QA>(m.digit()));
     m.fields();
     r.imageid = m.optional();
     m.reserved();
-    for (int k = 0; k <= 3; k++) r.setObj(k, make<QA>(m.optional()));
+    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) r.setObj(k, make<QA>(m.optional()));
     begin(r, lines);
     rCommon(r, lines, bo, "ABDEF");
-    for (int i = 0; i < 12; i++) setIds(r, 7 + i, lines, PERSON_ID_LETTERS[i], bo);
+    for (int i = 0; i < 12; i++) setIds(r, P::COUPLES + i, lines, PERSON_ID_LETTERS[i], bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -159,14 +168,14 @@ void writePerson(PA& r, Writer& w, BZ& bz) {
     code(bz, PA::getBirthTypeList(), r.type3);
     code(bz, PA::getDeathTypeList(), r.type4);
     code(bz, PA::getBurialTypeList(), r.type5);
-    for (int k = 4; k <= 6; k++) digit(bz, r.peekIntValue(k));
+    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) digit(bz, r.peekIntValue(k));
     bz.slash();
     opt(bz, r.imageid);
     empty(bz);
-    for (int k = 0; k <= 3; k++) opt(bz, r.peekIntValue(k));
+    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) opt(bz, r.peekIntValue(k));
     end(r, w, bz);
     wCommon(r, w, bz, "ABDEF");
-    for (int i = 0; i < 12; i++) wIds(w, PERSON_ID_LETTERS[i], r, 7 + i, bz);
+    for (int i = 0; i < 12; i++) wIds(w, PERSON_ID_LETTERS[i], r, P::COUPLES + i, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -176,21 +185,21 @@ void readCoupleMain(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getCoupleTypeList());
     r.type3 = m.code(PA::getCoupleEndList());
-    r.setObj(0, make<QA>(m.digit()));
-    r.setObj(3, make<QA>(m.digit()));
+    r.setObj(E::PARTNER_LINK, make<QA>(m.digit()));
+    r.setObj(E::MARRIAGE_CERTIFICATE, make<QA>(m.digit()));
     m.fields();
     r.imageid = m.optional();
     m.reserved();
-    r.setObj(1, make<QA>(m.optional()));
-    r.setObj(2, make<QA>(m.optional()));
+    r.setObj(E::MALE_PARTNER, make<QA>(m.optional()));
+    r.setObj(E::FEMALE_PARTNER, make<QA>(m.optional()));
     r.fwdiid = m.optional();
     begin(r, lines);
     rCommon(r, lines, bo, "ABDEF");
-    setIds(r, 6, lines, u'M', bo);
-    L::readVMBL(r, lines, 5);
-    setIds(r, 7, lines, u'O', bo);
-    setIds(r, 8, lines, u'P', bo);
-    setIds(r, 4, lines, u'S', bo);
+    setIds(r, E::PRIVATE_ADDRESSES, lines, u'M', bo);
+    L::readVMBL(r, lines, E::MULTIPLE_BIRTHS);
+    setIds(r, E::PRIVATE_EVENTS, lines, u'O', bo);
+    setIds(r, E::PRIVATE_GROUPS, lines, u'P', bo);
+    setIds(r, E::CHILDREN, lines, u'S', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -198,23 +207,23 @@ void writeCoupleMain(PA& r, Writer& w, BZ& bz) {
     begin(bz, u'E');
     code(bz, PA::getCoupleTypeList(), r.type2);
     code(bz, PA::getCoupleEndList(), r.type3);
-    digit(bz, r.peekIntValue(0));
-    digit(bz, r.peekIntValue(3));
+    digit(bz, r.peekIntValue(E::PARTNER_LINK));
+    digit(bz, r.peekIntValue(E::MARRIAGE_CERTIFICATE));
     bz.slash();
     opt(bz, r.imageid);
     empty(bz);
-    opt(bz, r.peekIntValue(1));
-    opt(bz, r.peekIntValue(2));
+    opt(bz, r.peekIntValue(E::MALE_PARTNER));
+    opt(bz, r.peekIntValue(E::FEMALE_PARTNER));
     opt(bz, r.fwdiid);
     end(r, w, bz);
     wCommon(r, w, bz, "ABDEF");
-    wIds(w, u'M', r, 6, bz);
-    Slot* s = r.slotCount() > 5 ? &r.objects[5] : nullptr;
+    wIds(w, u'M', r, E::PRIVATE_ADDRESSES, bz);
+    Slot* s = r.slotCount() > E::MULTIPLE_BIRTHS ? &r.objects[E::MULTIPLE_BIRTHS] : nullptr;
     if (s)
         if (auto* strings = std::get_if<Ref<BE>>(s)) L::writeVMBL(w, *strings, bz);
-    wIds(w, u'O', r, 7, bz);
-    wIds(w, u'P', r, 8, bz);
-    wIds(w, u'S', r, 4, bz);
+    wIds(w, u'O', r, E::PRIVATE_EVENTS, bz);
+    wIds(w, u'P', r, E::PRIVATE_GROUPS, bz);
+    wIds(w, u'S', r, E::CHILDREN, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -232,7 +241,7 @@ void readParentage(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 0, lines, u'P', bo);
+    setIds(r, rec::parentage::slot::PRIVATE_GROUPS, lines, u'P', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -248,7 +257,7 @@ void writeParentage(PA& r, Writer& w, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 0, bz);
+    wIds(w, u'P', r, rec::parentage::slot::PRIVATE_GROUPS, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -259,15 +268,15 @@ void readTask(PA& r, const BP& lines, BO& bo) {
     r.type2 = static_cast<int8_t>(m.rawDigit());
     r.type3 = static_cast<int8_t>(m.rawDigit());
     r.type4 = static_cast<int8_t>(m.rawDigit());
-    r.setObj(1, make<QA>(PA::parseInt(m.line, 5, 7)));
+    r.setObj(B::PRIORITY, make<QA>(PA::parseInt(m.line, 5, 7)));
     m.pos = 8;
     m.fields();
-    r.setObj(0, make<QA>(m.optional()));
+    r.setObj(B::PARENT_TASK, make<QA>(m.optional()));
     begin(r, lines);
     rCommon(r, lines, bo, "CDER");
-    setIds(r, 3, lines, u'Z', bo);
+    setIds(r, B::SUBTASKS, lines, u'Z', bo);
     Ref<BP> types = L::gBP(r, lines, u'a', nullptr);
-    r.setObj(2, types ? Slot(types) : Slot(std::monostate{}));
+    r.setObj(B::CATEGORIES, types ? Slot(types) : Slot(std::monostate{}));
     L::readOtherIds(r, lines, bo);
 }
 
@@ -276,13 +285,13 @@ void writeTask(PA& r, Writer& w, BZ& bz) {
     digit(bz, r.type2);
     digit(bz, r.type3);
     digit(bz, r.type4);
-    bz.a(static_cast<int32_t>(clampInt(r.peekIntValue(1), 0, 999)), 3);
+    bz.a(static_cast<int32_t>(clampInt(r.peekIntValue(B::PRIORITY), 0, 999)), 3);
     bz.slash();
-    opt(bz, r.peekIntValue(0));
+    opt(bz, r.peekIntValue(B::PARENT_TASK));
     end(r, w, bz);
     wCommon(r, w, bz, "CDER");
-    wIds(w, u'Z', r, 3, bz);
-    L::writeBP(w, u'a', r.peekLines(2), bz);
+    wIds(w, u'Z', r, B::SUBTASKS, bz);
+    L::writeBP(w, u'a', r.peekLines(B::CATEGORIES), bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -316,10 +325,10 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
                                     : PA::getTitleTypeList());
     m.dates4();
     if (type == u'G') {
-        r.setObj(3, make<QA>(m.code(PA::getSexList())));
-        r.setObj(2, make<QA>(m.code(PA::getSurnameRefList())));
+        r.setObj(rec::forename::slot::SEX, make<QA>(m.code(PA::getSexList())));
+        r.setObj(rec::forename::slot::SURNAME_REF, make<QA>(m.code(PA::getSurnameRefList())));
     } else if (type == u'H') {
-        r.setObj(2, make<QA>(m.code(PA::getSurnameStrucList())));
+        r.setObj(rec::surname::slot::STRUCTURE, make<QA>(m.code(PA::getSurnameStrucList())));
     }
     m.fields();
     int t5 = m.optional();
@@ -328,8 +337,8 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 0, lines, u'P', bo);
-    setText(r, 1, lines, u'W', bo);
+    setIds(r, PA::groupSlot(type), lines, u'P', bo);
+    setText(r, rec::name::slot::SPELLINGS, lines, u'W', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -346,10 +355,10 @@ void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
          r.type4);
     dates4(bz, r);
     if (type == u'G') {
-        digit(bz, r.getObjInt(3)->getInt());
-        digit(bz, r.getObjInt(2)->getInt());
+        digit(bz, r.getObjInt(rec::forename::slot::SEX)->getInt());
+        digit(bz, r.getObjInt(rec::forename::slot::SURNAME_REF)->getInt());
     } else if (type == u'H') {
-        digit(bz, r.getObjInt(2)->getInt());
+        digit(bz, r.getObjInt(rec::surname::slot::STRUCTURE)->getInt());
     }
     bz.slash();
     opt(bz, r.type5);
@@ -357,8 +366,8 @@ void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 0, bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(1), bz);
+    wIds(w, u'P', r, PA::groupSlot(type), bz);
+    L::writeVNotes(r, w, u'W', r.peekLines(rec::name::slot::SPELLINGS), bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -374,8 +383,8 @@ void readCulture(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 0, lines, u'P', bo);
-    setText(r, 1, lines, u'W', bo);
+    setIds(r, rec::culture::slot::PRIVATE_GROUPS, lines, u'P', bo);
+    setText(r, rec::culture::slot::SPELLINGS, lines, u'W', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -389,8 +398,8 @@ void writeCulture(PA& r, Writer& w, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 0, bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(1), bz);
+    wIds(w, u'P', r, rec::culture::slot::PRIVATE_GROUPS, bz);
+    L::writeVNotes(r, w, u'W', r.peekLines(rec::culture::slot::SPELLINGS), bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -406,7 +415,7 @@ void readOcc(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 0, lines, u'P', bo);
+    setIds(r, rec::career::slot::PRIVATE_GROUPS, lines, u'P', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -420,7 +429,7 @@ void writeOcc(PA& r, Writer& w, char16_t type, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 0, bz);
+    wIds(w, u'P', r, rec::career::slot::PRIVATE_GROUPS, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -433,8 +442,8 @@ void readMedical(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "DEF");
-    setIds(r, 0, lines, u'P', bo);
-    setText(r, 1, lines, u'W', bo);
+    setIds(r, rec::medical::slot::PRIVATE_GROUPS, lines, u'P', bo);
+    setText(r, rec::medical::slot::CONDITIONS, lines, u'W', bo);
 }
 
 void writeMedical(PA& r, Writer& w, BZ& bz) {
@@ -444,8 +453,8 @@ void writeMedical(PA& r, Writer& w, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "DEF");
-    wIds(w, u'P', r, 0, bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(1), bz);
+    wIds(w, u'P', r, rec::medical::slot::PRIVATE_GROUPS, bz);
+    L::writeVNotes(r, w, u'W', r.peekLines(rec::medical::slot::CONDITIONS), bz);
 }
 
 // ---- private address "N", private event "O", private group "P" ----
@@ -468,7 +477,7 @@ void readPrivate(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    if (r.type != u'P') setIds(r, 0, lines, u'P', bo);
+    if (r.type != u'P') setIds(r, PA::groupSlot(r.type), lines, u'P', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -490,7 +499,7 @@ void writePrivate(PA& r, Writer& w, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    if (r.type != u'P') wIds(w, u'P', r, 0, bz);
+    if (r.type != u'P') wIds(w, u'P', r, PA::groupSlot(r.type), bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -506,7 +515,7 @@ void readGlobalAddress(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getAddrCatList());
     r.type4 = m.code(PA::getExclusiveList());
-    r.setObj(2, make<QA>(m.code(PA::getAddr2List())));
+    r.setObj(S::ADDRESS_TYPE, make<QA>(m.code(PA::getAddr2List())));
     m.dates4();
     m.fields();
     r.imageid = m.optional();
@@ -518,19 +527,19 @@ void readGlobalAddress(PA& r, const BP& lines, BO& bo) {
     m.reserved();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 1, lines, u'P', bo);
+    setIds(r, S::PRIVATE_GROUPS, lines, u'P', bo);
     refbyIds(r, lines, bo);
     // readVAddr: the address lines, then the other ids, then the structured address lines.
-    r.setObj(0, readAddressRun(r, lines, r.getObjLines(0)));
+    r.setObj(S::ADDRESS_LINES, readAddressRun(r, lines, r.getObjLines(S::ADDRESS_LINES)));
     L::readOtherIds(r, lines, bo, true);
-    r.setObj(3, readAddressRun(r, lines, make<BP>(9, 9)));
+    r.setObj(S::STRUCTURED_ADDRESS, readAddressRun(r, lines, make<BP>(9, 9)));
 }
 
 void writeGlobalAddress(PA& r, Writer& w, BZ& bz) {
     begin(bz, u'S');
     code(bz, PA::getAddrCatList(), r.type2);
     code(bz, PA::getExclusiveList(), r.type4);
-    code(bz, PA::getAddr2List(), r.getObjInt(2)->getInt());
+    code(bz, PA::getAddr2List(), r.getObjInt(S::ADDRESS_TYPE)->getInt());
     dates4(bz, r);
     bz.slash();
     opt(bz, r.imageid);
@@ -541,11 +550,11 @@ void writeGlobalAddress(PA& r, Writer& w, BZ& bz) {
     empty(bz);
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 1, bz);
+    wIds(w, u'P', r, S::PRIVATE_GROUPS, bz);
     L::writeVIds(w, u'R', r.refby, bz);
-    L::writeVNotes(r, w, u'f', r.peekLines(0), bz);
+    L::writeVNotes(r, w, u'f', r.peekLines(S::ADDRESS_LINES), bz);
     int others = L::writeOtherIds(r, w, bz);
-    Ref<BP> struc = r.peekLines(3);
+    Ref<BP> struc = r.peekLines(S::STRUCTURED_ADDRESS);
     bool strucLines = struc && struc->size() > 0 && !(struc->size() == 1 && struc->get(0).length() == 0);
     if (strucLines && others == 0) {
         // A bare other-ids line parts the two runs of address lines; it reads as no other id.
@@ -568,7 +577,7 @@ void readGlobalEvent(PA& r, const BP& lines, BO& bo) {
     r.fwdiid = m.optional();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, 0, lines, u'P', bo);
+    setIds(r, rec::globalevent::slot::PRIVATE_GROUPS, lines, u'P', bo);
     refbyIds(r, lines, bo);
     L::readOtherIds(r, lines, bo);
 }
@@ -584,7 +593,7 @@ void writeGlobalEvent(PA& r, Writer& w, BZ& bz) {
     opt(bz, r.fwdiid);
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, 0, bz);
+    wIds(w, u'P', r, rec::globalevent::slot::PRIVATE_GROUPS, bz);
     L::writeVIds(w, u'R', r.refby, bz);
     L::writeOtherIds(r, w, bz);
 }
@@ -596,10 +605,10 @@ void readGlobalGroup(PA& r, const BP& lines, BO& bo) {
     m.dates4();
     m.fields();
     m.reserved();
-    r.setObj(0, make<QA>(m.optional()));
+    r.setObj(rec::globalgroup::slot::PARENT_GROUP, make<QA>(m.optional()));
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEFR");
-    setIds(r, 1, lines, u'Z', bo);
+    setIds(r, rec::globalgroup::slot::SUBGROUPS, lines, u'Z', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -610,10 +619,10 @@ void writeGlobalGroup(PA& r, Writer& w, BZ& bz) {
     dates4(bz, r);
     bz.slash();
     empty(bz);
-    opt(bz, r.peekIntValue(0));
+    opt(bz, r.peekIntValue(rec::globalgroup::slot::PARENT_GROUP));
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEFR");
-    wIds(w, u'Z', r, 1, bz);
+    wIds(w, u'Z', r, rec::globalgroup::slot::SUBGROUPS, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -633,8 +642,8 @@ void readPrivateEvidence(PA& r, const BP& lines, BO& bo) {
     m.firstRefby();
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
-    setIds(r, 0, lines, u'P', bo);
-    setText(r, 2, lines, u'X', bo);
+    setIds(r, Q::PRIVATE_GROUPS, lines, u'P', bo);
+    setText(r, Q::RELEVANCE, lines, u'X', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -653,8 +662,8 @@ void writePrivateEvidence(PA& r, Writer& w, BZ& bz) {
     opt(bz, firstRefby(r));
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, 0, bz);
-    L::writeVNotes(r, w, u'X', r.peekLines(2), bz);
+    wIds(w, u'P', r, Q::PRIVATE_GROUPS, bz);
+    L::writeVNotes(r, w, u'X', r.peekLines(Q::RELEVANCE), bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -667,16 +676,16 @@ void readVTemplates(PA& r, const BP& lines) {
     int i, n = 0;
     while ((i = L::nextLine(r, lines, u'c')) >= 0) {
         CharArray t = templateText(L::getChars(lines.get(i)));
-        if (n == 0) r.setObj(9, t);
-        if (n == 1) r.setObj(10, t);
+        if (n == 0) r.setObj(V::WEB_ADDRESS, t);
+        if (n == 1) r.setObj(V::SEARCH_ARGS, t);
         n++;
     }
     auto d = make<BP>(16, 16);
     while ((i = L::nextLine(r, lines, u'd')) >= 0) d->addNoCopy(L::getChars(lines.get(i)));
-    r.setObj(11, d);
+    r.setObj(V::DETAILS, d);
     auto e = make<BP>(50, 50);
     while ((i = L::nextLine(r, lines, u'e')) >= 0) e->addNoCopy(L::getChars(lines.get(i)));
-    r.setObj(12, e);
+    r.setObj(V::TRANSCRIPTION, e);
 }
 
 CharArray charSlot(const PA& r, int k) {
@@ -687,19 +696,19 @@ CharArray charSlot(const PA& r, int k) {
 
 void writeVTemplates(PA& r, Writer& w, BZ& bz) {
     if (r.type != u'V') return;
-    CharArray c9 = charSlot(r, 9);
+    CharArray c9 = charSlot(r, V::WEB_ADDRESS);
     if (!c9.isNull() && c9.length() > 0) {
         bz.a(u'B').a(u'c').b2().slash();
         L::appendText(bz, c9);
         bz.writeLineAndReset(w);
-        CharArray c10 = charSlot(r, 10);
+        CharArray c10 = charSlot(r, V::SEARCH_ARGS);
         if (!c10.isNull() && c10.length() > 0) {
             bz.a(u'B').a(u'c').b2().slash();
             L::appendText(bz, c10);
             bz.writeLineAndReset(w);
         }
     }
-    if (Ref<BP> d = r.peekLines(11)) {
+    if (Ref<BP> d = r.peekLines(V::DETAILS)) {
         int last = -1;
         for (int i = 0; i < d->size(); i++)
             if (d->get(i).length() > 0) last = i;
@@ -709,7 +718,7 @@ void writeVTemplates(PA& r, Writer& w, BZ& bz) {
             bz.writeLineAndReset(w);
         }
     }
-    L::writeBP(w, u'e', r.peekLines(12), bz);
+    L::writeBP(w, u'e', r.peekLines(V::TRANSCRIPTION), bz);
 }
 
 void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
@@ -717,14 +726,14 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     r.type2 = m.code(PA::getEvidTypeList());
     r.type4 = m.code(PA::getExclusiveList());
     r.type5 = m.code(PA::getEvidCategoryList());
-    r.setObj(1, make<QA>(m.code(PA::getEvidImportanceList())));
-    r.setObj(2, make<QA>(m.code(PA::getEvidDirectnessList())));
+    r.setObj(V::IMPORTANCE, make<QA>(m.code(PA::getEvidImportanceList())));
+    r.setObj(V::DIRECTNESS, make<QA>(m.code(PA::getEvidDirectnessList())));
     r.confi = m.code(PA::getEvidConfidenceList());
     r.gconfi = m.code(PA::getEvidConfidenceList());
     r.type3 = m.code(PA::getEvidMediumList());
-    r.setObj(3, make<QA>(m.code(PA::getEvidConditionList())));
-    r.setObj(4, make<QA>(m.code(PA::getEvidSecurityList())));
-    r.setObj(5, make<QA>(PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList()))));
+    r.setObj(V::CONDITION, make<QA>(m.code(PA::getEvidConditionList())));
+    r.setObj(V::SECURITY, make<QA>(m.code(PA::getEvidSecurityList())));
+    r.setObj(V::TEMPLATE_TYPE, make<QA>(PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList()))));
     r.sdp->date1type = m.dateCode();
     r.sdp->date2type = m.dateCode();
     r.edp->date1type = 0;
@@ -732,18 +741,19 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
-    r.setObj(0, make<QA>(m.optional()));
+    r.setObj(V::PARENT_EVIDENCE, make<QA>(m.optional()));
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
     // The evidence ids were once written after the evidence text; a second pass takes them from
     // such files too.
-    setIds(r, 6, lines, u'P', bo);
+    setIds(r, V::PRIVATE_GROUPS, lines, u'P', bo);
     Ref<BP> evidence = L::readVNotes(r, lines, u'Q', nullptr, bo, true);
-    r.setObj(13, evidence ? Slot(evidence) : Slot(std::monostate{}));
-    if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(6), bo)) r.setObj(6, late);
+    r.setObj(V::ASSESSMENT, evidence ? Slot(evidence) : Slot(std::monostate{}));
+    if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(V::PRIVATE_GROUPS), bo))
+        r.setObj(V::PRIVATE_GROUPS, late);
     refbyIds(r, lines, bo);
-    setIds(r, 7, lines, u'Z', bo);
-    setIds(r, 8, lines, u'b', bo);
+    setIds(r, V::GROUPED, lines, u'Z', bo);
+    setIds(r, V::FILES, lines, u'b', bo);
     readVTemplates(r, lines);
     L::readOtherIds(r, lines, bo);
 }
@@ -753,29 +763,29 @@ void writeGlobalEvidence(PA& r, Writer& w, BZ& bz) {
     code(bz, PA::getEvidTypeList(), r.type2);
     code(bz, PA::getExclusiveList(), r.type4);
     code(bz, PA::getEvidCategoryList(), r.type5);
-    code(bz, PA::getEvidImportanceList(), r.getObjInt(1)->getInt());
-    code(bz, PA::getEvidDirectnessList(), r.getObjInt(2)->getInt());
+    code(bz, PA::getEvidImportanceList(), r.getObjInt(V::IMPORTANCE)->getInt());
+    code(bz, PA::getEvidDirectnessList(), r.getObjInt(V::DIRECTNESS)->getInt());
     code(bz, PA::getEvidConfidenceList(), r.confi);
     code(bz, PA::getEvidConfidenceList(), r.gconfi);
     code(bz, PA::getEvidMediumList(), r.type3);
-    code(bz, PA::getEvidConditionList(), r.getObjInt(3)->getInt());
-    code(bz, PA::getEvidSecurityList(), r.getObjInt(4)->getInt());
-    code(bz, PA::getTemplateTypeList(), r.getObjInt(5)->getInt());
+    code(bz, PA::getEvidConditionList(), r.getObjInt(V::CONDITION)->getInt());
+    code(bz, PA::getEvidSecurityList(), r.getObjInt(V::SECURITY)->getInt());
+    code(bz, PA::getTemplateTypeList(), r.getObjInt(V::TEMPLATE_TYPE)->getInt());
     const StringArray& q = RB::getDescriptionList();
     code(bz, q, r.sdp->date1type);
     code(bz, q, r.sdp->date2type);
     bz.slash();
     empty(bz);
     opt(bz, r.fwdiid);
-    opt(bz, r.peekIntValue(0));
+    opt(bz, r.peekIntValue(V::PARENT_EVIDENCE));
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
     // Ascending letter order: the evidence ids "P" before the evidence text "Q", so both read back.
-    wIds(w, u'P', r, 6, bz);
-    L::writeVNotes(r, w, u'Q', r.peekLines(13), bz);
+    wIds(w, u'P', r, V::PRIVATE_GROUPS, bz);
+    L::writeVNotes(r, w, u'Q', r.peekLines(V::ASSESSMENT), bz);
     L::writeVIds(w, u'R', r.refby, bz);
-    wIds(w, u'Z', r, 7, bz);
-    wIds(w, u'b', r, 8, bz);
+    wIds(w, u'Z', r, V::GROUPED, bz);
+    wIds(w, u'b', r, V::FILES, bz);
     writeVTemplates(r, w, bz);
     L::writeOtherIds(r, w, bz);
 }
@@ -791,12 +801,12 @@ void readArchive(PA& r, const BP& lines, BO& bo) {
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
-    r.setObj(0, make<QA>(m.optional()));
+    r.setObj(X::PARENT_ARCHIVE, make<QA>(m.optional()));
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
-    setIds(r, 1, lines, u'P', bo);
+    setIds(r, X::PRIVATE_GROUPS, lines, u'P', bo);
     refbyIds(r, lines, bo);
-    setIds(r, 2, lines, u'Z', bo);
+    setIds(r, X::HELD, lines, u'Z', bo);
     L::readOtherIds(r, lines, bo);
 }
 
@@ -809,12 +819,12 @@ void writeArchive(PA& r, Writer& w, BZ& bz) {
     bz.slash();
     empty(bz);
     opt(bz, r.fwdiid);
-    opt(bz, r.peekIntValue(0));
+    opt(bz, r.peekIntValue(X::PARENT_ARCHIVE));
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, 1, bz);
+    wIds(w, u'P', r, X::PRIVATE_GROUPS, bz);
     L::writeVIds(w, u'R', r.refby, bz);
-    wIds(w, u'Z', r, 2, bz);
+    wIds(w, u'Z', r, X::HELD, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -828,7 +838,7 @@ void readComputerFile(PA& r, const BP& lines, BO& bo) {
     m.reserved();
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
-    setIds(r, 0, lines, u'P', bo);
+    setIds(r, rec::computerfile::slot::PRIVATE_GROUPS, lines, u'P', bo);
     refbyIds(r, lines, bo);
     L::readOtherIds(r, lines, bo);
 }
@@ -844,7 +854,7 @@ void writeComputerFile(PA& r, Writer& w, BZ& bz) {
     empty(bz);
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, 0, bz);
+    wIds(w, u'P', r, rec::computerfile::slot::PRIVATE_GROUPS, bz);
     L::writeVIds(w, u'R', r.refby, bz);
     L::writeOtherIds(r, w, bz);
 }

@@ -13,7 +13,8 @@ using namespace vexomir;
 
 namespace {
 
-constexpr int FORENAMES = 8, SURNAMES = 9, TITLES = 10;
+constexpr int FORENAMES = rec::person::slot::FORENAMES, SURNAMES = rec::person::slot::SURNAMES,
+              TITLES = rec::person::slot::TITLES;
 
 char16_t upper(char16_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<char16_t>(c - 32);
@@ -166,10 +167,10 @@ Ref<PA> QY::create(char16_t type) {
 Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& word) {
     Ref<PA> rec = create(type);
     if (!rec) return nullptr;
-    rec->user->setNoCopy(0, persons_->getStamp());
+    rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
     person->getObjIds(slot)->add(rec->iid);
     rec->refby->add(person->iid);
-    rec->user->setNoCopy(1, toChars(word));
+    rec->user->setNoCopy(rec::name::user::NAME, toChars(word));
     return rec;
 }
 
@@ -182,7 +183,9 @@ Ref<PA> QY::found(PA* person, int slot, const std::u16string& text) const {
     if (!ids || !persons_) return nullptr;
     for (int i = 0; i < ids->size(); ++i) {
         Ref<PA> r = persons_->get(ids->get(i));
-        if (r && r->user && r->user->size() > 1 && upperEquals(r->user->get(1), text)) return r;
+        if (r && r->user && r->user->size() > rec::name::user::NAME &&
+            upperEquals(r->user->get(rec::name::user::NAME), text))
+            return r;
     }
     return nullptr;
 }
@@ -318,7 +321,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         linked(person, rec.get());
         result = rec;
         if (!surpref.empty()) {
-            rec->user->setNoCopy(2, toChars(surpref));
+            rec->user->setNoCopy(rec::surname::user::PREFIX, toChars(surpref));
             surpref.clear();
         }
     }
@@ -421,7 +424,7 @@ void QY::startOfTag() {
 }
 
 void QY::endOfTag() {
-    if (!spfx_.empty() && surpa_) surpa_->user->setNoCopy(2, toChars(spfx_));
+    if (!spfx_.empty() && surpa_) surpa_->user->setNoCopy(rec::surname::user::PREFIX, toChars(spfx_));
 }
 
 void QY::extractGIVN(const CharArray& line, int start, PA* person) {
@@ -464,7 +467,7 @@ void QY::extractSURN(const CharArray& line, int start, PA* person) {
         rec->type5 = group2 ? 2 : 1;
         linked(person, rec.get());
         if (!spfx_.empty()) {
-            rec->user->setNoCopy(2, toChars(spfx_));
+            rec->user->setNoCopy(rec::surname::user::PREFIX, toChars(spfx_));
             spfx_.clear();
         }
     }

@@ -367,8 +367,8 @@ void RU::convertChanDate(const CharArray& text, int start, PA* record) {
     if (!record || !record->user) return;
     CharArray d = parseChanDate(text, start);
     if (!d) return;
-    record->user->setMinimumElements(1);
-    record->user->setNoCopy(0, d);
+    record->user->setMinimumElements(rec::STAMP + 1);
+    record->user->setNoCopy(rec::STAMP, d);
 }
 
 }  // namespace stirpola

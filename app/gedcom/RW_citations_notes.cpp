@@ -6,13 +6,16 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace QU = rec::privateevidence::user;
+namespace VU = rec::globalevidence::user;
+namespace YU = rec::computerfile::user;
 
 void RW::linked(PA& a, PA& b) {
     if (!fast) persons->sendPersonEvent(this, PJ::RECORD_LINKED, &a, &b);
 }
 
 void RW::listSource(PA& ge) {
-    if (getUser(ge, 1).length() > 0 && getUser(ge, 6).length() > 0) return;
+    if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
     if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
 }
 
@@ -49,8 +52,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         int8_t q = quayCode(ql, aftertagpos, "NOTE.QUAY");
         int QL = currlevel + 1;
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, QL)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, QL, sl, t)) {
             if (t.str() == u"SOUR") {
                 Ref<PA> pe = readSOURStruc(sl, lines, &r);
                 if (pe) pe->gconfi = q;
@@ -64,13 +67,13 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (pointer && tagt[0] > 0) {
         Ref<PA> rec = findOrCreate(tagt, NOTESRECORD, lines);
         if (!rec) return;
-        setUser(*rec, 1, String("Gedcom NOTE record").toCharArray());
+        setUser(*rec, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
         holder->noteid->add(rec->iid);
         rec->refby->add(holder->iid);
         linked(*holder, *rec);
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             if (t.str() == u"SOUR") {
                 readSourceStruc(sl, lines, rec.get());
             } else if (t.str() == u"QUAY") {
@@ -85,8 +88,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     }
     if (vpos >= 0 && vpos < line.length()) holder->notes->add(line, vpos);
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         if (t.str() == u"CONC") {
             if (hasValue(*this, sl)) holder->notes->conc(sl, aftertagpos, MAXL);
         } else if (t.str() == u"CONT") {
@@ -131,16 +134,19 @@ namespace {
 void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t.str() == u"CONS") {
-        if (RW::partialequals(v, rw.SUPPORTING)) pe.type2 = 1;
-        else if (RW::partialequals(v, rw.REFUTING)) pe.type2 = 2;
-        else if (RW::partialequals(v, rw.NEUTRAL)) pe.type2 = 3;
+        if (RW::partialequals(v, rw.SUPPORTING))
+            pe.type2 = rec::code::evidweight::POSITIVE;
+        else if (RW::partialequals(v, rw.REFUTING))
+            pe.type2 = rec::code::evidweight::NEGATIVE;
+        else if (RW::partialequals(v, rw.NEUTRAL))
+            pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t.str() == u"DIRE") {
         int d = RW::partialequals(v, rw.DIRECT) ? 1 : RW::partialequals(v, rw.INDIRECT) ? 2 : 0;
-        if (d) ge.getObjInt(2)->setInt(d);
+        if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);
     } else if (t.str() == u"SOQU") {
         int q = RW::partialequals(v, rw.PRIMARY) ? 1 : RW::partialequals(v, rw.SECONDARY) ? 2
               : RW::partialequals(v, rw.UNKNOWN) ? 3 : 0;
-        if (q) ge.getObjInt(1)->setInt(q);
+        if (q) ge.getObjInt(rec::globalevidence::slot::IMPORTANCE)->setInt(q);
     }
 }
 
@@ -159,7 +165,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return nullptr;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
     } else {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
@@ -171,17 +177,17 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!pe) return nullptr;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return nullptr;
-        setUser(*pe, 0, persons->getStamp());
-        setUser(*ge, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
+        setUser(*ge, rec::STAMP, persons->getStamp());
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, 1, text);
+        setUser(*ge, VU::DESCRIPTION, text);
         ge->notes->add(text);
     }
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         if (isTag(t, {u"CONS", u"DIRE", u"SOQU"})) {
             assess(*this, t, copyField(sl, aftertagpos), *pe, *ge);
         } else if (t.str() == u"NOTE") {
@@ -214,16 +220,16 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     // lines: both are joined to the reference, a CONT after one blank.
     auto pageContinuations = [&](PA& pe) {
         CharArray l2;
-        while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-            String t2 = getTag(l2);
+        String t2;
+        while (nextTagLine(lines, L + 1, l2, t2)) {
             bool conc = t2.str() == u"CONC";
             if ((!conc && t2.str() != u"CONT") || !hasValue(*this, l2)) continue;
             bz.reset();
-            CharArray old = getUser(pe, 1);
+            CharArray old = getUser(pe, QU::REFERENCE);
             bz.append(old);
             if (!conc && old.length() > 0) bz.blank();
             bz.append(l2, aftertagpos);
-            setUser(pe, 1, bz.getChars());
+            setUser(pe, QU::REFERENCE, bz.getChars());
         }
     };
     if (tagt[0] > 0) {
@@ -231,36 +237,36 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         Ref<PA> pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
         linkEvidence(*this, *owner, *pe, *ge);
         if (before.length() > 0) {
-            setUser(*ge, 1, before.clone());
+            setUser(*ge, VU::DESCRIPTION, before.clone());
             ge->notes->add(before);
         }
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             const std::u16string& s = t.str();
             if (s == u"PAGE") {
                 if (hv) {
                     bz.reset();
-                    CharArray old = getUser(*pe, 1);
+                    CharArray old = getUser(*pe, QU::REFERENCE);
                     bz.append(old);
                     if (old.length() > 0) bz.blank();
                     bz.append(sl, aftertagpos);
-                    setUser(*pe, 1, bz.getChars());
+                    setUser(*pe, QU::REFERENCE, bz.getChars());
                 }
                 pageContinuations(*pe);
             } else if (s == u"REFN" || s == u"TEXT") {
                 if (hv) pe->notes->add(sl, aftertagpos);
             } else if (s == u"SSN") {
-                if (hv) setUser(*pe, 1, copyField(sl, aftertagpos));
+                if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             } else if (s == u"EVEN") {
                 noteValue(*pe, "SOUR.EVEN: ", sl);
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"ROLE")
                         noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
                     else
@@ -268,8 +274,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 }
             } else if (s == u"DATA") {
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"DATE") {
                         ru.convertDate(l2, aftertagpos, pe.get(), 1);
                     } else if (t2.str() == u"_DATE2") {
@@ -285,8 +291,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                         else if (n > 0)
                             pe->notes->add(l2, aftertagpos);
                         CharArray l3;
-                        while (!(l3 = getRequestedLevel(lines, L + 2)).isNull()) {
-                            String t3 = getTag(l3);
+                        String t3;
+                        while (nextTagLine(lines, L + 2, l3, t3)) {
                             if (t3.str() == u"CONC") {
                                 pe->notes->conc(l3, aftertagpos, MAXL);
                             } else if (t3.str() == u"CONT") {
@@ -337,16 +343,16 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!pe) return;
     Ref<PA> ge = create(GLOBALEVIDENCE);
     if (!ge) return;
-    setUser(*pe, 0, persons->getStamp());
-    setUser(*ge, 0, persons->getStamp());
+    setUser(*pe, rec::STAMP, persons->getStamp());
+    setUser(*ge, rec::STAMP, persons->getStamp());
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, 1, text);
+        setUser(*ge, VU::DESCRIPTION, text);
         ge->notes->add(text);
     }
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
@@ -354,7 +360,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"CONT") {
             if (contpos < sl.length()) ge->notes->add(sl, contpos);
         } else if (s == u"PAGE") {
-            if (hv) setUser(*pe, 1, copyField(sl, aftertagpos));
+            if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             pageContinuations(*pe);
         } else if (s == u"SSN") {
             if (hv) ge->notes->add(sl, aftertagpos);
@@ -362,8 +368,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             textbp.removeAll();
             if (hv) textbp.add(sl, aftertagpos);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"CONC")
                     textbp.conc(l2, aftertagpos, MAXL);
                 else if (t2.str() == u"CONT")
@@ -372,7 +378,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
             }
             if (textbp.size() > 0) {
-                Ref<BP> slot = ge->getObjLines(12);
+                Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
                 if (slot->size() > 0) slot->add(String(""));
                 slot->append(textbp);
                 textbp.removeAll();
@@ -390,8 +396,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"REFN") {
             addPrevId(*ge, copyField(sl, aftertagpos), 9);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(*ge, copyField(l2, aftertagpos), 10);
                 else
@@ -423,14 +429,14 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
     } else {
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return;
-        setUser(*pe, 0, persons->getStamp());
-        setUser(*ge, 0, persons->getStamp());
+        setUser(*pe, rec::STAMP, persons->getStamp());
+        setUser(*ge, rec::STAMP, persons->getStamp());
     }
     owner->evidid->add(pe->iid);
     pe->refby->merge(owner->iid);
@@ -442,8 +448,8 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         CharArray form, title;
         Ref<PA> file;
         CharArray sl;
-        while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-            String t = getTag(sl);
+        String t;
+        while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             const std::u16string& s = t.str();
             if (s == u"FORM") {
@@ -451,7 +457,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             } else if (s == u"TITL") {
                 if (hv) {
                     title = copyField(sl, aftertagpos);
-                    setUser(*ge, 1, title);
+                    setUser(*ge, VU::DESCRIPTION, title);
                 }
             } else if (s == u"_DATE") {
                 noteValue(*ge, "OBJE._DATE: ", sl);
@@ -464,8 +470,8 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             } else if (s == u"_SSHOW") {
                 noteValue(*ge, "OBJE._SSHOW: ", sl);
                 CharArray l2;
-                while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                    String t2 = getTag(l2);
+                String t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.str() == u"_STIME") {
                         if (!hasValue(*this, l2)) continue;
                         bz.reset();
@@ -484,11 +490,11 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
-                setUser(*file, 0, persons->getStamp());
-                ge->getObjIds(8)->add(file->iid);
+                setUser(*file, rec::STAMP, persons->getStamp());
+                ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->refby->merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
-                setUser(*file, 2, copyField(sl, aftertagpos));
+                setUser(*file, YU::ORIGINAL_NAME, copyField(sl, aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
             } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
@@ -500,13 +506,13 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             }
         }
         if (file) {
-            if (!title.isNull()) setUser(*file, 3, title);
+            if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
                 upperInPlace(form);
                 bool image = equals2(form, String("JPG")) || equals2(form, String("BMP")) ||
                              equals2(form, String("GIF")) || equals2(form, String("PNG"));
                 file->type2 = image ? 1 : 3;
-                setUser(*file, 4, form);
+                setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }
     }
@@ -527,8 +533,8 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
     }
     int L = currlevel + 1;
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, L)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         const std::u16string& s = t.str();
         int entry = s == u"ADR1" ? 0 : s == u"ADR2" ? 1 : s == u"CITY" ? 2 : s == u"STAE" ? 3 : s == u"POST" ? 4
@@ -551,8 +557,9 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
             // A part too long for one line goes on in CONC lines one level deeper (as our own
             // export writes it); they join the part without a blank.
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                if (getTag(l2).str() != u"CONC" || !hasValue(*this, l2)) continue;
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
+                if (t2.str() != u"CONC" || !hasValue(*this, l2)) continue;
                 bz.reset();
                 bz.append(struc.get(entry)).append(l2, aftertagpos);
                 struc.set(entry, bz.getChars());
@@ -583,8 +590,8 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
                 result = true;
             }
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, L + 1, l2, t2)) {
                 result = true;
                 if (t2.str() == u"CONC") {
                     notes.conc(l2, aftertagpos, MAXL);

@@ -4,6 +4,8 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace VU = rec::globalevidence::user;
+namespace YU = rec::computerfile::user;
 
 namespace {
 
@@ -69,33 +71,35 @@ void RW::completeEvidence(int id) {
         if (pe && pe->refby && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
     }
     if (owner) {
-        if (getUser(*ge, 1).length() == 0) setUser(*ge, 1, getUser(*owner, 1));
-        if (owner->type == GLOBALEVENT && getUser(*ge, 6).length() == 0) {
-            setUser(*ge, 6, getUser(*owner, 5));
-            if (ge->type5 == 0) ge->type5 = 26;
+        if (getUser(*ge, VU::DESCRIPTION).length() == 0)
+            setUser(*ge, VU::DESCRIPTION, getUser(*owner, rec::MAIN_TEXT));
+        if (owner->type == GLOBALEVENT && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
+            setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
+            if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
         }
     }
-    if (getUser(*ge, 1).length() == 0) {
-        Ref<BB> files = ge->type == GLOBALEVIDENCE ? ge->peekIds(8) : nullptr;
+    if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
+        Ref<BB> files = ge->type == GLOBALEVIDENCE ? ge->peekIds(rec::globalevidence::slot::FILES) : nullptr;
         if (files && files->size() > 0) {
             Ref<PA> f = persons->get(files->get(0));
             if (f) {
-                CharArray name = getUser(*f, 3);
-                if (name.length() == 0) name = getUser(*f, 1);
-                if (name.length() == 0) name = getUser(*f, 2);
+                CharArray name = getUser(*f, YU::DESCRIPTION);
+                if (name.length() == 0) name = getUser(*f, YU::FILE_NAME);
+                if (name.length() == 0) name = getUser(*f, YU::ORIGINAL_NAME);
                 bz.reset();
                 bz.append("File: ").append(name);
-                setUser(*ge, 1, bz.getChars());
+                setUser(*ge, VU::DESCRIPTION, bz.getChars());
             }
         }
     }
-    if (getUser(*ge, 1).length() == 0) {
-        Ref<BP> text = ge->type == GLOBALEVIDENCE ? ge->peekLines(12) : nullptr;
-        if (text && text->size() > 0) setUser(*ge, 1, text->get(0));
+    if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
+        Ref<BP> text =
+            ge->type == GLOBALEVIDENCE ? ge->peekLines(rec::globalevidence::slot::TRANSCRIPTION) : nullptr;
+        if (text && text->size() > 0) setUser(*ge, VU::DESCRIPTION, text->get(0));
     }
-    if (getUser(*ge, 1).length() == 0 && ge->notes && ge->notes->size() > 0) {
+    if (getUser(*ge, VU::DESCRIPTION).length() == 0 && ge->notes && ge->notes->size() > 0) {
         CharArray first = ge->notes->get(0);
-        setUser(*ge, 1, first.length() >= 100 ? first.copyOfRange(0, 100) : first);
+        setUser(*ge, VU::DESCRIPTION, first.length() >= 100 ? first.copyOfRange(0, 100) : first);
     }
 }
 
@@ -144,10 +148,10 @@ void RW::EofProcessing() {
     for (int i = 0; i < fnids.size(); ++i) {
         Ref<PA> f = persons->get(fnids.get(i));
         if (!f || f->type != COMPUTERFILE) continue;
-        CharArray name = getUser(*f, 2);
+        CharArray name = getUser(*f, YU::ORIGINAL_NAME);
         for (int k = 0; k < fnold.size(); ++k) {
             if (!sameText(name, fnold.get(k))) continue;
-            setUser(*f, 1, fnnew.get(k));
+            setUser(*f, YU::FILE_NAME, fnnew.get(k));
             f->notes->add(String("Note that the file referenced by "));
             f->notes->add(String("this Computer File record may also "));
             f->notes->add(String("be referenced by at least one other "));
@@ -159,12 +163,12 @@ void RW::EofProcessing() {
     // Computer-file titles from the last part of their file names.
     for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
         Ref<PA> f = it.next();
-        if (!f || getUser(*f, 3).length() > 0) continue;
-        CharArray name = getUser(*f, 2);
+        if (!f || getUser(*f, YU::DESCRIPTION).length() > 0) continue;
+        CharArray name = getUser(*f, YU::ORIGINAL_NAME);
         int sep = -1;
         for (int k = 0; k < name.length(); ++k)
             if (name[k] == u'/' || name[k] == u'\\') sep = k;
-        if (sep >= 0) setUser(*f, 3, name.copyOfRange(sep + 1, name.length()));
+        if (sep >= 0) setUser(*f, YU::DESCRIPTION, name.copyOfRange(sep + 1, name.length()));
     }
 
     // Family event descriptions: the partners' surnames, now that every INDI record is read.
@@ -172,8 +176,8 @@ void RW::EofProcessing() {
     for (auto& [couple, ids] : coupleBA) {
         if (!couple || !ids) continue;
         bz.reset();
-        for (int slot = 1; slot <= 2; ++slot) {
-            if (slot == 2) bz.append(u'=');
+        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
+            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
             Ref<PA> p = persons->get(couple->peekIntValue(slot));
             if (p && p->type == PERSON) {
                 names.reset();
@@ -186,8 +190,8 @@ void RW::EofProcessing() {
             Ref<PA> ev = persons->get(ids->get(i));
             if (!ev || ev->type != GLOBALEVENT) continue;
             bz.reset();
-            bz.append(getUser(*ev, 1)).append(suffix);
-            setUser(*ev, 1, bz.getChars());
+            bz.append(getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
+            setUser(*ev, rec::globalevent::user::EVENT_NAME, bz.getChars());
         }
     }
 

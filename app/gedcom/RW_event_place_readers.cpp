@@ -10,6 +10,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace SU = rec::globaladdress::user;
 
 namespace {
 
@@ -36,8 +37,8 @@ void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, co
     if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
     int8_t q = quayCode(quay, aftertagpos, path.c_str());
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, level)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"SOUR") {
             Ref<PA> pe = readSOURStruc(sl, lines, &target);
             if (pe) {
@@ -64,7 +65,7 @@ bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
     }
     Ref<PA> ge = persons->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
-        ge->getObjIds(8)->add(file.iid);
+        ge->getObjIds(rec::globalevidence::slot::FILES)->add(file.iid);
         file.refby->add(ge->iid);
         if (listed) {
             sources.add(ge->iid);
@@ -85,25 +86,25 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     CharArray l0 = lines.get(0);
     // The value follows the tag; a record without an xref has one word fewer before it.
     CharArray type = copyField(l0, afterWords(l0, xref[0] > 0 ? 3 : 2));
-    setUser(ev, 5, type);
+    setUser(ev, rec::globalevent::user::OTHER_EVENT_TYPE, type);
     CharArray key = type.clone();
     upperInPlace(key);
     auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
-            setUser(ev, 1, copyField(line, aftertagpos));
+            setUser(ev, rec::globalevent::user::EVENT_NAME, copyField(line, aftertagpos));
         } else if (s == u"QUAY") {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
         } else if (s == u"DATE") {
             bool dated = hv;
             ru.convertDate(line, aftertagpos, &ev, 1);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"QUAY") {
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", ev, nullptr);
@@ -130,8 +131,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 ev.notes->addNoCopy(bz.getChars());
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
                 else
@@ -185,12 +186,12 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 pev->fwdiid = ev.iid;
                 ev.refby->add(pev->iid);
                 pev->refby->add(person->iid);
-                person->getObjIds(14)->add(pev->iid);
+                person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
                 if (slot >= 0) person->getObjInt(slot)->setInt(pev->iid);
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
                     bz.reset();
                     bz.append(t2).append(": ").append(copyField(sl, aftertagpos)).append(" for id ").append(person->iid);
@@ -222,8 +223,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
                 else
@@ -248,12 +249,12 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
-        setUser(*place, 0, persons->getStamp());
+        setUser(*place, rec::STAMP, persons->getStamp());
         addPrevId(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
-        place->type2 = 1;
+        place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
-    if (text.length() > getUser(*place, 7).length()) setUser(*place, 7, text);
+    if (text.length() > getUser(*place, SU::GEDCOM_PLAC).length()) setUser(*place, SU::GEDCOM_PLAC, text);
     return place;
 }
 
@@ -273,16 +274,16 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     recad.removeAll();
     Ref<PA> place;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"PLAS") {
             place = placeLookup(line, aftertagpos);
             if (!place) return;
             if (xref[0] > 0) idtable[std::u16string(xref.data() + 1, xref.data() + 1 + xref[0])] = place->iid;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"CONT" || s2 == u"JURI") {
                     bz.reset();
@@ -290,19 +291,19 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         .append(copyField(sl, aftertagpos));
                     place->notes->addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
-                    setUser(*place, 1, copyField(sl, aftertagpos));
+                    setUser(*place, SU::DESCRIPTION, copyField(sl, aftertagpos));
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() != u"ADDR") {
                             placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
                             continue;
                         }
-                        BP struc(6, 1);
-                        struc.setMinimumElements(6);
+                        BP struc(rec::globaladdress::structured::COUNT, 1);
+                        struc.setMinimumElements(rec::globaladdress::structured::COUNT);
                         if (readAddressStruc(l3, lines, place.get(), recad, struc, *place->notes)) {
-                            place->getObjLines(0)->append(recad);
-                            Ref<BP> s3 = place->getObjLines(3);
+                            place->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->append(recad);
+                            Ref<BP> s3 = place->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
                             s3->append(struc);
                         }
@@ -329,8 +330,8 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY" && place)
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.MMED.QUAY TAG: ", *place, &pe);
                 else if (t2.str() != u"QUAY")
@@ -353,25 +354,27 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
 
 void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, level)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"LATI")
-            setUser(place, 3, convertLati(sl, aftertagpos));
+            setUser(place, SU::LATITUDE, convertLati(sl, aftertagpos));
         else if (t.str() == u"LONG")
-            setUser(place, 4, convertLong(sl, aftertagpos));
+            setUser(place, SU::LONGITUDE, convertLong(sl, aftertagpos));
         else
             placeReport(msg, t, &place, sl);
     }
 }
 
 void RW::closePlace(PA& place) {
-    if (getUser(place, 5).length() == 0) setUser(place, 5, getUser(place, 7));
-    if (getUser(place, 5).length() > 0) return;
+    if (getUser(place, SU::SHORT_FORM).length() == 0)
+        setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
+    if (getUser(place, SU::SHORT_FORM).length() > 0) return;
     BW bw;
     bz.reset();
-    if (getUser(place, 3).length() > 0) bz.append(bw.getChars(getUser(place, 3))).blank2();
-    if (getUser(place, 4).length() > 0) bz.append(bw.getChars(getUser(place, 4)));
-    setUser(place, 5, bz.getChars());
+    if (getUser(place, SU::LATITUDE).length() > 0)
+        bz.append(bw.getChars(getUser(place, SU::LATITUDE))).blank2();
+    if (getUser(place, SU::LONGITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LONGITUDE)));
+    setUser(place, SU::SHORT_FORM, bz.getChars());
 }
 
 void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
@@ -382,8 +385,8 @@ void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     Ref<PA> place = placeLookup(l0, from);
     if (!place) return;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"MAP")
             mapLines(lines, 2, *place, "UNRECOGNISED _PLAC.MAP TAG: ");
         else if (t.str() == u"NOTE")
@@ -400,14 +403,14 @@ void RW::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     if (!persons) return;
     Ref<PA> place;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"PLAC") {
             place = placeLookup(line, aftertagpos);
             if (!place) return;
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"ABBR") {
                     // abbreviations of another program: not kept
                 } else if (t2.str() == u"MAP") {

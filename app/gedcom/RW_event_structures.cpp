@@ -5,6 +5,11 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace SS = rec::globaladdress::slot;
+namespace SU = rec::globaladdress::user;
+namespace TU = rec::globalevent::user;
+// Attribute records (and the medical record, whose first line is the height) take their value here.
+constexpr int ATTR = rec::attribute::user::TEXT;
 
 namespace {
 
@@ -81,13 +86,15 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         } else {
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
-            setUser(*rec, 0, persons->getStamp());
+            setUser(*rec, rec::STAMP, persons->getStamp());
             if (key.length() > 0) qx->put(key, rec->iid);
             rec->type2 = 1;
         }
         if (rec) {
-            if (place.length() > getUser(*rec, 7).length()) setUser(*rec, 7, place.clone());
-            if (hasForm && form.length() > getUser(*rec, 11).length()) setUser(*rec, 11, form.clone());
+            if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
+                setUser(*rec, SU::GEDCOM_PLAC, place.clone());
+            if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
+                setUser(*rec, SU::GEDCOM_FORM, form.clone());
             gevent.fwdiid = rec->iid;
             rec->refby->add(gevent.iid);
             moveLines(eventnotes, *rec->notes);
@@ -97,21 +104,21 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
     if (addrflag || count > 0 || hasForm) {
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
-        setUser(*a, 0, persons->getStamp());
+        setUser(*a, rec::STAMP, persons->getStamp());
         a->type2 = 0;
         gevent.fwdiid = a->iid;
         a->refby->add(gevent.iid);
         linked(gevent, *a);
-        Ref<BP> lines0 = a->getObjLines(0);
+        Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
         moveLines(eventad, *lines0);
-        a->setObj(3, struc->clone());
+        a->setObj(SS::STRUCTURED_ADDRESS, struc->clone());
         for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
             if (l->size() == 0) continue;
             lines0->add(String(""));
             moveLines(*l, *lines0);
         }
-        if (hasPlace) setUser(*a, 7, place.clone());
-        if (hasForm) setUser(*a, 11, form.clone());
+        if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place.clone());
+        if (hasForm) setUser(*a, SU::GEDCOM_FORM, form.clone());
         moveLines(eventnotes, *a->notes);
     }
     return true;
@@ -135,13 +142,13 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
     if (!ge) return nullptr;
-    setUser(*pe, 0, persons->getStamp());
-    setUser(*ge, 0, persons->getStamp());
+    setUser(*pe, rec::STAMP, persons->getStamp());
+    setUser(*ge, rec::STAMP, persons->getStamp());
     auto linkPrivate = [&](PA& p, PA& g) {
         if (owner->type == PERSON)
-            owner->getObjIds(14)->add(p.iid);
+            owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
         else if (owner->type == COUPLE)
-            owner->getObjIds(7)->add(p.iid);
+            owner->getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
         p.refby->add(owner->iid);
         p.fwdiid = g.iid;
         g.refby->add(p.iid);
@@ -154,7 +161,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         bz.append(evtag).blank().append(value);
         ge->notes->addNoCopy(bz.getChars());
     }
-    setUser(*ge, 5, evtag);
+    setUser(*ge, TU::OTHER_EVENT_TYPE, evtag);
     ge->type2 = static_cast<int8_t>(type);
     eventad.removeAll();
     eventphon.removeAll();
@@ -178,8 +185,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     };
 
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String tt = getTag(sl);
+    String tt;
+    while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string& t = tt.str();
         bool hv = hasValue(*this, sl);
         if (t == u"TYPE") {
@@ -190,11 +197,11 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 ge->type2 = static_cast<int8_t>(cat);
             } else {
                 bz.reset();
-                CharArray old = getUser(*ge, 1);
+                CharArray old = getUser(*ge, TU::EVENT_NAME);
                 bz.append(old);
                 if (old.length() > 0) bz.blank();
                 bz.append(v);
-                setUser(*ge, 1, bz.getChars());
+                setUser(*ge, TU::EVENT_NAME, bz.getChars());
             }
         } else if (t == u"DATE") {
             ru.convertDate(sl, aftertagpos, ge.get(), 1);
@@ -204,8 +211,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 havePlace = true;
             }
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC") {
                     if (hasValue(*this, l3)) {
                         place.append(l3.data() + aftertagpos, l3.data() + l3.length());
@@ -246,8 +253,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"CAUS") {
             if (!hv) continue;
             CharArray v = copyField(sl, aftertagpos);
-            setUser(*ge, 6, v);
-            if (et == u"DEAT" && owner->type == PERSON) setUser(*owner, 3, v);
+            setUser(*ge, TU::CAUSE, v);
+            if (et == u"DEAT" && owner->type == PERSON) setUser(*owner, rec::person::user::CAUSE_OF_DEATH, v);
         } else if (t == u"OBJE") {
             readMultimediaStruc(sl, lines, ge.get());
         } else if (t == u"_SDATE") {
@@ -267,8 +274,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
             bool husband = t == u"HUSB";
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"AGE") {
                     noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
                 } else {
@@ -286,8 +293,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"FAMC" && et == u"ADOP") {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"ADOP")
                     noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
                 else
@@ -298,8 +305,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"TEXT") {
             if (hv) ge->notes->add(sl, aftertagpos);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     ge->notes->conc(l3, aftertagpos, MAXL);
                 else if (t3.str() == u"CONT")
@@ -325,14 +332,14 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!target) continue;  // a type conflict is reported; the event goes on
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return nullptr;
-            setUser(*rp, 0, persons->getStamp());
+            setUser(*rp, rec::STAMP, persons->getStamp());
             linkPrivate(*rp, *target);
             rp->type3 = static_cast<int8_t>(roleCode(evtag, word));
         } else if (t == u"_OVER") {
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     noteValue(*ge, "EVEN._OVER.CONC: ", l3);
                 else
@@ -355,11 +362,11 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     }
     CharArray placeText = havePlace ? String(place).toCharArray() : zerochar;
     if (!resolveEventPlace(*ge, placeText, form.isNull() ? zerochar : form, addrflag, struc)) return pe;
-    CharArray typeText = getUser(*ge, 1);
+    CharArray typeText = getUser(*ge, TU::EVENT_NAME);
     bz.reset();
     bz.append(name).append(": ");
     if (typeText.length() > 0) bz.append(u'(').append(typeText).append(")  ");
-    setUser(*ge, 1, bz.getChars());
+    setUser(*ge, TU::EVENT_NAME, bz.getChars());
     ids.add(ge->iid);
     return pe;
 }
@@ -408,31 +415,31 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         reportWithLine(l, &target);
     };
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String tt = getTag(sl);
+    String tt;
+    while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string& t = tt.str();
         bool hv = hasValue(*this, sl);
         if (t == u"PLAC") {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
-                if (getUser(target, 1).length() > 0) {
+                if (getUser(target, ATTR).length() > 0) {
                     place.assign(v.begin(), v.end());
                 } else if (rel) {
                     if (isChurch(v)) {
-                        setUser(target, 1, v);
+                        setUser(target, ATTR, v);
                     } else {
                         person.notes->add(v);
                         place.assign(v.begin(), v.end());
                     }
                 } else {
-                    setUser(target, 1, v);
+                    setUser(target, ATTR, v);
                     person.notes->add(v);
                 }
             }
             int L3 = currlevel + 1;
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, L3, l3, t3)) {
                 if (t3.str() == u"CONC") {
                     if (hasValue(*this, l3)) place.append(l3.data() + aftertagpos, l3.data() + l3.length());
                 } else if (t3.str() == u"SOUR") {
@@ -448,8 +455,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         } else if (t == u"TYPE") {
             if (!hv) continue;
             bz.reset();
-            bz.append(getUser(target, 1)).blank().append(sl, aftertagpos);
-            setUser(target, 1, bz.getChars());
+            bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
+            setUser(target, ATTR, bz.getChars());
         } else if (t == u"DATE") {
             ru.convertDate(sl, aftertagpos, &target, 1);
         } else if (t == u"_DATE2") {
@@ -484,9 +491,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         } else if (t == u"NOTE") {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
-                bool empty = getUser(target, 1).length() == 0;
+                bool empty = getUser(target, ATTR).length() == 0;
                 // Line 1 of a medical record is the height, which a note does not give.
-                if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, 1, v);
+                if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
             }
             readNoteStruc(sl, lines, &target);
         } else if (t == u"INFO" || t == u"COMM") {
@@ -502,7 +509,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!gev) continue;
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return;
-            setUser(*rp, 0, persons->getStamp());
+            setUser(*rp, rec::STAMP, persons->getStamp());
             rp->refby->add(target.iid);
             rp->fwdiid = gev->iid;
             gev->refby->add(rp->iid);
@@ -512,8 +519,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = currlevel + 1;
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, L3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, L3, l3, t3)) {
                 if (t3.str() == u"CONC")
                     noteValue(target, "ATTR._OVER.CONC: ", l3);
                 else
@@ -527,10 +534,10 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
-    setUser(*a, 0, persons->getStamp());
-    Ref<BP> lines0 = a->getObjLines(0);
+    setUser(*a, rec::STAMP, persons->getStamp());
+    Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
     moveLines(eventad, *lines0);
-    a->setObj(3, struc->clone());
+    a->setObj(SS::STRUCTURED_ADDRESS, struc->clone());
     for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
         if (l->size() == 0) continue;
         lines0->add(String(""));
@@ -545,8 +552,8 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
-        setUser(*n, 0, persons->getStamp());
-        person.getObjIds(13)->add(n->iid);
+        setUser(*n, rec::STAMP, persons->getStamp());
+        person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
         n->refby->add(person.iid);
         n->fwdiid = a->iid;
         a->refby->add(n->iid);
@@ -554,10 +561,10 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         linked(*n, *a);
     }
     if (!place.empty()) {
-        setUser(*a, 7, String(place).toCharArray());
+        setUser(*a, SU::GEDCOM_PLAC, String(place).toCharArray());
         a->type2 = 1;
     }
-    if (form.lengthOrZero() > 0) setUser(*a, 11, form);
+    if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
 }
 
 }  // namespace stirpola

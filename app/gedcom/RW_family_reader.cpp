@@ -5,6 +5,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace ES = rec::couple::slot;
 
 namespace {
 
@@ -63,7 +64,7 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;
-        setUser(*p, 0, persons->getStamp());
+        setUser(*p, rec::STAMP, persons->getStamp());
         addPrevId(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
@@ -89,16 +90,15 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    if (p->type2 == 0) p->type2 = husband ? 1 : 2;
-    couple.getObjInt(husband ? 1 : 2)->setInt(p->iid);
-    Ref<BB> couples = p->getObjIds(7);
+    if (p->type2 == 0) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    couple.getObjInt(husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER)->setInt(p->iid);
+    Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {
         couples->add(couple.iid);
         linked(*p, couple);
     }
     CharArray l2;
-    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-        getTag3A(l2, tag);
+    while (nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_PREF"))
             familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
         else
@@ -110,7 +110,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     Ref<PA> child = familyPerson(couple, "FAM.CHIL", line, lines);
     if (!child) return;
     Ref<PA> par;
-    Ref<BB> plist = child->getObjIds(16);
+    Ref<BB> plist = child->getObjIds(rec::person::slot::PARENTAGES);
     for (int i = 0; i < plist->size() && !par; ++i) {
         Ref<PA> r = persons->get(plist->get(i));
         if (r && r->type == PARENTAGE && r->fwdiid == couple.iid) par = r;
@@ -118,9 +118,9 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     if (!par) {
         par = create(PARENTAGE);
         if (!par) return;
-        par->type4 = par->type5 = 0;
-        setUser(*par, 0, persons->getStamp());
-        couple.getObjIds(4)->add(par->iid);
+        par->type4 = par->type5 = rec::code::UNSET;
+        setUser(*par, rec::STAMP, persons->getStamp());
+        couple.getObjIds(ES::CHILDREN)->add(par->iid);
         par->fwdiid = couple.iid;
         plist->add(par->iid);
         par->refby->add(child->iid);
@@ -128,8 +128,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         linked(*par, *child);
     }
     CharArray l2;
-    while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-        getTag3A(l2, tag);
+    while (nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_STAT")) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
         } else if (counted(tag, "CSTA")) {
@@ -184,8 +183,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("QUAY"): {
             int8_t q = quayCode(line, aftertagpos, "FAM.QUAY");
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "SOUR")) {
                     Ref<PA> pe = readSOURStruc(l2, lines, &couple);
                     if (pe) pe->gconfi = q;
@@ -211,13 +209,12 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             CharArray key(v.length() + 1);
             key[0] = static_cast<char16_t>(v.length());
             CharArray::copy(v, 0, key, 1, v.length());
-            couple.getObjIds(9)->add(translateId(key));
+            couple.getObjIds(ES::SUBMITTERS)->add(translateId(key));
             return true;
         }
         case pack("_MST"): {
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "NOTE"))
                     familyNote(couple, "FAM._MST.NOTE: ", l2);
                 else
@@ -227,8 +224,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         }
         case pack("SLGS"): {
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tagt);
+            while (nextTagLine(lines, 2, l2, tagt)) {
                 if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
                 else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
                 else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
@@ -253,8 +249,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("REFN"): {
             addPrevId(couple, copyField(line, aftertagpos), 9);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                getTag3A(l2, tag);
+            while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
                     addPrevId(couple, copyField(l2, aftertagpos), 10);
                 else
@@ -264,23 +259,23 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         }
         case pack("ADDR"): {
             famaddr.removeAll();
-            Ref<BP> struc = make<BP>(6, 1);
-            struc->setMinimumElements(6);
+            Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
+            struc->setMinimumElements(rec::globaladdress::structured::COUNT);
             famnotes.removeAll();
             if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return true;
             Ref<PA> n = create(PRIVATEADDRESS);
             if (!n) return true;
             Ref<PA> s = create(GLOBALADDRESS);
             if (!s) return true;
-            setUser(*n, 0, persons->getStamp());
-            setUser(*s, 0, persons->getStamp());
-            couple.getObjIds(6)->add(n->iid);
+            setUser(*n, rec::STAMP, persons->getStamp());
+            setUser(*s, rec::STAMP, persons->getStamp());
+            couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
             n->refby->add(couple.iid);
             n->fwdiid = s->iid;
             s->refby->add(n->iid);
-            s->getObjLines(0)->appendNoCopy(famaddr);
+            s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
             famaddr.removeAll();
-            s->setObj(3, struc);
+            s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
             s->notes->appendNoCopy(famnotes);
             famnotes.removeAll();
             linked(couple, *n);
@@ -292,19 +287,23 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUser(couple, 2, copyField(line, aftertagpos));
+        setUser(couple, rec::couple::user::OTHER_COUPLE_TYPE, copyField(line, aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {
         CharArray v = upperInPlace(copyField(line, aftertagpos));
         if (v.length() == 0) return true;
-        if (equals2(v, String("DIVORCE"))) couple.type3 = 5;
-        else if (equals2(v, String("ANNULMENT"))) couple.type3 = 4;
-        else if (equals2(v, String("SEPARATION"))) couple.type3 = 3;
-        else if (equals2(v, String("DEATH"))) couple.type3 = 2;
+        if (equals2(v, String("DIVORCE")))
+            couple.type3 = rec::code::coupleend::DIVORCE;
+        else if (equals2(v, String("ANNULMENT")))
+            couple.type3 = rec::code::coupleend::ANNULMENT;
+        else if (equals2(v, String("SEPARATION")))
+            couple.type3 = rec::code::coupleend::SEPARATION;
+        else if (equals2(v, String("DEATH")))
+            couple.type3 = rec::code::coupleend::DEATH;
         else {
-            couple.type3 = 6;
-            setUser(couple, 1, v);
+            couple.type3 = rec::code::coupleend::OTHER;
+            setUser(couple, rec::couple::user::OTHER_END_REASON, v);
         }
         return true;
     }
@@ -318,8 +317,7 @@ void RW::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;
-        while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-            getTag3A(line, tag);
+        while (nextTagLine(lines, 1, line, tag)) {
             int t = getIntTag3(tag);
             if (t == pack("CHIL")) {
                 familyChild(*couple, line, lines);

@@ -12,6 +12,10 @@ using namespace vexomir;
 namespace {
 
 constexpr int LINKED = 7;  // RECORD_LINKED
+namespace PS = rec::person::slot;
+namespace ES = rec::couple::slot;
+namespace SS = rec::globaladdress::slot;
+namespace SU = rec::globaladdress::user;
 
 // The state one INDI record shares between its handlers.
 struct Indi {
@@ -48,7 +52,9 @@ void addNote(PA& rec, const CharArray& text) {
     rec.notes->addNoCopy(text);
 }
 
-void stamp(RW& rw, PA& rec) { RW::setUser(rec, 0, rw.persons->getStamp()); }
+void stamp(RW& rw, PA& rec) {
+    RW::setUser(rec, rec::STAMP, rw.persons->getStamp());
+}
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
     if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
@@ -114,7 +120,7 @@ bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
     if (!glob) return false;
     stamp(rw, *priv);
     stamp(rw, *glob);
-    person.getObjIds(13)->add(priv->iid);
+    person.getObjIds(PS::PRIVATE_ADDRESSES)->add(priv->iid);
     addRef(*priv, person.iid);
     priv->fwdiid = glob->iid;
     addRef(*glob, priv->iid);
@@ -127,11 +133,11 @@ bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
 void identityAddress(PA& glob, const char* label, const CharArray& value) {
     auto struc = make<BP>();
     struc->add(value);
-    glob.setObj(3, struc);
-    glob.type2 = 11;
-    RW::setUser(glob, 6, chars(label));
-    glob.getObjInt(2)->setInt(10);
-    RW::setUser(glob, 10, value.clone());
+    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.type2 = rec::code::addrcat::OTHER;
+    RW::setUser(glob, SU::OTHER_CATEGORY, chars(label));
+    glob.getObjInt(SS::ADDRESS_TYPE)->setInt(rec::code::addr2type::OTHER);
+    RW::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -144,15 +150,15 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
         if (!group) return;
         stamp(rw, *group);
         group->type2 = 2;
-        RW::setUser(*group, 1, chars("Person alias group"));
-        RW::setUser(*group, 2, chars("Person alias group from gedcom"));
+        RW::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
+        RW::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
         st.alias = group;
         Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
         if (priv) {
             stamp(rw, *priv);
             priv->fwdiid = group->iid;
             addRef(*group, priv->iid);
-            st.person.getObjIds(15)->add(priv->iid);
+            st.person.getObjIds(PS::PRIVATE_GROUPS)->add(priv->iid);
             addRef(*priv, st.person.iid);
             linkedEvent(rw, st.person, *priv);
             linkedEvent(rw, *priv, *group);
@@ -180,7 +186,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
         if (BP::equals(notes.get(from), String(headings[k]))) kind = k;
     if (kind < 0) return false;
     std::vector<Ref<PA>> group;
-    if (Ref<BB> ids = person.peekIds(kind == 1 ? 8 : kind == 2 ? 9 : 10))
+    if (Ref<BB> ids = person.peekIds(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> r = rw.persons->get(ids->get(i));
             if (!r) continue;
@@ -196,7 +202,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
     for (int i = from + 1; i < n; ++i) {
         CharArray l = notes.get(i);
         size_t at = next;
-        while (at < group.size() && !BP::equals(RW::getUser(*group[at], 1), l)) ++at;
+        while (at < group.size() && !BP::equals(RW::getUser(*group[at], rec::name::user::NAME), l)) ++at;
         if (at < group.size()) {
             found.push_back({group[at], {}});
             next = at + 1;
@@ -215,10 +221,8 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 // A value too long for one line goes on in CONC lines one level down (the export writes long
 // NAME, GIVN and SURN values so): they are joined to it before it is read.
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
-    for (;;) {
-        CharArray c = rw.getRequestedLevel(st.lines, level);
-        if (c.isNull()) break;
-        rw.getTag3A(c, st.tag);
+    CharArray c;
+    while (rw.nextTagLine(st.lines, level, c, st.tag)) {
         if (!RW::counted(st.tag, "CONC")) {
             rw.backtrackLevel();
             break;
@@ -238,10 +242,8 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
     int start = rw.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
     st.name = rw.qy->extractNAME(value, start, &person);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         const CharArray& t = st.tag;
         PA& noteHolder = st.name ? *st.name : person;
@@ -329,8 +331,8 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
     st.person.getObjIds(kind.slot)->add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) RW::setUser(*rec, 1, rw.copyField(line, p));
-    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, 1);
+    if (kind.conc || value) RW::setUser(*rec, rec::attribute::user::TEXT, rw.copyField(line, p));
+    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
 }
@@ -406,27 +408,23 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resiwww.removeAll();
     rw.resinotes.removeAll();
     if (value) rw.resiad.add(rw.copyField(line, p));
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
         bool hv = hasValue(l2, q);
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) {
-            if (hv) RW::setUser(*priv, 3, rw.copyField(l2, q));
+            if (hv) RW::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.copyField(l2, q));
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
-                RW::setUser(*glob, 7, rw.copyField(l2, q));
+                RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
                 glob->type2 = 1;
             }
-            for (;;) {
-                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-                if (l3.isNull()) break;
-                rw.getTag3A(l3, st.tag);
+            CharArray l3;
+            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 if (RW::counted(t, "FORM")) {
-                    if (hasValue(l3, r)) RW::setUser(*glob, 11, rw.copyField(l3, r));
+                    if (hasValue(l3, r)) RW::setUser(*glob, SU::GEDCOM_FORM, rw.copyField(l3, r));
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
                 } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
@@ -434,8 +432,8 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 } else if (RW::counted(t, "CONC")) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
-                        rw.bz.append(RW::getUser(*glob, 7)).append(l3, r);
-                        RW::setUser(*glob, 7, rw.bz.getChars());
+                        rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
+                        RW::setUser(*glob, SU::GEDCOM_PLAC, rw.bz.getChars());
                     }
                 } else {
                     rw.bz.reset();
@@ -445,7 +443,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 }
             }
         } else if (RW::counted(t, "CAUS")) {
-            if (hv) RW::setUser(*priv, 4, rw.copyField(l2, q));
+            if (hv) RW::setUser(*priv, rec::privateaddress::user::CAUSE, rw.copyField(l2, q));
         } else if (RW::counted(t, "AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (RW::counted(t, "AGNC")) {
@@ -492,7 +490,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     bool any = rw.resiad.size() > 0;
     for (BP* l : contact) any = any || l->size() > 0;
     if (any) {
-        Ref<BP> addr = glob->getObjLines(0);
+        Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
         addr->append(rw.resiad);
         rw.resiad.removeAll();
         for (BP* l : contact) {
@@ -503,7 +501,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         }
         glob->type2 = 0;
     }
-    glob->setObj(3, struc);
+    glob->setObj(SS::STRUCTURED_ADDRESS, struc);
     if (!glob->notes) glob->notes = make<BP>();
     glob->notes->append(rw.resinotes);
     rw.resinotes.removeAll();
@@ -524,7 +522,7 @@ int pedigree(const CharArray& upper) {
 }
 
 Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
-    Ref<BB> children = couple.getObjIds(4);
+    Ref<BB> children = couple.getObjIds(ES::CHILDREN);
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = rw.persons->get(children->get(i));
         if (!f || !f->refby || f->refby->size() == 0) continue;
@@ -547,17 +545,15 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         f->type4 = 0;
         f->type5 = 0;
         stamp(rw, *f);
-        couple->getObjIds(4)->add(f->iid);
+        couple->getObjIds(ES::CHILDREN)->add(f->iid);
         f->fwdiid = couple->iid;
         addRef(*f, person.iid);
-        person.getObjIds(16)->add(f->iid);
+        person.getObjIds(PS::PARENTAGES)->add(f->iid);
         linkedEvent(rw, person, *f);
         linkedEvent(rw, *f, *couple);
     }
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         const CharArray& t = st.tag;
         if (RW::counted(t, "PEDI")) {
@@ -565,10 +561,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
                 int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
                 if (k > 0) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
-            for (;;) {
-                CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-                if (l3.isNull()) break;
-                rw.getTag3A(l3, st.tag);
+            CharArray l3;
+            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 bool husb = RW::counted(t, "_HUSB");
                 if (husb || RW::counted(t, "_WIFE")) {
@@ -603,10 +597,8 @@ bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     rw.couplelist.add(couple->iid);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
@@ -614,10 +606,8 @@ bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
 }
 
 void readAssociation(RW& rw, Indi& st) {
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
         else if (RW::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
@@ -629,10 +619,8 @@ void readAssociation(RW& rw, Indi& st) {
 
 void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
     rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
         if (RW::counted(st.tag, "SUBM")) {
             if (!hasValue(l2, p)) continue;
@@ -652,10 +640,8 @@ void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
 
 void readQuality(RW& rw, Indi& st, const CharArray& line) {
     int8_t q = rw.quayCode(line, rw.aftertagpos, "INDI.QUAY");
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
@@ -679,19 +665,15 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     Ref<PA> file;
     if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
     Ref<PA> link;
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (!RW::counted(st.tag, "QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
         int8_t q = rw.quayCode(l2, rw.aftertagpos, "INDI.MMED.QUAY");
-        for (;;) {
-            CharArray l3 = rw.getRequestedLevel(st.lines, 3);
-            if (l3.isNull()) break;
-            rw.getTag3A(l3, st.tag);
+        CharArray l3;
+        while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
             if (RW::counted(st.tag, "SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
@@ -724,7 +706,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     if (link) {
         Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
-            glob->getObjIds(8)->add(file->iid);
+            glob->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
             addRef(*file, glob->iid);
             if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
         }
@@ -741,10 +723,8 @@ void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
 void readReference(RW& rw, Indi& st, const CharArray& line) {
     RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
-    for (;;) {
-        CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-        if (l2.isNull()) break;
-        rw.getTag3A(l2, st.tag);
+    CharArray l2;
+    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
             if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
@@ -762,7 +742,7 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
     CharArray key(value.length() + 1);
     key[0] = static_cast<char16_t>(value.length());
     CharArray::copy(value, 0, key, 1, value.length());
-    st.person.getObjIds(19)->add(rw.translateId(key));
+    st.person.getObjIds(PS::RESERVED)->add(rw.translateId(key));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -800,7 +780,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     } else if (is({"_STAT"})) {
         rw.noteValue(person, "INDI._STAT: ", line);
     } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
-        return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});
+        return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});
     } else if (is({"_MDC", "_MDCL"})) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
@@ -834,28 +814,33 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case -1: return readOtherTag(rw, st, line);
         case 0: return readName(rw, st, line);
         case 1: readSex(rw, st, line); return NEXT;
-        case 34: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // CAST
+        case 34:
+            return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
         case 35: {                                                                // DSCR
             int p = rw.aftertagpos;
             Ref<PA> med = rw.getMedical(person);
             if (!med) return END;
             if (hasValue(line, p)) {
-                CharArray old = RW::getUser(*med, 6);
+                CharArray old = RW::getUser(*med, rec::medical::user::DESCRIPTION);
                 rw.bz.reset();
                 rw.bz.append(old);
                 if (old.length() > 0) rw.bz.append(". ");
                 rw.bz.append(line, p);
-                RW::setUser(*med, 6, rw.bz.getChars());
+                RW::setUser(*med, rec::medical::user::DESCRIPTION, rw.bz.getChars());
             }
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
         }
-        case 36: return readCulture(rw, st, line, {PC::EDUCATION, 11, true});    // EDUC
+        case 36:
+            return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});  // EDUC
         case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
-        case 38: return readCulture(rw, st, line, {PC::NATIONALITY, 17, false}); // NATI
-        case 41: return readCulture(rw, st, line, {PC::OCCUPATION, 12, true});   // OCCU
+        case 38:
+            return readCulture(rw, st, line, {PC::NATIONALITY, PS::NATIONALITIES, false});  // NATI
+        case 41:
+            return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});  // OCCU
         case 42: rw.noteValue(person, "INDI.PROP: ", line); return NEXT;         // PROP
-        case 43: return readCulture(rw, st, line, {PC::RELIGION, 18, true});     // RELI
+        case 43:
+            return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // RELI
         case 44: return readResidence(rw, st, line);
         case 45: return readIdentity(rw, st, line, "SSN/SSI");
         case 46: readNoteAttribute(rw, st, line, "Detached INDI.TITL: ", true); return NEXT;
@@ -882,10 +867,8 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 75: {
             static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
             const char* path = paths[code - 72];
-            for (;;) {
-                CharArray l2 = rw.getRequestedLevel(st.lines, 2);
-                if (l2.isNull()) break;
-                rw.getTag3A(l2, st.tag);
+            CharArray l2;
+            while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
                 const CharArray& t = st.tag;
                 if (RW::counted(t, "STAT") || RW::counted(t, "DATE") || RW::counted(t, "TEMP") ||
                     RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
@@ -958,12 +941,12 @@ void titleEvents(RW& rw, PA& person) {
     for (int i = 0; i < rw.events.size(); ++i) {
         Ref<PA> ev = rw.persons->get(rw.events.get(i));
         if (!ev) continue;
-        CharArray title = RW::getUser(*ev, 1);
+        CharArray title = RW::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
         rw.bz.append(title);
         if (title.length() > 0) rw.bz.append(u' ');
         rw.bz.append(sur).append(u' ').append(fore);
-        RW::setUser(*ev, 1, rw.bz.getChars());
+        RW::setUser(*ev, rec::globalevent::user::EVENT_NAME, rw.bz.getChars());
     }
     rw.events.removeAll();
 }
@@ -978,12 +961,12 @@ void joinCouples(RW& rw, Indi& st) {
         int cid = rw.couplelist.get(i);
         Ref<PA> couple = rw.persons->get(cid);
         if (!couple) continue;
-        Ref<BB> mine = person.getObjIds(7);
+        Ref<BB> mine = person.getObjIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
-        Ref<QA> first = couple->getObjInt(1), second = couple->getObjInt(2);
+        Ref<QA> first = couple->getObjInt(ES::MALE_PARTNER), second = couple->getObjInt(ES::FEMALE_PARTNER);
         if (first->getInt() == person.iid || second->getInt() == person.iid) continue;
-        Ref<QA> wanted = person.type2 == 2 ? second : first;
-        Ref<QA> other = person.type2 == 2 ? first : second;
+        Ref<QA> wanted = person.type2 == rec::code::sex::FEMALE ? second : first;
+        Ref<QA> other = person.type2 == rec::code::sex::FEMALE ? first : second;
         if (wanted->getInt() == 0) {
             wanted->setInt(person.iid);
         } else if (other->getInt() == 0) {
@@ -1007,12 +990,12 @@ bool collectedAddress(RW& rw, Indi& st) {
     if (!any) return true;
     Ref<PA> priv, glob;
     if (!addressPair(rw, st.person, priv, glob)) return false;
-    Ref<BP> addr = glob->getObjLines(0);
+    Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
     for (BP* l : lists) {
         addr->appendNoCopy(*l);
         l->removeAll();
     }
-    glob->setObj(3, rw.recstrad.clone());
+    glob->setObj(SS::STRUCTURED_ADDRESS, rw.recstrad.clone());
     if (!glob->notes) glob->notes = make<BP>();
     glob->notes->appendNoCopy(rw.recnotes);
     rw.recnotes.removeAll();
@@ -1020,7 +1003,7 @@ bool collectedAddress(RW& rw, Indi& st) {
 }
 
 void sortParentages(RW& rw, PA& person) {
-    Ref<BB> list = person.peekIds(16);
+    Ref<BB> list = person.peekIds(PS::PARENTAGES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());
@@ -1030,7 +1013,7 @@ void sortParentages(RW& rw, PA& person) {
         Ref<PA> f = rw.persons->get(id);
         if (f && f->refby && f->refby->size() > 0) {
             Ref<PA> child = rw.persons->get(f->refby->get(0));
-            Ref<QA> birth = child ? child->peekInt(0) : nullptr;
+            Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
         }
         keys[id] = key;
@@ -1039,7 +1022,7 @@ void sortParentages(RW& rw, PA& person) {
 }
 
 void sortCouples(RW& rw, PA& person) {
-    Ref<BB> list = person.peekIds(7);
+    Ref<BB> list = person.peekIds(PS::COUPLES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());
@@ -1060,7 +1043,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;
-        setUser(*person, 0, persons->getStamp());
+        setUser(*person, rec::STAMP, persons->getStamp());
         addPrevId(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);
@@ -1079,10 +1062,8 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     recnotes.removeAll();
     qy->startOfTag();
 
-    for (;;) {
-        CharArray line = getRequestedLevel(lines, 1);
-        if (line.isNull()) break;
-        getTag3A(line, tagbuf);
+    CharArray line;
+    while (nextTagLine(lines, 1, line, tagbuf)) {
         if (!dispatch(*this, st, line, indiTagCode(tagbuf))) return;
     }
 

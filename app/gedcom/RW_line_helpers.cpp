@@ -66,6 +66,20 @@ CharArray RW::getRequestedLevel(BP& lines, int level) {
     return nullptr;
 }
 
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    tag = getTag(line);
+    return true;
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    getTag3A(line, tag);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // tags, cross-references, pointers
 
@@ -231,7 +245,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;
-        setUser(*r, 0, persons->getStamp());
+        setUser(*r, rec::STAMP, persons->getStamp());
         addPrevId(*r, countedText(xref), 0);
         return r;
     }
@@ -368,23 +382,21 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     if (!rec) return;
     int L = currlevel + 1;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, L)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, L, line, tbuf)) {
         int pos = aftertagpos;
         if (counted(tbuf, "DATE")) {
             ru.convertChanDate(line, pos, rec);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, L + 1)).isNull()) {
-                getTag3A(l2, tbuf);
+            while (nextTagLine(lines, L + 1, l2, tbuf)) {
                 if (counted(tbuf, "TIME")) {
                     if (aftertagpos >= l2.length()) continue;
                     std::u16string v(l2.data() + aftertagpos, l2.data() + l2.length());
                     if (v.size() == 7) v.insert(v.begin(), u'0');
                     v.resize(8, u' ');
                     bz.reset();
-                    bz.append(getUser(*rec, 0));
+                    bz.append(getUser(*rec, rec::STAMP));
                     bz.append(v[0]).append(v[1]).append(v[3]).append(v[4]).append(v[6]).append(v[7]);
-                    setUser(*rec, 0, bz.getChars());
+                    setUser(*rec, rec::STAMP, bz.getChars());
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED CHAN.DATE TAG: ").append3(tbuf);
@@ -404,20 +416,20 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
 }
 
 Ref<PA> RW::getMedical(PA& person) {
-    Ref<PA> m = persons->get(person.peekInt(3));
+    Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
     if (!m) return nullptr;
-    person.setObj(3, make<QA>(m->iid));
+    person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
     m->refby->add(person.iid);
-    setUser(person, 0, persons->getStamp());
+    setUser(person, rec::STAMP, persons->getStamp());
     return m;
 }
 
 void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 2, line, t)) {
         bool hasValue = aftertagpos < line.length();
         if (t.str() == u"CONC") {
             if (!hasValue) continue;

@@ -12,6 +12,8 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace VU = rec::globalevidence::user;
+namespace YU = rec::computerfile::user;
 
 namespace {
 
@@ -34,8 +36,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
     Ref<BP> blob = make<BP>(10, 10);
     CharArray file, form, title, next, sshow, scbk;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"FORM") {
@@ -49,13 +51,13 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"TITL") {
             if (!hv) continue;
             title = copyField(line, aftertagpos);
-            setUser(r, 1, title);
+            setUser(r, VU::DESCRIPTION, title);
         } else if (s == u"FILE" || s == u"_FILE") {
             if (hv) file = copyField(line, aftertagpos);
         } else if (s == u"BLOB") {
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONT")
                     blob->add(copyField(sl, aftertagpos));
                 else
@@ -81,11 +83,11 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, String("PHOTO"))) {
-                r.type3 = 14;
-                r.type2 = 2;
+                r.type3 = rec::code::evidmedium::PHOTOGRAPH;
+                r.type2 = rec::code::evidsource::DOCUMENTATION;
             } else {
-                r.type3 = 18;
-                setUser(r, 5, v);
+                r.type3 = rec::code::evidmedium::OTHER;
+                setUser(r, VU::OTHER_MEDIUM, v);
             }
         } else if (s == u"_PRIM") {
             noteValue(r, "SOUR._PRIM: ", line);
@@ -101,8 +103,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
                 sshow = bz.getChars();
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"_STIME") {
                     if (!hasValue(*this, sl)) continue;
                     bz.reset();
@@ -118,8 +120,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"REFN") {
             addPrevId(r, copyField(line, aftertagpos), 9);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
@@ -159,9 +161,9 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         return;
     }
     if (!title.isNull()) {
-        setUser(r, 1, title);
+        setUser(r, VU::DESCRIPTION, title);
     } else if (!file.isNull()) {
-        setUser(r, 1, file);
+        setUser(r, VU::DESCRIPTION, file);
         filesnot.add(file);
     }
     r.notes->add(String("This file was not included in the Gedcom file:"));
@@ -178,8 +180,8 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     PA& r = *rec;
     CharArray name, aka, loca, part;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
             if (s == u"NAME") name = copyField(line, aftertagpos);
@@ -189,8 +191,8 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
                                              : "UNRECOGNISED MMED.AKA TAG: ";
             bool form = s == u"FORM";
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (form && t2.str() == u"SPEC") continue;
                 recordReport(msg, t2, r, sl, r.notes.get());
             }
@@ -217,11 +219,11 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!name.isNull()) bz.append(name);
     if (!name.isNull() && !aka.isNull()) bz.blank();
     if (!aka.isNull()) bz.append(u'(').append(aka).append(u')');
-    setUser(r, 3, bz.getChars());
+    setUser(r, YU::DESCRIPTION, bz.getChars());
     bz.reset();
     if (!loca.isNull()) bz.append(loca);
     if (!part.isNull()) bz.append(part);
-    setUser(r, 2, bz.getChars());
+    setUser(r, YU::ORIGINAL_NAME, bz.getChars());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,19 +433,19 @@ void RW::writeMediaFiles() {
             }
             Ref<PA> f = create(COMPUTERFILE);
             if (!f) continue;
-            setUser(*f, 0, persons->getStamp());
+            setUser(*f, rec::STAMP, persons->getStamp());
             Ref<PA> ev = persons->get(PA::parseInt(h.id));
             if (ev && ev->type == GLOBALEVIDENCE) {
-                ev->getObjIds(8)->add(f->iid);
+                ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
                 f->refby->add(ev->iid);
                 linked(*ev, *f);
             }
             bz.reset();
             bz.append("TEMP/").append(fileName);
             CharArray temp = bz.getChars();
-            setUser(*f, 1, temp);
-            setUser(*f, 2, h.file);
-            setUser(*f, 3, h.title);
+            setUser(*f, YU::FILE_NAME, temp);
+            setUser(*f, YU::ORIGINAL_NAME, h.file);
+            setUser(*f, YU::DESCRIPTION, h.title);
             f->type3 = 1;
             fnold.add(h.file.isNull() ? zerochar : h.file);
             fnnew.add(temp);

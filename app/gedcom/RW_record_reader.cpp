@@ -350,13 +350,13 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
     HeadCtx c{*this, *persons->gedhead, pf ? &pf->fileNotes() : nullptr};
     BP& fnotes = c.notes ? *c.notes : scratch;
     CharArray l1;
-    while (!(l1 = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(l1);
+    String t;
+    while (nextTagLine(lines, 1, l1, t)) {
         if (t.str() == u"SOUR") {
             labelled(c, "Approved System Id: ", l1);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (is(t2, {"VERS", "VER"})) {
                     labelled(c, "Version Number: ", l2);
                 } else if (t2.str() == u"NAME") {
@@ -364,13 +364,13 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
                 } else if (t2.str() == u"CORP") {
                     labelled(c, "Name of Business: ", l2);
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() == u"ADDR") {
                             labelled(c, "Business Address: ", l3);
                             CharArray l4;
-                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
-                                String t4 = getTag(l4);
+                            String t4;
+                            while (nextTagLine(lines, 4, l4, t4)) {
                                 if (t4.str() == u"CONC") {
                                     concHead(c, l4);
                                 } else if (t4.str() == u"CONT") {
@@ -400,15 +400,15 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
                 } else if (t2.str() == u"DATA") {
                     labelled(c, "Source: ", l2);
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() == u"DATE") {
                             labelled(c, "Source Date: ", l3);
                         } else if (t3.str() == u"COPR") {
                             labelled(c, "Source Copyright: ", l3);
                             CharArray l4;
-                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
-                                String t4 = getTag(l4);
+                            String t4;
+                            while (nextTagLine(lines, 4, l4, t4)) {
                                 if (t4.str() == u"CONC") {
                                     concHead(c, l4);
                                 } else if (t4.str() == u"CONT") {
@@ -430,8 +430,8 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
         } else if (t.str() == u"DATE") {
             labelled(c, "Transmission Date: ", l1);
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (t2.str() == u"TIME")
                     labelled(c, "Transmission Time: ", l2);
                 else
@@ -448,8 +448,8 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
         } else if (t.str() == u"GEDC") {
             CharArray version = zerochar, form = zerochar;
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (t2.str() == u"VERS") {
                     if (hasValue(*this, l2)) {
                         version = copyField(l2, aftertagpos);
@@ -476,8 +476,8 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
                 labelled(c, "Charset: ", l1);
             }
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (t2.str() == u"VERS") {
                     if (hasValue(*this, l2)) {
                         version = copyField(l2, aftertagpos);
@@ -496,8 +496,8 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
             labelled(c, "Language: ", l1);
         } else if (t.str() == u"PLAC") {
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (t2.str() == u"FORM")
                     labelled(c, "Default Place Hierachy: ", l2);
                 else
@@ -509,8 +509,8 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
                 labelled(c, "Notes: ", l1);
             }
             CharArray l2;
-            while (!(l2 = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(l2);
+            String t2;
+            while (nextTagLine(lines, 2, l2, t2)) {
                 if (t2.str() == u"CONC") {
                     if (hasValue(*this, l2)) {
                         fnotes.conc(l2, aftertagpos, 0);

@@ -100,6 +100,12 @@ public:
     /// the cursor left on it, at a shallower line or at the end. A line without a valid level is
     /// reported in the load report and skipped, so one bad line never ends a record.
     CharArray getRequestedLevel(BP& lines, int level);
+    /// The walk over the lines under a tag: the next line of exactly `level` (getRequestedLevel)
+    /// into `line` and its tag (getTag) into `tag`; false, with `line` null and `tag` left as it
+    /// was, when the lines of that level have ended. Used as `while (nextTagLine(lines, 2, sl, t2)) { ... }`.
+    bool nextTagLine(BP& lines, int level, CharArray& line, String& tag);
+    /// The same with the counted tag of getTag3A into `tag`.
+    bool nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag);
     /// Steps the cursor back one line (not below 0).
     void backtrackLevel() { if (curr > 0) --curr; }
     /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and

@@ -5,6 +5,9 @@
 namespace stirpola {
 
 using namespace vexomir;
+namespace VS = rec::globalevidence::slot;
+namespace VU = rec::globalevidence::user;
+namespace VD = rec::globalevidence::details;
 
 namespace {
 
@@ -22,8 +25,8 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
     if (s == u"REFN") {
         rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), 9);
         CharArray sl;
-        while (!(sl = rw.getRequestedLevel(lines, 2)).isNull()) {
-            String t2 = rw.getTag(sl);
+        String t2;
+        while (rw.nextTagLine(lines, 2, sl, t2)) {
             if (t2.str() == u"TYPE")
                 rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
             else
@@ -68,7 +71,7 @@ namespace {
 
 // Document-details line k of a global evidence record, padded to its sixteen lines first.
 BP& documentLines(PA& ev) {
-    Ref<BP> d = ev.getObjLines(11);
+    Ref<BP> d = ev.getObjLines(VS::DETAILS);
     d->setMinimumElements(16);
     return *d;
 }
@@ -81,8 +84,8 @@ void RW::setDocumentLine(PA& ev, int k, const CharArray& line) {
 
 bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (is(t, {u"CONC", u"CONT"})) {
             if (!hv) continue;
@@ -93,7 +96,7 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
             bz.append(sl, aftertagpos);
             CharArray joined = bz.getChars();
             d.set(k, joined);
-            if (alsoTitle) setUser(ev, 1, joined);
+            if (alsoTitle) setUser(ev, VU::DESCRIPTION, joined);
         } else if (!alsoTitle && t.str() == u"ABBR") {
             if (!hv) continue;
             BP& d = documentLines(ev);
@@ -113,8 +116,8 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
     const std::u16string& s1 = t1.str();
     bool cens = s1 == u"CENS", orig = s1 == u"ORIG";
     CharArray sl;
-    while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-        String t = getTag(sl);
+    String t;
+    while (nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (cens && is(t, {u"DATE", u"LINE", u"DWEL", u"FAMN"})) {
             if (!hv) continue;
@@ -129,8 +132,8 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
         } else if ((cens || orig) && isNoteTag(t)) {
             if (hv) evidbp.add(sl, aftertagpos);
             CharArray l3;
-            while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                String t3 = getTag(l3);
+            String t3;
+            while (nextTagLine(lines, 3, l3, t3)) {
                 if (is(t3, {u"CONC", u"CONT"}))
                     lineJoin(evidbp, t3, l3);
                 else
@@ -148,7 +151,7 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
         }
     }
     if (evidbp.size() > 0) {
-        Ref<BP> text = ev.getObjLines(12);
+        Ref<BP> text = ev.getObjLines(VS::TRANSCRIPTION);
         if (text->size() > 0) text->add(String(""));
         text->append(evidbp);
     }
@@ -162,30 +165,29 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     PA& r = *ev;
     evidname.removeAll();
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"DATA") {
-            Ref<BP> assess = r.getObjLines(13);
+            Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 bool hv2 = hasValue(*this, sl);
                 if (t2.str() == u"EVEN") {
                     if (hv2) assess->add(sl, aftertagpos);
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         bool hv3 = hasValue(*this, l3);
                         if (is(t3, {u"DATE", u"_DATE2"})) {
                             if (hv3) assess->add(l3, aftertagpos);
                         } else if (t3.str() == u"PLAC") {
                             if (hv3) assess->add(l3, aftertagpos);
                             CharArray l4;
-                            while (!(l4 = getRequestedLevel(lines, 4)).isNull()) {
-                                String t4 = getTag(l4);
+                            String t4;
+                            while (nextTagLine(lines, 4, l4, t4)) {
                                 if (t4.str() == u"CONC")
                                     lineJoin(*assess, t4, l4);
                                 else
@@ -209,19 +211,19 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"AUTH" || s == u"TITL") {
             bool title = s == u"TITL";
             if (hv) {
-                setDocumentLine(r, title ? 5 : 6, line);
-                if (title) setUser(r, 1, copyField(line, aftertagpos));
+                setDocumentLine(r, title ? VD::TITLE : VD::AUTHOR, line);
+                if (title) setUser(r, VU::DESCRIPTION, copyField(line, aftertagpos));
             }
-            fieldJoin(r, title ? 5 : 6, lines, title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ",
-                      title);
+            fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
+                      title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
         } else if (s == u"_SUBQ" || s == u"_BIBL") {
             if (hv) {
                 r.notes->add(t);
                 r.notes->add(line, aftertagpos);
             }
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (is(t2, {u"CONC", u"CONT"})) {
                     lineJoin(*r.notes, t2, sl);
                 } else {
@@ -232,25 +234,30 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 }
             }
         } else if (s == u"CALN" || s == u"ABBR") {
-            setUser(r, 3, copyField(line, aftertagpos));
+            setUser(r, VU::ARCHIVE_LOCATION, copyField(line, aftertagpos));
         } else if (s == u"MEDI" || s == u"_MEDI") {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (s == u"PUBL") {
             if (hv) r.notes->add(line, aftertagpos);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 bool hv2 = hasValue(*this, sl);
                 const std::u16string& s2 = t2.str();
-                int k = s2 == u"LCCN" ? 11 : s2 == u"EDTN" ? 7 : s2 == u"PUBL" ? 8 : s2 == u"DATE" ? 0
-                      : s2 == u"SERS" ? 14 : s2 == u"ISSU" ? 15 : -1;
+                int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
+                        : s2 == u"EDTN" ? VD::EDITION
+                        : s2 == u"PUBL" ? VD::PUBLISHER
+                        : s2 == u"DATE" ? VD::PUBLICATION_DATE
+                        : s2 == u"SERS" ? VD::VOLUME
+                        : s2 == u"ISSU" ? VD::ISSUE
+                                        : -1;
                 if (is(t2, {u"CONC", u"CONT"})) {
                     lineJoin(*r.notes, t2, sl);
                 } else if (s2 == u"TYPE") {
                     if (!hv2) continue;
                     bz.reset();
                     bz.append(u'/').append(sl, aftertagpos);
-                    documentLines(r).set(4, bz.getChars());
+                    documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
                 } else if (s2 == u"NAME") {
                     if (hv2) evidname.add(sl, aftertagpos);
                 } else if (k >= 0) {
@@ -260,9 +267,9 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 }
             }
         } else if (s == u"SERS" || s == u"VOL") {
-            if (hv) setDocumentLine(r, 14, line);
+            if (hv) setDocumentLine(r, VD::VOLUME, line);
         } else if (s == u"EDTN") {
-            if (hv) setDocumentLine(r, 7, line);
+            if (hv) setDocumentLine(r, VD::EDITION, line);
         } else if (is(t, {u"PERI", u"CPLR", u"REGI", u"INFT", u"DETA", u"FILN", u"TAXT", u"SHAU", u"SHTI", u"COND",
                           u"INDX", u"IMFI", u"TRFI", u"STAT", u"FIDE", u"LOCA", u"PLAC", u"_MASTER", u"_ITALIC",
                           u"_PAREN"})) {
@@ -276,16 +283,16 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             bool foot = s == u"FOOT";
             noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() != u"COMP") {
                     recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2, r, sl,
                                  r.notes.get());
                     continue;
                 }
                 CharArray l3;
-                while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                    String t3 = getTag(l3);
+                String t3;
+                while (nextTagLine(lines, 3, l3, t3)) {
                     if (t3.str() == u"CONT") {
                         if (!hasValue(*this, l3)) continue;
                         bz.reset();
@@ -303,7 +310,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             getId3(line, tagt);
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
-            r.getObjIds(8)->add(file->iid);
+            r.getObjIds(VS::FILES)->add(file->iid);
             file->refby->add(r.iid);
             linked(r, *file);
             sources.add(r.iid);
@@ -319,15 +326,15 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             archive->refby->add(r.iid);
             linked(r, *archive);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CALN") {
-                    setUser(r, 3, copyField(sl, aftertagpos));
+                    setUser(r, VU::ARCHIVE_LOCATION, copyField(sl, aftertagpos));
                     CharArray l3;
-                    while (!(l3 = getRequestedLevel(lines, 3)).isNull()) {
-                        String t3 = getTag(l3);
+                    String t3;
+                    while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() == u"MEDI")
-                            setUser(r, 4, copyField(l3, aftertagpos));
+                            setUser(r, VU::OTHER_SOURCE, copyField(l3, aftertagpos));
                         else
                             recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, r.notes.get());
                     }
@@ -343,16 +350,17 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, String("INTERVIEW"))) {
-                r.type2 = 3;
+                r.type2 = rec::code::evidsource::INTERVIEW;
             } else {
-                r.type2 = equals2(up, String("MANUSCRIPT")) ? 2 : 7;
-                setUser(r, 4, v);
+                r.type2 = equals2(up, String("MANUSCRIPT")) ? rec::code::evidsource::DOCUMENTATION
+                                                            : rec::code::evidsource::OTHER;
+                setUser(r, VU::OTHER_SOURCE, v);
             }
         } else if (s == u"_OTHER") {
             if (!hv) continue;
             bz.reset();
-            bz.append(getUser(r, 9)).blank().append(line, aftertagpos);
-            setUser(r, 9, bz.getChars());
+            bz.append(getUser(r, VU::SPECIFICS)).blank().append(line, aftertagpos);
+            setUser(r, VU::SPECIFICS, bz.getChars());
         } else if (s == u"OBJE") {
             readMultimediaStruc(line, lines, &r);
         } else if (isNoteTag(t)) {
@@ -378,7 +386,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!archive) return;
     PA& r = *archive;
     if (lines.size() <= 1) {
-        setUser(r, 1, String("Unidentified Archive").toCharArray());
+        setUser(r, rec::archive::user::NAME, String("Unidentified Archive").toCharArray());
         return;
     }
     recad.removeAll();
@@ -391,13 +399,12 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     struc.setMinimumElements(6);
     bool addressRead = false;
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"NAME") {
-            setUser(r, 1, copyField(line, aftertagpos));
+            setUser(r, rec::archive::user::NAME, copyField(line, aftertagpos));
         } else if (s == u"ADDR") {
             addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
         } else if (s == u"PHON") {
@@ -409,7 +416,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
             if (hv) recwww.add(line, aftertagpos);
         } else if (s == u"CNTC") {
-            if (hv) setUser(r, 4, copyField(line, aftertagpos));
+            if (hv) setUser(r, rec::archive::user::CONTACT, copyField(line, aftertagpos));
         } else if (isNoteTag(t)) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"CHAN") {
@@ -433,15 +440,15 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         recnotes.removeAll();
         return;
     }
-    setUser(*ga, 0, persons->getStamp());
+    setUser(*ga, rec::STAMP, persons->getStamp());
     r.fwdiid = ga->iid;
     ga->refby->add(r.iid);
-    ga->type4 = 2;
+    ga->type4 = rec::code::exclusive::EXCLUSIVE;
     linked(r, *ga);
-    Ref<BP> addr = ga->getObjLines(0);
+    Ref<BP> addr = ga->getObjLines(rec::globaladdress::slot::ADDRESS_LINES);
     addr->append(recad);
     recad.removeAll();
-    Ref<BP> s3 = ga->getObjLines(3);
+    Ref<BP> s3 = ga->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     s3->removeAll();
     s3->append(struc);
     for (BP* contact : {&recphon, &recemail, &recfax, &recwww}) {
@@ -474,8 +481,7 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (i < n) r.notes->add(l0, i);
     }
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        getTag3A(line, tbuf);
+    while (nextTagLine(lines, 1, line, tbuf)) {
         String t = String::fromChars(countedText(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
@@ -494,8 +500,8 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"REFN") {
             addPrevId(r, copyField(line, aftertagpos), 9);
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
@@ -504,8 +510,8 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
             r.notes->add(line, aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
             CharArray sl;
-            while (!(sl = getRequestedLevel(lines, 2)).isNull()) {
-                String t2 = getTag(sl);
+            String t2;
+            while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONC") {
                     if (hasValue(*this, sl)) r.notes->conc(sl, aftertagpos, MAXL);
                 } else if (t2.str() == u"CONT") {
@@ -530,10 +536,10 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         }
     }
     if (r.notes->size() == 0) {
-        setUser(r, 1, String("Gedcom NOTE record").toCharArray());
+        setUser(r, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
     } else {
         CharArray first = r.notes->get(0);
-        setUser(r, 1, first.length() < 100 ? first : first.copyOfRange(0, 100));
+        setUser(r, rec::notesrecord::user::TITLE, first.length() < 100 ? first : first.copyOfRange(0, 100));
     }
 }
 
@@ -546,8 +552,8 @@ void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArra
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
-    while (!(line = getRequestedLevel(lines, 1)).isNull()) {
-        String t = getTag(line);
+    String t;
+    while (nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"NAME" || t.str() == u"TEXT") {
             if (hasValue(*this, line)) table[id] = copyField(line, aftertagpos);
         } else {

@@ -174,7 +174,7 @@ bool RX::copyMedia(const String& source, const CharArray& tempName, CharArray& n
 }
 
 CharArray RX::exportMediaName(PA& file) {
-    CharArray name = line(file, 1);
+    CharArray name = line(file, rec::computerfile::user::FILE_NAME);
     if (!isTempFile(name)) return name;
     CharArray given = getExistingName(name);
     if (given.isNull()) {
@@ -193,8 +193,8 @@ CharArray RX::exportMediaName(PA& file) {
         bpnew_.add(fresh);
         given = fresh;
     }
-    while (file.user->size() < 2) file.user->add(PA::zerochar());
-    file.user->set(1, given);
+    while (file.user->size() <= rec::computerfile::user::FILE_NAME) file.user->add(PA::zerochar());
+    file.user->set(rec::computerfile::user::FILE_NAME, given);
     ++renamed_;
     persons_->sendPersonEvent(this, PJ::RECORD_CHANGED, &file);
     return given;

@@ -4,11 +4,29 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
 
 using namespace vexomir;
+namespace PS = rec::person::slot;
+namespace PU = rec::person::user;
+namespace ES = rec::couple::slot;
+namespace GU = rec::forename::user;
+namespace HU = rec::surname::user;
+namespace IU = rec::title::user;
+namespace SU = rec::globaladdress::user;
+namespace TU = rec::globalevent::user;
+namespace VS = rec::globalevidence::slot;
+namespace VD = rec::globalevidence::details;
+namespace VU = rec::globalevidence::user;
+namespace XU = rec::archive::user;
+namespace YU = rec::computerfile::user;
+namespace MU = rec::medical::user;
+
+// An archive has no slot of this number, so its assessment always reads as empty.
+constexpr int ARCHIVE_ASSESSMENT = rec::archive::slot::COUNT;
 
 namespace {
 
@@ -150,7 +168,7 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
         QY::fullStop(back);
     }
     bool readsBack = back == t && inBrackets == group2 && !QY::isUnknown(w);
-    U16 prefix = u16(h.user && h.user->size() > 2 ? h.user->get(2) : CharArray());
+    U16 prefix = u16(h.user && h.user->size() > HU::PREFIX ? h.user->get(HU::PREFIX) : CharArray());
     bool nameValue = !holds(t, SURNAME_BREAKS, true) && !holds(prefix, SURNAME_BREAKS, false);
     if (nameValue && readsBack && parenthesised == notInUse) {
         if (QY::isOr(back) || QY::isSurnameParticle(back) || QY::isNamePrefix(back) || QY::isNameSuffix(back))
@@ -174,13 +192,13 @@ void RX::writeGEDIndividual(PA& p) {
     lit("0 ").xref(u'I', p.iid).lit(" INDI").writeLine();
 
     std::vector<Ref<PA>> prefixTitles, postfixTitles, forenames, surnames;
-    if (auto t = p.peekIds(10))
+    if (auto t = p.peekIds(PS::TITLES))
         for (int i = 0; i < t->size(); ++i)
             if (auto r = rec(t->get(i))) (r->type2 == 3 ? postfixTitles : prefixTitles).push_back(r);
-    if (auto f = p.peekIds(8))
+    if (auto f = p.peekIds(PS::FORENAMES))
         for (int i = 0; i < f->size(); ++i)
             if (auto r = rec(f->get(i))) forenames.push_back(r);
-    if (auto s = p.peekIds(9))
+    if (auto s = p.peekIds(PS::SURNAMES))
         for (int i = 0; i < s->size(); ++i)
             if (auto r = rec(s->get(i))) surnames.push_back(r);
 
@@ -190,10 +208,10 @@ void RX::writeGEDIndividual(PA& p) {
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn);
     // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
-    bool appellation = len(line(p, 1)) > 0;
+    bool appellation = len(line(p, PU::APPELLATION)) > 0;
     if (!plan.nicknames.empty()) {
         writeNamePieces("2 NICK ", plan.nicknames, false);
-        if (appellation) lit(" ").val(line(p, 1));
+        if (appellation) lit(" ").val(line(p, PU::APPELLATION));
         writeLine();
         appellation = false;
     }
@@ -213,7 +231,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
     writeNameNotes("2 NOTE Notes for Given Names", forenames);
-    if (appellation) lit("2 NICK ").val(line(p, 1)).writeLine();
+    if (appellation) lit("2 NICK ").val(line(p, PU::APPELLATION)).writeLine();
     writeNameCitations(surnames);
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
@@ -222,34 +240,36 @@ void RX::writeGEDIndividual(PA& p) {
     if (p.type2 == 1) lit("1 SEX M").writeLine();
     if (p.type2 == 2) lit("1 SEX F").writeLine();
 
-    writeBirthDeathBurial(p, 0, "BIRT", p.type3, 1, 4, 4, line(p, 4), PA::getBirthTypeList(), false);
-    writeBirthDeathBurial(p, 1, "DEAT", p.type4, 1, 6, 6, line(p, 5), PA::getDeathTypeList(), false);
-    writeBirthDeathBurial(p, 2, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6, line(p, 6), PA::getBurialTypeList(),
-                          true);
+    writeBirthDeathBurial(p, PS::BIRTH_EVENT, "BIRT", p.type3, 1, 4, 4, line(p, PU::OTHER_BIRTH_TYPE),
+                          PA::getBirthTypeList(), false);
+    writeBirthDeathBurial(p, PS::DEATH_EVENT, "DEAT", p.type4, 1, 6, 6, line(p, PU::OTHER_DEATH_TYPE),
+                          PA::getDeathTypeList(), false);
+    writeBirthDeathBurial(p, PS::BURIAL_EVENT, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6,
+                          line(p, PU::OTHER_BURIAL_TYPE), PA::getBurialTypeList(), true);
     writePersonEvents(p);
 
     writeMedical(p);
-    writeAttributes(p, 11, "1 EDUC ");
-    writeAttributes(p, 17, "1 NATI ");
+    writeAttributes(p, PS::EDUCATIONS, "1 EDUC ");
+    writeAttributes(p, PS::NATIONALITIES, "1 NATI ");
     int children = 0;
-    if (auto couples = p.peekIds(7)) {
+    if (auto couples = p.peekIds(PS::COUPLES)) {
         for (int i = 0; i < couples->size(); ++i) {
             Ref<PA> c = rec(couples->get(i));
             if (!c) continue;
-            if (auto kids = c->peekIds(4))
+            if (auto kids = c->peekIds(ES::CHILDREN))
                 for (int k = 0; k < kids->size(); ++k)
                     if (rec(kids->get(k))) ++children;
         }
     }
     if (children > 0) lit("1 NCHI ").num(children).writeLine();
-    if (size(p.peekIds(7)) > 0) lit("1 NMR ").num(size(p.peekIds(7))).writeLine();
-    writeAttributes(p, 12, "1 OCCU ");
-    writeAttributes(p, 18, "1 RELI ");
+    if (size(p.peekIds(PS::COUPLES)) > 0) lit("1 NMR ").num(size(p.peekIds(PS::COUPLES))).writeLine();
+    writeAttributes(p, PS::OCCUPATIONS, "1 OCCU ");
+    writeAttributes(p, PS::RELIGIONS, "1 RELI ");
     writeResidences(p);
     writeFamiliesAsChild(p);
     writeFamiliesAsSpouse(p);
     // Kept submitter ids name records of the imported file; this file has one submitter.
-    if (size(p.peekIds(19)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    if (size(p.peekIds(PS::RESERVED)) > 0) lit("1 SUBM @SUBM@").writeLine();
     writeAssociations(p);
     writeCitations(p, 1);
     writeNotes(&p, 1);
@@ -280,14 +300,14 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
     NamePlan plan;
     std::vector<Ref<PA>>& given = plan.givn;
     for (auto& g : forenames)
-        if (!QY::isUnknown(u16(line(*g, 1)))) given.push_back(g);
+        if (!QY::isUnknown(u16(line(*g, GU::NAME)))) given.push_back(g);
     size_t nick = given.size();
-    while (nick > 0 && nicknameFitsNickLine(*given[nick - 1], line(*given[nick - 1], 1))) --nick;
+    while (nick > 0 && nicknameFitsNickLine(*given[nick - 1], line(*given[nick - 1], GU::NAME))) --nick;
     plan.nicknames.assign(given.begin() + static_cast<std::ptrdiff_t>(nick), given.end());
     given.resize(nick);
     size_t k = 0;
-    while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], 1), k == 0)) ++k;
-    auto written = [&](size_t i) { return forenameWritten(*given[i], line(*given[i], 1)); };
+    while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], GU::NAME), k == 0)) ++k;
+    auto written = [&](size_t i) { return forenameWritten(*given[i], line(*given[i], GU::NAME)); };
     if (k > 0 && titleWord(written(0), true, true)) k = 0;
     while (k > 0 && titleWord(written(k - 1), false, false)) --k;
     plan.valueForenames.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
@@ -300,8 +320,8 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
     };
     for (auto& r : surnames) {
         PA& h = *r;
-        if (h.type2 == 5 || QY::isUnknown(u16(line(h, 1)))) continue;
-        SurnameWord how = surnameWord(h, line(h, 1));
+        if (h.type2 == 5 || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
+        SurnameWord how = surnameWord(h, line(h, HU::NAME));
         NameLine* last = &plan.lines.back();
         if (how == SurnameWord::SurnOnly) {
             last->surn.push_back(r);
@@ -323,27 +343,27 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
 void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
     lit("1 NAME");
     std::vector<Ref<PA>> infix, postfix;
-    if (auto t = p.peekIds(10)) {
+    if (auto t = p.peekIds(PS::TITLES)) {
         for (int i = 0; i < t->size(); ++i) {
             Ref<PA> r = rec(t->get(i));
             if (!r) continue;
             if (r->type2 == 2)
                 infix.push_back(r);
             else if (r->type2 == 3)
-                (readsAsTitle(line(*r, 1), false) ? postfix : nsfx).push_back(r);
-            else if (!readsAsTitle(line(*r, 1), true))
+                (readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
+            else if (!readsAsTitle(line(*r, IU::NAME), true))
                 npfx.push_back(r);
             else
-                lit(" ").val(line(*r, 1));
+                lit(" ").val(line(*r, IU::NAME));
         }
     }
-    for (auto& r : infix) lit(" ").val(line(*r, 1));
+    for (auto& r : infix) lit(" ").val(line(*r, IU::NAME));
     lit(" ");
     writeForenames(plan.valueForenames);
     lit(" /");
     writeSurnamesOnly(plan.lines.front().surnames);
     lit("/");
-    for (auto& r : postfix) lit(" ").val(line(*r, 1));
+    for (auto& r : postfix) lit(" ").val(line(*r, IU::NAME));
     CharArray married = PA::getSurnameNarrative(*persons_, &p, wbz_);
     if (len(married) > 0) lit(" ").val(married);
     writeLine();
@@ -379,7 +399,7 @@ void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
 void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
     bool any = false;
     for (auto& g : forenames) {
-        CharArray t = line(*g, 1);
+        CharArray t = line(*g, GU::NAME);
         if (len(t) == 0 || QY::isUnknown(u16(t))) continue;
         lit(any ? " " : "2 GIVN ");
         if (bracketed(*g, true)) lit("[").val(unwrap(t, u'[', u']')).lit("]");
@@ -392,7 +412,7 @@ void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
 void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end) {
     bool any = false;
     for (auto& r : titles) {
-        CharArray t = line(*r, 1);
+        CharArray t = line(*r, IU::NAME);
         if (len(t) == 0) continue;
         if (!any) lit(tag);
         else lit(" ");
@@ -406,7 +426,7 @@ void RX::appendForename(PA& g, bool first) {
     if (!first) lit(" ");
     if (g.type3 == 2) lit("(");
     if (g.type4 == 1) lit("\"");
-    CharArray t = line(g, 1);
+    CharArray t = line(g, GU::NAME);
     bool had = len(t) > 0;
     t = unwrap(t, u'"', u'"');
     t = unwrap(t, u'(', u')');
@@ -417,7 +437,7 @@ void RX::appendForename(PA& g, bool first) {
     if (bracketed(g, true)) lit("]");
     if (g.type4 == 1) lit("\"");
     if (g.type3 == 2) lit(")");
-    if (auto other = g.peekLines(1)) {
+    if (auto other = g.peekLines(rec::forename::slot::SPELLINGS)) {
         for (int i = 0; i < other->size(); ++i) {
             CharArray o = other->get(i);
             int n = len(o);
@@ -435,9 +455,9 @@ void RX::appendSurname(PA& h, bool first) {
     // The prefix goes before the parenthesis: the import reads words, and "(van Berg)" would come
     // back as a surname "(van" and a surname "Berg", while "van (Berg)" is the prefix van of the
     // surname Berg, not in use.
-    if (len(line(h, 2)) > 0) val(line(h, 2)).lit(" ");
+    if (len(line(h, HU::PREFIX)) > 0) val(line(h, HU::PREFIX)).lit(" ");
     if (h.type3 == 2) lit("(");
-    CharArray t = line(h, 1);
+    CharArray t = line(h, HU::NAME);
     bool had = len(t) > 0;
     t = strip(t, u'[', u']');
     t = strip(t, u'(', u')');
@@ -445,7 +465,7 @@ void RX::appendSurname(PA& h, bool first) {
     if (bracketed(h, false)) lit("[").val(t).lit("]");
     else val(t);
     if (h.type3 == 2) lit(")");
-    if (auto other = h.peekLines(1))
+    if (auto other = h.peekLines(rec::surname::slot::SPELLINGS))
         for (int i = 0; i < other->size(); ++i)
             if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
 }
@@ -460,7 +480,7 @@ void RX::writeNameNotes(const char* header, const std::vector<Ref<PA>>& names) {
         if (noteCount(*r) == 0) continue;
         if (!started) lit(header).writeLine();
         started = true;
-        lit("3 CONT ").val(line(*r, 1)).writeLine();
+        lit("3 CONT ").val(line(*r, rec::name::user::NAME)).writeLine();
         for (int i = 0; i < r->notes->size(); ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
     }
 }
@@ -507,7 +527,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
     if (!global) return "EVEN";
-    CharArray t = line(*global, 5);
+    CharArray t = line(*global, TU::OTHER_EVENT_TYPE);
     if (len(t) == 0) return "EVEN";
     // Only a text that is exactly a tag becomes the tag: any other text would make an invalid line.
     for (int i = 0; i < n; ++i) {
@@ -522,10 +542,10 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
     CharArray text;
     if (e.type2 >= 1 && e.type2 <= 16) {
         src = &e;
-        text = line(e, 2);
+        text = line(e, rec::privateevent::user::OTHER_EVENT_TYPE);
     } else if (global && global->type2 >= 1 && global->type2 <= 16) {
         src = global;
-        text = line(*global, 5);
+        text = line(*global, TU::OTHER_EVENT_TYPE);
     }
     if (!src) return;
     if (src->type2 == 16) {
@@ -540,9 +560,10 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
 }
 
 void RX::writePersonEvents(PA& p) {
-    auto events = p.peekIds(14);
+    auto events = p.peekIds(PS::PRIVATE_EVENTS);
     if (!events) return;
-    int skip[3] = {p.peekIntValue(0), p.peekIntValue(1), p.peekIntValue(2)};
+    int skip[3] = {p.peekIntValue(PS::BIRTH_EVENT), p.peekIntValue(PS::DEATH_EVENT),
+                   p.peekIntValue(PS::BURIAL_EVENT)};
     for (int i = 0; i < events->size(); ++i) {
         int id = events->get(i);
         if (id == skip[0] || id == skip[1] || id == skip[2]) continue;
@@ -559,20 +580,20 @@ void RX::writePersonEvents(PA& p) {
 }
 
 void RX::writeMedical(PA& p) {
-    Ref<PA> m = rec(p.peekIntValue(3));
+    Ref<PA> m = rec(p.peekIntValue(PS::MEDICAL));
     if (!m) return;
     static const char* const labels[] = {"Height ", "Weight ", "Hair ", "Eyes ", "Skin ", "Description "};
     bool dscr = false;
     bz_.reset();
     lit("1 DSCR ");
     bool any = false;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = MU::HEIGHT; k <= MU::DESCRIPTION; ++k) {
         CharArray t = line(*m, k);
         if (len(t) == 0) continue;
         if (any) lit(", ");
         // The import keeps a whole DSCR value as the description, so a description that stands
         // alone is written without its label, which would otherwise be read into it.
-        if (any || k < 6) lit(labels[k - 1]);
+        if (any || k < MU::DESCRIPTION) lit(labels[k - MU::HEIGHT]);
         val(t);
         any = true;
     }
@@ -586,7 +607,7 @@ void RX::writeMedical(PA& p) {
         if (!dscr) lit("1 DSCR").writeLine();
         dscr = true;
     };
-    if (auto terms = m->peekLines(1); terms && terms->size() > 0) {
+    if (auto terms = m->peekLines(rec::medical::slot::CONDITIONS); terms && terms->size() > 0) {
         header();
         lit("2 NOTE Medical Terms:").writeLine();
         for (int i = 0; i < terms->size(); ++i) lit("3 CONT ").val(terms->get(i)).writeLine();
@@ -610,10 +631,10 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
         Ref<PA> r = rec(ids->get(i));
         if (!r) continue;
         bz_.reset();
-        lit(tag).val(line(*r, 1));
+        lit(tag).val(line(*r, rec::attribute::user::TEXT));
         // An attribute without a value and without anything below it would stand as a bare tag
         // line, which these attributes do not allow and which is read back as nothing.
-        keepBareLine_ = len(line(*r, 1)) == 0;
+        keepBareLine_ = len(line(*r, rec::attribute::user::TEXT)) == 0;
         writeAttributeDetail(*r, 2);
         keepBareLine_ = false;
         bz_.reset();
@@ -621,7 +642,7 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
 }
 
 void RX::writeResidences(PA& p) {
-    auto ids = p.peekIds(13);
+    auto ids = p.peekIds(PS::PRIVATE_ADDRESSES);
     if (!ids) return;
     for (int i = 0; i < ids->size(); ++i) {
         Ref<PA> n = rec(ids->get(i));
@@ -647,17 +668,19 @@ void RX::writeResidences(PA& p) {
 bool RX::writeIdentityNumber(PA& n) {
     Ref<PA> g = rec(n.fwdiid);
     if (!g || g->type2 != 11 || n.type3 > 0 || size(n.evidid) > 0 || hasNotesToWrite(n)) return false;
-    CharArray kind = line(*g, 6);
+    CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
-    if (!tag || size(g->peekLines(0)) > 0 || len(line(*g, 7)) > 0) return false;
-    CharArray number = line(*g, 10);
+    if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
+        len(line(*g, SU::GEDCOM_PLAC)) > 0)
+        return false;
+    CharArray number = line(*g, SU::OTHER_TYPE);
     if (len(number) == 0) return false;
     lit(tag).val(number).writeLine();
     return true;
 }
 
 void RX::writeFamiliesAsChild(PA& p) {
-    auto slot = p.peekIds(16);
+    auto slot = p.peekIds(PS::PARENTAGES);
     if (!slot || slot->size() == 0) return;
     BB ids(slot->size());
     for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
@@ -688,7 +711,7 @@ void RX::writeFamiliesAsChild(PA& p) {
 }
 
 void RX::writeFamiliesAsSpouse(PA& p) {
-    auto slot = p.peekIds(7);
+    auto slot = p.peekIds(PS::COUPLES);
     if (!slot || slot->size() == 0) return;
     BB ids(slot->size());
     for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
@@ -707,7 +730,7 @@ void RX::writeFamiliesAsSpouse(PA& p) {
 }
 
 void RX::writeAssociations(PA& p) {
-    auto groups = p.peekIds(15);
+    auto groups = p.peekIds(PS::PRIVATE_GROUPS);
     if (!groups) return;
     for (int i = 0; i < groups->size(); ++i) {
         Ref<PA> own = rec(groups->get(i));
@@ -725,7 +748,8 @@ void RX::writeAssociations(PA& p) {
             bz_.reset();
             lit("1 ASSO ").xref(person ? u'I' : u'F', ownerId).writeLine();
             lit("2 TYPE ").lit(person ? "INDI" : "FAM").writeLine();
-            CharArray name = line(*global, 1), purpose = line(*global, 2);
+            CharArray name = line(*global, rec::globalgroup::user::NAME),
+                      purpose = line(*global, rec::globalgroup::user::PURPOSE);
             lit("2 RELA ");
             if (len(name) > 0 || len(purpose) > 0)
                 val(name).lit(" ").val(purpose);
@@ -773,7 +797,7 @@ void RX::writeGEDCouple(PA& c) {
         lit("1 MARR");
         if (c.type2 >= 1 && c.type2 <= 6) {
             flushPending();
-            CharArray text = line(c, 2);
+            CharArray text = line(c, rec::couple::user::OTHER_COUPLE_TYPE);
             if (c.type2 == 6) {
                 if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
                     lit("2 TYPE ").val(text).writeLine();
@@ -785,7 +809,7 @@ void RX::writeGEDCouple(PA& c) {
         bz_.reset();
         married = true;
     }
-    if (auto events = c.peekIds(7)) {
+    if (auto events = c.peekIds(ES::PRIVATE_EVENTS)) {
         for (int i = 0; i < events->size(); ++i) {
             int id = events->get(i);
             if (id == c.fwdiid) continue;
@@ -800,11 +824,11 @@ void RX::writeGEDCouple(PA& c) {
             bz_.reset();
         }
     }
-    int husb = c.peekIntValue(1), wife = c.peekIntValue(2);
+    int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
     int children = 0;
-    if (auto slot = c.peekIds(4); slot && slot->size() > 0) {
+    if (auto slot = c.peekIds(ES::CHILDREN); slot && slot->size() > 0) {
         BB ids(slot->size());
         for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
         if (ids.size() > 1) {
@@ -829,7 +853,7 @@ void RX::writeGEDCouple(PA& c) {
         }
     }
     if (children > 0) lit("1 NCHI ").num(children).writeLine();
-    if (size(c.peekIds(9)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    if (size(c.peekIds(ES::SUBMITTERS)) > 0) lit("1 SUBM @SUBM@").writeLine();
     writeCitations(c, 1);
     writeNotes(&c, 1);
     writeRecordTrailer(&c);
@@ -867,18 +891,18 @@ void RX::writeTextLines(const char* first, const char* cont, const BP* lines, co
 void RX::writeGEDArchive(PA& x) {
     bz_.reset();
     lit("0 ").xref(u'R', x.iid).lit(" REPO").writeLine();
-    lit("1 NAME ").val(line(x, 1)).writeLine();
+    lit("1 NAME ").val(line(x, XU::NAME)).writeLine();
     if (Ref<PA> a = rec(x.fwdiid)) writeArchiveAddress(a.get(), 1);
     writeNotes(&x, 1);
     static const char* const labels[] = {"Description: ", "Owner        ", "Contact:     "};
     bool started = false;
-    for (int k = 2; k <= 4; ++k) {
+    for (int k = XU::DESCRIPTION; k <= XU::CONTACT; ++k) {
         CharArray t = line(x, k);
         if (len(t) == 0) continue;
-        lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - 2]).val(t).writeLine();
+        lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - XU::DESCRIPTION]).val(t).writeLine();
         started = true;
     }
-    Ref<BP> assessment = x.peekLines(3);
+    Ref<BP> assessment = x.peekLines(ARCHIVE_ASSESSMENT);
     if (size(assessment) > 0)
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Assessment: ");
     writeRecordTrailer(&x);
@@ -889,7 +913,7 @@ void RX::writeGEDArchive(PA& x) {
 void RX::writeGEDSource(PA& v) {
     bz_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
-    Ref<BP> details = v.peekLines(11);
+    Ref<BP> details = v.peekLines(VS::DETAILS);
     auto entry = [&](int k) -> CharArray {
         if (!details || k >= details->size()) return CharArray(0);
         CharArray c = details->get(k);
@@ -899,40 +923,40 @@ void RX::writeGEDSource(PA& v) {
         CharArray t = entry(k);
         if (t.length() > 0) lit(head).val(t).writeLine();
     };
-    put("1 AUTH ", 6);
-    put("1 TITL ", 5);
-    put("2 CONT ", 7);
-    if (len(line(v, 3)) > 0) lit("1 ABBR ").val(line(v, 3)).writeLine();
-    put("1 PUBL ", 8);
-    put("2 CONT Publisher's Catalogue No. ", 9);
-    put("2 CONT ISBN ", 10);
-    put("2 CONT Library of Congress No. ", 11);
-    put("2 CONT Other Catalogue No. ", 12);
-    put("2 CONT Copyright", 13);
-    put("2 CONT Volume No. ", 14);
-    put("2 CONT Issue No. ", 15);
-    Ref<BP> text = v.peekLines(12);
+    put("1 AUTH ", VD::AUTHOR);
+    put("1 TITL ", VD::TITLE);
+    put("2 CONT ", VD::EDITION);
+    if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
+    put("1 PUBL ", VD::PUBLISHER);
+    put("2 CONT Publisher's Catalogue No. ", VD::PUBLISHER_REF);
+    put("2 CONT ISBN ", VD::ISBN);
+    put("2 CONT Library of Congress No. ", VD::LOC_NUMBER);
+    put("2 CONT Other Catalogue No. ", VD::OTHER_CATALOGUE);
+    put("2 CONT Copyright", VD::RIGHTS);
+    put("2 CONT Volume No. ", VD::VOLUME);
+    put("2 CONT Issue No. ", VD::ISSUE);
+    Ref<BP> text = v.peekLines(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text.get(), "");
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
-    if (auto files = v.peekIds(8)) {
+    if (auto files = v.peekIds(VS::FILES)) {
         for (int i = 0; i < files->size(); ++i) {
             Ref<PA> f = rec(files->get(i));
-            if (!f || len(line(*f, 1)) == 0) continue;
+            if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
             bz_.reset();
             lit("1 OBJE").writeLine();
             lit("2 FORM ").val(PA::getFileType(f->type2)).writeLine();
-            lit("2 TITL ").val(line(*f, 3)).writeLine();
+            lit("2 TITL ").val(line(*f, YU::DESCRIPTION)).writeLine();
             CharArray name = exportMediaName(*f);
             lit("2 FILE ").val(name).writeLine();
-            if (len(line(*f, 2)) > 0) {
+            if (len(line(*f, YU::ORIGINAL_NAME)) > 0) {
                 lit("2 NOTE Original File Name:").writeLine();
-                lit("3 CONT ").val(line(*f, 2)).writeLine();
+                lit("3 CONT ").val(line(*f, YU::ORIGINAL_NAME)).writeLine();
             }
             writeNotes(f.get(), 2);
         }
     }
     writeNotes(&v, 1);
-    Ref<BP> assessment = v.peekLines(13);
+    Ref<BP> assessment = v.peekLines(VS::ASSESSMENT);
     if (size(assessment) > 0)
         writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Evidence Assessment: ");
     writeRecordTrailer(&v);

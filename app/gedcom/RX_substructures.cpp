@@ -43,7 +43,7 @@ void RX::writeEventDetail(PA& e, int level) {
 void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
-    CharArray cause = line(p, 3);
+    CharArray cause = line(p, rec::person::user::CAUSE_OF_DEATH);
     if (p.type4 != 0 && p.type4 != 6) {
         flushPending();
         num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
@@ -71,12 +71,12 @@ void RX::writeEventAddress(PA& r, int level) {
     if (!b) return;
     Ref<PA> c = rec(b->fwdiid);
     if (!c) return;
-    CharArray place = line(*c, 7);
+    CharArray place = line(*c, rec::globaladdress::user::GEDCOM_PLAC);
     if (len(place) > 0) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
     }
-    Ref<BP> lines = c->peekLines(0);
+    Ref<BP> lines = c->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines.get(), *c);
 }
 
@@ -84,12 +84,12 @@ void RX::writeEventAddress(PA& r, int level) {
 // part, in its structured list.
 bool RX::isIdentityAddress(PA& g) {
     if (g.type2 != 11) return false;
-    CharArray kind = line(g, 6);
+    CharArray kind = line(g, rec::globaladdress::user::OTHER_CATEGORY);
     return equals2(kind, "IDNO") || equals2(kind, "SSN/SSI");
 }
 
 bool RX::hasAddressParts(PA& g) {
-    Ref<BP> parts = g.peekLines(3);
+    Ref<BP> parts = g.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     if (!parts || isIdentityAddress(g)) return false;
     for (int i = 0; i < parts->size() && i < 6; ++i)
         if (len(parts->get(i)) > 0) return true;
@@ -112,8 +112,8 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
     }
     if (!parts) return;
     static const char* const tags[] = {" ADR1 ", " ADR2 ", " CITY ", " STAE ", " POST ", " CTRY "};
-    Ref<BP> list = g.peekLines(3);
-    for (int i = 0; i < list->size() && i < 6; ++i) {
+    Ref<BP> list = g.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    for (int i = 0; i < list->size() && i < rec::globaladdress::structured::COUNT; ++i) {
         CharArray v = list->get(i);
         if (len(v) == 0) continue;
         num(level + 1).lit(tags[i]).val(v).writeLine();
@@ -138,12 +138,12 @@ void RX::writeLines(int level, const char* tag, const BP& lines) {
 }
 
 void RX::writeAddressLines(PA& g, int level) {
-    Ref<BP> lines = g.peekLines(0);
+    Ref<BP> lines = g.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
     if (lines && lines->size() > 0) {
         writeAddress(level, lines.get(), g);
         return;
     }
-    CharArray place = line(g, 7);
+    CharArray place = line(g, rec::globaladdress::user::GEDCOM_PLAC);
     writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
 }
 
@@ -153,7 +153,7 @@ void RX::writeResiAddress(PA& n, int level) {
         writeAddressLines(*g, level);
         return;
     }
-    CharArray location = line(n, 1);
+    CharArray location = line(n, rec::privateaddress::user::LOCATION);
     if (len(location) == 0) return;
     BP& parts = parsePLAC(location);
     if (parts.size() > 0) writeLines(level, " ADDR ", parts);
@@ -170,7 +170,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     Ref<PA> global = rec(v.fwdiid, GLOBALEVIDENCE);
     if (!global) return;
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
-    CharArray ref = line(v, 1);
+    CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
     if (v.sdp && (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0)) {
         num(level + 1).lit(" DATA").writeLine();
@@ -179,7 +179,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
-    Ref<BP> assessment = v.peekLines(2);
+    Ref<BP> assessment = v.peekLines(rec::privateevidence::slot::RELEVANCE);
     if (assessment && assessment->size() > 0) {
         for (int i = 0; i < assessment->size(); ++i) {
             if (i == 0 && noteCount(v) == 0)
@@ -256,7 +256,7 @@ void RX::writeRecordTrailer(PA* r) {
         if (at < 0) at = r->previdtypes->index(4, 0);
         if (at >= 0 && at < r->previds->size()) lit("1 RIN ").val(r->previds->get(at)).writeLine();
     }
-    CharArray stamp = line(*r, 0);
+    CharArray stamp = line(*r, rec::STAMP);
     if (showCHAN() && len(stamp) >= 8) {
         lit("1 CHAN").writeLine();
         lit("2 DATE ").val(getDDMMMYYYY(stamp)).writeLine();

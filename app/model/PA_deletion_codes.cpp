@@ -9,7 +9,7 @@ namespace stirpola {
 namespace {
 
 void stampUser(PL& pl, PA& r) {
-    if (r.user && r.user->size() > 0) r.user->setNoCopy(0, pl.getStamp());
+    if (r.user && r.user->size() > rec::STAMP) r.user->setNoCopy(rec::STAMP, pl.getStamp());
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ int PA::getRDTypeToEAIndex(int layout) {
 }
 
 Ref<BP> PA::gBP(const BP& lines, char16_t letter, Ref<BP> target) {
-    if (!target) target = getObjLines(2);
+    if (!target) target = getObjLines(rec::task::slot::CATEGORIES);
     for (; currline < lines.size(); currline++) {
         const CharArray& l = lines.get(currline);
         if (l.lengthOrZero() < 2) continue;

@@ -9,7 +9,12 @@ namespace stirpola {
 
 namespace {
 
-constexpr int FORENAMES = 8, SURNAMES = 9, TITLES = 10;
+constexpr int FORENAMES = rec::person::slot::FORENAMES, SURNAMES = rec::person::slot::SURNAMES,
+              TITLES = rec::person::slot::TITLES;
+// Name records and attribute records keep their text in the same user line.
+constexpr int NAME_TEXT = rec::name::user::NAME;
+static_assert(NAME_TEXT == rec::attribute::user::TEXT);
+namespace ES = rec::couple::slot;
 
 BZ& sbz() {
     static BZ b(512);
@@ -42,12 +47,12 @@ bool knownAs(const PA& r) { return r.type4 == 1; }
 
 void forename(BZ& bz, const PA& r, bool quote) {
     if (quote) fit::ch(bz, u'"');
-    fit::chars(bz, userText(r, 1));
+    fit::chars(bz, userText(r, NAME_TEXT));
     if (quote) fit::ch(bz, u'"');
 }
 
 void initial(BZ& bz, const PA& r, char16_t emptyMark, bool quote) {
-    CharArray f = userText(r, 1);
+    CharArray f = userText(r, NAME_TEXT);
     if (quote) fit::ch(bz, u'"');
     fit::ch(bz, f.length() > 0 ? f[0] : emptyMark);
     if (quote) fit::ch(bz, u'"');
@@ -58,7 +63,7 @@ void upperChars(BZ& bz, const CharArray& a) {
 }
 
 void surname(BZ& bz, const PA& r, bool up) {
-    CharArray prefix = userText(r, 2);
+    CharArray prefix = userText(r, rec::surname::user::PREFIX);
     if (prefix.length() > 0) {
         if (up)
             upperChars(bz, prefix);
@@ -67,9 +72,9 @@ void surname(BZ& bz, const PA& r, bool up) {
         fit::ch(bz, u' ');
     }
     if (up)
-        upperChars(bz, userText(r, 1));
+        upperChars(bz, userText(r, NAME_TEXT));
     else
-        fit::chars(bz, userText(r, 1));
+        fit::chars(bz, userText(r, NAME_TEXT));
 }
 
 enum class Sel { InUse, NotInUse };
@@ -105,7 +110,7 @@ void titlesOf(PL& pl, PA* p, int8_t pos, int mask, BZ& bz, bool unsetAsPrefix) {
         if (!inUse(r) || !inGroup(r, mask)) return true;
         if (r.type2 != pos && !(unsetAsPrefix && pos == 1 && r.type2 == 0)) return true;
         if (bz.length() > 0) fit::ch(bz, u' ');
-        fit::chars(bz, userText(r, 1));
+        fit::chars(bz, userText(r, NAME_TEXT));
         return true;
     });
 }
@@ -176,7 +181,7 @@ CharArray PA::getKnownas(PL& pl, PA* p, int mask, BZ& bz) {
     walk(pl, p, FORENAMES, [&](PA& r) {
         if (!inGroup(r, mask) || !inUse(r) || !knownAs(r)) return true;
         if (bz.length() > 0) fit::ch(bz, u' ');
-        fit::chars(bz, userText(r, 1));
+        fit::chars(bz, userText(r, NAME_TEXT));
         return true;
     });
     return copyOf(bz);
@@ -187,7 +192,7 @@ void PA::getNameInitials2(PL& pl, PA* p, int mask, BZ& bz) {
     walk(pl, p, FORENAMES, [&](PA& r) {
         if (!inGroup(r, mask) || !inUse(r) || knownAs(r) || r.type2 == 2 || r.type2 == 4) return true;
         if (!wrote) {
-            fit::chars(bz, userText(r, 1));
+            fit::chars(bz, userText(r, NAME_TEXT));
             fit::ch(bz, u' ');
         } else {
             initial(bz, r, u'?', false);
@@ -333,26 +338,34 @@ CharArray cultureLine(PL& pl, PA* p, int slot, BZ& bz) {
     walk(pl, p, slot, [&](PA& r) {
         if (!inUse(r)) return true;
         if (bz.length() > 0) fit::ch(bz, u'-');
-        fit::chars(bz, userText(r, 1));
+        fit::chars(bz, userText(r, NAME_TEXT));
         return true;
     });
     return copyOf(bz);
 }
 }  // namespace
 
-CharArray PA::getNationality(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, 17, bz); }
-CharArray PA::getReligion(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, 18, bz); }
-CharArray PA::getEducation(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, 11, bz); }
-CharArray PA::getOccupation(PL& pl, PA* p, BZ& bz) { return cultureLine(pl, p, 12, bz); }
+CharArray PA::getNationality(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::NATIONALITIES, bz);
+}
+CharArray PA::getReligion(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::RELIGIONS, bz);
+}
+CharArray PA::getEducation(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::EDUCATIONS, bz);
+}
+CharArray PA::getOccupation(PL& pl, PA* p, BZ& bz) {
+    return cultureLine(pl, p, rec::person::slot::OCCUPATIONS, bz);
+}
 
 CharArray PA::getAddress(PL& pl, PA* r, BZ& bz) {
     bz.reset();
     if (!r || (r->type != PERSON && r->type != COUPLE)) return copyOf(bz);
-    walk(pl, r, r->type == PERSON ? 13 : 6, [&](PA& n) {
+    walk(pl, r, r->type == PERSON ? rec::person::slot::PRIVATE_ADDRESSES : ES::PRIVATE_ADDRESSES, [&](PA& n) {
         if (n.type3 != 1) return true;
         Ref<PA> s = pl.get(n.fwdiid);
         if (!s) return true;
-        Ref<BP> lines = s->peekLines(0);
+        Ref<BP> lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
         if (!lines || lines->size() == 0) return true;
         if (bz.length() > 0) fit::ch(bz, u'-');
         fit::chars(bz, lines->get(0));
@@ -365,7 +378,7 @@ void PA::getResiAddrLine(PL& pl, PA* n, BZ& bz) {
     if (!n) return;
     Ref<PA> s = pl.get(n->fwdiid);
     if (s) {
-        if (Ref<BP> lines = s->peekLines(0)) {
+        if (Ref<BP> lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) {
             for (int i = 0; i < lines->size(); i++) {
                 CharArray l = lines->get(i);
                 if (l.lengthOrZero() > 0) {
@@ -374,12 +387,15 @@ void PA::getResiAddrLine(PL& pl, PA* n, BZ& bz) {
                 }
             }
         }
-        if (s->user && s->user->size() >= 8 && s->user->get(7).lengthOrZero() > 0) {
-            fit::chars(bz, s->user->get(7), 0, 250);
+        if (s->user && s->user->size() > rec::globaladdress::user::GEDCOM_PLAC &&
+            s->user->get(rec::globaladdress::user::GEDCOM_PLAC).lengthOrZero() > 0) {
+            fit::chars(bz, s->user->get(rec::globaladdress::user::GEDCOM_PLAC), 0, 250);
             return;
         }
     }
-    if (n->user && n->user->size() > 1 && n->user->get(1).lengthOrZero() > 0) fit::chars(bz, n->user->get(1), 0, 250);
+    constexpr int LOCATION = rec::privateaddress::user::LOCATION;
+    if (n->user && n->user->size() > LOCATION && n->user->get(LOCATION).lengthOrZero() > 0)
+        fit::chars(bz, n->user->get(LOCATION), 0, 250);
 }
 
 // ---------------------------------------------------------------- couple surnames
@@ -389,7 +405,7 @@ namespace {
 // id names no record), else the second. Null when none.
 Ref<PA> namingPartner(PL& pl, const PA& c, bool& recorded) {
     recorded = false;
-    for (int k : {1, 2}) {
+    for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
         Ref<QA> h = c.peekInt(k);
         if (h && h->getInt() > 0) {
             recorded = true;
@@ -430,10 +446,11 @@ CharArray PA::getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz) {
         return copyOf(bz);
     }
     CharArray s[2] = {CharArray(0), CharArray(0)};
-    for (int k : {1, 2}) {
+    for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
         Ref<QA> h = c->peekInt(k);
         if (!h) continue;
-        if (Ref<PA> p = pl.get(h->getInt()); p && p->type == PERSON) s[k - 1] = getSurname(pl, p.get(), mask, bz);
+        if (Ref<PA> p = pl.get(h->getInt()); p && p->type == PERSON)
+            s[k - ES::MALE_PARTNER] = getSurname(pl, p.get(), mask, bz);
     }
     bz.reset();
     fit::chars(bz, s[0]);
@@ -445,11 +462,11 @@ CharArray PA::getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz) {
 CharArray PA::getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz) {
     bz.reset();
     if (!p) return copyOf(bz);
-    Ref<BB> couples = p->peekIds(7);
+    Ref<BB> couples = p->peekIds(rec::person::slot::COUPLES);
     if (!couples || couples->size() == 0) return copyOf(bz);
     Ref<PA> c = pl.get(couples->get0());
     if (!c) return copyOf(bz);
-    for (int k : {1, 2}) {
+    for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
         Ref<QA> h = c->peekInt(k);
         if (h && h->getInt() != p->iid) {
             if (Ref<PA> other = pl.get(h->getInt())) return getSurname(pl, other.get(), mask, bz);
@@ -462,7 +479,7 @@ CharArray PA::getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz) {
 CharArray PA::getParentCoupleSurname(PL& pl, PA* p, int mask, BZ& bz) {
     bz.reset();
     if (!p) return copyOf(bz);
-    Ref<BB> parentages = p->peekIds(16);
+    Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return copyOf(bz);
     Ref<PA> f = pl.get(parentages->get0());
     if (!f) return copyOf(bz);
@@ -473,7 +490,7 @@ CharArray PA::getParentCoupleSurname(PL& pl, PA* p, int mask, BZ& bz) {
 
 Ref<PA> PA::getBestParentCouple(PL& pl, PA* p, bool male, bool female) {
     if (!p || p->type != PERSON || (!male && !female)) return nullptr;
-    Ref<BB> parentages = p->peekIds(16);
+    Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return nullptr;
     for (int want : {1, 0}) {
         for (int i = 0; i < parentages->size(); i++) {

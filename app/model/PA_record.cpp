@@ -1,6 +1,7 @@
 // app/model/PA_record.cpp - record construction, per-type set-up, object slots and release.
 #include "app/model/PA_record.h"
 
+#include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
@@ -176,11 +177,21 @@ void PA::personInit() {
     previds = shareInside(parts, &parts->previds);
     previdtypes = shareInside(parts, &parts->previdtypes);
     switch (type) {
-        case u'F': type3 = type4 = type5 = 1; break;
-        case u'G': case u'H': case u'I': type3 = 1, type5 = 0; break;
-        case u'S': getObj(3); break;
+        case u'F':
+            type3 = rec::code::nameuse::YES, type4 = type5 = rec::code::parentage::NATURAL;
+            break;
+        case u'G':
+        case u'H':
+        case u'I':
+            type3 = rec::code::nameuse::YES, type5 = rec::code::namegroup::DEFAULT;
+            break;
+        case u'S':
+            getObj(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+            break;
         case u'V':
-            for (int k = 0; k <= 5; k++) getObj(k);
+            for (int k = rec::globalevidence::slot::PARENT_EVIDENCE;
+                 k <= rec::globalevidence::slot::TEMPLATE_TYPE; k++)
+                getObj(k);
             break;
         default: break;
     }
@@ -201,8 +212,8 @@ void PA::dispose() {
         if (*l) (*l)->removeAll();
     }
     if (type == u'B' && objects) {
-        if (auto c = peekLines(2)) c->removeAll();
-        if (auto s = peekIds(3)) s->removeAll();
+        if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
+        if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
     }
     notes = nullptr;
     taskid = noteid = evidid = refby = previdtypes = nullptr;
@@ -250,14 +261,31 @@ void PA::setObj(int k, Slot value) {
 
 int PA::groupSlot(char16_t t) {
     switch (t) {
-        case u'D': return 15;
-        case u'E': return 8;
-        case u'S': return 1;
-        case u'V': return 6;
-        case u'X': return 1;
-        case u'T': case u'Y': case u'a': return 0;
+        case u'D':
+            return rec::person::slot::PRIVATE_GROUPS;
+        case u'E':
+            return rec::couple::slot::PRIVATE_GROUPS;
+        case u'S':
+            return rec::globaladdress::slot::PRIVATE_GROUPS;
+        case u'V':
+            return rec::globalevidence::slot::PRIVATE_GROUPS;
+        case u'X':
+            return rec::archive::slot::PRIVATE_GROUPS;
+        case u'T':
+            return rec::globalevent::slot::PRIVATE_GROUPS;
+        case u'Y':
+            return rec::computerfile::slot::PRIVATE_GROUPS;
+        case u'a':
+            return rec::medical::slot::PRIVATE_GROUPS;
         default: break;
     }
+    // F parentage to O private event and Q private evidence keep them in slot 0.
+    static_assert(rec::parentage::slot::PRIVATE_GROUPS == 0 && rec::forename::slot::PRIVATE_GROUPS == 0 &&
+                  rec::surname::slot::PRIVATE_GROUPS == 0 && rec::title::slot::PRIVATE_GROUPS == 0 &&
+                  rec::culture::slot::PRIVATE_GROUPS == 0 && rec::career::slot::PRIVATE_GROUPS == 0 &&
+                  rec::privateaddress::slot::PRIVATE_GROUPS == 0 &&
+                  rec::privateevent::slot::PRIVATE_GROUPS == 0 &&
+                  rec::privateevidence::slot::PRIVATE_GROUPS == 0);
     if ((t >= u'F' && t <= u'O') || t == u'Q') return 0;
     return -1;
 }

@@ -8,6 +8,7 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/QA_int_holder.h"
 #include "app/model/RB_qualified_date.h"
+#include "app/model/record_slots.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BE_string_list.h"

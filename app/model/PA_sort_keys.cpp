@@ -10,6 +10,9 @@ namespace stirpola {
 
 namespace {
 
+namespace VS = rec::globalevidence::slot;
+namespace VD = rec::globalevidence::details;
+
 const char16_t* const kNoDate = u"9999-99-99";
 
 int sizeOf(const Ref<BB>& l) { return l ? l->size() : 0; }
@@ -70,11 +73,14 @@ void evidenceTitle(PL& pl, PA& r, BZ& key) {
     if (!q) return;
     Ref<PA> v = pl.get(q->fwdiid);
     if (!v || v->type != PA::GLOBALEVIDENCE) return;
-    Ref<BP> details = v->getObjLines(11);
-    if (details->size() >= 6 && details->get(5).lengthOrZero() > 0) fit::chars(key, details->get(5), 0, 50);
+    Ref<BP> details = v->getObjLines(VS::DETAILS);
+    if (details->size() > VD::TITLE && details->get(VD::TITLE).lengthOrZero() > 0)
+        fit::chars(key, details->get(VD::TITLE), 0, 50);
 }
 
-int childLinks(const Ref<PA>& c) { return c ? sizeOf(c->peekIds(4)) : 0; }
+int childLinks(const Ref<PA>& c) {
+    return c ? sizeOf(c->peekIds(rec::couple::slot::CHILDREN)) : 0;
+}
 
 void line(BZ& key, const Ref<BP>& lines, int i, int n) {
     if (lines && lines->size() > i) fit::chars(key, lines->get(i), 0, n);
@@ -88,7 +94,7 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
         fit::text(key, kNoDate);
         return key.getChars();
     }
-    int birth = personDate(pl, *p, key, 0, false);
+    int birth = personDate(pl, *p, key, rec::person::slot::BIRTH_EVENT, false);
     key.setLength(10);
     int mark = key.length();
     getSurname2(pl, p, key);
@@ -109,7 +115,7 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
     getTitle2(pl, p, 0, key);
     key.setLength(110);
     fit::num(key, p->type2, 0);
-    Ref<BB> couples = p->peekIds(7);
+    Ref<BB> couples = p->peekIds(rec::person::slot::COUPLES);
     count3(key, sizeOf(couples));
     count3(key, couples && couples->size() > 0 ? childLinks(pl.get(couples->get0())) : 0);
     int linked = 0;
@@ -117,26 +123,26 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
         for (int i = 0; i < couples->size(); i++) {
             Ref<PA> c = pl.get(couples->get(i));
             if (!c) continue;
-            if (Ref<BB> kids = c->peekIds(4))
+            if (Ref<BB> kids = c->peekIds(rec::couple::slot::CHILDREN))
                 for (int j = 0; j < kids->size(); j++)
                     if (pl.containsKey(kids->get(j))) linked++;
         }
     }
     count3(key, linked);
     digit(key, birth);
-    int death = personDate(pl, *p, key, 1, true);
+    int death = personDate(pl, *p, key, rec::person::slot::DEATH_EVENT, true);
     key.setLength(131);
     digit(key, death);
     fit::chars(key, getPartnerSurname(pl, p, work));
     key.setLength(182);
     fit::chars(key, getParentCoupleSurname(pl, p, work));
     key.setLength(232);
-    if (Ref<BB> addrs = p->peekIds(13)) {
+    if (Ref<BB> addrs = p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)) {
         for (int i = 0; i < addrs->size() && key.length() <= 232; i++)
             if (Ref<PA> n = pl.get(addrs->get(i))) getResiAddrLine(pl, n.get(), key);
     }
     key.setLength(267);
-    count3(key, sizeOf(p->peekIds(14)));
+    count3(key, sizeOf(p->peekIds(rec::person::slot::PRIVATE_EVENTS)));
     evidenceTitle(pl, *p, key);
     key.setLength(320);
     count3(key, sizeOf(p->evidid));
@@ -155,12 +161,12 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     getCoupleSurname2(pl, c->iid, key);
     key.setLength(60);
     digit(key, main);
-    for (int k : {1, 2}) {
+    for (int k : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
         Ref<QA> h = c->peekInt(k);
         fit::ch(key, h && h->getInt() > 0 ? u'1' : u'0');
     }
-    count3(key, sizeOf(c->peekIds(4)));
-    Ref<BB> events = c->peekIds(7);
+    count3(key, sizeOf(c->peekIds(rec::couple::slot::CHILDREN)));
+    Ref<BB> events = c->peekIds(rec::couple::slot::PRIVATE_EVENTS);
     int evDigit;
     if (!events || events->size() != 1) {
         fit::text(key, kNoDate);
@@ -170,7 +176,7 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     }
     key.setLength(76);
     digit(key, evDigit);
-    if (Ref<BB> addrs = c->peekIds(6)) {
+    if (Ref<BB> addrs = c->peekIds(rec::couple::slot::PRIVATE_ADDRESSES)) {
         for (int i = 0; i < addrs->size(); i++) {
             int before = key.length();
             if (Ref<PA> n = pl.get(addrs->get(i))) getResiAddrLine(pl, n.get(), key);
@@ -203,9 +209,9 @@ CharArray PA::getNotesSortKey(PL&, PA* r, BZ& key, BZ&) {
 CharArray PA::getEvidenceSortKey(PL&, PA* r, BZ& key, BZ&) {
     key.reset();
     if (!r) return key.getChars();
-    if (r->slotCount() > 11) {
-        Ref<BP> details = r->getObjLines(11);
-        if (details->size() >= 6) fit::chars(key, details->get(5), 0, 200);
+    if (r->slotCount() > VS::DETAILS) {
+        Ref<BP> details = r->getObjLines(VS::DETAILS);
+        if (details->size() > VD::TITLE) fit::chars(key, details->get(VD::TITLE), 0, 200);
     }
     key.setLength(200);
     line(key, r->notes, 0, 200);
@@ -218,7 +224,7 @@ CharArray PA::getEvidenceSortKey(PL&, PA* r, BZ& key, BZ&) {
 CharArray PA::getArchiveSortKey(PL&, PA* r, BZ& key, BZ&) {
     key.reset();
     if (!r) return key.getChars();
-    line(key, r->user, 1, 100);
+    line(key, r->user, rec::archive::user::NAME, 100);
     key.setLength(100);
     line(key, r->notes, 0, 100);
     key.setLength(200);

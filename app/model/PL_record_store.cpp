@@ -422,8 +422,8 @@ void PL::deleteTemps() {
     if (slots_.empty()) return;
     for (A* e = index_[u'Y' - u'A'].fwd; e; e = e->fwd) {
         const Ref<BP>& user = e->value->user;
-        if (!user || user->size() < 2) continue;
-        std::string name = tempMediaName(user->get(1));
+        if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
+        std::string name = tempMediaName(user->get(rec::computerfile::user::FILE_NAME));
         if (name.empty()) continue;
         fs::path p = fs::path(FrameSettings::userdir().toUtf8()) / "MEDIA" / "TEMP" / name;
         std::error_code ec;

@@ -55,14 +55,14 @@ TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     EXPECT_EQ(p->iid, 100);
     EXPECT_EQ(p->type2, 1);
     EXPECT_EQ(p->type4, PA::getDeathTypeList().length() - 1);
-    EXPECT_EQ(p->peekIntValue(4), 4);
-    EXPECT_EQ(p->peekIntValue(6), 6);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_CERTIFICATE), 4);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::CENSUS_ENTRIES), 6);
     EXPECT_EQ(p->imageid, 8);
-    EXPECT_EQ(p->peekIntValue(0), 1);
-    EXPECT_EQ(p->peekIntValue(3), 4);
-    ASSERT_TRUE(p->peekIds(7));
-    EXPECT_EQ(p->peekIds(7)->size(), 2);
-    EXPECT_EQ(p->peekIds(7)->get(1), 11);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_EVENT), 1);
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::MEDICAL), 4);
+    ASSERT_TRUE(p->peekIds(rec::person::slot::COUPLES));
+    EXPECT_EQ(p->peekIds(rec::person::slot::COUPLES)->size(), 2);
+    EXPECT_EQ(p->peekIds(rec::person::slot::COUPLES)->get(1), 11);
     EXPECT_EQ(text(p->previds->get(0)), "P-9");
     EXPECT_EQ(p->previdtypes->get(0), 3);
 
@@ -96,7 +96,7 @@ TEST(PANativeLines, NewRecordsWriteTheirEmptyForms) {
     PA task(u'B');
     task.iid = 3;
     task.type3 = 1;
-    task.setObj(1, make<QA>(7));
+    task.setObj(rec::task::slot::PRIORITY, make<QA>(7));
     EXPECT_EQ(writeRecord(task)[0], "AB010007//3");
 }
 
@@ -146,15 +146,16 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
 
     PA g(u'U');
     g.iid = 4;
-    g.user->setNoCopy(0, chars("x"));
-    g.user->setNoCopy(2, chars("y"));
+    g.user->setNoCopy(rec::STAMP, chars("x"));
+    g.user->setNoCopy(rec::globalgroup::user::PURPOSE, chars("y"));
     EXPECT_EQ(writeRecord(g), (Lines{"AU000000///4", "BDx", "BD", "BDy"}));
 
     PA e(u'O');
     e.iid = 5;
-    e.user->setNoCopy(3, chars("::"));
+    e.user->setNoCopy(rec::privateevent::user::EVENT_TIME, chars("::"));
     EXPECT_EQ(writeRecord(e).size(), 1u);
-    EXPECT_EQ(text(e.user->get(3)), "") << "the event's \"::\" field is emptied in the record";
+    EXPECT_EQ(text(e.user->get(rec::privateevent::user::EVENT_TIME)), "")
+        << "the event's \"::\" field is emptied in the record";
 
     struct DateCase {
         int k;
@@ -181,7 +182,7 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
 
 TEST(PANativeLines, OtherIdsAndCoupleStrings) {
     Ref<PA> c = readRecord({"AE0000//////1", "BN/twins", "BN/", "BN", "Bg5/ABC/DEF", "Bgx/Y", "Bg/Z", "Bg7/"});
-    ASSERT_TRUE(c->peekIntValue(0) == 0);
+    ASSERT_TRUE(c->peekIntValue(rec::couple::slot::PARTNER_LINK) == 0);
     auto* s = std::get_if<Ref<BE>>(&c->objects[5]);
     ASSERT_TRUE(s && *s);
     ASSERT_EQ((*s)->size(), 1);
@@ -209,17 +210,17 @@ TEST(PANativeLines, UnparsableNumbersFailTheRecord) {
 TEST(PANativeLines, GlobalEvidenceKeepsItsEvidenceIdsInBothOrders) {
     PA v(u'V');
     v.iid = 9;
-    v.getObjIds(6)->add(44);
-    v.getObjLines(13)->add(chars("text"));
+    v.getObjIds(rec::globalevidence::slot::PRIVATE_GROUPS)->add(44);
+    v.getObjLines(rec::globalevidence::slot::ASSESSMENT)->add(chars("text"));
     Lines out = writeRecord(v);
     Ref<PA> back = readRecord(out);
-    ASSERT_TRUE(back->peekIds(6));
-    EXPECT_EQ(back->peekIds(6)->get(0), 44);
+    ASSERT_TRUE(back->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS));
+    EXPECT_EQ(back->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS)->get(0), 44);
     // Files written with the text before the ids read both as well.
     Ref<PA> old = readRecord({"AV0000000000000//0/0/9", "BQ0", "BQtext", "BP44", "BR3"});
-    ASSERT_TRUE(old->peekIds(6));
-    EXPECT_EQ(old->peekIds(6)->get(0), 44);
-    EXPECT_EQ(text(old->peekLines(13)->get(0)), "text");
+    ASSERT_TRUE(old->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS));
+    EXPECT_EQ(old->peekIds(rec::globalevidence::slot::PRIVATE_GROUPS)->get(0), 44);
+    EXPECT_EQ(text(old->peekLines(rec::globalevidence::slot::ASSESSMENT)->get(0)), "text");
     EXPECT_EQ(old->refby->get(0), 3);
 }
 
@@ -227,18 +228,18 @@ TEST(PANativeLines, GlobalAddressKeepsBothRunsOfAddressLines) {
     for (bool otherIds : {false, true}) {
         PA s(u'S');
         s.iid = 8;
-        s.getObjLines(0)->add(chars("1 High Street"));
-        s.getObjLines(3)->add(chars("High Street"));
-        s.getObjLines(3)->add(chars("Town"));
+        s.getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(chars("1 High Street"));
+        s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("High Street"));
+        s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("Town"));
         if (otherIds) {
             s.previds->add(chars("X"));
             s.previdtypes->add(1);
         }
         Ref<PA> back = readRecord(writeRecord(s));
-        ASSERT_EQ(back->peekLines(0)->size(), 1) << otherIds;
-        EXPECT_EQ(text(back->peekLines(0)->get(0)), "1 High Street");
-        ASSERT_EQ(back->peekLines(3)->size(), 2) << otherIds;
-        EXPECT_EQ(text(back->peekLines(3)->get(1)), "Town");
+        ASSERT_EQ(back->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->size(), 1) << otherIds;
+        EXPECT_EQ(text(back->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->get(0)), "1 High Street");
+        ASSERT_EQ(back->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->size(), 2) << otherIds;
+        EXPECT_EQ(text(back->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(1)), "Town");
         EXPECT_EQ(back->previds->size(), otherIds ? 1 : 0);
     }
 }
@@ -256,12 +257,12 @@ TEST(PANativeLines, AnEmptyReferrerFieldAddsNoReferrer) {
 TEST(PANativeLines, OutOfRangeDigitsDoNotShiftLaterCodes) {
     PA p(u'D');
     p.iid = 1;
-    p.setObj(4, make<QA>(12));
+    p.setObj(rec::person::slot::BIRTH_CERTIFICATE, make<QA>(12));
     p.type5 = 2;
     PA t(u'B');
     t.iid = 2;
     t.type2 = 15;
-    t.setObj(1, make<QA>(4000));
+    t.setObj(rec::task::slot::PRIORITY, make<QA>(4000));
     Lines pl = writeRecord(p);
     EXPECT_EQ(pl[0], "AD0002900///////1");
     EXPECT_EQ(readRecord(pl)->type5, 2);
@@ -272,13 +273,13 @@ TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
     PA n(u'C');
     n.iid = 3;
     n.notes->add(chars("harmless\nAD0000000///////99\r\nBDforged"));
-    n.user->setNoCopy(0, chars("a\rb"));
+    n.user->setNoCopy(rec::STAMP, chars("a\rb"));
     Lines out = writeRecord(n);
     ASSERT_EQ(out.size(), 4u) << "every text stays on its own line";
     for (const auto& l : out) EXPECT_EQ(l.find('\r'), std::string::npos);
     Ref<PA> back = readRecord(out);
     EXPECT_EQ(text(back->notes->get(0)), "harmless\nAD0000000///////99\r\nBDforged");
-    EXPECT_EQ(text(back->user->get(0)), "a\rb");
+    EXPECT_EQ(text(back->user->get(rec::STAMP)), "a\rb");
 }
 
 TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {

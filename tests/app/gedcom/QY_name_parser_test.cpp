@@ -43,14 +43,18 @@ protected:
             }
         };
         each(8, [&](PA& r) {
-            n.forenames.push_back(text(r.user->get(1)) + ":" + std::to_string(r.type2) + "." + std::to_string(r.type4) + "." +
-                                  std::to_string(r.type5));
+            n.forenames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2) +
+                                  "." + std::to_string(r.type4) + "." + std::to_string(r.type5));
         });
         each(9, [&](PA& r) {
-            n.surnames.push_back(text(r.user->get(1)) + ":" + text(r.user->get(2)) + ":" + std::to_string(r.type2) + "." +
-                                 std::to_string(r.type3) + "." + std::to_string(r.type5));
+            n.surnames.push_back(text(r.user->get(rec::name::user::NAME)) + ":" +
+                                 text(r.user->get(rec::surname::user::PREFIX)) + ":" +
+                                 std::to_string(r.type2) + "." + std::to_string(r.type3) + "." +
+                                 std::to_string(r.type5));
         });
-        each(10, [&](PA& r) { n.titles.push_back(text(r.user->get(1)) + ":" + std::to_string(r.type2)); });
+        each(10, [&](PA& r) {
+            n.titles.push_back(text(r.user->get(rec::name::user::NAME)) + ":" + std::to_string(r.type2));
+        });
         return n;
     }
 
@@ -118,11 +122,11 @@ TEST_F(QYTest, ResultIsLastRecordAndLineIsBlanked) {
     CharArray line = String("1 NAME Dr John;Henry /van der Berg/ Jr").toCharArray();
     Ref<PA> r = qy.extractNAME(line, 7, person.get());
     ASSERT_TRUE(r);
-    EXPECT_EQ(text(r->user->get(1)), "Jr");
+    EXPECT_EQ(text(r->user->get(rec::name::user::NAME)), "Jr");
     EXPECT_EQ(text(line), "1 NAME Dr John Henry /van der Berg/ Jr");
     EXPECT_FALSE(qy.extractNAME(line, line.length(), person.get()));
     // The narrative record is never the result.
-    EXPECT_EQ(text(name("/Smith/ the elder")->user->get(1)), "Smith");
+    EXPECT_EQ(text(name("/Smith/ the elder")->user->get(rec::name::user::NAME)), "Smith");
 }
 
 TEST_F(QYTest, SubTags) {

@@ -161,9 +161,9 @@ TEST(RU, OtherSlotsAreRefused) {
 TEST(RU, ChangeDateReplacesStamp) {
     RU ru;
     stirpola::PA rec(stirpola::PC::PERSON);
-    rec.user->setNoCopy(0, String("20240101120000").toCharArray());
+    rec.user->setNoCopy(stirpola::rec::STAMP, String("20240101120000").toCharArray());
     ru.convertChanDate(String("5 JAN 2001 10:00").toCharArray(), 0, &rec);
-    EXPECT_EQ(txt(rec.user->get(0)), "20240101120000");
+    EXPECT_EQ(txt(rec.user->get(stirpola::rec::STAMP)), "20240101120000");
     ru.convertChanDate(String("5th JAN, 2001").toCharArray(), 0, &rec);
-    EXPECT_EQ(txt(rec.user->get(0)), "20010105");
+    EXPECT_EQ(txt(rec.user->get(stirpola::rec::STAMP)), "20010105");
 }

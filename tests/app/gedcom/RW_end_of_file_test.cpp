@@ -79,7 +79,8 @@ TEST(RWEndOfFile, ComputerFileTitlesFromFileNames) {
     std::map<std::string, std::string> titles;
     for (auto it = b.pl().getIndexIterator(PC::COMPUTERFILE); it.hasNext();) {
         auto f = it.next();
-        titles[user(*f, 2)] = user(*f, 3);
+        titles[user(*f, rec::computerfile::user::ORIGINAL_NAME)] =
+            user(*f, rec::computerfile::user::DESCRIPTION);
     }
     EXPECT_EQ(titles["c:\\pics\\a.jpg"], "a.jpg");
     EXPECT_EQ(titles["pics/b.gif"], "b.gif");
@@ -104,8 +105,10 @@ TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
     auto pe = b.pl().get(s2->refby->get(0));
     auto owner = b.pl().get(pe->refby->get(0));
     ASSERT_EQ(owner->type, PC::GLOBALEVENT);
-    EXPECT_EQ(user(*s2, 1), user(*owner, 1));
-    EXPECT_EQ(user(*s2, 6), user(*owner, 5));
+    EXPECT_EQ(user(*s2, rec::globalevidence::user::DESCRIPTION),
+              user(*owner, rec::globalevent::user::EVENT_NAME));
+    EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_CATEGORY),
+              user(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
     EXPECT_EQ(s2->type5, 26);
     EXPECT_EQ(user(*b.byXref("S3"), 1), "Transcribed");
     EXPECT_EQ(user(*b.byXref("S4"), 1), std::string(100, 'n'));

@@ -23,21 +23,21 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
             {"0 @E3@ EVEN MARR", "1 ROLE BRID @I6@", "1 ROLE GROO @I7@"},
             {"0 @E4@ EVEN DEAT", "1 ROLE DEAD @I8@", "2 PRIN Y"}});
     auto e1 = b.byXref("E1");
-    EXPECT_EQ(user(*e1, 5), "birt");
-    EXPECT_EQ(user(*e1, 1), "Birth of A");
+    EXPECT_EQ(user(*e1, rec::globalevent::user::OTHER_EVENT_TYPE), "birt");
+    EXPECT_EQ(user(*e1, rec::globalevent::user::EVENT_NAME), "Birth of A");
     auto i1 = b.byXref("I1"), i2 = b.byXref("I2");
-    ASSERT_EQ(i1->getObjIds(14)->size(), 1);
-    int pev = i1->getObjIds(14)->get(0);
-    EXPECT_EQ(i1->peekIntValue(0), pev);
+    ASSERT_EQ(i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 1);
+    int pev = i1->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0);
+    EXPECT_EQ(i1->peekIntValue(rec::person::slot::BIRTH_EVENT), pev);
     EXPECT_EQ(b.pl().get(pev)->fwdiid, e1->iid);
     EXPECT_EQ(b.pl().get(pev)->refby->get(0), i1->iid);
-    EXPECT_EQ(i2->getObjIds(14)->size(), 0);
+    EXPECT_EQ(i2->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 0);
     EXPECT_EQ(lines(e1->notes),
               (std::vector<std::string>{"ROLE.MOTH: MOTH @I2@ for id " + std::to_string(i2->iid)}));
     EXPECT_EQ(b.byXref("E2")->refby->size(), 3);
     for (const char* x : {"I3", "I4", "I5"}) {
-        EXPECT_EQ(b.byXref(x)->getObjIds(14)->size(), 1) << x;
-        EXPECT_EQ(b.byXref(x)->peekIntValue(0), 0) << x;
+        EXPECT_EQ(b.byXref(x)->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 1) << x;
+        EXPECT_EQ(b.byXref(x)->peekIntValue(rec::person::slot::BIRTH_EVENT), 0) << x;
     }
     auto e3 = b.byXref("E3");
     EXPECT_EQ(e3->refby->size(), 0);
@@ -45,7 +45,8 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
                                     "EVEN.MARR: BRID @I6@ BRID " + std::to_string(b.byXref("I6")->iid),
                                     "EVEN.MARR: GROO @I7@ GROO " + std::to_string(b.byXref("I7")->iid)}));
     auto i8 = b.byXref("I8");
-    EXPECT_EQ(i8->peekIntValue(1), i8->getObjIds(14)->get(0));
+    EXPECT_EQ(i8->peekIntValue(rec::person::slot::DEATH_EVENT),
+              i8->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0));
     EXPECT_EQ(lines(b.byXref("E4")->notes), (std::vector<std::string>{"PRIN: Y for id " + std::to_string(i8->iid)}));
 }
 
@@ -75,7 +76,7 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
     ASSERT_EQ(m1->refby->size(), 1);
     auto ge = b.pl().get(m1->refby->get(0));
     EXPECT_EQ(ge->type, PC::GLOBALEVIDENCE);
-    EXPECT_EQ(ge->getObjIds(8)->get(0), m1->iid);
+    EXPECT_EQ(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0), m1->iid);
     EXPECT_TRUE(b.rw.sourcesSet.count(ge->iid));
     std::string msg = "UNRECOGNISED EVEN TAG: WITN in " + std::to_string(e1->iid) + "/E1";
     EXPECT_TRUE(b.reported(msg));
@@ -122,33 +123,35 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     auto p1 = b.byXref("P1");
     ASSERT_TRUE(p1);
     EXPECT_EQ(p1, b.byXref("P2"));
-    EXPECT_EQ(user(*p1, 7), "York, England");
-    EXPECT_EQ(user(*p1, 1), "Minster");
+    EXPECT_EQ(user(*p1, rec::globaladdress::user::GEDCOM_PLAC), "York, England");
+    EXPECT_EQ(user(*p1, rec::globaladdress::user::DESCRIPTION), "Minster");
     EXPECT_EQ(p1->type2, 1);
     EXPECT_EQ(lines(p1->notes), (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));
-    EXPECT_EQ(lines(p1->getObjLines(0)), (std::vector<std::string>{"Deangate", "York"}));
+    EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"Deangate", "York"}));
     EXPECT_EQ(user(*b.byXref("P3"), 7), "Hull");
     vexomir::Ref<PA> london, bath, wells;
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "London") london = p;
-        if (user(*p, 7) == "Bath") bath = p;
-        if (user(*p, 7) == "Wells") wells = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "London") london = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Bath") bath = p;
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Wells") wells = p;
     }
     ASSERT_TRUE(london && bath && wells);
-    EXPECT_EQ(user(*london, 3), "N-51-30-26");
-    EXPECT_EQ(user(*london, 4), "W-0-7-39");
-    EXPECT_EQ(user(*london, 5), "London");
-    EXPECT_EQ(user(*bath, 3), "N-51-22-48");
-    EXPECT_EQ(user(*bath, 5), "");  // only the last place of the record is closed
-    EXPECT_EQ(user(*wells, 5), "Wells");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::LATITUDE), "N-51-30-26");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::LONGITUDE), "W-0-7-39");
+    EXPECT_EQ(user(*london, rec::globaladdress::user::SHORT_FORM), "London");
+    EXPECT_EQ(user(*bath, rec::globaladdress::user::LATITUDE), "N-51-22-48");
+    EXPECT_EQ(user(*bath, rec::globaladdress::user::SHORT_FORM),
+              "");  // only the last place of the record is closed
+    EXPECT_EQ(user(*wells, rec::globaladdress::user::SHORT_FORM), "Wells");
     // "0 _PLAC Leeds" has no xref: its text still starts right after the tag, and finds the place
     // of the PLAC record.
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();
-        if (user(*p, 7) == "Leeds") {
-            EXPECT_EQ(user(*p, 5), "Leeds");
+        if (user(*p, rec::globaladdress::user::GEDCOM_PLAC) == "Leeds") {
+            EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM), "Leeds");
         }
     }
     EXPECT_EQ(b.countType(PC::GLOBALADDRESS), 6);  // York, Leeds, Hull, London, Bath, Wells; "0 _PLAC" alone makes none
@@ -161,6 +164,7 @@ TEST(RWPlace, MapOnlyPlaceGetsItsShortFormFromTheCoordinates) {
     ASSERT_EQ(b.countType(PC::GLOBALADDRESS), 1);
     auto p = b.pl().getIndexIterator(PC::GLOBALADDRESS).next();
     vexomir::BW bw;
-    EXPECT_EQ(user(*p, 5), u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
-    EXPECT_FALSE(user(*p, 5).empty());
+    EXPECT_EQ(user(*p, rec::globaladdress::user::SHORT_FORM),
+              u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
+    EXPECT_FALSE(user(*p, rec::globaladdress::user::SHORT_FORM).empty());
 }

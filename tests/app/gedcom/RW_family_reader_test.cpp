@@ -23,17 +23,18 @@ TEST(RWFamily, PartnersAndChildrenAreLinkedThroughParentageRecords) {
     ASSERT_TRUE(f);
     auto h = b.byXref("I1"), w = b.byXref("I2"), c = b.byXref("I3");
     ASSERT_TRUE(h && w && c);
-    EXPECT_EQ(f->peekIntValue(1), h->iid);
-    EXPECT_EQ(f->peekIntValue(2), w->iid);
+    EXPECT_EQ(f->peekIntValue(rec::couple::slot::MALE_PARTNER), h->iid);
+    EXPECT_EQ(f->peekIntValue(rec::couple::slot::FEMALE_PARTNER), w->iid);
     EXPECT_EQ(h->type2, 1);
     EXPECT_EQ(w->type2, 2);
-    EXPECT_EQ(h->peekIds(7)->get0(), f->iid);
-    ASSERT_EQ(f->peekIds(4)->size(), 1) << "a child listed twice gets one parentage record";
-    auto par = b.pl().get(f->peekIds(4)->get0());
+    EXPECT_EQ(h->peekIds(rec::person::slot::COUPLES)->get0(), f->iid);
+    ASSERT_EQ(f->peekIds(rec::couple::slot::CHILDREN)->size(), 1)
+        << "a child listed twice gets one parentage record";
+    auto par = b.pl().get(f->peekIds(rec::couple::slot::CHILDREN)->get0());
     EXPECT_EQ(par->type, PC::PARENTAGE);
     EXPECT_EQ(par->fwdiid, f->iid);
     EXPECT_EQ(par->refby->get0(), c->iid);
-    EXPECT_EQ(c->peekIds(16)->get0(), par->iid);
+    EXPECT_EQ(c->peekIds(rec::person::slot::PARENTAGES)->get0(), par->iid);
     EXPECT_EQ(par->type5, 7) << "FOSTER is the list's foster entry";
     EXPECT_EQ(par->type4, 1);
     EXPECT_EQ(u8(f->notes->get(0)), "FAM.HUSB._PREF: Y");
@@ -52,7 +53,7 @@ TEST(RWFamily, ASexAlreadyGivenIsKeptAndConflictsStopTheRecord) {
             {"0 @I1@ FAM", "1 HUSB @I2@"},
             {"0 @F2@ FAM", "1 HUSB @F1@", "1 WIFE @I9@"}});
     EXPECT_EQ(b.byXref("I1")->type2, 2);
-    EXPECT_EQ(b.byXref("F1")->peekIntValue(1), b.byXref("I1")->iid);
+    EXPECT_EQ(b.byXref("F1")->peekIntValue(rec::couple::slot::MALE_PARTNER), b.byXref("I1")->iid);
     EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("I1")->iid) + " (I1) Wanted E Got D"));
     EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("F1")->iid) + " (F1) Wanted D Got E"));
     EXPECT_FALSE(b.byXref("I9")) << "the rest of a record with a conflict is not read";
@@ -67,7 +68,7 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
             {"0 @F2@ FAM", "1 SUBM @U1@"}});
     auto f = b.byXref("F1");
     ASSERT_TRUE(f);
-    auto events = f->peekIds(7);
+    auto events = f->peekIds(rec::couple::slot::PRIVATE_EVENTS);
     ASSERT_EQ(events->size(), 3) << "two MARR and one _FA3; DIV without value or lines makes none";
     EXPECT_EQ(f->fwdiid, events->get(1)) << "the last MARR names the marriage";
     auto g1 = b.pl().get(b.pl().get(events->get(0))->fwdiid);
@@ -75,7 +76,7 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(u8(g1->sdp->date1), "1900-03-05");
     auto place = b.pl().get(g1->fwdiid);
     ASSERT_TRUE(place);
-    EXPECT_EQ(user(*place, 7), "London");
+    EXPECT_EQ(user(*place, rec::globaladdress::user::GEDCOM_PLAC), "London");
     EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, 0);
     ASSERT_EQ(b.rw.coupleBA.size(), 1u);
     EXPECT_EQ(b.rw.coupleBA[0].second->size(), 3);
@@ -85,22 +86,23 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(pe2->gconfi, 0) << "a QUAY outside 0-3 is unset, not an index past the list";
     EXPECT_TRUE(b.reported("INVALID FAM.QUAY VALUE, TAKEN AS UNSET: 7"));
     EXPECT_EQ(f->type3, 6);
-    EXPECT_EQ(user(*f, 1), "WIDOWED");
-    EXPECT_EQ(user(*f, 2), "");
+    EXPECT_EQ(user(*f, rec::couple::user::OTHER_END_REASON), "WIDOWED");
+    EXPECT_EQ(user(*f, rec::couple::user::OTHER_COUPLE_TYPE), "");
     ASSERT_EQ(f->previds->size(), 3);
     EXPECT_EQ(f->previdtypes->get(1), 9);
     EXPECT_EQ(u8(f->previds->get(2)), "t");
-    EXPECT_EQ(f->peekIds(9)->get0(), b.byXref("F2")->peekIds(9)->get0());
+    EXPECT_EQ(f->peekIds(rec::couple::slot::SUBMITTERS)->get0(),
+              b.byXref("F2")->peekIds(rec::couple::slot::SUBMITTERS)->get0());
     EXPECT_EQ(b.rw.defmsta.size(), 2);
     auto notes = Bound::text(*f->notes);
     EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.EMAIL: a@b.c"), notes.end());
     EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.SLGS.PLAC: Temple"), notes.end());
-    auto addr = b.pl().get(b.pl().get(f->peekIds(6)->get0())->fwdiid);
-    EXPECT_EQ(u8(addr->peekLines(0)->get0()), "1 High St");
-    EXPECT_EQ(u8(addr->peekLines(3)->get(2)), "Leeds");
+    auto addr = b.pl().get(b.pl().get(f->peekIds(rec::couple::slot::PRIVATE_ADDRESSES)->get0())->fwdiid);
+    EXPECT_EQ(u8(addr->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->get0()), "1 High St");
+    EXPECT_EQ(u8(addr->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "Leeds");
 
     b.rw.EofProcessing();
-    EXPECT_EQ(user(*g1, 1), "Marriage: =");
+    EXPECT_EQ(user(*g1, rec::globalevent::user::EVENT_NAME), "Marriage: =");
 }
 
 namespace {
@@ -138,8 +140,10 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         for (auto it = win.persons->getIndexIterator(PC::COUPLE); it.hasNext();) {
             auto c = it.next();
             ++couples;
-            if (c->peekIntValue(1) > 0 || c->peekIntValue(2) > 0) ++withPartner;
-            if (auto k = c->peekIds(4)) children += k->size();
+            if (c->peekIntValue(rec::couple::slot::MALE_PARTNER) > 0 ||
+                c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) > 0)
+                ++withPartner;
+            if (auto k = c->peekIds(rec::couple::slot::CHILDREN)) children += k->size();
         }
         // Queen.ged's persons also point (FAMS, FAMC) to 120 families that have no record of their own
         EXPECT_EQ(couples, fams + (std::string(file) == "Queen.ged" ? 120 : 0)) << file;

@@ -101,7 +101,8 @@ struct Load {
     // The global event behind each private event of the person, in list order.
     std::vector<Ref<PA>> globalEvents(PA& person) {
         std::vector<Ref<PA>> out;
-        for (int id : ids(person.peekIds(14))) out.push_back(get(get(id)->fwdiid));
+        for (int id : ids(person.peekIds(rec::person::slot::PRIVATE_EVENTS)))
+            out.push_back(get(get(id)->fwdiid));
         return out;
     }
 };
@@ -117,9 +118,9 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     EXPECT_EQ(p->type, PC::PERSON);
     EXPECT_EQ(p->type2, 1);
     EXPECT_EQ(texts(p->previds.get()), std::vector<std::string>{"I1"});
-    EXPECT_EQ(utf8(RW::getUser(*p, 0)).size(), 14u);
+    EXPECT_EQ(utf8(RW::getUser(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
-    EXPECT_EQ(ids(p->peekIds(14)).size(), 1u);
+    EXPECT_EQ(ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).size(), 1u);
     EXPECT_EQ(l.count(PC::PERSON), 1);
 }
 
@@ -170,10 +171,11 @@ TEST(RWIndividual, NameAndItsSubTags) {
         "2 _ADATE 1900\n");
     Ref<PA> p = l.rec("I1");
     std::vector<std::string> forenames;
-    for (int id : ids(p->peekIds(8))) forenames.push_back(l.user(id, 1));
+    for (int id : ids(p->peekIds(rec::person::slot::FORENAMES)))
+        forenames.push_back(l.user(id, rec::forename::user::NAME));
     EXPECT_EQ(forenames, (std::vector<std::string>{"John", "Henry"}));
-    ASSERT_EQ(ids(p->peekIds(9)).size(), 1u);
-    EXPECT_EQ(l.user(ids(p->peekIds(9))[0], 1), "Smith");
+    ASSERT_EQ(ids(p->peekIds(rec::person::slot::SURNAMES)).size(), 1u);
+    EXPECT_EQ(l.user(ids(p->peekIds(rec::person::slot::SURNAMES))[0], 1), "Smith");
     // TYPE goes to the name record of its NAME; under a NAME without value to the person
     std::vector<std::string> nameNotes;
     for (int k : {8, 9})
@@ -225,11 +227,11 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
 
     Ref<PA> q = l.rec("I2");
     // CONC lines under GIVN and SURN are joined to their values too.
-    ASSERT_EQ(ids(q->peekIds(9)).size(), 2u);
-    EXPECT_EQ(l.user(ids(q->peekIds(9))[0], 1), "Habsburg-Lothringen");
-    EXPECT_EQ(l.user(ids(q->peekIds(9))[1], 1), "Este;Modena;");
-    ASSERT_EQ(ids(q->peekIds(8)).size(), 5u);
-    EXPECT_EQ(l.user(ids(q->peekIds(8))[4], 1), "Christina");
+    ASSERT_EQ(ids(q->peekIds(rec::person::slot::SURNAMES)).size(), 2u);
+    EXPECT_EQ(l.user(ids(q->peekIds(rec::person::slot::SURNAMES))[0], 1), "Habsburg-Lothringen");
+    EXPECT_EQ(l.user(ids(q->peekIds(rec::person::slot::SURNAMES))[1], 1), "Este;Modena;");
+    ASSERT_EQ(ids(q->peekIds(rec::person::slot::FORENAMES)).size(), 5u);
+    EXPECT_EQ(l.user(ids(q->peekIds(rec::person::slot::FORENAMES))[4], 1), "Christina");
     EXPECT_TRUE(texts(q->notes.get()).empty()) << "the CONC line is part of the name";
 }
 
@@ -237,13 +239,13 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME A /B/\n2 ALIA @I2@\n1 ALIA @I3@\n1 ALIA @I2@\n");
     Ref<PA> p = l.rec("I1");
-    auto groups = ids(p->peekIds(15));
+    auto groups = ids(p->peekIds(rec::person::slot::PRIVATE_GROUPS));
     ASSERT_EQ(groups.size(), 1u);
     Ref<PA> priv = l.get(groups[0]);
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
     EXPECT_EQ(group->type2, 2);
-    EXPECT_EQ(utf8(RW::getUser(*group, 1)), "Person alias group");
+    EXPECT_EQ(utf8(RW::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
     EXPECT_EQ(texts(group->notes.get()),
               (std::vector<std::string>{"Gedcom ALIA tag cites id " + i2, "Gedcom ALIA tag cites id " + i3,
@@ -285,9 +287,12 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
         auto evs = l.globalEvents(*p);
         ASSERT_EQ(evs.size(), 1u) << c.tag;
         EXPECT_EQ(evs[0]->type2, c.type) << c.tag;
-        EXPECT_EQ(utf8(RW::getUser(*evs[0], 1)).rfind(c.title, 0), 0u) << c.tag;
+        EXPECT_EQ(utf8(RW::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u)
+            << c.tag;
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(p->peekIntValue(k), k == c.slot ? ids(p->peekIds(14))[0] : 0) << c.tag << " slot " << k;
+            EXPECT_EQ(p->peekIntValue(k),
+                      k == c.slot ? ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS))[0] : 0)
+                << c.tag << " slot " << k;
     }
 }
 
@@ -295,19 +300,19 @@ TEST(RWIndividual, LaterEventOfAKindTakesTheSlot) {
     Load l;
     l.feed("0 @I1@ INDI\n1 BIRT\n1 BIRT Y\n1 BIRT\n2 DATE 1900\n1 BURI Y\n1 _FNRL Y\n1 STIL Y\n");
     Ref<PA> p = l.rec("I1");
-    auto evs = ids(p->peekIds(14));
+    auto evs = ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS));
     ASSERT_EQ(evs.size(), 5u);  // the BIRT line without value or sub-lines makes nothing
-    EXPECT_EQ(p->peekIntValue(0), evs[4]);  // the stillbirth replaces the births
-    EXPECT_EQ(p->peekIntValue(2), evs[3]);  // the funeral replaces the burial
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_EVENT), evs[4]);  // the stillbirth replaces the births
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BURIAL_EVENT), evs[3]);  // the funeral replaces the burial
 }
 
 TEST(RWIndividual, EventTitlesGetThePersonsName) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT Y\n0 @I2@ INDI\n1 DEAT Y\n");
     auto ev = l.globalEvents(*l.rec("I1"));
-    EXPECT_EQ(utf8(RW::getUser(*ev[0], 1)).find("Smith John"), 8u);
+    EXPECT_EQ(utf8(RW::getUser(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"), 8u);
     auto ev2 = l.globalEvents(*l.rec("I2"));
-    EXPECT_EQ(utf8(RW::getUser(*ev2[0], 1)), "Death:   ");
+    EXPECT_EQ(utf8(RW::getUser(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
     EXPECT_EQ(l.rw.events.size(), 0);
 }
 
@@ -324,20 +329,20 @@ TEST(RWIndividual, CultureRecords) {
         "1 EDUC Sch\n2 CONC ool\n2 CONC  one\n2 CONT second line\n"
         "1 CAST high\n1 RELI C of E\n");
     Ref<PA> p = l.rec("I1");
-    auto occ = ids(p->peekIds(12));
+    auto occ = ids(p->peekIds(rec::person::slot::OCCUPATIONS));
     ASSERT_EQ(occ.size(), 1u);
-    EXPECT_EQ(l.user(occ[0], 1), "?");
-    auto nat = ids(p->peekIds(17));
+    EXPECT_EQ(l.user(occ[0], rec::career::user::DESCRIPTION), "?");
+    auto nat = ids(p->peekIds(rec::person::slot::NATIONALITIES));
     ASSERT_EQ(nat.size(), 1u);
-    EXPECT_EQ(l.user(nat[0], 1), "");
-    auto edu = ids(p->peekIds(11));
+    EXPECT_EQ(l.user(nat[0], rec::culture::user::NAME), "");
+    auto edu = ids(p->peekIds(rec::person::slot::EDUCATIONS));
     ASSERT_EQ(edu.size(), 1u);
-    EXPECT_EQ(l.user(edu[0], 1), "Schoolone");
+    EXPECT_EQ(l.user(edu[0], rec::career::user::DESCRIPTION), "Schoolone");
     EXPECT_EQ(texts(l.get(edu[0])->notes.get()), std::vector<std::string>{"second line"});
-    auto rel = ids(p->peekIds(18));
+    auto rel = ids(p->peekIds(rec::person::slot::RELIGIONS));
     ASSERT_EQ(rel.size(), 2u);
     EXPECT_EQ(l.get(rel[0])->type, PC::RELIGION);
-    EXPECT_EQ(l.user(rel[1], 1), "C of E");
+    EXPECT_EQ(l.user(rel[1], rec::culture::user::NAME), "C of E");
     EXPECT_EQ(ids(l.get(rel[1])->refby), std::vector<int>{p->iid});
 }
 
@@ -351,12 +356,12 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     ASSERT_TRUE(med);
     EXPECT_EQ(med->type, PC::MEDICAL);
     EXPECT_EQ(l.count(PC::MEDICAL), 1);
-    EXPECT_EQ(l.user(med->iid, 6), "tall. dark hair");
-    EXPECT_EQ(l.user(med->iid, 1), "180 cm. 5 ft 11 in");
-    EXPECT_EQ(l.user(med->iid, 2), "80");
-    EXPECT_EQ(l.user(med->iid, 3), "red");
-    EXPECT_EQ(l.user(med->iid, 4), "Blue");
-    EXPECT_EQ(l.user(med->iid, 5), "fair");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::DESCRIPTION), "tall. dark hair");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::HEIGHT), "180 cm. 5 ft 11 in");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::WEIGHT), "80");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::HAIR), "red");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::EYES), "Blue");
+    EXPECT_EQ(l.user(med->iid, rec::medical::user::SKIN), "fair");
     EXPECT_EQ(texts(med->notes.get()), (std::vector<std::string>{"poor", "asthma"}));
 
     // A note under DSCR is a note: line 1 of the medical record is its height.
@@ -364,8 +369,8 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     n.feed("0 @I1@ INDI\n1 DSCR slim\n2 NOTE from a letter\n");
     Ref<PA> med2 = n.slotRecord(*n.rec("I1"), 3);
     ASSERT_TRUE(med2);
-    EXPECT_EQ(n.user(med2->iid, 1), "");
-    EXPECT_EQ(n.user(med2->iid, 6), "slim");
+    EXPECT_EQ(n.user(med2->iid, rec::medical::user::HEIGHT), "");
+    EXPECT_EQ(n.user(med2->iid, rec::medical::user::DESCRIPTION), "slim");
     EXPECT_EQ(texts(med2->notes.get()), std::vector<std::string>{"from a letter"});
 }
 
@@ -377,21 +382,22 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         Load l;
         l.feed(std::string("0 @I1@ INDI\n") + c.line + "\n");
         Ref<PA> p = l.rec("I1");
-        auto addrs = ids(p->peekIds(13));
+        auto addrs = ids(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES));
         ASSERT_EQ(addrs.size(), 1u) << c.line;
         Ref<PA> priv = l.get(addrs[0]);
         Ref<PA> glob = l.get(priv->fwdiid);
         EXPECT_EQ(glob->type2, 11);
-        EXPECT_EQ(l.user(glob->iid, 6), c.label);
-        EXPECT_EQ(l.user(glob->iid, 10), "12-34");
-        EXPECT_EQ(glob->peekIntValue(2), 10);
-        EXPECT_EQ(texts(glob->peekLines(3).get()), std::vector<std::string>{"12-34"});
+        EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_CATEGORY), c.label);
+        EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_TYPE), "12-34");
+        EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
+        EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()),
+                  std::vector<std::string>{"12-34"});
         EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
     }
     Load l;
     l.feed("0 @I1@ INDI\n1 NOTE first\n1 IDNO\n2 CONC  more\n2 CONT next\n1 PROP\n1 PROP house\n");
     Ref<PA> p = l.rec("I1");
-    EXPECT_TRUE(ids(p->peekIds(13)).empty());
+    EXPECT_TRUE(ids(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)).empty());
     EXPECT_EQ(texts(p->notes.get()), (std::vector<std::string>{"firstmore", "next", "INDI.PROP: house"}));
 }
 
@@ -421,10 +427,10 @@ TEST(RWIndividual, AttributeOfThePersonWithSubLinesKeepsItsOwnLines) {
 TEST(RWIndividual, MilitaryServiceIsAnOccupation) {
     Load l;
     l.feed("0 @I1@ INDI\n1 _MILT ?\n1 MILI_DIS ?\n2 DATE 1918\n1 MILT Navy\n");
-    auto occ = ids(l.rec("I1")->peekIds(12));
+    auto occ = ids(l.rec("I1")->peekIds(rec::person::slot::OCCUPATIONS));
     ASSERT_EQ(occ.size(), 2u);
-    EXPECT_EQ(l.user(occ[0], 1), "?");
-    EXPECT_EQ(l.user(occ[1], 1), "Navy");
+    EXPECT_EQ(l.user(occ[0], rec::career::user::DESCRIPTION), "?");
+    EXPECT_EQ(l.user(occ[1], rec::career::user::DESCRIPTION), "Navy");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -436,7 +442,7 @@ struct Residence {
 
 std::vector<Residence> residences(Load& l, PA& p) {
     std::vector<Residence> out;
-    for (int id : ids(p.peekIds(13))) {
+    for (int id : ids(p.peekIds(rec::person::slot::PRIVATE_ADDRESSES))) {
         Ref<PA> priv = l.get(id);
         out.push_back({priv, l.get(priv->fwdiid)});
     }
@@ -465,9 +471,10 @@ TEST(RWIndividual, ResidenceAddressLinesAndCategory) {
             continue;
         }
         ASSERT_EQ(r.size(), 1u) << c.lines;
-        EXPECT_EQ(texts(r[0].glob->peekLines(0).get()), c.addr) << c.lines;
+        EXPECT_EQ(texts(r[0].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()), c.addr)
+            << c.lines;
         EXPECT_EQ(r[0].glob->type2, c.category) << c.lines;
-        EXPECT_TRUE(r[0].glob->peekLines(3)) << c.lines;
+        EXPECT_TRUE(r[0].glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)) << c.lines;
     }
 }
 
@@ -482,10 +489,10 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     Ref<PA> p = l.rec("I1");
     auto r = residences(l, *p);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(l.user(r[0].priv->iid, 3), "lodger");
-    EXPECT_EQ(l.user(r[0].priv->iid, 4), "work");
-    EXPECT_EQ(l.user(r[0].glob->iid, 7), "Leeds, Yorks");
-    EXPECT_EQ(l.user(r[0].glob->iid, 11), "town");
+    EXPECT_EQ(l.user(r[0].priv->iid, rec::privateaddress::user::OTHER_TYPE), "lodger");
+    EXPECT_EQ(l.user(r[0].priv->iid, rec::privateaddress::user::CAUSE), "work");
+    EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_PLAC), "Leeds, Yorks");
+    EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_FORM), "town");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     EXPECT_EQ(texts(r[0].priv->notes.get()),
               (std::vector<std::string>{"INDI.RESI.AGE: 30", "Site Name: Mill", "INDI.RESI.TOWN: Leeds",
@@ -498,7 +505,8 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     EXPECT_EQ(r[0].glob->edp->date1type, 10);
     EXPECT_EQ(utf8(r[0].glob->edp->date1), "1861--");
     // each residence has its own lines and dates
-    EXPECT_EQ(texts(r[1].glob->peekLines(0).get()), std::vector<std::string>{"Other"});
+    EXPECT_EQ(texts(r[1].glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()),
+              std::vector<std::string>{"Other"});
     EXPECT_EQ(utf8(r[1].glob->sdp->date1), "1871--");
 }
 
@@ -506,7 +514,7 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
 // FAMC
 
 Ref<PA> onlyParentage(Load& l, PA& child) {
-    auto list = ids(child.peekIds(16));
+    auto list = ids(child.peekIds(rec::person::slot::PARENTAGES));
     return list.size() == 1 ? l.get(list[0]) : nullptr;
 }
 
@@ -520,7 +528,7 @@ TEST(RWIndividual, ChildLinkMakesCoupleAndParentage) {
     EXPECT_EQ(texts(couple->previds.get()), std::vector<std::string>{"F1"});
     Ref<PA> f = onlyParentage(l, *p);
     ASSERT_TRUE(f);
-    EXPECT_EQ(ids(couple->peekIds(4)), std::vector<int>{f->iid});
+    EXPECT_EQ(ids(couple->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid});
     EXPECT_EQ(f->fwdiid, couple->iid);
     EXPECT_EQ(ids(f->refby), std::vector<int>{p->iid});
     EXPECT_EQ(f->type4, 7);
@@ -566,7 +574,7 @@ TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
         Ref<PA> f = onlyParentage(l, *l.rec("I1"));
         ASSERT_TRUE(f) << text;
         EXPECT_EQ(f->fwdiid, l.idOf("F1")) << text;
-        EXPECT_EQ(ids(l.rec("F1")->peekIds(4)), std::vector<int>{f->iid}) << text;
+        EXPECT_EQ(ids(l.rec("F1")->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid}) << text;
         EXPECT_EQ(f->type4, 3) << text;
     }
 }
@@ -584,13 +592,13 @@ TEST(RWIndividual, ChildLinkProblems) {
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     // each FAMC without a pointer gets a couple of its own
     EXPECT_EQ(l.count(PC::COUPLE), 3);
-    EXPECT_EQ(ids(p->peekIds(16)).size(), 3u);
+    EXPECT_EQ(ids(p->peekIds(rec::person::slot::PARENTAGES)).size(), 3u);
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.FAMC TAG: SOUR" + who));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.FAMC.PEDI TAG: _XX" + who));
     EXPECT_EQ(l.count(PC::GLOBALEVIDENCE), 0);
     // a pointer to a person ends the record
     EXPECT_TRUE(l.reported("Wanted E Got D"));
-    EXPECT_TRUE(ids(p->peekIds(8)).empty());
+    EXPECT_TRUE(ids(p->peekIds(rec::person::slot::FORENAMES)).empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -622,10 +630,10 @@ TEST(RWIndividual, SpouseLinksEnterThePartners) {
         "0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n"
         "0 @I3@ INDI\n1 FAMS @F2@\n");
     Ref<PA> c1 = l.rec("F1");
-    EXPECT_EQ(c1->peekIntValue(1), l.idOf("I1"));
-    EXPECT_EQ(c1->peekIntValue(2), l.idOf("I2"));
-    EXPECT_EQ(ids(l.rec("I1")->peekIds(7)), std::vector<int>{c1->iid});
-    EXPECT_EQ(l.rec("F2")->peekIntValue(1), l.idOf("I3"));
+    EXPECT_EQ(c1->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I1"));
+    EXPECT_EQ(c1->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I2"));
+    EXPECT_EQ(ids(l.rec("I1")->peekIds(rec::person::slot::COUPLES)), std::vector<int>{c1->iid});
+    EXPECT_EQ(l.rec("F2")->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I3"));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.FAMS TAG: _PREF"));
     EXPECT_FALSE(l.reported("UNRECOGNISED INDI.FAMS TAG: _PREF in"));
 }
@@ -637,21 +645,21 @@ TEST(RWIndividual, PartnersOfOneSexDoNotReplaceEachOther) {
         "0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n"
         "0 @I3@ INDI\n1 SEX F\n1 FAMS @F1@\n");
     Ref<PA> c = l.rec("F1");
-    EXPECT_EQ(c->peekIntValue(2), l.idOf("I1"));
-    EXPECT_EQ(c->peekIntValue(1), l.idOf("I2"));
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I2"));
     EXPECT_TRUE(l.reported("INDI.FAMS COUPLE " + std::to_string(c->iid) + " ALREADY HAS PARTNERS"));
     // the person reading its record twice stays in its one slot
     l.feed("0 @I1@ INDI\n1 FAMS @F1@\n");
-    EXPECT_EQ(c->peekIntValue(2), l.idOf("I1"));
-    EXPECT_EQ(c->peekIntValue(1), l.idOf("I2"));
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I2"));
 }
 
 TEST(RWIndividual, PartnerNamedByTheFamilyKeepsItsSlot) {
     Load l;
     l.feed("0 @F1@ FAM\n1 HUSB @I1@\n0 @I1@ INDI\n1 SEX F\n1 FAMS @F1@\n");
     Ref<PA> c = l.rec("F1");
-    EXPECT_EQ(c->peekIntValue(1), l.idOf("I1"));
-    EXPECT_EQ(c->peekIntValue(2), 0);
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I1"));
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), 0);
 }
 
 TEST(RWIndividual, SpouseLinkToAPersonEndsTheRecord) {
@@ -674,7 +682,7 @@ TEST(RWIndividual, CouplesInMarriageDateOrder) {
     };
     int late = couple("F1", "1900-01-01"), early = couple("F2", "1880-05---"), none = couple("F3", nullptr);
     l.feed("0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n");
-    EXPECT_EQ(ids(l.rec("I1")->peekIds(7)), (std::vector<int>{none, early, late}));
+    EXPECT_EQ(ids(l.rec("I1")->peekIds(rec::person::slot::COUPLES)), (std::vector<int>{none, early, late}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -708,9 +716,9 @@ TEST(RWIndividual, OtherIdentifiers) {
     EXPECT_EQ(ids(p->previdtypes), (std::vector<int>{0, 3, 9, 10, 9, 10, 4, 11}));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.REFN TAG: X"));
     // the submitter key keeps its at signs; the bare pointer of ANCI.SUBM is another key
-    auto s1 = ids(p->peekIds(19));
+    auto s1 = ids(p->peekIds(rec::person::slot::RESERVED));
     ASSERT_EQ(s1.size(), 1u);
-    EXPECT_EQ(ids(l.rec("I2")->peekIds(19)), s1);
+    EXPECT_EQ(ids(l.rec("I2")->peekIds(rec::person::slot::RESERVED)), s1);
     EXPECT_EQ(l.idOf("@S1@"), s1[0]);
     EXPECT_NE(l.idOf("S1"), s1[0]);
 }
@@ -756,11 +764,11 @@ TEST(RWIndividual, MediaLinkWithoutCitation) {
     Ref<PA> priv = l.get(ev[0]);
     Ref<PA> glob = l.get(priv->fwdiid);
     ASSERT_TRUE(glob);
-    EXPECT_EQ(ids(glob->peekIds(8)), std::vector<int>{file->iid});
+    EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{file->iid});
     EXPECT_EQ(ids(file->refby), std::vector<int>{glob->iid});
     EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
     EXPECT_GE(l.rw.sources.index(glob->iid), 0);
-    EXPECT_NE(p->peekIntValue(1), 0);  // the next line was read
+    EXPECT_NE(p->peekIntValue(rec::person::slot::DEATH_EVENT), 0);  // the next line was read
 }
 
 TEST(RWIndividual, MediaLinkThroughAQualifiedCitation) {
@@ -772,7 +780,7 @@ TEST(RWIndividual, MediaLinkThroughAQualifiedCitation) {
     Ref<PA> priv = l.get(ev[0]);
     EXPECT_EQ(priv->gconfi, 3);
     Ref<PA> glob = l.get(priv->fwdiid);
-    EXPECT_EQ(ids(glob->peekIds(8)), std::vector<int>{l.idOf("M1")});
+    EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{l.idOf("M1")});
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.MMED.QUAY TAG: PAGE" + who));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.MMED TAG: FOO" + who));
@@ -784,7 +792,7 @@ TEST(RWIndividual, MediaLinkWithoutPointerIsReportedAndTheRecordGoesOn) {
     Ref<PA> p = l.rec("I1");
     EXPECT_TRUE(l.reported("INDI.MMED WITHOUT POINTER in " + std::to_string(p->iid) + "/I1"));
     EXPECT_EQ(l.count(PC::COMPUTERFILE), 0);
-    EXPECT_NE(p->peekIntValue(1), 0);
+    EXPECT_NE(p->peekIntValue(rec::person::slot::DEATH_EVENT), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -806,14 +814,15 @@ TEST(RWIndividual, UnknownTagsAreReported) {
 TEST(RWIndividual, CollectedContactDataBecomesOneAddress) {
     Load l;
     l.feed("0 @I1@ INDI\n1 PHON 111\n1 _EMAIL a@b\n1 ADDR\n2 CITY Leeds\n1 WWW w\n0 @I2@ INDI\n1 PHON\n");
-    auto addrs = ids(l.rec("I1")->peekIds(13));
+    auto addrs = ids(l.rec("I1")->peekIds(rec::person::slot::PRIVATE_ADDRESSES));
     ASSERT_EQ(addrs.size(), 1u);
     Ref<PA> glob = l.get(l.get(addrs[0])->fwdiid);
-    EXPECT_EQ(texts(glob->peekLines(0).get()), (std::vector<std::string>{"111", "a@b", "w"}));
-    auto struc = texts(glob->peekLines(3).get());
+    EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get()),
+              (std::vector<std::string>{"111", "a@b", "w"}));
+    auto struc = texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get());
     ASSERT_GE(struc.size(), 3u);
     EXPECT_EQ(struc[2], "Leeds");
-    EXPECT_TRUE(ids(l.rec("I2")->peekIds(13)).empty());
+    EXPECT_TRUE(ids(l.rec("I2")->peekIds(rec::person::slot::PRIVATE_ADDRESSES)).empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -879,9 +888,12 @@ FileLoad loadFile(const std::string& name) {
     while (it.hasNext()) {
         Ref<PA> p = it.next();
         ++out.persons;
-        if (ids(p->peekIds(8)).size() + ids(p->peekIds(9)).size() > 0) ++out.named;
+        if (ids(p->peekIds(rec::person::slot::FORENAMES)).size() +
+                ids(p->peekIds(rec::person::slot::SURNAMES)).size() >
+            0)
+            ++out.named;
         if (p->type2 != 0) ++out.sexed;
-        if (!ids(p->peekIds(14)).empty()) ++out.withEvents;
+        if (!ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).empty()) ++out.withEvents;
     }
     out.report = l.report();
     return out;

@@ -118,11 +118,11 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     EXPECT_EQ(part[7], std::to_string(b.rw.idtable.at(u"M9")));
     EXPECT_EQ(lines(b.byXref("M1")->notes), std::vector<std::string>{});
     auto m2 = b.byXref("M2");
-    EXPECT_EQ(user(*m2, 1), "c:\\pics\\a.jpg");
+    EXPECT_EQ(user(*m2, rec::globalevidence::user::DESCRIPTION), "c:\\pics\\a.jpg");
     EXPECT_EQ(lines(m2->notes),
               (std::vector<std::string>{"This file was not included in the Gedcom file:", "c:\\pics\\a.jpg"}));
     auto m3 = b.byXref("M3");
-    EXPECT_EQ(user(*m3, 1), "Bee");
+    EXPECT_EQ(user(*m3, rec::globalevidence::user::DESCRIPTION), "Bee");
     EXPECT_EQ(m3->previds->size(), 4);  // xref, one RIN, two REFN
     EXPECT_EQ(lines(b.rw.filesnot.clone()), (std::vector<std::string>{"c:\\pics\\a.jpg"}));
     EXPECT_EQ(lines(b.byXref("M4")->notes), (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
@@ -132,7 +132,7 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     EXPECT_EQ(lines(m5->notes)[0], "_SCBK=N _SSHOW=Y _STIME=5 _STIME=7");
     auto m6 = b.byXref("M6");
     EXPECT_EQ(m6->type3, 18);
-    EXPECT_EQ(user(*m6, 5), "Map");
+    EXPECT_EQ(user(*m6, rec::globalevidence::user::OTHER_MEDIUM), "Map");
     auto p6 = lines(b.rw.mvlist[1]);
     ASSERT_EQ(p6.size(), 5u);
     EXPECT_EQ(p6[1], "TIFF");
@@ -146,8 +146,8 @@ TEST(RWMultimedia, MmedRecords) {
             {"0 @A3@ MMED"}});
     auto a1 = b.byXref("A1");
     EXPECT_EQ(a1->type, PC::COMPUTERFILE);
-    EXPECT_EQ(user(*a1, 3), "Wedding (Smith)");
-    EXPECT_EQ(user(*a1, 2), "C:\\PICS\\WED.JPG");
+    EXPECT_EQ(user(*a1, rec::computerfile::user::DESCRIPTION), "Wedding (Smith)");
+    EXPECT_EQ(user(*a1, rec::computerfile::user::ORIGINAL_NAME), "C:\\PICS\\WED.JPG");
     std::string msg = "UNRECOGNISED MMED TAG: _ZZ in " + std::to_string(a1->iid) + "/A1";
     EXPECT_EQ(lines(a1->notes), (std::vector<std::string>{"AUDIO: ", msg, "1 _ZZ q"}));
     EXPECT_EQ(user(*b.byXref("A2"), 3), "(Smith)");
@@ -186,18 +186,18 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         EXPECT_FALSE(b.pl().get(m2)) << "continuation part removed";
         EXPECT_EQ(f1->evidid->size(), 1) << "the couple keeps only its inline link";
         auto m1 = b.byXref("M1");
-        ASSERT_EQ(m1->getObjIds(8)->size(), 1);
-        auto y = b.pl().get(m1->getObjIds(8)->get(0));
-        EXPECT_EQ(user(*y, 1), "TEMP/" + name);
-        EXPECT_EQ(user(*y, 2), "c:\\pics\\a.gif");
-        EXPECT_EQ(user(*y, 3), "Pic");
+        ASSERT_EQ(m1->getObjIds(rec::globalevidence::slot::FILES)->size(), 1);
+        auto y = b.pl().get(m1->getObjIds(rec::globalevidence::slot::FILES)->get(0));
+        EXPECT_EQ(user(*y, rec::computerfile::user::FILE_NAME), "TEMP/" + name);
+        EXPECT_EQ(user(*y, rec::computerfile::user::ORIGINAL_NAME), "c:\\pics\\a.gif");
+        EXPECT_EQ(user(*y, rec::computerfile::user::DESCRIPTION), "Pic");
         EXPECT_TRUE(b.reported("IMAGE FILES CREATED:"));
         EXPECT_TRUE(b.reported("TEMP/" + name + "  was  c:\\pics\\a.gif"));
         // The inline link's file turned out to be the one written.
         auto pe = b.pl().get(f1->evidid->get(0));
         auto ge = b.pl().get(pe->fwdiid);
-        auto linkFile = b.pl().get(ge->getObjIds(8)->get(0));
-        EXPECT_EQ(user(*linkFile, 1), "TEMP/" + name);
+        auto linkFile = b.pl().get(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0));
+        EXPECT_EQ(user(*linkFile, rec::computerfile::user::FILE_NAME), "TEMP/" + name);
         EXPECT_EQ(lines(linkFile->notes).size(), 4u);
     }
 }

@@ -13,7 +13,9 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
     return l ? Bound::text(*l) : std::vector<std::string>{};
 }
 
-std::string doc(PA& ev, int k) { return u8(ev.getObjLines(11)->get(k)); }
+std::string doc(PA& ev, int k) {
+    return u8(ev.getObjLines(rec::globalevidence::slot::DETAILS)->get(k));
+}
 
 }  // namespace
 
@@ -26,14 +28,14 @@ TEST(RWSource, DocumentDetailsTitleAuthorAndPublication) {
     auto s1 = b.byXref("S1");
     ASSERT_TRUE(s1);
     EXPECT_EQ(doc(*s1, 5), "ABC");
-    EXPECT_EQ(user(*s1, 1), "ABC");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::DESCRIPTION), "ABC");
     EXPECT_EQ(doc(*s1, 6), "Smith ABBR: Sm");
     EXPECT_EQ(doc(*s1, 0), "1900");
     EXPECT_EQ(doc(*s1, 4), "/Book");
     EXPECT_EQ(doc(*s1, 15), "4");
     EXPECT_EQ(doc(*s1, 14), "3");
     EXPECT_EQ(doc(*s1, 7), "2nd");
-    EXPECT_EQ(user(*s1, 3), "12/a");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::ARCHIVE_LOCATION), "12/a");
     // The PUBL value at once, its NAME after every other notes line of the record.
     EXPECT_EQ(lines(s1->notes), (std::vector<std::string>{"Town", "SOUR.PERI: Monthly", "Press"}));
     EXPECT_EQ(user(*b.byXref("S2"), 1), "A BC");
@@ -49,22 +51,22 @@ TEST(RWSource, TextBlocksAssessmentTypeAndQuality) {
             {"0 @S2@ SOUR", "1 TYPE Census", "1 QUAY 9"},
             {"0 @S3@ SOUR", "1 TYPE manuscript"}});
     auto s1 = b.byXref("S1");
-    EXPECT_EQ(lines(s1->getObjLines(12)),
+    EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::TRANSCRIPTION)),
               (std::vector<std::string>{"first", "more", "", "CENS.DATE: 1881", "CENS.LINE: 12"}));
-    EXPECT_EQ(lines(s1->getObjLines(13)),
+    EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::ASSESSMENT)),
               (std::vector<std::string>{"BIRT, DEAT", "1850", "Leeds", "Responsible Agency: Parish"}));
     EXPECT_EQ(s1->type2, 3);
-    EXPECT_EQ(user(*s1, 4), "");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::OTHER_SOURCE), "");
     EXPECT_EQ(s1->gconfi, 3);
-    EXPECT_EQ(user(*s1, 9), " x y");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::SPECIFICS), " x y");
     auto s2 = b.byXref("S2");
     EXPECT_EQ(s2->type2, 7);
-    EXPECT_EQ(user(*s2, 4), "Census");
+    EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_SOURCE), "Census");
     // A quality outside 0..3 is unset, never an index past the value list.
     EXPECT_EQ(s2->gconfi, 0);
     auto s3 = b.byXref("S3");
     EXPECT_EQ(s3->type2, 2);
-    EXPECT_EQ(user(*s3, 4), "manuscript");
+    EXPECT_EQ(user(*s3, rec::globalevidence::user::OTHER_SOURCE), "manuscript");
 }
 
 TEST(RWSource, RepositoryLinkAndReports) {
@@ -78,9 +80,9 @@ TEST(RWSource, RepositoryLinkAndReports) {
     EXPECT_EQ(r1->type, PC::ARCHIVE);
     EXPECT_EQ(s1->fwdiid, r1->iid);
     EXPECT_EQ(r1->refby->get(0), s1->iid);
-    EXPECT_EQ(user(*s1, 3), "42");
-    EXPECT_EQ(user(*s1, 4), "Film");
-    EXPECT_EQ(user(*r1, 1), "Archive");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::ARCHIVE_LOCATION), "42");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::OTHER_SOURCE), "Film");
+    EXPECT_EQ(user(*r1, rec::archive::user::NAME), "Archive");
     std::string id = std::to_string(s1->iid);
     std::string unrec = "UNRECOGNISED SOUR TAG: _XYZ in " + id + "/S1";
     EXPECT_TRUE(b.reported(unrec));
@@ -98,7 +100,7 @@ TEST(RWSource, ForwardReferenceFilledAndTypeConflict) {
     Bound b;
     b.feed({{"0 @F1@ FAM", "1 SOUR @S1@"}, {"0 @S1@ SOUR", "1 TITL T"}, {"0 @F1@ SOUR", "1 TITL U"}});
     auto s1 = b.byXref("S1");
-    EXPECT_EQ(user(*s1, 1), "T");
+    EXPECT_EQ(user(*s1, rec::globalevidence::user::DESCRIPTION), "T");
     EXPECT_EQ(s1->previds->size(), 1);
     EXPECT_EQ(b.countType(PC::GLOBALEVIDENCE), 1);
     bool conflict = false;
@@ -114,7 +116,7 @@ TEST(RWArchive, NameAddressAndContacts) {
              "1 EMAILS x", "1 RIN 7", "1 RIN 7", "1 CNTC Ann"},
             {"0 @R4@ REPO", "1 RIN 1"}});
     auto r1 = b.byXref("R1");
-    EXPECT_EQ(user(*r1, 1), "Unidentified Archive");
+    EXPECT_EQ(user(*r1, rec::archive::user::NAME), "Unidentified Archive");
     EXPECT_EQ(r1->fwdiid, 0);
     EXPECT_EQ(user(*b.byXref("R4"), 1), "");
     EXPECT_EQ(b.byXref("R4")->fwdiid, 0);
@@ -122,14 +124,16 @@ TEST(RWArchive, NameAddressAndContacts) {
     auto a2 = b.pl().get(r2->fwdiid);
     ASSERT_TRUE(a2);
     EXPECT_EQ(a2->type, PC::GLOBALADDRESS);
-    EXPECT_EQ(lines(a2->getObjLines(0)), (std::vector<std::string>{"", "555"}));
+    EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "555"}));
     EXPECT_EQ(a2->refby->get(0), r2->iid);
     EXPECT_EQ(a2->type4, 2);
     auto r3 = b.byXref("R3");
     auto a3 = b.pl().get(r3->fwdiid);
-    EXPECT_EQ(lines(a3->getObjLines(0)), (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
-    EXPECT_EQ(u8(a3->getObjLines(3)->get(2)), "York");
-    EXPECT_EQ(user(*r3, 4), "Ann");
+    EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"1 High St", "", "1", "", "w.org"}));
+    EXPECT_EQ(u8(a3->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "York");
+    EXPECT_EQ(user(*r3, rec::archive::user::CONTACT), "Ann");
     EXPECT_EQ(r3->previds->size(), 3);  // xref and RIN 7 twice
     EXPECT_TRUE(b.reported("UNRECOGNISED REPO TAG: EMAILS in " + std::to_string(r3->iid) + "/R3"));
 }
@@ -146,14 +150,14 @@ TEST(RWNote, TextTitleAndIdentities) {
             {"0 @N6@ NOTE a", "1 _X y", "2 CONC z"}});
     auto n1 = b.byXref("N1");
     EXPECT_EQ(lines(n1->notes), (std::vector<std::string>{"First line", "Secondpart"}));
-    EXPECT_EQ(user(*n1, 1), "First line");
+    EXPECT_EQ(user(*n1, rec::notesrecord::user::TITLE), "First line");
     EXPECT_EQ(n1->previds->size(), 4);  // xref, one RIN, two REFN
     auto n2 = b.byXref("N2");
     EXPECT_EQ(lines(n2->notes), (std::vector<std::string>{"Text"}));
     EXPECT_EQ(user(*b.byXref("N3"), 1), "Gedcom NOTE record");
     auto n4 = b.byXref("N4");
     EXPECT_EQ(lines(n4->notes), (std::vector<std::string>{"", "x"}));
-    EXPECT_EQ(user(*n4, 1), "");
+    EXPECT_EQ(user(*n4, rec::notesrecord::user::TITLE), "");
     EXPECT_EQ(user(*b.byXref("N5"), 1), std::string(100, 'x'));
     auto n6 = b.byXref("N6");
     std::string msg = "UNRECOGNISED NOTE TAG: _X in " + std::to_string(n6->iid) + "/N6";
@@ -165,7 +169,7 @@ TEST(RWNote, PointerBeforeAndAfterTheRecord) {
     Bound b;
     b.feed({{"0 @F1@ FAM", "1 NOTE @N1@"}, {"0 @N1@ NOTE Own text"}, {"0 @F2@ FAM", "1 NOTE @N2@"}});
     auto n1 = b.byXref("N1");
-    EXPECT_EQ(user(*n1, 1), "Own text");
+    EXPECT_EQ(user(*n1, rec::notesrecord::user::TITLE), "Own text");
     EXPECT_EQ(b.countType(PC::NOTESRECORD), 2);
     EXPECT_EQ(n1->previds->size(), 1);
 }

@@ -47,7 +47,7 @@ TEST(RWNoteStructure, PointersInlineTextAndContinuations) {
     auto n = b.byXref("N1");
     ASSERT_TRUE(n);
     EXPECT_EQ(n->type, PC::NOTESRECORD);
-    EXPECT_EQ(user(*n, 1), "Gedcom NOTE record");
+    EXPECT_EQ(user(*n, rec::notesrecord::user::TITLE), "Gedcom NOTE record");
     EXPECT_EQ(n->refby->size(), 2);
     EXPECT_EQ(p->noteid->get0(), n->iid);
     EXPECT_TRUE(b.reported("UNRECOGNISED NOTE TAG: _PRIV")) << "below a pointer _PRIV is not known";
@@ -77,13 +77,13 @@ TEST(RWCitation, PointerAndInlineForms) {
     ASSERT_TRUE(ge);
     EXPECT_EQ(ge->type, PC::GLOBALEVIDENCE);
     EXPECT_EQ(ge->refby->size(), 2) << "two citations share the source through two private records";
-    EXPECT_EQ(user(*ge, 1), "Parish books");
+    EXPECT_EQ(user(*ge, rec::globalevidence::user::DESCRIPTION), "Parish books");
     auto pe = b.pl().get(p->evidid->get0());
     EXPECT_EQ(pe->fwdiid, ge->iid);
-    EXPECT_EQ(user(*pe, 1), "p. 12 line 3");
+    EXPECT_EQ(user(*pe, rec::privateevidence::user::REFERENCE), "p. 12 line 3");
     EXPECT_EQ(pe->gconfi, 4);
     EXPECT_EQ(pe->type2, 0) << "a lower-case CONS matches nothing";
-    EXPECT_EQ(ge->peekIntValue(2), 2);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 2);
     EXPECT_EQ(u8(pe->sdp->date1), "2004-03-05");
     EXPECT_EQ(b.pl().get(q->evidid->get0())->type2, 1);
     EXPECT_TRUE(b.reported("UNRECOGNISED SOUR TAG: _XYZ"));
@@ -94,9 +94,10 @@ TEST(RWCitation, PointerAndInlineForms) {
     readAt(b, inl, [&](const CharArray& l) { b.rw.readSourceStruc(l, inl, p.get()); });
     auto pe2 = b.pl().get(p->evidid->get(1));
     auto ge2 = b.pl().get(pe2->fwdiid);
-    EXPECT_EQ(user(*ge2, 1), "Parish register");
-    EXPECT_EQ(Bound::text(*ge2->peekLines(12)), (std::vector<std::string>{"first", "second", "", "third"}));
-    EXPECT_EQ(user(*pe2, 1), "b");
+    EXPECT_EQ(user(*ge2, rec::globalevidence::user::DESCRIPTION), "Parish register");
+    EXPECT_EQ(Bound::text(*ge2->peekLines(rec::globalevidence::slot::TRANSCRIPTION)),
+              (std::vector<std::string>{"first", "second", "", "third"}));
+    EXPECT_EQ(user(*pe2, rec::privateevidence::user::REFERENCE), "b");
 
     // A reference too long for one line, continued as the export writes it.
     BP longPage = make({"0 @I1@ INDI", "1 SOUR @S1@", "2 PAGE Series Title: General Index 18", "3 CONC 61-1934",
@@ -111,7 +112,8 @@ TEST(RWCitation, PointerAndInlineForms) {
         b.rw.readSourceStruc(next, longPage, r.get());
     });
     auto pe3 = b.pl().get(r->evidid->get(0));
-    EXPECT_EQ(user(*pe3, 1), "Series Title: General Index 1861-1934 Series Number: T288");
+    EXPECT_EQ(user(*pe3, rec::privateevidence::user::REFERENCE),
+              "Series Title: General Index 1861-1934 Series Number: T288");
     EXPECT_EQ(pe3->gconfi, 3);
     EXPECT_EQ(user(*b.pl().get(r->evidid->get(1)), 1), "p. 45");
 
@@ -136,8 +138,8 @@ TEST(RWSourceReference, AssessmentWordsAndUnknownTags) {
     ASSERT_TRUE(pe);
     auto ge = b.pl().get(pe->fwdiid);
     EXPECT_EQ(pe->type2, 2);
-    EXPECT_EQ(ge->peekIntValue(1), 2);
-    EXPECT_EQ(ge->peekIntValue(2), 1);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::IMPORTANCE), 2);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 1);
     EXPECT_TRUE(b.reported("UNRECOGNISED QUAY.SOUR TAG: QUAY in " + std::to_string(ge->iid) + "/S1"));
     BP empty = make({"0 @I1@ INDI", "1 SOUR", "1 SEX M"});
     readAt(b, empty, [&](const CharArray& l) { pe = b.rw.readSOURStruc(l, empty, p.get()); });
@@ -154,13 +156,15 @@ TEST(RWMultimediaLink, LinksAndInlineObjects) {
                    "2 FILE ../b.gif", "2 _ABC x"});
     readAt(b, inl, [&](const CharArray& l) { b.rw.readMultimediaStruc(l, inl, p.get()); });
     auto ge = b.pl().get(b.pl().get(p->evidid->get(1))->fwdiid);
-    EXPECT_EQ(user(*ge, 1), "Wedding");
-    auto files = ge->peekIds(8);
+    EXPECT_EQ(user(*ge, rec::globalevidence::user::DESCRIPTION), "Wedding");
+    auto files = ge->peekIds(rec::globalevidence::slot::FILES);
     ASSERT_EQ(files->size(), 2);
     auto f1 = b.pl().get(files->get(0)), f2 = b.pl().get(files->get(1));
-    EXPECT_EQ(user(*f1, 3), "") << "only the last file gets the title and format";
-    EXPECT_EQ(user(*f2, 2), "../b.gif") << "the name is kept as text; nothing is opened by it";
-    EXPECT_EQ(user(*f2, 4), "JPEG");
+    EXPECT_EQ(user(*f1, rec::computerfile::user::DESCRIPTION), "")
+        << "only the last file gets the title and format";
+    EXPECT_EQ(user(*f2, rec::computerfile::user::ORIGINAL_NAME), "../b.gif")
+        << "the name is kept as text; nothing is opened by it";
+    EXPECT_EQ(user(*f2, rec::computerfile::user::OTHER_FILE_TYPE), "JPEG");
     EXPECT_EQ(f2->type2, 3);
     EXPECT_EQ(u8(ge->notes->get0()), "OBJE._SSHOW: Y _STIME=5");
     EXPECT_TRUE(b.reported("UNRECOGNISED OBJE TAG: _ABC"));
@@ -208,10 +212,10 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     ASSERT_TRUE(pe);
     auto ge = b.pl().get(pe->fwdiid);
     EXPECT_EQ(Bound::text(*ge->notes), (std::vector<std::string>{"DEAT Y"}));
-    EXPECT_EQ(user(*ge, 1), "Death: ");
-    EXPECT_EQ(user(*ge, 5), "DEAT");
+    EXPECT_EQ(user(*ge, rec::globalevent::user::EVENT_NAME), "Death: ");
+    EXPECT_EQ(user(*ge, rec::globalevent::user::OTHER_EVENT_TYPE), "DEAT");
     EXPECT_EQ(ge->fwdiid, 0);
-    EXPECT_EQ(p->peekIds(14)->get0(), pe->iid);
+    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->get0(), pe->iid);
 
     struct T { const char* value; int kind; } types[] = {{"Other", 16}, {"b", 1}, {"other legal", 15}, {"IMMIGRATION", -1}};
     for (const auto& t : types) {
@@ -220,7 +224,8 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
         auto e = event(ev, 16, "Event");
         auto g = b.pl().get(e->fwdiid);
         if (t.kind >= 0) EXPECT_EQ(g->type2, t.kind) << t.value;
-        else EXPECT_EQ(user(*g, 1), "Event: (IMMIGRATION)  ");
+        else
+            EXPECT_EQ(user(*g, rec::globalevent::user::EVENT_NAME), "Event: (IMMIGRATION)  ");
     }
 
     BP birth = make({"0 @I1@ INDI", "1 BIRT", "2 DATE 1 JAN 1900", "2 PLAC London", "3 MAP", "4 LATI N1",
@@ -231,8 +236,10 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_FALSE(b.reported("4 LATI N1"));
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT._PRIM"));
     EXPECT_TRUE(b.reported("UNRECOGNISED EVEN TAG: BIRT.CONC"));
-    EXPECT_EQ(user(*gb, 6), "x") << "a ROLE without pointer is reported and the event read on";
-    auto role = b.pl().get(p->peekIds(14)->get(p->peekIds(14)->size() - 1));
+    EXPECT_EQ(user(*gb, rec::globalevent::user::CAUSE), "x")
+        << "a ROLE without pointer is reported and the event read on";
+    auto role = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)
+                               ->get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->size() - 1));
     EXPECT_EQ(role->fwdiid, b.byXref("E1")->iid);
     EXPECT_EQ(role->type3, 6) << "MOTH is the role list's mother";
 
@@ -246,8 +253,9 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     BP addr = make({"0 @I1@ INDI", "1 RESI", "2 PLAC Leeds", "2 PHON 0123"});
     auto ga = b.pl().get(event(addr, 16, "Residence")->fwdiid);
     auto own = b.pl().get(ga->fwdiid);
-    EXPECT_EQ(user(*own, 7), "Leeds");
-    EXPECT_EQ(Bound::text(*own->peekLines(0)), (std::vector<std::string>{"", "0123"}));
+    EXPECT_EQ(user(*own, rec::globaladdress::user::GEDCOM_PLAC), "Leeds");
+    EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "0123"}));
     EXPECT_EQ(own->type2, 0);
 }
 
@@ -262,23 +270,25 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     };
     BP reli = make({"0 @I1@ INDI", "1 RELI", "2 PLAC Methodist"});
     auto k1 = attr(reli, u'K', nullptr);
-    EXPECT_EQ(user(*k1, 1), "Methodist");
+    EXPECT_EQ(user(*k1, rec::culture::user::NAME), "Methodist");
     EXPECT_EQ(k1->refby->size(), 0);
     BP reli2 = make({"0 @I1@ INDI", "1 RELI Methodist", "2 PLAC Wesley Chapel"});
     attr(reli2, u'K', "Methodist");
-    auto pa = b.pl().get(p->peekIds(13)->get0());
+    auto pa = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->get0());
     auto ga = b.pl().get(pa->fwdiid);
-    EXPECT_EQ(user(*ga, 7), "Wesley Chapel");
+    EXPECT_EQ(user(*ga, rec::globaladdress::user::GEDCOM_PLAC), "Wesley Chapel");
     EXPECT_EQ(ga->type2, 1);
     EXPECT_EQ(ga->type4, 2);
 
     BP occu = make({"0 @I1@ INDI", "1 OCCU Miner", "2 TYPE Senior", "2 PLAC Pit", "2 EMAIL a@b", "2 NATI x"});
     auto m = attr(occu, u'M', "Miner");
-    EXPECT_EQ(user(*m, 1), "Miner Senior");
+    EXPECT_EQ(user(*m, rec::career::user::DESCRIPTION), "Miner Senior");
     auto gm = b.pl().get(m->fwdiid);
     ASSERT_TRUE(gm);
-    EXPECT_EQ(Bound::text(*gm->peekLines(0)), (std::vector<std::string>{"", "a@b"}));
-    EXPECT_EQ(p->peekIds(13)->size(), 1) << "an occupation's address hangs on the occupation";
+    EXPECT_EQ(Bound::text(*gm->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
+              (std::vector<std::string>{"", "a@b"}));
+    EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->size(), 1)
+        << "an occupation's address hangs on the occupation";
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 
     BP idno = make({"0 @I1@ INDI", "1 NAME A /B/", "1 IDNO 42", "2 TYPE x", "3 NOTE y", "1 SEX M"});
@@ -304,13 +314,13 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
         // CHAN's own sub-lines are one level deeper: DATE at 2, TIME at 3.
         chan.set(3, String(std::string("3") + (c.time + 1)));
         readAt(b, chan, [&](const CharArray&) { b.rw.readChangeDate(chan, p.get(), b.rw.tagt); });
-        EXPECT_EQ(user(*p, 0), c.stamp) << c.time;
+        EXPECT_EQ(user(*p, rec::STAMP), c.stamp) << c.time;
     }
     auto p = person(b);
     RW::setUser(*p, 0, chars("20200101000000"));
     BP odd = make({"0 @I1@ INDI", "1 CHAN", "2 NOTE changed", "2 _XYZ q"});
     readAt(b, odd, [&](const CharArray&) { b.rw.readChangeDate(odd, p.get(), b.rw.tagt); });
-    EXPECT_EQ(user(*p, 0), "20200101000000");
+    EXPECT_EQ(user(*p, rec::STAMP), "20200101000000");
     EXPECT_EQ(Bound::text(*p->notes), (std::vector<std::string>{"changed", "UNRECOGNISED CHAN TAG: _XYZ", "2 _XYZ q"}));
 
     auto med1 = b.rw.getMedical(*p);
@@ -319,10 +329,10 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
     EXPECT_EQ(med1->refby->size(), 1);
 
     auto r = b.rw.create(u'M');
-    RW::setUser(*r, 1, chars("x"));
+    RW::setUser(*r, rec::career::user::DESCRIPTION, chars("x"));
     BP conc = make({"0 @I1@ INDI", "1 OCCU x", "2 CONC abc", "2 CONC   def", "2 CONT", "2 CONT   more", "2 DATE 1900"});
-    readAt(b, conc, [&](const CharArray&) { b.rw.tryAttrCONC(conc, *r, 1); });
-    EXPECT_EQ(user(*r, 1), "xabcdef");
+    readAt(b, conc, [&](const CharArray&) { b.rw.tryAttrCONC(conc, *r, rec::career::user::DESCRIPTION); });
+    EXPECT_EQ(user(*r, rec::career::user::DESCRIPTION), "xabcdef");
     EXPECT_EQ(Bound::text(*r->notes), (std::vector<std::string>{"  more"}));
     EXPECT_EQ(u8(b.rw.getRequestedLevel(conc, 2)), "2 DATE 1900");
 }

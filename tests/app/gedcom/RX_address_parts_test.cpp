@@ -25,7 +25,7 @@ class RXAddressParts : public GedcomWriterFixture {
 protected:
     /// Puts the six structured entries (ADR1, ADR2, CITY, STAE, POST, CTRY) into g's slot 3.
     static void parts(PA& g, std::initializer_list<const char*> six) {
-        Ref<BP> s = g.getObjLines(3);
+        Ref<BP> s = g.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
         s->removeAll();
         for (const char* v : six) s->add(String(v));
     }
@@ -57,7 +57,7 @@ TEST_F(RXAddressParts, RepositoryLinesThenNonEmptyPartsWithAtDoubled) {
                      "2 ADR2 Bat@@B", "2 CITY Montigny-le-Bretonneux", "2 POST 78180", "2 CTRY France"}));
 
     // Parts only: an ADDR line without a value carries them.
-    s->getObjLines(0)->removeAll();
+    s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->removeAll();
     parts(*s, {"Hall 3", "", "", "Yvelines", "", ""});
     EXPECT_EQ(record("0 @R3@ REPO"),
               (Lines{"0 @R3@ REPO", "1 NAME Archives", "1 ADDR", "2 ADR1 Hall 3", "2 STAE Yvelines"}));
@@ -105,13 +105,13 @@ TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {
     glob->type2 = 11;
     text(*glob, 6, "IDNO");
     text(*glob, 10, "495-50-5300");
-    glob->getObjLines(3)->add(String("495-50-5300"));
+    glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
     note(*priv, {"checked"});
     link(*p, 13, 30);
     EXPECT_EQ(indiBody(), (Lines{"1 RESI", "2 NOTE checked"}));
 
     // A part longer than a line goes on as CONC lines like every other value, nothing cut.
-    p->getObjIds(13)->removeAll();
+    p->getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->removeAll();
     auto r = residence(*p, 40);
     std::string city(150, 'a');
     city += " " + std::string(150, 'b');
@@ -138,7 +138,7 @@ std::vector<std::string> structuredAddresses(PL& pl) {
     IntArray ids = pl.indexKeysToIntArray(PC::GLOBALADDRESS);
     for (int i = 0; i < ids.length(); ++i) {
         Ref<PA> g = pl.get(ids[i]);
-        Ref<BP> s = g ? g->peekLines(3) : nullptr;
+        Ref<BP> s = g ? g->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS) : nullptr;
         if (!s || g->type2 == 11) continue;
         std::string joined;
         bool any = false;

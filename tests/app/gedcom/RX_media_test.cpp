@@ -137,8 +137,8 @@ TEST_F(RXMedia, ExportCopiesTemporaryFileRenamesRecordAndKeepsTheOriginal) {
     EXPECT_EQ(readFile(media / "MM000042.jpg"), "picture bytes");
     // The temporary file stays: a native file saved earlier still names it.
     EXPECT_TRUE(fs::exists(media / "TEMP" / "scan.jpg"));
-    EXPECT_EQ(str(pl->get(10)->user->get(1)), "MM000042.jpg");
-    EXPECT_EQ(str(pl->get(11)->user->get(1)), "MM000042.jpg");
+    EXPECT_EQ(str(pl->get(10)->user->get(rec::computerfile::user::FILE_NAME)), "MM000042.jpg");
+    EXPECT_EQ(str(pl->get(11)->user->get(rec::computerfile::user::FILE_NAME)), "MM000042.jpg");
     EXPECT_EQ(fileLine(2), "MM000042.jpg");
     EXPECT_TRUE(pl->isChanged());
     EXPECT_EQ(counter.changed.size(), 2u);  // one event per renamed record
@@ -167,7 +167,7 @@ TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
     for (const char* n : names) {
         evidenceWithFile(id, 100 + id, n);
         EXPECT_EQ(fileLine(id), n);
-        EXPECT_EQ(str(pl->get(100 + id)->user->get(1)), n);
+        EXPECT_EQ(str(pl->get(100 + id)->user->get(rec::computerfile::user::FILE_NAME)), n);
         ++id;
     }
     for (auto& e : fs::directory_iterator(media)) EXPECT_TRUE(e.is_directory()) << e.path();

@@ -39,7 +39,9 @@ struct ReadBack {
     }
 };
 
-std::string nameText(PA& r) { return testing_support::user(r, 1); }
+std::string nameText(PA& r) {
+    return testing_support::user(r, rec::name::user::NAME);
+}
 }  // namespace
 
 class RXDriver : public GedcomWriterFixture {};
@@ -170,7 +172,7 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
         auto g = pl->get(id * 100 + 1);
         g->type3 = static_cast<int8_t>(c.use);
         g->type4 = static_cast<int8_t>(c.knownas);
-        for (auto o : c.other) g->getObjLines(1)->add(String(o));
+        for (auto o : c.other) g->getObjLines(rec::name::slot::SPELLINGS)->add(String(o));
         EXPECT_EQ(nameLine(id), c.expect) << c.forename;
         ++id;
     }
@@ -182,7 +184,7 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     // surname not in use rather than as two surnames "(van" and "Beethoven".
     EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
     auto q = person(31, nullptr, "Smith");
-    pl->get(3102)->getObjLines(1)->add(String("[Smyth]"));
+    pl->get(3102)->getObjLines(rec::name::slot::SPELLINGS)->add(String("[Smyth]"));
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/");
     // A marriage surname goes after the slashes.
     auto m = add(PC::SURNAME, 3103);
@@ -312,7 +314,7 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
         << "the appellation joins the one NICK line";
     text(*p, 1, "");
 
-    p->getObjIds(8)->removeAll();
+    p->getObjIds(rec::person::slot::FORENAMES)->removeAll();
     for (int id : {103, 101}) link(*p, 8, id);
     l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis"}));
@@ -605,7 +607,7 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
         glob->type2 = 11;
         text(*glob, 6, n.kind);
         text(*glob, 10, "495-50-5300");
-        glob->getObjLines(3)->add(String("495-50-5300"));
+        glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
         link(*p, 13, n.id);
     }
     Lines l = record("0 @I1@ INDI");
@@ -781,7 +783,7 @@ TEST_F(RXSource, BibliographyTextRepositoryNotesAndAssessment) {
     EXPECT_EQ(record("0 @S1@ SOUR"), Lines{"0 @S1@ SOUR"});
     const char* details[] = {"", "", "", "", "", "Parish Book", "J. Clerk", "2nd", "Press", "P-1",
                              "123", "", "", " 1901", "IV", "2"};
-    for (const char* d : details) v->getObjLines(11)->add(String(d));
+    for (const char* d : details) v->getObjLines(rec::globalevidence::slot::DETAILS)->add(String(d));
     text(*v, 3, "Shelf 4");
     lines(*v, 12, {"Line one", "", "Line three"});
     auto x = add(PC::ARCHIVE, 2);

@@ -42,7 +42,9 @@ Counts count(PL& pl) {
     for (char16_t t : {PC::FORENAME, PC::SURNAME, PC::TITLE})
         for (auto it = pl.getIndexIterator(t); it.hasNext();) {
             Ref<PA> r = it.next();
-            std::string text = r->user && r->user->size() > 1 ? String::fromChars(r->user->get(1)).toUtf8() : "";
+            std::string text = r->user && r->user->size() > rec::MAIN_TEXT
+                                   ? String::fromChars(r->user->get(rec::MAIN_TEXT)).toUtf8()
+                                   : "";
             if (text != "?" && text != "(?)") ++names;
         }
     return {n(PC::PERSON), n(PC::COUPLE), names, n(PC::PRIVATEEVENT)};

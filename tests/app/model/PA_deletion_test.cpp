@@ -34,7 +34,7 @@ TEST(PADeletion, DeleteGeneralUnlinksOnlyTasksAndNotes) {
     EXPECT_EQ(log->seen, std::vector<std::string>{"unlinked " + std::to_string(owner->iid) + "," + std::to_string(task->iid)});
     EXPECT_EQ(list.size(), 0);
     EXPECT_EQ(task->refby->size(), 1);
-    EXPECT_EQ(task->user->get(0).length(), 14);  // stamped
+    EXPECT_EQ(task->user->get(rec::STAMP).length(), 14);  // stamped
     EXPECT_TRUE(f.pl.containsKey(task->iid));
     owner->deleteGeneral(f.pl, *owner, nullptr);
 }
@@ -54,15 +54,15 @@ TEST(PADeletion, DeletePrivateRemovesEventsWithTheirEvidenceAndGroups) {
     auto grp = f.make(PC::PRIVATEGROUP);
     grp->fwdiid = u->iid;
     u->refby->add(grp->iid);
-    o->getObjIds(0)->add(grp->iid);
+    o->getObjIds(rec::privateevent::slot::PRIVATE_GROUPS)->add(grp->iid);
     // A private event whose global event is gone is deleted too, not left behind unlisted.
     auto orphan = f.make(PC::PRIVATEEVENT);
     orphan->fwdiid = 4242;
-    p->getObjIds(14)->add(orphan->iid);
+    p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(orphan->iid);
 
     auto log = vexomir::make<Log>();
     f.pl.addPersonReceiver(log.get());
-    auto events = p->getObjIds(14);
+    auto events = p->getObjIds(rec::person::slot::PRIVATE_EVENTS);
     p->deletePrivate(f.pl, events.get());
     auto s = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
     std::vector<std::string> expect = {

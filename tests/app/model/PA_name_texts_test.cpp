@@ -32,7 +32,7 @@ TEST(PANames, EmptyAndPartialNames) {
     EXPECT_EQ(utf8(PA::getFullName(f.pl, nobody.get(), bz)), "");
     EXPECT_EQ(utf8(PA::getSurname(f.pl, nobody.get(), bz)), "");
     EXPECT_EQ(utf8(PA::getHeader(f.pl, nobody.get(), bz)), "PERSON " + std::to_string(nobody->iid) + "  ");
-    EXPECT_FALSE(nobody->peekIds(8));  // the builders never make the slots
+    EXPECT_FALSE(nobody->peekIds(rec::person::slot::FORENAMES));  // the builders never make the slots
     auto fore = f.person();
     f.forename(*fore, "Ann");
     EXPECT_EQ(utf8(PA::getFullName(f.pl, fore.get(), bz)), "(none), Ann");
@@ -151,13 +151,13 @@ TEST(PACultureTexts, CultureLinesAndAddresses) {
         auto n = f.make(PC::NATIONALITY);
         testing::Family::setUser(*n, 1, text);
         n->type3 = static_cast<int8_t>(use);
-        p->getObjIds(17)->add(n->iid);
+        p->getObjIds(rec::person::slot::NATIONALITIES)->add(n->iid);
     }
     EXPECT_EQ(utf8(PA::getNationality(f.pl, p.get(), bz)), "British-French");
 
     auto place = [&](std::initializer_list<const char*> lines, const char* plac = "") {
         auto s = f.make(PC::GLOBALADDRESS);
-        auto l = s->getObjLines(0);
+        auto l = s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES);
         for (const char* t : lines) l->add(testing::chars(t));
         testing::Family::setUser(*s, 7, plac);
         return s;

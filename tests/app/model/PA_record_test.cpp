@@ -50,34 +50,34 @@ TEST(PA, LettersWithoutSetUpHaveOnlyTheCommonPart) {
 
 TEST(PA, SlotsAreMadeOnFirstUseWithTheirKind) {
     PA person(PC::PERSON);
-    auto cert = person.getObjInt(4);
+    auto cert = person.getObjInt(rec::person::slot::BIRTH_CERTIFICATE);
     EXPECT_EQ(cert->getInt(), 0);
-    EXPECT_EQ(person.getObjInt(4), cert);
-    EXPECT_EQ(person.getObjIds(19)->size(), 0);
-    EXPECT_FALSE(person.peekIds(8));  // never asked for: not made
-    EXPECT_THROW(person.getObj(20), vexomir::IndexError);
+    EXPECT_EQ(person.getObjInt(rec::person::slot::BIRTH_CERTIFICATE), cert);
+    EXPECT_EQ(person.getObjIds(rec::person::slot::RESERVED)->size(), 0);
+    EXPECT_FALSE(person.peekIds(rec::person::slot::FORENAMES));  // never asked for: not made
+    EXPECT_THROW(person.getObj(rec::person::slot::COUNT), vexomir::IndexError);
     EXPECT_THROW(person.getObj(-1), vexomir::IndexError);
-    EXPECT_THROW(person.getObjLines(4), vexomir::TypeError);
+    EXPECT_THROW(person.getObjLines(rec::person::slot::BIRTH_CERTIFICATE), vexomir::TypeError);
 
     PA couple(PC::COUPLE);
-    EXPECT_EQ(couple.getObjInt(0)->getInt(), 1);
-    EXPECT_EQ(couple.getObjStrings(5)->size(), 0);
+    EXPECT_EQ(couple.getObjInt(rec::couple::slot::PARTNER_LINK)->getInt(), 1);
+    EXPECT_EQ(couple.getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->size(), 0);
 
     PA place(PC::GLOBALADDRESS);
-    auto structured = place.peekLines(3);
+    auto structured = place.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     ASSERT_TRUE(structured);  // made at construction
     EXPECT_EQ(structured->capacity(), 6);
-    EXPECT_EQ(place.getObjLines(3), structured);
+    EXPECT_EQ(place.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS), structured);
 
     PA evidence(PC::GLOBALEVIDENCE);
     for (int k = 0; k <= 5; k++) EXPECT_TRUE(evidence.peekInt(k)) << k;
-    evidence.getObjInt(2)->setInt(3);
-    evidence.setObj(2, std::monostate{});
-    EXPECT_EQ(evidence.getObjInt(2)->getInt(), 0);
-    EXPECT_EQ(evidence.getObjText(9).length(), 0);
-    EXPECT_EQ(evidence.getObjLines(11)->capacity(), 16);
+    evidence.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(3);
+    evidence.setObj(rec::globalevidence::slot::DIRECTNESS, std::monostate{});
+    EXPECT_EQ(evidence.getObjInt(rec::globalevidence::slot::DIRECTNESS)->getInt(), 0);
+    EXPECT_EQ(evidence.getObjText(rec::globalevidence::slot::WEB_ADDRESS).length(), 0);
+    EXPECT_EQ(evidence.getObjLines(rec::globalevidence::slot::DETAILS)->capacity(), 16);
 
-    EXPECT_THROW(PA(PC::NOTESRECORD).getObj(0), vexomir::IndexError);
+    EXPECT_THROW(PA(PC::NOTESRECORD).getObj(rec::notesrecord::slot::COUNT), vexomir::IndexError);
     EXPECT_THROW(PA(u'R').getObj(0), vexomir::IndexError);
 }
 
@@ -96,16 +96,16 @@ TEST(PA, GroupSlotPerType) {
 
 TEST(PA, DisposeReleasesListsAndSlots) {
     PA task(PC::TASK);
-    task.getObjLines(2)->add(testing::chars("visit"));
-    task.getObjIds(3)->add(7);
-    auto cats = task.peekLines(2);
+    task.getObjLines(rec::task::slot::CATEGORIES)->add(testing::chars("visit"));
+    task.getObjIds(rec::task::slot::SUBTASKS)->add(7);
+    auto cats = task.peekLines(rec::task::slot::CATEGORIES);
     task.setId(5);
     task.dispose();
     EXPECT_EQ(cats->size(), 0);
     EXPECT_FALSE(task.sdp);
     EXPECT_FALSE(task.notes);
     EXPECT_FALSE(task.refby);
-    EXPECT_FALSE(task.peekLines(2));
+    EXPECT_FALSE(task.peekLines(rec::task::slot::CATEGORIES));
     EXPECT_TRUE(task.user);
     EXPECT_EQ(task.iid, 5);
 }
@@ -140,7 +140,7 @@ TEST(PA, DatesAndListsAreSeparateObjectsThatOutliveTheRecord) {
     refby->add(8);
     refby->add(8);
     notes->add(testing::chars("kept"));
-    user->set(1, testing::chars("x"));
+    user->set(rec::MAIN_TEXT, testing::chars("x"));
     sdp->date1 = testing::chars("1850");
     EXPECT_EQ(taskid->size(), 1);  // dispose emptied it, the 3 is gone
     EXPECT_EQ(taskid->get0(), 4);
@@ -213,7 +213,7 @@ TEST(PA, CollectsContinuationLinesOfOneLetter) {
     PA task(PC::TASK);
     task.currline = 1;
     auto got = task.gBP(lines, u'a', nullptr);
-    EXPECT_EQ(got, task.peekLines(2));
+    EXPECT_EQ(got, task.peekLines(rec::task::slot::CATEGORIES));
     ASSERT_EQ(got->size(), 2);
     EXPECT_TRUE(got->get(0).same(PA::zerochar()));
     EXPECT_EQ(testing::utf8(got->get(1)), "bc");

@@ -48,7 +48,7 @@ TEST(PASortKeys, BirthDateSources) {
     for (const auto& c : cases) {
         testing::Family f;
         auto p = f.person();
-        if (c.kind == 1) p->getObjInt(0)->setInt(555);
+        if (c.kind == 1) p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(555);
         if (c.kind == 2) f.event(*p, 0, "1800");
         if (c.kind == 3) f.pl.get(f.event(*p, 0, "")->iid)->fwdiid = 777;
         if (c.kind == 4) f.event(*p, 0, "", "1799");
@@ -76,7 +76,8 @@ TEST(PASortKeys, PersonNamesAndChildCounts) {
         auto kid = f.person();
         f.child(*c2, *kid);
     }
-    f.pl.removeFastMode(nullptr, c2->getObjIds(4)->get(0));  // a child link naming no record
+    f.pl.removeFastMode(nullptr,
+                        c2->getObjIds(rec::couple::slot::CHILDREN)->get(0));  // a child link naming no record
     BZ key(512), work(512);
     auto k = PA::getPersonSortKey(f.pl, p.get(), key, work);
     EXPECT_EQ(cols(k, 10, 15), "(Old)");
@@ -104,13 +105,13 @@ TEST(PASortKeys, CoupleKeyColumns) {
     EXPECT_EQ(cols(k, 107, 110), "002");
 
     auto s1 = f.make(PC::GLOBALADDRESS);
-    s1->getObjLines(0)->add(testing::chars("Ten chars!"));
+    s1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(testing::chars("Ten chars!"));
     auto s2 = f.make(PC::GLOBALADDRESS);
-    s2->getObjLines(0)->add(testing::chars("Second"));
+    s2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(testing::chars("Second"));
     for (auto& s : {s1, s2}) {
         auto n = f.make(PC::PRIVATEADDRESS);
         n->fwdiid = s->iid;
-        c->getObjIds(6)->add(n->iid);
+        c->getObjIds(rec::couple::slot::PRIVATE_ADDRESSES)->add(n->iid);
     }
     k = PA::getCoupleSortKey(f.pl, c.get(), key, work);
     EXPECT_EQ(cols(k, 77, 107), "Ten chars!" + std::string(20, ' '));
@@ -128,7 +129,7 @@ TEST(PASortKeys, NotesEvidenceAndArchiveKeys) {
     EXPECT_EQ(PA::getNotesSortKey(f.pl, nullptr, key, work).length(), 0);
 
     auto v = f.make(PC::GLOBALEVIDENCE);
-    auto details = v->getObjLines(11);
+    auto details = v->getObjLines(rec::globalevidence::slot::DETAILS);
     for (int i = 0; i < 16; i++) details->add(testing::chars(""));
     std::string title(250, 't');
     details->setNoCopy(5, testing::chars(title.c_str()));

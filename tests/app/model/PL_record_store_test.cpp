@@ -377,7 +377,7 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     for (const char* name : {"TEMP\\a.jpg", "TEMP/b.jpg", "TEMPa.jpg", "temp\\a.jpg", "TEMP\\", "TEMP\\..\\keep.jpg",
                              "TEMP\\..\\..\\outside.txt", "TEMP/../keep.jpg"}) {
         auto r = record(u'Y', id++);
-        r->user->setNoCopy(1, testing::chars(name));
+        r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
         pl.put(nullptr, r);
     }
     pl.deleteTemps();

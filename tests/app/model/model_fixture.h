@@ -33,10 +33,10 @@ struct Family {
     /// A couple of the two partners (0 for none), linked into each partner's couple slot.
     Ref<PA> couple(int male, int female) {
         auto c = make(PC::COUPLE);
-        c->getObjInt(1)->setInt(male);
-        c->getObjInt(2)->setInt(female);
+        c->getObjInt(rec::couple::slot::MALE_PARTNER)->setInt(male);
+        c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->setInt(female);
         for (int id : {male, female})
-            if (auto p = pl.get(id)) p->getObjIds(7)->add(c->iid);
+            if (auto p = pl.get(id)) p->getObjIds(rec::person::slot::COUPLES)->add(c->iid);
         return c;
     }
 
@@ -47,8 +47,8 @@ struct Family {
         f->type4 = static_cast<int8_t>(male);
         f->type5 = static_cast<int8_t>(female);
         f->refby->add(child.iid);
-        child.getObjIds(16)->add(f->iid);
-        c.getObjIds(4)->add(f->iid);
+        child.getObjIds(rec::person::slot::PARENTAGES)->add(f->iid);
+        c.getObjIds(rec::couple::slot::CHILDREN)->add(f->iid);
         return f;
     }
 
