@@ -33,15 +33,15 @@ void QC::wholeFileList(int number, int index) {
         if (!r) continue;
         switch (number) {
             case 142:
-                if (r->type2 != 1) continue;
+                if (r->type2 != rec::code::sex::MALE) continue;
                 person1(*r, false);
                 break;
             case 143:
-                if (r->type2 != 2) continue;
+                if (r->type2 != rec::code::sex::FEMALE) continue;
                 person1(*r, false);
                 break;
             case 144:
-                if (r->type2 == 1 || r->type2 == 2) continue;
+                if (r->type2 == rec::code::sex::MALE || r->type2 == rec::code::sex::FEMALE) continue;
                 person1(*r, true);
                 break;
             case 141: person3(*r); break;
@@ -89,13 +89,13 @@ void QC::valueCounts(int number, int index) {
         CharArray key;
         if (m.type == SURNAME) {
             bz.reset();
-            CharArray particle = userField(*r, U_SECOND);
+            CharArray particle = userField(*r, rec::surname::user::PREFIX);
             if (particle.length() > 0) bz.a(particle).b();
-            bz.a(userField(*r, U_VALUE));
+            bz.a(userField(*r, rec::MAIN_TEXT));
             if (bz.length() == 0) continue;
             key = upperSameCopy(bz.getChars());
         } else {
-            CharArray value = userField(*r, U_VALUE);
+            CharArray value = userField(*r, rec::MAIN_TEXT);
             if (value.length() == 0) continue;
             key = upperNewCopy(value);
         }
@@ -125,7 +125,7 @@ void QC::valueCounts(int number, int index) {
 
 void QC::sameValueList(int number, int index, PA* current) {
     if (!checkPerson(current)) return;
-    static const int slots[] = {P_SURNAMES, P_FORENAMES, P_TITLES, P_NATIONALITY, P_RELIGION, P_EDUCATION, P_OCCUPATION};
+    static const int slots[] = {rec::person::slot::SURNAMES, rec::person::slot::FORENAMES, rec::person::slot::TITLES, rec::person::slot::NATIONALITIES, rec::person::slot::RELIGIONS, rec::person::slot::EDUCATIONS, rec::person::slot::OCCUPATIONS};
     const int slot = slots[number - 170];
     doReportHeader(index);
     reportSelectedPerson(*current);
@@ -135,7 +135,7 @@ void QC::sameValueList(int number, int index, PA* current) {
         for (int i = 0; i < own->size(); i++) {
             PA* r = rec(own->get(i));
             if (!r) continue;
-            CharArray value = userField(*r, U_VALUE);
+            CharArray value = userField(*r, rec::MAIN_TEXT);
             if (value.length() > 0) selected.push_back(value);
         }
     }
@@ -148,7 +148,7 @@ void QC::sameValueList(int number, int index, PA* current) {
             for (int i = 0; i < idCount(list); i++) {
                 PA* r = rec(list->get(i));
                 if (!r) continue;
-                CharArray value = userField(*r, U_VALUE);
+                CharArray value = userField(*r, rec::MAIN_TEXT);
                 if (value.length() == 0) continue;
                 for (const CharArray& s : selected) {
                     if (s.length() != value.length()) continue;

@@ -13,8 +13,8 @@ void QC::childlessCouples() {
     for (auto it = persons->getIndexIterator(COUPLE); it.hasNext();) {
         Ref<PA> c = it.next();
         if (!c) continue;
-        BB& into = idCount(ids(*c, C_CHILDREN)) == 0 ? childless : parents;
-        for (int slot : {C_PARTNER1, C_PARTNER2})
+        BB& into = idCount(ids(*c, rec::couple::slot::CHILDREN)) == 0 ? childless : parents;
+        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER})
             if (int id = intSlot(*c, slot); id != 0) into.merge(id);
     }
     for (int i = 0; i < parents.size(); i++)
@@ -47,14 +47,14 @@ void QC::integrityList(int number, int index) {
     // The id list that the missing-value lists (184-189, 191, 197) read.
     int valueSlot = -1;
     switch (number) {
-        case 184: valueSlot = P_SURNAMES; break;
-        case 185: valueSlot = P_FORENAMES; break;
-        case 186: valueSlot = P_TITLES; break;
-        case 187: valueSlot = P_NATIONALITY; break;
-        case 188: valueSlot = P_RELIGION; break;
-        case 189: valueSlot = P_EDUCATION; break;
-        case 191: valueSlot = P_OCCUPATION; break;
-        case 197: valueSlot = P_GROUPS; break;
+        case 184: valueSlot = rec::person::slot::SURNAMES; break;
+        case 185: valueSlot = rec::person::slot::FORENAMES; break;
+        case 186: valueSlot = rec::person::slot::TITLES; break;
+        case 187: valueSlot = rec::person::slot::NATIONALITIES; break;
+        case 188: valueSlot = rec::person::slot::RELIGIONS; break;
+        case 189: valueSlot = rec::person::slot::EDUCATIONS; break;
+        case 191: valueSlot = rec::person::slot::OCCUPATIONS; break;
+        case 197: valueSlot = rec::person::slot::PRIVATE_GROUPS; break;
         default: break;
     }
     int count = 0;
@@ -65,12 +65,12 @@ void QC::integrityList(int number, int index) {
         anyPerson = true;
         bool listed = false;
         switch (number) {
-            case 180: listed = idCount(ids(*p, P_PARENTAGE)) == 0 && idCount(ids(*p, P_COUPLES)) == 0; break;
-            case 181: listed = idCount(ids(*p, P_PARENTAGE)) == 0; break;
-            case 182: listed = idCount(ids(*p, P_COUPLES)) == 0; break;
+            case 180: listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0 && idCount(ids(*p, rec::person::slot::COUPLES)) == 0; break;
+            case 181: listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0; break;
+            case 182: listed = idCount(ids(*p, rec::person::slot::COUPLES)) == 0; break;
             case 190:
             case 192: {
-                const BB* list = ids(*p, number == 190 ? P_EDUCATION : P_OCCUPATION);
+                const BB* list = ids(*p, number == 190 ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS);
                 for (int i = 0; i < idCount(list); i++) {
                     PA* r = rec(list->get(i));
                     if (!r || rec(r->fwdiid)) continue;
@@ -81,16 +81,16 @@ void QC::integrityList(int number, int index) {
                     bz.b2();
                     plainId(bz, r->iid);
                     bz.b();
-                    CharArray value = userField(*r, U_VALUE);
+                    CharArray value = userField(*r, rec::MAIN_TEXT);
                     if (value.length() > 0) bz.a(value); else bz.a("(none)");
                     addLine(bz);
                     count++;
                 }
                 continue;
             }
-            case 193: listed = intSlot(*p, P_MEDICAL) == 0; break;
-            case 194: listed = idCount(ids(*p, P_ADDRESSES)) == 0; break;
-            case 195: listed = idCount(ids(*p, P_EVENTS)) == 0; break;
+            case 193: listed = intSlot(*p, rec::person::slot::MEDICAL) == 0; break;
+            case 194: listed = idCount(ids(*p, rec::person::slot::PRIVATE_ADDRESSES)) == 0; break;
+            case 195: listed = idCount(ids(*p, rec::person::slot::PRIVATE_EVENTS)) == 0; break;
             case 198: listed = idCount(noteidOf(*p)) == 0; break;
             case 199: listed = idCount(taskidOf(*p)) == 0; break;
             default: {
@@ -98,7 +98,7 @@ void QC::integrityList(int number, int index) {
                 const BB* list = ids(*p, valueSlot);
                 for (int i = 0; listed && i < idCount(list); i++) {
                     PA* r = rec(list->get(i));
-                    if (r && userField(*r, U_VALUE).length() > 0) listed = false;
+                    if (r && userField(*r, rec::MAIN_TEXT).length() > 0) listed = false;
                 }
                 break;
             }

@@ -72,7 +72,7 @@ void QC::buildAncestorTable(int id, int mode, bool numbers) {
             if (!couple) continue;
             for (int side = 0; side < 2; side++) {
                 if ((mode == 1 && side == 1) || (mode == 2 && side == 0)) continue;
-                int pid = intSlot(*couple, side == 0 ? C_PARTNER1 : C_PARTNER2);
+                int pid = intSlot(*couple, side == 0 ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER);
                 if (pid != 0) {
                     holdsPerson = true;
                     idtable.updateCount(pid, g);
@@ -150,7 +150,7 @@ int QC::ancestorListing(int id, int mode) {
             if (couple) plainId(bz, couple->iid); else bz.a("(not known)");
             addLine(bz);
             if (couple) {
-                for (int slot : {C_PARTNER1, C_PARTNER2}) {
+                for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
                     int partner = intSlot(*couple, slot);
                     PA* pr = rec(partner);
                     bz.reset();
@@ -194,12 +194,12 @@ int QC::getDescendants(PA* p, int mode) {
             bz.b();
             addPersonBasicDetails(r, bz);
             addLine(bz);
-            const BB* couples = ids(*r, P_COUPLES);
+            const BB* couples = ids(*r, rec::person::slot::COUPLES);
             for (int ci = 0; ci < idCount(couples); ci++) {
                 PA* c = rec(couples->get(ci));
                 if (!c) continue;
-                int partner = intSlot(*c, C_PARTNER1);
-                if (partner == id) partner = intSlot(*c, C_PARTNER2);
+                int partner = intSlot(*c, rec::couple::slot::MALE_PARTNER);
+                if (partner == id) partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
                 bz.reset();
                 bz.a("--Couple: ");
                 plainId(bz, c->iid);
@@ -208,14 +208,14 @@ int QC::getDescendants(PA* p, int mode) {
                 bz.b();
                 if (PA* pr = rec(partner)) addPersonBasicDetails(pr, bz); else bz.a("(not known)");
                 addLine(bz);
-                const BB* children = ids(*c, C_CHILDREN);
+                const BB* children = ids(*c, rec::couple::slot::CHILDREN);
                 for (int k = 0; k < idCount(children); k++) {
                     PA* f = rec(children->get(k));
                     const BB* refs = f ? refbyOf(*f) : nullptr;
                     for (int m = 0; m < idCount(refs); m++) {
                         int childId = refs->get(m);
                         PA* child = rec(childId);
-                        if (!child || (mode != 0 && child->type2 != mode)) continue;
+                        if (!child || (mode != 0 && child->type2 != (mode == 1 ? rec::code::sex::MALE : rec::code::sex::FEMALE))) continue;
                         bz.reset();
                         bz.a("----");
                         padId(bz, childId);

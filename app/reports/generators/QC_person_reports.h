@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/model/PA_record.h"
+#include "app/model/record_slots.h"
 #include "app/reports/generators/report_frame.h"
 #include "app/tables/QW_id_count_table.h"
 #include "toolkit/util/BO_tokenizer.h"
@@ -117,15 +118,6 @@ protected:
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
-    // Slot and user-field positions read by the reports, named in this one place.
-    enum : int {
-        P_BIRTH = 0, P_DEATH = 1, P_BURIAL = 2, P_MEDICAL = 3, P_COUPLES = 7, P_FORENAMES = 8,
-        P_SURNAMES = 9, P_TITLES = 10, P_EDUCATION = 11, P_OCCUPATION = 12, P_ADDRESSES = 13,
-        P_EVENTS = 14, P_GROUPS = 15, P_PARENTAGE = 16, P_NATIONALITY = 17, P_RELIGION = 18,
-        C_PARTNER1 = 1, C_PARTNER2 = 2, C_CHILDREN = 4, S_ADDRESSLINES = 0,
-        U_VALUE = 1, U_SECOND = 2, U_SHORTFORM = 1, U_GLOBALSHORTFORM = 3, U_PLACE = 7,
-        U_DESCRIPTION = 1, U_MEDDESCRIPTION = 6
-    };
     // ---- reads of record fields, kept in one place ----
     static vexomir::CharArray userField(const PA& r, int k);
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }

@@ -13,7 +13,7 @@ void QC::addPersonBasicDetails(PA* p, BZ& b) {
     PA::getSurname2(*persons, p, b);
     b.a(", ");
     PA::getForenames2(*persons, p, b);
-    int birth = intSlot(*p, P_BIRTH);
+    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     b.a("  b. ");
     if (text.length() > 0) b.a(text); else b.a("(not recorded)");
@@ -27,7 +27,7 @@ void QC::person1(PA& p, bool sex) {
     bz.a(", ");
     PA::getForenames2(*persons, &p, bz);
     if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
-    int birth = intSlot(p, P_BIRTH);
+    int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     bz.a("  b. ");
     if (text.length() > 0) bz.a(text); else bz.a("(not recorded)");
@@ -65,10 +65,10 @@ void QC::datedValueLines(PA& p, int slot, const char* prefix, bool secondText) {
         if (end.length() > 0) bz.a(" - ").a(end);
         bz.b2();
         if (secondText) {
-            bz.a(userField(*r, U_VALUE)).b().a(userField(*r, U_SECOND));
+            bz.a(userField(*r, rec::career::user::DESCRIPTION)).b().a(userField(*r, rec::career::user::ROLE));
         } else {
-            CharArray value = userField(*r, U_VALUE);
-            bz.a(value.length() > 0 ? value : userField(*r, U_SECOND));
+            CharArray value = userField(*r, rec::culture::user::NAME);
+            bz.a(value.length() > 0 ? value : userField(*r, rec::culture::user::ABBREVIATION));
         }
         bz.b2();
         plainId(bz, r->iid);
@@ -89,10 +89,10 @@ void QC::indexCard(PA& p) {
     // Parents: the first natural/natural parentage whose couple exists.
     PA* natural = nullptr;
     PA* couple = nullptr;
-    if (const BB* parentage = ids(p, P_PARENTAGE)) {
+    if (const BB* parentage = ids(p, rec::person::slot::PARENTAGES)) {
         for (int i = 0; i < parentage->size() && !natural; i++) {
             PA* f = rec(parentage->get(i));
-            if (f && f->type4 == 1 && f->type5 == 1) natural = f;
+            if (f && f->type4 == rec::code::parentage::NATURAL && f->type5 == rec::code::parentage::NATURAL) natural = f;
         }
         if (natural) couple = rec(natural->fwdiid);
     }
@@ -100,8 +100,8 @@ void QC::indexCard(PA& p) {
     if (!couple) {
         bz.a("Natural parents not recorded");
     } else {
-        bz.a(p.type2 == 1 ? "son of " : p.type2 == 2 ? "daughter of " : "child of ");
-        int id1 = intSlot(*couple, C_PARTNER1), id2 = intSlot(*couple, C_PARTNER2);
+        bz.a(p.type2 == rec::code::sex::MALE ? "son of " : p.type2 == rec::code::sex::FEMALE ? "daughter of " : "child of ");
+        int id1 = intSlot(*couple, rec::couple::slot::MALE_PARTNER), id2 = intSlot(*couple, rec::couple::slot::FEMALE_PARTNER);
         appendPartnerName(bz, rec(id1), id1);
         bz.a(" and ");
         bz2.reset();
@@ -115,18 +115,18 @@ void QC::indexCard(PA& p) {
 
     bz.reset();
     bz.a("b. ");
-    getEventDetail(intSlot(p, P_BIRTH));
+    getEventDetail(intSlot(p, rec::person::slot::BIRTH_EVENT));
     bz.reset();
     bz.a("d. ");
-    getEventDetail(intSlot(p, P_DEATH));
+    getEventDetail(intSlot(p, rec::person::slot::DEATH_EVENT));
 
-    const BB* couples = ids(p, P_COUPLES);
+    const BB* couples = ids(p, rec::person::slot::COUPLES);
     if (idCount(couples) == 0) v->add(vexomir::String("m. (none recorded)"));
     for (int i = 0; i < idCount(couples); i++) {
         PA* c = rec(couples->get(i));
         if (!c) continue;
-        int partner = intSlot(*c, C_PARTNER1);
-        if (partner == p.iid && c->peekInt(C_PARTNER2)) partner = intSlot(*c, C_PARTNER2);
+        int partner = intSlot(*c, rec::couple::slot::MALE_PARTNER);
+        if (partner == p.iid && c->peekInt(rec::couple::slot::FEMALE_PARTNER)) partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
         bz.reset();
         bz.a("m. ");
         PA* other = partner == p.iid ? nullptr : rec(partner);
@@ -139,7 +139,7 @@ void QC::indexCard(PA& p) {
         }
         bz.b();
         getEventDetail(c->fwdiid);
-        const BB* children = ids(*c, C_CHILDREN);
+        const BB* children = ids(*c, rec::couple::slot::CHILDREN);
         int n = 0;
         for (int k = 0; k < idCount(children); k++) {
             PA* f = rec(children->get(k));
@@ -155,10 +155,10 @@ void QC::indexCard(PA& p) {
             addLine(bz);
         }
     }
-    datedValueLines(p, P_OCCUPATION, "o. ", true);
-    datedValueLines(p, P_EDUCATION, "e. ", true);
-    datedValueLines(p, P_NATIONALITY, "n. ", false);
-    datedValueLines(p, P_RELIGION, "r. ", false);
+    datedValueLines(p, rec::person::slot::OCCUPATIONS, "o. ", true);
+    datedValueLines(p, rec::person::slot::EDUCATIONS, "e. ", true);
+    datedValueLines(p, rec::person::slot::NATIONALITIES, "n. ", false);
+    datedValueLines(p, rec::person::slot::RELIGIONS, "r. ", false);
 }
 
 /// Events and groups: "Private [k]" then its global record's line.
@@ -185,7 +185,7 @@ void QC::person2Linked(PA& p, int slot, const char* label, const char* privMissi
         bz.a("Global ");
         plainId(bz, r->fwdiid);
         bz.b2();
-        if (g) bz.a(userField(*g, U_VALUE)); else bz.a(globMissing);
+        if (g) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a(globMissing);
         addLine(bz);
     }
 }
@@ -194,7 +194,7 @@ void QC::person2(PA& p) {
     indexCard(p);
     addEmpty();
 
-    const BB* addresses = ids(p, P_ADDRESSES);
+    const BB* addresses = ids(p, rec::person::slot::PRIVATE_ADDRESSES);
     bz.reset();
     bz.a("Addresses:");
     if (idCount(addresses) == 0) bz.a(" (none recorded)");
@@ -211,7 +211,7 @@ void QC::person2(PA& p) {
             addLine(bz);
             continue;
         }
-        CharArray shortform = userField(*n, U_SHORTFORM);
+        CharArray shortform = userField(*n, rec::privateaddress::user::LOCATION);
         if (shortform.length() > 0) bz.a(shortform); else bz.a("(no shortform recorded)");
         addLine(bz);
         PA* s = rec(n->fwdiid);
@@ -224,7 +224,7 @@ void QC::person2(PA& p) {
             addLine(bz);
             continue;
         }
-        auto lines = s->peekLines(S_ADDRESSLINES);
+        auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
         if (!lines || lines->size() == 0) {
             bz.a("(no address lines entered)");
             addLine(bz);
@@ -235,13 +235,13 @@ void QC::person2(PA& p) {
             bz.a(lines->get(j));
         }
         addLine(bz);
-        CharArray place = userField(*s, U_PLACE);
+        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
         if (place.length() > 0) {
             bz.reset();
             bz.a("PLAC: ").a(place);
             addLine(bz);
         }
-        CharArray description = userField(*s, U_DESCRIPTION);
+        CharArray description = userField(*s, rec::globaladdress::user::DESCRIPTION);
         if (description.length() > 0) {
             bz.reset();
             bz.a("Description: ").a(description);
@@ -249,26 +249,34 @@ void QC::person2(PA& p) {
         }
     }
 
-    person2Linked(p, P_EVENTS, "Events:", "(Private Event Record not found)", "(Global Event Record not found)");
-    person2Linked(p, P_GROUPS, "Groups:", "(Private Group Record not found)", "(Global Group Record not found)");
+    person2Linked(p, rec::person::slot::PRIVATE_EVENTS, "Events:", "(Private Event Record not found)", "(Global Event Record not found)");
+    person2Linked(p, rec::person::slot::PRIVATE_GROUPS, "Groups:", "(Private Group Record not found)", "(Global Group Record not found)");
 
-    PA* medical = rec(intSlot(p, P_MEDICAL));
+    PA* medical = rec(intSlot(p, rec::person::slot::MEDICAL));
     bz.reset();
     bz.a("Medical: ");
     if (!medical) bz.a(" (no record)");
     addLine(bz);
     if (medical) {
         bz.reset();
-        CharArray description = userField(*medical, U_MEDDESCRIPTION);
+        CharArray description = userField(*medical, rec::medical::user::DESCRIPTION);
         bz.a("Description: ");
         if (description.length() > 0) bz.a(description); else bz.a("(none recorded)");
         addLine(bz);
-        static const char* const labels[] = {"Height: ", "Weight: ", "Hair: ", "Eyes: ", "Skin: "};
+        struct Measure {
+            const char* label;
+            int line;
+        };
+        static const Measure measures[] = {{"Height: ", rec::medical::user::HEIGHT},
+                                           {"Weight: ", rec::medical::user::WEIGHT},
+                                           {"Hair: ", rec::medical::user::HAIR},
+                                           {"Eyes: ", rec::medical::user::EYES},
+                                           {"Skin: ", rec::medical::user::SKIN}};
         bz.reset();
-        for (int k = 0; k < 5; k++) {
-            if (k > 0) bz.b();
-            CharArray value = userField(*medical, k + 1);
-            bz.a(labels[k]);
+        for (const Measure& m : measures) {
+            if (m.line != rec::medical::user::HEIGHT) bz.b();
+            CharArray value = userField(*medical, m.line);
+            bz.a(m.label);
             if (value.length() > 0) bz.a(value); else bz.dash();
         }
         addLine(bz);
@@ -291,7 +299,7 @@ void QC::person2(PA& p) {
             addLine(bz);
             continue;
         }
-        CharArray citation = userField(*q, U_VALUE);
+        CharArray citation = userField(*q, rec::MAIN_TEXT);
         if (citation.length() > 0) bz.a(citation); else bz.a("(citation not recorded)");
         addLine(bz);
         PA* g = rec(q->fwdiid);
@@ -299,7 +307,7 @@ void QC::person2(PA& p) {
         bz.a("Global ");
         plainId(bz, q->fwdiid);
         bz.b2();
-        if (g) bz.a(userField(*g, U_VALUE)); else bz.a("(Global Evidence Record not found)");
+        if (g) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a("(Global Evidence Record not found)");
         addLine(bz);
     }
 
@@ -320,7 +328,7 @@ void QC::person2(PA& p) {
             bz.reset();
             plainId(bz, k);
             bz.b2();
-            if (r) bz.a(userField(*r, U_VALUE)); else bz.a(s.missing);
+            if (r) bz.a(userField(*r, rec::MAIN_TEXT)); else bz.a(s.missing);
             addLine(bz);
         }
     }
@@ -346,13 +354,13 @@ void QC::person3(PA& p) {
     PA::getSurname2(*persons, &p, bz);
     bz.a(" FORENAMES=");
     PA::getForenames2(*persons, &p, bz);
-    bz.a(" SHORTFORM=").a(userField(p, U_SHORTFORM)).a(" KNOWNAS=").a(PA::getKnownas(*persons, &p, wbz));
+    bz.a(" SHORTFORM=").a(userField(p, rec::person::user::APPELLATION)).a(" KNOWNAS=").a(PA::getKnownas(*persons, &p, wbz));
     addLine(bz);
     bz.reset();
     bz.a("SEX=").a(PA::getSex(p.type2)).a(" CONFIDENCE=").a(PA::getConfidence(p.confi));
     addLine(bz);
     static const char* const labels[] = {"BIRTHDATE=", "DEATHDATE=", "BURIALDATE="};
-    static const int slots[] = {P_BIRTH, P_DEATH, P_BURIAL};
+    static const int slots[] = {rec::person::slot::BIRTH_EVENT, rec::person::slot::DEATH_EVENT, rec::person::slot::BURIAL_EVENT};
     for (int k = 0; k < 3; k++) {
         bz.reset();
         bz.a(labels[k]);

@@ -13,11 +13,11 @@ void QC::valueRecordLine(PA& r, bool label, const char* labelText) {
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a(labelText);
-    CharArray value = userField(r, U_VALUE);
+    CharArray value = userField(r, rec::MAIN_TEXT);
     if (value.length() > 0) bz.a(value); else bz.a("(none)");
     if (r.type == TITLE) bz.b2().a(label ? "(TYPE=" : "(Type=").a(PA::getTitlePosition(r.type2)).a(u')');
     if (r.type == OCCUPATION) {
-        CharArray second = userField(r, U_SECOND);
+        CharArray second = userField(r, rec::career::user::ROLE);
         if (second.length() > 0) bz.b().a(second);
     }
     if (idCount(refbyOf(r)) > 0) {
@@ -47,7 +47,7 @@ void QC::surname2(PA& r) {
     bz.reset();
     padId(bz, r.iid);
     bz.b();
-    CharArray value = userField(r, U_VALUE);
+    CharArray value = userField(r, rec::MAIN_TEXT);
     if (value.length() > 0) bz.a(value); else bz.a("(none)");
     if (PA* p = rec(firstReferrer(r))) {
         bz.a(", ");
@@ -61,8 +61,8 @@ void QC::couple1(PA& c, bool label) {
     padId(bz, c.iid);
     bz.b();
     if (label) bz.a("COUPLE ");
-    bz.a("TYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, C_PARTNER1), idlen());
-    bz.a(" FEMALEID=").a(intSlot(c, C_PARTNER2), idlen()).a(" COUPLE SURNAME=");
+    bz.a("TYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
+    bz.a(" FEMALEID=").a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen()).a(" COUPLE SURNAME=");
     PA::getCoupleSurname2(*persons, c.iid, bz);
     addLine(bz);
 }
@@ -71,8 +71,8 @@ void QC::couple2(PA& c) {
     addEmpty();
     bz.reset();
     padId(bz, c.iid);
-    bz.a(" COUPLETYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, C_PARTNER1), idlen());
-    bz.a(" FEMALEID=").a(intSlot(c, C_PARTNER2), idlen()).a(" CONFIDENCE=").a(PA::getConfidence(c.confi));
+    bz.a(" COUPLETYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
+    bz.a(" FEMALEID=").a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen()).a(" CONFIDENCE=").a(PA::getConfidence(c.confi));
     addLine(bz);
     v->add(String("MARRIAGEDATE=????"));
     RB end = endDate(c);
@@ -96,11 +96,11 @@ void QC::praddress1(PA& r, int /*unused*/, bool label) {
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a("PRIVATE ADDRESS ");
-    CharArray shortform = userField(r, U_SHORTFORM);
+    CharArray shortform = userField(r, rec::privateaddress::user::LOCATION);
     bz.a("SHORTFORM=");
     if (shortform.length() > 0) bz.a(shortform); else bz.a("(none)");
     bz.a(" GLOBAL=").a(r.fwdiid, idlen()).b();
-    if (PA* s = rec(r.fwdiid)) bz.a(userField(*s, U_GLOBALSHORTFORM)); else bz.a("(not found)");
+    if (PA* s = rec(r.fwdiid)) bz.a(userField(*s, rec::globaladdress::user::SHORT_FORM)); else bz.a("(not found)");
     addLine(bz);
 }
 
@@ -109,11 +109,11 @@ void QC::shaddress1(PA& r, bool label) {
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a("GLOBAL ADDRESS ");
-    CharArray shortform = userField(r, U_GLOBALSHORTFORM);
+    CharArray shortform = userField(r, rec::globaladdress::user::SHORT_FORM);
     bz.a("SHORTFORM=");
     if (shortform.length() > 0) bz.a(shortform); else bz.a("(none)");
     bz.a(" ADDRESS=");
-    auto lines = r.peekLines(S_ADDRESSLINES);
+    auto lines = r.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) bz.a("(none)");
     for (int j = 0; lines && j < lines->size(); j++) {
         if (j > 0) bz.a(", ");
@@ -127,8 +127,8 @@ void QC::prevent1(PA& r, int /*unused*/, bool label) {
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a("PRIVATE EVENT ");
-    bz.a("TYPE=").a(userField(r, U_SECOND)).a(" GLOBAL=").a(r.fwdiid, idlen()).b();
-    if (PA* g = rec(r.fwdiid)) bz.a(userField(*g, U_VALUE)); else bz.a("(not found)");
+    bz.a("TYPE=").a(userField(r, rec::privateevent::user::OTHER_EVENT_TYPE)).a(" GLOBAL=").a(r.fwdiid, idlen()).b();
+    if (PA* g = rec(r.fwdiid)) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a("(not found)");
     addLine(bz);
 }
 
@@ -138,7 +138,7 @@ void QC::shevent1(PA& r, bool label) {
     bz.b();
     if (label) bz.a("GLOBAL EVENT ");
     bz.a("TYPE=").a(PA::getEventType(r.type2)).a(" NAME=");
-    CharArray name = userField(r, U_VALUE);
+    CharArray name = userField(r, rec::MAIN_TEXT);
     if (name.length() > 0) bz.a(name); else bz.a("(none)");
     addLine(bz);
 }
@@ -149,7 +149,7 @@ void QC::prsource1(PA& r, bool label) {
     bz.b();
     if (label) bz.a("PRIVATE EVIDENCE ");
     bz.a("GLOBAL=").a(r.fwdiid).b();
-    CharArray value = userField(r, U_VALUE);
+    CharArray value = userField(r, rec::MAIN_TEXT);
     if (value.length() > 0) bz.a(value); else bz.a("(none)");
     addLine(bz);
 }
@@ -160,7 +160,7 @@ void QC::shsource1(PA& r, bool label) {
     bz.b();
     if (label) bz.a("GLOBAL EVIDENCE ");
     bz.a("TYPE=").a(PA::getEvidType(r.type2)).a(" DESCRIPTION=");
-    CharArray value = userField(r, U_VALUE);
+    CharArray value = userField(r, rec::MAIN_TEXT);
     if (value.length() > 0) bz.a(value); else bz.a("(none)");
     addLine(bz);
 }
@@ -175,7 +175,7 @@ void QC::noEvid1(char16_t type, const char* label) {
         if (!r || idCount(evididOf(*r)) > 0) continue;
         bz.reset();
         padId(bz, r->iid);
-        CharArray value = userField(*r, U_VALUE);
+        CharArray value = userField(*r, rec::MAIN_TEXT);
         if (value.length() > 0) bz.b2().a(value);
         addLine(bz);
     }

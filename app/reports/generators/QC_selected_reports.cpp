@@ -16,20 +16,20 @@ void QC::recordStatistics(int index, PA& p) {
         int n;
     };
     const Count counts[] = {
-        {"SURNAMES", idCount(ids(p, P_SURNAMES))},
-        {"FORENAMES", idCount(ids(p, P_FORENAMES))},
-        {"TITLES", idCount(ids(p, P_TITLES))},
-        {"COUPLES", idCount(ids(p, P_COUPLES))},
-        {"PARENTAGE", idCount(ids(p, P_PARENTAGE))},
-        {"MEDICAL", intSlot(p, P_MEDICAL) != 0 ? 1 : 0},
-        {"EDUCATION", idCount(ids(p, P_EDUCATION))},
-        {"OCCUPATION", idCount(ids(p, P_OCCUPATION))},
-        {"NATIONALITY", idCount(ids(p, P_NATIONALITY))},
-        {"RELIGION", idCount(ids(p, P_RELIGION))},
-        {"ADDRESSES", idCount(ids(p, P_ADDRESSES))},
-        {"EVENTS", idCount(ids(p, P_EVENTS))},
+        {"SURNAMES", idCount(ids(p, rec::person::slot::SURNAMES))},
+        {"FORENAMES", idCount(ids(p, rec::person::slot::FORENAMES))},
+        {"TITLES", idCount(ids(p, rec::person::slot::TITLES))},
+        {"COUPLES", idCount(ids(p, rec::person::slot::COUPLES))},
+        {"PARENTAGE", idCount(ids(p, rec::person::slot::PARENTAGES))},
+        {"MEDICAL", intSlot(p, rec::person::slot::MEDICAL) != 0 ? 1 : 0},
+        {"EDUCATION", idCount(ids(p, rec::person::slot::EDUCATIONS))},
+        {"OCCUPATION", idCount(ids(p, rec::person::slot::OCCUPATIONS))},
+        {"NATIONALITY", idCount(ids(p, rec::person::slot::NATIONALITIES))},
+        {"RELIGION", idCount(ids(p, rec::person::slot::RELIGIONS))},
+        {"ADDRESSES", idCount(ids(p, rec::person::slot::PRIVATE_ADDRESSES))},
+        {"EVENTS", idCount(ids(p, rec::person::slot::PRIVATE_EVENTS))},
         {"EVIDENCE", idCount(evididOf(p))},
-        {"GROUPS", idCount(ids(p, P_GROUPS))},
+        {"GROUPS", idCount(ids(p, rec::person::slot::PRIVATE_GROUPS))},
         {"NOTE RECORDS", idCount(noteidOf(p))},
         {"TASK RECORDS", idCount(taskidOf(p))},
         {"OTHER IDS", idCount(previdtypesOf(p))},
@@ -105,7 +105,7 @@ void QC::couplesList(int index, PA& p) {
     doReportHeader(index);
     reportSelectedPerson(p);
     addEmpty();
-    const BB* couples = ids(p, P_COUPLES);
+    const BB* couples = ids(p, rec::person::slot::COUPLES);
     int count = 0;
     for (int i = 0; i < idCount(couples); i++) {
         PA* c = rec(couples->get(i));
@@ -113,7 +113,7 @@ void QC::couplesList(int index, PA& p) {
         bz.reset();
         padId(bz, c->iid);
         bz.b().a(PA::getCoupleDoubleSurname(*persons, c, wbz)).b2().a("Number of children: ");
-        bz.a(idCount(ids(*c, C_CHILDREN)));
+        bz.a(idCount(ids(*c, rec::couple::slot::CHILDREN)));
         addLine(bz);
         count++;
     }
@@ -128,7 +128,7 @@ void QC::siblingsList(int index, PA& p) {
     doReportHeader(index);
     reportSelectedPerson(p);
     addEmpty();
-    const BB* parentage = ids(p, P_PARENTAGE);
+    const BB* parentage = ids(p, rec::person::slot::PARENTAGES);
     int count = 0;
     for (int i = 0; i < idCount(parentage); i++) {
         PA* f = rec(parentage->get(i));
@@ -140,7 +140,7 @@ void QC::siblingsList(int index, PA& p) {
         bz.b();
         plainId(bz, c->iid);
         addLine(bz);
-        const BB* children = ids(*c, C_CHILDREN);
+        const BB* children = ids(*c, rec::couple::slot::CHILDREN);
         for (int k = 0; k < idCount(children); k++) {
             PA* cf = rec(children->get(k));
             if (!cf) continue;
@@ -176,21 +176,21 @@ void QC::cousinsList(int index, PA& p) {
     };
     auto none = [this] { v->add(String("(no offspring recorded)")); };
     int count = 0;
-    const BB* parentage = ids(p, P_PARENTAGE);
+    const BB* parentage = ids(p, rec::person::slot::PARENTAGES);
     for (int i = 0; i < idCount(parentage); i++) {
         PA* f = rec(parentage->get(i));
         PA* c = f ? rec(f->fwdiid) : nullptr;
         if (!c) continue;
-        for (int slot : {C_PARTNER1, C_PARTNER2}) {
+        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
             PA* parent = rec(intSlot(*c, slot));
-            const BB* up = parent ? ids(*parent, P_PARENTAGE) : nullptr;
+            const BB* up = parent ? ids(*parent, rec::person::slot::PARENTAGES) : nullptr;
             if (!up) continue;
             for (int k = 0; k < up->size(); k++) {
                 PA* gf = rec(up->get(k));
                 PA* gc = gf ? rec(gf->fwdiid) : nullptr;
                 if (!gc) continue;
                 coupleLine("GrandParent Couple: ", *gc);
-                const BB* offspring = ids(*gc, C_CHILDREN);
+                const BB* offspring = ids(*gc, rec::couple::slot::CHILDREN);
                 if (idCount(offspring) == 0) {
                     none();
                     continue;
@@ -199,7 +199,7 @@ void QC::cousinsList(int index, PA& p) {
                 for (int m = 0; m < offspring->size(); m++) {
                     PA* of = rec(offspring->get(m));
                     PA* uncle = of ? rec(firstReferrer(*of)) : nullptr;
-                    const BB* ucs = uncle ? ids(*uncle, P_COUPLES) : nullptr;
+                    const BB* ucs = uncle ? ids(*uncle, rec::person::slot::COUPLES) : nullptr;
                     if (!ucs) continue;
                     for (int q = 0; q < ucs->size(); q++) {
                         PA* uc = rec(ucs->get(q));
@@ -207,7 +207,7 @@ void QC::cousinsList(int index, PA& p) {
                         foundCouple = true;
                         if (uc == c) continue;
                         coupleLine("Uncle/Aunt Couple: ", *uc);
-                        const BB* cousins = ids(*uc, C_CHILDREN);
+                        const BB* cousins = ids(*uc, rec::couple::slot::CHILDREN);
                         int written = 0;
                         for (int w = 0; w < idCount(cousins); w++) {
                             PA* cf = rec(cousins->get(w));

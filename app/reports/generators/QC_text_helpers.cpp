@@ -72,9 +72,9 @@ void QC::appendYear(BZ& buf, int eventId) {
 CharArray QC::getYears(const PA& p, BZ& buf) {
     buf.reset();
     buf.a(u'(');
-    appendYear(buf, intSlot(p, P_BIRTH));
+    appendYear(buf, intSlot(p, rec::person::slot::BIRTH_EVENT));
     buf.dash();
-    appendYear(buf, intSlot(p, P_DEATH));
+    appendYear(buf, intSlot(p, rec::person::slot::DEATH_EVENT));
     buf.a(u')');
     return buf.getChars();
 }
@@ -92,10 +92,10 @@ CharArray QC::getEventDateAndAddr(int id, BZ& buf) {
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         buf.b2();
-        CharArray place = userField(*s, U_PLACE);
+        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
         if (place.length() > 0) {
             buf.a(place);
-        } else if (auto lines = s->peekLines(S_ADDRESSLINES); lines && lines->size() > 0) {
+        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
             buf.a(lines->get(lines->size() - 1));
         }
     }
@@ -126,10 +126,10 @@ void QC::getEventDetail(int id) {
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         bz.b2();
-        CharArray place = userField(*s, U_PLACE);
+        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
         if (place.length() > 0) {
             bz.a(place);
-        } else if (auto lines = s->peekLines(S_ADDRESSLINES); lines && lines->size() > 0) {
+        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
             bz.a(lines->get(lines->size() - 1));
         }
         bz.b2();
