@@ -223,8 +223,11 @@ int QC::getDescendants(PA* p, int mode) {
                         addPersonBasicDetails(child, bz);
                         addLine(bz);
                         count++;
-                        // A child that is already on this line of descent is listed, not followed.
-                        if (!links.onPath(gens, childId, static_cast<int>(gi), static_cast<int>(j))) {
+                        // A child that is already on this line of descent is listed, and counted
+                        // as reached in the next generation, but not followed again.
+                        if (links.onPath(gens, childId, static_cast<int>(gi), static_cast<int>(j))) {
+                            idtable.updateCount(childId, g + 1);
+                        } else {
                             next.push_back(childId);
                             from.push_back(static_cast<int>(j));
                         }
