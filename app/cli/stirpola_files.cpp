@@ -129,10 +129,6 @@ int listReports() {
 int runReport(PF& pf, const std::string& code, int current) {
     ReportFamilies families;
     ReportFamilies::Found found = families.find(String::fromUtf8(code));
-    if (!found.generator) {
-        std::cerr << "stirpola-files: no report offered whose name begins with " << code << "\n";
-        return 2;
-    }
     families.setFile(pf.persons);
     Ref<PA> record = current > 0 ? pf.persons->get(current) : nullptr;
     Ref<BH> lines;
@@ -204,7 +200,8 @@ int run(int argc, char** argv) {
         if (!digits) return usage("--current needs a record id");
         currentId = std::stoi(current);
     }
-    if (cmd == "report" && args[2].empty()) return usage("report needs a report code");
+    if (cmd == "report" && (args[2].empty() || !ReportFamilies().find(String::fromUtf8(args[2])).generator))
+        return usage("no report offered whose name begins with " + args[2]);
     if (cmd == "reports") return listReports();
 
     if (!stamp.empty()) {
