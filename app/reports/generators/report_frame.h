@@ -65,9 +65,20 @@ protected:
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
     bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
     /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text).
-    void addLine(const vexomir::BZ& b) { v->addNoCopy(b.getChars()); }
+    void addLine(const vexomir::BZ& b) {
+        makeRoom();
+        v->addNoCopy(b.getChars());
+    }
     /// Adds the shared empty line.
-    void addEmpty() { v->addNoCopy(zerochar); }
+    void addEmpty() {
+        makeRoom();
+        v->addNoCopy(zerochar);
+    }
+    /// Doubles the shared list's room when it is full: the list itself grows by a fixed step,
+    /// which would make a report of a whole large file copy its lines over and over.
+    void makeRoom() {
+        if (v->size() >= v->capacity()) v->setMinimumSpace(v->capacity() * 2);
+    }
 
     vexomir::Ref<PL> persons;
     vexomir::Ref<vexomir::BH> v;

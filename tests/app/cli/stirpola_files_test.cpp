@@ -113,7 +113,7 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
     std::string f = dir.write("a.per", FILE_TEXT);
     Result card = run("report " + f + " RPT103 --current 5 --stamp 20260102030405");
     EXPECT_EQ(card.code, 0);
-    EXPECT_EQ(card.out.substr(0, 24), ",    (????-????)    [5]\n");
+    EXPECT_EQ(card.out.substr(0, 24), ",    (????" "-????" ")    [5]\n");
     EXPECT_NE(card.out.find("\nProduced 2026-01-02 03:04:05  by  Stirpola Suite 0.1.0\nData from File:  "),
               std::string::npos)
         << card.out;
