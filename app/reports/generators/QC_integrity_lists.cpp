@@ -1,4 +1,8 @@
 // app/reports/generators/QC_integrity_lists.cpp - QC's integrity lists: persons without links, values, addresses or children.
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -9,21 +13,27 @@ using vexomir::CharArray;
 using vexomir::String;
 
 void QC::childlessCouples() {
-    BB childless, parents;
+    // The partners of couples without children that are partners of no couple with children,
+    // ascending and each once. Sorted lists and one merge pass: the ordered-insert and
+    // backward-scan form costs a multiple of partners times parents on a large file.
+    std::vector<int> childless, parents;
     for (auto it = persons->getIndexIterator(COUPLE); it.hasNext();) {
         Ref<PA> c = it.next();
         if (!c) continue;
-        BB& into = idCount(ids(*c, rec::couple::slot::CHILDREN)) == 0 ? childless : parents;
+        std::vector<int>& into = idCount(ids(*c, rec::couple::slot::CHILDREN)) == 0 ? childless : parents;
         for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER})
-            if (int id = intSlot(*c, slot); id != 0) into.merge(id);
+            if (int id = intSlot(*c, slot); id != 0) into.push_back(id);
     }
-    for (int i = 0; i < parents.size(); i++)
-        for (int k = childless.size() - 1; k >= 0; k--)
-            if (childless.get(k) == parents.get(i)) childless.removeIndex(k);
+    for (std::vector<int>* l : {&childless, &parents}) {
+        std::sort(l->begin(), l->end());
+        l->erase(std::unique(l->begin(), l->end()), l->end());
+    }
+    std::vector<int> listed;
+    std::set_difference(childless.begin(), childless.end(), parents.begin(), parents.end(), std::back_inserter(listed));
     int count = 0;
-    for (int i = 0; i < childless.size(); i++) {
+    for (int id : listed) {
         // A partner id that names no record has no summary line: passed over.
-        if (PA* p = rec(childless.get(i))) {
+        if (PA* p = rec(id)) {
             person1(*p, false);
             count++;
         }

@@ -187,16 +187,6 @@ CharArray QC::userField(const PA& r, int k) {
     return c.isNull() ? PA::zerochar() : c;
 }
 
-const RB& QC::startDate(const PA& r) {
-    static const RB none;
-    return r.sdp ? *r.sdp : none;
-}
-
-const RB& QC::endDate(const PA& r) {
-    static const RB none;
-    return r.edp ? *r.edp : none;
-}
-
 int QC::firstReferrer(const PA& r) {
     const vexomir::BB* l = refbyOf(r);
     return l && l->size() > 0 ? l->get(0) : 0;

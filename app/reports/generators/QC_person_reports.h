@@ -123,13 +123,13 @@ private:
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
     static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
-    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
-    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
-    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
-    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
-    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
-    static const RB& startDate(const PA& r);
-    static const RB& endDate(const PA& r);
+    static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
+    static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
+    static const vexomir::BB* noteidOf(const PA& r) { return &*r.noteid; }
+    static const vexomir::BB* taskidOf(const PA& r) { return &*r.taskid; }
+    static const vexomir::BB* previdtypesOf(const PA& r) { return &*r.previdtypes; }
+    static const RB& startDate(const PA& r) { return *r.sdp; }
+    static const RB& endDate(const PA& r) { return *r.edp; }
     /// First entry of the record's refby list, or 0.
     static int firstReferrer(const PA& r);
 

@@ -336,10 +336,10 @@ void QC::person2(PA& p) {
 
 void QC::appendDateStored(BZ& b, int eventId) {
     PA* e = rec(eventId);
-    if (!e || !e->sdp) return;
-    RB* d = e->sdp.get();
+    if (!e) return;
+    const RB* d = &startDate(*e);
     if (d->date1.length() == 0)
-        if (PA* g = rec(e->fwdiid); g && g->sdp) d = g->sdp.get();
+        if (PA* g = rec(e->fwdiid)) d = &startDate(*g);
     if (d->date1.length() == 0) return;
     // The stored form normalises a copy: a report changes no record.
     RB copy = *d;

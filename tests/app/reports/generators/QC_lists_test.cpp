@@ -62,13 +62,13 @@ TEST(QCHelpers, EventDetailAndLifeYears) {
     QC qc(nullptr);
     qc.setFile(s.pl);
     vexomir::BZ buf(128);
-    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(1850-????)");
+    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(1850-????" ")");
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(346, buf)), "04 Jul 1850  London");
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(1, buf)), "");
     priv->fwdiid = 999;
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(346, buf)), "");
-    s.pl->get(345)->sdp->date1 = text("-07-04");
-    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(????-????)");
+    s.pl->get(345)->editSdp().date1 = text("-07-04");
+    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(????" "-????" ")");
 }
 
 TEST(QCHelpers, GenerationAndRelationshipLabels) {
@@ -129,7 +129,7 @@ TEST(QCLists, WholeFileListsBySex) {
     QC qc(nullptr);
     EXPECT_EQ(dataLines(s.run(qc, "RPT142", nullptr)), (Lines{"[000001]  Ash, Al  b. (not recorded)"}));
     EXPECT_EQ(dataLines(s.run(qc, "RPT144", nullptr)),
-              (Lines{"[000004]  Ash, Di  (???)  b. (not recorded)", "[000003]  Ash, Cy  (unset)  b. (not recorded)"}));
+              (Lines{"[000004]  Ash, Di  (???" ")  b. (not recorded)", "[000003]  Ash, Cy  (unset)  b. (not recorded)"}));
     EXPECT_EQ(qc.getSortStartCol(), 8);
     Lines names = dataLines(s.run(qc, "RPT152", nullptr));
     EXPECT_EQ(names.size(), 4u);

@@ -27,7 +27,7 @@ struct Family : Store {
         otto = person(5, "Otto", "Müller", rec::code::sex::MALE);
         lise = person(6, "Lise", "Müller", rec::code::sex::FEMALE);
         auto born = event(21, "1850", 20, hans.get(), rec::person::slot::BIRTH_EVENT);
-        pl->get(21)->sdp->date1type = RB::ABT;
+        pl->get(21)->editSdp().date1type = RB::ABT;
         first = couple(10, 1, 2);
         child(11, *first, *anna);
         child(12, *first, *karl);
@@ -43,7 +43,7 @@ struct Family : Store {
         auto job = make(PC::OCCUPATION, 30);
         setUser(*job, rec::career::user::DESCRIPTION, "Miller");
         setUser(*job, rec::career::user::ROLE, "master");
-        job->edp->date1 = text("1900-01");
+        job->editEdp().date1 = text("1900-01");
         hans->getObjIds(rec::person::slot::OCCUPATIONS)->add(30);
         auto nat = make(PC::NATIONALITY, 31);
         setUser(*nat, rec::culture::user::ABBREVIATION, "CH");
@@ -55,7 +55,7 @@ TEST(QCTexts, IndexCardOfAPersonWithTwoCouples) {
     Family f;
     QC qc(nullptr);
     EXPECT_EQ(f.run(qc, "RPT103", f.hans.get()), (Lines{
-        "MÜLLER,  Hans  (1850-????)    [1]",
+        "MÜLLER,  Hans  (1850-????" ")    [1]",
         "",
         "Natural parents not recorded",
         "b. ?? ??? 1850  [20,21]",
@@ -76,7 +76,7 @@ TEST(QCTexts, IndexCardOfAPersonWithTwoCouples) {
     EXPECT_FALSE(qc.isSortable());
     EXPECT_EQ(f.run(qc, "RPT104", f.hans.get()), f.run(qc, "RPT105", f.hans.get()));
     Lines lise = f.run(qc, "RPT103", f.lise.get());
-    EXPECT_EQ(lise[0], "MÜLLER,  Lise  (????-????)    [6]");
+    EXPECT_EQ(lise[0], "MÜLLER,  Lise  (????" "-????" ")    [6]");
     EXPECT_EQ(lise[2], "daughter of Hans MÜLLER [1] and (not recorded)    Couple [15]  Parentage [16]");
     Lines zoe = f.run(qc, "RPT103", f.zoe.get());
     EXPECT_EQ(zoe[5], "m. Hans MÜLLER 01 May 1875  [0,22]  Zürich  [23]");
@@ -194,7 +194,7 @@ TEST(QCTexts, SummaryDetailsSectionsWhenNothingIsLinked) {
     EXPECT_EQ(tail, (Lines{"Addresses: (none recorded)", "Events: (none recorded)", "Groups: (none recorded)",
                            "Medical:  (no record)", "Evidence:  (none recorded)", "Notes:  (none recorded)",
                            "Tasks:  (none recorded)"}));
-    EXPECT_EQ(lines[3], "MÜLLER,  Karl  (????-????)    [4]");
+    EXPECT_EQ(lines[3], "MÜLLER,  Karl  (????" "-????" ")    [4]");
     EXPECT_EQ(lines[5], "son of Hans MÜLLER [1] and Zoë DUPRÉ [2]    Couple [10]  Parentage [12]");
 }
 

@@ -43,7 +43,9 @@ void checkShape(const std::string& name, const Lines& lines, bool sortable) {
         EXPECT_EQ(lines.end()[-4], "") << name;
         EXPECT_EQ(lines.end()[-3].compare(0, 7, "Number "), 0) << name;
         EXPECT_EQ(lines.end()[-2], "") << name;
-        if (lines.size() > 7) EXPECT_NE(lines[3], "") << name;  // the first data line follows at once
+        if (lines.size() > 7) {
+            EXPECT_NE(lines[3], "") << name;  // the first data line follows at once
+        }
     }
 }
 
