@@ -1,12 +1,13 @@
-// bench/person_reports_bench.cpp - every all-persons list of the Persons report family over the 100,000-individual GEDCOM file.
+// bench/person_reports_bench.cpp - every all-persons list of the Persons report family over the
+// 100,000-individual GEDCOM file.
 //
 // The file is built once by make_gedcom_100k.py from Queen.ged (into the folder named by
 // STIRPOLA_BENCH_WORK, else /tmp) and loaded once; each benchmark is one report run.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "app/datafile/PF_data_file.h"
 #include "app/gedcom/RW_record_reader.h"
@@ -54,8 +55,10 @@ void runReport(benchmark::State& state, const char* code) {
     state.counters["persons"] = pf.persons->sizeForIndex(PC::PERSON);
 }
 
-#define REPORT_BENCH(code) \
-    void BM_##code(benchmark::State& s) { runReport(s, #code); } \
+#define REPORT_BENCH(code)                \
+    void BM_##code(benchmark::State& s) { \
+        runReport(s, #code);              \
+    }                                     \
     BENCHMARK(BM_##code)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 REPORT_BENCH(RPT140)

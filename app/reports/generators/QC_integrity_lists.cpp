@@ -1,4 +1,5 @@
-// app/reports/generators/QC_integrity_lists.cpp - QC's integrity lists: persons without links, values, addresses or children.
+// app/reports/generators/QC_integrity_lists.cpp - QC's integrity lists: persons without links, values,
+// addresses or children.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -29,7 +30,8 @@ void QC::childlessCouples() {
         l->erase(std::unique(l->begin(), l->end()), l->end());
     }
     std::vector<int> listed;
-    std::set_difference(childless.begin(), childless.end(), parents.begin(), parents.end(), std::back_inserter(listed));
+    std::set_difference(childless.begin(), childless.end(), parents.begin(), parents.end(),
+                        std::back_inserter(listed));
     int count = 0;
     for (int id : listed) {
         // A partner id that names no record has no summary line: passed over.
@@ -57,15 +59,32 @@ void QC::integrityList(int number, int index) {
     // The id list that the missing-value lists (184-189, 191, 197) read.
     int valueSlot = -1;
     switch (number) {
-        case 184: valueSlot = rec::person::slot::SURNAMES; break;
-        case 185: valueSlot = rec::person::slot::FORENAMES; break;
-        case 186: valueSlot = rec::person::slot::TITLES; break;
-        case 187: valueSlot = rec::person::slot::NATIONALITIES; break;
-        case 188: valueSlot = rec::person::slot::RELIGIONS; break;
-        case 189: valueSlot = rec::person::slot::EDUCATIONS; break;
-        case 191: valueSlot = rec::person::slot::OCCUPATIONS; break;
-        case 197: valueSlot = rec::person::slot::PRIVATE_GROUPS; break;
-        default: break;
+        case 184:
+            valueSlot = rec::person::slot::SURNAMES;
+            break;
+        case 185:
+            valueSlot = rec::person::slot::FORENAMES;
+            break;
+        case 186:
+            valueSlot = rec::person::slot::TITLES;
+            break;
+        case 187:
+            valueSlot = rec::person::slot::NATIONALITIES;
+            break;
+        case 188:
+            valueSlot = rec::person::slot::RELIGIONS;
+            break;
+        case 189:
+            valueSlot = rec::person::slot::EDUCATIONS;
+            break;
+        case 191:
+            valueSlot = rec::person::slot::OCCUPATIONS;
+            break;
+        case 197:
+            valueSlot = rec::person::slot::PRIVATE_GROUPS;
+            break;
+        default:
+            break;
     }
     int count = 0;
     bool anyPerson = false;
@@ -75,12 +94,20 @@ void QC::integrityList(int number, int index) {
         anyPerson = true;
         bool listed = false;
         switch (number) {
-            case 180: listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0 && idCount(ids(*p, rec::person::slot::COUPLES)) == 0; break;
-            case 181: listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0; break;
-            case 182: listed = idCount(ids(*p, rec::person::slot::COUPLES)) == 0; break;
+            case 180:
+                listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0 &&
+                         idCount(ids(*p, rec::person::slot::COUPLES)) == 0;
+                break;
+            case 181:
+                listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0;
+                break;
+            case 182:
+                listed = idCount(ids(*p, rec::person::slot::COUPLES)) == 0;
+                break;
             case 190:
             case 192: {
-                const BB* list = ids(*p, number == 190 ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS);
+                const BB* list =
+                    ids(*p, number == 190 ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS);
                 for (int i = 0; i < idCount(list); i++) {
                     PA* r = rec(list->get(i));
                     if (!r || rec(r->fwdiid)) continue;
@@ -92,17 +119,30 @@ void QC::integrityList(int number, int index) {
                     plainId(bz, r->iid);
                     bz.b();
                     CharArray value = userField(*r, rec::MAIN_TEXT);
-                    if (value.length() > 0) bz.a(value); else bz.a("(none)");
+                    if (value.length() > 0)
+                        bz.a(value);
+                    else
+                        bz.a("(none)");
                     addLine(bz);
                     count++;
                 }
                 continue;
             }
-            case 193: listed = intSlot(*p, rec::person::slot::MEDICAL) == 0; break;
-            case 194: listed = idCount(ids(*p, rec::person::slot::PRIVATE_ADDRESSES)) == 0; break;
-            case 195: listed = idCount(ids(*p, rec::person::slot::PRIVATE_EVENTS)) == 0; break;
-            case 198: listed = idCount(noteidOf(*p)) == 0; break;
-            case 199: listed = idCount(taskidOf(*p)) == 0; break;
+            case 193:
+                listed = intSlot(*p, rec::person::slot::MEDICAL) == 0;
+                break;
+            case 194:
+                listed = idCount(ids(*p, rec::person::slot::PRIVATE_ADDRESSES)) == 0;
+                break;
+            case 195:
+                listed = idCount(ids(*p, rec::person::slot::PRIVATE_EVENTS)) == 0;
+                break;
+            case 198:
+                listed = idCount(noteidOf(*p)) == 0;
+                break;
+            case 199:
+                listed = idCount(taskidOf(*p)) == 0;
+                break;
             default: {
                 listed = true;
                 const BB* list = ids(*p, valueSlot);

@@ -1,4 +1,5 @@
-// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record reads.
+// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record
+// reads.
 #include "app/reports/generators/QC_person_reports.h"
 
 #include "app/model/PL_record_store.h"
@@ -101,7 +102,7 @@ const char* const NAMES[] = {
 QC::QC(Ref<vexomir::BH> lines) : ReportFrame(std::move(lines)) {}
 
 const BE& QC::catalogue() {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(50, 50);
         for (const char* name : NAMES) radd(list, name);
         return list;
@@ -109,7 +110,9 @@ const BE& QC::catalogue() {
     return r;
 }
 
-const BE& QC::getReportList() const { return catalogue(); }
+const BE& QC::getReportList() const {
+    return catalogue();
+}
 
 void QC::produce(int number, int index, PA* current) {
     switch (number) {
@@ -124,7 +127,10 @@ void QC::produce(int number, int index, PA* current) {
                 recordStatistics(index, *current);
             } else if (number == 101 || number == 102) {
                 doReportHeader(index);
-                if (number == 101) person2(*current); else person3(*current);
+                if (number == 101)
+                    person2(*current);
+                else
+                    person3(*current);
                 doReportFooter1();
             } else {
                 indexCard(*current);
@@ -165,7 +171,8 @@ void QC::produce(int number, int index, PA* current) {
 }
 
 bool QC::checkPerson(PA* current) {
-    return checkSelected(current, PERSON, "No individual currently selected", "Selected record is not of PERSON type");
+    return checkSelected(current, PERSON, "No individual currently selected",
+                         "Selected record is not of PERSON type");
 }
 
 void QC::reportSelectedPerson(PA& p) {
@@ -179,7 +186,9 @@ void QC::reportSelectedPerson(PA& p) {
     addLine(bz);
 }
 
-PA* QC::rec(int id) const { return id > 0 ? persons->get(id).get() : nullptr; }
+PA* QC::rec(int id) const {
+    return id > 0 ? persons->get(id).get() : nullptr;
+}
 
 CharArray QC::userField(const PA& r, int k) {
     if (!r.user || k >= r.user->size()) return PA::zerochar();

@@ -1,4 +1,5 @@
-// app/reports/generators/QC_record_sections.cpp - QC's record-type lines: value records, couples, parentage, addresses, events, evidence and counts.
+// app/reports/generators/QC_record_sections.cpp - QC's record-type lines: value records, couples, parentage,
+// addresses, events, evidence and counts.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -14,7 +15,10 @@ void QC::valueRecordLine(PA& r, bool label, const char* labelText) {
     bz.b();
     if (label) bz.a(labelText);
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0) bz.a(value); else bz.a("(none)");
+    if (value.length() > 0)
+        bz.a(value);
+    else
+        bz.a("(none)");
     if (r.type == TITLE) bz.b2().a(label ? "(TYPE=" : "(Type=").a(PA::getTitlePosition(r.type2)).a(u')');
     if (r.type == OCCUPATION) {
         CharArray second = userField(r, rec::career::user::ROLE);
@@ -35,20 +39,37 @@ void QC::valueRecordLine(PA& r, bool label, const char* labelText) {
     addLine(bz);
 }
 
-void QC::forename1(PA& r, bool label) { valueRecordLine(r, label, "FORENAME="); }
-void QC::surname1(PA& r, bool label) { valueRecordLine(r, label, "SURNAME="); }
-void QC::title1(PA& r, bool label) { valueRecordLine(r, label, "TITLE="); }
-void QC::nat1(PA& r, bool label) { valueRecordLine(r, label, "NATIONALITY="); }
-void QC::rel1(PA& r, bool label) { valueRecordLine(r, label, "RELIGION="); }
-void QC::edu1(PA& r, bool label) { valueRecordLine(r, label, "EDUCATION="); }
-void QC::occ1(PA& r, bool label) { valueRecordLine(r, label, "OCCUPATION="); }
+void QC::forename1(PA& r, bool label) {
+    valueRecordLine(r, label, "FORENAME=");
+}
+void QC::surname1(PA& r, bool label) {
+    valueRecordLine(r, label, "SURNAME=");
+}
+void QC::title1(PA& r, bool label) {
+    valueRecordLine(r, label, "TITLE=");
+}
+void QC::nat1(PA& r, bool label) {
+    valueRecordLine(r, label, "NATIONALITY=");
+}
+void QC::rel1(PA& r, bool label) {
+    valueRecordLine(r, label, "RELIGION=");
+}
+void QC::edu1(PA& r, bool label) {
+    valueRecordLine(r, label, "EDUCATION=");
+}
+void QC::occ1(PA& r, bool label) {
+    valueRecordLine(r, label, "OCCUPATION=");
+}
 
 void QC::surname2(PA& r) {
     bz.reset();
     padId(bz, r.iid);
     bz.b();
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0) bz.a(value); else bz.a("(none)");
+    if (value.length() > 0)
+        bz.a(value);
+    else
+        bz.a("(none)");
     if (PA* p = rec(firstReferrer(r))) {
         bz.a(", ");
         PA::getForenames2(*persons, p, bz);
@@ -61,7 +82,10 @@ void QC::couple1(PA& c, bool label) {
     padId(bz, c.iid);
     bz.b();
     if (label) bz.a("COUPLE ");
-    bz.a("TYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
+    bz.a("TYPE=")
+        .a(PA::getCoupleType(c.type2))
+        .a(" MALEID=")
+        .a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
     bz.a(" FEMALEID=").a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen()).a(" COUPLE SURNAME=");
     PA::getCoupleSurname2(*persons, c.iid, bz);
     addLine(bz);
@@ -71,8 +95,14 @@ void QC::couple2(PA& c) {
     addEmpty();
     bz.reset();
     padId(bz, c.iid);
-    bz.a(" COUPLETYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
-    bz.a(" FEMALEID=").a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen()).a(" CONFIDENCE=").a(PA::getConfidence(c.confi));
+    bz.a(" COUPLETYPE=")
+        .a(PA::getCoupleType(c.type2))
+        .a(" MALEID=")
+        .a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
+    bz.a(" FEMALEID=")
+        .a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen())
+        .a(" CONFIDENCE=")
+        .a(PA::getConfidence(c.confi));
     addLine(bz);
     v->add(String("MARRIAGEDATE=????"));
     RB end = endDate(c);
@@ -87,7 +117,10 @@ void QC::parentage1(PA& f, bool label) {
     bz.b();
     if (label) bz.a("PARENTAGE ");
     bz.a("COUPLE=").a(f.fwdiid, idlen()).a(" CHILD=");
-    if (idCount(refbyOf(f)) > 0) bz.a(firstReferrer(f), idlen()); else bz.a(u'?');
+    if (idCount(refbyOf(f)) > 0)
+        bz.a(firstReferrer(f), idlen());
+    else
+        bz.a(u'?');
     addLine(bz);
 }
 
@@ -98,9 +131,15 @@ void QC::praddress1(PA& r, int /*unused*/, bool label) {
     if (label) bz.a("PRIVATE ADDRESS ");
     CharArray shortform = userField(r, rec::privateaddress::user::LOCATION);
     bz.a("SHORTFORM=");
-    if (shortform.length() > 0) bz.a(shortform); else bz.a("(none)");
+    if (shortform.length() > 0)
+        bz.a(shortform);
+    else
+        bz.a("(none)");
     bz.a(" GLOBAL=").a(r.fwdiid, idlen()).b();
-    if (PA* s = rec(r.fwdiid)) bz.a(userField(*s, rec::globaladdress::user::SHORT_FORM)); else bz.a("(not found)");
+    if (PA* s = rec(r.fwdiid))
+        bz.a(userField(*s, rec::globaladdress::user::SHORT_FORM));
+    else
+        bz.a("(not found)");
     addLine(bz);
 }
 
@@ -111,7 +150,10 @@ void QC::shaddress1(PA& r, bool label) {
     if (label) bz.a("GLOBAL ADDRESS ");
     CharArray shortform = userField(r, rec::globaladdress::user::SHORT_FORM);
     bz.a("SHORTFORM=");
-    if (shortform.length() > 0) bz.a(shortform); else bz.a("(none)");
+    if (shortform.length() > 0)
+        bz.a(shortform);
+    else
+        bz.a("(none)");
     bz.a(" ADDRESS=");
     auto lines = r.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) bz.a("(none)");
@@ -127,8 +169,15 @@ void QC::prevent1(PA& r, int /*unused*/, bool label) {
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a("PRIVATE EVENT ");
-    bz.a("TYPE=").a(userField(r, rec::privateevent::user::OTHER_EVENT_TYPE)).a(" GLOBAL=").a(r.fwdiid, idlen()).b();
-    if (PA* g = rec(r.fwdiid)) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a("(not found)");
+    bz.a("TYPE=")
+        .a(userField(r, rec::privateevent::user::OTHER_EVENT_TYPE))
+        .a(" GLOBAL=")
+        .a(r.fwdiid, idlen())
+        .b();
+    if (PA* g = rec(r.fwdiid))
+        bz.a(userField(*g, rec::MAIN_TEXT));
+    else
+        bz.a("(not found)");
     addLine(bz);
 }
 
@@ -139,7 +188,10 @@ void QC::shevent1(PA& r, bool label) {
     if (label) bz.a("GLOBAL EVENT ");
     bz.a("TYPE=").a(PA::getEventType(r.type2)).a(" NAME=");
     CharArray name = userField(r, rec::MAIN_TEXT);
-    if (name.length() > 0) bz.a(name); else bz.a("(none)");
+    if (name.length() > 0)
+        bz.a(name);
+    else
+        bz.a("(none)");
     addLine(bz);
 }
 
@@ -150,7 +202,10 @@ void QC::prsource1(PA& r, bool label) {
     if (label) bz.a("PRIVATE EVIDENCE ");
     bz.a("GLOBAL=").a(r.fwdiid).b();
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0) bz.a(value); else bz.a("(none)");
+    if (value.length() > 0)
+        bz.a(value);
+    else
+        bz.a("(none)");
     addLine(bz);
 }
 
@@ -161,7 +216,10 @@ void QC::shsource1(PA& r, bool label) {
     if (label) bz.a("GLOBAL EVIDENCE ");
     bz.a("TYPE=").a(PA::getEvidType(r.type2)).a(" DESCRIPTION=");
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0) bz.a(value); else bz.a("(none)");
+    if (value.length() > 0)
+        bz.a(value);
+    else
+        bz.a("(none)");
     addLine(bz);
 }
 

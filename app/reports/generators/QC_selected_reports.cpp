@@ -1,4 +1,5 @@
-// app/reports/generators/QC_selected_reports.cpp - QC's reports about the selected person: statistics, walks, couples, siblings, first cousins.
+// app/reports/generators/QC_selected_reports.cpp - QC's reports about the selected person: statistics, walks,
+// couples, siblings, first cousins.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -54,8 +55,12 @@ void QC::walkReport(int number, int index, PA& p) {
     int n = 0;
     const char* label = "Number of recorded ancestors: ";
     switch (number) {
-        case 110: n = getAhnentafel(p.iid); break;
-        case 111: n = getAncestors(p.iid); break;
+        case 110:
+            n = getAhnentafel(p.iid);
+            break;
+        case 111:
+            n = getAncestors(p.iid);
+            break;
         case 112:
             n = getMAncestors(p.iid);
             label = "Number of recorded male line ancestors: ";

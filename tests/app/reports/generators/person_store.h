@@ -1,4 +1,5 @@
-// tests/app/reports/generators/person_store.h - builds small linked stores for the report tests, with a fixed clock.
+// tests/app/reports/generators/person_store.h - builds small linked stores for the report tests, with a fixed
+// clock.
 #pragma once
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ struct FixedClock {
     }
 };
 
-inline vexomir::CharArray text(const char* s) { return String(s).toCharArray(); }
+inline vexomir::CharArray text(const char* s) {
+    return String(s).toCharArray();
+}
 
 /// A store with records made at chosen ids, linked the way the editors link them.
 struct Store {
