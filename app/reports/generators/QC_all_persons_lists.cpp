@@ -89,11 +89,7 @@ void QC::wholeFileList(int number, int index) {
         }
         count++;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", count);
     sortable = true;
     sorta = idlen() + 2;
 }
@@ -191,21 +187,13 @@ void QC::sameValueList(int number, int index, PA* current) {
                     bool same = true;
                     for (int c = 0; same && c < s.length(); c++) same = s[c] == value[c];
                     if (!same) continue;
-                    bz.reset();
-                    padId(bz, p->iid);
-                    bz.b();
-                    addPersonBasicDetails(p.get(), bz);
-                    addLine(bz);
+                    detailsLine(*p);
                     count++;
                 }
             }
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", count);
 }
 
 }  // namespace stirpola

@@ -119,10 +119,7 @@ void QC::integrityList(int number, int index) {
                     plainId(bz, r->iid);
                     bz.b();
                     CharArray value = userField(*r, rec::MAIN_TEXT);
-                    if (value.length() > 0)
-                        bz.a(value);
-                    else
-                        bz.a("(none)");
+                    textOr(bz, value, "(none)");
                     addLine(bz);
                     count++;
                 }
@@ -157,20 +154,12 @@ void QC::integrityList(int number, int index) {
         if (number <= 182) {
             person1(*p, false);
         } else {
-            bz.reset();
-            padId(bz, p->iid);
-            bz.b();
-            addPersonBasicDetails(p.get(), bz);
-            addLine(bz);
+            detailsLine(*p);
         }
         count++;
     }
     if (number == 182 && !anyPerson) v->add(String("(none)"));
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", count);
 }
 
 }  // namespace stirpola

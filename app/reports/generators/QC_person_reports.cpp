@@ -186,6 +186,29 @@ void QC::reportSelectedPerson(PA& p) {
     addLine(bz);
 }
 
+void QC::lineStart(const PA& r, bool label, const char* labelText) {
+    bz.reset();
+    padId(bz, r.iid);
+    bz.b();
+    if (label) bz.a(labelText);
+}
+
+void QC::textOr(vexomir::BZ& b, const CharArray& value, const char* fallback) {
+    if (value.length() > 0) {
+        b.a(value);
+    } else {
+        b.a(fallback);
+    }
+}
+
+void QC::countFooter(const char* label, int count) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).a(count);
+    addLine(bz);
+    doReportFooter1();
+}
+
 PA* QC::rec(int id) const {
     return id > 0 ? persons->get(id).get() : nullptr;
 }

@@ -17,10 +17,15 @@ void QC::addPersonBasicDetails(PA* p, BZ& b) {
     int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     b.a("  b. ");
-    if (text.length() > 0)
-        b.a(text);
-    else
-        b.a("(not recorded)");
+    textOr(b, text, "(not recorded)");
+}
+
+void QC::detailsLine(PA& p) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.b();
+    addPersonBasicDetails(&p, bz);
+    addLine(bz);
 }
 
 void QC::person1(PA& p, bool sex) {
@@ -34,10 +39,7 @@ void QC::person1(PA& p, bool sex) {
     int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     bz.a("  b. ");
-    if (text.length() > 0)
-        bz.a(text);
-    else
-        bz.a("(not recorded)");
+    textOr(bz, text, "(not recorded)");
     addLine(bz);
 }
 
@@ -235,10 +237,7 @@ void QC::person2(PA& p) {
             continue;
         }
         CharArray shortform = userField(*n, rec::privateaddress::user::LOCATION);
-        if (shortform.length() > 0)
-            bz.a(shortform);
-        else
-            bz.a("(no shortform recorded)");
+        textOr(bz, shortform, "(no shortform recorded)");
         addLine(bz);
         PA* s = rec(n->fwdiid);
         bz.reset();
@@ -289,10 +288,7 @@ void QC::person2(PA& p) {
         bz.reset();
         CharArray description = userField(*medical, rec::medical::user::DESCRIPTION);
         bz.a("Description: ");
-        if (description.length() > 0)
-            bz.a(description);
-        else
-            bz.a("(none recorded)");
+        textOr(bz, description, "(none recorded)");
         addLine(bz);
         struct Measure {
             const char* label;
@@ -334,10 +330,7 @@ void QC::person2(PA& p) {
             continue;
         }
         CharArray citation = userField(*q, rec::MAIN_TEXT);
-        if (citation.length() > 0)
-            bz.a(citation);
-        else
-            bz.a("(citation not recorded)");
+        textOr(bz, citation, "(citation not recorded)");
         addLine(bz);
         PA* g = rec(q->fwdiid);
         bz.reset();

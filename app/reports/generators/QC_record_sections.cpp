@@ -10,15 +10,9 @@ using vexomir::CharArray;
 using vexomir::String;
 
 void QC::valueRecordLine(PA& r, bool label, const char* labelText) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a(labelText);
+    lineStart(r, label, labelText);
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0)
-        bz.a(value);
-    else
-        bz.a("(none)");
+    textOr(bz, value, "(none)");
     if (r.type == TITLE) bz.b2().a(label ? "(TYPE=" : "(Type=").a(PA::getTitlePosition(r.type2)).a(u')');
     if (r.type == OCCUPATION) {
         CharArray second = userField(r, rec::career::user::ROLE);
@@ -66,10 +60,7 @@ void QC::surname2(PA& r) {
     padId(bz, r.iid);
     bz.b();
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0)
-        bz.a(value);
-    else
-        bz.a("(none)");
+    textOr(bz, value, "(none)");
     if (PA* p = rec(firstReferrer(r))) {
         bz.a(", ");
         PA::getForenames2(*persons, p, bz);
@@ -78,10 +69,7 @@ void QC::surname2(PA& r) {
 }
 
 void QC::couple1(PA& c, bool label) {
-    bz.reset();
-    padId(bz, c.iid);
-    bz.b();
-    if (label) bz.a("COUPLE ");
+    lineStart(c, label, "COUPLE ");
     bz.a("TYPE=")
         .a(PA::getCoupleType(c.type2))
         .a(" MALEID=")
@@ -112,10 +100,7 @@ void QC::couple2(PA& c) {
 }
 
 void QC::parentage1(PA& f, bool label) {
-    bz.reset();
-    padId(bz, f.iid);
-    bz.b();
-    if (label) bz.a("PARENTAGE ");
+    lineStart(f, label, "PARENTAGE ");
     bz.a("COUPLE=").a(f.fwdiid, idlen()).a(" CHILD=");
     if (idCount(refbyOf(f)) > 0)
         bz.a(firstReferrer(f), idlen());
@@ -125,16 +110,10 @@ void QC::parentage1(PA& f, bool label) {
 }
 
 void QC::praddress1(PA& r, int /*unused*/, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("PRIVATE ADDRESS ");
+    lineStart(r, label, "PRIVATE ADDRESS ");
     CharArray shortform = userField(r, rec::privateaddress::user::LOCATION);
     bz.a("SHORTFORM=");
-    if (shortform.length() > 0)
-        bz.a(shortform);
-    else
-        bz.a("(none)");
+    textOr(bz, shortform, "(none)");
     bz.a(" GLOBAL=").a(r.fwdiid, idlen()).b();
     if (PA* s = rec(r.fwdiid))
         bz.a(userField(*s, rec::globaladdress::user::SHORT_FORM));
@@ -144,16 +123,10 @@ void QC::praddress1(PA& r, int /*unused*/, bool label) {
 }
 
 void QC::shaddress1(PA& r, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("GLOBAL ADDRESS ");
+    lineStart(r, label, "GLOBAL ADDRESS ");
     CharArray shortform = userField(r, rec::globaladdress::user::SHORT_FORM);
     bz.a("SHORTFORM=");
-    if (shortform.length() > 0)
-        bz.a(shortform);
-    else
-        bz.a("(none)");
+    textOr(bz, shortform, "(none)");
     bz.a(" ADDRESS=");
     auto lines = r.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) bz.a("(none)");
@@ -165,10 +138,7 @@ void QC::shaddress1(PA& r, bool label) {
 }
 
 void QC::prevent1(PA& r, int /*unused*/, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("PRIVATE EVENT ");
+    lineStart(r, label, "PRIVATE EVENT ");
     bz.a("TYPE=")
         .a(userField(r, rec::privateevent::user::OTHER_EVENT_TYPE))
         .a(" GLOBAL=")
@@ -182,44 +152,26 @@ void QC::prevent1(PA& r, int /*unused*/, bool label) {
 }
 
 void QC::shevent1(PA& r, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("GLOBAL EVENT ");
+    lineStart(r, label, "GLOBAL EVENT ");
     bz.a("TYPE=").a(PA::getEventType(r.type2)).a(" NAME=");
     CharArray name = userField(r, rec::MAIN_TEXT);
-    if (name.length() > 0)
-        bz.a(name);
-    else
-        bz.a("(none)");
+    textOr(bz, name, "(none)");
     addLine(bz);
 }
 
 void QC::prsource1(PA& r, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("PRIVATE EVIDENCE ");
+    lineStart(r, label, "PRIVATE EVIDENCE ");
     bz.a("GLOBAL=").a(r.fwdiid).b();
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0)
-        bz.a(value);
-    else
-        bz.a("(none)");
+    textOr(bz, value, "(none)");
     addLine(bz);
 }
 
 void QC::shsource1(PA& r, bool label) {
-    bz.reset();
-    padId(bz, r.iid);
-    bz.b();
-    if (label) bz.a("GLOBAL EVIDENCE ");
+    lineStart(r, label, "GLOBAL EVIDENCE ");
     bz.a("TYPE=").a(PA::getEvidType(r.type2)).a(" DESCRIPTION=");
     CharArray value = userField(r, rec::MAIN_TEXT);
-    if (value.length() > 0)
-        bz.a(value);
-    else
-        bz.a("(none)");
+    textOr(bz, value, "(none)");
     addLine(bz);
 }
 

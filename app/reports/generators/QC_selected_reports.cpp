@@ -42,11 +42,7 @@ void QC::recordStatistics(int index, PA& p) {
         addLine(bz);
         total += c.n;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(total);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", total);
 }
 
 void QC::walkReport(int number, int index, PA& p) {
@@ -122,11 +118,7 @@ void QC::couplesList(int index, PA& p) {
         addLine(bz);
         count++;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded couples:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded couples:  ", count);
 }
 
 void QC::siblingsList(int index, PA& p) {
@@ -160,11 +152,7 @@ void QC::siblingsList(int index, PA& p) {
             count++;
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded siblings:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded siblings:  ", count);
 }
 
 void QC::cousinsList(int index, PA& p) {
@@ -234,11 +222,7 @@ void QC::cousinsList(int index, PA& p) {
             }
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded cousins:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded cousins:  ", count);
 }
 
 }  // namespace stirpola

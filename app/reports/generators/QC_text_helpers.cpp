@@ -46,20 +46,11 @@ CharArray QC::getDate(const RB& d, BZ& buf) {
         CharArray year = d.date1[0] == u'-' ? PA::zerochar() : bo.nextChars();
         CharArray mon = getMonth(bo.nextChars());
         CharArray day = bo.nextChars();
-        if (day.length() > 0)
-            buf.a(day);
-        else
-            buf.a("??");
+        textOr(buf, day, "??");
         buf.b();
-        if (mon.length() > 0)
-            buf.a(mon);
-        else
-            buf.a("???");
+        textOr(buf, mon, "???");
         buf.b();
-        if (year.length() > 0)
-            buf.a(year);
-        else
-            buf.a("????");
+        textOr(buf, year, "????");
     } else if (d.narrative1.length() > 0) {
         buf.a(d.narrative1);
     }
@@ -94,6 +85,16 @@ CharArray QC::getYears(const PA& p, BZ& buf) {
     return buf.getChars();
 }
 
+void QC::appendPlace(BZ& b, const PA& address) {
+    CharArray place = userField(address, rec::globaladdress::user::GEDCOM_PLAC);
+    auto lines = address.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    if (place.length() > 0) {
+        b.a(place);
+    } else if (lines && lines->size() > 0) {
+        b.a(lines->get(lines->size() - 1));
+    }
+}
+
 CharArray QC::getEventDateAndAddr(int id, BZ& buf) {
     PA* e = rec(id);
     if (!e || (e->type != PRIVATEEVENT && e->type != GLOBALEVENT)) return PA::zerochar();
@@ -107,13 +108,7 @@ CharArray QC::getEventDateAndAddr(int id, BZ& buf) {
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         buf.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            buf.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-                   lines && lines->size() > 0) {
-            buf.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(buf, *s);
     }
     return buf.getChars();
 }
@@ -137,21 +132,12 @@ void QC::getEventDetail(int id) {
         }
     }
     if (d.length() == 0) d = getDate(startDate(*e), wbz);
-    if (d.length() > 0)
-        bz.a(d);
-    else
-        bz.a("?? ??? ????");
+    textOr(bz, d, "?? ??? ????");
     bz.b2().lsquare().a(privateId).comma().a(e->iid).rsquare();
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         bz.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            bz.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-                   lines && lines->size() > 0) {
-            bz.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(bz, *s);
         bz.b2();
         plainId(bz, s->iid);
     }
