@@ -1,6 +1,8 @@
 // app/reports/generators/report_frame.cpp - the run frame, header and footers shared by every report family.
 #include "app/reports/generators/report_frame.h"
 
+#include <string>
+
 #include "app/model/PL_record_store.h"
 #include "app/services/file_window_services.h"
 
@@ -34,7 +36,15 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     v->reset();
     const vexomir::BE& names = getReportList();
     if (index < 0 || index >= names.size()) return v;
-    produce(reportNumber(names.get(index)), index, current);
+    int number = reportNumber(names.get(index));
+    try {
+        produce(number, index, current);
+    } catch (const vexomir::IndexError& e) {
+        // Line buffers never grow: a text too long for one ends the run, saying where.
+        throw vexomir::IndexError(e.index(), "report line " + std::to_string(v->size() + 1) +
+                                                 " does not fit its line buffer (index " + e.getMessage() +
+                                                 ")");
+    }
     return v;
 }
 

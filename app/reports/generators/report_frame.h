@@ -23,7 +23,8 @@ public:
     void setFile(vexomir::Ref<PL> store) override;
     /// The frame of every run: resets the sort state, the family's run tables and the shared
     /// list; an index outside the catalogue returns the empty list; otherwise the report number
-    /// of the name at the index (reportNumber) goes to produce, and the list is returned.
+    /// of the name at the index (reportNumber) goes to produce, and the list is returned. A line
+    /// too long for its buffer ends the run with IndexError naming the line.
     vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
     bool isSortable() const override { return sortable; }
     int getSortStartCol() const override { return sorta; }

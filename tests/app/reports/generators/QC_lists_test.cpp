@@ -190,5 +190,24 @@ TEST(QCLists, IntegrityLists) {
     EXPECT_EQ(dataLines(none.run(qc, "RPT183", nullptr)), (Lines{"(none)"}));
 }
 
+TEST(QCLists, ALineTooLongForItsBufferEndsTheRunSayingWhere) {
+    Store s;
+    auto p = s.person(1, "Al", "Ash", 1);
+    s.person(2, "Bo", "Ash", 1);
+    s.event(20, "1850", 21, p.get(), rec::person::slot::BIRTH_EVENT);
+    auto town = s.make(PC::GLOBALADDRESS, 22);
+    Store::setUser(*town, rec::globaladdress::user::GEDCOM_PLAC, std::string(5000, 'x').c_str());
+    s.pl->get(20)->fwdiid = 22;
+    QC qc(nullptr);
+    qc.setFile(s.pl);
+    try {
+        qc.getReport(15, nullptr, nullptr);  // RPT140
+        ADD_FAILURE() << "a 5000-character place fitted a line";
+    } catch (const vexomir::IndexError& e) {
+        EXPECT_EQ(e.getMessage().substr(0, 45), "report line 5 does not fit its line buffer (i");
+    }
+    EXPECT_EQ(s.run(qc, "RPT161", nullptr).size(), 8u);  // the next run is whole again
+}
+
 }  // namespace
 }  // namespace stirpola
