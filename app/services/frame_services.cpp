@@ -1,6 +1,9 @@
 // app/services/frame_services.cpp - default settings, and the logging message sink.
 #include "app/services/frame_services.h"
 
+#include "app/services/file_window_services.h"
+#include "app/services/message_table.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -16,6 +19,23 @@ String& FrameSettings::userdir() {
 bool& FrameSettings::surnameupper() {
     static bool on = false;
     return on;
+}
+
+FrameOptions& FrameSettings::options() {
+    static FrameOptions o;
+    return o;
+}
+
+void FrameOptions::setDefaults() {
+    showstartup = confirmonexit = savesetonexit = true;
+    FileSettings::compress() = true;
+    FileSettings::fewermsgs() = false;
+    clipboard = false;
+    clipboardmode = 2;
+    FrameSettings::surnameupper() = false;
+    xrefd = 0;
+    allowbeep = true;
+    createrec = remfiles = cacheallowed = true;
 }
 
 namespace {
@@ -35,11 +55,13 @@ MessageSink* installed = nullptr;
 }  // namespace
 
 void MessageSink::showInfo(vexomir::Object*, int n, const vexomir::Array<String>& args) {
-    char title[16];
-    std::snprintf(title, sizeof title, "MSG%04d", n + 900);
-    std::string line = std::string(title) + ":";
-    for (int i = 0; i < args.lengthOrZero(); i++) line += " " + args[i].toUtf8();
-    logLine(line);
+    std::vector<String> a;
+    for (int i = 0; i < args.lengthOrZero(); i++) a.push_back(args[i]);
+    std::string body = MessageTable::text(n, a).toUtf8();
+    while (!body.empty() && body.back() == '\n') body.pop_back();
+    for (char& c : body)
+        if (c == '\n') c = ' ';
+    logLine(MessageTable::title(n).toUtf8() + ": " + body);
 }
 
 void MessageSink::showInfo(vexomir::Object*, const String& title, const String& text) {
