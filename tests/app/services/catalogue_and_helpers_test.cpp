@@ -95,3 +95,18 @@ TEST(FrameHelpers, VerifyAndBase62) {
     EXPECT_EQ(FrameHelpers::Int(String()), 0);
     EXPECT_EQ(FrameHelpers::Int(String("2147483647")), 2147483647);
 }
+
+#include "app/services/frame_metrics.h"
+
+TEST(FrameMetrics, SpacingsFollowTheResolution) {
+    FrameMetrics::init(1280, 1024, 96, 24);
+    std::vector<int> at96 = {FrameMetrics::GAP2,  FrameMetrics::GAP3,  FrameMetrics::GAP4,  FrameMetrics::GAP5,
+                             FrameMetrics::GAP6,  FrameMetrics::GAP8,  FrameMetrics::GAP10, FrameMetrics::GAP12,
+                             FrameMetrics::GAP16, FrameMetrics::GAP20, FrameMetrics::GAP24, FrameMetrics::GAP30,
+                             FrameMetrics::GAP40, FrameMetrics::GAP50};
+    EXPECT_EQ(at96, (std::vector<int>{48, 32, 24, 19, 16, 12, 9, 8, 6, 4, 4, 3, 2, 1}));
+    FrameMetrics::init(1280, 1024, 40, 24);
+    EXPECT_EQ(FrameMetrics::GAP20, 4);
+    EXPECT_EQ(FrameMetrics::GAP16, 2);
+    FrameMetrics::init(1280, 1024, 96, 24);
+}
