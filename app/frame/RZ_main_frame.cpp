@@ -51,7 +51,9 @@ Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
     QP::getInstance(String(""));
     bool viewonly = readArguments(args);
     Ref<RZ> rz = make<RZ>(viewonly, std::move(env));
-    return rz->hasLeft() ? nullptr : rz;
+    if (rz->hasLeft()) return nullptr;
+    rz->open();
+    return rz;
 }
 
 RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(env)), qp_(QP::getInstance()) {
@@ -95,8 +97,12 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
     eafile_->addActionReceiver(this);
     addWindowListener(this);
     getRootPane()->setDefaultFirstFocus(eafile_.get());
+}
+
+void RZ::open() {
+    // Shown once made (a window shows only when the registry can hold it), then the rest runs
+    // once the window has painted, between the events it answers.
     setVisible(true);
-    // The rest runs once the window has painted, between the events it answers.
     EventQueue::invokeLater(WeakRef<Object>(this), [this] { continueStartup(); });
 }
 

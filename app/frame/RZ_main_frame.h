@@ -57,6 +57,9 @@ public:
     /// Reads the command line: the view-only choice (also sets `vset`); other arguments that
     /// are not a name and a value get a run-log line.
     static bool readArguments(const std::vector<vexomir::String>& args);
+    /// Shows the built frame and posts the rest of the start-up (what `start` does after making
+    /// it; a frame is shown only once it is made).
+    void open();
     /// "Stirpola  Database Window".
     static vexomir::String doTitle();
 
