@@ -432,12 +432,10 @@ void RZ::actionSignalled(Object* source, int) {
     lc_->show2(i <= 0 ? String(" ") : eafile_->getItemAt(i));
 }
 
-void RZ::genericSignalled(Object*, int) {}
-
-void RZ::menuSignalled(Object*, const String&) {}
-
 void RZ::windowClosing(WindowEvent& e) {
     if (e.getWindow() != this) {
+        for (auto& ra : ra_)
+            if (ra && ra.get() == e.getWindow()) ra = nullptr;
         removeWindow(e.getWindow());
         return;
     }

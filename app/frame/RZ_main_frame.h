@@ -8,6 +8,7 @@
 #include "app/frame/PM_message_dialog.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/file_selector.h"
+#include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
@@ -112,6 +113,33 @@ public:
     const vexomir::String& userdir() const { return userdir_; }
     const vexomir::String& loaddir() const { return loaddir_; }
 
+    // ---- menu commands and the generated lists ----
+    /// Carries out a fixed entry's command; `mark` is a check item's new mark, `index` a radio
+    /// item's theme number.
+    void runCommand(MenuCommand c, bool mark = false, int index = -1);
+    /// The product information box (message 165 under the catalogue's g3 title).
+    void showProdInfo();
+    struct ListItem {
+        vexomir::String caption, command;
+    };
+    /// File > "Select": one item per remembered or open name, the name as its command.
+    std::vector<ListItem> fileSelectList() const;
+    /// File > "Save" ('S'), "Save As" ('A'), "Close" ('C'): "File " + name, "S=i".
+    std::vector<ListItem> fileList(char16_t letter) const;
+    /// Window > "Select" ('S') or "Close" ('C'): each visible registered window by title,
+    /// "S=i"/"C=i" with its registry index; the clipboard window is never offered for closing.
+    std::vector<ListItem> windowDDList(char16_t letter) const;
+    /// A chosen Window list item: "S=i" brings window i forward, "C=i" closes it (asking first
+    /// while "Show exit confirm window" is on). A stale or damaged command does nothing.
+    void chooseWindowItem(const vexomir::String& command);
+    /// A chosen File > "Select" item: shows that open file, or logs "File select error " and
+    /// the item's position.
+    void chooseFileSelectItem(const vexomir::String& command, int position);
+    /// A file saved under a new name takes it in the remembered names, the selector and its card.
+    void renameFile(const vexomir::String& from, const vexomir::String& to);
+    /// Remembered and open file names (the open-file list's names), in order.
+    std::vector<vexomir::String>& loadednames() { return st_.loadednames; }
+
     // ---- receivers ----
     void actionSignalled(vexomir::Object* source, int action) override;
     void genericSignalled(vexomir::Object* source, int code) override;
@@ -165,6 +193,8 @@ private:
     std::u16string progressbz_;
     size_t progressbzlen_ = 0;
     vexomir::Ref<StandInToolWindow> clpbd_, r9_;
+    vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
+    int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
 };
 
