@@ -13,7 +13,9 @@
 
 // Under the leak checker: fontconfig keeps what it allocates while parsing its configuration
 // for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 

@@ -15,7 +15,9 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-Window* ownerOf(AB* rp) { return rp ? rp->getWindow() : nullptr; }
+Window* ownerOf(AB* rp) {
+    return rp ? rp->getWindow() : nullptr;
+}
 }  // namespace
 
 PM::PM(AB* rp, bool modal) : PM(ownerOf(rp), modal) {}
@@ -31,7 +33,8 @@ PM::PM(Window* owner, bool modal) {
     ea1_->add(ci1_, Constraint("G"));
     ea2_ = make<CA>();
     ea2_->setLayoutManager(make<LD>(FrameMetrics::GAP8, false));
-    ea2_->setBorder(String(), AA::EMPTY, 0, dpi / 5, FrameMetrics::GAP20, FrameMetrics::GAP20, FrameMetrics::GAP20);
+    ea2_->setBorder(String(), AA::EMPTY, 0, dpi / 5, FrameMetrics::GAP20, FrameMetrics::GAP20,
+                    FrameMetrics::GAP20);
     ea1_->add(ea2_, Constraint("P"));
     ok_ = make<CP>(String("OK"), IT::OK, u'O', true);
     yes_ = make<CP>(String("Yes"), IT::YES, u'Y', true);
@@ -61,13 +64,17 @@ PM::~PM() {
     }
 }
 
-String PM::getMsg(int n) { return MessageTable::getMsg(n); }
+String PM::getMsg(int n) {
+    return MessageTable::getMsg(n);
+}
 
 void PM::showInfo(int n, const std::vector<String>& args) {
     show(Kind::Info, MessageTable::title(n), MessageTable::text(n, args), nullptr);
 }
 
-void PM::showInfo(const String& title, const String& text) { show(Kind::Info, title, text, nullptr); }
+void PM::showInfo(const String& title, const String& text) {
+    show(Kind::Info, title, text, nullptr);
+}
 
 int PM::showConfirm(int n, const std::vector<String>& args) {
     result_ = UNSET;
@@ -192,7 +199,9 @@ void PM::dispose() {
     });
 }
 
-void PM::windowClosing(WindowEvent&) { tearDown(); }
+void PM::windowClosing(WindowEvent&) {
+    tearDown();
+}
 
 void PM::tearDown() {
     if (dg1_) {

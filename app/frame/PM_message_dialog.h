@@ -1,4 +1,5 @@
-// app/frame/PM_message_dialog.h - PM, the message dialog: numbered or free messages in information, confirmation and options boxes.
+// app/frame/PM_message_dialog.h - PM, the message dialog: numbered or free messages in information,
+// confirmation and options boxes.
 #pragma once
 
 #include <vector>

@@ -10,9 +10,9 @@ namespace stirpola {
 
 using namespace vexomir;
 
-QR::QR()
-    : ch1_(PC::PRODUCTNAME), ch2_(PC::PRODUCTVERSIONLONG), ch3_("No file currently selected") {
-    setBorder(String(), EMPTY, FrameMetrics::GAP6, FrameMetrics::GAP6, FrameMetrics::GAP4, FrameMetrics::GAP6);
+QR::QR() : ch1_(PC::PRODUCTNAME), ch2_(PC::PRODUCTVERSIONLONG), ch3_("No file currently selected") {
+    setBorder(String(), EMPTY, FrameMetrics::GAP6, FrameMetrics::GAP6, FrameMetrics::GAP4,
+              FrameMetrics::GAP6);
 }
 
 void QR::uiCalc() {

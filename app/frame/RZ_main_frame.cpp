@@ -21,11 +21,14 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-std::string str(int v) { return std::to_string(v); }
+std::string str(int v) {
+    return std::to_string(v);
+}
 }  // namespace
 
 String RZ::doTitle() {
-    return String(std::string(PC::PRODUCTNAME) + "  " + QP::getInstance().stxt(QP::getInstance().g24).toUtf8());
+    return String(std::string(PC::PRODUCTNAME) + "  " +
+                  QP::getInstance().stxt(QP::getInstance().g24).toUtf8());
 }
 
 bool RZ::readArguments(const std::vector<String>& args) {
@@ -122,8 +125,9 @@ void RZ::writeHeader() {
     RunLog::line("Total memory: " + std::to_string(Runtime::totalMemory()));
     RunLog::line(" Free memory: " + std::to_string(Runtime::freeMemory()));
     RunLog::line("User dir: " + userdir_.toUtf8());
-    RunLog::line("Screen statistics: " + str(FrameMetrics::screenWidth) + "/" + str(FrameMetrics::screenHeight) + "/" +
-                 str(FrameMetrics::DPI) + "/" + str(FrameMetrics::PIX));
+    RunLog::line("Screen statistics: " + str(FrameMetrics::screenWidth) + "/" +
+                 str(FrameMetrics::screenHeight) + "/" + str(FrameMetrics::DPI) + "/" +
+                 str(FrameMetrics::PIX));
 }
 
 String RZ::settingsPath() const {
@@ -207,8 +211,8 @@ void RZ::continueStartup() {
 }
 
 void RZ::makeFolders() {
-    static const char* names[] = {"DATA", "MEDIA", "MEDIA\\TEMP", "PAD",  "REPORTS", "PDF",
-                                  "CSV",  "CONFIG", "HELP",       "MSG", "USERMEMO"};
+    static const char* names[] = {"DATA", "MEDIA",  "MEDIA\\TEMP", "PAD", "REPORTS", "PDF",
+                                  "CSV",  "CONFIG", "HELP",        "MSG", "USERMEMO"};
     for (const char* n : names) {
         File f(String(userdir_.toUtf8() + "\\" + n));
         if (!f.exists() && f.mkdir()) RunLog::line(std::string("Generated ") + n + " Directory");
@@ -230,7 +234,9 @@ void RZ::finishStartup() {
                                               (n == 1 ? " file loaded.\n" : " files loaded.\n")));
 }
 
-Ref<PM> RZ::getPM() { return make<PM>(static_cast<Window*>(this), true); }
+Ref<PM> RZ::getPM() {
+    return make<PM>(static_cast<Window*>(this), true);
+}
 
 void RZ::showInfo(int n, const std::vector<String>& args, bool log) {
     Ref<PM> pm = getPM();
@@ -335,7 +341,8 @@ void RZ::openWindow(int i) {
     auto w = make<StandInToolWindow>(number, kind, String((tree ? "Tree " : "Note Pad ") + str(number)));
     frames_.push_back(w);
     int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
-    int cw = std::min(st_.winxext[static_cast<size_t>(i)], W), ch = std::min(st_.winyext[static_cast<size_t>(i)], H);
+    int cw = std::min(st_.winxext[static_cast<size_t>(i)], W),
+        ch = std::min(st_.winyext[static_cast<size_t>(i)], H);
     if (cw == 0 || ch == 0)
         w->setDefaultSize();
     else
@@ -374,8 +381,10 @@ void RZ::walkTheme(bool colours) {
     walk(getRootPane());
     repaint();
     for (auto& w : std::vector<Ref<Window>>(frames_)) {
-        if (auto* f = dynamic_cast<AC*>(w.get())) walk(f->getRootPane());
-        else if (auto* d = dynamic_cast<AD*>(w.get())) walk(d->getRootPane());
+        if (auto* f = dynamic_cast<AC*>(w.get()))
+            walk(f->getRootPane());
+        else if (auto* d = dynamic_cast<AD*>(w.get()))
+            walk(d->getRootPane());
         w->repaint();
     }
     setCursor(kept);

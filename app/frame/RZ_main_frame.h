@@ -1,4 +1,5 @@
-// app/frame/RZ_main_frame.h - RZ, the program's main window: start-up, the frame's layout, settings, theme, progress line, window registry and message helpers.
+// app/frame/RZ_main_frame.h - RZ, the program's main window: start-up, the frame's layout, settings, theme,
+// progress line, window registry and message helpers.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
-// app/frame/RZ_menu_commands.cpp - the main frame's menu commands, the generated file and window lists, and characters from the character map.
+// app/frame/RZ_menu_commands.cpp - the main frame's menu commands, the generated file and window lists, and
+// characters from the character map.
 #include "app/frame/RZ_main_frame.h"
-
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -13,7 +13,9 @@ using namespace vexomir;
 using C = MenuCommand;
 
 namespace {
-std::string str(int v) { return std::to_string(v); }
+std::string str(int v) {
+    return std::to_string(v);
+}
 }  // namespace
 
 void RZ::runCommand(MenuCommand c, bool mark, int index) {
@@ -63,15 +65,26 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             if (st_.viewonly && c != C::Copy) break;
             auto* cg = dynamic_cast<CG*>(getRootPane()->getLastNonMenuFocussed());
             if (!cg) break;
-            if (c == C::Cut) cg->cut();
-            else if (c == C::Copy) cg->copy();
-            else cg->paste();
+            if (c == C::Cut)
+                cg->cut();
+            else if (c == C::Copy)
+                cg->copy();
+            else
+                cg->paste();
             break;
         }
-        case C::ShowStartup: o.showstartup = mark; break;
-        case C::ShowExitConfirm: o.confirmonexit = mark; break;
-        case C::SaveSettingsOnExit: o.savesetonexit = mark; break;
-        case C::SurnameUpper: FrameSettings::surnameupper() = mark; break;
+        case C::ShowStartup:
+            o.showstartup = mark;
+            break;
+        case C::ShowExitConfirm:
+            o.confirmonexit = mark;
+            break;
+        case C::SaveSettingsOnExit:
+            o.savesetonexit = mark;
+            break;
+        case C::SurnameUpper:
+            FrameSettings::surnameupper() = mark;
+            break;
         case C::SourceXref:
             o.xrefp5 = mark;
             PDxrefp5();
@@ -88,12 +101,24 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             o.allowbeep = mark;
             getRootPane()->setBeepAllowed(mark);
             break;
-        case C::Compress: FileSettings::compress() = mark; break;
-        case C::FewerMessages: FileSettings::fewermsgs() = mark; break;
-        case C::CachedImages: o.cacheallowed = mark; break;
-        case C::CompoundRecords: o.createrec = mark; break;
-        case C::RememberFiles: o.remfiles = mark; break;
-        case C::SaveSettingsNow: saveSettings(settingsPath()); break;
+        case C::Compress:
+            FileSettings::compress() = mark;
+            break;
+        case C::FewerMessages:
+            FileSettings::fewermsgs() = mark;
+            break;
+        case C::CachedImages:
+            o.cacheallowed = mark;
+            break;
+        case C::CompoundRecords:
+            o.createrec = mark;
+            break;
+        case C::RememberFiles:
+            o.remfiles = mark;
+            break;
+        case C::SaveSettingsNow:
+            saveSettings(settingsPath());
+            break;
         case C::Help:
         case C::SystemMessages:
         case C::UserMemo: {
@@ -118,7 +143,9 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             ra_[k]->getRootPane()->invokeLater(ra_[k].get(), 1);
             break;
         }
-        case C::About: showProdInfo(); break;
+        case C::About:
+            showProdInfo();
+            break;
         case C::ColourTheme:
             if (mark && index >= 0) setThemeColors(index);
             break;
@@ -181,8 +208,8 @@ void RZ::chooseWindowItem(const String& command) {
     } else if (f[0] == String("C")) {
         if (w.get() == clpbd_.get()) return;
         if (FrameSettings::options().confirmonexit &&
-            showConfirm(String("Confirm Window Close"),
-                        String("Are you sure you want to close window\n" + w->getTitle().toUtf8() + "?")) != PM::YES)
+            showConfirm(String("Confirm Window Close"), String("Are you sure you want to close window\n" +
+                                                               w->getTitle().toUtf8() + "?")) != PM::YES)
             return;
         for (auto& ra : ra_)
             if (ra.get() == w.get()) ra = nullptr;

@@ -18,13 +18,17 @@ String FileSelector::getItemAt(int i) const {
     return i >= 0 && i < getItemCount() ? items_[static_cast<size_t>(i)] : String();
 }
 
-void FileSelector::addItem(const String& s) { items_.push_back(s); }
+void FileSelector::addItem(const String& s) {
+    items_.push_back(s);
+}
 
 void FileSelector::removeItemAt(int i) {
     if (i <= 0 || i >= getItemCount()) return;
     items_.erase(items_.begin() + i);
-    if (selected_ >= getItemCount()) setSelectedIndex(getItemCount() - 1);
-    else if (selected_ == i) setSelectedIndex(i - 1);
+    if (selected_ >= getItemCount())
+        setSelectedIndex(getItemCount() - 1);
+    else if (selected_ == i)
+        setSelectedIndex(i - 1);
 }
 
 void FileSelector::setItemAt(int i, const String& s) {

@@ -27,14 +27,18 @@ MenuEntry entry(MenuEntry::Kind k, const char* caption, char16_t m, bool receive
 MenuEntry item(const char* caption, char16_t m, C c, bool enabled = true) {
     return entry(MenuEntry::Item, caption, m, true, c, enabled);
 }
-MenuEntry sub(const char* caption, char16_t m, C c) { return entry(MenuEntry::Menu, caption, m, true, c); }
+MenuEntry sub(const char* caption, char16_t m, C c) {
+    return entry(MenuEntry::Menu, caption, m, true, c);
+}
 MenuEntry check(const char* caption, char16_t m, C c, bool marked) {
     return entry(MenuEntry::Check, caption, m, true, c, true, marked);
 }
-MenuEntry sep() { return entry(MenuEntry::Separator, "", u' ', false, C::None); }
+MenuEntry sep() {
+    return entry(MenuEntry::Separator, "", u' ', false, C::None);
+}
 
-MenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& names, const String& inForce, bool enabled,
-                 bool separators) {
+MenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& names, const String& inForce,
+                 bool enabled, bool separators) {
     MenuEntry menu = entry(MenuEntry::Menu, caption, m, false, C::None, enabled);
     for (int i = 0; i < names.lengthOrZero(); i++) {
         MenuEntry r = entry(MenuEntry::Radio, "", u' ', true, c, true, names[i] == inForce);
@@ -51,21 +55,29 @@ MenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& name
 
 }  // namespace
 
-std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String& scheme, const Array<String>& fonts,
-                                      const String& font) {
+std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String& scheme,
+                                      const Array<String>& fonts, const String& font) {
     const FrameOptions& o = FrameSettings::options();
     MenuEntry file = entry(MenuEntry::Menu, "File", u'F', false, C::None);
-    file.children = {item("Load...", u'L', C::Load), sub("Select", u'E', C::FileSelect), item("New", u'N', C::New),
-                     sep(), sub("Save", u'S', C::FileSave), sub("Save As", u'A', C::FileSaveAs),
-                     item("Save Backup", u'B', C::SaveBackup, false), sep(), sub("Close", u'C', C::FileClose), sep(),
+    file.children = {item("Load...", u'L', C::Load),
+                     sub("Select", u'E', C::FileSelect),
+                     item("New", u'N', C::New),
+                     sep(),
+                     sub("Save", u'S', C::FileSave),
+                     sub("Save As", u'A', C::FileSaveAs),
+                     item("Save Backup", u'B', C::SaveBackup, false),
+                     sep(),
+                     sub("Close", u'C', C::FileClose),
+                     sep(),
                      item("Exit Program", u'X', C::Exit)};
     MenuEntry open = entry(MenuEntry::Menu, "Open", u'N', false, C::None);
-    open.children = {item("Note Pad", u'P', C::OpenNotePad), item("Character Map", u'M', C::OpenCharacterMap)};
+    open.children = {item("Note Pad", u'P', C::OpenNotePad),
+                     item("Character Map", u'M', C::OpenCharacterMap)};
     MenuEntry window = entry(MenuEntry::Menu, "Window", u'W', false, C::None);
     window.children = {open, sub("Select", u'S', C::WindowSelect), sub("Close", u'C', C::WindowClose)};
     MenuEntry edit = entry(MenuEntry::Menu, "Edit", u'E', false, C::None);
-    edit.children = {item("Cut", u'T', C::Cut), item("Copy", u'Y', C::Copy), item("Paste", u'P', C::Paste), sep(),
-                     item("Character Map...", u'C', C::EditCharacterMap)};
+    edit.children = {item("Cut", u'T', C::Cut), item("Copy", u'Y', C::Copy), item("Paste", u'P', C::Paste),
+                     sep(), item("Character Map...", u'C', C::EditCharacterMap)};
     MenuEntry options = entry(MenuEntry::Menu, "Options", u'O', false, C::None);
     std::vector<MenuEntry> opts = {
         radios("Colour Theme", u'T', C::ColourTheme, schemes, scheme, true, true),
@@ -91,8 +103,13 @@ std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String
         if (i + 1 < opts.size()) options.children.push_back(sep());
     }
     MenuEntry help = entry(MenuEntry::Menu, "Help", u'H', false, C::None);
-    help.children = {item("Help...", u'P', C::Help), sep(), item("System Messages...", u'M', C::SystemMessages, false),
-                     sep(), item("User Memo Files...", u'U', C::UserMemo), sep(), item("About...", u'A', C::About)};
+    help.children = {item("Help...", u'P', C::Help),
+                     sep(),
+                     item("System Messages...", u'M', C::SystemMessages, false),
+                     sep(),
+                     item("User Memo Files...", u'U', C::UserMemo),
+                     sep(),
+                     item("About...", u'A', C::About)};
     return {file, window, edit, options, entry(MenuEntry::Spacer, "", u' ', false, C::None), help};
 }
 

@@ -1,4 +1,5 @@
-// app/frame/main_menu_layout.h - the main menu bar's entries (captions, mnemonics, kinds, states) and the commands they stand for.
+// app/frame/main_menu_layout.h - the main menu bar's entries (captions, mnemonics, kinds, states) and the
+// commands they stand for.
 #pragma once
 
 #include <vector>
@@ -11,13 +12,43 @@ namespace stirpola {
 /// The command of a fixed entry of the main menu bar, carried out by `RZ::runCommand`.
 enum class MenuCommand {
     None,
-    New, Load, FileSelect, FileSave, FileSaveAs, SaveBackup, FileClose, Exit,
-    OpenNotePad, OpenCharacterMap, WindowSelect, WindowClose,
-    Cut, Copy, Paste, EditCharacterMap,
-    ColourTheme, FontSize, SaveSettingsNow, RunScript, DismissMenu,
-    SaveSettingsOnExit, ShowStartup, ShowExitConfirm, SurnameUpper, SourceXref, AllowBeep, ShowClipboard,
-    Compress, CompoundRecords, RememberFiles, FewerMessages, CachedImages,
-    Help, SystemMessages, UserMemo, About,
+    New,
+    Load,
+    FileSelect,
+    FileSave,
+    FileSaveAs,
+    SaveBackup,
+    FileClose,
+    Exit,
+    OpenNotePad,
+    OpenCharacterMap,
+    WindowSelect,
+    WindowClose,
+    Cut,
+    Copy,
+    Paste,
+    EditCharacterMap,
+    ColourTheme,
+    FontSize,
+    SaveSettingsNow,
+    RunScript,
+    DismissMenu,
+    SaveSettingsOnExit,
+    ShowStartup,
+    ShowExitConfirm,
+    SurnameUpper,
+    SourceXref,
+    AllowBeep,
+    ShowClipboard,
+    Compress,
+    CompoundRecords,
+    RememberFiles,
+    FewerMessages,
+    CachedImages,
+    Help,
+    SystemMessages,
+    UserMemo,
+    About,
 };
 
 /// One entry of the bar, as the menu builder makes it: a menu (or submenu) with its children,
@@ -38,7 +69,9 @@ struct MenuEntry {
 
 /// The five menus and the spacer of the bar, in order, with the marks of the options as they
 /// stand and the theme's colour and font lists (the names in force marked).
-std::vector<MenuEntry> mainMenuLayout(const vexomir::Array<vexomir::String>& schemes, const vexomir::String& scheme,
-                                      const vexomir::Array<vexomir::String>& fonts, const vexomir::String& font);
+std::vector<MenuEntry> mainMenuLayout(const vexomir::Array<vexomir::String>& schemes,
+                                      const vexomir::String& scheme,
+                                      const vexomir::Array<vexomir::String>& fonts,
+                                      const vexomir::String& font);
 
 }  // namespace stirpola

@@ -8,7 +8,9 @@ namespace stirpola {
 
 using namespace vexomir;
 
-MessageTextPanel::MessageTextPanel() { setLayoutManager(make<LE>(0, false)); }
+MessageTextPanel::MessageTextPanel() {
+    setLayoutManager(make<LE>(0, false));
+}
 
 void MessageTextPanel::setText(const String& text) {
     text_ = text.isNull() ? String("") : text;

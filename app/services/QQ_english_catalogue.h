@@ -1,4 +1,5 @@
-// app/services/QQ_english_catalogue.h - QQ, the English (EN_GB) text catalogue, the one language of the program.
+// app/services/QQ_english_catalogue.h - QQ, the English (EN_GB) text catalogue, the one language of the
+// program.
 #pragma once
 
 #include "app/services/QP_text_catalogue.h"

@@ -16,7 +16,8 @@ using vexomir::String;
 const CharArray& FrameHelpers::suff() {
     static const CharArray digits = [] {
         CharArray a(62);
-        for (int i = 0; i < 62; i++) a[i] = static_cast<char16_t>(i < 10 ? u'0' + i : i < 36 ? u'A' + i - 10 : u'a' + i - 36);
+        for (int i = 0; i < 62; i++)
+            a[i] = static_cast<char16_t>(i < 10 ? u'0' + i : i < 36 ? u'A' + i - 10 : u'a' + i - 36);
         return a;
     }();
     return digits;
@@ -47,11 +48,17 @@ int FrameHelpers::verify(const String& text, bool sign) {
     return result;
 }
 
-int FrameHelpers::verify(char16_t c) { return vexomir::lang::isDigit(c) ? 1 : -1; }
+int FrameHelpers::verify(char16_t c) {
+    return vexomir::lang::isDigit(c) ? 1 : -1;
+}
 
-int32_t FrameHelpers::Int(const String& text) { return PANumbers::parseInt(text.isNull() ? String("0") : text); }
+int32_t FrameHelpers::Int(const String& text) {
+    return PANumbers::parseInt(text.isNull() ? String("0") : text);
+}
 
-String FrameHelpers::sysget(const String& name) { return vexomir::System::getProperty(name, String("")); }
+String FrameHelpers::sysget(const String& name) {
+    return vexomir::System::getProperty(name, String(""));
+}
 
 int8_t FrameHelpers::setSuffix(char16_t c) {
     if (c >= u'0' && c <= u'9') return static_cast<int8_t>(c - u'0');
@@ -60,6 +67,8 @@ int8_t FrameHelpers::setSuffix(char16_t c) {
     return c > u'z' ? 61 : 0;
 }
 
-char16_t FrameHelpers::getSuffix(int value) { return value >= 61 ? u'z' : suff()[value < 0 ? 0 : value]; }
+char16_t FrameHelpers::getSuffix(int value) {
+    return value >= 61 ? u'z' : suff()[value < 0 ? 0 : value];
+}
 
 }  // namespace stirpola

@@ -1,4 +1,5 @@
-// app/services/frame_helpers.h - FrameHelpers, the main frame's class-level text and number helpers (splitting, digit checks, base 62).
+// app/services/frame_helpers.h - FrameHelpers, the main frame's class-level text and number helpers
+// (splitting, digit checks, base 62).
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ struct FrameHelpers {
     /// The fields of `text` split at `delim`: a delimiter at position 0 opens no field, every
     /// later delimiter ends one (which may be empty), a delimiter at the end opens none. With
     /// `trim`, each field loses characters up to the blank at both ends. Empty text: no field.
-    static vexomir::Array<vexomir::String> parseStringArray(const vexomir::String& text, const vexomir::String& delim,
-                                                            bool trim);
+    static vexomir::Array<vexomir::String> parseStringArray(const vexomir::String& text,
+                                                            const vexomir::String& delim, bool trim);
     /// -1 when `text` is an unsigned (with `sign`, optionally signed) decimal number, else the
     /// index of the first wrong character; the empty text gives 0.
     static int verify(const vexomir::String& text, bool sign);

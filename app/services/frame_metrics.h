@@ -1,4 +1,5 @@
-// app/services/frame_metrics.h - FrameMetrics, the screen size, resolution and layout spacings every panel reads.
+// app/services/frame_metrics.h - FrameMetrics, the screen size, resolution and layout spacings every panel
+// reads.
 #pragma once
 
 namespace stirpola {

@@ -1,11 +1,11 @@
 // app/services/frame_services.cpp - default settings, and the logging message sink.
 #include "app/services/frame_services.h"
 
-#include "app/services/file_window_services.h"
-#include "app/services/message_table.h"
-
 #include <cstdio>
 #include <iostream>
+
+#include "app/services/file_window_services.h"
+#include "app/services/message_table.h"
 
 namespace stirpola {
 
@@ -71,9 +71,15 @@ void MessageSink::showInfo(vexomir::Object*, const String& title, const String& 
     logLine(title.toUtf8() + ": " + body);
 }
 
-bool MessageSink::isShowing(vexomir::Object*) { return false; }
+bool MessageSink::isShowing(vexomir::Object*) {
+    return false;
+}
 
-MessageSink& messageSink() { return installed ? *installed : defaultSink(); }
-void setMessageSink(MessageSink* sink) { installed = sink; }
+MessageSink& messageSink() {
+    return installed ? *installed : defaultSink();
+}
+void setMessageSink(MessageSink* sink) {
+    installed = sink;
+}
 
 }  // namespace stirpola

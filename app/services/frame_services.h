@@ -1,4 +1,5 @@
-// app/services/frame_services.h - the frame's program-wide settings and message boxes, seen from window-free code.
+// app/services/frame_services.h - the frame's program-wide settings and message boxes, seen from window-free
+// code.
 #pragma once
 #include <cstdint>
 

@@ -675,8 +675,8 @@ struct Table {
             msg[r.n - MessageTable::FIRST] = String(r.text);
         }
         // 165, the product information text.
-        std::string info = std::string(PC::PRODUCTNAME) + "  Family History System\n" + "Version      :  " +
-                           PC::PRODUCTVERSION + "\n\n" + "2026  The Stirpola Project\n" +
+        std::string info = std::string(PC::PRODUCTNAME) + "  Family History System\n" +
+                           "Version      :  " + PC::PRODUCTVERSION + "\n\n" + "2026  The Stirpola Project\n" +
                            "This software is provided as it is, without any\n" +
                            "warranty. You may use it and copy it freely for\n" +
                            "your own family history research.\n";
@@ -689,13 +689,19 @@ const Table& table() {
     return t;
 }
 
-bool inRange(int n) { return n >= MessageTable::FIRST && n <= MessageTable::FIRST + MessageTable::maxmsg; }
+bool inRange(int n) {
+    return n >= MessageTable::FIRST && n <= MessageTable::FIRST + MessageTable::maxmsg;
+}
 
 }  // namespace
 
-String MessageTable::getMsg(int n) { return table().msg[(inRange(n) ? n : FIRST) - FIRST]; }
+String MessageTable::getMsg(int n) {
+    return table().msg[(inRange(n) ? n : FIRST) - FIRST];
+}
 
-String MessageTable::titleText(int n) { return table().title[(inRange(n) ? n : FIRST) - FIRST]; }
+String MessageTable::titleText(int n) {
+    return table().title[(inRange(n) ? n : FIRST) - FIRST];
+}
 
 String MessageTable::title(int n) {
     int shown = inRange(n) ? n : FIRST;
@@ -705,7 +711,9 @@ String MessageTable::title(int n) {
 }
 
 String MessageTable::text(int n, const std::vector<String>& args) {
-    if (!inRange(n)) return vexomir::MessageFormat::format(getMsg(FIRST), args.empty() ? std::vector<String>{String::valueOf(n)} : args);
+    if (!inRange(n))
+        return vexomir::MessageFormat::format(getMsg(FIRST),
+                                              args.empty() ? std::vector<String>{String::valueOf(n)} : args);
     return vexomir::MessageFormat::format(getMsg(n), args);
 }
 

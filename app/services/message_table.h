@@ -1,4 +1,5 @@
-// app/services/message_table.h - MessageTable, the numbered messages 100-166: titles, raw texts and filled-in texts.
+// app/services/message_table.h - MessageTable, the numbered messages 100-166: titles, raw texts and filled-in
+// texts.
 #pragma once
 
 #include <vector>

@@ -208,7 +208,8 @@ void SettingsFile::load(const String& path0, SettingsState& st, int W, int H) {
             st.winfile.push_back(f.length() == 6 ? f[5] : String(""));
         } else if (key.startsWith(prefixF)) {
             st.loadednames.push_back(value);
-        } else if (key == String("p.0") || key == String("p.1") || key == String("p.2") || key == String("p.4")) {
+        } else if (key == String("p.0") || key == String("p.1") || key == String("p.2") ||
+                   key == String("p.4")) {
             // informational only
         } else if (key == String("p.3")) {
             applyOptionString(value, st);
@@ -225,8 +226,8 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
     std::vector<String> out;
     out.push_back(String("#Stirpola"));
     out.push_back(String("#" + now.stamp.toUtf8()));
-    out.push_back(String("p.0=" + prop("os.name") + "," + prop("os.version") + "," + prop("runtime.version") + "," +
-                         prop("runtime.format.version") + "," + prop("runtime.vendor")));
+    out.push_back(String("p.0=" + prop("os.name") + "," + prop("os.version") + "," + prop("runtime.version") +
+                         "," + prop("runtime.format.version") + "," + prop("runtime.vendor")));
     out.push_back(String("p.1=" + std::to_string(now.screenW) + "," + std::to_string(now.screenH) + "," +
                          std::to_string(now.dpi)));
     out.push_back(String(std::string("p.2=") + FileSettings::productVersion().toUtf8()));

@@ -1,4 +1,5 @@
-// app/services/settings_file.h - SettingsFile, the main frame's settings file: the option string, window places, remembered files, unknown keys.
+// app/services/settings_file.h - SettingsFile, the main frame's settings file: the option string, window
+// places, remembered files, unknown keys.
 #pragma once
 
 #include <string>

@@ -31,7 +31,9 @@ ScriptedBoxes::ScriptedBoxes() {
     Dialog::setModalShowHook([this](Dialog& d) { answer(d); });
 }
 
-ScriptedBoxes::~ScriptedBoxes() { Dialog::setModalShowHook({}); }
+ScriptedBoxes::~ScriptedBoxes() {
+    Dialog::setModalShowHook({});
+}
 
 ScriptedBoxes& ScriptedBoxes::expect(const std::string& titlePart, const std::string& button) {
     script_.emplace_back(titlePart, button);

@@ -1,4 +1,5 @@
-// tests/harness/scripted_boxes.h - ScriptedBoxes: every modal dialog a test meets is answered from a script or fails the test.
+// tests/harness/scripted_boxes.h - ScriptedBoxes: every modal dialog a test meets is answered from a script
+// or fails the test.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
-// tests/app/frame/PM_message_dialog_test.cpp - the message dialog: titles, texts, buttons, answers, option boxes and its picture.
+// tests/app/frame/PM_message_dialog_test.cpp - the message dialog: titles, texts, buttons, answers, option
+// boxes and its picture.
+#include "app/frame/PM_message_dialog.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "app/frame/PM_message_dialog.h"
 #include "platform/event/event_queue.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -48,10 +50,11 @@ TEST(PM, ConfirmationAnswers) {
         auto pm = vexomir::make<PM>(h.frame(), true);
         EXPECT_EQ(pm->showConfirm(String("Save"), String("Free {0} 'text'\n")), c.result) << c.button;
         EXPECT_EQ(boxes.transcript().at(0).buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
-        EXPECT_EQ(boxes.lastText(), "Free {0} 'text'");  // free texts are not formatted
+        EXPECT_EQ(boxes.lastText(), "Free {0} 'text'");      // free texts are not formatted
         EXPECT_EQ(pm->dialog() == nullptr, c.result == -1);  // closing tears the box down
-        EXPECT_EQ(pm->dialog() ? pm->dialog()->getRootPane()->getContentPane()->getBorderColor().getRGB() & 0xffffff
-                               : 0x0000ff,
+        EXPECT_EQ(pm->dialog()
+                      ? pm->dialog()->getRootPane()->getContentPane()->getBorderColor().getRGB() & 0xffffff
+                      : 0x0000ff,
                   0x0000ff);
         pm->dispose();
         idle();
@@ -63,13 +66,16 @@ TEST(PM, OptionBoxes) {
     harness::ScriptedBoxes boxes;
     boxes.expect("Pick", "Two").expect("Pick", "Cancel").expect("After", "OK");
     auto pm = vexomir::make<PM>(h.frame(), true);
-    EXPECT_EQ(pm->showOptions(String("Pick"), String("Which?\n"), {String("One"), String("Two"), String("Three")}), 1);
+    EXPECT_EQ(
+        pm->showOptions(String("Pick"), String("Which?\n"), {String("One"), String("Two"), String("Three")}),
+        1);
     EXPECT_EQ(boxes.transcript().at(0).buttons, (std::vector<std::string>{"One", "Two", "Three"}));
     EXPECT_EQ(pm->dialog()->getRootPane()->getCurrentFocussedRecord()->className(), std::string("CP"));
     EXPECT_EQ(pm->showOptions(String("Pick"), String("None\n"), {}), PM::CANCEL);
     EXPECT_EQ(boxes.transcript().at(1).buttons, std::vector<std::string>{"Cancel"});
     pm->showInfo(String("After"), String("x"));
-    EXPECT_EQ(boxes.transcript().at(2).buttons, std::vector<std::string>{"OK"});  // earlier option buttons gone
+    EXPECT_EQ(boxes.transcript().at(2).buttons,
+              std::vector<std::string>{"OK"});  // earlier option buttons gone
     EXPECT_THROW(pm->actionSignalled(nullptr, 77), vexomir::Error);
     pm->dispose();
     idle();

@@ -1,6 +1,6 @@
-// tests/app/frame/main_frame_test.cpp - start-up of the main frame: screen and system checks, arguments, folders, window places, registry, progress, theme.
+// tests/app/frame/main_frame_test.cpp - start-up of the main frame: screen and system checks, arguments,
+// folders, window places, registry, progress, theme.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,7 +43,8 @@ protected:
         for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
         }
     }
-    vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024, const char* os = "Linux") {
+    vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024,
+                           const char* os = "Linux") {
         StartupEnvironment env;
         env.screenWidth = w;
         env.screenHeight = h;
@@ -61,7 +62,9 @@ protected:
         fs::create_directories(dir / "CONFIG");
         std::ofstream(dir / "CONFIG" / "SETTINGS.PRP") << text;
     }
-    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
     int folderLines() const {
         int n = 0;
         for (auto& l : log) n += l.rfind("Generated ", 0) == 0;
@@ -84,7 +87,8 @@ TEST_F(MainFrameTest, ScreenAndSystemChecks) {
     } cases[] = {
         {1023, "Linux", "MSG1040  Stirpola Suite - Screen Size Too Small", "{0} is too small."},
         {1024, "Linux", nullptr, nullptr},
-        {1280, "Microsoft WINDOWS 95 b", "MSG1042  Stirpola Suite - Unsupported Operating System", "microsoft windows 95 b"},
+        {1280, "Microsoft WINDOWS 95 b", "MSG1042  Stirpola Suite - Unsupported Operating System",
+         "microsoft windows 95 b"},
         {1280, "OS/2", nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -101,7 +105,8 @@ TEST_F(MainFrameTest, ScreenAndSystemChecks) {
             ASSERT_EQ(boxes.transcript().size(), 1u);
             EXPECT_EQ(boxes.transcript()[0].buttons, std::vector<std::string>{"OK"});
             // The box shows the filled text; the log has the table's own text.
-            EXPECT_NE(boxes.lastText().find(c.width == 1023 ? "1023 is too small." : c.line), std::string::npos);
+            EXPECT_NE(boxes.lastText().find(c.width == 1023 ? "1023 is too small." : c.line),
+                      std::string::npos);
             bool raw = false;
             for (auto& l : log) raw |= l.find(c.width == 1023 ? c.line : "{0}") != std::string::npos;
             EXPECT_TRUE(raw);
@@ -165,12 +170,14 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
     std::vector<std::string> folders;
     for (auto& l : log)
         if (l.rfind("Generated ", 0) == 0) folders.push_back(l);
-    EXPECT_EQ(folders, (std::vector<std::string>{
-                           "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA\\TEMP Directory",
-                           "Generated PAD Directory", "Generated REPORTS Directory", "Generated PDF Directory",
-                           "Generated CSV Directory", "Generated CONFIG Directory", "Generated HELP Directory",
-                           "Generated MSG Directory", "Generated USERMEMO Directory"}));
-    for (const char* f : {"DATA", "MEDIA/TEMP", "PAD", "CONFIG", "USERMEMO"}) EXPECT_TRUE(fs::is_directory(dir / f)) << f;
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{
+                  "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA\\TEMP Directory",
+                  "Generated PAD Directory", "Generated REPORTS Directory", "Generated PDF Directory",
+                  "Generated CSV Directory", "Generated CONFIG Directory", "Generated HELP Directory",
+                  "Generated MSG Directory", "Generated USERMEMO Directory"}));
+    for (const char* f : {"DATA", "MEDIA/TEMP", "PAD", "CONFIG", "USERMEMO"})
+        EXPECT_TRUE(fs::is_directory(dir / f)) << f;
     EXPECT_EQ(r->loaddir(), String(dir.string() + "\\DATA\\"));
     EXPECT_EQ(r->getTitle(), String("Stirpola  Database Window"));
     EXPECT_EQ(r->fileSelector()->getSelectedItem(), String("(None Selected)"));
@@ -217,11 +224,14 @@ TEST_F(MainFrameTest, MainWindowSizeAndPlace) {
 TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     fs::create_directories(dir / "PAD");
     std::ofstream(dir / "PAD" / "PAD00003.PAD") << "notes";
-    settingsFile("w.4=tree,10,20,300,400\n"                    // no file: not reopened
-                 "w.5=tree,2000,2000,0,0,A.PER\n"              // default size, placed at the middle
-                 "w.6=pad,5,6,9000,200," + dir.string() + "\\PAD\\PAD00003.PAD\n"
-                 "w.7=pad,5,6,100,200,/etc/passwd\n"
-                 "w.8=chart,1,2,3,4\n");
+    settingsFile(
+        "w.4=tree,10,20,300,400\n"        // no file: not reopened
+        "w.5=tree,2000,2000,0,0,A.PER\n"  // default size, placed at the middle
+        "w.6=pad,5,6,9000,200," +
+        dir.string() +
+        "\\PAD\\PAD00003.PAD\n"
+        "w.7=pad,5,6,100,200,/etc/passwd\n"
+        "w.8=chart,1,2,3,4\n");
     auto r = start();
     ASSERT_NE(r, nullptr);
     auto frames = r->getWindows();
@@ -255,7 +265,8 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\nw.6=tree,640,512,640,512,A.PER\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "\\PAD\\PAD00004.PAD\n"), std::string::npos);
+    EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "\\PAD\\PAD00004.PAD\n"),
+              std::string::npos);
     EXPECT_NE(text.find("\nw.1=clip,0,"), std::string::npos);
 }
 

@@ -1,6 +1,6 @@
-// tests/app/frame/menu_commands_test.cpp - the main menu bar's entries and the frame's menu commands and window lists.
+// tests/app/frame/menu_commands_test.cpp - the main menu bar's entries and the frame's menu commands and
+// window lists.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -140,7 +140,8 @@ TEST_F(MenuCommandTest, NotePadsCascadeAndWindowLists) {
     idle();
     EXPECT_EQ(rz->getWindows().size(), 17u);
     // Damaged or stale commands do nothing.
-    for (const char* c : {"C=99", "C=-1", "X=1", "C", "=", "C=1x", "C=99999999999"}) rz->chooseWindowItem(String(c));
+    for (const char* c : {"C=99", "C=-1", "X=1", "C", "=", "C=1x", "C=99999999999"})
+        rz->chooseWindowItem(String(c));
     EXPECT_EQ(rz->getWindows().size(), 17u);
     FrameSettings::options().confirmonexit = false;
     rz->chooseWindowItem(String("C=2"));

@@ -1,4 +1,5 @@
-// tests/app/services/catalogue_and_helpers_test.cpp - the text catalogue and the main frame's text and number helpers.
+// tests/app/services/catalogue_and_helpers_test.cpp - the text catalogue and the main frame's text and number
+// helpers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,11 +36,16 @@ TEST(QP, TextsKeysAndMnemonics) {
         int key, index;
         const char* text;
     } cases[] = {
-        {q.g12, 65, "  YYYY-MM-DD  "}, {q.g1, 70, " unrecognised Action Value:"},
-        {q.g3, 72, "Stirpola Suite  Product Information"}, {q.g22, 86, "viewonly"},
-        {q.g23, 87, "Unrecognised parm: "}, {q.g24, 88, "Database Window"},
-        {q.g26, 90, "STIRLOGA.TXT"}, {q.g41, 105, "(None Selected)"},
-        {q.g51, 115, "CURRENT FILE:"}, {q.g52, 116, ".\\CONFIG\\SETTINGS.PRP"},
+        {q.g12, 65, "  YYYY-MM-DD  "},
+        {q.g1, 70, " unrecognised Action Value:"},
+        {q.g3, 72, "Stirpola Suite  Product Information"},
+        {q.g22, 86, "viewonly"},
+        {q.g23, 87, "Unrecognised parm: "},
+        {q.g24, 88, "Database Window"},
+        {q.g26, 90, "STIRLOGA.TXT"},
+        {q.g41, 105, "(None Selected)"},
+        {q.g51, 115, "CURRENT FILE:"},
+        {q.g52, 116, ".\\CONFIG\\SETTINGS.PRP"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.key, c.index) << c.text;
@@ -83,8 +89,9 @@ TEST(FrameHelpers, VerifyAndBase62) {
     for (const Case& c : cases) EXPECT_EQ(FrameHelpers::verify(String(c.text), c.sign), c.expect) << c.text;
     EXPECT_EQ(FrameHelpers::verify(u'7'), 1);
     EXPECT_EQ(FrameHelpers::verify(u'A'), -1);
-    EXPECT_EQ(std::u16string({FrameHelpers::getSuffix(9), FrameHelpers::getSuffix(10), FrameHelpers::getSuffix(35),
-                              FrameHelpers::getSuffix(36), FrameHelpers::getSuffix(61), FrameHelpers::getSuffix(70)}),
+    EXPECT_EQ(std::u16string({FrameHelpers::getSuffix(9), FrameHelpers::getSuffix(10),
+                              FrameHelpers::getSuffix(35), FrameHelpers::getSuffix(36),
+                              FrameHelpers::getSuffix(61), FrameHelpers::getSuffix(70)}),
               u"9AZazz");
     EXPECT_EQ(FrameHelpers::setSuffix(u'Z'), 35);
     EXPECT_EQ(FrameHelpers::setSuffix(u'a'), 36);
@@ -100,9 +107,10 @@ TEST(FrameHelpers, VerifyAndBase62) {
 
 TEST(FrameMetrics, SpacingsFollowTheResolution) {
     FrameMetrics::init(1280, 1024, 96, 24);
-    std::vector<int> at96 = {FrameMetrics::GAP2,  FrameMetrics::GAP3,  FrameMetrics::GAP4,  FrameMetrics::GAP5,
-                             FrameMetrics::GAP6,  FrameMetrics::GAP8,  FrameMetrics::GAP10, FrameMetrics::GAP12,
-                             FrameMetrics::GAP16, FrameMetrics::GAP20, FrameMetrics::GAP24, FrameMetrics::GAP30,
+    std::vector<int> at96 = {FrameMetrics::GAP2,  FrameMetrics::GAP3,  FrameMetrics::GAP4,
+                             FrameMetrics::GAP5,  FrameMetrics::GAP6,  FrameMetrics::GAP8,
+                             FrameMetrics::GAP10, FrameMetrics::GAP12, FrameMetrics::GAP16,
+                             FrameMetrics::GAP20, FrameMetrics::GAP24, FrameMetrics::GAP30,
                              FrameMetrics::GAP40, FrameMetrics::GAP50};
     EXPECT_EQ(at96, (std::vector<int>{48, 32, 24, 19, 16, 12, 9, 8, 6, 4, 4, 3, 2, 1}));
     FrameMetrics::init(1280, 1024, 40, 24);

@@ -1,7 +1,7 @@
 // tests/app/services/message_table_test.cpp - titles, raw texts and filled-in texts of the numbered messages.
-#include <gtest/gtest.h>
-
 #include "app/services/message_table.h"
+
+#include <gtest/gtest.h>
 
 using namespace stirpola;
 using vexomir::String;
@@ -20,17 +20,22 @@ TEST(MessageTable, FormattingAndQuotes) {
               String("Confirmation:\n\nAre you sure you want to delete\nTask 12\n\n"
                      "Private Record information may be lost as a result.\n"));
     EXPECT_NE(MessageTable::text(104, {String("Task")}).toUtf8().find("Task {1}\n"), std::string::npos);
-    EXPECT_EQ(MessageTable::text(142, {String("os/2")}), String("The operating system\nos/2\nis not supported.\n"));
-    EXPECT_EQ(MessageTable::text(140, {String("1023")}),
-              String("The installed screen width of\n1023 is too small.\nA screen width of 1024 or greater\n"
-                     "is required.\n\nIf possible, Set the computer to a\nscreen width of 1024 or greater.\n"));
+    EXPECT_EQ(MessageTable::text(142, {String("os/2")}),
+              String("The operating system\nos/2\nis not supported.\n"));
+    EXPECT_EQ(
+        MessageTable::text(140, {String("1023")}),
+        String("The installed screen width of\n1023 is too small.\nA screen width of 1024 or greater\n"
+               "is required.\n\nIf possible, Set the computer to a\nscreen width of 1024 or greater.\n"));
     String raw = MessageTable::getMsg(110);
     EXPECT_NE(raw.toUtf8().find("'Yes'"), std::string::npos);
     std::string shown = MessageTable::text(110, {}).toUtf8();
     EXPECT_EQ(shown.find('\''), std::string::npos);
     EXPECT_NE(shown.find("pressing the Yes key will\n"), std::string::npos);
     EXPECT_NE(shown.find("Then press Apply or Reset as required.\n"), std::string::npos);
-    EXPECT_EQ(MessageTable::text(158, {String("1"), String("2"), String("Partner")}).toUtf8().find("Person 2 is still linked (Partner).\n") != std::string::npos, true);
+    EXPECT_EQ(MessageTable::text(158, {String("1"), String("2"), String("Partner")})
+                      .toUtf8()
+                      .find("Person 2 is still linked (Partner).\n") != std::string::npos,
+              true);
     EXPECT_EQ(MessageTable::getMsg(156).toUtf8().find("Reason"), std::string::npos);
     // A number outside the table shows message 100 about it.
     EXPECT_EQ(MessageTable::title(99), MessageTable::title(100));

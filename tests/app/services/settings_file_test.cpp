@@ -1,5 +1,9 @@
-// tests/app/services/settings_file_test.cpp - the settings file: round trip, the option string, window lines, damaged and hostile files.
+// tests/app/services/settings_file_test.cpp - the settings file: round trip, the option string, window lines,
+// damaged and hostile files.
+#include "app/services/settings_file.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
-#include "app/services/settings_file.h"
 
 using namespace stirpola;
 using vexomir::String;
@@ -55,8 +56,9 @@ TEST_F(SettingsFileTest, MissingFileIsMadeEmptyAndLogged) {
     SettingsState st;
     SettingsFile::load(String(path), st, 1024, 768);
     EXPECT_TRUE(fs::exists(path));
-    EXPECT_EQ(log, (std::vector<std::string>{"Settings File not found, new empty one used", "Settings file at startup:",
-                                             "Settings file end", "Unknown settings count=0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Settings File not found, new empty one used",
+                                             "Settings file at startup:", "Settings file end",
+                                             "Unknown settings count=0"}));
     // Without its folder nothing is made, and reading still goes on.
     SettingsState st2;
     SettingsFile::load(String((dir / "NOPE" / "S.PRP").string()), st2, 1024, 768);
@@ -123,14 +125,18 @@ TEST_F(SettingsFileTest, OptionStringRoundTrip) {
 
 TEST_F(SettingsFileTest, WindowLines) {
     SettingsState st = read("w.0=main,1,900,700,400,300\nw.3=cmap, 1 ,1,2,3,4\nw.1=clip,0,10\n");
-    EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}), std::vector<int>({624, 468, 400, 300}));
+    EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}),
+              std::vector<int>({624, 468, 400, 300}));
     EXPECT_TRUE(st.charvis);
     EXPECT_EQ(std::vector<int>({st.cxorg, st.cyorg, st.cxext, st.cyext}), std::vector<int>({10, 0, 0, 0}));
     st = read("w.0=main,1,-5,10,2000,300\r\n");
-    EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}), std::vector<int>({0, 10, 1024, 300}));
+    EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}),
+              std::vector<int>({0, 10, 1024, 300}));
     st = read("w.0=main,1,99999999999,1 2,3x,\n");
     EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}), std::vector<int>({0, 0, 0, 0}));
-    st = read("w.9=Tree,10,20,300,400\nw.10=chart,1,2,3,4,f\nw.x=tree,1,2,3,4\nw.5=tree,1,2,3\nw.6=pad,1,2,3,4,a,b\n");
+    st = read(
+        "w.9=Tree,10,20,300,400\nw.10=chart,1,2,3,4,f\nw.x=tree,1,2,3,4\nw.5=tree,1,2,3\nw.6=pad,1,2,3,4,a,"
+        "b\n");
     ASSERT_EQ(st.wintype.size(), 2u);
     EXPECT_EQ(st.wintype[0], String("Tree"));
     EXPECT_EQ(st.wintype[1], String("???chart???"));
@@ -140,7 +146,8 @@ TEST_F(SettingsFileTest, WindowLines) {
 }
 
 TEST_F(SettingsFileTest, KeysFilesAndUnknowns) {
-    SettingsState st = read("#c\n\nnoequals\n=dropped\n\x1a=eof\nMyKey= x \nmykey=y \nf.0=A.PER\nF.x=\nf.1=B.PER\n");
+    SettingsState st =
+        read("#c\n\nnoequals\n=dropped\n\x1a=eof\nMyKey= x \nmykey=y \nf.0=A.PER\nF.x=\nf.1=B.PER\n");
     ASSERT_EQ(st.unknown.size(), 1u);
     EXPECT_EQ(st.unknown[0].first, String("mykey"));
     EXPECT_EQ(st.unknown[0].second, String("y "));
@@ -157,18 +164,19 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     now.main = {true, true, 10, 20, 960, 768};
     now.clip = {true, false, 1, 2, 3, 4};
     now.clipMode = 1;
-    now.further = {{0, false, 5, 6, 7, 8, String("A.PER")}, {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)}};
+    now.further = {{0, false, 5, 6, 7, 8, String("A.PER")},
+                   {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)}};
     now.openFiles = {String("C:\\DATA\\A.PER"), String("B.PER")};
     ASSERT_TRUE(SettingsFile::save(String(path), st, now));
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
     std::string t = text.str();
     EXPECT_EQ(t.rfind("#Stirpola\n#2026-12-27 00:10:00\np.0=", 0), 0u);
-    for (const char* l : {"\np.1=1280,1024,96\n", "\np.3=01111001C502230311000111\np.4=0\nw.0=main,1,10,20,960,768\n",
-                          "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\n",
-                          "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.1=B.PER\nmykey= x \n"})
-        EXPECT_NE(t.find(l), std::string::npos) << l << "\n"
-                                                 << t;
+    for (const char* l :
+         {"\np.1=1280,1024,96\n", "\np.3=01111001C502230311000111\np.4=0\nw.0=main,1,10,20,960,768\n",
+          "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\n",
+          "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.1=B.PER\nmykey= x \n"})
+        EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
     EXPECT_EQ(t.find('\r'), std::string::npos);
     // Nothing is left beside the file.
     int files = 0;
@@ -182,7 +190,8 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     ASSERT_EQ(again.wintype.size(), 2u);
     // Remembered files off: no f. lines.
     FrameSettings::options().remfiles = false;
-    for (const String& l : SettingsFile::lines(st, now)) EXPECT_FALSE(l.startsWith(String("f."))) << l.toUtf8();
+    for (const String& l : SettingsFile::lines(st, now))
+        EXPECT_FALSE(l.startsWith(String("f."))) << l.toUtf8();
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
@@ -208,15 +217,19 @@ TEST_F(SettingsFileTest, NotePadPathsStayInsideThePadFolder) {
     fs::create_directories(dir / "PAD");
     fs::create_symlink("/etc/passwd", dir / "PAD" / "LINK.PAD");
     fs::create_directories(dir / "PAD" / "SUB.PAD");
-    EXPECT_EQ(SettingsFile::padPathInside(userdir, SettingsFile::padPath(userdir, 2)), SettingsFile::padPath(userdir, 2));
-    for (const std::string& bad : std::vector<std::string>{std::string("/etc/passwd"), dir.string() + "\\PAD\\..\\CONFIG\\SETTINGS.PRP", dir.string() + "\\PADX\\a",
-                            dir.string() + "\\PAD\\LINK.PAD", dir.string() + "\\PAD\\SUB.PAD", std::string("")})
+    EXPECT_EQ(SettingsFile::padPathInside(userdir, SettingsFile::padPath(userdir, 2)),
+              SettingsFile::padPath(userdir, 2));
+    for (const std::string& bad : std::vector<std::string>{
+             std::string("/etc/passwd"), dir.string() + "\\PAD\\..\\CONFIG\\SETTINGS.PRP",
+             dir.string() + "\\PADX\\a", dir.string() + "\\PAD\\LINK.PAD", dir.string() + "\\PAD\\SUB.PAD",
+             std::string("")})
         EXPECT_TRUE(SettingsFile::padPathInside(userdir, String(bad)).isNull()) << bad;
 }
 
 TEST_F(SettingsFileTest, LongAndDamagedLinesAreReadInProportion) {
     std::string longName(10000, 'n');
-    std::string text = "f.0=" + longName + "\nw.0=" + std::string(100000, ',') + "\n" + std::string(5000, '=') + "\n";
+    std::string text =
+        "f.0=" + longName + "\nw.0=" + std::string(100000, ',') + "\n" + std::string(5000, '=') + "\n";
     for (int i = 0; i < 2000; i++) text += "k" + std::to_string(i) + "=v\n";
     SettingsState st = read(text);
     ASSERT_EQ(st.loadednames.size(), 1u);
