@@ -251,8 +251,11 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
         out.push_back(String(l));
     }
     if (FrameSettings::options().remfiles)
-        for (size_t i = 0; i < now.openFiles.size(); i++)
+        for (size_t i = 0; i < now.openFiles.size(); i++) {
+            // A new file never saved has no path: remembering it would only fail at the next start.
+            if (now.openFiles[i].startsWith(String("(UN-NAMED "))) continue;
             out.push_back(String("f." + std::to_string(i) + "=" + now.openFiles[i].toUtf8()));
+        }
     for (const auto& kv : st.unknown) out.push_back(String(kv.first.toUtf8() + "=" + kv.second.toUtf8()));
     return out;
 }

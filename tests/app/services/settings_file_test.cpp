@@ -166,7 +166,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     now.clipMode = 1;
     now.further = {{0, false, 5, 6, 7, 8, String("A.PER")},
                    {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)}};
-    now.openFiles = {String("C:\\DATA\\A.PER"), String("B.PER")};
+    now.openFiles = {String("C:\\DATA\\A.PER"), String("(UN-NAMED 1)"), String("B.PER")};
     ASSERT_TRUE(SettingsFile::save(String(path), st, now));
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
@@ -175,7 +175,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     for (const char* l :
          {"\np.1=1280,1024,96\n", "\np.3=01111001C502230311000111\np.4=0\nw.0=main,1,10,20,960,768\n",
           "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\n",
-          "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.1=B.PER\nmykey= x \n"})
+          "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.2=B.PER\nmykey= x \n"})
         EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
     EXPECT_EQ(t.find('\r'), std::string::npos);
     // Nothing is left beside the file.
@@ -184,7 +184,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     EXPECT_EQ(files, 1);
     SettingsState again;
     SettingsFile::load(String(path), again, 1280, 1024);
-    EXPECT_EQ(again.loadednames, now.openFiles);
+    EXPECT_EQ(again.loadednames, (std::vector<String>{now.openFiles[0], now.openFiles[2]}));
     EXPECT_EQ(again.mxext, 960);
     EXPECT_EQ(again.themescheme, 12);
     ASSERT_EQ(again.wintype.size(), 2u);
