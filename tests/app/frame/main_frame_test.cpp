@@ -288,10 +288,11 @@ TEST_F(MainFrameTest, ThemeSwitchRecolours) {
     auto r = start();
     ASSERT_NE(r, nullptr);
     vexomir::Color before = r->getPrimary1();
-    r->setThemeColors(4);
+    r->setThemeColors(13);  // "Purple"
     idle();
-    EXPECT_EQ(r->getThemeScheme(), 4);
+    EXPECT_EQ(r->getThemeScheme(), 13);
     EXPECT_NE(r->getPrimary1().getRGB(), before.getRGB());
+    harness::writeForViewing(r->getSurfaceImage(), "purple-theme.png");
     EXPECT_EQ(r->getCursor().getType(), vexomir::Cursor::DEFAULT_CURSOR);
     r->setThemeFonts(4);
     EXPECT_EQ(r->getThemeFont(), 4);
