@@ -1,5 +1,4 @@
-// app/frame/PM_message_dialog.h - PM, the message dialog: numbered or free messages in information,
-// confirmation and options boxes.
+// app/frame/PM_message_dialog.h - PM, the message dialog: information, confirmation and options boxes.
 #pragma once
 
 #include <vector>

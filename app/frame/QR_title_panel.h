@@ -1,5 +1,4 @@
-// app/frame/QR_title_panel.h - QR, the title panel of the main window's title card: three centred serif
-// lines.
+// app/frame/QR_title_panel.h - QR, the title panel of the main window: three centred serif lines.
 #pragma once
 
 #include "platform/gfx/font_metrics.h"

@@ -1,5 +1,4 @@
-// app/frame/RZ_main_frame.h - RZ, the program's main window: start-up, the frame's layout, settings, theme,
-// progress line, window registry and message helpers.
+// app/frame/RZ_main_frame.h - RZ, the main window: start-up, layout, settings, theme, window registry.
 #pragma once
 
 #include <functional>

@@ -1,11 +1,13 @@
-// app/frame/RZ_menu_commands.cpp - the main frame's menu commands, the generated file and window lists, and
-// characters from the character map.
+// app/frame/RZ_menu_commands.cpp - the main frame's menu commands and its file and window lists.
 #include "app/frame/RZ_main_frame.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/io/file.h"
+#include "platform/window/file_dialog.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/util/AJ_file_name_filter.h"
 
 namespace stirpola {
 
@@ -13,15 +15,50 @@ using namespace vexomir;
 using C = MenuCommand;
 
 namespace {
+
 std::string str(int v) {
     return std::to_string(v);
 }
+
+// The load dialog's filter: data files ending in "per" or "ged".
+class DataFileFilter : public FilenameFilter {
+public:
+    DataFileFilter() : aj_(make<AJ>(Array<String>{String("per"), String("ged")})) {}
+    bool accept(const String& dir, const String& name) override { return aj_->accept(File(dir), name); }
+
+private:
+    Ref<AJ> aj_;
+};
+
 }  // namespace
 
 void RZ::runCommand(MenuCommand c, bool mark, int index) {
     FrameOptions& o = FrameSettings::options();
     int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
     switch (c) {
+        case C::Load: {
+            DataFileFilter filter;
+            auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
+            fd->setFilenameFilter(&filter);
+            fd->setDirectory(loaddir_);
+            fd->setVisible(true);
+            String name = fd->getFile(), folder = fd->getDirectory();
+            fd->dispose();
+            if (name.isNull() || name.length() == 0) {
+                showInfo2(String("File Data Load"), String("Error: No file selected"));
+                break;
+            }
+            loaddir_ = folder.isNull() ? String("") : folder;
+            String path(loaddir_.toUtf8() + name.toUtf8());
+            if (!File(path).isFile()) {
+                showInfo2(String("File Data Load"),
+                          String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
+                break;
+            }
+            // The loader takes the path from here once data files can be opened in the frame.
+            RunLog::line("Load requested: " + path.toUtf8());
+            break;
+        }
         case C::Exit:
             postEvent(make<WindowEvent>(this, WindowEvent::WINDOW_CLOSING));
             break;

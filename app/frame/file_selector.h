@@ -1,5 +1,4 @@
-// app/frame/file_selector.h - FileSelector, the open-file selector of the main window (a stand-in for the
-// combo box).
+// app/frame/file_selector.h - FileSelector, the open-file selector (a stand-in for the combo box).
 #pragma once
 
 #include <vector>

@@ -1,5 +1,4 @@
-// app/frame/main_menu_layout.h - the main menu bar's entries (captions, mnemonics, kinds, states) and the
-// commands they stand for.
+// app/frame/main_menu_layout.h - the main menu bar's entries and the commands they stand for.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,4 @@
-// app/frame/message_text_panel.h - MessageTextPanel, the message dialog's read-only multi-line text (one
-// label per line).
+// app/frame/message_text_panel.h - MessageTextPanel, the message dialog's lines of text.
 #pragma once
 
 #include "toolkit/core/CA_panel.h"

@@ -1,5 +1,4 @@
-// app/frame/stand_in_tool_window.h - StandInToolWindow, a plain numbered frame window standing in for tool
-// windows not built yet.
+// app/frame/stand_in_tool_window.h - StandInToolWindow, a numbered window for tool windows not built yet.
 #pragma once
 
 #include "toolkit/core/AC_frame.h"

@@ -1,5 +1,4 @@
-// app/services/QP_text_catalogue.h - QP, the text catalogue: fixed panel names, sizing texts, generic texts
-// and button captions by int key.
+// app/services/QP_text_catalogue.h - QP, the text catalogue: fixed texts and captions by int key.
 #pragma once
 
 #include "platform/lang/lang_array.h"

@@ -1,5 +1,4 @@
-// app/services/QQ_english_catalogue.h - QQ, the English (EN_GB) text catalogue, the one language of the
-// program.
+// app/services/QQ_english_catalogue.h - QQ, the English (EN_GB) text catalogue.
 #pragma once
 
 #include "app/services/QP_text_catalogue.h"

@@ -1,5 +1,4 @@
-// app/services/frame_helpers.h - FrameHelpers, the main frame's class-level text and number helpers
-// (splitting, digit checks, base 62).
+// app/services/frame_helpers.h - FrameHelpers, the main frame's text and number helpers.
 #pragma once
 
 #include <cstdint>

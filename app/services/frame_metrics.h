@@ -1,5 +1,4 @@
-// app/services/frame_metrics.h - FrameMetrics, the screen size, resolution and layout spacings every panel
-// reads.
+// app/services/frame_metrics.h - FrameMetrics, the screen figures and layout spacings.
 #pragma once
 
 namespace stirpola {

@@ -1,5 +1,4 @@
-// app/services/frame_services.h - the frame's program-wide settings and message boxes, seen from window-free
-// code.
+// app/services/frame_services.h - the frame's program-wide settings and message boxes, seen from window-free code.
 #pragma once
 #include <cstdint>
 

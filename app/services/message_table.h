@@ -1,5 +1,4 @@
-// app/services/message_table.h - MessageTable, the numbered messages 100-166: titles, raw texts and filled-in
-// texts.
+// app/services/message_table.h - MessageTable, the numbered messages 100-166.
 #pragma once
 
 #include <vector>

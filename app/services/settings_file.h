@@ -1,5 +1,4 @@
-// app/services/settings_file.h - SettingsFile, the main frame's settings file: the option string, window
-// places, remembered files, unknown keys.
+// app/services/settings_file.h - SettingsFile, reading and writing the settings file.
 #pragma once
 
 #include <string>

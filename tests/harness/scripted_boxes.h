@@ -1,5 +1,4 @@
-// tests/harness/scripted_boxes.h - ScriptedBoxes: every modal dialog a test meets is answered from a script
-// or fails the test.
+// tests/harness/scripted_boxes.h - ScriptedBoxes: modal dialogs answered from a script.
 #pragma once
 
 #include <gtest/gtest.h>

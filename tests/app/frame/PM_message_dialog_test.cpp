@@ -1,5 +1,4 @@
-// tests/app/frame/PM_message_dialog_test.cpp - the message dialog: titles, texts, buttons, answers, option
-// boxes and its picture.
+// tests/app/frame/PM_message_dialog_test.cpp - the message dialog: boxes, buttons, answers, picture.
 #include "app/frame/PM_message_dialog.h"
 
 #include <gtest/gtest-spi.h>

@@ -1,5 +1,4 @@
-// tests/app/frame/main_frame_test.cpp - start-up of the main frame: screen and system checks, arguments,
-// folders, window places, registry, progress, theme.
+// tests/app/frame/main_frame_test.cpp - start-up of the main frame and its registry, progress and theme.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

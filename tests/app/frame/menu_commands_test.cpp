@@ -1,5 +1,4 @@
-// tests/app/frame/menu_commands_test.cpp - the main menu bar's entries and the frame's menu commands and
-// window lists.
+// tests/app/frame/menu_commands_test.cpp - the main menu bar's entries and the menu commands.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/window/file_dialog.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -199,4 +199,19 @@ TEST_F(MenuCommandTest, FileSelectListAndRename) {
     EXPECT_EQ(log.back(), "File select error 0");
     rz->renameFile(String("(UN-NAMED 1)"), String("B.PER"));
     EXPECT_EQ(rz->loadednames()[1], String("B.PER"));
+}
+
+TEST_F(MenuCommandTest, LoadDialogRefusals) {
+    fs::create_directories(dir / "OTHER" / "X.PER");  // a folder, not a plain file
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Data Load", "OK").expect("File Data Load", "OK");
+    vexomir::FileDialog::scriptNextAnswer(String(""), String());
+    rz->runCommand(MenuCommand::Load);
+    EXPECT_EQ(boxes.lastText(), "Error: No file selected");
+    std::string other = (dir / "OTHER").string() + "/";
+    vexomir::FileDialog::scriptNextAnswer(String(other), String("X.PER"));
+    rz->runCommand(MenuCommand::Load);
+    EXPECT_EQ(boxes.lastText(), "Error: Data File X.PER\nis not a valid file.");
+    EXPECT_EQ(rz->loaddir(), String(other));  // remembered also after a refusal
+    EXPECT_EQ(boxes.pending(), 0);
 }

@@ -1,5 +1,4 @@
-// tests/app/services/catalogue_and_helpers_test.cpp - the text catalogue and the main frame's text and number
-// helpers.
+// tests/app/services/catalogue_and_helpers_test.cpp - the text catalogue, the frame helpers and spacings.
 #include <gtest/gtest.h>
 
 #include <string>

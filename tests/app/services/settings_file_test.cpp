@@ -1,5 +1,4 @@
-// tests/app/services/settings_file_test.cpp - the settings file: round trip, the option string, window lines,
-// damaged and hostile files.
+// tests/app/services/settings_file_test.cpp - the settings file: round trip, options, windows, damage.
 #include "app/services/settings_file.h"
 
 #include <gtest/gtest.h>
