@@ -11,6 +11,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
@@ -20,60 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A fresh working folder, the run log captured, and the program started in it.
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public frametest::FrameTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("stirpola-frame-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        RunLog::setSink([this](const std::string& l) { log.push_back(l); });
-    }
-    void TearDown() override {
-        if (rz && !rz->hasLeft()) rz->leave(0);
-        rz = nullptr;
-        idle();
-        RunLog::setSink({});
-        fs::remove_all(dir);
-    }
-    static void idle() {
-        auto& q = vexomir::EventQueue::getSystemEventQueue();
-        for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-        }
-    }
-    vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024,
-                           const char* os = "Linux") {
-        StartupEnvironment env;
-        env.screenWidth = w;
-        env.screenHeight = h;
-        env.dpi = 96;
-        env.osName = String(os);
-        env.userdir = String(dir.string());
-        env.exit = [this](int code) { exits.push_back(code); };
-        std::vector<String> a;
-        for (auto& s : args) a.push_back(String(s));
-        rz = RZ::start(a, env);
-        idle();
-        return rz;
-    }
-    void settingsFile(const std::string& text) {
-        fs::create_directories(dir / "CONFIG");
-        std::ofstream(dir / "CONFIG" / "SETTINGS.PRP") << text;
-    }
-    bool logged(const std::string& line) const {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
     int folderLines() const {
         int n = 0;
         for (auto& l : log) n += l.rfind("Generated ", 0) == 0;
         return n;
     }
-    fs::path dir;
-    std::vector<std::string> log;
-    std::vector<int> exits;
-    vexomir::Ref<RZ> rz;
 };
+using frametest::idle;
 
 }  // namespace
 
@@ -114,12 +70,8 @@ TEST_F(MainFrameTest, ScreenAndSystemChecks) {
             ASSERT_NE(r, nullptr);
             EXPECT_TRUE(exits.empty());
             EXPECT_TRUE(r->startupDone());
-            r->leave(0);
-            rz = nullptr;
         }
-        idle();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fresh();
     }
 }
 
@@ -150,11 +102,7 @@ TEST_F(MainFrameTest, ArgumentsAndViewOnly) {
         for (auto& l : log)
             if (l.rfind("Unrecognised parm: ", 0) == 0) parms.push_back(l);
         EXPECT_EQ(parms, c.lines);
-        r->leave(0);
-        rz = nullptr;
-        idle();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fresh();
     }
 }
 
@@ -212,11 +160,7 @@ TEST_F(MainFrameTest, MainWindowSizeAndPlace) {
         ASSERT_NE(r, nullptr);
         auto b = r->getBounds();
         EXPECT_EQ(std::vector<int>({b.x, b.y, b.width, b.height}), std::vector<int>({c.x, c.y, c.w, c.h}));
-        r->leave(0);
-        rz = nullptr;
-        idle();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fresh();
     }
 }
 

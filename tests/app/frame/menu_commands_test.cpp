@@ -12,6 +12,7 @@
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/file_dialog.h"
+#include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -79,34 +80,12 @@ TEST(MainMenuLayout, CaptionsMnemonicsSeparatorsAndStates) {
 }
 
 namespace {
-class MenuCommandTest : public ::testing::Test {
+class MenuCommandTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("stirpola-menu-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        RunLog::setSink([this](const std::string& l) { log.push_back(l); });
-        StartupEnvironment env;
-        env.screenWidth = 1024;
-        env.screenHeight = 600;
-        env.dpi = 96;
-        env.osName = String("Linux");
-        env.userdir = String(dir.string());
-        env.exit = [this](int code) { exits.push_back(code); };
-        rz = RZ::start({}, env);
-        idle();
+        FrameTest::SetUp();
+        start({}, 1024, 600);
     }
-    void TearDown() override {
-        if (rz && !rz->hasLeft()) rz->leave(0);
-        rz = nullptr;
-        idle();
-        RunLog::setSink({});
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-    std::vector<std::string> log;
-    std::vector<int> exits;
-    vexomir::Ref<RZ> rz;
 };
 }  // namespace
 
