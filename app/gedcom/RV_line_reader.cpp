@@ -181,7 +181,12 @@ int RV::cut(T* buf, Span& out) {
         if (c != '\r' && c != '\n') continue;
         Span s{startpos_, currpos_ - 1 - startpos_};
         trim(buf, s);
-        if (s.len == 0) continue;  // a blank line stays in front of the next and is trimmed off it
+        if (s.len == 0) {
+            // A blank line is passed over at once: left in front of the next line, a long run of
+            // them would be trimmed again at every line end.
+            startpos_ = currpos_;
+            continue;
+        }
         out = s;
         return LINE;
     }

@@ -51,6 +51,19 @@ TEST(RV, LineEndsAndFillBoundaries) {
                 EXPECT_EQ(readText(text, buf, chunk), expect) << testing::PrintToString(std::string(text)) << " buf " << buf << " chunk " << chunk;
 }
 
+// A long run of blank lines (here ending in CR, padded with blanks) is passed over once, whatever
+// the buffer: the lines around it come out as without it.
+TEST(RV, LongRunsOfBlankLinesArePassedOver) {
+    const Records expect = {{"0 HEAD", "1 CHAR UTF-8"}, {"0 TRLR"}};
+    std::string run;
+    for (int i = 0; i < 3000; ++i) run += i % 3 ? " \r" : "\r";
+    for (const std::string& end : {std::string("\r"), std::string("\r\n"), std::string("\n")})
+        for (int buf : {16, 23, 8192})
+            EXPECT_EQ(readText("0 HEAD" + end + run + "1 CHAR UTF-8" + end + run + run + "0 TRLR" + end + run, buf, 97),
+                      expect)
+                << "buf " << buf;
+}
+
 TEST(RV, BlankLinesAreNotCountedAndLineNumberRunsAhead) {
     RV rv;
     std::string text = "0 HEAD\n";
