@@ -615,13 +615,16 @@ bool unnamed(const String& path) {
     return path.isNull() || path.isEmpty() || path.toUtf8().find("(UN-NAMED") != std::string::npos;
 }
 
-/// The file can be written: an existing file by its own permission bits, and its folder must
-/// take the new file that replaces it.
-bool writable(const File& f) {
+/// Why the file cannot be written, as the second part of the save error ("is marked readonly."
+/// for a file whose own permission bits refuse it), or empty when it can: its folder must exist
+/// and take the new file that replaces it, and the name must not be a folder.
+std::string whyNotWritable(const File& f) {
     File folder = f.getParent().isNull() ? File(String(".")) : f.getParentFile();
-    if (!folder.isDirectory() || !folder.canWrite()) return false;
-    if (f.exists()) return f.isFile() && f.canWrite();
-    return true;
+    if (!folder.isDirectory()) return "cannot be saved: its folder does not exist.\n";
+    if (File(String::fromUtf8(f.writePath())).isDirectory()) return "cannot be saved: that name is a folder.\n";
+    if (!folder.canWrite()) return "cannot be saved: its folder is marked readonly.\n";
+    if (f.existsForWriting() && !File(String::fromUtf8(f.writePath())).canWrite()) return "is marked readonly.\n";
+    return {};
 }
 
 }  // namespace
@@ -648,21 +651,24 @@ void PF::saveFile(bool ask) {
         fname = current;
     }
     File file(current);
-    if (file.exists() && ask) {
+    if (file.existsForWriting() && ask) {
         int a = services_.showConfirm(str("File Save - Existing File"),
                                       String::fromUtf8("Warning: The file\n" + pathPieces(current).toUtf8() + "already exists.\n" +
                                                        "Do you wish to overwrite it?\n"));
         if (a != FileWindowServices::YES) return;
     }
-    if (!writable(file)) {
+    std::string refused = whyNotWritable(file);
+    if (!refused.empty()) {
         services_.showInfo(str("File Save"), String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() +
-                                                              "is marked readonly.\n" + "The file save was abandoned.\n"));
+                                                              refused + "The file save was abandoned.\n"));
         status = String("READONLY");
         return;
     }
     bool gedcom = endsWithGed(current);
     if (gedcom) {
-        if (current == gedinfile) {
+        // The same file on disk, however it is named ("./../dir/same.ged", a link); a name that
+        // differs only in letter case is a new file (see File::writePath).
+        if (current == gedinfile || (!gedinfile.isEmpty() && file.isSameFileForWriting(File(gedinfile)))) {
             services_.showInfo(str("File Save"),
                                String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() + "was loaded as a Gedcom file.\n" +
                                                 "It cannot be saved as a gedcom file with " + "the same name.\n"));

@@ -389,6 +389,48 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_TRUE(services.saw("File Save"));
 }
 
+// A refused save says why: the folder is missing, the name is a folder, the folder or the file is
+// read-only. The GEDCOM source is the same file however it is named, and a name that differs only
+// in letter case is a new file beside it, never the source replaced.
+TEST_F(PFTest, RefusedSavesNameTheirCauseAndTheSourceIsNeverReplaced) {
+    PF pf(services);
+    ASSERT_EQ(load(pf, dir.write("in.ged.per", H + join({"AC/1", "Az/1/0"}))).toUtf8(), "OK");
+    std::filesystem::create_directories(dir / "sub");
+    std::filesystem::create_directories(dir / "locked");
+    std::filesystem::create_directories(dir / "afolder.per");
+    struct Case { std::string target; const char* cause; } cases[] = {
+        {dir / "missing/x.per", "its folder does not exist"},
+        {dir / "afolder.per", "that name is a folder"},
+        {dir / "locked/x.per", "its folder is marked readonly"},
+    };
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    for (const auto& c : cases) {
+        Services own;
+        PF p(own);
+        p.persons = pf.persons;
+        p.current = String::fromUtf8(c.target);
+        p.saveFile(false);
+        EXPECT_EQ(p.getFileStatus().toUtf8(), "READONLY") << c.target;
+        EXPECT_NE(own.textOf("File Save").find(c.cause), std::string::npos) << own.textOf("File Save");
+    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+
+    std::string src = dir.write("same.ged", "0 HEAD\n0 TRLR\n");
+    pf.gedinfile = String::fromUtf8(src);
+    services.answers = {FileWindowServices::YES, FileWindowServices::YES};
+    for (const std::string& alias : std::vector<std::string>{dir / "sub/../same.ged", "./" + std::filesystem::relative(src).string()}) {
+        pf.current = String::fromUtf8(alias);
+        pf.saveFile(false);
+        EXPECT_EQ(pf.getFileStatus().toUtf8(), "GEDCOMSAMENAME") << alias;
+    }
+    pf.current = String::fromUtf8(dir / "same.GED");
+    services.answers = {FileWindowServices::YES};
+    pf.saveFile(false);
+    EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    EXPECT_EQ(TempFolder::read(src), "0 HEAD\n0 TRLR\n") << "the source is untouched";
+    EXPECT_EQ(TempFolder::read(dir / "same.GED").rfind("0 HEAD\n", 0), 0u);
+}
+
 TEST_F(PFTest, QuestionsAndRefusalsBeforeSaving) {
     PF pf(services);
     ASSERT_EQ(load(pf, dir.write("in.ged.per", H + join({"AC/1", "Az/1/0"}))).toUtf8(), "OK");
