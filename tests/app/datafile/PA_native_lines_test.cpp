@@ -282,6 +282,22 @@ TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
     EXPECT_EQ(text(back->user->get(rec::STAMP)), "a\rb");
 }
 
+// The characters that stand for line ends in the file come back as themselves when a text holds
+// them, next to real line ends and the escape mark itself; an old file's lone mark reads as written.
+TEST(PANativeLines, TheLineEndSymbolsOfATextComeBackAsThemselves) {
+    const char* texts[] = {"\u240A", "\u240D", "\u241B", "a\u240Ab\nc\u240D\rd\u241B\u240Ae", "\u241B\u241B\u241B",
+                           "end\u241B", "\u241Bx"};
+    for (const char* t : texts) {
+        PA n(u'C');
+        n.iid = 3;
+        n.editNotes().add(chars(t));
+        Lines out = writeRecord(n);
+        ASSERT_EQ(out.size(), 3u) << t;
+        EXPECT_EQ(text(readRecord(out)->notes->get(0)), t);
+    }
+    EXPECT_EQ(text(PANativeLines::getChars(chars("BE\u241Bx\u240A"))), "\u241Bx\n");
+}
+
 TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {
     PA n(u'C');
     n.iid = 3;
