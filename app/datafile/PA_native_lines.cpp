@@ -48,6 +48,12 @@ void PANativeLines::appendText(BZ& bz, const CharArray& text) {
         }
         bz.a(c);
     }
+    // The reader trims blanks at a line's end: a text that ends in one is closed by the mark,
+    // which reading drops, so the blanks stay the text's own.
+    if (n > 0 && text[n - 1] <= u' ') {
+        room(bz, 1);
+        bz.a(ESC_SELF);
+    }
 }
 
 CharArray PANativeLines::getChars(const CharArray& line) {
@@ -64,6 +70,8 @@ CharArray PANativeLines::getChars(const CharArray& line) {
         } else if (c == ESC_SELF && i + 1 < n) {
             char16_t next = line[i + 3];
             if (next == ESC_LF || next == ESC_CR || next == ESC_SELF) c = line[2 + ++i];
+        } else if (c == ESC_SELF && k > 0 && out[k - 1] <= u' ') {
+            break;  // the mark that closes a text ending in blanks
         }
         out[k++] = c;
     }
@@ -311,10 +319,13 @@ void PANativeLines::readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLowe
         bo.setString(payload, 0);
         CharArray kind = bo.nextChars();
         CharArray id = bo.nextChars();
-        if (kind.length() == 0 || id.length() == 0) continue;
+        if (kind.length() == 0) continue;
         bool digits = true;
         for (int k = 0; k < kind.length(); k++)
             if (kind[k] < u'0' || kind[k] > u'9') digits = false;
+        // An empty id after a number kind is kept, as written ("Bg10/": a reference number's
+        // empty type, which stands after its number).
+        if (id.length() == 0 && !digits) continue;
         r.editPrevidtypes().add(digits ? PA::parseInt(kind) : 0);
         r.editPrevids().addNoCopy(id);
     }
