@@ -8,6 +8,7 @@
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "platform/io/file.h"
+#include "platform/sys/random_seed.h"
 
 namespace stirpola {
 
@@ -367,7 +368,7 @@ void RW::writeMediaFiles() {
             }
             if (digits) mmids.merge(v);
         }
-        std::mt19937 rng(std::random_device{}());
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
         std::uniform_int_distribution<int> pick(0, 999990);
         auto chooseNumber = [&]() -> int {
             // A bounded number of draws, then the first free number: the range never loops forever.

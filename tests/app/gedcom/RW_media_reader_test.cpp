@@ -8,6 +8,7 @@
 
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
+#include "platform/sys/random_seed.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
@@ -160,7 +161,9 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
     const std::string gif = std::string("GIF89a") + std::string(30, 'z') + "end!!!";
     std::string enc = encode(gif);
     std::string a = enc.substr(0, 24), c = enc.substr(24);
+    std::vector<std::string> names;
     for (bool reversed : {false, true}) {
+        vexomir::RandomSeed::setFixed(7);  // fixed seeds draw the same media name in both loads
         MediaFolder media;
         Bound b;
         std::vector<std::vector<std::string>> recs = {
@@ -181,6 +184,7 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         auto files = media.files();
         ASSERT_EQ(files.size(), 1u) << reversed;
         std::string name = files[0].filename().string();
+        names.push_back(name);
         EXPECT_EQ(name.size(), 12u);
         EXPECT_EQ(name.substr(0, 2), "MM");
         EXPECT_EQ(name.substr(8), ".GIF");
@@ -202,6 +206,9 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         EXPECT_EQ(user(*linkFile, rec::computerfile::user::FILE_NAME), "TEMP/" + name);
         EXPECT_EQ(lines(linkFile->notes.ref()).size(), 4u);
     }
+    vexomir::RandomSeed::useRandomDevice();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], names[1]);
 }
 
 TEST(RWMediaFiles, BrokenChainsAndUnsafeFormatsAreReported) {
