@@ -111,12 +111,17 @@ TEST(RV, LongLinesAreCutAndCountedAndReadingGoesOn) {
         Records recs = readAll(rv);
         ASSERT_EQ(recs.size(), 2u) << buf;
         ASSERT_EQ(recs[0].size(), 4u) << buf;
-        // With the small buffer every NOTE line is longer than the buffer itself.
-        EXPECT_EQ(recs[0][1], ("1 NOTE " + longLine).substr(0, std::min(512, buf)));
-        EXPECT_EQ(recs[0][2], ("1 NOTE " + huge).substr(0, std::min(512, buf)));
+        // Lines are whole up to the buffer's length: with the small buffer both NOTE lines are
+        // cut, with the usual one only the line longer than the whole buffer.
+        EXPECT_EQ(recs[0][1], ("1 NOTE " + longLine).substr(0, buf));
+        EXPECT_EQ(recs[0][2], ("1 NOTE " + huge).substr(0, buf));
         EXPECT_EQ(recs[0][3], "1 AFTER");
         EXPECT_EQ(recs[1], (std::vector<std::string>{"0 TRLR"}));
-        EXPECT_EQ(rv.getCutLineCount(), 2) << buf;
+        EXPECT_EQ(rv.getCutLineCount(), buf == 16 ? 2 : 1) << buf;
+        ASSERT_EQ(rv.getCutLines().size(), rv.getCutLineCount());
+        std::string last = lines(rv.getCutLines()).back();
+        EXPECT_EQ(last, "LINE CUT SHORT AT " + std::to_string(buf) + " CHARACTERS IN \"0 HEAD\": \"" +
+                            ("1 NOTE " + huge).substr(0, std::min(40, buf)) + "...\"");
     }
 }
 
