@@ -159,10 +159,14 @@ void PF::loadFile(const String& path) {
         emptyStore();
         const Error* err = dynamic_cast<const Error*>(&e);
         RunLog::error(std::string(err ? err->className() : "Error") + ": " + e.what());
-        std::string box = "Error while loading file:\n" + pathPieces(path).toUtf8() + "File Line Number: " +
-                          std::to_string(lastLine_) + "\n";
-        if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-        services_.showInfo(str("Load Requested File"), String::fromUtf8(box));
+        // One box per error: a refusal that showed its own box says no more; the line number only
+        // once a line was read.
+        if (!errorShown_) {
+            std::string box = "Error while loading file:\n" + pathPieces(path).toUtf8();
+            if (lastLine_ > 0) box += "File Line Number: " + std::to_string(lastLine_) + "\n";
+            if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
+            services_.showInfo(str("Load Requested File"), String::fromUtf8(box));
+        }
         status = String("ERROR WHILE FILE LOADING");
         services_.waitCursor(false);
         return;
@@ -231,6 +235,7 @@ void PF::readDataFile(const String& path) {
     enc = String("");
     ansel = false;
     lastLine_ = 0;
+    errorShown_ = false;
     uint8_t sig[4];
     int got;
     {
@@ -294,6 +299,7 @@ void PF::readDataFile(const String& path) {
             services_.showInfo(str("Stirpola  Incompatibility"),
                                String::fromUtf8("Inappropriate file encoding found (" + enc.toUtf8() + ").\n" +
                                                 "Native Stirpola files must be UTF8.\n"));
+            errorShown_ = true;
             throw IOError("Native Stirpola files must be UTF8");
         }
         enc = String("UTF8");
@@ -308,10 +314,18 @@ void PF::readDataFile(const String& path) {
     }
     if (!typenat && !typeg55 && m > 0 && buffer[0] == u'<') {
         services_.showInfo(str("Stirpola  Unsupported Format"), str("The XML file format is not supported.\n"));
+        errorShown_ = true;
         throw IOError("XML file format not supported");
+    }
+    if (m == 0 && File(path).exists()) {
+        services_.showInfo(str("Load Requested File"),
+                           String::fromUtf8("Error: The file\n" + pathPieces(path).toUtf8() + "is empty.\n"));
+        errorShown_ = true;
+        throw IOError("The file is empty");
     }
     if (!typenat && !typeg55) {
         services_.showInfo(str("Stirpola  Unrecognised Format"), str("The file format is not recognised.\n"));
+        errorShown_ = true;
         throw IOError("File format not recognised");
     }
     if (typeg55) {

@@ -157,7 +157,7 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         const char* box;
         const char* inText;
     } cases[] = {
-        {"empty", "", "ERROR WHILE FILE LOADING", "Stirpola  Unrecognised Format", ""},
+        {"empty", "", "ERROR WHILE FILE LOADING", "Load Requested File", "is empty"},
         {"xml", "<?xml version=\"1.0\"?>", "ERROR WHILE FILE LOADING", "Stirpola  Unsupported Format", ""},
         {"bom16", std::string("\xFF\xFE" "A\0A\0" "0\0", 8), "ERROR WHILE FILE LOADING", "Stirpola  Incompatibility",
          "(Unicode)"},
@@ -171,8 +171,15 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         EXPECT_EQ(load(pf, dir.write(c.name, c.bytes)).toUtf8(), c.status) << c.name;
         EXPECT_TRUE(s.saw(c.box)) << c.name;
         EXPECT_NE(s.textOf(c.box).find(c.inText), std::string::npos) << c.name << ": " << s.textOf(c.box);
-        EXPECT_TRUE(s.saw("Load Requested File")) << c.name;
+        EXPECT_EQ(s.shown().size(), 1u) << c.name << ": one box for one error";
     }
+    // A missing file: its error, without a line number no line had.
+    Services s;
+    PF pf(s);
+    EXPECT_EQ(load(pf, dir / "missing.per").toUtf8(), "ERROR WHILE FILE LOADING");
+    EXPECT_EQ(s.shown().size(), 1u);
+    EXPECT_EQ(s.textOf("Load Requested File").find("File Line Number"), std::string::npos) << s.textOf("Load Requested File");
+    EXPECT_NE(s.textOf("Load Requested File").find("No such file"), std::string::npos);
 }
 
 TEST_F(PFTest, LoadsAGedcomFileThroughTheRecordReader) {
