@@ -745,7 +745,15 @@ void PF::saveFile(bool ask) {
         RunLog::line(std::string(e.what()));
         const Error* err = dynamic_cast<const Error*>(&e);
         RunLog::error(std::string(err ? err->className() : "Error") + ": " + e.what());
-        if (written) status = String("SAVE ERROR");
+        if (written) {
+            // Finishing the file failed (a full disk while the last of a zipped file is flushed):
+            // the user is told why, and the previous file is still there.
+            std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
+            if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
+            box += "The previous file is unchanged.\n";
+            services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
+            status = String("SAVE ERROR");
+        }
         return;
     }
     if (!written) return;

@@ -374,10 +374,14 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
         struct rlimit small = {4096, old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
         pf.current = String::fromUtf8(target);
+        size_t boxes = services.shown().size();
         pf.saveFile(false);
         setrlimit(RLIMIT_FSIZE, &old);
         std::string status = pf.getFileStatus().toUtf8();
         EXPECT_TRUE(status == "ERROR WHILE FILE SAVING" || status == "SAVE ERROR") << status;
+        ASSERT_EQ(services.shown().size(), boxes + 1) << compress << ": one box tells of the failure";
+        EXPECT_NE(services.shown().back().text.toUtf8().find("File too large"), std::string::npos)
+            << compress << ": the box names the cause";
         EXPECT_EQ(TempFolder::read(target), good) << compress;
         EXPECT_TRUE(pf.persons->isChanged()) << "a failed save leaves the store changed";
     }
