@@ -29,16 +29,22 @@ namespace {
 
 const char* const OK = "OK";
 
-/// An archive entry's bytes, refused once they pass the limit: a small archive can unpack to
-/// far more than memory holds.
+/// An archive entry's bytes, refused once they pass the limit (a small archive can unpack to far
+/// more than memory holds) or the size the archive declares for the entry (then the archive is
+/// damaged): reading stops there, before the rest is inflated.
 class BoundedInputStream : public InputStream {
 public:
-    BoundedInputStream(Ref<InputStream> in, int64_t limit) : in_(std::move(in)), limit_(limit) {}
+    BoundedInputStream(Ref<InputStream> in, int64_t limit, int64_t declared)
+        : in_(std::move(in)), limit_(limit), declared_(declared) {}
     int readRaw(int8_t* dst, int len) override {
         int got = in_->readRaw(dst, len);
         if (got > 0) {
             total_ += got;
-            if (total_ > limit_) throw OutOfMemoryError("the unzipped file is larger than " + std::to_string(limit_) + " bytes");
+            if (declared_ >= 0 && total_ > declared_)
+                throw ZipError("the archive is damaged: its file unpacks to more than the " + std::to_string(declared_) +
+                               " bytes it declares");
+            if (total_ > limit_)
+                throw ZipError("the file is too large: it unpacks to more than " + std::to_string(limit_) + " bytes");
         }
         return got;
     }
@@ -47,6 +53,7 @@ public:
 private:
     Ref<InputStream> in_;
     int64_t limit_;
+    int64_t declared_;
     int64_t total_ = 0;
 };
 
@@ -223,12 +230,12 @@ Ref<InputStream> PF::openData(const String& path, bool zipped, int64_t* size) {
     if (!zipped) return file;
     auto zis = make<ZipInputStream>(file);
     Ref<ZipEntry> entry = zis->getNextEntry();
-    if (!entry) throw ZipError("the archive holds no file");
+    if (!entry) throw ZipError("the archive is damaged or cut short: it holds no file that can be read");
     int64_t limit = FileSettings::maxUnzippedBytes();
     if (entry->size > limit)
         throw OutOfMemoryError("the unzipped file would be " + std::to_string(entry->size) + " bytes");
     if (size && entry->size >= 0) *size = entry->size;
-    return make<BoundedInputStream>(zis, limit);
+    return make<BoundedInputStream>(zis, limit, entry->size);
 }
 
 void PF::readDataFile(const String& path) {

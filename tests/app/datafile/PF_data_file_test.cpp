@@ -304,6 +304,26 @@ TEST_F(PFTest, ZippedFilesLoadLikePlainOnesAndAreBounded) {
     PF big(s);
     EXPECT_EQ(load(big, zipped).toUtf8(), "OUTOFMEMORY");
     EXPECT_NE(s.textOf("Load Requested File").find("Not enough memory available."), std::string::npos);
+    FileSettings::maxUnzippedBytes() = int64_t(1) << 30;
+
+    // An archive that declares fewer bytes than it unpacks to is refused when it passes them, and
+    // one cut short says it is damaged.
+    std::string bytes = TempFolder::read(zipped);
+    auto put32 = [&bytes](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; k++) bytes[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    put32(22, 10);  // the local header's unpacked size
+    put32(bytes.rfind("PK\x01\x02") + 24, 10);  // and the central directory's
+    struct Case { std::string file; const char* cause; } cases[] = {
+        {dir.write("declares10.per", bytes), "unpacks to more than the 10 bytes it declares"},
+        {dir.write("cut.per", TempFolder::read(zipped).substr(0, 40)), "damaged or cut short"},
+    };
+    for (const auto& c : cases) {
+        Services t;
+        PF damaged(t);
+        EXPECT_EQ(load(damaged, c.file).toUtf8(), "ERROR WHILE FILE LOADING") << c.file;
+        EXPECT_NE(t.textOf("Load Requested File").find(c.cause), std::string::npos) << t.textOf("Load Requested File");
+    }
 }
 
 TEST_F(PFTest, SavesHeaderRecordsInIdOrderAndTrailer) {
