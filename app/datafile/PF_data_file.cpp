@@ -764,6 +764,13 @@ void PF::saveFile(bool ask) {
         return;
     }
     if (!written) return;
+    if (gedcom && rx && !rx->refusedMedia().empty()) {
+        std::string names;
+        for (const std::string& n : rx->refusedMedia()) names += n + "\n";
+        services_.showInfo(str("File Save - Media Files"),
+                           String::fromUtf8("Warning: These media files could not be copied into the media folder\n"
+                                            "and are not named in the saved Gedcom file:\n" + names));
+    }
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
     if (persons && !(gedcom && rx && rx->mediaRenamed() > 0)) persons->setChanged(false);

@@ -182,6 +182,7 @@ void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
     renamed_ = 0;
+    refused_.clear();
     writeGEDHeader();
     scanMediaFolder();
     const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};
