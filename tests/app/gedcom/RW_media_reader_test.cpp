@@ -238,6 +238,28 @@ TEST(RWMediaFiles, BrokenChainsAndUnsafeFormatsAreReported) {
     EXPECT_FALSE(fs::exists(media.base / "x"));
 }
 
+// A chain that is a loop has no part that is nobody's continuation: its first part in the file
+// starts the file all the same, the loop is reported, and the record and its links stay.
+TEST(RWMediaFiles, ChainsThatAreLoopsStillMakeTheirFilesAndAreReported) {
+    MediaFolder media;
+    Bound b;
+    std::string g = encode("GIF89a");
+    std::string cont = "2 CONT " + g;
+    b.feed({{"0 @M30@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M31@"},
+            {"0 @M31@ OBJE", "1 BLOB", cont.c_str(), "1 OBJE @M30@"},
+            {"0 @M32@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M32@"}});
+    int m30 = b.rw.idtable.at(u"M30"), m31 = b.rw.idtable.at(u"M31"), m32 = b.rw.idtable.at(u"M32");
+    b.rw.EofProcessing();
+    EXPECT_EQ(media.files().size(), 2u) << "one file for each loop";
+    int loops = 0;
+    for (const auto& l : b.report()) loops += l.rfind("BLOB CHAIN LOOPS BACK TO OBJE RECORD ", 0) == 0;
+    EXPECT_EQ(loops, 2);
+    ASSERT_TRUE(b.pl().get(m30));
+    ASSERT_TRUE(b.pl().get(m32));
+    EXPECT_FALSE(b.pl().get(m31)) << "a continuation part is folded into its head";
+    for (int id : {m30, m32}) EXPECT_EQ(b.pl().get(id)->getObjIds(rec::globalevidence::slot::FILES)->size(), 1) << id;
+}
+
 TEST(RWMediaFiles, WriterNeverOverwritesOrFollowsLinks) {
     MediaFolder media;
     String folder(media.temp().string());
