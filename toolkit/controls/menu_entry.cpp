@@ -78,6 +78,17 @@ int MenuEntry::captionWidth() {
     return cawidth_;
 }
 
+Dimension MenuEntry::titleSize(int inPanel) {
+    if (getFont().isNull()) return {0, 0};
+    int w = captionWidth() + 12, h = caheight_ + 5;
+    if (!bar()) {
+        int box = boxSide();
+        w += 2 * ((3 * box) / 2) + inPanel;
+        h += (box - caascent_) / 2;
+    }
+    return {w, h};
+}
+
 int MenuEntry::paintTitle(Graphics& g, bool openLook, Color& ink) {
     Rectangle clip = g.getClipBounds();
     bool pressed = pressedLook();

@@ -74,6 +74,9 @@ protected:
     /// The caption's measures from the theme's menu font (shared part of uiFonts).
     void measureFonts(IH& ih);
     int captionWidth();
+    /// The preferred size of a menu or plain item: the caption and the margins; inside a panel
+    /// also the check-box column on both sides and `inPanel` more pixels. 0 by 0 without a font.
+    Dimension titleSize(int inPanel);
     /// The side of the check-box column's box: the larger of 12 and the ascent + 1.
     int boxSide() const { return boxmin_ > caascent_ + 1 ? boxmin_ : caascent_ + 1; }
     /// The menu bar this entry lies directly on; null inside a panel.
