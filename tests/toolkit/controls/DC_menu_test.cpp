@@ -397,3 +397,15 @@ TEST(DD, AReceiverMayDisposeTheWindowHoldingTheItem) {
     EXPECT_FALSE(gone.alive()) << "the dialog is released after the event";
     EXPECT_FALSE(item.alive());
 }
+
+TEST(DD, AnItemChosenWithNothingToGiveTheFocusBackToIgnoresLaterKeys) {
+    MenuWindow w(false);  // nothing had the focus before the menus took it
+    w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.file.get());
+    w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.open.get());
+    EXPECT_EQ(w.commands(), (std::vector<std::string>{"File", "Open..."}));
+    EXPECT_FALSE(w.open->isShowing());
+    w.h.key(KeyEvent::VK_SPACE);
+    w.h.key(KeyEvent::VK_ENTER);
+    EXPECT_EQ(w.commands(), (std::vector<std::string>{"File", "Open..."}))
+        << "a hidden item does not act again";
+}
