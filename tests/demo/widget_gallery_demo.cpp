@@ -1,12 +1,14 @@
 // tests/demo/widget_gallery_demo.cpp - the widget gallery in a real frame, for looking at it on a display.
-// Not installed.   widget_gallery_demo [--snapshot FILE.png] [--seconds N]
-// --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
+// Not installed.   widget_gallery_demo [--menus | --popup] [--snapshot FILE.png] [--seconds N]
+// --menus shows the menu gallery with View and its sub-menu open, --popup with its pop-up menu
+// open; --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
 // Otherwise it runs until closed.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/event/event_queue.h"
+#include "tests/harness/menu_gallery.h"
 #include "tests/harness/widget_gallery.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -29,24 +31,42 @@ public:
 int main(int argc, char** argv) {
     std::string snapshot;
     int seconds = 0;
+    std::string menus;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (i + 1 < argc && a == "--snapshot") {
+        if (a == "--menus" || a == "--popup") {
+            menus = a;
+        } else if (i + 1 < argc && a == "--snapshot") {
             snapshot = argv[++i];
         } else if (i + 1 < argc && a == "--seconds") {
             seconds = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: widget_gallery_demo [--snapshot FILE.png] [--seconds N]\n");
+            std::fprintf(
+                stderr,
+                "usage: widget_gallery_demo [--menus | --popup] [--snapshot FILE.png] [--seconds N]\n");
             return 2;
         }
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<GalleryFrame>();
     frame->getRootPane()->setIH(AH::createNewInstance());
-    frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
+    if (menus.empty())
+        frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
+    else
+        frame->setBounds(40, 40, harness::kMenuGalleryWidth, harness::kMenuGalleryHeight);
     frame->setVisible(true);
     q.dispatchPending();
-    harness::Gallery g = harness::buildWidgetGallery(*frame);
+    harness::Gallery g;
+    harness::MenuGallery mg;
+    if (menus.empty()) {
+        g = harness::buildWidgetGallery(*frame);
+    } else {
+        mg = harness::buildMenuGallery(*frame);
+        if (menus == "--menus")
+            harness::openViewMenu(mg);
+        else
+            harness::showPopup(mg, 150, 70);
+    }
     int status = 0;
     if (!snapshot.empty()) {
         for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
