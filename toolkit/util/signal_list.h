@@ -32,7 +32,8 @@ public:
         }
     }
     int size() const { return static_cast<int>(entries_.size()); }
-    bool contains(const I* r) const {
+    /// Whether r is held (alive or not).
+    bool contains(I* r) const {
         for (const Entry& e : entries_)
             if (e.r == r) return true;
         return false;
