@@ -520,23 +520,60 @@ void CI::reformat(int start) {
     int end = start;
     while (end < n && !isBlankRow(*lines_, end)) ++end;
     if (end == start) return;
-    // Only the paragraph goes through the formatter: the rows before and after it stay as
-    // they are, so an edit costs the paragraph it changes.
-    BD para(end - start);
-    for (int r = start; r < end; ++r) para.add(lines_->get(r), 0, lines_->getLength(r) - 1);
     if (!bv_) bv_ = std::make_unique<BV>();
-    bv_->setSingleParagraph(true);
-    bv_->setAvailableWidth(linewidth_);
-    bv_->setFont(getFont());
-    bv_->setCharsNoCopy(para);
+    Font f = getFont();
     bool inside = curr_.row >= start && curr_.row < end;
-    bv_->setRow(inside ? curr_.row - start : -1);
-    bv_->setCol(curr_.col);
-    bv_->format(0);
-    Ref<BD> out = bv_->getChars();
-    replaceRows(start, end, *out);
-    if (inside) curr_ = AN(start + bv_->getRow(), bv_->getCol());
+    // The paragraph is laid out in growing windows from the start row: once a window's last row
+    // comes out as it was and the next row's first word still does not fit after it, the rows
+    // after the window stay as they are, so an edit costs the rows it changes and not the rest
+    // of a long paragraph.
+    int window = std::max(16, (inside ? curr_.row - start : 0) + 2);
+    while (true) {
+        int wend = std::min(end, start + window);
+        BD para(wend - start);
+        for (int r = start; r < wend; ++r) para.add(lines_->get(r), 0, lines_->getLength(r) - 1);
+        bv_->setSingleParagraph(true);
+        bv_->setAvailableWidth(linewidth_);
+        bv_->setFont(f);
+        bv_->setCharsNoCopy(para);
+        bool tracked = curr_.row >= start && curr_.row < wend;
+        bv_->setRow(tracked ? curr_.row - start : -1);
+        bv_->setCol(curr_.col);
+        bv_->format(0);
+        Ref<BD> out = bv_->getChars();
+        if (wend < end && !settles(*out, wend)) {
+            window *= 2;
+            continue;
+        }
+        replaceRows(start, wend, *out);
+        if (tracked) curr_ = AN(start + bv_->getRow(), bv_->getCol());
+        break;
+    }
     prevrow_ = -1;
+}
+
+bool CI::settles(const BD& out, int next) {
+    int k = out.size() - 1;
+    if (k < 0) return false;
+    int len = out.getLength(k);
+    int prev = next - 1;
+    if (lines_->getLength(prev) != len) return false;
+    const CharArray& a = out.get(k);
+    const CharArray& b = lines_->get(prev);
+    for (int i = 0; i < len; ++i)
+        if (a[i] != b[i]) return false;
+    // The next row's first word must still not fit after that row.
+    const CharArray& c = lines_->get(next);
+    int m = lines_->getLength(next), i = 0;
+    while (i < m && c[i] == u' ') ++i;
+    int j = i;
+    while (j < m && c[j] != u' ') ++j;
+    if (j == i) return false;
+    Font f = getFont();
+    bool two = len > 0 && (a[len - 1] == u'.' || a[len - 1] == u':' || a[len - 1] == u';');
+    int w = FB::getCharsWidth(a, 0, len, f) + (two ? 2 : 1) * FB::getCharWidth(u' ', f) +
+            FB::getCharsWidth(c, i, j - i, f);
+    return w > linewidth_;
 }
 
 void CI::reflow() {

@@ -147,6 +147,8 @@ private:
     void deleteNextChar();
     bool checkWrap();
     void reformat(int start);
+    /// Whether the layout from row `next` on is unchanged by a window whose output is `out`.
+    bool settles(const BD& out, int next);
     void replaceRows(int start, int end, const BD& with);
     void repaintParent();
     void edited();
