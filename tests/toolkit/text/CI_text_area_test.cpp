@@ -336,3 +336,39 @@ TEST(CI, BlinkAndPainting) {
     a.ci->setPending(true);
     EXPECT_EQ(a.h.pixel(150, 60) & 0xFFFFFF, 0xCCFFCC) << "the noted colour while pending";
 }
+
+TEST(CI, AnEditInALongParagraphLaysOutAsTheWholeParagraphWould) {
+    Area a(220);
+    auto d = make<BD>();
+    const char* words[] = {"a",    "family", "moved",  "to",  "the", "valley;",
+                           "John", "worked", "there.", "His", "sons"};
+    for (int r = 0; r < 300; ++r) {
+        std::string row;
+        for (int k = 0; k < 3 + r % 5; ++k) row += std::string(words[(r * 3 + k) % 11]) + " ";
+        d->add(String(row));
+    }
+    a.ci->setChars(*d);
+    a.ci->setCurrentPos(AN(0, 1));
+    a.h.key(KeyEvent::VK_ENTER, 0, u'\n');
+    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
+    int mid = a.ci->getDataSize() / 2;
+    a.ci->setCurrentPos(AN(mid, 2));
+    a.h.type(u"inserted words here ");
+    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
+    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
+
+    // The whole paragraph through the formatter once more changes nothing.
+    BV bv;
+    bv.setSingleParagraph(true);
+    bv.setAvailableWidth(a.ci->getLineWidth());
+    bv.setFont(a.ci->getFont());
+    Ref<BD> now = a.ci->getCharsBD();
+    bv.setCharsNoCopy(*now);
+    bv.format(0);
+    Ref<BD> whole = bv.getChars();
+    ASSERT_EQ(whole->size(), now->size());
+    for (int i = 0; i < now->size(); ++i)
+        ASSERT_EQ(String::fromChars(whole->get(i), 0, whole->getLength(i)).str(),
+                  String::fromChars(now->get(i), 0, now->getLength(i)).str())
+            << "row " << i;
+}
