@@ -280,13 +280,7 @@ std::shared_ptr<Error> CI::write(const String& name) {
 // ---- position ----
 
 void CI::setCurrentPos(const AN& p) {
-    int n = lines_->size();
-    int row = std::clamp(p.row, 0, std::max(0, n - 1));
-    if (row != curr_.row) prevrow_ = -1;
-    int len = n > 0 ? lines_->getLength(row) : 0;
-    int col = p.col < 0 ? 0 : p.col;
-    if (col >= len) col = std::max(0, len - 1);
-    curr_ = AN(row, col);
+    placeCurrent(p);
     sendTextSignal(IR::TEXT_CHANGED);
 }
 
@@ -339,23 +333,9 @@ void CI::newline() {
     repaintDirect();
 }
 
-void CI::deletePrevChar() {
+void CI::deleteAdjacent(bool before) {
     clampCurrent();
-    bool joined = lines_->deletePrevChar(curr_);
-    edited();
-    if (joined) reformat(curr_.row);
-    rowEdited(curr_.row);
-    doTable(curr_.row);
-    sendTextSignal(IR::TEXT_CHANGED);
-    if (joined)
-        repaintParent();
-    else
-        repaintRow(curr_.row);
-}
-
-void CI::deleteNextChar() {
-    clampCurrent();
-    bool joined = lines_->deleteNextChar(curr_.row, curr_.col);
+    bool joined = before ? lines_->deletePrevChar(curr_) : lines_->deleteNextChar(curr_.row, curr_.col);
     edited();
     if (joined) reformat(curr_.row);
     rowEdited(curr_.row);
@@ -668,7 +648,7 @@ void CI::keyTyped(KeyEvent& e) {
         if (hilite_)
             deleteSelection();
         else
-            deletePrevChar();
+            deleteAdjacent(true);
     } else if (isControl(c) || c == KeyEvent::CHAR_UNDEFINED) {
         return;
     } else {
@@ -686,7 +666,7 @@ void CI::keyPressed(KeyEvent& e) {
         if (hilite_)
             deleteSelection();
         else
-            deleteNextChar();
+            deleteAdjacent(false);
         e.consume();
         return;
     }

@@ -143,8 +143,8 @@ private:
     /// Inserts LF-ended text at the insertion point (each LF a new row); true when a row was cut.
     bool insertText(const std::u16string& t);
     void newline();
-    void deletePrevChar();
-    void deleteNextChar();
+    /// Backspace (before) or Delete: joined rows are laid out again from the insertion row.
+    void deleteAdjacent(bool before);
     bool checkWrap();
     void reformat(int start);
     /// Whether the layout from row `next` on is unchanged by a window whose output is `out`.

@@ -140,13 +140,7 @@ CharArray CV::getChars(int row) const {
 }
 
 void CV::setCurrentPos(const AN& p) {
-    int n = lines_->size();
-    int row = std::clamp(p.row, 0, std::max(0, n - 1));
-    if (row != curr_.row) prevrow_ = -1;
-    int len = n > 0 ? lines_->getLength(row) : 0;
-    int col = p.col < 0 ? 0 : p.col;
-    if (col >= len) col = std::max(0, len - 1);
-    curr_ = AN(row, col);
+    placeCurrent(p);
 }
 
 // ---- searching, sorting, jumping ----

@@ -77,6 +77,16 @@ void TextRowsView::clampCurrent() {
     curr_.col = std::clamp(curr_.col, 0, rowLength(curr_.row));
 }
 
+void TextRowsView::placeCurrent(const AN& p) {
+    int n = getDataSize();
+    int row = std::clamp(p.row, 0, std::max(0, n - 1));
+    if (row != curr_.row) prevrow_ = -1;
+    int len = n > 0 ? rowLength(row) : 0;
+    int col = std::max(0, p.col);
+    if (col >= len) col = std::max(0, len - 1);
+    curr_ = AN(row, col);
+}
+
 int TextRowsView::getInsertX() {
     if (getDataSize() == 0 || curr_.col <= 0) return 0;
     doTable(curr_.row);

@@ -142,6 +142,9 @@ protected:
     void rowEdited(int r);
     /// The row count changed: the widest width is measured again when asked.
     void widthsStale() { maxwidth_ = -1; }
+    /// The insertion point to p: the row limited to the rows, a negative column 0, a column at
+    /// or past the row's end before its last character (0 on an empty row).
+    void placeCurrent(const AN& p);
     /// The insertion point back inside the text (after a read or outside changes).
     void clampCurrent();
     int innerWidth();

@@ -10,9 +10,12 @@
 
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
+#include "tests/toolkit/text/text_files.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
+using text_files::fileBytes;
+using text_files::tempPath;
 using toolkit_test::errorText;
 
 namespace {
@@ -22,22 +25,6 @@ std::vector<std::u16string> rows(const CI& ci) {
     for (int i = 0; i < ci.getDataSize(); ++i)
         out.push_back(ci.getChars(i).isNull() ? u"" : String::fromChars(ci.getChars(i)).str());
     return out;
-}
-
-std::string tempPath(const std::string& bytes) {
-    char name[] = "/tmp/ci_area_XXXXXX";
-    int fd = mkstemp(name);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    return name;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // A focused text area of w x 120 at (10, 10), its signals recorded.

@@ -7,11 +7,14 @@
 #include <sstream>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/text/text_files.h"
 #include "toolkit/text/ED_notes_editor.h"
 #include "toolkit/text/EJ_file_viewer.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
+using text_files::fileBytes;
+using text_files::tempPath;
 
 namespace {
 
@@ -19,22 +22,6 @@ std::vector<std::u16string> rows(const CI& ci) {
     std::vector<std::u16string> out;
     for (int i = 0; i < ci.getDataSize(); ++i) out.push_back(String::fromChars(ci.getChars(i)).str());
     return out;
-}
-
-std::string tempPath(const std::string& bytes) {
-    char name[] = "/tmp/ed_panel_XXXXXX";
-    int fd = mkstemp(name);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    return name;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 void clickButton(WidgetHarness& h, CP* b) {
