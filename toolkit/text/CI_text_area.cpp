@@ -152,6 +152,7 @@ void CI::setText(const String& s) {
 
 void CI::setText(const BE& list) {
     replaceText([&](BD& d) {
+        d.setMinimumSpace(list.size());
         for (int i = 0; i < list.size(); ++i) d.add(list.get(i).toCharArray());
     });
 }
@@ -184,6 +185,7 @@ void CI::append(const String& s) {
 void CI::append(const BE& list) {
     {
         Batch b(*this);
+        lines_->setMinimumSpace(lines_->size() + list.size());
         for (int i = 0; i < list.size(); ++i) lines_->add(list.get(i).toCharArray());
     }
     widthsStale();
@@ -194,6 +196,7 @@ void CI::append(const BE& list) {
 void CI::append(const BD& doc) {
     {
         Batch b(*this);
+        lines_->setMinimumSpace(lines_->size() + doc.size());
         for (int i = 0; i < doc.size(); ++i) lines_->add(doc.get(i), 0, doc.getLength(i) - 1);
     }
     widthsStale();
@@ -204,6 +207,7 @@ void CI::append(const BD& doc) {
 void CI::append(const LineListBase& list) {
     {
         Batch b(*this);
+        lines_->setMinimumSpace(lines_->size() + list.size());
         for (int i = 0; i < list.size(); ++i) lines_->add(list.get(i));
     }
     widthsStale();
@@ -261,7 +265,12 @@ std::shared_ptr<Error> CI::read(const String& name) {
         lines_->removeAll();
         pending_ = false;
         FA fa(name.isNull() ? String("") : name);
-        err = fa.read(*lines_);
+        // Read into a document that grows in large steps, then take its rows: a long file
+        // costs its length, not its length squared.
+        BD read(64, 8192);
+        err = fa.read(read);
+        lines_->setMinimumSpace(read.size());
+        lines_->appendNoCopy(read);
     }
     prevrow_ = -1;
     hilite_ = false;
@@ -406,6 +415,7 @@ bool CI::insertText(const std::u16string& t) {
     std::vector<std::u16string> parts;
     line_ends::forEachLine(t, [&](int first, int count) { parts.push_back(t.substr(first, count)); });
     if (parts.empty() || t.back() == u'\n') parts.emplace_back();
+    lines_->setMinimumSpace(lines_->size() + static_cast<int>(parts.size()));
     bool cut = false;
     auto store = [&](int at, const std::u16string& s, bool insertRow) {
         int n = static_cast<int>(std::min<size_t>(s.size(), BD::kMaxLine));

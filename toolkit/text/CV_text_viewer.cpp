@@ -105,7 +105,12 @@ std::shared_ptr<Error> CV::read(const String& name) {
     lines_->setSuppressEvents(true);
     lines_->removeAll();
     FA fa(name.isNull() ? String("") : name);
-    std::shared_ptr<Error> err = fa.read(*lines_);
+    // Read into a list that grows in large steps, then take its rows: a long report costs its
+    // length, not its length squared.
+    BH read(64, 8192);
+    std::shared_ptr<Error> err = fa.read(read);
+    lines_->setMinimumSpace(read.size());
+    lines_->appendNoCopy(read);
     prevrow_ = -1;
     hilite_ = false;
     widthsStale();

@@ -359,3 +359,21 @@ TEST(CI, AnEditInALongParagraphLaysOutAsTheWholeParagraphWould) {
                   String::fromChars(now->get(i), 0, now->getLength(i)).str())
             << "row " << i;
 }
+
+TEST(CI, HugePastesArriveWholeOrSayWhatWasCut) {
+    Area a;
+    a.ci->setAllowNewLines(true);
+    std::u16string many;
+    for (int i = 0; i < 100000; ++i) many += u"line\n";
+    a.h.setClipboard(String(many));
+    a.ci->insert();
+    EXPECT_EQ(a.ci->getDataSize(), 100001) << "each line a row, the rest of the row after them";
+    EXPECT_EQ(a.ci->getCurrentPos().row, 100000);
+
+    a.ci->setText();
+    a.h.setClipboard(String(std::u16string(40000, u'z')));
+    int beeps = a.h.beeps();
+    a.ci->insert();
+    EXPECT_EQ(a.ci->getLength(), 32767) << "a row holds at most 32767 characters";
+    EXPECT_EQ(a.h.beeps(), beeps + 1) << "the cut is told";
+}
