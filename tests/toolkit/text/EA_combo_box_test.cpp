@@ -166,3 +166,39 @@ TEST(EA, DataOperations) {
     EXPECT_EQ(c.ea->dataSize(), 0);
     EXPECT_EQ(c.ea->getListData()->size(), 0);
 }
+
+namespace {
+// Takes the combo box out of its window when it hears ACCEPT, as a dialog closing on a choice does.
+class Closer : public Object, public IT {
+public:
+    const char* className() const override { return "Closer"; }
+    void actionSignalled(Object* source, int action) override {
+        if (action != IT::ACCEPT) return;
+        auto* ea = static_cast<EA*>(source);
+        if (AA* p = ea->getParent()) p->remove(ea);
+        ++heard;
+    }
+    int heard = 0;
+};
+}  // namespace
+
+TEST(EA, AReceiverMayRemoveTheComboBoxOnAccept) {
+    WidgetHarness h(320, 240);
+    auto closer = make<Closer>();
+    WeakRef<EA> weak;
+    {
+        auto ea = h.place(make<EA>(colours(4)), 10, 10, 150, 22);
+        ea->addActionReceiver(closer.get());
+        weak = WeakRef<EA>(ea.get());
+        CR* cr = ea->getArrow();
+        h.click(cr->getWidth() / 2, cr->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, cr);
+        ASSERT_TRUE(ea->isPoppedUp());
+    }
+    h.key(KeyEvent::VK_DOWN);
+    h.keyDown(KeyEvent::VK_ENTER, 0, u'\n');
+    h.keyUp(KeyEvent::VK_ENTER, 0, u'\n');
+    h.advance(1000);
+    EXPECT_EQ(closer->heard, 1);
+    EXPECT_FALSE(weak.alive()) << "removed and released, with nothing left pointing at it";
+    EXPECT_EQ(h.rootPane()->getPopupPane()->getComponentCount(), 0);
+}
