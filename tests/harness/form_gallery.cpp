@@ -3,6 +3,7 @@
 #include "tests/harness/form_gallery.h"
 
 #include "platform/event/event_queue.h"
+#include "tests/harness/widget_gallery.h"
 #include "toolkit/text/EI_time_field.h"
 #include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/ES_position_field.h"
@@ -12,13 +13,6 @@ namespace harness {
 using namespace vexomir;
 
 namespace {
-template <class T>
-Ref<T> put(AA* pane, const Ref<T>& c, int x, int y, int w, int h) {
-    pane->add(c);
-    c->setBounds(x, y, w, h);
-    return c;
-}
-
 Array<String> strings(std::initializer_list<const char*> l) {
     Array<String> a(static_cast<int>(l.size()));
     int i = 0;
