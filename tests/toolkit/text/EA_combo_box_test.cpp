@@ -202,3 +202,14 @@ TEST(EA, AReceiverMayRemoveTheComboBoxOnAccept) {
     EXPECT_FALSE(weak.alive()) << "removed and released, with nothing left pointing at it";
     EXPECT_EQ(h.rootPane()->getPopupPane()->getComponentCount(), 0);
 }
+
+TEST(EA, TheOpenListFollowsTheComboBoxWhenItMoves) {
+    Combo c(4, 10);
+    c.arrow();
+    ASSERT_TRUE(c.ea->isPoppedUp());
+    c.ea->setLocation(60, 40);
+    c.h.idle();
+    ASSERT_TRUE(c.ea->isPoppedUp()) << "a move keeps the list up";
+    EXPECT_EQ(c.h.origin(c.ea->getList()).x, c.h.origin(c.ea.get()).x);
+    EXPECT_EQ(c.h.origin(c.ea->getList()).y, c.h.origin(c.ea.get()).y + c.ea->getTextField()->getHeight());
+}
