@@ -56,6 +56,12 @@ void EA::setEnabled(bool b) {
     ce_->setEnabled(b);
 }
 
+void EA::uiCalc() {
+    // The old pane must not keep a listener that dies with the combo box.
+    if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
+    ppp_ = WeakRef<AA>();
+}
+
 void EA::repaintAll() {
     cm_->repaintDirect();
     cr_->repaintDirect();

@@ -49,7 +49,8 @@ public:
     void setEnabled(bool b) override;
     void setPending(bool b) override { cm_->setPending(b); }
     bool isPending() override { return cm_->isPending(); }
-    void uiCalc() override { ppp_ = WeakRef<AA>(); }
+    /// The pop-up pane is looked up again at the next action.
+    void uiCalc() override;
     /// The field, the arrow, the scroll pane when there is one, the list when it shows.
     void repaintAll();
 

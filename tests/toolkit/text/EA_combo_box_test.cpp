@@ -213,3 +213,20 @@ TEST(EA, TheOpenListFollowsTheComboBoxWhenItMoves) {
     EXPECT_EQ(c.h.origin(c.ea->getList()).x, c.h.origin(c.ea.get()).x);
     EXPECT_EQ(c.h.origin(c.ea->getList()).y, c.h.origin(c.ea.get()).y + c.ea->getTextField()->getHeight());
 }
+
+TEST(EA, NoListenerOutlivesTheComboBox) {
+    WidgetHarness h(320, 240);
+    {
+        auto ea = h.place(make<EA>(colours(4)), 10, 10, 150, 22);
+        for (int k = 0; k < 2; ++k) {
+            CR* cr = ea->getArrow();
+            h.click(cr->getWidth() / 2, cr->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, cr);
+            h.retheme();  // forgets the pop-up pane; the next action finds it again
+        }
+        h.content()->remove(ea.get());
+    }
+    h.idle();
+    h.frame()->setBounds(0, 0, 300, 220);  // the pop-up pane resizes with nobody left to tell
+    h.idle();
+    SUCCEED();
+}
