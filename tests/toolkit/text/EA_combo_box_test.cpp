@@ -223,10 +223,15 @@ TEST(EA, NoListenerOutlivesTheComboBox) {
             h.click(cr->getWidth() / 2, cr->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, cr);
             h.retheme();  // forgets the pop-up pane; the next action finds it again
         }
+        CR* cr = ea->getArrow();
+        h.click(cr->getWidth() / 2, cr->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, cr);
+        ASSERT_TRUE(ea->isPoppedUp());
+        ea->getList()->setBounds(ea->getList()->getBounds());  // still in the pop-up pane
         h.content()->remove(ea.get());
     }
     h.idle();
     h.frame()->setBounds(0, 0, 300, 220);  // the pop-up pane resizes with nobody left to tell
     h.idle();
-    SUCCEED();
+    EXPECT_EQ(h.rootPane()->getPopupPane()->getComponentCount(), 0)
+        << "the open list left with the combo box";
 }
