@@ -1,13 +1,15 @@
 // tests/demo/widget_gallery_demo.cpp - the widget gallery in a real frame, for looking at it on a display.
-// Not installed.   widget_gallery_demo [--menus | --popup] [--snapshot FILE.png] [--seconds N]
+// Not installed.   widget_gallery_demo [--menus | --popup | --form] [--snapshot FILE.png] [--seconds N]
 // --menus shows the menu gallery with View and its sub-menu open, --popup with its pop-up menu
-// open; --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
+// open; --form shows the form gallery (composite fields, notes, chooser, open combo box);
+// --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
 // Otherwise it runs until closed.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/event/event_queue.h"
+#include "tests/harness/form_gallery.h"
 #include "tests/harness/menu_gallery.h"
 #include "tests/harness/widget_gallery.h"
 #include "toolkit/core/AH_theme.h"
@@ -32,9 +34,12 @@ int main(int argc, char** argv) {
     std::string snapshot;
     int seconds = 0;
     std::string menus;
+    bool form = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--menus" || a == "--popup") {
+        if (a == "--form") {
+            form = true;
+        } else if (a == "--menus" || a == "--popup") {
             menus = a;
         } else if (i + 1 < argc && a == "--snapshot") {
             snapshot = argv[++i];
@@ -43,14 +48,16 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: widget_gallery_demo [--menus | --popup] [--snapshot FILE.png] [--seconds N]\n");
+                "usage: widget_gallery_demo [--menus | --popup | --form] [--snapshot FILE.png] [--seconds N]\n");
             return 2;
         }
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<GalleryFrame>();
     frame->getRootPane()->setIH(AH::createNewInstance());
-    if (menus.empty())
+    if (form)
+        frame->setBounds(40, 40, harness::kFormGalleryWidth, harness::kFormGalleryHeight);
+    else if (menus.empty())
         frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
     else
         frame->setBounds(40, 40, harness::kMenuGalleryWidth, harness::kMenuGalleryHeight);
@@ -58,7 +65,10 @@ int main(int argc, char** argv) {
     q.dispatchPending();
     harness::Gallery g;
     harness::MenuGallery mg;
-    if (menus.empty()) {
+    harness::FormGallery fg;
+    if (form) {
+        fg = harness::buildFormGallery(*frame);
+    } else if (menus.empty()) {
         g = harness::buildWidgetGallery(*frame);
     } else {
         mg = harness::buildMenuGallery(*frame);
