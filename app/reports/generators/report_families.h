@@ -1,4 +1,5 @@
-// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one shared line list.
+// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one
+// shared line list.
 #pragma once
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ public:
         int index = -1;
     };
     Found find(const vexomir::String& code) const;
+    /// The offered names of every family in family order, an empty line after each family but
+    /// the last (what the file-level report types list shows).
+    vexomir::Ref<vexomir::BH> allReportNames() const;
 
 private:
     vexomir::Ref<vexomir::BH> lines_;
