@@ -1,5 +1,4 @@
-// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one
-// shared line list.
+// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one shared line list.
 #pragma once
 #include <memory>
 #include <vector>

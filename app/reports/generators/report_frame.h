@@ -1,5 +1,4 @@
-// app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report
-// family shares.
+// app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report family shares.
 #pragma once
 
 #include "app/reports/generators/report_generator.h"
