@@ -210,8 +210,8 @@ int PR::firstReferrer(const PA& r) {
     return referrerCount(r) > 0 ? refbyOf(r)->get(0) : 0;
 }
 
-void PR::appendFitting(vexomir::BZ& b, const CharArray& text) {
-    int room = LINE - b.length();
+void PR::appendFitting(vexomir::BZ& b, const CharArray& text, int reserve) {
+    int room = LINE - reserve - b.length();
     if (text.length() <= room) {
         b.a(text);
     } else if (room >= 3) {

@@ -114,8 +114,9 @@ private:
 
     void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
     static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
-    /// Appends as much of `text` as fits in the line buffer `b`, ending a cut text with "...".
-    static void appendFitting(vexomir::BZ& b, const vexomir::CharArray& text);
+    /// Appends as much of `text` as fits in the line buffer `b` with `reserve` characters left
+    /// free for what follows, ending a cut text with "...".
+    static void appendFitting(vexomir::BZ& b, const vexomir::CharArray& text, int reserve = 0);
     void appendPersonName(vexomir::BZ& b, PA& p);
 
     // ---- report bodies ----

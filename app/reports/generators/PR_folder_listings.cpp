@@ -48,7 +48,7 @@ int PR::filelist(const File& folder) {
     for (int i = 0; i < names.length(); i++) {
         File f(folder, names[i]);
         bz.reset();
-        appendFitting(bz, names[i].toCharArray());
+        appendFitting(bz, names[i].toCharArray(), 48);
         if (isLink(f)) {
             // A link may lead out of the program's folders (or back up into them): it is named,
             // never followed, and not counted.
@@ -60,7 +60,7 @@ int PR::filelist(const File& folder) {
             addLine(bz);
             count += filelist(f);
             bz.reset();
-            appendFitting(bz, names[i].toCharArray());
+            appendFitting(bz, names[i].toCharArray(), 48);
             bz.a("  (End of Directory)");
             addLine(bz);
         } else {

@@ -135,9 +135,9 @@ void PR::recordIds(int index) {
                 case EDUCATION:
                 case OCCUPATION:
                 case MEDICAL:
-                    appendFitting(bz, userField(*r, rec::MAIN_TEXT));
+                    appendFitting(bz, userField(*r, rec::MAIN_TEXT), 15);
                     bz.b2();
-                    if (referrerCount(*r) > 0 && bz.length() < LINE - 13) plainId(bz, firstReferrer(*r));
+                    if (referrerCount(*r) > 0) plainId(bz, firstReferrer(*r));
                     break;
                 case PRIVATEEVENT:
                     bz.a("from Global Event ");
