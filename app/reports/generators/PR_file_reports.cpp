@@ -201,11 +201,6 @@ int PR::userCount(const PA& r) {
     return r.user ? r.user->size() : 0;
 }
 
-const RB& PR::startDate(const PA& r) {
-    static const RB none;
-    return r.sdp ? *r.sdp : none;
-}
-
 int PR::firstReferrer(const PA& r) {
     return referrerCount(r) > 0 ? refbyOf(r)->get(0) : 0;
 }

@@ -102,15 +102,15 @@ private:
     PA* rec(int id) const;
     static vexomir::CharArray userField(const PA& r, int k);
     static int userCount(const PA& r);
-    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
-    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
-    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
-    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
-    static const BP* previdsOf(const PA& r) { return r.previds.get(); }
-    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
-    static const RB& startDate(const PA& r);
+    static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
+    static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
+    static const vexomir::BB* noteidOf(const PA& r) { return &*r.noteid; }
+    static const vexomir::BB* taskidOf(const PA& r) { return &*r.taskid; }
+    static const BP* previdsOf(const PA& r) { return &*r.previds; }
+    static const vexomir::BB* previdtypesOf(const PA& r) { return &*r.previdtypes; }
+    static const RB& startDate(const PA& r) { return *r.sdp; }
     static int firstReferrer(const PA& r);
-    static int referrerCount(const PA& r) { return refbyOf(r) ? refbyOf(r)->size() : 0; }
+    static int referrerCount(const PA& r) { return r.refby->size(); }
 
     void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
     static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }

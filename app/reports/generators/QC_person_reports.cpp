@@ -1,4 +1,5 @@
-// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record reads.
+// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record
+// reads.
 #include "app/reports/generators/QC_person_reports.h"
 
 #include "app/model/PL_record_store.h"
@@ -101,7 +102,7 @@ const char* const NAMES[] = {
 QC::QC(Ref<vexomir::BH> lines) : ReportFrame(std::move(lines)) {}
 
 const BE& QC::catalogue() {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(50, 50);
         for (const char* name : NAMES) radd(list, name);
         return list;
@@ -109,7 +110,9 @@ const BE& QC::catalogue() {
     return r;
 }
 
-const BE& QC::getReportList() const { return catalogue(); }
+const BE& QC::getReportList() const {
+    return catalogue();
+}
 
 void QC::produce(int number, int index, PA* current) {
     switch (number) {
@@ -124,7 +127,10 @@ void QC::produce(int number, int index, PA* current) {
                 recordStatistics(index, *current);
             } else if (number == 101 || number == 102) {
                 doReportHeader(index);
-                if (number == 101) person2(*current); else person3(*current);
+                if (number == 101)
+                    person2(*current);
+                else
+                    person3(*current);
                 doReportFooter1();
             } else {
                 indexCard(*current);
@@ -165,7 +171,8 @@ void QC::produce(int number, int index, PA* current) {
 }
 
 bool QC::checkPerson(PA* current) {
-    return checkSelected(current, PERSON, "No individual currently selected", "Selected record is not of PERSON type");
+    return checkSelected(current, PERSON, "No individual currently selected",
+                         "Selected record is not of PERSON type");
 }
 
 void QC::reportSelectedPerson(PA& p) {
@@ -179,22 +186,37 @@ void QC::reportSelectedPerson(PA& p) {
     addLine(bz);
 }
 
-PA* QC::rec(int id) const { return id > 0 ? persons->get(id).get() : nullptr; }
+void QC::lineStart(const PA& r, bool label, const char* labelText) {
+    bz.reset();
+    padId(bz, r.iid);
+    bz.b();
+    if (label) bz.a(labelText);
+}
+
+void QC::textOr(vexomir::BZ& b, const CharArray& value, const char* fallback) {
+    if (value.length() > 0) {
+        b.a(value);
+    } else {
+        b.a(fallback);
+    }
+}
+
+void QC::countFooter(const char* label, int count) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).a(count);
+    addLine(bz);
+    doReportFooter1();
+}
+
+PA* QC::rec(int id) const {
+    return id > 0 ? persons->get(id).get() : nullptr;
+}
 
 CharArray QC::userField(const PA& r, int k) {
     if (!r.user || k >= r.user->size()) return PA::zerochar();
     CharArray c = r.user->get(k);
     return c.isNull() ? PA::zerochar() : c;
-}
-
-const RB& QC::startDate(const PA& r) {
-    static const RB none;
-    return r.sdp ? *r.sdp : none;
-}
-
-const RB& QC::endDate(const PA& r) {
-    static const RB none;
-    return r.edp ? *r.edp : none;
 }
 
 int QC::firstReferrer(const PA& r) {

@@ -123,13 +123,13 @@ private:
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
     static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
-    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
-    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
-    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
-    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
-    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
-    static const RB& startDate(const PA& r);
-    static const RB& endDate(const PA& r);
+    static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
+    static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
+    static const vexomir::BB* noteidOf(const PA& r) { return &*r.noteid; }
+    static const vexomir::BB* taskidOf(const PA& r) { return &*r.taskid; }
+    static const vexomir::BB* previdtypesOf(const PA& r) { return &*r.previdtypes; }
+    static const RB& startDate(const PA& r) { return *r.sdp; }
+    static const RB& endDate(const PA& r) { return *r.edp; }
     /// First entry of the record's refby list, or 0.
     static int firstReferrer(const PA& r);
 
@@ -137,8 +137,18 @@ private:
     void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
     static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
     void reportSelectedPerson(PA& p);
+    /// Empties bz and starts a record line: padded bracketed id, a blank, the label when `label`.
+    void lineStart(const PA& r, bool label, const char* labelText);
+    /// Appends the value, or the fallback text when the value is empty.
+    static void textOr(vexomir::BZ& b, const vexomir::CharArray& value, const char* fallback);
+    /// The end of a counted report: an empty line, label + count, the first footer.
+    void countFooter(const char* label, int count);
     bool checkPerson(PA* current);
     void appendYear(vexomir::BZ& buf, int eventId);
+    /// A global address's place text, else its last address line, else nothing.
+    static void appendPlace(vexomir::BZ& b, const PA& address);
+    /// The line padded id + a blank + the person's basic details.
+    void detailsLine(PA& p);
     void appendPartnerName(vexomir::BZ& b, PA* partner, int id);
     void datedValueLines(PA& p, int slot, const char* prefix, bool secondText);
     void valueRecordLine(PA& r, bool label, const char* labelText);

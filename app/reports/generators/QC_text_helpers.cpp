@@ -1,4 +1,5 @@
-// app/reports/generators/QC_text_helpers.cpp - QC's text helpers: dates, life years, event phrases, confidence lists, digit counts, upper-case copies.
+// app/reports/generators/QC_text_helpers.cpp - QC's text helpers: dates, life years, event phrases,
+// confidence lists, digit counts, upper-case copies.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 #include "platform/lang/lang_rules.h"
@@ -21,7 +22,9 @@ const CharArray& month(int m) {
     return months[m - 1];
 }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -43,11 +46,11 @@ CharArray QC::getDate(const RB& d, BZ& buf) {
         CharArray year = d.date1[0] == u'-' ? PA::zerochar() : bo.nextChars();
         CharArray mon = getMonth(bo.nextChars());
         CharArray day = bo.nextChars();
-        if (day.length() > 0) buf.a(day); else buf.a("??");
+        textOr(buf, day, "??");
         buf.b();
-        if (mon.length() > 0) buf.a(mon); else buf.a("???");
+        textOr(buf, mon, "???");
         buf.b();
-        if (year.length() > 0) buf.a(year); else buf.a("????");
+        textOr(buf, year, "????");
     } else if (d.narrative1.length() > 0) {
         buf.a(d.narrative1);
     }
@@ -66,7 +69,10 @@ void QC::appendYear(BZ& buf, int eventId) {
     const CharArray& t = d->date1;
     int end = 0;
     while (end < t.length() && t[end] != u'-') end++;
-    if (end == 0) buf.a("????"); else buf.a(t, 0, end);
+    if (end == 0)
+        buf.a("????");
+    else
+        buf.a(t, 0, end);
 }
 
 CharArray QC::getYears(const PA& p, BZ& buf) {
@@ -77,6 +83,16 @@ CharArray QC::getYears(const PA& p, BZ& buf) {
     appendYear(buf, intSlot(p, rec::person::slot::DEATH_EVENT));
     buf.a(u')');
     return buf.getChars();
+}
+
+void QC::appendPlace(BZ& b, const PA& address) {
+    CharArray place = userField(address, rec::globaladdress::user::GEDCOM_PLAC);
+    auto lines = address.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    if (place.length() > 0) {
+        b.a(place);
+    } else if (lines && lines->size() > 0) {
+        b.a(lines->get(lines->size() - 1));
+    }
 }
 
 CharArray QC::getEventDateAndAddr(int id, BZ& buf) {
@@ -92,12 +108,7 @@ CharArray QC::getEventDateAndAddr(int id, BZ& buf) {
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         buf.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            buf.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
-            buf.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(buf, *s);
     }
     return buf.getChars();
 }
@@ -121,17 +132,12 @@ void QC::getEventDetail(int id) {
         }
     }
     if (d.length() == 0) d = getDate(startDate(*e), wbz);
-    if (d.length() > 0) bz.a(d); else bz.a("?? ??? ????");
+    textOr(bz, d, "?? ??? ????");
     bz.b2().lsquare().a(privateId).comma().a(e->iid).rsquare();
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         bz.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            bz.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
-            bz.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(bz, *s);
         bz.b2();
         plainId(bz, s->iid);
     }

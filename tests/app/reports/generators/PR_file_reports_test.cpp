@@ -175,19 +175,17 @@ struct SmallStore : Store {
         lone->getObjInt(rec::couple::slot::MALE_PARTNER)->setInt(2);  // partner 2 never set
         event(7, "1851-03-07", 8, ann.get(), rec::person::slot::BIRTH_EVENT);
         auto g = pl->get(7);
-        g->refby->add(8);
+        g->editRefby().add(8);
         auto addr = make(PC::GLOBALADDRESS, 9);
         setUser(*addr, rec::globaladdress::user::GEDCOM_PLAC, "Leeds, Yorkshire");
         g->fwdiid = 9;
         auto orphan = make(PC::FORENAME, 10);
         setUser(*orphan, rec::MAIN_TEXT, "Zed");
-        if (!ann->previds) ann->previds = vexomir::make<BP>();
-        if (!ann->previdtypes) ann->previdtypes = vexomir::make<vexomir::BB>(4);
-        ann->previds->add(String("@I1@"));
-        ann->previdtypes->add(0);
-        ann->previds->add(String("ABC-123"));
-        ann->previdtypes->add(2);
-        ann->previds->add(String("kept, no kind"));
+        ann->editPrevids().add(String("@I1@"));
+        ann->editPrevidtypes().add(0);
+        ann->editPrevids().add(String("ABC-123"));
+        ann->editPrevidtypes().add(2);
+        ann->editPrevids().add(String("kept, no kind"));
         c->getObjIds(rec::couple::slot::SUBMITTERS)->add(77);
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 105, 201, 202})
             setUser(*pl->get(id), 0, "20260101120000");
@@ -288,7 +286,7 @@ TEST(PRFileReports, EventTextsWithAddressAndIds) {
     EXPECT_EQ(pr.getEventDateAndLoc(1, b).length(), 0);   // not an event
     EXPECT_EQ(pr.getEventDateAndLoc(99, b).length(), 0);  // no record
     s.pl->get(7)->fwdiid = 0;
-    s.pl->get(7)->sdp->date1 = text("");
+    s.pl->get(7)->editSdp().date1 = text("");
     EXPECT_EQ(String::fromChars(pr.getEventDateAndLoc(8, b)).toUtf8(), "?? ??? ????    Event [8,7]");
 }
 
@@ -303,19 +301,19 @@ TEST(PRLinkageCheck, FindsEachKindOfBrokenLinkAndNothingInACleanFile) {
     Store s;
     auto p = s.make(PC::PERSON, 12);
     auto f = s.make(PC::PARENTAGE, 45);
-    f->refby->add(12);
-    f->refby->add(19);
+    f->editRefby().add(12);
+    f->editRefby().add(19);
     f->fwdiid = 12;  // checked only when asked for: parentages are not visited
     p->getObjIds(rec::person::slot::COUPLES)->add(45);   // a parentage in the couples slot
     p->getObjIds(rec::person::slot::COUPLES)->add(999);  // a missing record: not reported
     auto n = s.make(PC::NOTESRECORD, 46);
-    p->taskid->add(46);                          // a notes record in the task list
+    p->editTaskid().add(46);                     // a notes record in the task list
     p->getObjIds(rec::person::slot::FORENAMES);  // an empty list: nothing
     auto q = s.make(PC::PERSON, 13);
     q->setObj(rec::person::slot::COUPLES, make<QA>(5));  // not an id list
     auto lone = s.make(PC::FORENAME, 17);                // nobody refers to it
     auto odd = s.make(PC::FORENAME, 18);
-    odd->refby->add(3);  // a couple refers to it
+    odd->editRefby().add(3);  // a couple refers to it
     s.make(PC::COUPLE, 3);
     auto g = s.make(PC::GLOBALADDRESS, 99);
     auto o = s.make(PC::PRIVATEEVENT, 30);
@@ -368,9 +366,9 @@ TEST(PRLinkageCheck, ReferrersOfAMuchCitedRecordAreCutToTheLine) {
     auto p = s.make(PC::PERSON, 1);
     auto f = s.make(PC::PARENTAGE, 2);
     p->getObjIds(rec::person::slot::COUPLES)->add(2);
-    for (int k = 0; k < 400; k++) f->refby->add(1000000 + k);
+    for (int k = 0; k < 400; k++) f->editRefby().add(1000000 + k);
     auto fore = s.make(PC::FORENAME, 3);
-    fore->refby->add(1);
+    fore->editRefby().add(1);
     Store::setUser(*fore, rec::MAIN_TEXT, std::string(2000, 'x').c_str());
     PR pr(nullptr);
     Lines l = body(run(pr, s, "RPT098"));
