@@ -356,9 +356,11 @@ TEST(PRLinkageCheck, LeavesEveryRecordAsItWas) {
     auto fore = s.make(PC::FORENAME, 2);
     PR pr(nullptr);
     run(pr, s, "RPT098");
-    for (auto* r : {p.get(), fore.get()})
+    for (auto* r : {p.get(), fore.get()}) {
         for (int k = 0; k < r->slotCount(); k++)
             EXPECT_EQ(r->objects[k].index(), 0u) << r->iid << " slot " << k;
+        EXPECT_FALSE(r->refby.held() || r->taskid.held() || r->noteid.held() || r->evidid.held()) << r->iid;
+    }
 }
 
 TEST(PRLinkageCheck, ReferrersOfAMuchCitedRecordAreCutToTheLine) {
