@@ -176,6 +176,16 @@ void PR::recordStatistics(int index) {
     sorta = idlen() + 1;
 }
 
+void PR::noEvidence(int index) {
+    header(index);
+    // The statistics' types up to the global groups, private evidence left out.
+    for (const TypeLabel& t : STATISTICS) {
+        if (t.type != PC::PRIVATEEVIDENCE) noEvid1(t.type, t.label);
+        if (t.type == PC::GLOBALGROUP) break;
+    }
+    footer();
+}
+
 void PR::pitk(char16_t type, const char* label) {
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext(); it.next()) n++;

@@ -21,30 +21,6 @@ const char* identifierKind(int code) {
     return code >= 0 && code < static_cast<int>(std::size(IDENTIFIER_KINDS)) ? IDENTIFIER_KINDS[code] : "???";
 }
 
-/// The sections of the records-without-evidence list.
-struct Section {
-    char16_t type;
-    const char* label;
-};
-const Section NO_EVIDENCE[] = {
-    {PC::PERSON, "PERSON"},
-    {PC::COUPLE, "COUPLE"},
-    {PC::PARENTAGE, "PARENTAGE"},
-    {PC::FORENAME, "FORENAME"},
-    {PC::SURNAME, "SURNAME"},
-    {PC::TITLE, "TITLE"},
-    {PC::NATIONALITY, "NATIONALITY"},
-    {PC::RELIGION, "RELIGION"},
-    {PC::EDUCATION, "EDUCATION"},
-    {PC::OCCUPATION, "OCCUPATION"},
-    {PC::PRIVATEADDRESS, "PRIVATEADDRESS"},
-    {PC::PRIVATEEVENT, "PRIVATEEVENT"},
-    {PC::PRIVATEGROUP, "PRIVATEGROUP"},
-    {PC::GLOBALADDRESS, "GLOBALADDRESS"},
-    {PC::GLOBALEVENT, "GLOBALEVENT"},
-    {PC::GLOBALGROUP, "GLOBALGROUP"},
-};
-
 /// The number of user fields the user field count check expects of a type; -1 for a type it
 /// does not know. These are the check's own figures, kept as the check has always had them.
 int expectedUserFields(char16_t type) {
@@ -316,12 +292,6 @@ void PR::relationshipsOfCouple(PA& c) {
             addLine(bz);
         }
     }
-}
-
-void PR::noEvidence(int index) {
-    header(index);
-    for (const Section& s : NO_EVIDENCE) noEvid1(s.type, s.label);
-    footer();
 }
 
 void PR::userFieldCheck(int index) {
