@@ -1,5 +1,6 @@
 // app/reports/generators/PR_file_reports.h - PR, the report generator of the file-level family (RPT0xx).
 #pragma once
+#include <string>
 
 #include "app/model/PA_record.h"
 #include "app/reports/generators/QC_person_reports.h"
@@ -90,6 +91,8 @@ public:
     /// Lists the folder's files and sub-folders (recursively) and returns the number of files.
     /// An unreadable folder adds nothing; a symbolic link is listed but never followed.
     int filelist(const vexomir::File& folder);
+    /// filelist of the folder at that system path.
+    int listFolder(const std::string& path);
 
     /// One rule set of the linkage check (PR_linkage_check.cpp).
     struct LinkRules;

@@ -423,8 +423,13 @@ TEST(PRFolderListings, ListsFilesAndSubFoldersWithoutFollowingLinks) {
     w.dir("DATA/empty");
     ::symlink("..", (w.root + "/DATA/up").c_str());  // a loop back to the working folder
     ::symlink("/etc/hostname", (w.root + "/DATA/outside").c_str());
+    w.dir("DATA/..\\..");  // a name, not a way up
+    w.file("DATA/..\\../inner.per", 5);
     Lines l = body(run(pr, s, "RPT011"));
-    Lines want = {"backup  (Start of Directory)",
+    Lines want = {"..\\..  (Start of Directory)",
+                  "inner.per  (5 bytes)",
+                  "..\\..  (End of Directory)",
+                  "backup  (Start of Directory)",
                   "b1.per  (99 bytes)",
                   "deeper  (Start of Directory)",
                   "empty.per  (0 bytes)",
@@ -437,7 +442,7 @@ TEST(PRFolderListings, ListsFilesAndSubFoldersWithoutFollowingLinks) {
                   "outside  (link, not followed)",
                   "up  (link, not followed)",
                   "",
-                  "Number listed:  4",
+                  "Number listed:  5",
                   ""};
     EXPECT_EQ(l, want);
 }
