@@ -64,6 +64,24 @@ public:
     void noEvid1(char16_t type, const char* label) { texts.noEvid1(type, label); }
     /// False, with a line, when id n names no record or that record does not refer back to r.
     bool checkRef(PA& r, int n) { return texts.checkRef(r, n); }
+    /// Seven lines: names and short form, sex and confidence, birth, death and burial dates.
+    void person2(PA& p);
+    /// One line per record; with `label` the record kind follows the id. The couple, parentage,
+    /// global event and global evidence lines are the person reports' own.
+    void couple1(PA& c, bool label) { texts.couple1(c, label); }
+    void couple2(PA& c) { texts.couple2(c); }
+    void parentage1(PA& f, bool label) { texts.parentage1(f, label); }
+    void praddress1(PA& r, int unused, bool label);
+    void shaddress1(PA& r, bool label);
+    void prevent1(PA& r, int unused, bool label);
+    void shevent1(PA& r, bool label) { texts.shevent1(r, label); }
+    void prsource1(PA& r, bool label);
+    void shsource1(PA& r, bool label) { texts.shsource1(r, label); }
+    void prgroup1(PA& r, bool label);
+    void shgroup1(PA& r, bool label);
+    void medical1(PA& r, bool label);
+    /// Every record of the type with the records that refer to it.
+    void refby1(char16_t type);
 
     // ---- linkage validity check (each adds a line per fault; a null record gives nothing) ----
     void checkPerson(PA* r);
@@ -121,6 +139,13 @@ private:
     /// free for what follows, ending a cut text with "...".
     static void appendFitting(vexomir::BZ& b, const vexomir::CharArray& text, int reserve = 0);
     void appendPersonName(vexomir::BZ& b, PA& p);
+    void lineStart(const PA& r, bool label, const char* labelText);
+    /// The value (cut to leave room for what follows), or the fallback when it is empty.
+    void textOr(const vexomir::CharArray& value, const char* fallback);
+    /// User field `field` of the record r forwards to, or "(not found)".
+    void forwardedText(const PA& r, int field);
+    /// The coded start date of the event in the person's slot (or of its global event).
+    void appendEventDate(vexomir::BZ& b, int slot, const PA& p);
 
     // ---- report bodies ----
     /// The header and footer of this family: five blanks after the name; the line count

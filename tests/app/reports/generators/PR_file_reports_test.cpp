@@ -290,6 +290,64 @@ TEST(PRFileReports, EventTextsWithAddressAndIds) {
     EXPECT_EQ(String::fromChars(pr.getEventDateAndLoc(8, b)).toUtf8(), "?? ??? ????    Event [8,7]");
 }
 
+TEST(PRFileReports, RecordTypeLinesAndReferrerLists) {
+    SmallStore s;
+    auto pa = s.make(PC::PRIVATEADDRESS, 20);
+    pa->fwdiid = 9;
+    Store::setUser(*s.pl->get(9), rec::globaladdress::user::SHORT_FORM, "Leeds");
+    s.pl->get(9)->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(String("1 High Street"));
+    s.pl->get(9)->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(String("Leeds"));
+    auto pg = s.make(PC::PRIVATEGROUP, 21);
+    pg->fwdiid = 22;
+    auto gg = s.make(PC::GLOBALGROUP, 22);
+    Store::setUser(*gg, rec::globalgroup::user::NAME, "Choir");
+    Store::setUser(*gg, rec::globalgroup::user::PURPOSE, "Singing");
+    auto pq = s.make(PC::PRIVATEEVIDENCE, 23);
+    pq->fwdiid = 5;
+    auto med = s.make(PC::MEDICAL, 24);
+    Store::setUser(*med, rec::MAIN_TEXT, "tall");
+    auto orphan = s.make(PC::PARENTAGE, 25);
+    orphan->fwdiid = 3;
+    auto lines = make<vexomir::BH>();
+    PR pr(lines);
+    pr.setFile(s.pl);
+    pr.praddress1(*pa, 0, true);
+    pr.shaddress1(*s.pl->get(9), true);
+    pr.prevent1(*s.pl->get(8), 0, false);
+    pr.prsource1(*pq, true);
+    pr.prgroup1(*pg, true);
+    pr.shgroup1(*gg, true);
+    pr.medical1(*med, true);
+    pr.parentage1(*orphan, true);
+    pr.person2(*s.pl->get(1));
+    pr.refby1(PC::SURNAME);
+    pr.refby1(PC::FORENAME);
+    Lines l = Store::lines(*lines);
+    Lines want = {"[000020] PRIVATE ADDRESS SHORTFORM=(none) FWDID=000009 Leeds",
+                  "[000009] GLOBAL ADDRESS SHORTFORM=Leeds ADDRESS=1 High Street, Leeds",
+                  "[000008] TYPE= FWDID=000007 ",
+                  "[000023] PRIVATE EVIDENCE FWDID=5 (none)",
+                  "[000021] PRIVATE GROUP DATAFWDID=000022Choir",
+                  "[000022] GLOBALGROUP NAME=Choir PURPOSE=Singing",
+                  "[000024] MEDICAL DESCRIPTION=tall",
+                  "[000025] PARENTAGE COUPLE=000003 CHILD=?",
+                  "",
+                  "[000001] SURNAME=Lee FORENAMES=Ann SHORTFORM= KNOWNAS=???",
+                  "SEX=female CONFIDENCE=unset",
+                  "BIRTHDATE=0/1851-03-07/0// ",  // the date's own coded text
+                  "DEATHDATE= ",
+                  "BURIALDATE= ",
+                  ""};
+    ASSERT_GE(l.size(), want.size());
+    EXPECT_EQ(Lines(l.begin(), l.begin() + static_cast<long>(want.size())), want);
+    Lines rest(l.begin() + static_cast<long>(want.size()), l.end());
+    // Surnames 202 and 201 (the type list's order), then the forenames, the unreferenced one too.
+    ASSERT_GE(rest.size(), 6u);
+    EXPECT_EQ(Lines(rest.begin(), rest.begin() + 6),
+              (Lines{"", "[000202] Lee", "Referenced by:", "[000002] Person", "", "[000201] Lee"}));
+    EXPECT_NE(std::find(rest.begin(), rest.end(), " Referenced by: (none)"), rest.end());
+}
+
 /// A store holding one of each kind of broken link the check knows, and the lines it must give.
 TEST(PRLinkageCheck, FindsEachKindOfBrokenLinkAndNothingInACleanFile) {
     SmallStore clean;
