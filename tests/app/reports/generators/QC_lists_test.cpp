@@ -190,6 +190,47 @@ TEST(QCLists, IntegrityLists) {
     EXPECT_EQ(dataLines(none.run(qc, "RPT183", nullptr)), (Lines{"(none)"}));
 }
 
+TEST(QCLists, RecordLinesThatNoReportCalls) {
+    Store s;
+    auto p = s.person(1, "Al", "Ash", 1);
+    auto t = s.nameRecord(*p, PC::TITLE, 30, "Sir", rec::person::slot::TITLES);
+    t->type2 = 1;
+    auto lone = s.make(PC::FORENAME, 31);
+    auto c = s.couple(10, 1, 0);
+    auto f = s.make(PC::PARENTAGE, 11);
+    f->fwdiid = 10;
+    auto dangling = s.make(PC::SURNAME, 32);
+    dangling->editRefby().add(99);
+    QC qc(nullptr);
+    qc.setFile(s.pl);
+    auto v = qc.getPreviousReport();
+    qc.title1(*t, true);
+    qc.title1(*t, false);
+    qc.forename1(*lone, false);
+    qc.surname2(*dangling);
+    qc.parentage1(*f, true);
+    qc.pitk(PC::ARCHIVE, "ARCHIVES");
+    EXPECT_EQ(qc.totalCounted(), 0);
+    qc.pitk(PC::PERSON, "PERSONS");
+    EXPECT_EQ(qc.totalCounted(), 1);
+    EXPECT_FALSE(qc.checkRef(*f, 77));
+    EXPECT_FALSE(qc.checkRef(*f, 10));  // the couple lists the parentage in no refby
+    EXPECT_TRUE(qc.checkRef(*p, 30));   // the title names its person in refby
+    std::string pos = PA::getTitlePosition(1).toUtf8();
+    EXPECT_EQ(Store::lines(*v),
+              (Lines{
+                  "[000030] TITLE=Sir  (TYPE=" + pos + ")  (used by [1] Ash, Al  b. (not recorded))",
+                  "[000030] Sir  (Type=" + pos + ")  (used by [1] Ash, Al  b. (not recorded))",
+                  "[000031] (none)  (unreferenced)",
+                  "[000032] (none)",
+                  "[000011] PARENTAGE COUPLE=000010 CHILD=?",
+                  "000000  ARCHIVES",
+                  "000001  PERSONS",
+                  "000011 refers forward to null 000077",
+                  "000011 missing referback in 000010 " + PA::getRecordTypeName(PC::COUPLE).toUtf8(),
+              }));
+}
+
 TEST(QCLists, ALineTooLongForItsBufferEndsTheRunSayingWhere) {
     Store s;
     auto p = s.person(1, "Al", "Ash", 1);
