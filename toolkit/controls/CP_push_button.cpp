@@ -1,7 +1,8 @@
 // toolkit/controls/CP_push_button.cpp - the push button's sizes, painting, mouse, keys, mnemonic, repeat.
 #include "toolkit/controls/CP_push_button.h"
 
-#include "platform/lang/lang_rules.h"
+#include "toolkit/controls/mnemonic_underline.h"
+
 #include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
 
@@ -138,17 +139,7 @@ bool CP::pressedLook() const {
 
 void CP::measureUnderline() {
     if (mnewidth_ != -1) return;
-    mnewidth_ = 0;
-    mneoffset_ = 0;
-    if (mnemonic_ == u' ') return;
-    Font f = getFont();
-    for (char16_t m : {lang::toUpper(mnemonic_), lang::toLower(mnemonic_)}) {
-        int pos = text_.indexOf(m);
-        if (pos < 0) continue;
-        mnewidth_ = FB::getCharWidth(text_.charAt(pos), f);
-        mneoffset_ = FB::getStringWidth(text_.substring(0, pos), f);
-        if (mnewidth_ > 0) return;
-    }
+    measureMnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
 }
 
 int CP::underlineOffset() {

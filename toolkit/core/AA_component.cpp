@@ -38,6 +38,7 @@ void AA::add(const Ref<AA>& child, const Constraint& constraint, int index) {
     child->parent_ = WeakRef<AA>(this);
     child->invalidate();
     if (lm_) lm_->addLayoutComponent(child.get(), constraint);
+    childAdded(child.get());
 }
 
 void AA::remove(AA* child) {

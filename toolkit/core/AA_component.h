@@ -356,6 +356,9 @@ protected:
     /// Called for every add before anything changes; widgets without children fail here with
     /// "<class> cannot have children".
     virtual void checkAddable(AA* child);
+    /// Called at the end of every add, once the child is in place and the layout manager has
+    /// been told (containers that keep track of a kind of child, such as a radio group).
+    virtual void childAdded(AA*) {}
     /// The root pane overrides it to post a paint request (rectangle in its coordinates).
     virtual void postPaintEvent(int, int, int, int, AA*) {}
     /// Whether this component's window shows (the root pane overrides it).
