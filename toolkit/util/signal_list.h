@@ -32,6 +32,12 @@ public:
         }
     }
     int size() const { return static_cast<int>(entries_.size()); }
+    /// Whether r is in the list (for the receivers held once).
+    bool contains(I* r) const {
+        for (const Entry& e : entries_)
+            if (e.r == r) return true;
+        return false;
+    }
 
     /// Calls fn(receiver) for each entry in order. The size is read again after each call, so
     /// a receiver that removes itself makes the one after it skipped in this pass (as an index
