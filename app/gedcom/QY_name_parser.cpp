@@ -169,7 +169,7 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& 
     if (!rec) return nullptr;
     rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
     person->getObjIds(slot)->add(rec->iid);
-    rec->refby->add(person->iid);
+    rec->editRefby().add(person->iid);
     rec->user->setNoCopy(rec::name::user::NAME, toChars(word));
     return rec;
 }

@@ -35,9 +35,16 @@ void moveLines(BP& from, BP& to) {
     from.removeAll();
 }
 
-const char16_t* const kEventWords[] = {u"UNSET", u"BIRTH", u"DEATH", u"BURIAL", u"MARRIAGE", u"ADOPTION",
-                                       u"RELIGIOUS", u"CEREMONIAL", u"CENSUS", u"ELECTORAL ROLL", u"EMIGRATION",
-                                       u"IMIGRATION", u"NATURALISATION", u"NATURALIZATION", u"PROBATE", u"WILL",
+// Moves the gathered lines into a record's notes (made only when there are lines to move).
+void moveNotes(BP& from, PA& to) {
+    if (from.size() > 0) to.editNotes().appendNoCopy(from);
+    from.removeAll();
+}
+
+const char16_t* const kEventWords[] = {u"UNSET",          u"BIRTH",          u"DEATH",      u"BURIAL",
+                                       u"MARRIAGE",       u"ADOPTION",       u"RELIGIOUS",  u"CEREMONIAL",
+                                       u"CENSUS",         u"ELECTORAL ROLL", u"EMIGRATION", u"IMIGRATION",
+                                       u"NATURALISATION", u"NATURALIZATION", u"PROBATE",    u"WILL",
                                        u"OTHER LEGAL", u"OTHER", u"UNKNOWN"};
 const int kEventCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17};
 
@@ -96,8 +103,8 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
                 setUser(*rec, SU::GEDCOM_FORM, form.clone());
             gevent.fwdiid = rec->iid;
-            rec->refby->add(gevent.iid);
-            moveLines(eventnotes, *rec->notes);
+            rec->editRefby().add(gevent.iid);
+            moveNotes(eventnotes, *rec);
             linked(gevent, *rec);
         }
     }
@@ -107,7 +114,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         setUser(*a, rec::STAMP, persons->getStamp());
         a->type2 = 0;
         gevent.fwdiid = a->iid;
-        a->refby->add(gevent.iid);
+        a->editRefby().add(gevent.iid);
         linked(gevent, *a);
         Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
         moveLines(eventad, *lines0);
@@ -119,7 +126,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         }
         if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place.clone());
         if (hasForm) setUser(*a, SU::GEDCOM_FORM, form.clone());
-        moveLines(eventnotes, *a->notes);
+        moveNotes(eventnotes, *a);
     }
     return true;
 }
@@ -149,9 +156,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
         else if (owner->type == COUPLE)
             owner->getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
-        p.refby->add(owner->iid);
+        p.editRefby().add(owner->iid);
         p.fwdiid = g.iid;
-        g.refby->add(p.iid);
+        g.editRefby().add(p.iid);
         linked(*owner, p);
         linked(p, g);
     };
@@ -159,7 +166,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     if (value.length() > 0) {
         bz.reset();
         bz.append(evtag).blank().append(value);
-        ge->notes->addNoCopy(bz.getChars());
+        ge->editNotes().addNoCopy(bz.getChars());
     }
     setUser(*ge, TU::OTHER_EVENT_TYPE, evtag);
     ge->type2 = static_cast<int8_t>(type);
@@ -265,12 +272,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if (t == u"_HTITL" || t == u"_WTITL") {
             if (!hv) continue;
             bz.reset();
             bz.append("FAM.").append(evtag).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
             bool husband = t == u"HUSB";
             CharArray l3;
@@ -289,7 +296,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append(evtag).append(".FAMC: ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if (t == u"FAMC" && et == u"ADOP") {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
@@ -303,14 +310,14 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"MSTAT") {
             noteValue(*ge, "EVEN.MSTAT: ", sl);
         } else if (t == u"TEXT") {
-            if (hv) ge->notes->add(sl, aftertagpos);
+            if (hv) ge->editNotes().add(sl, aftertagpos);
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
-                    ge->notes->conc(l3, aftertagpos, MAXL);
+                    ge->editNotes().conc(l3, aftertagpos, MAXL);
                 else if (t3.str() == u"CONT")
-                    ge->notes->add(l3, contpos <= l3.length() ? contpos : l3.length());
+                    ge->editNotes().add(l3, contpos <= l3.length() ? contpos : l3.length());
                 else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"}))
                     readNoteStruc(l3, lines, ge.get());
                 else
@@ -353,7 +360,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
             bz.append("UNRECOGNISED EVEN TAG: ").append(evtag).append(u'.').append(tt);
@@ -387,9 +394,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         while (end < lines.size() && getLevel(lines.get(end)) > 1) ++end;
         bz.reset();
         bz.append(tagtext).append(" unprocessed attribute");
-        person.notes->addNoCopy(bz.getChars());
-        person.notes->add(String("Gedcom lines of the attribute follow:"));
-        for (int i = start; i < end; ++i) person.notes->add(lines.get(i));
+        person.editNotes().addNoCopy(bz.getChars());
+        person.editNotes().add(String("Gedcom lines of the attribute follow:"));
+        for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
         return;
     }
     bool rel = equals2(tagtext, String("RELI"));
@@ -428,12 +435,12 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
                     if (isChurch(v)) {
                         setUser(target, ATTR, v);
                     } else {
-                        person.notes->add(v);
+                        person.editNotes().add(v);
                         place.assign(v.begin(), v.end());
                     }
                 } else {
                     setUser(target, ATTR, v);
-                    person.notes->add(v);
+                    person.editNotes().add(v);
                 }
             }
             int L3 = currlevel + 1;
@@ -465,7 +472,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!hv) continue;
             bz.reset();
             bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
-            target.notes->addNoCopy(bz.getChars());
+            target.editNotes().addNoCopy(bz.getChars());
         } else if (t == u"SITE") {
             noteValue(target, "ATTR.SITE: ", sl);
         } else if (t == u"AGE") {
@@ -510,9 +517,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return;
             setUser(*rp, rec::STAMP, persons->getStamp());
-            rp->refby->add(target.iid);
+            rp->editRefby().add(target.iid);
             rp->fwdiid = gev->iid;
-            gev->refby->add(rp->iid);
+            gev->editRefby().add(rp->iid);
             linked(target, *rp);
             linked(*rp, *gev);
         } else if (t == u"_OVER") {
@@ -543,20 +550,20 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         lines0->add(String(""));
         moveLines(*l, *lines0);
     }
-    moveLines(eventnotes, *a->notes);
+    moveNotes(eventnotes, *a);
     a->type4 = 2;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
-        a->refby->add(target.iid);
+        a->editRefby().add(target.iid);
         linked(target, *a);
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
         setUser(*n, rec::STAMP, persons->getStamp());
         person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
-        n->refby->add(person.iid);
+        n->editRefby().add(person.iid);
         n->fwdiid = a->iid;
-        a->refby->add(n->iid);
+        a->editRefby().add(n->iid);
         linked(person, *n);
         linked(*n, *a);
     }

@@ -43,13 +43,11 @@ bool realValue(const CharArray& line, int pos) {
 }
 
 void addRef(PA& rec, int id) {
-    if (!rec.refby) rec.refby = make<BB>();
-    rec.refby->add(id);
+    rec.editRefby().add(id);
 }
 
 void addNote(PA& rec, const CharArray& text) {
-    if (!rec.notes) rec.notes = make<BP>();
-    rec.notes->addNoCopy(text);
+    rec.editNotes().addNoCopy(text);
 }
 
 void stamp(RW& rw, PA& rec) {
@@ -175,8 +173,9 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
 // carry its headings and names along and grow with every round trip, so it goes back to the
 // records it came from. A note that does not fit the layout stays where it was read.
 bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
-    if (!holder.notes) return false;
-    BP& notes = *holder.notes;
+    BP* held = holder.notes.ifHeld();
+    if (!held) return false;
+    BP& notes = *held;
     int n = notes.size();
     if (n - from < 2) return false;
     static const char* const headings[] = {"Notes for Name Prefixes", "Notes for Given Names", "Notes for Surnames",
@@ -255,7 +254,7 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
         else if (RW::counted(t, "NICK")) rw.qy->extractNICK(l2, p, &person);
         else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteTag(t)) {
-            int from = noteHolder.notes ? noteHolder.notes->size() : 0;
+            int from = noteHolder.notes->size();
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
         } else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
@@ -389,8 +388,8 @@ void parseDate(RW& rw, const CharArray& text, int start, PA& rec, int slot) { rw
 void periodDate(RW& rw, const CharArray& line, int p, PA& rec, bool from) {
     if (!hasValue(line, p)) return;
     parseDate(rw, line, p, rec, from ? RU::DATE1 : RU::DATE2);
-    RB& rb = from ? *rec.sdp : *rec.edp;
-    if (rb.date1type == 1) rb.date1type = from ? 9 : 10;  // actual -> range from / range to
+    if ((from ? *rec.sdp : *rec.edp).date1type == 1)
+        (from ? rec.editSdp() : rec.editEdp()).date1type = from ? 9 : 10;  // actual -> range from / range to
 }
 
 bool readResidence(RW& rw, Indi& st, const CharArray& line) {
@@ -502,8 +501,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         glob->type2 = 0;
     }
     glob->setObj(SS::STRUCTURED_ADDRESS, struc);
-    if (!glob->notes) glob->notes = make<BP>();
-    glob->notes->append(rw.resinotes);
+    glob->editNotes().append(rw.resinotes);
     rw.resinotes.removeAll();
     return NEXT;
 }
@@ -525,7 +523,7 @@ Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
     Ref<BB> children = couple.getObjIds(ES::CHILDREN);
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = rw.persons->get(children->get(i));
-        if (!f || !f->refby || f->refby->size() == 0) continue;
+        if (!f || f->refby->size() == 0) continue;
         if (f->refby->get(0) == person.iid) return f;
     }
     return nullptr;
@@ -692,8 +690,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
             Ref<PA> glob = rw.create(PC::GLOBALEVIDENCE);
             if (glob) {
                 stamp(rw, *glob);
-                if (!person.evidid) person.evidid = make<BB>();
-                person.evidid->add(priv->iid);
+                person.editEvidid().add(priv->iid);
                 addRef(*priv, person.iid);
                 priv->fwdiid = glob->iid;
                 addRef(*glob, priv->iid);
@@ -716,7 +713,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
 
 void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.aftertagpos);
-    if (st.person.previds && st.person.previds->index(value) >= 0) return;
+    if (st.person.previds->index(value) >= 0) return;
     RW::addPrevId(st.person, value, code);
 }
 
@@ -927,9 +924,9 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
 CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
     Ref<PA> ev = rw.persons->get(privateId);
     if (!ev) return none;
-    if (ev->sdp && ev->sdp->date1.length() > 0) return ev->sdp->date1;
+    if (ev->sdp->date1.length() > 0) return ev->sdp->date1;
     Ref<PA> glob = rw.persons->get(ev->fwdiid);
-    if (!glob || !glob->sdp || glob->sdp->date1.isNull()) return none;
+    if (!glob || glob->sdp->date1.isNull()) return none;
     return glob->sdp->date1;
 }
 
@@ -996,8 +993,7 @@ bool collectedAddress(RW& rw, Indi& st) {
         l->removeAll();
     }
     glob->setObj(SS::STRUCTURED_ADDRESS, rw.recstrad.clone());
-    if (!glob->notes) glob->notes = make<BP>();
-    glob->notes->appendNoCopy(rw.recnotes);
+    glob->editNotes().appendNoCopy(rw.recnotes);
     rw.recnotes.removeAll();
     return true;
 }
@@ -1011,7 +1007,7 @@ void sortParentages(RW& rw, PA& person) {
         int id = list->get(i);
         CharArray key = rw.zerochar;
         Ref<PA> f = rw.persons->get(id);
-        if (f && f->refby && f->refby->size() > 0) {
+        if (f && f->refby->size() > 0) {
             Ref<PA> child = rw.persons->get(f->refby->get(0));
             Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
@@ -1049,7 +1045,6 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
-    if (!person->notes) person->notes = make<BP>();
     Indi st{lines, *person, tagbuf, countedText(xref), nullptr, nullptr, false};
     events.removeAll();
     couplelist.removeAll();

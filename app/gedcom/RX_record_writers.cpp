@@ -30,10 +30,18 @@ constexpr int ARCHIVE_ASSESSMENT = rec::archive::slot::COUNT;
 
 namespace {
 
-int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
-int size(const Ref<BB>& b) { return b ? b->size() : 0; }
-int size(const Ref<BP>& b) { return b ? b->size() : 0; }
-int noteCount(const PA& r) { return r.notes ? r.notes->size() : 0; }
+int len(const CharArray& a) {
+    return a.isNull() ? 0 : a.length();
+}
+int size(const Ref<BB>& b) {
+    return b ? b->size() : 0;
+}
+int size(const Ref<BP>& b) {
+    return b ? b->size() : 0;
+}
+int noteCount(const PA& r) {
+    return r.notes->size();
+}
 
 CharArray sub(const CharArray& a, int from, int to) {
     CharArray c(to - from);
@@ -616,9 +624,8 @@ void RX::writeMedical(PA& p) {
         header();
         writeNotes(m.get(), 2);
     }
-    if (auto ev = m->evidid)
-        for (int i = 0; i < ev->size(); ++i)
-            if (auto v = rec(ev->get(i))) {
+    for (int i = 0; i < m->evidid->size(); ++i)
+        if (auto v = rec(m->evidid->get(i))) {
                 header();
                 writeSourceDetail(*v, 2);
             }
@@ -667,7 +674,7 @@ void RX::writeResidences(PA& p) {
 // written as its own attribute it reads back as it was.
 bool RX::writeIdentityNumber(PA& n) {
     Ref<PA> g = rec(n.fwdiid);
-    if (!g || g->type2 != 11 || n.type3 > 0 || size(n.evidid) > 0 || hasNotesToWrite(n)) return false;
+    if (!g || g->type2 != 11 || n.type3 > 0 || n.evidid->size() > 0 || hasNotesToWrite(n)) return false;
     CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
     if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
@@ -689,7 +696,7 @@ void RX::writeFamiliesAsChild(PA& p) {
         keys.reserve(static_cast<size_t>(ids.size()) * 2);
         for (int i = 0; i < ids.size(); ++i) {
             Ref<PA> f = rec(ids.get(i));
-            Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+            Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
             keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
                                      : String("9999-99-99").toCharArray();
         }
@@ -736,10 +743,10 @@ void RX::writeAssociations(PA& p) {
         Ref<PA> own = rec(groups->get(i));
         if (!own) continue;
         Ref<PA> global = rec(own->fwdiid);
-        if (!global || !global->refby) continue;
+        if (!global) continue;
         for (int m = 0; m < global->refby->size(); ++m) {
             Ref<PA> member = rec(global->refby->get(m));
-            if (!member || size(member->refby) == 0) continue;
+            if (!member || member->refby->size() == 0) continue;
             int ownerId = member->refby->get0();
             if (ownerId == p.iid) continue;
             Ref<PA> owner = rec(ownerId);
@@ -765,7 +772,6 @@ void RX::writeAssociations(PA& p) {
 }
 
 void RX::writeOtherIds(PA& p, const char* tag, int code1, int code2) {
-    if (!p.previdtypes || !p.previds) return;
     int at = p.previdtypes->index(code1, 0);
     if (at < 0) at = p.previdtypes->index(code2, 0);
     if (at < 0 || at >= p.previds->size()) return;
@@ -836,7 +842,7 @@ void RX::writeGEDCouple(PA& c) {
             keys.reserve(static_cast<size_t>(ids.size()) * 2);
             for (int i = 0; i < ids.size(); ++i) {
                 Ref<PA> f = rec(ids.get(i));
-                Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+                Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
                 keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
                                          : String("9999-99-99").toCharArray();
             }
@@ -845,7 +851,7 @@ void RX::writeGEDCouple(PA& c) {
         }
         for (int i = 0; i < ids.size(); ++i) {
             Ref<PA> f = rec(ids.get(i));
-            if (!f || size(f->refby) == 0) continue;
+            if (!f || f->refby->size() == 0) continue;
             int child = f->refby->get0();
             if (!rec(child, PERSON)) continue;
             lit("1 CHIL ").xref(u'I', child).writeLine();
@@ -877,9 +883,8 @@ void RX::writeGEDNote(PA& n) {
             }
         }
     }
-    if (auto ev = n.evidid)
-        for (int i = 0; i < ev->size(); ++i)
-            if (auto v = rec(ev->get(i))) writeSourceDetail(*v, 1);
+    for (int i = 0; i < n.evidid->size(); ++i)
+        if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
     writeRecordTrailer(&n);
 }
 

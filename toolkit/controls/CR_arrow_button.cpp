@@ -51,17 +51,7 @@ bool CR::getComponentPreferredSize(Dimension& out) {
 }
 
 void CR::paintBody(Graphics& g) {
-    Rectangle clip = g.getClipBounds();
-    bool held = pressed_ || repeating_ || maction_;
-    if (held)
-        g.setColor(getDisabledColor());
-    else if (mouseover_ && isEnabled())
-        g.setColor(getFocusColor());
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
-    g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    bool held = fillHeldFace(g);
 
     Insets in = getInsets();
     const int W = getWidth(), H = getHeight();

@@ -40,17 +40,7 @@ bool CU::getComponentPreferredSize(Dimension& out) {
 }
 
 void CU::paintBody(Graphics& g) {
-    Rectangle clip = g.getClipBounds();
-    bool held = pressed_ || repeating_ || maction_;
-    if (held)
-        g.setColor(getDisabledColor());
-    else if (mouseover_ && isEnabled())
-        g.setColor(getFocusColor());
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
-    g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    bool held = fillHeldFace(g);
     Insets in = getInsets();
     int x = in.left, y = in.top + (held ? 1 : 0);
     int w = getWidth() - in.left - in.right, h = getHeight() - in.top - in.bottom;

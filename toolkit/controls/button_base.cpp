@@ -39,6 +39,21 @@ void ButtonBase::mouseDragged(MouseEvent& e) {
     }
 }
 
+bool ButtonBase::fillHeldFace(Graphics& g) {
+    Rectangle clip = g.getClipBounds();
+    bool held = pressed_ || repeating_ || maction_;
+    if (held)
+        g.setColor(getDisabledColor());
+    else if (mouseover_ && isEnabled())
+        g.setColor(getFocusColor());
+    else if (isBackgroundSelected())
+        g.setColor(getSelectedColor());
+    else
+        g.setColor(getBackground());
+    g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    return held;
+}
+
 void ButtonBase::sendAction(int value) {
     Ref<Object> keep = selfRef();
     al_.send([this, value](IT& r) { r.actionSignalled(this, value); });

@@ -59,6 +59,10 @@ protected:
     /// only sends (push button).
     virtual bool showsRepeatedPress() const { return true; }
     void sendAction(int value);
+    /// The arrow and image buttons' face: the clip filled in the pressed colour while held
+    /// (pressed, repeating or by key), the hover colour when the pointer is over an enabled
+    /// button, the selected colour when marked selected, else the background. True while held.
+    bool fillHeldFace(Graphics& g);
     /// Starts the repetition of a held button when an interval is set and none runs: 250 ms,
     /// then one action per interval.
     void startRepeat();

@@ -1,5 +1,4 @@
-// toolkit/core/IU_sort_receiver.h - IU, the receiver asked to sort a scroll pane's content, and IY, a
-// sortable container.
+// toolkit/core/IU_sort_receiver.h - IU, the receiver asked to sort a scroll pane's content.
 #pragma once
 
 #include "platform/lang/lang_object.h"
@@ -12,13 +11,6 @@ class IU {
 public:
     virtual ~IU() = default;
     virtual void sortSignalled(Object* source) = 0;
-};
-
-/// A container with a sorting control its content switches on and off (the scroll pane).
-class IY {
-public:
-    virtual ~IY() = default;
-    virtual void setSortEnabled(bool b) = 0;
 };
 
 }  // namespace vexomir

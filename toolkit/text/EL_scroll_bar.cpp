@@ -1,5 +1,4 @@
-// toolkit/text/EL_scroll_bar.cpp - the scroll bar's lengths, positions, steps, painting, mouse, keys and
-// resizes.
+// toolkit/text/EL_scroll_bar.cpp - the scroll bar's lengths, positions, steps, painting, input, resizes.
 #include "toolkit/text/EL_scroll_bar.h"
 
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/IU_sort_receiver.h"
+#include "toolkit/core/IY_sortable_container.h"
 #include "toolkit/core/IW_popup_owner.h"
 #include "toolkit/core/IX_owned_popup.h"
 #include "toolkit/core/LA_single_child_layout.h"

@@ -32,7 +32,7 @@ public:
         }
     }
     int size() const { return static_cast<int>(entries_.size()); }
-    /// Whether r is in the list (for the receivers held once).
+    /// Whether r is held (alive or not).
     bool contains(I* r) const {
         for (const Entry& e : entries_)
             if (e.r == r) return true;

@@ -119,8 +119,8 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
     Bound b;
     b.feed({{"0 @N1@ NOTE a"}, {"0 @N2@ NOTE b", "1 RIN 7", "1 REFN r", "2 TYPE t"}});
     b.rw.EofProcessing();
-    EXPECT_EQ(lines(b.byXref("N1")->notes), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(lines(b.byXref("N2")->notes),
+    EXPECT_EQ(lines(b.byXref("N1")->notes.ref()), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(lines(b.byXref("N2")->notes.ref()),
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
 }
 

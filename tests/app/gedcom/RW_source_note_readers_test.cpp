@@ -37,7 +37,7 @@ TEST(RWSource, DocumentDetailsTitleAuthorAndPublication) {
     EXPECT_EQ(doc(*s1, 7), "2nd");
     EXPECT_EQ(user(*s1, rec::globalevidence::user::ARCHIVE_LOCATION), "12/a");
     // The PUBL value at once, its NAME after every other notes line of the record.
-    EXPECT_EQ(lines(s1->notes), (std::vector<std::string>{"Town", "SOUR.PERI: Monthly", "Press"}));
+    EXPECT_EQ(lines(s1->notes.ref()), (std::vector<std::string>{"Town", "SOUR.PERI: Monthly", "Press"}));
     EXPECT_EQ(user(*b.byXref("S2"), 1), "A BC");
     // Nothing reported for a clean record (title line, empty line only).
     EXPECT_EQ(b.report().size(), 2u);
@@ -88,11 +88,11 @@ TEST(RWSource, RepositoryLinkAndReports) {
     EXPECT_TRUE(b.reported(unrec));
     EXPECT_TRUE(b.reported("1 _XYZ v"));
     EXPECT_FALSE(b.reported("2 CONC w"));
-    EXPECT_EQ(lines(s1->notes), (std::vector<std::string>{unrec, "1 _XYZ v", "SOUR.FOOT: f", " c",
-                                                          "UNRECOGNISED SOUR.FOOT.COMP TAG: BAD in " + id + "/S1",
-                                                          "3 BAD z"}));
+    EXPECT_EQ(lines(s1->notes.ref()),
+              (std::vector<std::string>{unrec, "1 _XYZ v", "SOUR.FOOT: f", " c",
+                                        "UNRECOGNISED SOUR.FOOT.COMP TAG: BAD in " + id + "/S1", "3 BAD z"}));
     // The report of a tag under REPO goes to the archive's notes.
-    EXPECT_EQ(lines(r1->notes),
+    EXPECT_EQ(lines(r1->notes.ref()),
               (std::vector<std::string>{"UNRECOGNISED SOUR.REPO TAG: _XX in " + id + "/S1", "2 _XX y"}));
 }
 
@@ -149,19 +149,19 @@ TEST(RWNote, TextTitleAndIdentities) {
             {std::string("0 @N5@ NOTE " + longLine).c_str()},
             {"0 @N6@ NOTE a", "1 _X y", "2 CONC z"}});
     auto n1 = b.byXref("N1");
-    EXPECT_EQ(lines(n1->notes), (std::vector<std::string>{"First line", "Secondpart"}));
+    EXPECT_EQ(lines(n1->notes.ref()), (std::vector<std::string>{"First line", "Secondpart"}));
     EXPECT_EQ(user(*n1, rec::notesrecord::user::TITLE), "First line");
     EXPECT_EQ(n1->previds->size(), 4);  // xref, one RIN, two REFN
     auto n2 = b.byXref("N2");
-    EXPECT_EQ(lines(n2->notes), (std::vector<std::string>{"Text"}));
+    EXPECT_EQ(lines(n2->notes.ref()), (std::vector<std::string>{"Text"}));
     EXPECT_EQ(user(*b.byXref("N3"), 1), "Gedcom NOTE record");
     auto n4 = b.byXref("N4");
-    EXPECT_EQ(lines(n4->notes), (std::vector<std::string>{"", "x"}));
+    EXPECT_EQ(lines(n4->notes.ref()), (std::vector<std::string>{"", "x"}));
     EXPECT_EQ(user(*n4, rec::notesrecord::user::TITLE), "");
     EXPECT_EQ(user(*b.byXref("N5"), 1), std::string(100, 'x'));
     auto n6 = b.byXref("N6");
     std::string msg = "UNRECOGNISED NOTE TAG: _X in " + std::to_string(n6->iid) + "/N6";
-    EXPECT_EQ(lines(n6->notes), (std::vector<std::string>{"a", msg, "1 _X y"}));
+    EXPECT_EQ(lines(n6->notes.ref()), (std::vector<std::string>{"a", msg, "1 _X y"}));
     EXPECT_TRUE(b.reported(msg));
 }
 
@@ -187,7 +187,7 @@ TEST(RWStatus, DefinitionsBecomeNotesOfTheirReferences) {
     auto notesOf = [&](char16_t type) {
         std::vector<std::string> all;
         for (auto it = b.pl().getIndexIterator(type); it.hasNext();)
-            for (const auto& l : lines(it.next()->notes)) all.push_back(l);
+            for (const auto& l : lines(it.next()->notes.ref())) all.push_back(l);
         return all;
     };
     auto f = notesOf(PC::PARENTAGE);

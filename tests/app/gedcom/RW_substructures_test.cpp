@@ -52,9 +52,9 @@ TEST(RWNoteStructure, PointersInlineTextAndContinuations) {
     EXPECT_EQ(p->noteid->get0(), n->iid);
     EXPECT_TRUE(b.reported("UNRECOGNISED NOTE TAG: _PRIV")) << "below a pointer _PRIV is not known";
 
-    p->notes->add(String("earlier"));
-    BP text = make({"0 @I1@ INDI", "1 NOTE Mail me at a@b.org or c@d.org", "2 CONC  please", "2 CONT   indented",
-                    "2 CONT", "2 _PRIV Y", "2 QUAY 3", "3 SOUR @S1@"});
+    p->editNotes().add(String("earlier"));
+    BP text = make({"0 @I1@ INDI", "1 NOTE Mail me at a@b.org or c@d.org", "2 CONC  please",
+                    "2 CONT   indented", "2 CONT", "2 _PRIV Y", "2 QUAY 3", "3 SOUR @S1@"});
     readAt(b, text, [&](const CharArray& l) { b.rw.readNoteStruc(l, text, p.get()); });
     // A value with two at signs is text, not a pointer to a notes record "b.org or c".
     EXPECT_FALSE(b.byXref("b.org or c"));

@@ -37,7 +37,7 @@ protected:
         r.user->set(k, vexomir::String(s));
     }
     static void note(PA& r, std::initializer_list<const char*> lines) {
-        for (const char* l : lines) r.notes->add(vexomir::String(l));
+        for (const char* l : lines) r.editNotes().add(vexomir::String(l));
     }
     static void link(PA& r, int slot, int id) { r.getObjIds(slot)->add(id); }
     static void hold(PA& r, int slot, int id) { r.getObjInt(slot)->setInt(id); }

@@ -23,7 +23,7 @@ struct Family {
         setUser(*r, 1, text);
         r->type5 = static_cast<int8_t>(groups);
         r->type3 = static_cast<int8_t>(use);
-        r->refby->add(p.iid);
+        r->editRefby().add(p.iid);
         p.getObjIds(type == PC::FORENAME ? 8 : type == PC::SURNAME ? 9 : 10)->add(r->iid);
         return r;
     }
@@ -46,7 +46,7 @@ struct Family {
         f->fwdiid = c.iid;
         f->type4 = static_cast<int8_t>(male);
         f->type5 = static_cast<int8_t>(female);
-        f->refby->add(child.iid);
+        f->editRefby().add(child.iid);
         child.getObjIds(rec::person::slot::PARENTAGES)->add(f->iid);
         c.getObjIds(rec::couple::slot::CHILDREN)->add(f->iid);
         return f;
@@ -55,13 +55,13 @@ struct Family {
     /// A private event of the owner standing for a new global event, with dates.
     Ref<PA> event(PA& owner, int slot, const char* ownDate, const char* globalDate = "", const char* narrative = "") {
         auto g = make(PC::GLOBALEVENT);
-        g->sdp->date1 = chars(globalDate);
-        g->sdp->narrative1 = chars(narrative);
+        g->editSdp().date1 = chars(globalDate);
+        g->editSdp().narrative1 = chars(narrative);
         auto o = make(PC::PRIVATEEVENT);
         o->fwdiid = g->iid;
-        o->sdp->date1 = chars(ownDate);
-        o->refby->add(owner.iid);
-        g->refby->add(o->iid);
+        o->editSdp().date1 = chars(ownDate);
+        o->editRefby().add(owner.iid);
+        g->editRefby().add(o->iid);
         owner.getObjIds(owner.type == PC::PERSON ? 14 : 7)->add(o->iid);
         if (slot >= 0) owner.getObjInt(slot)->setInt(o->iid);
         return o;

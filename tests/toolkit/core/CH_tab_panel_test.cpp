@@ -1,5 +1,4 @@
-// tests/toolkit/core/CH_tab_panel_test.cpp - tab panel selection, veto and events, tab widths, page layout
-// and painting.
+// tests/toolkit/core/CH_tab_panel_test.cpp - tab panel selection, veto and events, tab widths, page layout and painting.
 #include "toolkit/core/CH_tab_panel.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +164,8 @@ TEST(CH, UserChangesAskTheVetoThenTellReceiversOnce) {
 TEST(CH, MnemonicsSharedMissingAndLowerCase) {
     Tabs t(CH::VARIABLE_WIDTH, 400, 200, {"Alpha", "Bravo"});
     auto p = make<AA>();
-    t.ch->addTab(String("Abc"), p, u'A');            // shares 'A' with tab 0
-    t.ch->addTab(String("Xyz"), make<AA>(), u'Q');   // letter not in the title: no mnemonic
+    t.ch->addTab(String("Abc"), p, u'A');        // shares 'A' with tab 0
+    t.ch->addTab(String("Xyz"), make<AA>(), u'Q');  // letter not in the title: no mnemonic
     t.ch->addTab(String("echo"), make<AA>(), u'e');  // lower case: underlined but 'E' does not match
     t.ch->setSelectedIndex(1);
     t.ch->setEnabledAt(0, false);
@@ -182,9 +181,7 @@ TEST(CH, MnemonicsSharedMissingAndLowerCase) {
 }
 
 TEST(CH, RemovingAndReplacingTabsMovesTheSelection) {
-    struct Case {
-        int selected, removed, selectedAfter, countAfter;
-    } cases[] = {
+    struct Case { int selected, removed, selectedAfter, countAfter; } cases[] = {
         {2, 2, 1, 3}, {0, 0, -1, 3}, {1, 3, 1, 3}, {1, -1, 1, 4}, {1, 4, 1, 4}, {3, 0, 2, 3},
     };
     for (const auto& c : cases) {
@@ -223,8 +220,7 @@ TEST(CH, TabWidthsAndTheTextTheyShow) {
     // Wide enough: full widths. Narrow: the last tab squeezed first, then the middle one.
     {
         Tabs t(CH::VARIABLE_WIDTH, full + 2 + 3, 200, {"Alpha", "Bravo", "Delta"});
-        EXPECT_EQ(t.ch->tabWidths(),
-                  (std::vector<int>{sw("Alpha") + 10, sw("Bravo") + 10, sw("Delta") + 10}));
+        EXPECT_EQ(t.ch->tabWidths(), (std::vector<int>{sw("Alpha") + 10, sw("Bravo") + 10, sw("Delta") + 10}));
         EXPECT_EQ(t.ch->drawnText(2), String("Delta"));
     }
     {
