@@ -1,5 +1,6 @@
 // tests/demo/widget_gallery_demo.cpp - the widget gallery in a real frame, for looking at it on a display.
-// Not installed.   widget_gallery_demo [--snapshot FILE.png] [--seconds N]
+// Not installed.   widget_gallery_demo [--controls] [--snapshot FILE.png] [--seconds N]
+// --controls shows the gallery of the table, toggles, navigator, slider, spin box, progress and image view.
 // --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
 // Otherwise it runs until closed.
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/event/event_queue.h"
+#include "tests/harness/controls_gallery.h"
 #include "tests/harness/widget_gallery.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -29,24 +31,34 @@ public:
 int main(int argc, char** argv) {
     std::string snapshot;
     int seconds = 0;
+    bool controls = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (i + 1 < argc && a == "--snapshot") {
+        if (a == "--controls") {
+            controls = true;
+        } else if (i + 1 < argc && a == "--snapshot") {
             snapshot = argv[++i];
         } else if (i + 1 < argc && a == "--seconds") {
             seconds = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: widget_gallery_demo [--snapshot FILE.png] [--seconds N]\n");
+            std::fprintf(stderr,
+                         "usage: widget_gallery_demo [--controls] [--snapshot FILE.png] [--seconds N]\n");
             return 2;
         }
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<GalleryFrame>();
     frame->getRootPane()->setIH(AH::createNewInstance());
-    frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
+    if (controls)
+        frame->setBounds(40, 40, harness::kControlsGalleryWidth, harness::kControlsGalleryHeight);
+    else
+        frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
     frame->setVisible(true);
     q.dispatchPending();
-    harness::Gallery g = harness::buildWidgetGallery(*frame);
+    if (controls)
+        harness::buildControlsGallery(*frame);
+    else
+        harness::buildWidgetGallery(*frame);
     int status = 0;
     if (!snapshot.empty()) {
         for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
