@@ -1,6 +1,7 @@
 // tests/harness/controls_gallery.cpp - the controls gallery: each control placed and put into a state.
 #include "tests/harness/controls_gallery.h"
 
+#include "tests/harness/widget_gallery.h"
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -12,13 +13,6 @@ namespace harness {
 using namespace vexomir;
 
 namespace {
-template <class T>
-Ref<T> put(AA* pane, const Ref<T>& c, int x, int y, int w, int h) {
-    pane->add(c);
-    c->setBounds(x, y, w, h);
-    return c;
-}
-
 Ref<ER> nameRow(const char* name, bool checked) {
     auto row = make<ER>();
     auto cells = make<CA>(make<LD>(0));

@@ -5,17 +5,11 @@
 
 #include "platform/gfx/image_producer.h"
 #include "platform/lang/lang_rules.h"
+#include "toolkit/controls/class_dpi.h"
 #include "toolkit/util/FA_file_reader.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
-
-namespace {
-int dpi() {
-    static const int d = FB::getScreenResolution();
-    return d;
-}
-}  // namespace
 
 CC::CC(int loaderType) : type_(loaderType >= BUILTIN && loaderType <= JIMI2 ? loaderType : BUILTIN) {
     addMouseListener(this);
@@ -101,7 +95,7 @@ bool CC::getComponentPreferredSize(Dimension& out) {
     if (!im_)
         out = {iw, ih};
     else if (scaletofit_)
-        out = {dpi() + iw, dpi() + ih};
+        out = {classDpi<CC>() + iw, classDpi<CC>() + ih};
     else
         out = {im_->getWidth() + iw, im_->getHeight() + ih};
     return true;

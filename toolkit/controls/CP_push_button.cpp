@@ -2,9 +2,8 @@
 #include "toolkit/controls/CP_push_button.h"
 
 #include "toolkit/controls/mnemonic_underline.h"
-
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 

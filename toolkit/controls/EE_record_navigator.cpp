@@ -1,20 +1,14 @@
 // toolkit/controls/EE_record_navigator.cpp - the navigator bar's arrows, enabling and relaying.
 #include "toolkit/controls/EE_record_navigator.h"
 
+#include "toolkit/controls/class_dpi.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
-namespace {
-int dpi() {
-    static const int d = FB::getScreenResolution();
-    return d;
-}
-}  // namespace
-
 EE::EE(bool grow) {
-    setLayoutManager(make<LD>(dpi() / 20));
+    setLayoutManager(make<LD>(classDpi<EE>() / 20));
     setBorder(NONE);
     first_ = make<CR>(WEST, IT::FIRST, CR::NORMAL, true);
     prev_ = make<CR>(WEST, IT::PREVIOUS, CR::NORMAL, false);

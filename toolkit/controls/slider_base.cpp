@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/controls/class_dpi.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
 namespace {
-int dpi() {
-    static const int d = FB::getScreenResolution();
-    return d;
-}
 int smallestMultipleFrom(int step, int lo, int hi) {
     if (step <= 0) return -1;
     int64_t m = (static_cast<int64_t>(lo) + step - 1) / step * step;
@@ -67,8 +64,8 @@ void SliderBase::uiColors(IH& ih) {
 }
 
 void SliderBase::uiCalc() {
-    thick_ = std::min(dpi() / 12, 6);
-    gap_ = std::min(dpi() / 30, 3);
+    thick_ = std::min(classDpi<SliderBase>() / 12, 6);
+    gap_ = std::min(classDpi<SliderBase>() / 30, 3);
     ticklen1_ = thick_;
     ticklen2_ = thick_ / 2 + 1;
     extra_ = calcExtraMargin();

@@ -31,22 +31,17 @@ void ToggleBase::repaintBox() {
 }
 
 void ToggleBase::doClick(int interval) {
-    if (clicktimer_.isPending()) {
-        clicktimer_.cancel();
-        endClick();
-    }
-    pressed_ = true;
-    repaintBox();
-    if (interval > 0)
-        clicktimer_.start(this, interval, [this] { endClick(); });
-    else
-        endClick();
-}
-
-void ToggleBase::endClick() {
-    pressed_ = false;
-    setSelected(!selected_);
-    repaintBox();
+    clicker_.start(
+        this, interval,
+        [this] {
+            pressed_ = true;
+            repaintBox();
+        },
+        [this] {
+            pressed_ = false;
+            setSelected(!selected_);
+            repaintBox();
+        });
 }
 
 void ToggleBase::setEnabled(bool b) {

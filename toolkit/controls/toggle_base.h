@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/event/listeners.h"
+#include "toolkit/controls/shown_click.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IT_action_receiver.h"
-#include "toolkit/core/event_timer.h"
 #include "toolkit/util/signal_list.h"
 
 namespace vexomir {
@@ -80,11 +80,10 @@ private:
     void mouseEntered(MouseEvent& e);
     void mouseExited(MouseEvent& e);
     void mouseDragged(MouseEvent& e);
-    void endClick();
     void clearFlags() { mouseover_ = pressed_ = maction_ = false; }
 
     SignalList<IT> al_;
-    EventTimer clicktimer_;
+    ShownClick clicker_;
 };
 
 }  // namespace vexomir

@@ -54,28 +54,24 @@ void ER::removeAllObjects() {
 
 // ---- typed access ----
 
-void ER::setChars(int column, const CharArray& c) {
+CG* ER::textCell(int column) const {
     AA* cell = getObject(column);
-    if (!cell) return;
+    if (!cell) return nullptr;
     auto* cg = dynamic_cast<CG*>(cell);
     if (!cg) throw StateError(kText);
-    cg->setChars(c);
+    return cg;
+}
+
+void ER::setChars(int column, const CharArray& c) {
+    if (CG* cg = textCell(column)) cg->setChars(c);
 }
 
 void ER::setCharsNoCopy(int column, const CharArray& c) {
-    AA* cell = getObject(column);
-    if (!cell) return;
-    auto* cg = dynamic_cast<CG*>(cell);
-    if (!cg) throw StateError(kText);
-    cg->setCharsNoCopy(c);
+    if (CG* cg = textCell(column)) cg->setCharsNoCopy(c);
 }
 
 void ER::setText(int column, const String& s) {
-    AA* cell = getObject(column);
-    if (!cell) return;
-    auto* cg = dynamic_cast<CG*>(cell);
-    if (!cg) throw StateError(kText);
-    cg->setText(s);
+    if (CG* cg = textCell(column)) cg->setText(s);
 }
 
 CharArray ER::getChars(int column) const {

@@ -6,6 +6,8 @@
 
 namespace vexomir {
 
+class CG;
+
 /// One row of a table (EP/ET). Its creator puts the cells into one panel and adds that panel
 /// with addObject; column i is that panel's child i. The row gives typed access by column
 /// (text on entry fields CG, true/false on check cells CS), tells whether it is empty, shows
@@ -62,6 +64,8 @@ public:
     void genericSignalled(Object* source, int code) override;
 
 private:
+    /// The entry field at the column; null out of range; fails for another kind of cell.
+    CG* textCell(int column) const;
     AA* panel() const;
     int cellCount() const;
 
