@@ -156,3 +156,19 @@ TEST(EC, WorkerSetsTheValueWhileTheTickPaints) {
     EXPECT_TRUE(ec->isRunning());
     ec->stop();
 }
+
+TEST(EC, ADisplayGoneWithItsTickPendingIsNotCalled) {
+    WidgetHarness h(420, 200);
+    WeakRef<EC> gone;
+    {
+        auto ec = h.place(make<EC>(), 0, 0, 420, 200);
+        ec->getBar()->setCanFinish(false);
+        ec->start();
+        h.advance(120);
+        gone = WeakRef<EC>(ec.get());
+        h.content()->remove(ec.get());
+    }
+    EXPECT_FALSE(gone.alive());
+    h.advance(1000);
+    SUCCEED() << "no tick reached the dead display";
+}

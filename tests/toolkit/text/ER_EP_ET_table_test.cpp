@@ -232,3 +232,27 @@ TEST(ET, ThousandsOfRowsLoadSelectAndScroll) {
     EXPECT_TRUE(t.body()->isRowShowing(4999));
     EXPECT_EQ(t.body()->getFirstShowingRow(), (5000 * 20 - t.et->getPortal()->getHeight()) / 20);
 }
+
+TEST(EP, AReceiverMayRemoveTheTableWhileTold) {
+    Table t(3);
+    struct Remover : Object, IT {
+        AA* content = nullptr;
+        AA* table = nullptr;
+        int told = 0;
+        void actionSignalled(Object*, int) override {
+            ++told;
+            if (table) content->remove(table);
+            table = nullptr;
+        }
+    };
+    auto r = make<Remover>();
+    r->content = t.h.content();
+    r->table = t.et.get();
+    t.et->addActionReceiver(r.get());
+    WeakRef<ET> weak(t.et.get());
+    t.et = nullptr;
+    weak.get()->setSelectedIndex(1);
+    EXPECT_EQ(r->told, 1);
+    EXPECT_FALSE(weak.alive()) << "gone once the send is over";
+    t.h.idle();
+}
