@@ -196,6 +196,19 @@ int EP::yToRow(int y) {
     return std::clamp(y / rowheight_, 0, n - 1);
 }
 
+void EP::childrenToPaint(const Rectangle& clip, int& first, int& last) {
+    int n = getRowCount();
+    if (!fixedrowheight_ || n == 0) return;
+    int h = getComponent(0)->getHeight();
+    int top = getComponent(0)->getY();
+    if (h <= 0) return;
+    // A row of another height (the program's rows are alike, but nothing forces it) would
+    // misplace the range: check the last row's place against the assumption.
+    if (getComponent(n - 1)->getY() != top + (n - 1) * h) return;
+    first = std::max((clip.y - top) / h - 1, 0);
+    last = std::min((clip.y + clip.height - top) / h + 1, n - 1);
+}
+
 int EP::getFirstShowingRow() {
     return yToRow(-(getY() + getInsets().top));
 }

@@ -95,6 +95,10 @@ public:
     /// row is selected or none has it.
     int getFocusColumnIndex();
 
+protected:
+    /// With rows of one height, only the rows under the clip.
+    void childrenToPaint(const Rectangle& clip, int& first, int& last) override;
+
 private:
     void setUpRow(const Ref<ER>& row);
     void checkHeight();
