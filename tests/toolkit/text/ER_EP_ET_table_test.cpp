@@ -227,10 +227,13 @@ TEST(ET, ThousandsOfRowsLoadSelectAndScroll) {
     BA rows(5000, 100);
     for (int i = 0; i < 5000; ++i) rows.add(makeRow());
     t.et->loadRows(&rows);
-    t.h.idle();
+    t.h.retheme();  // rows added to a shown table take the theme at the next walk
     t.et->setSelectedIndex(4999);
     EXPECT_TRUE(t.body()->isRowShowing(4999));
     EXPECT_EQ(t.body()->getFirstShowingRow(), (5000 * 20 - t.et->getPortal()->getHeight()) / 20);
+    // Only the rows under the clip are painted; those are painted in full.
+    EXPECT_EQ(t.h.pixel(3, 3, t.cell(4998, 2)), 0xFFFFFF) << "the check cell's white";
+    EXPECT_EQ(t.h.pixel(3, 3, t.cell(4999, 2)), t.cell(4999, 2)->getSelectedColor().getRGB() & 0xFFFFFF);
 }
 
 TEST(EP, AReceiverMayRemoveTheTableWhileTold) {
