@@ -90,7 +90,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    if (p->type2 == 0) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     couple.getObjInt(husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER)->setInt(p->iid);
     Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {

@@ -1,6 +1,7 @@
 // toolkit/controls/CP_push_button.cpp - the push button's sizes, painting, mouse, keys, mnemonic, repeat.
 #include "toolkit/controls/CP_push_button.h"
 
+#include "platform/lang/lang_rules.h"
 #include "toolkit/controls/mnemonic_underline.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/util/FB_static_services.h"
@@ -138,7 +139,7 @@ bool CP::pressedLook() const {
 
 void CP::measureUnderline() {
     if (mnewidth_ != -1) return;
-    measureMnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
+    mnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
 }
 
 int CP::underlineOffset() {

@@ -2,10 +2,19 @@
 #include "toolkit/controls/DB_menu_bar.h"
 
 #include "toolkit/controls/DK_menu_spacer.h"
+#include "toolkit/controls/menu_focus.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/LD_row_layout.h"
 
 namespace vexomir {
+
+namespace {
+// Every root pane made once the library is loaded gets its bar from here.
+[[maybe_unused]] const bool registered = [] {
+    MenuBarHooks::setMaker([]() -> Ref<AA> { return make<DB>(); });
+    return true;
+}();
+}  // namespace
 
 DB::DB() : group_(make<DI>()) {
     setLayoutManager(make<LD>(0));
@@ -69,43 +78,22 @@ void DB::paintOwnBorder(Graphics& g) {
     g.drawLine(0, getHeight() - 1, getWidth() - 1, getHeight() - 1);
 }
 
-void DB::focusChild(int from, int to, int step, KeyEvent& e) {
-    for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
-        Ref<AA> c = getComponent(i);
-        if (c->isFocusTraversable()) {
-            c->requestFocus();
-            e.consume();
-            return;
-        }
-    }
-}
-
 void DB::keyPressed(KeyEvent& e) {
     if (!isEnabled() || e.isAltDown() || e.isControlDown() || e.isShiftDown()) return;
-    int n = getComponentCount();
     switch (e.getKeyCode()) {
         case KeyEvent::VK_LEFT:
         case KeyEvent::VK_KP_LEFT:
-            if (n <= 1) return;
-            for (int i = 1; i < n; ++i)
-                if (getComponent(i)->hasFocus()) {
-                    focusChild(i - 1, 0, -1, e);
-                    return;
-                }
+            menu_focus::previous(*this, e);
             return;
         case KeyEvent::VK_RIGHT:
         case KeyEvent::VK_KP_RIGHT:
-            for (int i = 0; i < n - 1; ++i)
-                if (getComponent(i)->hasFocus()) {
-                    focusChild(i + 1, n - 1, 1, e);
-                    return;
-                }
+            menu_focus::next(*this, e);
             return;
         case KeyEvent::VK_HOME:
-            focusChild(0, n - 1, 1, e);
+            menu_focus::first(*this, e);
             return;
         case KeyEvent::VK_END:
-            focusChild(n - 1, 0, -1, e);
+            menu_focus::last(*this, e);
             return;
         case KeyEvent::VK_ESCAPE:
             restoreFocus();

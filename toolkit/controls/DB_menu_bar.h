@@ -7,6 +7,7 @@
 #include "toolkit/controls/IO_key_passing_menu_part.h"
 #include "toolkit/controls/IQ_popup_menu_marker.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/menu_bar_hooks.h"
 
 namespace vexomir {
 
@@ -16,8 +17,10 @@ namespace vexomir {
 /// component that had the focus before the menus took it and gives it back (restoreFocus). It
 /// owns its members (children) and its group; the remembered component is held weakly. Paints
 /// its own border (a line along the bottom); any later border fails with "DB cannot have border
-/// set". It listens to nothing itself: members hand it their keys. Event thread only.
-class DB : public AA, public IO, public KeyListener {
+/// set". It listens to nothing itself: members hand it their keys. Every root pane makes one
+/// (through the maker this class registers with MenuBarHooks) and tells it of focus changes and
+/// deactivation. Event thread only.
+class DB : public AA, public IO, public KeyListener, public MenuBarHooks {
 public:
     DB();
     const char* className() const override { return "DB"; }
@@ -36,10 +39,10 @@ public:
     void addSpacer();
     DI* getGroup() const { return group_.get(); }
     /// Closes the open member, if any.
-    void force() { group_->setSelected(nullptr); }
+    void force() override { group_->setSelected(nullptr); }
     /// From the root pane on every focus change: false (the focus left the menus) forgets the
     /// remembered component and closes the open member.
-    void focusStatus(bool inside);
+    void focusStatus(bool inside) override;
     /// Remembers the root pane's previous (or current) focus when none is remembered yet.
     void setPreviousFocus();
     void setCurrentFocus();
@@ -54,7 +57,6 @@ protected:
                        int right) override;
 
 private:
-    void focusChild(int from, int to, int step, KeyEvent& e);
     Ref<DI> group_;
     WeakRef<AA> previous_;
 };

@@ -87,7 +87,7 @@ Point CaptionedToggle::captionPosition() {
 
 void CaptionedToggle::measureUnderline() {
     if (mnewidth_ != -1) return;
-    measureMnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
+    mnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
 }
 
 int CaptionedToggle::underlineOffset() {

@@ -119,7 +119,7 @@ public:
     void deleteChars(int start, int count);
 
     // ---- editing through the user's rules (read-only fields refuse) ----
-    /// Deletes the selection (the spec's delete).
+    /// Deletes the selection (named so because delete is a keyword).
     void deleteSelection();
     /// The selection to the window's user clipboard when it has one, else the system clipboard.
     void copy();

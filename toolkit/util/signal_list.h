@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/lang/lang_object.h"
+#include "toolkit/util/receiver_entry.h"
 
 namespace vexomir {
 
@@ -19,13 +20,13 @@ public:
     void add(I* r) {
         if (!r) return;
         auto* obj = dynamic_cast<Object*>(r);
-        entries_.push_back({obj ? WeakRef<Object>(obj) : WeakRef<Object>(), r, obj != nullptr});
+        entries_.push_back(ReceiverEntry<I>::of(r, obj));
     }
     /// Removes the first entry of r; nothing for null or an absent receiver.
     void remove(I* r) {
         if (!r) return;
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].r == r) {
+            if (entries_[i].receiver == r) {
                 entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
@@ -34,8 +35,8 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     /// Whether r is held (alive or not).
     bool contains(I* r) const {
-        for (const Entry& e : entries_)
-            if (e.r == r) return true;
+        for (const ReceiverEntry<I>& e : entries_)
+            if (e.receiver == r) return true;
         return false;
     }
 
@@ -46,23 +47,15 @@ public:
     template <class F>
     void send(F&& fn) {
         for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry e = entries_[i];
+            ReceiverEntry<I> e = entries_[i];
             Ref<Object> keep;
-            if (e.weak) {
-                keep = e.life.lock();
-                if (!keep) continue;
-            }
-            fn(*e.r);
+            if (!e.hold(keep)) continue;
+            fn(*e.receiver);
         }
     }
 
 private:
-    struct Entry {
-        WeakRef<Object> life;
-        I* r;
-        bool weak;
-    };
-    std::vector<Entry> entries_;
+    std::vector<ReceiverEntry<I>> entries_;
 };
 
 }  // namespace vexomir
