@@ -32,15 +32,15 @@ public:
 
 Ref<PA> addPerson(PL& pl, int i, int place) {
     auto p = pl.createFastMode(nullptr, PC::PERSON);
-    p->type2 = static_cast<int8_t>(1 + i % 2);
+    p->type2 = i % 2 == 0 ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     auto g = pl.createFastMode(nullptr, PC::FORENAME);
     g->user->setNoCopy(rec::forename::user::NAME, text(i % 2 ? "John" : "Mary"));
-    g->type5 = 1;
+    g->type5 = rec::code::namegroupmask::DEFAULT;
     g->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::FORENAMES)->add(g->iid);
     auto h = pl.createFastMode(nullptr, PC::SURNAME);
     h->user->setNoCopy(rec::surname::user::NAME, text("Surname" + std::to_string(i % 997)));
-    h->type5 = 1;
+    h->type5 = rec::code::namegroupmask::DEFAULT;
     h->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::SURNAMES)->add(h->iid);
     auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);

@@ -10,6 +10,7 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
+#include "app/reports/generators/report_families.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
@@ -27,9 +28,12 @@ const char* const USAGE =
     "usage: stirpola-files load FILE [options]\n"
     "       stirpola-files save IN OUT [--plain] [options]\n"
     "       stirpola-files dump FILE [options]\n"
+    "       stirpola-files report FILE CODE [--current ID] [options]\n"
+    "       stirpola-files reports\n"
     "options: --workdir DIR   working folder of the load (default: the current folder)\n"
     "         --stamp yyyyMMddHHmmss   fixes the clock (UTC) behind every time stamp\n"
-    "         --seed N        fixes the random numbers\n";
+    "         --seed N        fixes the random numbers\n"
+    "         --current ID    the current record of a report (default: none)\n";
 
 int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
@@ -112,6 +116,41 @@ void printGedcom(PF& pf) {
     section("unrecognised records", pf.persons->unrec.get());
 }
 
+/// Every offered report name of every family, one per line.
+int listReports() {
+    ReportFamilies families;
+    for (const auto& g : families.generators()) {
+        const BE& names = g->getReportList();
+        for (int i = 0; i < names.size(); i++) std::cout << names.get(i).toUtf8() << "\n";
+    }
+    return 0;
+}
+
+/// Runs the first offered report whose name begins with `code` over the loaded store.
+int runReport(PF& pf, const std::string& code, int current) {
+    ReportFamilies families;
+    ReportFamilies::Found found = families.find(String::fromUtf8(code));
+    families.setFile(pf.persons);
+    Ref<PA> record = current > 0 ? pf.persons->get(current) : nullptr;
+    Ref<BH> lines;
+    try {
+        lines = found.generator->getReport(found.index, record.get(), nullptr);
+    } catch (const vexomir::Error& e) {
+        std::cerr << "stirpola-files: the report was not produced: " << e.className() << ": " << e.getMessage() << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "stirpola-files: the report was not produced: not enough memory\n";
+        return 1;
+    }
+    std::string out;
+    for (int i = 0; i < lines->size(); i++) {
+        out += String::fromChars(lines->get(i)).toUtf8();
+        out += '\n';
+    }
+    std::cout << out;
+    return 0;
+}
+
 }  // namespace
 
 namespace {
@@ -130,14 +169,14 @@ int main(int argc, char** argv) { finish(run(argc, argv)); }
 
 int run(int argc, char** argv) {
     std::vector<std::string> args;
-    std::string workdir, stamp, seed;
+    std::string workdir, stamp, seed, current;
     bool plain = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "--workdir" || a == "--stamp" || a == "--seed") {
+        if (a == "--workdir" || a == "--stamp" || a == "--seed" || a == "--current") {
             if (i + 1 >= argc) return usage(a + " needs a value");
             std::string v = argv[++i];
-            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : seed) = v;
+            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : a == "--seed" ? seed : current) = v;
         } else if (a == "--plain") {
             plain = true;
         } else if (a == "--help" || a == "-h") {
@@ -150,10 +189,21 @@ int run(int argc, char** argv) {
     }
     if (args.empty()) return usage("no command");
     const std::string& cmd = args[0];
-    size_t want = cmd == "save" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : 0;
+    size_t want = cmd == "save" || cmd == "report" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : cmd == "reports" ? 1 : 0;
     if (want == 0) return usage("unknown command " + cmd);
     if (args.size() != want) return usage("wrong number of arguments for " + cmd);
     if (plain && cmd != "save") return usage("--plain belongs to save");
+    if (!current.empty() && cmd != "report") return usage("--current belongs to report");
+    int currentId = 0;
+    if (!current.empty()) {
+        bool digits = current.size() <= 9;
+        for (char c : current) digits = digits && c >= '0' && c <= '9';
+        if (!digits) return usage("--current needs a record id");
+        currentId = std::stoi(current);
+    }
+    if (cmd == "report" && (args[2].empty() || !ReportFamilies().find(String::fromUtf8(args[2])).generator))
+        return usage("no report offered whose name begins with " + args[2]);
+    if (cmd == "reports") return listReports();
 
     if (!stamp.empty()) {
         int64_t millis = 0;
@@ -199,6 +249,13 @@ int run(int argc, char** argv) {
         printWarnings(services, 0);
         if (pf.typeg55 && pf.persons) printGedcom(pf);
         return ok ? 0 : 1;
+    }
+    if (cmd == "report") {
+        if (!ok) {
+            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            return 1;
+        }
+        return runReport(pf, args[2], currentId);
     }
     if (cmd == "dump") {
         if (!ok) {

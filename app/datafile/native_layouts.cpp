@@ -339,7 +339,7 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
     }
     m.fields();
     int t5 = m.optional();
-    r.type5 = static_cast<int8_t>(t5 == 0 ? 1 : t5);
+    r.type5 = static_cast<int8_t>(t5 == 0 ? rec::code::namegroupmask::DEFAULT : t5);
     m.reserved();
     m.firstRefby();
     begin(r, lines);

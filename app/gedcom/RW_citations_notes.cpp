@@ -141,11 +141,17 @@ void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
         else if (RW::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t.str() == u"DIRE") {
-        int d = RW::partialequals(v, rw.DIRECT) ? 1 : RW::partialequals(v, rw.INDIRECT) ? 2 : 0;
+        namespace dc = rec::code::eviddirectness;
+        int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
+                : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
+                                                    : rec::code::UNSET;
         if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);
     } else if (t.str() == u"SOQU") {
-        int q = RW::partialequals(v, rw.PRIMARY) ? 1 : RW::partialequals(v, rw.SECONDARY) ? 2
-              : RW::partialequals(v, rw.UNKNOWN) ? 3 : 0;
+        namespace ic = rec::code::evidimportance;
+        int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
+                : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
+                : RW::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
+                                                     : rec::code::UNSET;
         if (q) ge.getObjInt(rec::globalevidence::slot::IMPORTANCE)->setInt(q);
     }
 }
@@ -511,7 +517,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 upperInPlace(form);
                 bool image = equals2(form, String("JPG")) || equals2(form, String("BMP")) ||
                              equals2(form, String("GIF")) || equals2(form, String("PNG"));
-                file->type2 = image ? 1 : 3;
+                file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }

@@ -62,14 +62,15 @@ int eventCategory(const CharArray& v) {
 // Role code of a ROLE line's role word under an event tag; 0 for any other pair.
 int roleCode(const CharArray& evtag, const CharArray& word) {
     struct R { const char16_t* tag; const char16_t* word; int code; };
-    // Mother and father are entries 6 and 7 of the role list.
-    static const R roles[] = {{u"BIRT", u"CHIL", 8},  {u"BIRT", u"MOTH", 6},  {u"BIRT", u"FATH", 7},
-                              {u"DEAT", u"DEAD", 13}, {u"BURI", u"INTE", 13}, {u"MARR", u"BRID", 2},
-                              {u"MARR", u"GROO", 3},  {u"ADOP", u"ADOPE", 13}, {u"ADOP", u"AMOTH", 0},
-                              {u"ADOP", u"AFATH", 0}};
+    namespace role = rec::code::eventrole;
+    static const R roles[] = {{u"BIRT", u"CHIL", role::BABY},        {u"BIRT", u"MOTH", role::MOTHER},
+                              {u"BIRT", u"FATH", role::FATHER},      {u"DEAT", u"DEAD", role::SUBJECT},
+                              {u"BURI", u"INTE", role::SUBJECT},     {u"MARR", u"BRID", role::BRIDE},
+                              {u"MARR", u"GROO", role::GROOM},       {u"ADOP", u"ADOPE", role::SUBJECT},
+                              {u"ADOP", u"AMOTH", rec::code::UNSET}, {u"ADOP", u"AFATH", rec::code::UNSET}};
     for (const R& r : roles)
         if (RW::equals2(evtag, String(r.tag)) && RW::equals2(word, String(r.word))) return r.code;
-    return 0;
+    return rec::code::UNSET;
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             if (!rec) return false;
             setUser(*rec, rec::STAMP, persons->getStamp());
             if (key.length() > 0) qx->put(key, rec->iid);
-            rec->type2 = 1;
+            rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
@@ -112,7 +113,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
         setUser(*a, rec::STAMP, persons->getStamp());
-        a->type2 = 0;
+        a->type2 = rec::code::UNSET;
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
         linked(gevent, *a);
@@ -551,7 +552,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         moveLines(*l, *lines0);
     }
     moveNotes(eventnotes, *a);
-    a->type4 = 2;
+    a->type4 = rec::code::exclusive::EXCLUSIVE;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
         a->editRefby().add(target.iid);
@@ -569,7 +570,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     }
     if (!place.empty()) {
         setUser(*a, SU::GEDCOM_PLAC, String(place).toCharArray());
-        a->type2 = 1;
+        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
 }

@@ -105,7 +105,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
         while (nextTagLine(lines, 2, l2, tag)) familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
         return;
     }
-    if (p->type2 == 0) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     partner->setInt(p->iid);
     Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {

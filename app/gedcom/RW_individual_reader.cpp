@@ -147,7 +147,7 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
         Ref<PA> group = rw.create(PC::GLOBALGROUP);
         if (!group) return;
         stamp(rw, *group);
-        group->type2 = 2;
+        group->type2 = rec::code::group::POSSIBLE_DUPLICATES;
         RW::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
         RW::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
         st.alias = group;
@@ -189,7 +189,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> r = rw.persons->get(ids->get(i));
             if (!r) continue;
-            bool suffix = r->type2 == 3;
+            bool suffix = r->type2 == rec::code::titlepos::POST_FIX;
             if (kind == 0 && suffix) continue;
             if (kind == 3 && !suffix) continue;
             group.push_back(r);
@@ -324,7 +324,9 @@ void readSex(RW& rw, Indi& st, const CharArray& line) {
     int p = rw.aftertagpos;
     if (!hasValue(line, p)) return;
     char16_t c = line[p];
-    st.person.type2 = c == u'M' ? 1 : c == u'F' ? 2 : 0;
+    st.person.type2 = c == u'M'   ? rec::code::sex::MALE
+                      : c == u'F' ? rec::code::sex::FEMALE
+                                  : rec::code::UNSET;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -434,7 +436,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
                 RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
-                glob->type2 = 1;
+                glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
@@ -515,7 +517,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
             addr->append(*l);
             l->removeAll();
         }
-        glob->type2 = 0;
+        glob->type2 = rec::code::UNSET;
     }
     glob->setObj(SS::STRUCTURED_ADDRESS, struc);
     glob->editNotes().append(rw.resinotes);
@@ -527,13 +529,15 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
 // FAMC, FAMS, ASSO, ANCI, DESI
 
 int pedigree(const CharArray& upper) {
+    namespace pc = rec::code::parentage;
     static const std::pair<const char*, int> words[] = {
-        {"BIRTH", 1}, {"NATURAL", 1}, {"ASSUMED", 2}, {"STEP", 3},
-        {"ADOPTED", 4}, {"GUARDIAN", 5}, {"FOSTER", 7}, {"INFORMAL", 8},
+        {"BIRTH", pc::NATURAL}, {"NATURAL", pc::NATURAL},   {"ASSUMED", pc::ASSUMED},
+        {"STEP", pc::STEP},     {"ADOPTED", pc::ADOPTED},   {"GUARDIAN", pc::GUARDIAN},
+        {"FOSTER", pc::FOSTER}, {"INFORMAL", pc::INFORMAL},
     };
     for (const auto& w : words)
         if (RW::equals2(upper, String(w.first))) return w.second;
-    return 0;
+    return rec::code::UNSET;
 }
 
 Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
@@ -557,8 +561,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     if (!f) {
         f = rw.create(PC::PARENTAGE);
         if (!f) return NEXT;
-        f->type4 = 0;
-        f->type5 = 0;
+        f->type4 = rec::code::UNSET;
+        f->type5 = rec::code::UNSET;
         stamp(rw, *f);
         couple->getObjIds(ES::CHILDREN)->add(f->iid);
         f->fwdiid = couple->iid;
@@ -574,7 +578,7 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         if (RW::counted(t, "PEDI")) {
             if (hasValue(l2, p)) {
                 int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
-                if (k > 0) f->type4 = f->type5 = static_cast<int8_t>(k);
+                if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
@@ -583,7 +587,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
                 if (husb || RW::counted(t, "_WIFE")) {
                     if (!hasValue(l3, r)) continue;
                     int k = pedigree(RW::upperInPlace(rw.copyField(l3, r)));
-                    if (k > 0) (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
+                    if (k > rec::code::UNSET)
+                        (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
                 } else {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
@@ -594,7 +599,7 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         } else if (isNoteTag(t)) {
             rw.readNoteStruc(l2, st.lines, &person);
         } else if (RW::counted(t, "ADOP")) {
-            f->type4 = f->type5 = 4;
+            f->type4 = f->type5 = rec::code::parentage::ADOPTED;
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
         } else if (RW::counted(t, "_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);

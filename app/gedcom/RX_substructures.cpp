@@ -47,7 +47,7 @@ void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
     CharArray cause = line(p, rec::person::user::CAUSE_OF_DEATH);
-    if (p.type4 != 0 && p.type4 != 6) {
+    if (p.type4 != rec::code::UNSET && p.type4 != rec::code::deathtypes::OTHER) {
         flushPending();
         num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
         if (len(cause) > 0) lit(": ").val(cause);
@@ -86,7 +86,7 @@ void RX::writeEventAddress(PA& r, int level) {
 // An identity number kept as an address of category "other" holds the number, not an address
 // part, in its structured list.
 bool RX::isIdentityAddress(PA& g) {
-    if (g.type2 != 11) return false;
+    if (g.type2 != rec::code::addrcat::OTHER) return false;
     CharArray kind = line(g, rec::globaladdress::user::OTHER_CATEGORY);
     return equals2(kind, "IDNO") || equals2(kind, "SSN/SSI");
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,9 +17,10 @@ struct Result {
     int code = -1;
 };
 
-Result run(const std::string& args) {
+/// Runs the harness and collects its standard output (or, with `errors`, its standard error).
+Result run(const std::string& args, bool errors = false) {
     Result r;
-    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + " 2>/dev/null";
+    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -84,3 +86,33 @@ TEST(StirpolaFiles, SaveAndDumpCompareByteForByte) {
 }
 
 }  // namespace
+
+
+TEST(StirpolaFiles, ReportsAndReportCommands) {
+    Result names = run("reports");
+    EXPECT_EQ(names.code, 0);
+    EXPECT_EQ(names.out.substr(0, 39), "RPT101 Selected Person Summary Details\n");
+    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 60);
+
+    TempFolder dir;
+    std::string f = dir.write("a.per", FILE_TEXT);
+    Result card = run("report " + f + " RPT103 --current 5 --stamp 20260102030405");
+    EXPECT_EQ(card.code, 0);
+    EXPECT_EQ(card.out.substr(0, 24), ",    (????" "-????" ")    [5]\n");
+    EXPECT_NE(card.out.find("\nProduced 2026-01-02 03:04:05  by  Stirpola Suite 0.1.0\nData from File:  "),
+              std::string::npos)
+        << card.out;
+    Result none = run("report " + f + " RPT101");
+    EXPECT_EQ(none.code, 0);
+    EXPECT_EQ(none.out, "\nCannot process request - \nNo individual currently selected\n");
+
+    Result bad = run("report " + f + " RPT18?", true);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.out.find("the report was not produced: NumberFormatError: For input string: \"18?\""),
+              std::string::npos)
+        << bad.out;
+    EXPECT_EQ(run("report " + dir.write("b.per", "neither\n") + " RPT140").code, 1);
+    for (const char* args : {"report", "report a.per", "report a.per RPT999", "report a.per RPT101 --current x",
+                             "reports extra", "load a.per --current 1"})
+        EXPECT_EQ(run(args).code, 2) << args;
+}

@@ -53,7 +53,7 @@ TEST(PANativeLines, EveryTypeWritesBackWhatItRead) {
 TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     Ref<PA> p = readRecord({"AD12z3456/8//1/2/3/4/0100", "BG10/11", "Bg3/P-9/rest"});
     EXPECT_EQ(p->iid, 100);
-    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
     EXPECT_EQ(p->type4, PA::getDeathTypeList().length() - 1);
     EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_CERTIFICATE), 4);
     EXPECT_EQ(p->peekIntValue(rec::person::slot::CENSUS_ENTRIES), 6);
@@ -67,11 +67,11 @@ TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     EXPECT_EQ(p->previdtypes->get(0), 3);
 
     Ref<PA> n = readRecord({"AG010000000///25/5"});
-    EXPECT_EQ(n->type5, 1) << "an empty name group reads as group 1";
+    EXPECT_EQ(n->type5, rec::code::namegroupmask::DEFAULT) << "an empty name group reads as group 1";
     EXPECT_EQ(writeRecord(*n)[0], "AG010000000/1//25/5");
 
     Ref<PA> code = readRecord({"AF[~00000///5"});
-    EXPECT_EQ(code->type4, 0) << "a code character below a letter reads as unset";
+    EXPECT_EQ(code->type4, rec::code::UNSET) << "a code character below a letter reads as unset";
     EXPECT_EQ(code->type5, PA::getParentageList().length() - 1) << "above z reads as the last entry";
 }
 

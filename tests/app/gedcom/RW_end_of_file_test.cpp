@@ -109,7 +109,7 @@ TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
               user(*owner, rec::globalevent::user::EVENT_NAME));
     EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_CATEGORY),
               user(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
-    EXPECT_EQ(s2->type5, 26);
+    EXPECT_EQ(s2->type5, rec::code::evidcategory::UNKNOWN);
     EXPECT_EQ(user(*b.byXref("S3"), 1), "Transcribed");
     EXPECT_EQ(user(*b.byXref("S4"), 1), std::string(100, 'n'));
     EXPECT_EQ(user(*b.byXref("S5"), 1), "Kept");

@@ -126,7 +126,7 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     EXPECT_EQ(p1, b.byXref("P2"));
     EXPECT_EQ(user(*p1, rec::globaladdress::user::GEDCOM_PLAC), "York, England");
     EXPECT_EQ(user(*p1, rec::globaladdress::user::DESCRIPTION), "Minster");
-    EXPECT_EQ(p1->type2, 1);
+    EXPECT_EQ(p1->type2, rec::code::addrcat::GENERAL_LOCALITY);
     EXPECT_EQ(lines(p1->notes.ref()),
               (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));

@@ -116,7 +116,7 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     Ref<PA> p = l.rec("I1");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->type, PC::PERSON);
-    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
     EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{"I1"});
     EXPECT_EQ(utf8(RW::getUser(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
@@ -149,7 +149,7 @@ TEST(RWIndividual, LongPointersAndBadLinesDoNotEndTheRecord) {
     Ref<PA> p = l.rec(x20);
     ASSERT_TRUE(p);
     EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{x20});
-    EXPECT_EQ(p->type2, 2);
+    EXPECT_EQ(p->type2, rec::code::sex::FEMALE);
     ASSERT_TRUE(l.rec(f25));
     EXPECT_EQ(texts(&*l.rec(f25)->previds), std::vector<std::string>{f25});
     EXPECT_TRUE(l.reported("X not a line"));
@@ -272,7 +272,7 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Ref<PA> priv = l.get(groups[0]);
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
-    EXPECT_EQ(group->type2, 2);
+    EXPECT_EQ(group->type2, rec::code::group::POSSIBLE_DUPLICATES);
     EXPECT_EQ(utf8(RW::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
     EXPECT_EQ(texts(&*group->notes),
@@ -287,8 +287,10 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
 
 TEST(RWIndividual, SexCodes) {
     struct Case { const char* lines; int sex; } cases[] = {
-        {"1 SEX M", 1}, {"1 SEX MALE", 1}, {"1 SEX Male", 1}, {"1 SEX F", 2}, {"1 SEX m", 0},
-        {"1 SEX U", 0}, {"1 SEX X", 0},  {"1 SEX F\n1 SEX", 2},
+        {"1 SEX M", rec::code::sex::MALE},    {"1 SEX MALE", rec::code::sex::MALE},
+        {"1 SEX Male", rec::code::sex::MALE}, {"1 SEX F", rec::code::sex::FEMALE},
+        {"1 SEX m", rec::code::UNSET},        {"1 SEX U", rec::code::UNSET},
+        {"1 SEX X", rec::code::UNSET},        {"1 SEX F\n1 SEX", rec::code::sex::FEMALE},
     };
     for (const auto& c : cases) {
         Load l;
@@ -414,7 +416,7 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         ASSERT_EQ(addrs.size(), 1u) << c.line;
         Ref<PA> priv = l.get(addrs[0]);
         Ref<PA> glob = l.get(priv->fwdiid);
-        EXPECT_EQ(glob->type2, 11);
+        EXPECT_EQ(glob->type2, rec::code::addrcat::OTHER);
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_CATEGORY), c.label);
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_TYPE), "12-34");
         EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
@@ -449,7 +451,7 @@ TEST(RWIndividual, AttributeOfThePersonWithSubLinesKeepsItsOwnLines) {
     EXPECT_EQ(notes[1], "FACT unprocessed attribute");
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "1 NAME A /B/"), 0);  // not the whole record
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "2 TYPE job"), 1);
-    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
 }
 
 TEST(RWIndividual, MilitaryServiceIsAnOccupation) {
@@ -559,20 +561,21 @@ TEST(RWIndividual, ChildLinkMakesCoupleAndParentage) {
     EXPECT_EQ(ids(couple->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid});
     EXPECT_EQ(f->fwdiid, couple->iid);
     EXPECT_EQ(ids(f->refby.ref()), std::vector<int>{p->iid});
-    EXPECT_EQ(f->type4, 7);
-    EXPECT_EQ(f->type5, 7);
+    EXPECT_EQ(f->type4, rec::code::parentage::FOSTER);
+    EXPECT_EQ(f->type5, rec::code::parentage::FOSTER);
     EXPECT_EQ(texts(&*f->notes), std::vector<std::string>{"INDI.FAMC.STAT: proven"});
     EXPECT_EQ(texts(&*p->notes), std::vector<std::string>{"hi"});
 }
 
 TEST(RWIndividual, PedigreeValues) {
+    namespace pc = rec::code::parentage;
     struct Case { const char* subs; int husb, wife; std::vector<std::string> notes; } cases[] = {
-        {"2 PEDI Birth", 1, 1, {}},
-        {"2 PEDI sealing", 0, 0, {}},
-        {"2 PEDI\n3 _HUSB ADOPTED\n3 _WIFE birth", 4, 1, {}},
-        {"2 PEDI step\n3 _WIFE Half Sister", 3, 3, {"INDI.FAMC.PEDI._WIFE: Half Sister"}},
-        {"2 PEDI birth\n2 ADOP", 4, 4, {}},
-        {"2 ADOP both\n2 PEDI GUARDIAN", 5, 5, {"INDI.FAMC.ADOP: both"}},
+        {"2 PEDI Birth", pc::NATURAL, pc::NATURAL, {}},
+        {"2 PEDI sealing", rec::code::UNSET, rec::code::UNSET, {}},
+        {"2 PEDI\n3 _HUSB ADOPTED\n3 _WIFE birth", pc::ADOPTED, pc::NATURAL, {}},
+        {"2 PEDI step\n3 _WIFE Half Sister", pc::STEP, pc::STEP, {"INDI.FAMC.PEDI._WIFE: Half Sister"}},
+        {"2 PEDI birth\n2 ADOP", pc::ADOPTED, pc::ADOPTED, {}},
+        {"2 ADOP both\n2 PEDI GUARDIAN", pc::GUARDIAN, pc::GUARDIAN, {"INDI.FAMC.ADOP: both"}},
     };
     for (const auto& c : cases) {
         Load l;
@@ -590,7 +593,7 @@ TEST(RWIndividual, ChildLinkFindsTheParentageOfTheCouple) {
     l.feed("0 @I1@ INDI\n1 FAMC @F1@\n0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI adopted\n");
     Ref<PA> p = l.rec("I1");
     EXPECT_EQ(l.count(PC::PARENTAGE), 1);
-    EXPECT_EQ(onlyParentage(l, *p)->type4, 4);
+    EXPECT_EQ(onlyParentage(l, *p)->type4, rec::code::parentage::ADOPTED);
 }
 
 TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
@@ -603,7 +606,7 @@ TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
         ASSERT_TRUE(f) << text;
         EXPECT_EQ(f->fwdiid, l.idOf("F1")) << text;
         EXPECT_EQ(ids(l.rec("F1")->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid}) << text;
-        EXPECT_EQ(f->type4, 3) << text;
+        EXPECT_EQ(f->type4, rec::code::parentage::STEP) << text;
     }
 }
 
@@ -694,7 +697,7 @@ TEST(RWIndividual, SpouseLinkToAPersonEndsTheRecord) {
     Load l;
     l.feed("0 @I2@ INDI\n0 @I1@ INDI\n1 FAMS @I2@\n1 SEX F\n");
     EXPECT_TRUE(l.reported("Wanted E Got D"));
-    EXPECT_EQ(l.rec("I1")->type2, 0);
+    EXPECT_EQ(l.rec("I1")->type2, rec::code::UNSET);
 }
 
 TEST(RWIndividual, CouplesInMarriageDateOrder) {
@@ -920,7 +923,7 @@ FileLoad loadFile(const std::string& name) {
                 ids(p->peekIds(rec::person::slot::SURNAMES)).size() >
             0)
             ++out.named;
-        if (p->type2 != 0) ++out.sexed;
+        if (p->type2 != rec::code::UNSET) ++out.sexed;
         if (!ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).empty()) ++out.withEvents;
     }
     out.report = l.report();

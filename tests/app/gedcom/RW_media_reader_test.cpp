@@ -130,11 +130,11 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     EXPECT_EQ(lines(b.byXref("M4")->notes.ref()),
               (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
     auto m5 = b.byXref("M5");
-    EXPECT_EQ(m5->type3, 14);
-    EXPECT_EQ(m5->type2, 2);
+    EXPECT_EQ(m5->type3, rec::code::evidmedium::PHOTOGRAPH);
+    EXPECT_EQ(m5->type2, rec::code::evidsource::DOCUMENTATION);
     EXPECT_EQ(lines(m5->notes.ref())[0], "_SCBK=N _SSHOW=Y _STIME=5 _STIME=7");
     auto m6 = b.byXref("M6");
-    EXPECT_EQ(m6->type3, 18);
+    EXPECT_EQ(m6->type3, rec::code::evidmedium::OTHER);
     EXPECT_EQ(user(*m6, rec::globalevidence::user::OTHER_MEDIUM), "Map");
     auto p6 = lines(b.rw.mvlist[1]);
     ASSERT_EQ(p6.size(), 5u);

@@ -55,17 +55,17 @@ TEST(RWSource, TextBlocksAssessmentTypeAndQuality) {
               (std::vector<std::string>{"first", "more", "", "CENS.DATE: 1881", "CENS.LINE: 12"}));
     EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::ASSESSMENT)),
               (std::vector<std::string>{"BIRT, DEAT", "1850", "Leeds", "Responsible Agency: Parish"}));
-    EXPECT_EQ(s1->type2, 3);
+    EXPECT_EQ(s1->type2, rec::code::evidsource::INTERVIEW);
     EXPECT_EQ(user(*s1, rec::globalevidence::user::OTHER_SOURCE), "");
     EXPECT_EQ(s1->gconfi, 3);
     EXPECT_EQ(user(*s1, rec::globalevidence::user::SPECIFICS), " x y");
     auto s2 = b.byXref("S2");
-    EXPECT_EQ(s2->type2, 7);
+    EXPECT_EQ(s2->type2, rec::code::evidsource::OTHER);
     EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_SOURCE), "Census");
     // A quality outside 0..3 is unset, never an index past the value list.
     EXPECT_EQ(s2->gconfi, 0);
     auto s3 = b.byXref("S3");
-    EXPECT_EQ(s3->type2, 2);
+    EXPECT_EQ(s3->type2, rec::code::evidsource::DOCUMENTATION);
     EXPECT_EQ(user(*s3, rec::globalevidence::user::OTHER_SOURCE), "manuscript");
 }
 
@@ -127,7 +127,7 @@ TEST(RWArchive, NameAddressAndContacts) {
     EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"", "555"}));
     EXPECT_EQ(a2->refby->get(0), r2->iid);
-    EXPECT_EQ(a2->type4, 2);
+    EXPECT_EQ(a2->type4, rec::code::exclusive::EXCLUSIVE);
     auto r3 = b.byXref("R3");
     auto a3 = b.pl().get(r3->fwdiid);
     EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),

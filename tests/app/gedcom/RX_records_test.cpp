@@ -179,7 +179,7 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     auto p = person(30, nullptr, "Beethoven");
     auto h = pl->get(3002);
     text(*h, 2, "van");
-    h->type3 = 2;
+    h->type3 = rec::code::nameuse::NO;
     // The prefix stays outside the parentheses, so that an import reads it as the prefix of a
     // surname not in use rather than as two surnames "(van" and "Beethoven".
     EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
@@ -189,8 +189,8 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     // A marriage surname goes after the slashes.
     auto m = add(PC::SURNAME, 3103);
     text(*m, 1, "Jones");
-    m->type2 = 5;
-    m->type5 = 1;
+    m->type2 = rec::code::surnametype::MARRIAGE;
+    m->type5 = rec::code::namegroupmask::DEFAULT;
     link(*q, 9, 3103);
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/ Jones");
 }
@@ -297,8 +297,8 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     auto p = person(1, "Louis", "Capet");
     auto nickname = [&](int id, const char* t) {
         auto g = forename(*p, id, t);
-        g->type2 = 2;
-        g->type4 = 1;
+        g->type2 = rec::code::forenametype::NICKNAME;
+        g->type4 = rec::code::knownas::YES;
     };
     nickname(103, "Le");
     nickname(104, "Grand");
@@ -323,11 +323,11 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
 // A name of the second name group alone is written in square brackets and read back into it.
 TEST_F(RXIndividual, SecondNameGroupInSquareBrackets) {
     auto p = person(1, "Herleva", nullptr);
-    forename(*p, 103, "Arlette")->type5 = 2;
+    forename(*p, 103, "Arlette")->type5 = rec::code::namegroupmask::GROUP_2;
     auto h = add(PC::SURNAME, 104);
     text(*h, 1, "Mistress");
-    h->type3 = 2;
-    h->type5 = 2;
+    h->type3 = rec::code::nameuse::NO;
+    h->type5 = rec::code::namegroupmask::GROUP_2;
     link(*p, 9, 104);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Herleva [Arlette] /([Mistress])/", "2 GIVN Herleva [Arlette]"}));
@@ -341,7 +341,7 @@ TEST_F(RXIndividual, SecondNameGroupInSquareBrackets) {
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     auto p = person(1, "Ann", "Lee");
     text(*p, 1, "Nan");
-    p->type2 = 2;
+    p->type2 = rec::code::sex::FEMALE;
     auto g = pl->get(101);
     note(*g, {"after her aunt"});
     auto v = add(PC::GLOBALEVIDENCE, 50);
@@ -503,7 +503,7 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     text(*edu, 1, "Grammar school");
     link(*p, 11, 4);
     auto res = add(PC::PRIVATEADDRESS, 5);
-    res->type3 = 1;
+    res->type3 = rec::code::addr1type::MAIN_RESIDENCE;
     text(*res, 1, "Mill Lane, Leeds");
     link(*p, 13, 5);
     auto bare = add(PC::PRIVATEADDRESS, 6);
@@ -539,8 +539,8 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     f2->editRefby().add(1);
     auto f3 = add(PC::PARENTAGE, 6);
     f3->fwdiid = 3;
-    f3->type4 = 1;
-    f3->type5 = 4;
+    f3->type4 = rec::code::parentage::NATURAL;
+    f3->type5 = rec::code::parentage::ADOPTED;
     f3->editRefby().add(1);
     link(*child, 16, 4);
     link(*child, 16, 5);
@@ -604,7 +604,7 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
         auto priv = add(PC::PRIVATEADDRESS, n.id);
         auto glob = add(PC::GLOBALADDRESS, n.id + 1);
         priv->fwdiid = glob->iid;
-        glob->type2 = 11;
+        glob->type2 = rec::code::addrcat::OTHER;
         text(*glob, 6, n.kind);
         text(*glob, 10, "495-50-5300");
         glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
@@ -704,9 +704,9 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     auto e1 = event(10, "DIV");
     auto e2 = event(20, "Divorce");
     auto e3 = event(30, "MARR");
-    e3->type2 = 4;
+    e3->type2 = rec::code::eventtype::MARRIAGE;
     auto e4 = event(40, "MARR");
-    e4->type2 = 16;
+    e4->type2 = rec::code::eventtype::OTHER;
     text(*e4, 2, "MARRIAGE");
     for (int id : {10, 20, 30, 40}) link(*cp, 7, id);
     person(2, "Tom", "Hall");
@@ -725,7 +725,7 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     EXPECT_EQ(fam(1), (Lines{"1 DIV ", "1 EVEN ", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR ", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
     // Once the marriage was written, further MARR events are EVEN.
-    cp->type2 = 1;
+    cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
     EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
               (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV ", "1 EVEN ", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));

@@ -19,7 +19,7 @@ TEST(PASortKeys, PersonKeyColumns) {
     auto p = f.person();
     f.surname(*p, "Smith");
     f.forename(*p, "John");
-    p->type2 = 1;
+    p->type2 = rec::code::sex::MALE;
     f.event(*p, 0, "1850-03-12");
     f.event(*p, 1, "", "", "lost at sea");  // death date only as the global event's narrative
     BZ key(512), work(512);

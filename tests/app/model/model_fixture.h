@@ -18,7 +18,8 @@ struct Family {
     Ref<PA> person() { return make(PC::PERSON); }
 
     /// A name record (G, H or I) with its text in user entry 1, linked into the person's slot.
-    Ref<PA> name(PA& p, char16_t type, const char* text, int groups = 1, int use = 1) {
+    Ref<PA> name(PA& p, char16_t type, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                 int use = rec::code::nameuse::YES) {
         auto r = make(type);
         setUser(*r, 1, text);
         r->type5 = static_cast<int8_t>(groups);
@@ -27,8 +28,14 @@ struct Family {
         p.getObjIds(type == PC::FORENAME ? 8 : type == PC::SURNAME ? 9 : 10)->add(r->iid);
         return r;
     }
-    Ref<PA> forename(PA& p, const char* text, int groups = 1, int use = 1) { return name(p, PC::FORENAME, text, groups, use); }
-    Ref<PA> surname(PA& p, const char* text, int groups = 1, int use = 1) { return name(p, PC::SURNAME, text, groups, use); }
+    Ref<PA> forename(PA& p, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                     int use = rec::code::nameuse::YES) {
+        return name(p, PC::FORENAME, text, groups, use);
+    }
+    Ref<PA> surname(PA& p, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                    int use = rec::code::nameuse::YES) {
+        return name(p, PC::SURNAME, text, groups, use);
+    }
 
     /// A couple of the two partners (0 for none), linked into each partner's couple slot.
     Ref<PA> couple(int male, int female) {
@@ -41,7 +48,8 @@ struct Family {
     }
 
     /// A parentage record making `child` a child of `c`, with the given parentage codes.
-    Ref<PA> child(PA& c, PA& child, int male = 1, int female = 1) {
+    Ref<PA> child(PA& c, PA& child, int male = rec::code::parentage::NATURAL,
+                  int female = rec::code::parentage::NATURAL) {
         auto f = make(PC::PARENTAGE);
         f->fwdiid = c.iid;
         f->type4 = static_cast<int8_t>(male);

@@ -1,0 +1,227 @@
+// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record
+// reads.
+#include "app/reports/generators/QC_person_reports.h"
+
+#include "app/model/PL_record_store.h"
+
+namespace stirpola {
+
+using vexomir::BE;
+using vexomir::CharArray;
+using vexomir::Ref;
+using vexomir::String;
+
+namespace {
+
+const char* const NAMES[] = {
+    "RPT101 Selected Person Summary Details",
+    "?PT102 Selected Person Full Details",
+    "RPT103 Selected Person Index Card (5x3)",
+    "RPT104 Selected Person Index Card (6x4)",
+    "RPT105 Selected Person Index Card (8x5)",
+    "?PT10? Selected Person Medical Details",
+    "RPT109 Selected Person Record Statistics",
+    "RPT110 Selected Person Ahnentafel List",
+    "RPT111 Selected Person Ancestor List",
+    "RPT112 Selected Person Male Line Ancestor List",
+    "RPT113 Selected Person Female Line Ancestor List",
+    "?PT114 Selected Person Ancestry Convergence Points",
+    "RPT121 Selected Person Descendants List",
+    "RPT122 Selected Person Male Lines Descendants List",
+    "RPT123 Selected Person Female Lines Descendants List",
+    "?PT124 Selected Person Descendancy Convergence Points",
+    "RPT125 Selected Person Couples List",
+    "?PT12x Selected Person Uncles/Aunts List",
+    "?PT12x Selected Person Nephews/Nieces List",
+    "RPT126 Selected Person Siblings List",
+    "RPT127 Selected Person First Cousins List",
+    "?PT12x Selected Person All Cousins List",
+    "?PT13x Selected Person 3-Generation Family List",
+    "?PT13x Selected Person 5-Generation Family List",
+    "?PT13x Selected Person 7-Generation Family List",
+    "RPT140 All Persons Summary List",
+    "?PT141 All Persons Detail List",
+    "RPT142 All Persons Male List",
+    "RPT143 All Persons Female List",
+    "RPT144 All Persons Other Gender Value List",
+    "?PT145 All Persons Evidence Confidence Score List",
+    "RPT147 All Persons Surname Summary List",
+    "?PT148 All Persons Prefixed Surname Summary List",
+    "?PT149 All Persons Hyphenated Surname Summary List",
+    "?PT150 All Persons Compound Surname Summary List",
+    "?PT151 All Persons Surname Soundex List",
+    "RPT152 All Persons Forename Summary List",
+    "RPT153 All Persons Title Summary List",
+    "RPT154 All Persons Nationality Summary List",
+    "RPT155 All Persons Religion Summary List",
+    "RPT156 All Persons Education Summary List",
+    "RPT157 All Persons Occupation Summary List",
+    "?PT158 All Persons Medical Summary List",
+    "RPT161 All Persons Surname Values Counts",
+    "RPT162 All Persons Forename Values Counts",
+    "RPT163 All Persons Title Values Counts",
+    "RPT164 All Persons Nationality Values Counts",
+    "RPT165 All Persons Religion Values Counts",
+    "RPT166 All Persons Education Values Counts",
+    "RPT167 All Persons Occupation Values Counts",
+    "RPT170 Persons with a Same Surname Value as Selected Person",
+    "RPT171 Persons with a Same Forename Value as Selected Person",
+    "RPT172 Persons with a Same Title Value as Selected Person",
+    "RPT173 Persons with a Same Nationality Value as Selected Person",
+    "RPT174 Persons with a Same Religion Value as Selected Person",
+    "RPT175 Persons with a Same Education Value as Selected Person",
+    "RPT176 Persons with a Same Occupation Value as Selected Person",
+    "RPT180 Persons with no other Person connection",
+    "RPT181 Persons with no Parentage",
+    "RPT182 Persons with no Couple Records",
+    "RPT183 Persons with Couple Records but no Children",
+    "RPT18? Persons with Unset List Values",
+    "RPT184 Persons with No Surname",
+    "RPT185 Persons with No Forenames",
+    "RPT186 Persons with No Titles",
+    "RPT187 Persons with No Nationality",
+    "RPT188 Persons with No Religion",
+    "RPT189 Persons with No Education",
+    "RPT190 Persons with missing Education Address",
+    "RPT191 Persons with No Occupation",
+    "RPT192 Persons with missing Occupation Address",
+    "RPT193 Persons with No Medical Record",
+    "RPT194 Persons with No Addresses",
+    "RPT195 Persons with No Events",
+    "?PT195 Persons with No Birth Event",
+    "?PT195 Persons with No Death Event",
+    "?PT195 Persons with No Burial Event",
+    "?PT196 Persons with No Evidence",
+    "RPT197 Persons with No Group Records",
+    "RPT198 Persons with No Note Records",
+    "RPT199 Persons with No Task Records",
+};
+
+}  // namespace
+
+QC::QC(Ref<vexomir::BH> lines) : ReportFrame(std::move(lines)) {}
+
+const BE& QC::catalogue() {
+    static const BE& r = []() -> const BE& {
+        static BE list(50, 50);
+        for (const char* name : NAMES) radd(list, name);
+        return list;
+    }();
+    return r;
+}
+
+const BE& QC::getReportList() const {
+    return catalogue();
+}
+
+void QC::produce(int number, int index, PA* current) {
+    switch (number) {
+        case 101:
+        case 102:
+        case 103:
+        case 104:
+        case 105:
+        case 109:
+            if (!checkPerson(current)) return;
+            if (number == 109) {
+                recordStatistics(index, *current);
+            } else if (number == 101 || number == 102) {
+                doReportHeader(index);
+                if (number == 101)
+                    person2(*current);
+                else
+                    person3(*current);
+                doReportFooter1();
+            } else {
+                indexCard(*current);
+                addEmpty();
+                doReportFooter2();
+            }
+            return;
+        case 110:
+        case 111:
+        case 112:
+        case 113:
+        case 121:
+        case 122:
+        case 123:
+            if (checkPerson(current)) walkReport(number, index, *current);
+            return;
+        case 125:
+            if (checkPerson(current)) couplesList(index, *current);
+            return;
+        case 126:
+            if (checkPerson(current)) siblingsList(index, *current);
+            return;
+        case 127:
+            if (checkPerson(current)) cousinsList(index, *current);
+            return;
+        default:
+            break;
+    }
+    if ((number >= 140 && number <= 145) || number == 147 || (number >= 152 && number <= 157)) {
+        wholeFileList(number, index);
+    } else if (number >= 161 && number <= 167) {
+        valueCounts(number, index);
+    } else if (number >= 170 && number <= 176) {
+        sameValueList(number, index, current);
+    } else if ((number >= 180 && number <= 195) || (number >= 197 && number <= 199)) {
+        integrityList(number, index);
+    }
+}
+
+bool QC::checkPerson(PA* current) {
+    return checkSelected(current, PERSON, "No individual currently selected",
+                         "Selected record is not of PERSON type");
+}
+
+void QC::reportSelectedPerson(PA& p) {
+    bz.reset();
+    bz.a("Selected Person:  ");
+    PA::getSurname2(*persons, &p, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &p, bz);
+    bz.b2();
+    plainId(bz, p.iid);
+    addLine(bz);
+}
+
+void QC::lineStart(const PA& r, bool label, const char* labelText) {
+    bz.reset();
+    padId(bz, r.iid);
+    bz.b();
+    if (label) bz.a(labelText);
+}
+
+void QC::textOr(vexomir::BZ& b, const CharArray& value, const char* fallback) {
+    if (value.length() > 0) {
+        b.a(value);
+    } else {
+        b.a(fallback);
+    }
+}
+
+void QC::countFooter(const char* label, int count) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).a(count);
+    addLine(bz);
+    doReportFooter1();
+}
+
+PA* QC::rec(int id) const {
+    return id > 0 ? persons->get(id).get() : nullptr;
+}
+
+CharArray QC::userField(const PA& r, int k) {
+    if (!r.user || k >= r.user->size()) return PA::zerochar();
+    CharArray c = r.user->get(k);
+    return c.isNull() ? PA::zerochar() : c;
+}
+
+int QC::firstReferrer(const PA& r) {
+    const vexomir::BB* l = refbyOf(r);
+    return l && l->size() > 0 ? l->get(0) : 0;
+}
+
+}  // namespace stirpola

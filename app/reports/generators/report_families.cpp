@@ -1,0 +1,26 @@
+// app/reports/generators/report_families.cpp - the generators of every report family on one shared line list.
+#include "app/reports/generators/report_families.h"
+
+#include "app/model/PL_record_store.h"
+#include "app/reports/generators/QC_person_reports.h"
+
+namespace stirpola {
+
+ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) {
+    generators_.push_back(std::make_unique<QC>(lines_));
+}
+
+void ReportFamilies::setFile(vexomir::Ref<PL> store) {
+    for (auto& g : generators_) g->setFile(store);
+}
+
+ReportFamilies::Found ReportFamilies::find(const vexomir::String& code) const {
+    for (auto& g : generators_) {
+        const vexomir::BE& names = g->getReportList();
+        for (int i = 0; i < names.size(); i++)
+            if (names.get(i).startsWith(code)) return {g.get(), i};
+    }
+    return {};
+}
+
+}  // namespace stirpola

@@ -1,0 +1,139 @@
+// app/reports/generators/report_frame.cpp - the run frame, header and footers shared by every report family.
+#include "app/reports/generators/report_frame.h"
+
+#include <string>
+
+#include "app/model/PL_record_store.h"
+#include "app/services/file_window_services.h"
+
+namespace stirpola {
+
+using vexomir::BH;
+using vexomir::BZ;
+using vexomir::CharArray;
+using vexomir::make;
+using vexomir::Ref;
+using vexomir::String;
+
+namespace {
+/// The store of a generator without a file: empty, with the smallest bucket table.
+Ref<PL> emptyStore() {
+    return make<PL>(3);
+}
+}  // namespace
+
+ReportFrame::ReportFrame(Ref<BH> lines)
+    : persons(emptyStore()), v(lines ? std::move(lines) : make<BH>()), rname(""), zerochar(CharArray(0)) {}
+
+void ReportFrame::setFile(Ref<PL> store) {
+    persons = store ? std::move(store) : emptyStore();
+}
+
+Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*/) {
+    sortable = false;
+    sorta = -1;
+    clearRunTables();
+    v->reset();
+    const vexomir::BE& names = getReportList();
+    if (index < 0 || index >= names.size()) return v;
+    int number = reportNumber(names.get(index));
+    try {
+        produce(number, index, current);
+    } catch (const vexomir::IndexError& e) {
+        // Line buffers never grow: a text too long for one ends the run, saying where.
+        throw vexomir::IndexError(e.index(), "report line " + std::to_string(v->size() + 1) +
+                                                 " does not fit its line buffer (index " + e.getMessage() +
+                                                 ")");
+    }
+    return v;
+}
+
+void ReportFrame::clearPreviousReport() {
+    v->reset();
+    rname = String("");
+}
+
+String ReportFrame::getPreviousReportName() const {
+    return rname.length() <= 6 ? rname : rname.substring(0, 6);
+}
+
+int ReportFrame::reportNumber(const String& name) {
+    String digits = name.length() >= 6  ? name.substring(3, 6)
+                    : name.length() > 3 ? name.substring(3)
+                                        : String("");
+    bool ok = digits.length() == 3;
+    int n = 0;
+    for (int i = 0; ok && i < 3; i++) {
+        char16_t c = digits.charAt(i);
+        ok = c >= u'0' && c <= u'9';
+        n = n * 10 + (c - u'0');
+    }
+    if (!ok) throw vexomir::NumberFormatError("For input string: \"" + digits.toUtf8() + "\"");
+    return n;
+}
+
+void ReportFrame::radd(vexomir::BE& catalogue, const char* name) {
+    if (name[0] != '?') catalogue.add(String(name));
+}
+
+int ReportFrame::idlen() {
+    return FileSettings::idlen();
+}
+
+String ReportFrame::productVersion() {
+    return String(PC::PRODUCTVERSION);
+}
+
+void ReportFrame::shortFileName(BZ& b) const {
+    b.reset();
+    CharArray name = persons->getFileName().toCharArray();
+    int n = name.length();
+    if (n > 75) {
+        b.a(name, 0, 30).a("...").a(name, n - 40, 40);
+    } else {
+        b.a(name);
+    }
+}
+
+void ReportFrame::doReportHeader(int index) {
+    fbz.reset();
+    fbz.a(getReportList().get(index)).a(u' ', 9).a(" Date Produced:  ").a(persons->getDateTime());
+    addLine(fbz);
+    BZ name(1024);
+    shortFileName(name);
+    fbz.reset();
+    fbz.a("File name: ").a(name);
+    addLine(fbz);
+    addEmpty();
+}
+
+void ReportFrame::doReportFooter1() {
+    if (v->size() > 0 && v->getLength(v->size() - 1) > 0) addEmpty();
+    fbz.reset();
+    fbz.a("End of Report - Number of Lines ")
+        .a(v->size())
+        .a("   Produced by  Stirpola Suite ")
+        .a(productVersion());
+    addLine(fbz);
+}
+
+void ReportFrame::doReportFooter2() {
+    fbz.reset();
+    fbz.a("Produced ").a(persons->getDateTime()).a("  by  Stirpola Suite ").a(productVersion());
+    addLine(fbz);
+    BZ name(1024);
+    shortFileName(name);
+    fbz.reset();
+    fbz.a("Data from File:  ").a(name);
+    addLine(fbz);
+}
+
+bool ReportFrame::checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText) {
+    if (current && current->type == type) return true;
+    addEmpty();
+    v->add(String("Cannot process request - "));
+    v->add(String(current ? wrongTypeText : noneText));
+    return false;
+}
+
+}  // namespace stirpola

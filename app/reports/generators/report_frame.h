@@ -1,0 +1,95 @@
+// app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report
+// family shares.
+#pragma once
+
+#include "app/reports/generators/report_generator.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
+
+namespace stirpola {
+
+/// The part of ReportGenerator that is the same in every family: the store binding, the shared
+/// line list, the sort state, the strict parse of a catalogue name's report number and the
+/// frame of a run, plus the header and footer lines that every ordinary report carries.
+/// A family derives from it and supplies its catalogue (getReportList) and its bodies
+/// (produce); when it keeps per-run tables it empties them in clearRunTables.
+///
+/// Ownership: keeps the store (Ref) and the shared line list (Ref); both are never null once
+/// constructed. Threads: as ReportGenerator.
+class ReportFrame : public ReportGenerator {
+public:
+    /// Keeps `lines` (null makes a list of its own); the store is an empty one until setFile.
+    explicit ReportFrame(vexomir::Ref<vexomir::BH> lines);
+
+    void setFile(vexomir::Ref<PL> store) override;
+    /// The frame of every run: resets the sort state, the family's run tables and the shared
+    /// list; an index outside the catalogue returns the empty list; otherwise the report number
+    /// of the name at the index (reportNumber) goes to produce, and the list is returned. A line
+    /// too long for its buffer ends the run with IndexError naming the line.
+    vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
+    bool isSortable() const override { return sortable; }
+    int getSortStartCol() const override { return sorta; }
+    vexomir::Ref<vexomir::BH> getPreviousReport() const override { return v; }
+    int getPreviousReportLength() const override { return v->size(); }
+    void clearPreviousReport() override;
+    vexomir::String getPreviousReportName() const override;
+
+    /// The report number of a catalogue name: its characters 3 to 5 (after "RPT") read as a
+    /// decimal number. Anything but three digits there (such as "RPT18?", or a name shorter
+    /// than six characters) fails with NumberFormatError naming the characters.
+    static int reportNumber(const vexomir::String& name);
+    /// Adds a catalogue name to a catalogue unless it begins with "?" (a planned report).
+    static void radd(vexomir::BE& catalogue, const char* name);
+    /// The record id width of report lines (the frame's idlen).
+    static int idlen();
+    /// The product version text of the footers.
+    static vexomir::String productVersion();
+
+protected:
+    /// Writes the report with that number into `v`. A number without a body writes nothing.
+    virtual void produce(int number, int index, PA* current) = 0;
+    /// Empties the family's per-run tables (called at the start of every run).
+    virtual void clearRunTables() {}
+
+    /// The three header lines: the catalogue name at `index` + nine blanks + " Date Produced:  "
+    /// + the store's date and time; "File name: " + the shortened file name; an empty line.
+    void doReportHeader(int index);
+    /// An empty line unless the list is empty or already ends with one, then "End of Report -
+    /// Number of Lines " + the line count + "   Produced by  Stirpola Suite " + the version.
+    void doReportFooter1();
+    /// The card footer: "Produced " + date and time + "  by  Stirpola Suite " + version, then
+    /// "Data from File:  " + the shortened file name.
+    void doReportFooter2();
+    /// The store's file name in `b` (emptied first), shortened to its first 30 characters +
+    /// "..." + its last 40 when it is longer than 75.
+    void shortFileName(vexomir::BZ& b) const;
+    /// The selected-record check of the reports about one record: nothing and true when
+    /// `current` is a record of type `type`; otherwise the three lines "", "Cannot process
+    /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
+    bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
+    /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text).
+    void addLine(const vexomir::BZ& b) {
+        makeRoom();
+        v->addNoCopy(b.getChars());
+    }
+    /// Adds the shared empty line.
+    void addEmpty() {
+        makeRoom();
+        v->addNoCopy(zerochar);
+    }
+    /// Doubles the shared list's room when it is full: the list itself grows by a fixed step,
+    /// which would make a report of a whole large file copy its lines over and over.
+    void makeRoom() {
+        if (v->size() >= v->capacity()) v->setMinimumSpace(v->capacity() * 2);
+    }
+
+    vexomir::Ref<PL> persons;
+    vexomir::Ref<vexomir::BH> v;
+    vexomir::String rname;
+    bool sortable = false;
+    int sorta = -1;
+    vexomir::CharArray zerochar;
+    /// Line buffer of the frame's own lines (header, footers).
+    vexomir::BZ fbz{1024};
+};
+
+}  // namespace stirpola
