@@ -1,4 +1,4 @@
-// bench/model_bench.cpp - record store: building and closing a large file of named persons, lookups by id and sort keys.
+// bench/model_bench.cpp - record store: building and closing a large file of persons, id lookups, sort keys.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
