@@ -93,6 +93,7 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
     ah_->setFonts(st_.themefont);
     getRootPane()->setIH(ah_);
 
+    buildMenus();
     buildLayout();
     getRootPane()->trees();
     placeWindow();
