@@ -7,7 +7,6 @@
 
 #include "app/frame/PM_message_dialog.h"
 #include "app/frame/QR_title_panel.h"
-#include "app/frame/file_selector.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
 #include "app/services/QP_text_catalogue.h"
@@ -25,6 +24,7 @@
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
+#include "toolkit/text/EA_combo_box.h"
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
@@ -115,7 +115,10 @@ public:
     vexomir::MenuEntry* findMenuEntry(const std::vector<std::string>& path) const;
 
     // ---- parts of the window ----
-    FileSelector* fileSelector() const { return eafile_.get(); }
+    vexomir::EA* fileSelector() const { return eafile_.get(); }
+    /// The selector's entries: 0 is "(None Selected)", then one per open file.
+    int selectorCount() const { return eafile_->dataSize(); }
+    vexomir::String selectorItem(int i) const;
     QR* titlePanel() const { return qr_.get(); }
     vexomir::CM* progressLine() const { return progress_.get(); }
     vexomir::LC* cards() const { return lc_.get(); }
@@ -200,7 +203,7 @@ private:
     std::vector<vexomir::Ref<vexomir::Window>> frames_;
     vexomir::Ref<vexomir::CA> ca1_, ca2_;
     vexomir::Ref<vexomir::LC> lc_;
-    vexomir::Ref<FileSelector> eafile_;
+    vexomir::Ref<vexomir::EA> eafile_;
     vexomir::Ref<QR> qr_;
     vexomir::Ref<vexomir::CM> progress_;
     std::mutex progressLock_;

@@ -213,8 +213,8 @@ std::vector<RZ::ListItem> RZ::fileSelectList() const {
 std::vector<RZ::ListItem> RZ::fileList(char16_t letter) const {
     std::vector<ListItem> out;
     // One item per open file window; none is open until data files can be loaded.
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        out.push_back({String("File " + eafile_->getItemAt(i).toUtf8()),
+    for (int i = 1; i < selectorCount(); i++)
+        out.push_back({String("File " + selectorItem(i).toUtf8()),
                        String(std::u16string(1, letter) + u"=" + String::valueOf(i - 1).str())});
     return out;
 }
@@ -263,8 +263,8 @@ void RZ::chooseWindowItem(const String& command) {
 }
 
 void RZ::chooseFileSelectItem(const String& command, int position) {
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        if (eafile_->getItemAt(i) == command) {
+    for (int i = 1; i < selectorCount(); i++)
+        if (selectorItem(i) == command) {
             eafile_->setSelectedIndex(i);
             lc_->show2(command);
             getRootPane()->getContentPane()->repaintDirect();
@@ -280,9 +280,9 @@ void RZ::renameFile(const String& from, const String& to) {
             break;
         }
     bool open = false;
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        if (eafile_->getItemAt(i) == from) {
-            eafile_->setItemAt(i, to);
+    for (int i = 1; i < selectorCount(); i++)
+        if (selectorItem(i) == from) {
+            eafile_->setItem(from, to);
             open = true;
         }
     eafile_->setSelectedIndex(eafile_->getSelectedIndex());
@@ -392,6 +392,7 @@ void RZ::fillList(DC& menu, const std::vector<ListItem>& items, std::vector<Ref<
 }
 
 void RZ::menuSignalled(Object* source, const String& command) {
+    if (eafile_) eafile_->unpop();
     // A refill of the generated lists, or a fixed entry: found by the identity of the source.
     for (const auto& [entry, b] : bound_) {
         if (entry.get() != source) continue;
