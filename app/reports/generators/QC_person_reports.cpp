@@ -98,7 +98,18 @@ const char* const NAMES[] = {
 
 }  // namespace
 
-QC::QC(Ref<vexomir::BH> lines) : ReportFrame(std::move(lines)) {}
+namespace {
+ReportTexts::Knobs personKnobs() {
+    ReportTexts::Knobs k;
+    k.headerGap = 9;
+    k.unknownNumberLine = false;
+    k.footerCountsItself = false;
+    k.missingBirth = "(not recorded)";
+    return k;
+}
+}  // namespace
+
+QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), personKnobs()) {}
 
 const BE& QC::catalogue() {
     static const BE& r = [] () -> const BE& {
@@ -166,40 +177,6 @@ void QC::produce(int number, int index, PA* current) {
 
 bool QC::checkPerson(PA* current) {
     return checkSelected(current, PERSON, "No individual currently selected", "Selected record is not of PERSON type");
-}
-
-void QC::reportSelectedPerson(PA& p) {
-    bz.reset();
-    bz.a("Selected Person:  ");
-    PA::getSurname2(*persons, &p, bz);
-    bz.a(", ");
-    PA::getForenames2(*persons, &p, bz);
-    bz.b2();
-    plainId(bz, p.iid);
-    addLine(bz);
-}
-
-PA* QC::rec(int id) const { return id > 0 ? persons->get(id).get() : nullptr; }
-
-CharArray QC::userField(const PA& r, int k) {
-    if (!r.user || k >= r.user->size()) return PA::zerochar();
-    CharArray c = r.user->get(k);
-    return c.isNull() ? PA::zerochar() : c;
-}
-
-const RB& QC::startDate(const PA& r) {
-    static const RB none;
-    return r.sdp ? *r.sdp : none;
-}
-
-const RB& QC::endDate(const PA& r) {
-    static const RB none;
-    return r.edp ? *r.edp : none;
-}
-
-int QC::firstReferrer(const PA& r) {
-    const vexomir::BB* l = refbyOf(r);
-    return l && l->size() > 0 ? l->get(0) : 0;
 }
 
 }  // namespace stirpola

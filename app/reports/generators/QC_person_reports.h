@@ -5,7 +5,7 @@
 
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
-#include "app/reports/generators/report_frame.h"
+#include "app/reports/generators/report_texts.h"
 #include "app/tables/QW_id_count_table.h"
 #include "toolkit/util/BO_tokenizer.h"
 
@@ -14,10 +14,11 @@ namespace stirpola {
 /// The Persons report family: the selected person's summary, index cards, record statistics,
 /// Ahnentafel, ancestor and descendant lists, couples, siblings and first cousins; the
 /// all-persons lists, value summaries, value counts and same-value lists; the integrity lists.
-/// Every report is a list of text lines written into the shared line list (ReportFrame).
+/// Every report is a list of text lines written into the shared line list (ReportFrame); the
+/// text, date and name helpers are the shared ones of ReportTexts.
 ///
 /// The bodies are spread over several files by kind: catalogue and dispatch
-/// (QC_person_reports.cpp), text helpers (QC_text_helpers.cpp), person sections and the index
+/// (QC_person_reports.cpp), person sections and the index
 /// card (QC_person_sections.cpp), record-type lines (QC_record_sections.cpp), pedigree walks
 /// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), all-persons lists
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
@@ -27,7 +28,7 @@ namespace stirpola {
 /// time without recursion; Ahnentafel numbers are exact decimal texts of any length, and a
 /// person met again on its own line of descent is listed but not followed again, so looping
 /// parentage ends. Not for two threads at once (the buffers and tables are the generator's).
-class QC : public ReportFrame {
+class QC : public ReportTexts {
 public:
     explicit QC(vexomir::Ref<vexomir::BH> lines);
 
@@ -35,29 +36,7 @@ public:
     const vexomir::BE& getReportList() const override;
     static const vexomir::BE& catalogue();
 
-    // ---- text helpers ----
-    /// "Jan".."Dec" for one or two digits 1-12, else the empty text.
-    static vexomir::CharArray getMonth(const vexomir::CharArray& m);
-    /// Day, month abbreviation and year ("04 Jul 1850", "?? ??? 1850"), else narrative 1, else
-    /// empty; a new array built in `buf`.
-    vexomir::CharArray getDate(const RB& d, vexomir::BZ& buf);
-    /// "(birth year-death year)" with "????" for each year without a usable date.
-    vexomir::CharArray getYears(const PA& p, vexomir::BZ& buf);
-    /// Date and place of a private or global event, or empty.
-    vexomir::CharArray getEventDateAndAddr(int id, vexomir::BZ& buf);
-    /// Adds bz + the event's date, "[private,global]" ids and place as a line.
-    void getEventDetail(int id);
-    /// The records of one type grouped by confidence code, each group after an empty line when
-    /// `gaps`.
-    void getConf(char16_t type, bool gaps);
-    /// Decimal digits of n: 1 for anything below 10, ... 9 for 100,000,000 and more.
-    static int getNumberOfDigits(int n);
-    static vexomir::CharArray upperNewCopy(const vexomir::CharArray& c);
-    static vexomir::CharArray upperSameCopy(vexomir::CharArray c);
-
     // ---- person sections ----
-    /// Appends surname + ", " + forenames + the birth text to b; nothing for a null person.
-    void addPersonBasicDetails(PA* p, vexomir::BZ& b);
     /// The one-line summary of a person, with its sex text when `sex`.
     void person1(PA& p, bool sex);
     void indexCard(PA& p);
@@ -88,9 +67,6 @@ public:
     void noEvid1(char16_t type, const char* label);
     /// The count of the type's records, six digits, two blanks and the label; adds to totk.
     void pitk(char16_t type, const char* label);
-    /// False, with a line, when id n names no record or that record does not refer back to r.
-    bool checkRef(PA& r, int n);
-    int totalCounted() const { return totk; }
 
     // ---- pedigree walks (ids; 0 or no person lists nothing and returns 0) ----
     /// Generation tables of the ancestors in walk mode 0 (both partners), 1 (partner 1) or 2
@@ -118,27 +94,7 @@ protected:
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
-    // ---- reads of record fields, kept in one place ----
-    static vexomir::CharArray userField(const PA& r, int k);
-    static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
-    static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
-    static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
-    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
-    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
-    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
-    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
-    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
-    static const RB& startDate(const PA& r);
-    static const RB& endDate(const PA& r);
-    /// First entry of the record's refby list, or 0.
-    static int firstReferrer(const PA& r);
-
-    PA* rec(int id) const;
-    void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
-    static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
-    void reportSelectedPerson(PA& p);
     bool checkPerson(PA* current);
-    void appendYear(vexomir::BZ& buf, int eventId);
     void appendPartnerName(vexomir::BZ& b, PA* partner, int id);
     void datedValueLines(PA& p, int slot, const char* prefix, bool secondText);
     void valueRecordLine(PA& r, bool label, const char* labelText);
@@ -159,11 +115,6 @@ private:
     int ancestorListing(int id, int mode);
     void buildAncestorTable(int id, int mode, bool numbers);
 
-    vexomir::BZ bz{1024};
-    vexomir::BZ bz2{1024};
-    vexomir::BZ wbz{1024};
-    vexomir::BO bo;
-    int totk = 0;
     /// Generation g-1: the ids of generation g in walk order (0 an unrecorded partner).
     std::vector<std::vector<int>> anctab;
     /// The Ahnentafel numbers of the same entries, as decimal texts.

@@ -8,17 +8,6 @@ using vexomir::BB;
 using vexomir::BZ;
 using vexomir::CharArray;
 
-void QC::addPersonBasicDetails(PA* p, BZ& b) {
-    if (!p) return;
-    PA::getSurname2(*persons, p, b);
-    b.a(", ");
-    PA::getForenames2(*persons, p, b);
-    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
-    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
-    b.a("  b. ");
-    if (text.length() > 0) b.a(text); else b.a("(not recorded)");
-}
-
 void QC::person1(PA& p, bool sex) {
     bz.reset();
     padId(bz, p.iid);

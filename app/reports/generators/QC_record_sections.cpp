@@ -191,21 +191,4 @@ void QC::pitk(char16_t type, const char* label) {
     totk += n;
 }
 
-bool QC::checkRef(PA& r, int n) {
-    PA* target = rec(n);
-    bz.reset();
-    bz.a(r.iid, idlen());
-    if (!target) {
-        bz.a(" refers forward to null ").a(n, idlen());
-        addLine(bz);
-        return false;
-    }
-    const BB* back = refbyOf(*target);
-    if (back && back->index(r.iid) >= 0) return true;
-    bz.a(" missing referback in ").a(target->iid, idlen());
-    bz.b().a(PA::getRecordTypeName(target->type));
-    addLine(bz);
-    return false;
-}
-
 }  // namespace stirpola

@@ -3,11 +3,21 @@
 
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
+#include "app/reports/generators/QG_evidence_reports.h"
+#include "app/reports/generators/QH_archive_reports.h"
+#include "app/reports/generators/QI_group_reports.h"
+#include "app/reports/generators/QJ_notes_reports.h"
+#include "app/reports/generators/QK_task_reports.h"
 
 namespace stirpola {
 
 ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) {
     generators_.push_back(std::make_unique<QC>(lines_));
+    generators_.push_back(std::make_unique<QG>(lines_));
+    generators_.push_back(std::make_unique<QH>(lines_));
+    generators_.push_back(std::make_unique<QI>(lines_));
+    generators_.push_back(std::make_unique<QJ>(lines_));
+    generators_.push_back(std::make_unique<QK>(lines_));
 }
 
 void ReportFamilies::setFile(vexomir::Ref<PL> store) {

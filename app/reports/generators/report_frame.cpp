@@ -75,22 +75,22 @@ void ReportFrame::shortFileName(BZ& b) const {
     }
 }
 
-void ReportFrame::doReportHeader(int index) {
+void ReportFrame::doReportHeader(int index, bool gap) {
     fbz.reset();
-    fbz.a(getReportList().get(index)).a(u' ', 9).a(" Date Produced:  ").a(persons->getDateTime());
+    fbz.a(getReportList().get(index)).a(u' ', headerGap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
     BZ name(1024);
     shortFileName(name);
     fbz.reset();
     fbz.a("File name: ").a(name);
     addLine(fbz);
-    addEmpty();
+    if (gap) addEmpty();
 }
 
 void ReportFrame::doReportFooter1() {
     if (v->size() > 0 && v->getLength(v->size() - 1) > 0) addEmpty();
     fbz.reset();
-    fbz.a("End of Report - Number of Lines ").a(v->size()).a("   Produced by  Stirpola Suite ").a(productVersion());
+    fbz.a("End of Report - Number of Lines ").a(v->size() + footerExtra).a("   Produced by  Stirpola Suite ").a(productVersion());
     addLine(fbz);
 }
 

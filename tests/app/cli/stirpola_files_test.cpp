@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/reports/generators/report_families.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -107,7 +108,11 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
     Result names = run("reports");
     EXPECT_EQ(names.code, 0);
     EXPECT_EQ(names.out.substr(0, 39), "RPT101 Selected Person Summary Details\n");
-    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 60);
+    // One line per offered name of every family.
+    stirpola::ReportFamilies families;
+    long offered = 0;
+    for (const auto& g : families.generators()) offered += g->getReportList().size();
+    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), offered);
 
     TempFolder dir;
     std::string f = dir.write("a.per", FILE_TEXT);

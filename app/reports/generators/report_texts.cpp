@@ -1,0 +1,516 @@
+// app/reports/generators/report_texts.cpp - the text, date, name and whole-file list helpers shared by the report families.
+#include "app/reports/generators/report_texts.h"
+
+#include <algorithm>
+
+#include "app/model/PL_record_store.h"
+#include "platform/lang/lang_rules.h"
+
+namespace stirpola {
+
+using vexomir::BB;
+using vexomir::BH;
+using vexomir::Ref;
+using vexomir::BZ;
+using vexomir::CharArray;
+using vexomir::String;
+
+namespace {
+
+const CharArray& month(int m) {
+    static const CharArray months[12] = {
+        String("Jan").toCharArray(), String("Feb").toCharArray(), String("Mar").toCharArray(),
+        String("Apr").toCharArray(), String("May").toCharArray(), String("Jun").toCharArray(),
+        String("Jul").toCharArray(), String("Aug").toCharArray(), String("Sep").toCharArray(),
+        String("Oct").toCharArray(), String("Nov").toCharArray(), String("Dec").toCharArray()};
+    return months[m - 1];
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+CharArray ReportTexts::getMonth(const CharArray& m) {
+    int n = m.length();
+    // More than nine digits is no month (and no int); a one-digit month reads as "0" + digit.
+    if (n == 0 || n > 9) return PA::zerochar();
+    int v = 0;
+    for (int i = 0; i < n; i++) {
+        if (!isDigit(m[i])) return PA::zerochar();
+        v = v * 10 + (m[i] - u'0');
+    }
+    return v >= 1 && v <= 12 ? month(v) : PA::zerochar();
+}
+
+CharArray ReportTexts::getDate(const RB& d, BZ& buf) {
+    buf.reset();
+    if (d.date1.length() > 0) {
+        bo.setDelimiter(u'-');
+        bo.setString(d.date1);
+        CharArray year = d.date1[0] == u'-' ? PA::zerochar() : bo.nextChars();
+        CharArray mon = getMonth(bo.nextChars());
+        CharArray day = bo.nextChars();
+        if (day.length() > 0) buf.a(day); else buf.a("??");
+        buf.b();
+        if (mon.length() > 0) buf.a(mon); else buf.a("???");
+        buf.b();
+        if (year.length() > 0) buf.a(year); else buf.a("????");
+    } else if (d.narrative1.length() > 0) {
+        buf.a(d.narrative1);
+    }
+    return buf.getChars();
+}
+
+void ReportTexts::appendYear(BZ& buf, int eventId) {
+    PA* e = rec(eventId);
+    if (!e) {
+        buf.a("????");
+        return;
+    }
+    const RB* d = &startDate(*e);
+    if (d->date1.length() == 0)
+        if (PA* g = rec(e->fwdiid)) d = &startDate(*g);
+    const CharArray& t = d->date1;
+    int end = 0;
+    while (end < t.length() && t[end] != u'-') end++;
+    if (end == 0) buf.a("????"); else buf.a(t, 0, end);
+}
+
+CharArray ReportTexts::getYears(const PA& p, BZ& buf) {
+    buf.reset();
+    buf.a(u'(');
+    appendYear(buf, intSlot(p, rec::person::slot::BIRTH_EVENT));
+    buf.dash();
+    appendYear(buf, intSlot(p, rec::person::slot::DEATH_EVENT));
+    buf.a(u')');
+    return buf.getChars();
+}
+
+CharArray ReportTexts::getEventDateAndAddr(int id, BZ& buf) {
+    PA* e = rec(id);
+    if (!e || (e->type != PRIVATEEVENT && e->type != GLOBALEVENT)) return PA::zerochar();
+    getDate(startDate(*e), buf);
+    if (e->type == PRIVATEEVENT) {
+        e = rec(e->fwdiid, GLOBALEVENT);
+        if (!e) return PA::zerochar();
+    }
+    if (buf.length() == 0) getDate(startDate(*e), buf);
+    if (buf.length() == 0) buf.a("?? ??? ????");
+    PA* s = rec(e->fwdiid);
+    if (s && s->type == GLOBALADDRESS) {
+        buf.b2();
+        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
+        if (place.length() > 0) {
+            buf.a(place);
+        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
+            buf.a(lines->get(lines->size() - 1));
+        }
+    }
+    return buf.getChars();
+}
+
+void ReportTexts::getEventDetail(int id) {
+    PA* e = rec(id);
+    if (!e || (e->type != PRIVATEEVENT && e->type != GLOBALEVENT)) {
+        bz.a("(not recorded)");
+        addLine(bz);
+        return;
+    }
+    CharArray d = getDate(startDate(*e), wbz);
+    int privateId = 0;
+    if (e->type == PRIVATEEVENT) {
+        privateId = e->iid;
+        e = rec(e->fwdiid, GLOBALEVENT);
+        if (!e) {
+            bz.a("(not recorded)");
+            addLine(bz);
+            return;
+        }
+    }
+    if (d.length() == 0) d = getDate(startDate(*e), wbz);
+    if (d.length() > 0) bz.a(d); else bz.a("?? ??? ????");
+    bz.b2().lsquare().a(privateId).comma().a(e->iid).rsquare();
+    PA* s = rec(e->fwdiid);
+    if (s && s->type == GLOBALADDRESS) {
+        bz.b2();
+        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
+        if (place.length() > 0) {
+            bz.a(place);
+        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
+            bz.a(lines->get(lines->size() - 1));
+        }
+        bz.b2();
+        plainId(bz, s->iid);
+    }
+    addLine(bz);
+}
+
+void ReportTexts::getConf(char16_t type, bool gaps) {
+    const StringArray& codes = PA::getConfidenceList();
+    std::vector<BB> groups(static_cast<size_t>(codes.length()), BB(25));
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
+        auto r = it.next();
+        if (!r) continue;
+        // A code outside the list (from stored data) is listed with the last code.
+        int k = r->confi < 0 || r->confi >= codes.length() ? codes.length() - 1 : r->confi;
+        groups[static_cast<size_t>(k)].add(r->iid);
+    }
+    for (int k = 0; k < codes.length(); k++) {
+        if (gaps) addEmpty();
+        bz.reset();
+        bz.a("CONFIDENCE=").a(PA::getConfidence(k));
+        addLine(bz);
+        const BB& ids = groups[static_cast<size_t>(k)];
+        if (ids.size() == 0) v->add(String("(none)"));
+        for (int i = 0; i < ids.size(); i++) {
+            bz.reset();
+            padId(bz, ids.get(i));
+            bz.b();
+            PA* r = rec(ids.get(i));
+            if (!r) {
+                bz.a("(unknown record)");
+            } else {
+                bz.a(PA::getRecordTypeName(r->type)).b().a(userField(*r, 1));
+            }
+            addLine(bz);
+        }
+    }
+}
+
+int ReportTexts::getNumberOfDigits(int n) {
+    int d = 1;
+    for (int limit = 10; d < 9 && n >= limit; limit *= 10) d++;
+    return d;
+}
+
+CharArray ReportTexts::upperNewCopy(const CharArray& c) {
+    if (c.length() == 0) return c;
+    CharArray out(c.length());
+    for (int i = 0; i < c.length(); i++) out[i] = vexomir::lang::toUpper(c[i]);
+    return out;
+}
+
+CharArray ReportTexts::upperSameCopy(CharArray c) {
+    for (int i = 0; i < c.length(); i++) c[i] = vexomir::lang::toUpper(c[i]);
+    return c;
+}
+
+ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
+    : ReportFrame(std::move(lines)), bz(knobs.capacity), bz2(knobs.capacity), wbz(knobs.capacity), knobs_(knobs) {
+    headerGap = knobs.headerGap;
+    footerExtra = knobs.footerCountsItself ? 1 : 0;
+}
+
+void ReportTexts::unknownReport(int index) {
+    if (!knobs_.unknownNumberLine) return;
+    bz.reset();
+    bz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
+    addLine(bz);
+}
+
+void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {
+    if (!p) return;
+    PA::getSurname2(*persons, p, b);
+    b.a(", ");
+    PA::getForenames2(*persons, p, b);
+    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
+    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
+    if (text.length() > 0) {
+        b.a("  b. ").a(text);
+    } else if (knobs_.missingBirth) {
+        b.a("  b. ").a(knobs_.missingBirth);
+    }
+}
+
+bool ReportTexts::checkRef(PA& r, int n) {
+    PA* target = rec(n);
+    bz.reset();
+    bz.a(r.iid, idlen());
+    if (!target) {
+        bz.a(" refers forward to null ").a(n, idlen());
+        addLine(bz);
+        return false;
+    }
+    const BB* back = refbyOf(*target);
+    if (back && back->index(r.iid) >= 0) return true;
+    bz.a(" missing referback in ").a(target->iid, idlen());
+    bz.b().a(PA::getRecordTypeName(target->type));
+    addLine(bz);
+    return false;
+}
+
+PA* ReportTexts::rec(int id) const { return id > 0 ? persons->get(id).get() : nullptr; }
+
+PA* ReportTexts::rec(int id, char16_t type) const {
+    PA* r = rec(id);
+    return r && r->type == type ? r : nullptr;
+}
+
+CharArray ReportTexts::userField(const PA& r, int k) {
+    if (!r.user || k >= r.user->size()) return PA::zerochar();
+    CharArray c = r.user->get(k);
+    return c.isNull() ? PA::zerochar() : c;
+}
+
+const RB& ReportTexts::startDate(const PA& r) {
+    static const RB none;
+    return r.sdp ? *r.sdp : none;
+}
+
+const RB& ReportTexts::endDate(const PA& r) {
+    static const RB none;
+    return r.edp ? *r.edp : none;
+}
+
+int ReportTexts::firstReferrer(const PA& r) {
+    const BB* l = refbyOf(r);
+    return l && l->size() > 0 ? l->get(0) : 0;
+}
+
+void ReportTexts::textOrNone(BZ& b, const CharArray& t) {
+    if (t.length() > 0) b.a(t); else b.a("(none supplied)");
+}
+
+void ReportTexts::idText(PA& r) {
+    CharArray t = userField(r, rec::MAIN_TEXT);
+    bz.reset();
+    room(bz, t.length() + 16);
+    padId(bz, r.iid);
+    bz.b().a(t);
+    addLine(bz);
+}
+
+void ReportTexts::reportSelectedPerson(PA& p) {
+    bz.reset();
+    bz.a("Selected Person:  ");
+    PA::getSurname2(*persons, &p, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &p, bz);
+    bz.b2();
+    plainId(bz, p.iid);
+    addLine(bz);
+}
+
+void ReportTexts::reportSelectedCouple(PA& c) {
+    bz.reset();
+    bz.a("Selected Couple:  ");
+    PA::getCoupleSurname2(*persons, c.iid, bz);
+    bz.a(", ");
+    for (int k = 0; k < 2; k++) {
+        if (k == 1) bz.a(" & ");
+        int slot = k == 0 ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER;
+        PA* partner = rec(intSlot(c, slot), PERSON);
+        int before = bz.length();
+        if (partner) PA::getForenames2(*persons, partner, bz);
+        if (bz.length() == before) bz.a("(not recorded)");
+    }
+    bz.b2();
+    plainId(bz, c.iid);
+    addLine(bz);
+    if (knobs_.gapAfterCouple) addEmpty();
+}
+
+bool ReportTexts::checkPersonOrCouple(PA* current) {
+    if (current && current->type == COUPLE) return true;
+    return checkSelected(current, PERSON, "No individual currently selected",
+                         "Selected record is not of PERSON or COUPLE type");
+}
+
+void ReportTexts::reportSelected(PA& r) {
+    if (r.type == COUPLE) reportSelectedCouple(r); else reportSelectedPerson(r);
+}
+
+void ReportTexts::refby1(PA& r, const std::function<void(PA&)>& more) {
+    idText(r);
+    const BB* by = refbyOf(r);
+    if (idCount(by) == 0) {
+        v->add(String("--(none)"));
+        return;
+    }
+    for (int i = 0; i < by->size(); i++) {
+        bz.reset();
+        bz.a("--");
+        padId(bz, by->get(i));
+        bz.b();
+        PA* f = rec(by->get(i));
+        if (!f) {
+            bz.a("(not found)");
+        } else {
+            bz.a(PA::getRecordTypeName(f->type));
+            if (more) more(*f);
+        }
+        addLine(bz);
+    }
+}
+
+void ReportTexts::countLine(int n, const char* label) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).a(n);
+    addLine(bz);
+}
+
+void ReportTexts::summaryList(int index, char16_t type, const Writer& writer) {
+    filteredList(index, type, [](PA&) { return true; }, writer);
+}
+
+void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
+    doReportHeader(index);
+    int n = 0;
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
+        Ref<PA> r = it.next();
+        if (!r || !keep(*r)) continue;
+        writer(*r);
+        n++;
+    }
+    countLine(n);
+    doReportFooter1();
+    sortFromId();
+}
+
+void ReportTexts::refbyList(int index, char16_t type, const Writer& writer) {
+    doReportHeader(index);
+    int n = 0;
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
+        Ref<PA> r = it.next();
+        if (!r) continue;
+        writer(*r);
+        n++;
+    }
+    countLine(n);
+    doReportFooter1();
+}
+
+void ReportTexts::unreferencedList(int index, char16_t type, const Writer& writer) {
+    filteredList(index, type, [](PA& r) { return idCount(refbyOf(r)) == 0; }, writer);
+}
+
+std::vector<std::vector<int>> ReportTexts::groupByCode(char16_t type, int count,
+                                                       const std::function<int(PA&)>& code) const {
+    std::vector<std::vector<int>> groups(static_cast<size_t>(count));
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
+        Ref<PA> r = it.next();
+        if (!r) continue;
+        int k = code(*r);
+        if (k < 0 || k >= count) k = 0;
+        groups[static_cast<size_t>(k)].push_back(r->iid);
+    }
+    for (auto& g : groups) std::sort(g.begin(), g.end());
+    return groups;
+}
+
+int ReportTexts::groupedBody(char16_t type, const StringArray& names, const std::function<int(PA&)>& code,
+                             const Grouping& shape) {
+    auto groups = groupByCode(type, names.length(), code);
+    int n = 0;
+    for (int k = 0; k < names.length(); k++) {
+        if (shape.gap) addEmpty();
+        bz.reset();
+        bz.a(shape.prefix).a(names[k]).a(shape.suffix);
+        addLine(bz);
+        const auto& members = groups[static_cast<size_t>(k)];
+        for (int id : members)
+            if (PA* r = rec(id)) {
+                if (shape.writer) shape.writer(*r); else idText(*r);
+                n++;
+            }
+        if (members.empty()) v->add(String(shape.none));
+    }
+    return n;
+}
+
+void ReportTexts::groupedList(int index, char16_t type, const StringArray& names,
+                              const std::function<int(PA&)>& code, const Grouping& shape) {
+    doReportHeader(index, !shape.gap);
+    int n = groupedBody(type, names, code, shape);
+    countLine(n);
+    doReportFooter1();
+    sorta = 0;
+}
+
+void ReportTexts::groupedList(int index, char16_t type, const StringArray& names,
+                              const std::function<int(PA&)>& code) {
+    groupedList(index, type, names, code, Grouping{});
+}
+
+int ReportTexts::chainOf(PA& r, const Chain& chain) {
+    int n = chain(r, evididOf(r));
+    if (const BB* notes = noteidOf(r))
+        for (int i = 0; i < notes->size(); i++)
+            if (PA* c = rec(notes->get(i))) n += chain(*c, evididOf(*c));
+    return n;
+}
+
+int ReportTexts::chainOfList(const BB* list, const Chain& chain) {
+    int n = 0;
+    for (int i = 0; i < idCount(list); i++)
+        if (PA* r = rec(list->get(i))) n += chainOf(*r, chain);
+    return n;
+}
+
+void ReportTexts::linkSections(int index, PA& r, const Chain& chain) {
+    namespace ps = rec::person::slot;
+    namespace cs = rec::couple::slot;
+    doReportHeader(index);
+    reportSelected(r);
+    auto section = [this](int n) {
+        if (n == 0) v->add(String("(none recorded)"));
+        return n;
+    };
+    auto heading = [this](const char* text) { v->add(String(text)); };
+    heading("Direct Reference:");
+    int total = section(chainOf(r, chain));
+    bool person = r.type == PERSON;
+    if (person) {
+        struct Via {
+            const char* heading;
+            int slot;
+            bool address;
+        };
+        const Via vias[] = {{"Via Forenames:", ps::FORENAMES, false},  {"Via Surnames:", ps::SURNAMES, false},
+                            {"Via Titles:", ps::TITLES, false},        {"Via Education:", ps::EDUCATIONS, false},
+                            {"Via Education Address:", ps::EDUCATIONS, true},
+                            {"Via Occupation:", ps::OCCUPATIONS, false},
+                            {"Via Occupation Address:", ps::OCCUPATIONS, true},
+                            {"Via Nationality:", ps::NATIONALITIES, false},
+                            {"Via Religion:", ps::RELIGIONS, false}};
+        for (const Via& via : vias) {
+            heading(via.heading);
+            const BB* list = ids(r, via.slot);
+            if (!via.address) {
+                total += section(chainOfList(list, chain));
+                continue;
+            }
+            // The addresses of education and occupation records are listed but not counted.
+            int n = 0;
+            for (int i = 0; i < idCount(list); i++)
+                if (PA* e = rec(list->get(i)))
+                    if (PA* a = rec(e->fwdiid)) n += chainOf(*a, chain);
+            section(n);
+        }
+        heading("Via Medical:");
+        PA* medical = rec(intSlot(r, ps::MEDICAL));
+        total += section(medical ? chainOf(*medical, chain) : 0);
+        heading("Via Parentage:");
+        total += section(chainOfList(ids(r, ps::PARENTAGES), chain));
+    }
+    const char* privateHeadings[] = {"Via Addresses:", "Via Events:", "Via Groups:"};
+    const int personSlots[] = {ps::PRIVATE_ADDRESSES, ps::PRIVATE_EVENTS, ps::PRIVATE_GROUPS};
+    const int coupleSlots[] = {cs::PRIVATE_ADDRESSES, cs::PRIVATE_EVENTS, cs::PRIVATE_GROUPS};
+    for (int k = 0; k < 3; k++) {
+        heading(privateHeadings[k]);
+        const BB* list = ids(r, person ? personSlots[k] : coupleSlots[k]);
+        int n = 0;
+        for (int i = 0; i < idCount(list); i++)
+            if (PA* p = rec(list->get(i))) {
+                n += chainOf(*p, chain);
+                if (PA* g = rec(p->fwdiid)) n += chainOf(*g, chain);
+            }
+        total += section(n);
+    }
+    countLine(total);
+    doReportFooter1();
+    sorta = 0;
+}
+
+}  // namespace stirpola

@@ -1,0 +1,180 @@
+// app/reports/generators/report_texts.h - ReportTexts, the text, date, name and whole-file list helpers shared by the report families.
+#pragma once
+#include <functional>
+
+#include "app/model/PA_record.h"
+#include "app/model/record_slots.h"
+#include "app/reports/generators/report_frame.h"
+#include "toolkit/util/BO_tokenizer.h"
+
+namespace stirpola {
+
+/// What every report family but the file-level one writes alike: dates in day, month-name and
+/// year order, life years, an event's date and place, a person's name with birth details, the
+/// confidence grouping, the selected person or couple line, the referenced-by block and the
+/// three standard whole-file lists (summary, referenced-by, unreferenced). A family derives
+/// from it and chooses its differences with Knobs.
+///
+/// Record reads only: every slot, list and date is read without making it, so a report never
+/// changes a record, and a link to a record of another type reads as none where a type is
+/// required. Lines are built in the line buffers bz, bz2 and wbz; in a family with growable
+/// buffers (Knobs::growable) a line has no length limit, otherwise a line longer than the
+/// buffer ends the run with IndexError (the window says the report was not produced).
+/// Ownership and threads as ReportFrame; the buffers and tokenizer are the generator's, so one
+/// run at a time.
+class ReportTexts : public ReportFrame {
+public:
+    /// Where the families differ.
+    struct Knobs {
+        /// Blanks between the catalogue name and " Date Produced:  " in the header.
+        int headerGap = 5;
+        /// Line buffers that grow (tasks, notes records) instead of a fixed capacity.
+        bool growable = false;
+        /// Capacity of the line buffers (couples 2048).
+        int capacity = 1024;
+        /// A report number without a body writes ":ERROR: Report <name> not found." (false:
+        /// the empty list, as events and addresses have it).
+        bool unknownNumberLine = true;
+        /// reportSelectedCouple adds an empty line after its line (couples).
+        bool gapAfterCouple = false;
+        /// The footer's line count includes the footer line itself.
+        bool footerCountsItself = true;
+        /// Text after "  b. " for a person without a birth text; null writes no birth part.
+        const char* missingBirth = nullptr;
+    };
+    ReportTexts(vexomir::Ref<vexomir::BH> lines, const Knobs& knobs);
+
+    /// "Jan".."Dec" for one or two digits 1-12, else the empty text.
+    static vexomir::CharArray getMonth(const vexomir::CharArray& m);
+    /// Day, month abbreviation and year ("04 Jul 1850", "?? ??? 1850"), else narrative 1, else
+    /// empty; a new array built in `buf`.
+    vexomir::CharArray getDate(const RB& d, vexomir::BZ& buf);
+    /// "(birth year-death year)" with "????" for each year without a usable date.
+    vexomir::CharArray getYears(const PA& p, vexomir::BZ& buf);
+    /// Date and place of a private or global event, or empty.
+    vexomir::CharArray getEventDateAndAddr(int id, vexomir::BZ& buf);
+    /// Adds bz + the event's date, "[private,global]" ids and place as a line.
+    void getEventDetail(int id);
+    /// The records of one type grouped by confidence code, each group after an empty line when
+    /// `gaps`.
+    void getConf(char16_t type, bool gaps);
+    /// Decimal digits of n: 1 for anything below 10, ... 9 for 100,000,000 and more.
+    static int getNumberOfDigits(int n);
+    static vexomir::CharArray upperNewCopy(const vexomir::CharArray& c);
+    static vexomir::CharArray upperSameCopy(vexomir::CharArray c);
+    /// Appends surname + ", " + forenames + the birth text to b; nothing for a null person.
+    void addPersonBasicDetails(PA* p, vexomir::BZ& b);
+    /// False, with a line, when id n names no record or that record does not refer back to r.
+    bool checkRef(PA& r, int n);
+    int totalCounted() const { return totk; }
+
+protected:
+    /// The frame's answer to a report number without a body (Knobs::unknownNumberLine).
+    void unknownReport(int index);
+
+    // ---- reads of record fields, kept in one place ----
+    static vexomir::CharArray userField(const PA& r, int k);
+    static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
+    static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
+    static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
+    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
+    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
+    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
+    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
+    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
+    static const RB& startDate(const PA& r);
+    static const RB& endDate(const PA& r);
+    /// First entry of the record's refby list, or 0.
+    static int firstReferrer(const PA& r);
+    /// The record with that id, or null (also for 0 and negative ids).
+    PA* rec(int id) const;
+    /// The record with that id when it is of that type, else null.
+    PA* rec(int id, char16_t type) const;
+
+    // ---- pieces of lines ----
+    void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
+    static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
+    /// Appends the text, or "(none supplied)" when it is empty.
+    static void textOrNone(vexomir::BZ& b, const vexomir::CharArray& t);
+    /// Grows `b` for `n` more characters when the buffers are growable.
+    void room(vexomir::BZ& b, int n) const {
+        if (knobs_.growable) b.ensureLengthFor(n);
+    }
+    /// "[id] " + user line 1 as stored, as a line.
+    void idText(PA& r);
+    /// "Selected Person:  surnames, forenames  [id]".
+    void reportSelectedPerson(PA& p);
+    /// "Selected Couple:  surname, forenames 1 & forenames 2  [id]" (Knobs::gapAfterCouple).
+    void reportSelectedCouple(PA& c);
+    /// The three "Cannot process request - " lines unless `current` is a person or a couple.
+    bool checkPersonOrCouple(PA* current);
+    /// Writes the selected-person or selected-couple line of the record.
+    void reportSelected(PA& r);
+    /// The referenced-by block: "[id] " + user line 1, then "--(none)" or one line per
+    /// referring record: "--[id] " + its type name or "(not found)"; `more` may extend each
+    /// line of a found referrer.
+    void refby1(PA& r, const std::function<void(PA&)>& more = nullptr);
+    /// An empty line, then `label` + the count.
+    void countLine(int n, const char* label = "Number listed:  ");
+
+    using Writer = std::function<void(PA&)>;
+    /// Header, one line per record of the type (writer), count, footer; sortable.
+    void summaryList(int index, char16_t type, const Writer& writer);
+    /// Header, the writer's block per record of the type, count, footer; not sortable.
+    void refbyList(int index, char16_t type, const Writer& writer);
+    /// Header, one line (writer) per record of the type that nothing refers to, count,
+    /// footer; sortable.
+    void unreferencedList(int index, char16_t type, const Writer& writer);
+    /// Header, one line per record of the type that `keep` accepts, count, footer; sortable.
+    void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
+    /// The ids of the records of a type grouped by a code (outside [0, count) counts as 0),
+    /// each group ascending.
+    std::vector<std::vector<int>> groupByCode(char16_t type, int count, const std::function<int(PA&)>& code) const;
+    /// Shapes of a grouped list: each group's heading is prefix + the value's text + suffix,
+    /// after an empty line when `gap`; the members (ascending ids) by `writer` (null: "[id] " +
+    /// user line 1), or `none` for an empty group.
+    struct Grouping {
+        const char* prefix = "";
+        const char* suffix = "";
+        bool gap = false;
+        const char* none = "(none recorded)";
+        Writer writer = nullptr;
+    };
+    /// The groups of the records of a type by a coded value of `names`; returns the member
+    /// lines written.
+    int groupedBody(char16_t type, const StringArray& names, const std::function<int(PA&)>& code,
+                    const Grouping& shape);
+    /// Header, the grouped body, count, footer; not sortable (sort column 0). `gap` groups
+    /// take the header without its empty line, since each group opens with one.
+    void groupedList(int index, char16_t type, const StringArray& names, const std::function<int(PA&)>& code,
+                     const Grouping& shape);
+    void groupedList(int index, char16_t type, const StringArray& names, const std::function<int(PA&)>& code);
+    /// The lines one owner's evidence list gives (a family's chain writer); returns their count.
+    using Chain = std::function<int(PA& owner, const vexomir::BB* evidence)>;
+    /// The evidence walk of the reports about what the selected person or couple reaches:
+    /// header, the selected line, then "Direct Reference:" and (a person only) "Via
+    /// Forenames:" .. "Via Parentage:", then "Via Addresses:", "Via Events:", "Via Groups:",
+    /// each with the chain's lines of the records it reaches (a record's own evidence list and
+    /// those of its notes records) or "(none recorded)"; the total (the two "... Address:"
+    /// sections are listed but not counted), footer. Sort column 0.
+    void linkSections(int index, PA& r, const Chain& chain);
+    /// Sorting from the first column after the id.
+    void sortFromId() {
+        sortable = true;
+        sorta = idlen() + 2;
+    }
+
+    vexomir::BZ bz;
+    vexomir::BZ bz2;
+    vexomir::BZ wbz;
+    vexomir::BO bo;
+    int totk = 0;
+
+private:
+    int chainOf(PA& r, const Chain& chain);
+    int chainOfList(const vexomir::BB* list, const Chain& chain);
+    void appendYear(vexomir::BZ& buf, int eventId);
+    Knobs knobs_;
+};
+
+}  // namespace stirpola
