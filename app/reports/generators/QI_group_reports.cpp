@@ -108,32 +108,15 @@ void QI::produce(int number, int index, PA* current) {
                 [this](PA& p) { prgroup1(p); });
             return;
         case 780:
-            if (checkPersonOrCouple(current)) selectedGroups(index, *current);
+            if (checkPersonOrCouple(current))
+                selectedSummary(
+                    index, *current, rec::person::slot::PRIVATE_GROUPS, rec::couple::slot::PRIVATE_GROUPS,
+                    [this](PA& p) { privateGroup1(p); }, [this](PA& g) { globalGroup1(g); },
+                    "Number of Global Groups listed:  ");
             return;
         default:
             unknownReport(index);
     }
-}
-
-void QI::selectedGroups(int index, PA& r) {
-    doReportHeader(index);
-    reportSelected(r);
-    addEmpty();
-    int slot = r.type == COUPLE ? rec::couple::slot::PRIVATE_GROUPS : rec::person::slot::PRIVATE_GROUPS;
-    int n = 0;
-    if (const vexomir::BB* groups = ids(r, slot)) {
-        for (int i = 0; i < groups->size(); i++) {
-            PA* p = rec(groups->get(i));
-            if (!p) continue;
-            privateGroup1(*p);
-            if (PA* g = rec(p->fwdiid)) {
-                globalGroup1(*g);
-                n++;
-            }
-        }
-    }
-    countLine(n, "Number of Global Groups listed:  ");
-    doReportFooter1();
 }
 
 }  // namespace stirpola

@@ -31,7 +31,6 @@ protected:
 
 private:
     void nameAndPurpose(PA& g, const char* label);
-    void selectedGroups(int index, PA& r);
 };
 
 }  // namespace stirpola

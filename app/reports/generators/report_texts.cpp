@@ -343,6 +343,48 @@ void ReportTexts::refby1(PA& r, const std::function<void(PA&)>& more) {
     }
 }
 
+void ReportTexts::ownerLines(PA& privateRecord) {
+    const BB* owners = refbyOf(privateRecord);
+    for (int i = 0; i < idCount(owners); i++) {
+        bz.reset();
+        bz.a("----");
+        padId(bz, owners->get(i));
+        bz.b();
+        if (PA* o = rec(owners->get(i))) {
+            bz.a(PA::getRecordTypeName(o->type));
+            if (o->type == PERSON) {
+                bz.a(":  ");
+                addPersonBasicDetails(o, bz);
+            } else if (o->type == COUPLE) {
+                bz.a(":  ");
+                PA::getCoupleSurname2(*persons, o->iid, bz);
+            }
+        }
+        addLine(bz);
+    }
+}
+
+void ReportTexts::selectedSummary(int index, PA& r, int personSlot, int coupleSlot,
+                                  const std::function<void(PA&)>& privateLine,
+                                  const std::function<void(PA&)>& globalLine, const char* label) {
+    doReportHeader(index);
+    reportSelected(r);
+    addEmpty();
+    const BB* list = ids(r, r.type == COUPLE ? coupleSlot : personSlot);
+    int n = 0;
+    for (int i = 0; i < idCount(list); i++) {
+        PA* p = rec(list->get(i));
+        if (!p) continue;
+        privateLine(*p);
+        if (PA* g = rec(p->fwdiid)) {
+            globalLine(*g);
+            n++;
+        }
+    }
+    countLine(n, label);
+    doReportFooter1();
+}
+
 void ReportTexts::countLine(int n, const char* label) {
     addEmpty();
     bz.reset();
@@ -368,8 +410,8 @@ void ReportTexts::filteredList(int index, char16_t type, const std::function<boo
     sortFromId();
 }
 
-void ReportTexts::refbyList(int index, char16_t type, const Writer& writer) {
-    doReportHeader(index);
+void ReportTexts::refbyList(int index, char16_t type, const Writer& writer, bool gap) {
+    doReportHeader(index, gap);
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
         Ref<PA> r = it.next();

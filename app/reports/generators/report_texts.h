@@ -114,14 +114,25 @@ protected:
     /// referring record: "--[id] " + its type name or "(not found)"; `more` may extend each
     /// line of a found referrer.
     void refby1(PA& r, const std::function<void(PA&)>& more = nullptr);
+    /// The owners of a private record: per id of its refby list "----[id] " + the owner's type
+    /// name, for a person ":  " + basic details, for a couple ":  " + its surname pair (a
+    /// missing owner ends the line after the blank).
+    void ownerLines(PA& privateRecord);
+    /// The summary of the selected person's or couple's private records of one kind: header,
+    /// the selected line, an empty line, per private record (slot of a person / of a couple)
+    /// the private writer's line and, when its forward id names a record, the global writer's
+    /// line, counted; then an empty line, `label` + the count, footer.
+    void selectedSummary(int index, PA& r, int personSlot, int coupleSlot, const std::function<void(PA&)>& privateLine,
+                         const std::function<void(PA&)>& globalLine, const char* label);
     /// An empty line, then `label` + the count.
     void countLine(int n, const char* label = "Number listed:  ");
 
     using Writer = std::function<void(PA&)>;
     /// Header, one line per record of the type (writer), count, footer; sortable.
     void summaryList(int index, char16_t type, const Writer& writer);
-    /// Header, the writer's block per record of the type, count, footer; not sortable.
-    void refbyList(int index, char16_t type, const Writer& writer);
+    /// Header (its empty line left out when not `gap`), the writer's block per record of the
+    /// type, count, footer; not sortable.
+    void refbyList(int index, char16_t type, const Writer& writer, bool gap = true);
     /// Header, one line (writer) per record of the type that nothing refers to, count,
     /// footer; sortable.
     void unreferencedList(int index, char16_t type, const Writer& writer);
