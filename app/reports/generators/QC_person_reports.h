@@ -80,7 +80,6 @@ public:
     /// Mode 0 every child, 1 sons only, 2 daughters only.
     int getDescendants(PA* p, int mode);
     static vexomir::String getParentage(int n);
-    static vexomir::String getOffspring(int n);
     /// The relationship of the ancestor with that Ahnentafel number (decimal text).
     static vexomir::String getRelationship(const std::string& number);
     /// Generation g of the last table: person ids (0 for an unrecorded partner) and numbers.

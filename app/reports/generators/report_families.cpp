@@ -3,6 +3,7 @@
 
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
+#include "app/reports/generators/QD_couple_reports.h"
 #include "app/reports/generators/QE_event_reports.h"
 #include "app/reports/generators/QF_address_reports.h"
 #include "app/reports/generators/QG_evidence_reports.h"
@@ -15,6 +16,7 @@ namespace stirpola {
 
 ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) {
     generators_.push_back(std::make_unique<QC>(lines_));
+    generators_.push_back(std::make_unique<QD>(lines_));
     generators_.push_back(std::make_unique<QE>(lines_));
     generators_.push_back(std::make_unique<QF>(lines_));
     generators_.push_back(std::make_unique<QG>(lines_));

@@ -2,6 +2,7 @@
 #include "app/reports/generators/report_texts.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/model/PL_record_store.h"
 #include "platform/lang/lang_rules.h"
@@ -553,6 +554,112 @@ void ReportTexts::linkSections(int index, PA& r, const Chain& chain) {
     countLine(total);
     doReportFooter1();
     sorta = 0;
+}
+
+void ReportTexts::forChildren(PA& couple, int mode, const std::function<void(PA&)>& each) {
+    const BB* parentages = ids(couple, rec::couple::slot::CHILDREN);
+    for (int k = 0; k < idCount(parentages); k++) {
+        PA* f = rec(parentages->get(k));
+        const BB* refs = f ? refbyOf(*f) : nullptr;
+        for (int m = 0; m < idCount(refs); m++) {
+            PA* child = rec(refs->get(m), PERSON);
+            if (!child) continue;
+            if (mode != 0 && child->type2 != (mode == 1 ? rec::code::sex::MALE : rec::code::sex::FEMALE)) continue;
+            each(*child);
+        }
+    }
+}
+
+void ReportTexts::childLine(PA& child) {
+    bz.reset();
+    bz.a("----");
+    padId(bz, child.iid);
+    bz.b();
+    addPersonBasicDetails(&child, bz);
+    addLine(bz);
+}
+
+String ReportTexts::generationLabel(int n, const char* tail) {
+    static const char* const named[] = {"", "Grand ", "Great Grand ", "Great Great Grand "};
+    if (n == 1) return String("Subject");
+    if (n >= 2 && n <= 5) return String(std::string(named[n - 2]) + tail);
+    if (n >= 6 && n <= 40) return String("G" + std::to_string(n - 3) + " Grand " + tail);
+    return String("");
+}
+
+int ReportTexts::descendantWalk(std::vector<int> members, int g, int mode, bool countFirst, QW& table) {
+    // Generation by generation; `from` keeps, per entry, the position of the entry it was
+    // reached from, so a child can be checked against its own line of descent.
+    std::vector<std::vector<int>> gens{std::move(members)};
+    std::vector<std::vector<int>> from{std::vector<int>(gens[0].size(), -1)};
+    auto onPath = [&](int id, int gen, int j) {
+        for (; gen >= 0 && j >= 0; gen--) {
+            if (gens[static_cast<size_t>(gen)][static_cast<size_t>(j)] == id) return true;
+            j = from[static_cast<size_t>(gen)][static_cast<size_t>(j)];
+        }
+        return false;
+    };
+    int count = 0;
+    bool counted = countFirst;
+    for (; !gens.back().empty(); g++) {
+        addEmpty();
+        bz.reset();
+        bz.a("Generation ").a(g).colon().b2().a(getOffspring(g));
+        addLine(bz);
+        const size_t gi = gens.size() - 1;
+        std::vector<int> next, nextFrom;
+        for (size_t j = 0; j < gens[gi].size(); j++) {
+            int id = gens[gi][j];
+            PA* r = rec(id);
+            if (!r) continue;
+            if (counted) table.updateCount(id, g);
+            counted = true;
+            bz.reset();
+            padId(bz, id);
+            bz.b();
+            addPersonBasicDetails(r, bz);
+            addLine(bz);
+            const BB* couples = ids(*r, rec::person::slot::COUPLES);
+            for (int ci = 0; ci < idCount(couples); ci++) {
+                PA* c = rec(couples->get(ci), COUPLE);
+                if (!c) continue;
+                int partner = intSlot(*c, rec::couple::slot::MALE_PARTNER);
+                if (partner == id) partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
+                bz.reset();
+                bz.a("--Couple: ");
+                plainId(bz, c->iid);
+                bz.a(" with ");
+                plainId(bz, partner);
+                bz.b();
+                if (PA* pr = rec(partner, PERSON)) addPersonBasicDetails(pr, bz); else bz.a("(not known)");
+                addLine(bz);
+                forChildren(*c, mode, [&](PA& child) {
+                    if (count >= MAX_DESCENDANT_LINES) return;
+                    childLine(child);
+                    count++;
+                    // A child already on this line of descent is listed, and counted as reached
+                    // in the next generation, but not followed again.
+                    if (onPath(child.iid, static_cast<int>(gi), static_cast<int>(j))) {
+                        table.updateCount(child.iid, g + 1);
+                    } else {
+                        next.push_back(child.iid);
+                        nextFrom.push_back(static_cast<int>(j));
+                    }
+                });
+            }
+            if (count >= MAX_DESCENDANT_LINES) break;
+        }
+        if (count >= MAX_DESCENDANT_LINES) {
+            addEmpty();
+            bz.reset();
+            bz.a("The list stops after ").a(MAX_DESCENDANT_LINES).a(" descendant lines.");
+            addLine(bz);
+            break;
+        }
+        gens.push_back(std::move(next));
+        from.push_back(std::move(nextFrom));
+    }
+    return count;
 }
 
 }  // namespace stirpola

@@ -5,6 +5,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
 #include "app/reports/generators/report_frame.h"
+#include "app/tables/QW_id_count_table.h"
 #include "toolkit/util/BO_tokenizer.h"
 
 namespace stirpola {
@@ -67,6 +68,10 @@ public:
     /// False, with a line, when id n names no record or that record does not refer back to r.
     bool checkRef(PA& r, int n);
     int totalCounted() const { return totk; }
+    /// Generation labels: 1 "Subject", 2 "" + tail ("Children"), 3 "Grand " + tail, 4 "Great
+    /// Grand ", 5 "Great Great Grand ", 6-40 "G<n-3> Grand " + tail; otherwise empty.
+    static vexomir::String generationLabel(int n, const char* tail);
+    static vexomir::String getOffspring(int n) { return generationLabel(n, "Children"); }
 
 protected:
     /// The frame's answer to a report number without a body (Knobs::unknownNumberLine).
@@ -169,6 +174,23 @@ protected:
     /// those of its notes records) or "(none recorded)"; the total (the two "... Address:"
     /// sections are listed but not counted), footer. Sort column 0.
     void linkSections(int index, PA& r, const Chain& chain);
+    /// Most descendant lines one descendants walk writes: a file in which children are linked
+    /// twice in every generation would otherwise double the list each generation.
+    static constexpr int MAX_DESCENDANT_LINES = 1000000;
+    /// Calls `each(child)` for the children of a couple in parentage order: every referrer of
+    /// each parentage record that exists and is a person, of the mode's sex (0 any, 1 male, 2
+    /// female).
+    void forChildren(PA& couple, int mode, const std::function<void(PA&)>& each);
+    /// "----[id] " + the child's basic details.
+    void childLine(PA& child);
+    /// The descendants walk from the generation `members` (generation g): per generation an
+    /// empty line and "Generation g:  " + label, then per member its line, its couples with the
+    /// spouse and the couple's children, whose ids make the next generation. Members from
+    /// generation g (g + 1 when not countFirst) are counted in `table` (times met, first and
+    /// last generation). A child already on its own line of descent is listed and counted but
+    /// not followed again, so looping parentage ends; past MAX_DESCENDANT_LINES the walk stops
+    /// with a line saying so. Returns the number of child lines written.
+    int descendantWalk(std::vector<int> members, int g, int mode, bool countFirst, QW& table);
     /// Sorting from the first column after the id.
     void sortFromId() {
         sortable = true;
