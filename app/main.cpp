@@ -1,15 +1,56 @@
-// app/main.cpp - program entry. Until the main frame exists only --version does anything.
+// app/main.cpp - program entry: the run log, the command line and the main frame, then the event loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "app/frame/RZ_main_frame.h"
+#include "app/services/QP_text_catalogue.h"
 #include "app/version.h"
+#include "platform/event/event_queue.h"
+
+// Under the leak checker: fontconfig keeps what it allocates while parsing its configuration
+// for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+// The run log: "STIRLOGA.TXT" in the folder the program starts in, emptied, receiving standard
+// output and standard error, written through line by line. Without it the streams stay as
+// they are.
+void openRunLog() {
+    stirpola::QP& qp = stirpola::QP::getInstance(vexomir::String(""));
+    std::string name = qp.stxt(qp.g26).toUtf8();
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::perror(name.c_str());
+        return;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::setvbuf(stderr, nullptr, _IOLBF, 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s %s\n", stirpola::productTitle(), stirpola::productVersion());
         return 0;
     }
-    std::fprintf(stderr, "%s: the window system is not built yet; only --version works.\n",
-                 stirpola::productTitle());
-    return 2;
+    openRunLog();
+    std::vector<vexomir::String> args;
+    for (int i = 1; i < argc; i++) args.push_back(vexomir::String::fromUtf8(argv[i]));
+    vexomir::Ref<stirpola::RZ> frame = stirpola::RZ::start(args);
+    if (!frame) return 0;
+    vexomir::EventQueue::getSystemEventQueue().run();
+    return 0;
 }

@@ -32,27 +32,28 @@ public:
 
 Ref<PA> addPerson(PL& pl, int i, int place) {
     auto p = pl.createFastMode(nullptr, PC::PERSON);
-    p->type2 = static_cast<int8_t>(1 + i % 2);
+    p->type2 = i % 2 == 0 ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     auto g = pl.createFastMode(nullptr, PC::FORENAME);
     g->user->setNoCopy(rec::forename::user::NAME, text(i % 2 ? "John" : "Mary"));
-    g->type5 = 1;
-    g->refby->add(p->iid);
+    g->type5 = rec::code::namegroupmask::DEFAULT;
+    g->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::FORENAMES)->add(g->iid);
     auto h = pl.createFastMode(nullptr, PC::SURNAME);
     h->user->setNoCopy(rec::surname::user::NAME, text("Surname" + std::to_string(i % 997)));
-    h->type5 = 1;
-    h->refby->add(p->iid);
+    h->type5 = rec::code::namegroupmask::DEFAULT;
+    h->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::SURNAMES)->add(h->iid);
     auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
     t->fwdiid = place;
     auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
     o->fwdiid = t->iid;
     o->type2 = rec::code::eventtype::BIRTH;
-    o->sdp->date1type = 1;
-    o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
-    o->notes->add(text("Born at home, as the parish register says, entry " + std::to_string(i)));
-    o->refby->add(p->iid);
-    t->refby->add(o->iid);
+    o->editSdp().date1type = 1;
+    o->editSdp().date1 = text(std::to_string(1700 + i % 300) + "-0" + std::to_string(1 + i % 9) + "-1" +
+                              std::to_string(i % 10));
+    o->editNotes().add(text("Born at home, as the parish register says, entry " + std::to_string(i)));
+    o->editRefby().add(p->iid);
+    t->editRefby().add(o->iid);
     p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(o->iid);
     p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(o->iid);
     return p;

@@ -27,18 +27,18 @@ void addPerson(PL& pl, int i) {
     auto p = pl.createFastMode(nullptr, PC::PERSON);
     auto g = pl.createFastMode(nullptr, PC::FORENAME);
     g->user->setNoCopy(rec::forename::user::NAME, text(i % 2 ? "John" : "Mary"));
-    g->refby->add(p->iid);
+    g->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::FORENAMES)->add(g->iid);
     auto h = pl.createFastMode(nullptr, PC::SURNAME);
     h->user->setNoCopy(rec::surname::user::NAME, text("Surname" + std::to_string(i % 997)));
-    h->refby->add(p->iid);
+    h->editRefby().add(p->iid);
     p->getObjIds(rec::person::slot::SURNAMES)->add(h->iid);
     auto t = pl.createFastMode(nullptr, PC::GLOBALEVENT);
     auto o = pl.createFastMode(nullptr, PC::PRIVATEEVENT);
     o->fwdiid = t->iid;
-    o->sdp->date1 = text(std::to_string(1700 + i % 300) + "-01-01");
-    o->refby->add(p->iid);
-    t->refby->add(o->iid);
+    o->editSdp().date1 = text(std::to_string(1700 + i % 300) + "-01-01");
+    o->editRefby().add(p->iid);
+    t->editRefby().add(o->iid);
     p->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(o->iid);
     p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(o->iid);
 }

@@ -90,16 +90,20 @@ void PANativeLines::writeRecord(PA& r, Writer& w, BZ& bz) {
 // ---- id lists ----
 
 void PANativeLines::writeVIds(Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz) {
-    if (!ids || ids->size() == 0) return;
+    if (ids) writeVIds(w, letter, *ids, bz);
+}
+
+void PANativeLines::writeVIds(Writer& w, char16_t letter, const BB& ids, BZ& bz) {
+    if (ids.size() == 0) return;
     room(bz, PA::MAXRECLEN + 16);
     bz.a(u'B').a(letter);
-    for (int i = 0; i < ids->size(); i++) {
+    for (int i = 0; i < ids.size(); i++) {
         if (bz.length() > PA::MAXRECLEN) {
             bz.setLength(bz.length() - 1);
             bz.writeLineAndReset(w);
             bz.a(u'B').a(letter);
         }
-        bz.a(static_cast<int32_t>(ids->get(i))).slash();
+        bz.a(static_cast<int32_t>(ids.get(i))).slash();
     }
     if (bz.length() > 2) {
         bz.setLength(bz.length() - 1);
@@ -108,14 +112,30 @@ void PANativeLines::writeVIds(Writer& w, char16_t letter, const Ref<BB>& ids, BZ
     bz.reset();
 }
 
-Ref<BB> PANativeLines::readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+namespace {
+// Reads the id lines of a letter into the list `target()` gives, asked for only at the first line.
+template <class Target>
+void readIdsInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo) {
     int i;
-    while ((i = nextLine(r, lines, letter)) >= 0) {
-        if (!ids) ids = make<BB>(4, 4);
+    while ((i = PANativeLines::nextLine(r, lines, letter)) >= 0) {
+        BB& ids = target();
         bo.setString(lines.get(i), 2);
-        while (bo.hasNext()) ids->add(PA::parseInt(bo.nextChars()));
+        while (bo.hasNext()) ids.add(PA::parseInt(bo.nextChars()));
     }
+}
+}  // namespace
+
+Ref<BB> PANativeLines::readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+    auto target = [&ids]() -> BB& {
+        if (!ids) ids = make<BB>(4, 4);
+        return *ids;
+    };
+    readIdsInto(r, lines, letter, target, bo);
     return ids;
+}
+
+void PANativeLines::readFieldIds(PA& r, const BP& lines, char16_t letter, BB& (PA::*field)(), BO& bo) {
+    readIdsInto(r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); }, bo);
 }
 
 // ---- texts ----
@@ -129,8 +149,12 @@ int evidenceSlot(const PA& r) {
 }  // namespace
 
 void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz) {
-    if (!text || text->size() == 0) return;
-    if (text->size() == 1 && emptyText(text->get(0))) return;
+    if (text) writeVNotes(r, w, letter, *text, bz);
+}
+
+void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const BP& text, BZ& bz) {
+    if (text.size() == 0) return;
+    if (text.size() == 1 && emptyText(text.get(0))) return;
     if (letter == u'E') {
         bz.a(u'B').a(letter).a(static_cast<int32_t>(r.notesind < 0 ? 0 : r.notesind));
         bz.writeLineAndReset(w);
@@ -140,17 +164,40 @@ void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const Ref<BP>
         bz.a(u'B').a(letter).a(static_cast<int32_t>(v < 0 ? 0 : v));
         bz.writeLineAndReset(w);
     }
-    for (int i = 0; i < text->size(); i++) {
+    for (int i = 0; i < text.size(); i++) {
         bz.a(u'B').a(letter);
-        appendText(bz, text->get(i));
+        appendText(bz, text.get(i));
         bz.writeLineAndReset(w);
     }
 }
 
-Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower) {
+namespace {
+// Reads the text lines of a letter (after its header line, for the letters that have one) into
+// the list `target()` gives, asked for only at the first text line.
+template <class Target>
+void readNotesInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo, bool stopAtLower);
+}  // namespace
+
+Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo,
+                                  bool stopAtLower) {
+    auto target = [&text]() -> BP& {
+        if (!text) text = make<BP>(4, 10);
+        return *text;
+    };
+    readNotesInto(r, lines, letter, target, bo, stopAtLower);
+    return text;
+}
+
+void PANativeLines::readFieldNotes(PA& r, const BP& lines, char16_t letter, BP& (PA::*field)(), BO& bo) {
+    readNotesInto(r, lines, letter, [&r, field]() -> BP& { return (r.*field)(); }, bo, false);
+}
+
+namespace {
+template <class Target>
+void readNotesInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo, bool stopAtLower) {
     bool header = letter == u'E' || letter == u'Q' || letter == u'X';
     int i;
-    while ((i = nextLine(r, lines, letter, stopAtLower)) >= 0) {
+    while ((i = PANativeLines::nextLine(r, lines, letter, stopAtLower)) >= 0) {
         CharArray line = lines.get(i);
         if (header) {
             header = false;
@@ -165,11 +212,10 @@ Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<B
             }
             continue;
         }
-        if (!text) text = make<BP>(4, 10);
-        text->addNoCopy(getChars(line));
+        target().addNoCopy(PANativeLines::getChars(line));
     }
-    return text;
 }
+}  // namespace
 
 // ---- user fields ----
 
@@ -229,7 +275,6 @@ void PANativeLines::readVMBL(PA& r, const BP& lines, int slot) {
 // ---- other ids ----
 
 int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
-    if (!r.previds || !r.previdtypes) return 0;
     int n = r.previds->size() < r.previdtypes->size() ? r.previds->size() : r.previdtypes->size();
     for (int i = 0; i < n; i++) {
         bz.a(u'B').a(u'g').a(static_cast<int32_t>(r.previdtypes->get(i))).slash();
@@ -258,32 +303,38 @@ void PANativeLines::readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLowe
         bool digits = true;
         for (int k = 0; k < kind.length(); k++)
             if (kind[k] < u'0' || kind[k] > u'9') digits = false;
-        if (!r.previds) r.previds = make<BP>(2, 2);
-        if (!r.previdtypes) r.previdtypes = make<BB>(2, 2);
-        r.previdtypes->add(digits ? PA::parseInt(kind) : 0);
-        r.previds->addNoCopy(id);
+        r.editPrevidtypes().add(digits ? PA::parseInt(kind) : 0);
+        r.editPrevids().addNoCopy(id);
     }
 }
 
 // ---- dates ----
 
 namespace {
-CharArray* dateText(PA& r, int k) {
-    RB& d = k < 4 ? *r.sdp : *r.edp;
+// The eight date texts in file order: date, narrative, second date, second narrative of the first
+// date, then of the second.
+template <class D>
+auto& textOf(D& d, int k) {
     switch (k % 4) {
-        case 0: return &d.date1;
-        case 1: return &d.narrative1;
-        case 2: return &d.date2;
-        default: return &d.narrative2;
+        case 0: return d.date1;
+        case 1: return d.narrative1;
+        case 2: return d.date2;
+        default: return d.narrative2;
     }
+}
+const CharArray& dateText(const PA& r, int k) { return textOf(k < 4 ? *r.sdp : *r.edp, k); }
+/// The date text for writing; the date is made for a text that is not empty.
+void setDateText(PA& r, int k, CharArray text) {
+    LazyPart<RB>& part = k < 4 ? r.sdp : r.edp;
+    if (!part.held() && emptyText(text)) return;
+    textOf(k < 4 ? r.editSdp() : r.editEdp(), k) = std::move(text);
 }
 }  // namespace
 
 void PANativeLines::writeVDates(PA& r, Writer& w, BZ& bz) {
-    if (!r.sdp || !r.edp) return;
     int last = -1;
     for (int k = 0; k < 8; k++) {
-        const CharArray& t = *dateText(r, k);
+        const CharArray& t = dateText(r, k);
         if (emptyText(t)) continue;
         bool isDate = k % 2 == 0;
         if (isDate && t.length() >= 2 && t[0] == u'-' && t[1] == u'-') continue;
@@ -291,24 +342,22 @@ void PANativeLines::writeVDates(PA& r, Writer& w, BZ& bz) {
     }
     for (int k = 0; k <= last; k++) {
         bz.a(u'B').a(u'C');
-        appendText(bz, *dateText(r, k));
+        appendText(bz, dateText(r, k));
         bz.writeLineAndReset(w);
     }
 }
 
 void PANativeLines::readVDates(PA& r, const BP& lines) {
-    if (!r.sdp) r.sdp = make<RB>();
-    if (!r.edp) r.edp = make<RB>();
     int i = nextLine(r, lines, u'C');
     if (i < 0 && r.currline < lines.size()) return;
-    for (int k = 0; k < 8; k++) *dateText(r, k) = CharArray(0);
+    for (int k = 0; k < 8; k++) setDateText(r, k, CharArray(0));
     if (i < 0) return;
     int k = 0;
-    *dateText(r, k++) = getChars(lines.get(i));
+    setDateText(r, k++, getChars(lines.get(i)));
     while (k < 8 && r.currline < lines.size()) {
         CharArray l = lines.get(r.currline);
         if (l.length() < 2 || l[1] != u'C') break;
-        *dateText(r, k++) = getChars(l);
+        setDateText(r, k++, getChars(l));
         r.currline++;
     }
 }

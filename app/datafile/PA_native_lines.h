@@ -48,10 +48,18 @@ public:
     static int nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower = false);
 
     // ---- shared continuation encodings ----
+    // The Ref forms serve the object slots (a null list is empty; reading makes the list at its
+    // first line when none is given); the others a record's own lists, which reading makes through
+    // the record's edit accessor (`&PA::editRefby`) only when a line of the letter is there.
     static void writeVIds(vexomir::Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz);
+    static void writeVIds(vexomir::Writer& w, char16_t letter, const BB& ids, BZ& bz);
     static Ref<BB> readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo);
+    static void readFieldIds(PA& r, const BP& lines, char16_t letter, BB& (PA::*field)(), BO& bo);
     static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz);
-    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo, bool stopAtLower = false);
+    static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const BP& text, BZ& bz);
+    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo,
+                              bool stopAtLower = false);
+    static void readFieldNotes(PA& r, const BP& lines, char16_t letter, BP& (PA::*field)(), BO& bo);
     static void writeVUser(PA& r, vexomir::Writer& w, BZ& bz);
     static void readVUser(PA& r, const BP& lines);
     static void writeVMBL(vexomir::Writer& w, const Ref<BE>& strings, BZ& bz);

@@ -21,6 +21,15 @@ namespace X = rec::archive::slot;
 
 namespace {
 
+// Sets the two qualifier codes of the first or second date; a date the record does not hold is
+// made only for a code that is not 0 (a date not held reads as codes 0).
+void setCodes(PA& r, bool first, int8_t c1, int8_t c2) {
+    if (!(first ? r.sdp : r.edp).held() && c1 == 0 && c2 == 0) return;
+    RB& d = first ? r.editSdp() : r.editEdp();
+    d.date1type = c1;
+    d.date2type = c2;
+}
+
 // ---- reading the main line ----
 
 /// The main line under reading: codes from position 2, then the fields through the tokenizer.
@@ -43,14 +52,12 @@ struct Main {
     void firstRefby() {
         CharArray t = field();
         if (t.length() == 0) return;
-        if (!r.refby) r.refby = make<BB>(1, 5);
-        r.refby->add(PA::parseInt(t));
+        r.editRefby().add(PA::parseInt(t));
     }
     void dates4() {
-        r.sdp->date1type = dateCode();
-        r.sdp->date2type = dateCode();
-        r.edp->date1type = dateCode();
-        r.edp->date2type = dateCode();
+        int8_t s1 = dateCode(), s2 = dateCode(), e1 = dateCode(), e2 = dateCode();
+        setCodes(r, true, s1, s2);
+        setCodes(r, false, e1, e2);
     }
     PA& r;
     CharArray line;
@@ -70,11 +77,11 @@ void setText(PA& r, int k, const BP& lines, char16_t letter, BO& bo) {
     r.setObj(k, t ? Slot(t) : Slot(std::monostate{}));
 }
 
-void taskIds(PA& r, const BP& lines, BO& bo) { r.taskid = L::readVIds(r, lines, u'A', r.taskid, bo); }
-void noteIds(PA& r, const BP& lines, BO& bo) { r.noteid = L::readVIds(r, lines, u'B', r.noteid, bo); }
-void notesText(PA& r, const BP& lines, BO& bo) { r.notes = L::readVNotes(r, lines, u'E', r.notes, bo); }
-void evidIds(PA& r, const BP& lines, BO& bo) { r.evidid = L::readVIds(r, lines, u'F', r.evidid, bo); }
-void refbyIds(PA& r, const BP& lines, BO& bo) { r.refby = L::readVIds(r, lines, u'R', r.refby, bo); }
+void taskIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'A', &PA::editTaskid, bo); }
+void noteIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'B', &PA::editNoteid, bo); }
+void notesText(PA& r, const BP& lines, BO& bo) { L::readFieldNotes(r, lines, u'E', &PA::editNotes, bo); }
+void evidIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'F', &PA::editEvidid, bo); }
+void refbyIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'R', &PA::editRefby, bo); }
 
 // ---- writing the main line ----
 
@@ -103,7 +110,7 @@ void digit(BZ& bz, int v) { bz.a(static_cast<char16_t>(u'0' + clampInt(v, 0, 9))
 
 void opt(BZ& bz, int v) { bz.az(static_cast<int32_t>(v)).slash(); }
 void empty(BZ& bz) { bz.slash(); }
-int firstRefby(const PA& r) { return r.refby && r.refby->size() > 0 ? r.refby->get0() : 0; }
+int firstRefby(const PA& r) { return r.refby->size() > 0 ? r.refby->get0() : 0; }
 
 void end(PA& r, Writer& w, BZ& bz) {
     bz.a(static_cast<int32_t>(r.iid));
@@ -114,13 +121,13 @@ void wIds(Writer& w, char16_t letter, const PA& r, int k, BZ& bz) { L::writeVIds
 void wCommon(PA& r, Writer& w, BZ& bz, const char* letters) {
     for (const char* p = letters; *p; p++) {
         switch (*p) {
-            case 'A': L::writeVIds(w, u'A', r.taskid, bz); break;
-            case 'B': L::writeVIds(w, u'B', r.noteid, bz); break;
+            case 'A': L::writeVIds(w, u'A', *r.taskid, bz); break;
+            case 'B': L::writeVIds(w, u'B', *r.noteid, bz); break;
             case 'C': L::writeVDates(r, w, bz); break;
             case 'D': L::writeVUser(r, w, bz); break;
-            case 'E': L::writeVNotes(r, w, u'E', r.notes, bz); break;
-            case 'F': L::writeVIds(w, u'F', r.evidid, bz); break;
-            case 'R': L::writeVIds(w, u'R', r.refby, bz); break;
+            case 'E': L::writeVNotes(r, w, u'E', *r.notes, bz); break;
+            case 'F': L::writeVIds(w, u'F', *r.evidid, bz); break;
+            case 'R': L::writeVIds(w, u'R', *r.refby, bz); break;
             default: break;
         }
     }
@@ -332,7 +339,7 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
     }
     m.fields();
     int t5 = m.optional();
-    r.type5 = static_cast<int8_t>(t5 == 0 ? 1 : t5);
+    r.type5 = static_cast<int8_t>(t5 == 0 ? rec::code::namegroupmask::DEFAULT : t5);
     m.reserved();
     m.firstRefby();
     begin(r, lines);
@@ -551,7 +558,7 @@ void writeGlobalAddress(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
     wIds(w, u'P', r, S::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', r.refby, bz);
+    L::writeVIds(w, u'R', *r.refby, bz);
     L::writeVNotes(r, w, u'f', r.peekLines(S::ADDRESS_LINES), bz);
     int others = L::writeOtherIds(r, w, bz);
     Ref<BP> struc = r.peekLines(S::STRUCTURED_ADDRESS);
@@ -594,7 +601,7 @@ void writeGlobalEvent(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ABCDEF");
     wIds(w, u'P', r, rec::globalevent::slot::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', r.refby, bz);
+    L::writeVIds(w, u'R', *r.refby, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -634,8 +641,8 @@ void readPrivateEvidence(PA& r, const BP& lines, BO& bo) {
     r.type2 = m.code(PA::getEvidWeightList());
     r.confi = m.code(PA::getConfidenceList());
     r.gconfi = m.code(PA::getConfidenceList());
-    r.sdp->date1type = m.dateCode();
-    r.sdp->date2type = m.dateCode();
+    int8_t c1 = m.dateCode(), c2 = m.dateCode();
+    setCodes(r, true, c1, c2);
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
@@ -734,10 +741,9 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     r.setObj(V::CONDITION, make<QA>(m.code(PA::getEvidConditionList())));
     r.setObj(V::SECURITY, make<QA>(m.code(PA::getEvidSecurityList())));
     r.setObj(V::TEMPLATE_TYPE, make<QA>(PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList()))));
-    r.sdp->date1type = m.dateCode();
-    r.sdp->date2type = m.dateCode();
-    r.edp->date1type = 0;
-    r.edp->date2type = 0;
+    int8_t c1 = m.dateCode(), c2 = m.dateCode();
+    setCodes(r, true, c1, c2);
+    setCodes(r, false, 0, 0);
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
@@ -783,7 +789,7 @@ void writeGlobalEvidence(PA& r, Writer& w, BZ& bz) {
     // Ascending letter order: the evidence ids "P" before the evidence text "Q", so both read back.
     wIds(w, u'P', r, V::PRIVATE_GROUPS, bz);
     L::writeVNotes(r, w, u'Q', r.peekLines(V::ASSESSMENT), bz);
-    L::writeVIds(w, u'R', r.refby, bz);
+    L::writeVIds(w, u'R', *r.refby, bz);
     wIds(w, u'Z', r, V::GROUPED, bz);
     wIds(w, u'b', r, V::FILES, bz);
     writeVTemplates(r, w, bz);
@@ -823,7 +829,7 @@ void writeArchive(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
     wIds(w, u'P', r, X::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', r.refby, bz);
+    L::writeVIds(w, u'R', *r.refby, bz);
     wIds(w, u'Z', r, X::HELD, bz);
     L::writeOtherIds(r, w, bz);
 }
@@ -832,8 +838,8 @@ void readComputerFile(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getFileTypeList());
     r.type4 = m.code(PA::getExclusiveList());
-    r.sdp->date1type = m.dateCode();
-    r.sdp->date2type = m.dateCode();
+    int8_t c1 = m.dateCode(), c2 = m.dateCode();
+    setCodes(r, true, c1, c2);
     m.fields();
     m.reserved();
     begin(r, lines);
@@ -855,7 +861,7 @@ void writeComputerFile(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ACDE");
     wIds(w, u'P', r, rec::computerfile::slot::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', r.refby, bz);
+    L::writeVIds(w, u'R', *r.refby, bz);
     L::writeOtherIds(r, w, bz);
 }
 
@@ -923,14 +929,14 @@ bool write(PA& r, Writer& w, BZ& bz) {
 void unknownReadType(PA& r, char16_t type, const BP& lines) {
     CharArray first = lines.get(0);
     r.iid = readId(first);
-    if (!r.notes) r.notes = make<BP>(lines.size(), 10);
-    for (int i = 0; i < lines.size(); i++) r.notes->add(lines.get(i));
+    BP& notes = r.editNotes();
+    for (int i = 0; i < lines.size(); i++) notes.add(lines.get(i));
     RunLog::line("Input: unknown type: " + letter(type) + " id: " + std::to_string(r.iid));
     RunLog::line(String::fromChars(first));
 }
 
 void unknownWriteType(PA& r, Writer& w, BZ& bz) {
-    if (r.notes && r.notes->size() > 0) {
+    if (r.notes->size() > 0) {
         CharArray first = r.notes->get(0);
         int s = -1;
         for (int i = first.length() - 1; i >= 0 && s < 0; i--)

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int FORENAMES = rec::person::slot::FORENAMES, SURNAMES = rec::person::slot::SURNAMES,
               TITLES = rec::person::slot::TITLES;
+namespace code = rec::code;
+
+/// The name-group set of a name: the second group alone when it is marked for it, else the default.
+int8_t nameGroups(bool group2) {
+    return group2 ? code::namegroupmask::GROUP_2 : code::namegroupmask::DEFAULT;
+}
 
 char16_t upper(char16_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<char16_t>(c - 32);
@@ -169,7 +175,7 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& 
     if (!rec) return nullptr;
     rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
     person->getObjIds(slot)->add(rec->iid);
-    rec->refby->add(person->iid);
+    rec->editRefby().add(person->iid);
     rec->user->setNoCopy(rec::name::user::NAME, toChars(word));
     return rec;
 }
@@ -312,12 +318,12 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         }
         bool lastWord = i + 1 == w.size();
         if (use && lastWord && !parenthesised) {
-            rec->type3 = 1;
+            rec->type3 = code::nameuse::YES;
             use = false;
         } else {
-            rec->type3 = 2;
+            rec->type3 = code::nameuse::NO;
         }
-        rec->type5 = group2 ? 2 : 1;
+        rec->type5 = nameGroups(group2);
         linked(person, rec.get());
         result = rec;
         if (!surpref.empty()) {
@@ -328,9 +334,9 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     if (!surpref.empty() && !found(person, SURNAMES, surpref)) {
         Ref<PA> rec = makeName(person, 'H', SURNAMES, surpref);
         if (rec) {
-            rec->type3 = use ? 1 : 2;
+            rec->type3 = use ? code::nameuse::YES : code::nameuse::NO;
             use = false;
-            rec->type5 = 1;
+            rec->type5 = code::namegroupmask::DEFAULT;
             linked(person, rec.get());
             result = rec;
         }
@@ -371,8 +377,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         if (t.empty() || found(person, FORENAMES, t)) continue;
         Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
         if (!rec) continue;
-        if (knownAs) rec->type4 = 1;
-        rec->type5 = group2 ? 2 : 1;
+        if (knownAs) rec->type4 = code::knownas::YES;
+        rec->type5 = nameGroups(group2);
         linked(person, rec.get());
         result = rec;
     }
@@ -396,8 +402,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     if (!narr.empty()) {
         Ref<PA> rec = makeName(person, 'H', SURNAMES, narr);
         if (rec) {
-            rec->type2 = 5;
-            rec->type5 = 1;
+            rec->type2 = code::surnametype::NARRATIVE;
+            rec->type5 = code::namegroupmask::DEFAULT;
             linked(person, rec.get());
         }
     }
@@ -408,9 +414,9 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
             if (found(person, TITLES, t)) continue;
             Ref<PA> rec = makeName(person, 'I', TITLES, t);
             if (!rec) continue;
-            rec->type2 = pass == 0 ? 1 : 3;
-            rec->type3 = 1;
-            rec->type5 = 1;
+            rec->type2 = pass == 0 ? code::titlepos::PRE_FIX : code::titlepos::POST_FIX;
+            rec->type3 = code::nameuse::YES;
+            rec->type5 = code::namegroupmask::DEFAULT;
             linked(person, rec.get());
             result = rec;
         }
@@ -437,8 +443,8 @@ void QY::extractGIVN(const CharArray& line, int start, PA* person) {
         if (t.empty() || found(person, FORENAMES, t)) continue;
         Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
         if (!rec) continue;
-        if (knownAs) rec->type4 = 1;
-        rec->type5 = group2 ? 2 : 1;
+        if (knownAs) rec->type4 = code::knownas::YES;
+        rec->type5 = nameGroups(group2);
         linked(person, rec.get());
     }
 }
@@ -463,8 +469,8 @@ void QY::extractSURN(const CharArray& line, int start, PA* person) {
         Ref<PA> rec = makeName(person, 'H', SURNAMES, t);
         if (!rec) continue;
         surpa_ = rec;
-        rec->type2 = 3;
-        rec->type5 = group2 ? 2 : 1;
+        rec->type2 = code::surnametype::BIRTH_MATRONYM;
+        rec->type5 = nameGroups(group2);
         linked(person, rec.get());
         if (!spfx_.empty()) {
             rec->user->setNoCopy(rec::surname::user::PREFIX, toChars(spfx_));
@@ -482,14 +488,18 @@ void QY::subTagTitle(const CharArray& line, int start, PA* person, int position)
         Ref<PA> rec = makeName(person, 'I', TITLES, t);
         if (!rec) continue;
         rec->type2 = static_cast<int8_t>(position);
-        rec->type3 = 1;
-        rec->type5 = 1;
+        rec->type3 = code::nameuse::YES;
+        rec->type5 = code::namegroupmask::DEFAULT;
         linked(person, rec.get());
     }
 }
 
-void QY::extractNPFX(const CharArray& line, int start, PA* person) { subTagTitle(line, start, person, 1); }
-void QY::extractNSFX(const CharArray& line, int start, PA* person) { subTagTitle(line, start, person, 3); }
+void QY::extractNPFX(const CharArray& line, int start, PA* person) {
+    subTagTitle(line, start, person, code::titlepos::PRE_FIX);
+}
+void QY::extractNSFX(const CharArray& line, int start, PA* person) {
+    subTagTitle(line, start, person, code::titlepos::POST_FIX);
+}
 
 void QY::extractSPFX(const CharArray& line, int start, PA* person) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
@@ -512,12 +522,16 @@ void QY::subTagForename(const CharArray& line, int start, PA* person, int type2,
         if (!rec) continue;
         rec->type2 = static_cast<int8_t>(type2);
         rec->type4 = static_cast<int8_t>(type4);
-        rec->type5 = 1;
+        rec->type5 = code::namegroupmask::DEFAULT;
         linked(person, rec.get());
     }
 }
 
-void QY::extractNICK(const CharArray& line, int start, PA* person) { subTagForename(line, start, person, 2, 1); }
-void QY::extractAKA(const CharArray& line, int start, PA* person) { subTagForename(line, start, person, 3, 0); }
+void QY::extractNICK(const CharArray& line, int start, PA* person) {
+    subTagForename(line, start, person, code::forenametype::NICKNAME, code::knownas::YES);
+}
+void QY::extractAKA(const CharArray& line, int start, PA* person) {
+    subTagForename(line, start, person, code::forenametype::PSEUDONYM, code::UNSET);
+}
 
 }  // namespace stirpola

@@ -355,7 +355,7 @@ void RU::convertDate(const CharArray& text, int start, PA* record, int slot) {
     if (!s) return;
     for (int k = DATE1; k <= DATE22; ++k) {
         if (!s[k].written) continue;
-        RB& rb = (k == DATE1 || k == DATE12) ? *record->sdp : *record->edp;
+        RB& rb = (k == DATE1 || k == DATE12) ? record->editSdp() : record->editEdp();
         bool first = k == DATE1 || k == DATE2;
         (first ? rb.date1type : rb.date2type) = s[k].type;
         if (s[k].date) (first ? rb.date1 : rb.date2) = s[k].date;

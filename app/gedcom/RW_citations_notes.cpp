@@ -27,10 +27,10 @@ bool isTag(const String& t, std::initializer_list<const char16_t*> tags) { retur
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
 void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
-    owner.evidid->add(pe.iid);
-    pe.refby->add(owner.iid);
+    owner.editEvidid().add(pe.iid);
+    pe.editRefby().add(owner.iid);
     pe.fwdiid = ge.iid;
-    ge.refby->add(pe.iid);
+    ge.editRefby().add(pe.iid);
     rw.linked(owner, pe);
     rw.linked(pe, ge);
 }
@@ -68,8 +68,8 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         Ref<PA> rec = findOrCreate(tagt, NOTESRECORD, lines);
         if (!rec) return;
         setUser(*rec, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
-        holder->noteid->add(rec->iid);
-        rec->refby->add(holder->iid);
+        holder->editNoteid().add(rec->iid);
+        rec->editRefby().add(holder->iid);
         linked(*holder, *rec);
         CharArray sl;
         String t;
@@ -86,17 +86,17 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         }
         return;
     }
-    if (vpos >= 0 && vpos < line.length()) holder->notes->add(line, vpos);
+    if (vpos >= 0 && vpos < line.length()) holder->editNotes().add(line, vpos);
     CharArray sl;
     String t;
     while (nextTagLine(lines, L, sl, t)) {
         if (t.str() == u"CONC") {
-            if (hasValue(*this, sl)) holder->notes->conc(sl, aftertagpos, MAXL);
+            if (hasValue(*this, sl)) holder->editNotes().conc(sl, aftertagpos, MAXL);
         } else if (t.str() == u"CONT") {
             if (holder->notes->size() == 0) {
-                if (hasValue(*this, sl)) holder->notes->add(sl, aftertagpos);
+                if (hasValue(*this, sl)) holder->editNotes().add(sl, aftertagpos);
             } else {
-                holder->notes->add(sl, contpos);
+                holder->editNotes().add(sl, contpos);
             }
         } else if (t.str() == u"_PRIV") {
             noteValue(*holder, "NOTE._PRIV: ", sl);
@@ -141,11 +141,17 @@ void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
         else if (RW::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t.str() == u"DIRE") {
-        int d = RW::partialequals(v, rw.DIRECT) ? 1 : RW::partialequals(v, rw.INDIRECT) ? 2 : 0;
+        namespace dc = rec::code::eviddirectness;
+        int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
+                : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
+                                                    : rec::code::UNSET;
         if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);
     } else if (t.str() == u"SOQU") {
-        int q = RW::partialequals(v, rw.PRIMARY) ? 1 : RW::partialequals(v, rw.SECONDARY) ? 2
-              : RW::partialequals(v, rw.UNKNOWN) ? 3 : 0;
+        namespace ic = rec::code::evidimportance;
+        int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
+                : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
+                : RW::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
+                                                     : rec::code::UNSET;
         if (q) ge.getObjInt(rec::globalevidence::slot::IMPORTANCE)->setInt(q);
     }
 }
@@ -183,7 +189,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
         setUser(*ge, VU::DESCRIPTION, text);
-        ge->notes->add(text);
+        ge->editNotes().add(text);
     }
     CharArray sl;
     String t;
@@ -241,7 +247,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         linkEvidence(*this, *owner, *pe, *ge);
         if (before.length() > 0) {
             setUser(*ge, VU::DESCRIPTION, before.clone());
-            ge->notes->add(before);
+            ge->editNotes().add(before);
         }
         CharArray sl;
         String t;
@@ -259,7 +265,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 }
                 pageContinuations(*pe);
             } else if (s == u"REFN" || s == u"TEXT") {
-                if (hv) pe->notes->add(sl, aftertagpos);
+                if (hv) pe->editNotes().add(sl, aftertagpos);
             } else if (s == u"SSN") {
                 if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             } else if (s == u"EVEN") {
@@ -289,14 +295,14 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                         if (import)
                             ru.convertDate(l2, aftertagpos + 16, pe.get(), 1);
                         else if (n > 0)
-                            pe->notes->add(l2, aftertagpos);
+                            pe->editNotes().add(l2, aftertagpos);
                         CharArray l3;
                         String t3;
                         while (nextTagLine(lines, L + 2, l3, t3)) {
                             if (t3.str() == u"CONC") {
-                                pe->notes->conc(l3, aftertagpos, MAXL);
+                                pe->editNotes().conc(l3, aftertagpos, MAXL);
                             } else if (t3.str() == u"CONT") {
-                                if (contpos < l3.length()) pe->notes->add(l3, contpos);
+                                if (contpos < l3.length()) pe->editNotes().add(l3, contpos);
                             } else {
                                 unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
                             }
@@ -348,7 +354,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
         setUser(*ge, VU::DESCRIPTION, text);
-        ge->notes->add(text);
+        ge->editNotes().add(text);
     }
     CharArray sl;
     String t;
@@ -356,14 +362,14 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         bool hv = hasValue(*this, sl);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
-            ge->notes->conc(sl, aftertagpos, MAXL);
+            ge->editNotes().conc(sl, aftertagpos, MAXL);
         } else if (s == u"CONT") {
-            if (contpos < sl.length()) ge->notes->add(sl, contpos);
+            if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
         } else if (s == u"PAGE") {
             if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
             pageContinuations(*pe);
         } else if (s == u"SSN") {
-            if (hv) ge->notes->add(sl, aftertagpos);
+            if (hv) ge->editNotes().add(sl, aftertagpos);
         } else if (s == u"TEXT") {
             textbp.removeAll();
             if (hv) textbp.add(sl, aftertagpos);
@@ -438,10 +444,10 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         setUser(*pe, rec::STAMP, persons->getStamp());
         setUser(*ge, rec::STAMP, persons->getStamp());
     }
-    owner->evidid->add(pe->iid);
-    pe->refby->merge(owner->iid);
+    owner->editEvidid().add(pe->iid);
+    pe->editRefby().merge(owner->iid);
     pe->fwdiid = ge->iid;
-    ge->refby->add(pe->iid);
+    ge->editRefby().add(pe->iid);
     linked(*owner, *pe);
     linked(*pe, *ge);
     if (tagt[0] == 0) {
@@ -477,9 +483,9 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                         bz.reset();
                         bz.blank().append("_STIME").append(u'=').append(l2, aftertagpos);
                         if (ge->notes->size() == 0)
-                            ge->notes->addNoCopy(bz.getChars());
+                            ge->editNotes().addNoCopy(bz.getChars());
                         else
-                            ge->notes->conc(bz.getChars(), 0, 0);
+                            ge->editNotes().conc(bz.getChars(), 0, 0);
                     } else {
                         bz.reset();
                         bz.append("UNRECOGNISED OBJE._SSHOW TAG: ").append(t2);
@@ -492,7 +498,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 if (!file) return;
                 setUser(*file, rec::STAMP, persons->getStamp());
                 ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
-                file->refby->merge(ge->iid);
+                file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
                 setUser(*file, YU::ORIGINAL_NAME, copyField(sl, aftertagpos));
                 linked(*ge, *file);
@@ -511,7 +517,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 upperInPlace(form);
                 bool image = equals2(form, String("JPG")) || equals2(form, String("BMP")) ||
                              equals2(form, String("GIF")) || equals2(form, String("PNG"));
-                file->type2 = image ? 1 : 3;
+                file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }
@@ -613,7 +619,7 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
             bz.reset();
             bz.append(s == u"_NAME" ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, aftertagpos);
-            owner->notes->addNoCopy(bz.getChars());
+            owner->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
             bz.append("UNRECOGNISED ADDR TAG: ").append(t);

@@ -29,21 +29,18 @@ int RW::lookupId(const String& xref) const {
 }
 
 void RW::reportOtherIds(PA& rec) {
-    if (!rec.previds) return;
-    if (rec.previds->size() == 1 && rec.previdtypes && rec.previdtypes->size() >= 1 && rec.previdtypes->get(0) == 0)
-        return;
+    if (rec.previds->size() == 1 && rec.previdtypes->size() >= 1 && rec.previdtypes->get(0) == 0) return;
     reportOtherIds2(rec);
 }
 
 void RW::reportOtherIds2(PA& rec) {
-    if (!rec.previds || rec.previds->size() == 0) return;
-    if (!rec.notes) rec.notes = make<BP>();
-    rec.notes->add(String("OTHER IDENTITIES:"));
+    if (rec.previds->size() == 0) return;
+    rec.editNotes().add(String("OTHER IDENTITIES:"));
     for (int i = 0; i < rec.previds->size(); ++i) {
-        int kind = rec.previdtypes && i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
+        int kind = i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(rec.previds->get(i));
-        rec.notes->addNoCopy(bz.getChars());
+        rec.editNotes().addNoCopy(bz.getChars());
     }
 }
 
@@ -58,7 +55,7 @@ void RW::applyStatusReferences(const BE& refs, const std::unordered_map<int, Cha
             bz.append("(null)");
         else
             bz.append(it->second);
-        rec->notes->addNoCopy(bz.getChars());
+        rec->editNotes().addNoCopy(bz.getChars());
     }
 }
 
@@ -66,9 +63,9 @@ void RW::completeEvidence(int id) {
     Ref<PA> ge = persons->get(id);
     if (!ge) return;
     Ref<PA> owner;
-    if (ge->refby && ge->refby->size() == 1) {
+    if (ge->refby->size() == 1) {
         Ref<PA> pe = persons->get(ge->refby->get(0));
-        if (pe && pe->refby && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
+        if (pe && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
     }
     if (owner) {
         if (getUser(*ge, VU::DESCRIPTION).length() == 0)
@@ -97,7 +94,7 @@ void RW::completeEvidence(int id) {
             ge->type == GLOBALEVIDENCE ? ge->peekLines(rec::globalevidence::slot::TRANSCRIPTION) : nullptr;
         if (text && text->size() > 0) setUser(*ge, VU::DESCRIPTION, text->get(0));
     }
-    if (getUser(*ge, VU::DESCRIPTION).length() == 0 && ge->notes && ge->notes->size() > 0) {
+    if (getUser(*ge, VU::DESCRIPTION).length() == 0 && ge->notes->size() > 0) {
         CharArray first = ge->notes->get(0);
         setUser(*ge, VU::DESCRIPTION, first.length() >= 100 ? first.copyOfRange(0, 100) : first);
     }
@@ -152,10 +149,10 @@ void RW::EofProcessing() {
         for (int k = 0; k < fnold.size(); ++k) {
             if (!sameText(name, fnold.get(k))) continue;
             setUser(*f, YU::FILE_NAME, fnnew.get(k));
-            f->notes->add(String("Note that the file referenced by "));
-            f->notes->add(String("this Computer File record may also "));
-            f->notes->add(String("be referenced by at least one other "));
-            f->notes->add(String("Computer File record."));
+            f->editNotes().add(String("Note that the file referenced by "));
+            f->editNotes().add(String("this Computer File record may also "));
+            f->editNotes().add(String("be referenced by at least one other "));
+            f->editNotes().add(String("Computer File record."));
             break;
         }
     }

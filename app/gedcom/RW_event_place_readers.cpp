@@ -29,7 +29,7 @@ int afterWords(const CharArray& l, int words) {
 
 }  // namespace
 
-void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, const PA& reportRec,
+void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
                      Ref<PA>* last) {
     // The tag path of the QUAY line, taken from its report message ("UNRECOGNISED EVEN.QUAY TAG: ").
     std::string path(msg);
@@ -46,7 +46,7 @@ void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, co
                 if (last) *last = pe;
             }
         } else {
-            recordReport(msg, t, reportRec, sl, reportRec.notes.get());
+            recordReport(msg, t, reportRec, sl, &reportRec.editNotes());
         }
     }
 }
@@ -56,17 +56,17 @@ bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
         pe = create(PRIVATEEVIDENCE);
         Ref<PA> ge = pe ? create(GLOBALEVIDENCE) : nullptr;
         if (!pe || !ge) return false;
-        holder.evidid->add(pe->iid);
-        pe->refby->add(holder.iid);
+        holder.editEvidid().add(pe->iid);
+        pe->editRefby().add(holder.iid);
         pe->fwdiid = ge->iid;
-        ge->refby->add(pe->iid);
+        ge->editRefby().add(pe->iid);
         linked(holder, *pe);
         linked(*pe, *ge);
     }
     Ref<PA> ge = persons->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
         ge->getObjIds(rec::globalevidence::slot::FILES)->add(file.iid);
-        file.refby->add(ge->iid);
+        file.editRefby().add(ge->iid);
         if (listed) {
             sources.add(ge->iid);
             sourcesSet.insert(ge->iid);
@@ -111,13 +111,13 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 } else if (s2 == u"DATP") {
                     bz.reset();
                     bz.append("DATP: ").append(copyField(sl, aftertagpos));
-                    ev.notes->addNoCopy(bz.getChars());
+                    ev.editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"DATD" || s2 == u"DATM" || s2 == u"DATY" || s2 == u"DATS") {
                     // date display forms of another program: not kept
                 } else if (s2 == u"DATF") {
                     if (!dated) ru.convertDate(sl, aftertagpos, &ev, 1);
                 } else {
-                    recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2, ev, sl, ev.notes.get());
+                    recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2, ev, sl, &ev.editNotes());
                 }
             }
         } else if (s == u"NOTE") {
@@ -128,7 +128,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (hv) {
                 bz.reset();
                 bz.append("ATTR: ").append(line, aftertagpos);
-                ev.notes->addNoCopy(bz.getChars());
+                ev.editNotes().addNoCopy(bz.getChars());
             }
             CharArray sl;
             String t2;
@@ -136,14 +136,14 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
                 else
-                    recordReport("UNRECOGNISED EVEN.ATTR TAG: ", t2, ev, sl, ev.notes.get());
+                    recordReport("UNRECOGNISED EVEN.ATTR TAG: ", t2, ev, sl, &ev.editNotes());
             }
         } else if (s == u"ROLE") {
             CharArray value = copyField(line, aftertagpos);
             getId3(line, tagt);
             if (tagt[0] == 0) {
                 // A role without a person: reported and kept, and the rest of the record still read.
-                recordReport("MISSING PERSON IN EVEN TAG: ", t, ev, line, ev.notes.get());
+                recordReport("MISSING PERSON IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
             }
             CharArray role = tagparm.isNull() ? CharArray(0) : tagparm.clone();
@@ -161,7 +161,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 else
                     bz.append(" for id ");
                 bz.append(person->iid);
-                ev.notes->addNoCopy(bz.getChars());
+                ev.editNotes().addNoCopy(bz.getChars());
             };
             int slot = -2;  // -2 nothing linked, -1 linked only, 0..2 linked as birth, death, burial
             if (keyIs("BIRT")) {
@@ -184,8 +184,8 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 Ref<PA> pev = create(PRIVATEEVENT);
                 if (!pev) return;
                 pev->fwdiid = ev.iid;
-                ev.refby->add(pev->iid);
-                pev->refby->add(person->iid);
+                ev.editRefby().add(pev->iid);
+                pev->editRefby().add(person->iid);
                 person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
                 if (slot >= 0) person->getObjInt(slot)->setInt(pev->iid);
             }
@@ -194,12 +194,16 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
                     bz.reset();
-                    bz.append(t2).append(": ").append(copyField(sl, aftertagpos)).append(" for id ").append(person->iid);
-                    ev.notes->addNoCopy(bz.getChars());
+                    bz.append(t2)
+                        .append(": ")
+                        .append(copyField(sl, aftertagpos))
+                        .append(" for id ")
+                        .append(person->iid);
+                    ev.editNotes().addNoCopy(bz.getChars());
                 } else if (t2.str() == u"QUAY") {
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ROLE.QUAY TAG: ", ev, nullptr);
                 } else {
-                    recordReport("UNRECOGNISED EVEN.ROLE TAG: ", t2, ev, sl, ev.notes.get());
+                    recordReport("UNRECOGNISED EVEN.ROLE TAG: ", t2, ev, sl, &ev.editNotes());
                 }
             }
         } else if (s == u"PLAC") {
@@ -212,11 +216,11 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             Ref<PA> place = findOrCreate(tagt, GLOBALADDRESS, lines);
             if (!place) return;
             ev.fwdiid = place->iid;
-            place->refby->add(ev.iid);
+            place->editRefby().add(ev.iid);
         } else if (s == u"MMED") {
             getId3(line, tagt);
             if (tagt[0] == 0) {
-                recordReport("MISSING MEDIA IN EVEN TAG: ", t, ev, line, ev.notes.get());
+                recordReport("MISSING MEDIA IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
             }
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
@@ -228,11 +232,11 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
                 else
-                    recordReport("UNRECOGNISED EVEN.MMED TAG: ", t2, ev, sl, ev.notes.get());
+                    recordReport("UNRECOGNISED EVEN.MMED TAG: ", t2, ev, sl, &ev.editNotes());
             }
             mediaEvidence(ev, *file, pe, true);
         } else {
-            recordReport("UNRECOGNISED EVEN TAG: ", t, ev, line, ev.notes.get());
+            recordReport("UNRECOGNISED EVEN TAG: ", t, ev, line, &ev.editNotes());
         }
     }
 }
@@ -260,7 +264,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
 
 void RW::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
     if (place) {
-        recordReport(msg, t, *place, line, place->notes.get());
+        recordReport(msg, t, *place, line, &place->editNotes());
         return;
     }
     bz.reset();
@@ -289,7 +293,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                     bz.reset();
                     bz.append(s2 == u"CONT" ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
                         .append(copyField(sl, aftertagpos));
-                    place->notes->addNoCopy(bz.getChars());
+                    place->editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
                     setUser(*place, SU::DESCRIPTION, copyField(sl, aftertagpos));
                     CharArray l3;
@@ -301,7 +305,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         }
                         BP struc(rec::globaladdress::structured::COUNT, 1);
                         struc.setMinimumElements(rec::globaladdress::structured::COUNT);
-                        if (readAddressStruc(l3, lines, place.get(), recad, struc, *place->notes)) {
+                        if (readAddressStruc(l3, lines, place.get(), recad, struc, place->editNotes())) {
                             place->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->append(recad);
                             Ref<BP> s3 = place->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
@@ -345,7 +349,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!place) continue;
             bz.reset();
             bz.append("Period: ").append(copyField(line, aftertagpos));
-            place->notes->addNoCopy(bz.getChars());
+            place->editNotes().addNoCopy(bz.getChars());
         } else {
             placeReport("UNRECOGNISED PLAC TAG: ", t, place.get(), line);
         }

@@ -35,9 +35,16 @@ void moveLines(BP& from, BP& to) {
     from.removeAll();
 }
 
-const char16_t* const kEventWords[] = {u"UNSET", u"BIRTH", u"DEATH", u"BURIAL", u"MARRIAGE", u"ADOPTION",
-                                       u"RELIGIOUS", u"CEREMONIAL", u"CENSUS", u"ELECTORAL ROLL", u"EMIGRATION",
-                                       u"IMIGRATION", u"NATURALISATION", u"NATURALIZATION", u"PROBATE", u"WILL",
+// Moves the gathered lines into a record's notes (made only when there are lines to move).
+void moveNotes(BP& from, PA& to) {
+    if (from.size() > 0) to.editNotes().appendNoCopy(from);
+    from.removeAll();
+}
+
+const char16_t* const kEventWords[] = {u"UNSET",          u"BIRTH",          u"DEATH",      u"BURIAL",
+                                       u"MARRIAGE",       u"ADOPTION",       u"RELIGIOUS",  u"CEREMONIAL",
+                                       u"CENSUS",         u"ELECTORAL ROLL", u"EMIGRATION", u"IMIGRATION",
+                                       u"NATURALISATION", u"NATURALIZATION", u"PROBATE",    u"WILL",
                                        u"OTHER LEGAL", u"OTHER", u"UNKNOWN"};
 const int kEventCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17};
 
@@ -55,14 +62,15 @@ int eventCategory(const CharArray& v) {
 // Role code of a ROLE line's role word under an event tag; 0 for any other pair.
 int roleCode(const CharArray& evtag, const CharArray& word) {
     struct R { const char16_t* tag; const char16_t* word; int code; };
-    // Mother and father are entries 6 and 7 of the role list.
-    static const R roles[] = {{u"BIRT", u"CHIL", 8},  {u"BIRT", u"MOTH", 6},  {u"BIRT", u"FATH", 7},
-                              {u"DEAT", u"DEAD", 13}, {u"BURI", u"INTE", 13}, {u"MARR", u"BRID", 2},
-                              {u"MARR", u"GROO", 3},  {u"ADOP", u"ADOPE", 13}, {u"ADOP", u"AMOTH", 0},
-                              {u"ADOP", u"AFATH", 0}};
+    namespace role = rec::code::eventrole;
+    static const R roles[] = {{u"BIRT", u"CHIL", role::BABY},        {u"BIRT", u"MOTH", role::MOTHER},
+                              {u"BIRT", u"FATH", role::FATHER},      {u"DEAT", u"DEAD", role::SUBJECT},
+                              {u"BURI", u"INTE", role::SUBJECT},     {u"MARR", u"BRID", role::BRIDE},
+                              {u"MARR", u"GROO", role::GROOM},       {u"ADOP", u"ADOPE", role::SUBJECT},
+                              {u"ADOP", u"AMOTH", rec::code::UNSET}, {u"ADOP", u"AFATH", rec::code::UNSET}};
     for (const R& r : roles)
         if (RW::equals2(evtag, String(r.tag)) && RW::equals2(word, String(r.word))) return r.code;
-    return 0;
+    return rec::code::UNSET;
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             if (!rec) return false;
             setUser(*rec, rec::STAMP, persons->getStamp());
             if (key.length() > 0) qx->put(key, rec->iid);
-            rec->type2 = 1;
+            rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
@@ -96,8 +104,8 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
                 setUser(*rec, SU::GEDCOM_FORM, form.clone());
             gevent.fwdiid = rec->iid;
-            rec->refby->add(gevent.iid);
-            moveLines(eventnotes, *rec->notes);
+            rec->editRefby().add(gevent.iid);
+            moveNotes(eventnotes, *rec);
             linked(gevent, *rec);
         }
     }
@@ -105,9 +113,9 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
         setUser(*a, rec::STAMP, persons->getStamp());
-        a->type2 = 0;
+        a->type2 = rec::code::UNSET;
         gevent.fwdiid = a->iid;
-        a->refby->add(gevent.iid);
+        a->editRefby().add(gevent.iid);
         linked(gevent, *a);
         Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
         moveLines(eventad, *lines0);
@@ -119,7 +127,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         }
         if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place.clone());
         if (hasForm) setUser(*a, SU::GEDCOM_FORM, form.clone());
-        moveLines(eventnotes, *a->notes);
+        moveNotes(eventnotes, *a);
     }
     return true;
 }
@@ -149,9 +157,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
         else if (owner->type == COUPLE)
             owner->getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
-        p.refby->add(owner->iid);
+        p.editRefby().add(owner->iid);
         p.fwdiid = g.iid;
-        g.refby->add(p.iid);
+        g.editRefby().add(p.iid);
         linked(*owner, p);
         linked(p, g);
     };
@@ -159,7 +167,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     if (value.length() > 0) {
         bz.reset();
         bz.append(evtag).blank().append(value);
-        ge->notes->addNoCopy(bz.getChars());
+        ge->editNotes().addNoCopy(bz.getChars());
     }
     setUser(*ge, TU::OTHER_EVENT_TYPE, evtag);
     ge->type2 = static_cast<int8_t>(type);
@@ -265,12 +273,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if (t == u"_HTITL" || t == u"_WTITL") {
             if (!hv) continue;
             bz.reset();
             bz.append("FAM.").append(evtag).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
             bool husband = t == u"HUSB";
             CharArray l3;
@@ -289,7 +297,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append(evtag).append(".FAMC: ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else if (t == u"FAMC" && et == u"ADOP") {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
@@ -303,14 +311,14 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"MSTAT") {
             noteValue(*ge, "EVEN.MSTAT: ", sl);
         } else if (t == u"TEXT") {
-            if (hv) ge->notes->add(sl, aftertagpos);
+            if (hv) ge->editNotes().add(sl, aftertagpos);
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC")
-                    ge->notes->conc(l3, aftertagpos, MAXL);
+                    ge->editNotes().conc(l3, aftertagpos, MAXL);
                 else if (t3.str() == u"CONT")
-                    ge->notes->add(l3, contpos <= l3.length() ? contpos : l3.length());
+                    ge->editNotes().add(l3, contpos <= l3.length() ? contpos : l3.length());
                 else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"}))
                     readNoteStruc(l3, lines, ge.get());
                 else
@@ -353,7 +361,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
-            ge->notes->addNoCopy(bz.getChars());
+            ge->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
             bz.append("UNRECOGNISED EVEN TAG: ").append(evtag).append(u'.').append(tt);
@@ -387,9 +395,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         while (end < lines.size() && getLevel(lines.get(end)) > 1) ++end;
         bz.reset();
         bz.append(tagtext).append(" unprocessed attribute");
-        person.notes->addNoCopy(bz.getChars());
-        person.notes->add(String("Gedcom lines of the attribute follow:"));
-        for (int i = start; i < end; ++i) person.notes->add(lines.get(i));
+        person.editNotes().addNoCopy(bz.getChars());
+        person.editNotes().add(String("Gedcom lines of the attribute follow:"));
+        for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
         return;
     }
     bool rel = equals2(tagtext, String("RELI"));
@@ -428,12 +436,12 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
                     if (isChurch(v)) {
                         setUser(target, ATTR, v);
                     } else {
-                        person.notes->add(v);
+                        person.editNotes().add(v);
                         place.assign(v.begin(), v.end());
                     }
                 } else {
                     setUser(target, ATTR, v);
-                    person.notes->add(v);
+                    person.editNotes().add(v);
                 }
             }
             int L3 = currlevel + 1;
@@ -465,7 +473,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!hv) continue;
             bz.reset();
             bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
-            target.notes->addNoCopy(bz.getChars());
+            target.editNotes().addNoCopy(bz.getChars());
         } else if (t == u"SITE") {
             noteValue(target, "ATTR.SITE: ", sl);
         } else if (t == u"AGE") {
@@ -510,9 +518,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return;
             setUser(*rp, rec::STAMP, persons->getStamp());
-            rp->refby->add(target.iid);
+            rp->editRefby().add(target.iid);
             rp->fwdiid = gev->iid;
-            gev->refby->add(rp->iid);
+            gev->editRefby().add(rp->iid);
             linked(target, *rp);
             linked(*rp, *gev);
         } else if (t == u"_OVER") {
@@ -543,26 +551,26 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         lines0->add(String(""));
         moveLines(*l, *lines0);
     }
-    moveLines(eventnotes, *a->notes);
-    a->type4 = 2;
+    moveNotes(eventnotes, *a);
+    a->type4 = rec::code::exclusive::EXCLUSIVE;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
-        a->refby->add(target.iid);
+        a->editRefby().add(target.iid);
         linked(target, *a);
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
         setUser(*n, rec::STAMP, persons->getStamp());
         person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
-        n->refby->add(person.iid);
+        n->editRefby().add(person.iid);
         n->fwdiid = a->iid;
-        a->refby->add(n->iid);
+        a->editRefby().add(n->iid);
         linked(person, *n);
         linked(*n, *a);
     }
     if (!place.empty()) {
         setUser(*a, SU::GEDCOM_PLAC, String(place).toCharArray());
-        a->type2 = 1;
+        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
 }

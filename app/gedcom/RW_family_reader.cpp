@@ -90,7 +90,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    if (p->type2 == 0) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     couple.getObjInt(husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER)->setInt(p->iid);
     Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {
@@ -123,7 +123,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         couple.getObjIds(ES::CHILDREN)->add(par->iid);
         par->fwdiid = couple.iid;
         plist->add(par->iid);
-        par->refby->add(child->iid);
+        par->editRefby().add(child->iid);
         linked(couple, *par);
         linked(*par, *child);
     }
@@ -150,7 +150,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
             } else {
                 bz.reset();
                 bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").append(v);
-                couple.notes->addNoCopy(bz.getChars());
+                couple.editNotes().addNoCopy(bz.getChars());
             }
         } else if (counted(tag, "_PREF")) {
             familyNote(couple, "FAM.CHIL._PREF: ", l2);
@@ -270,13 +270,13 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             setUser(*n, rec::STAMP, persons->getStamp());
             setUser(*s, rec::STAMP, persons->getStamp());
             couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
-            n->refby->add(couple.iid);
+            n->editRefby().add(couple.iid);
             n->fwdiid = s->iid;
-            s->refby->add(n->iid);
+            s->editRefby().add(n->iid);
             s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
             famaddr.removeAll();
             s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
-            s->notes->appendNoCopy(famnotes);
+            s->editNotes().appendNoCopy(famnotes);
             famnotes.removeAll();
             linked(couple, *n);
             linked(*n, *s);

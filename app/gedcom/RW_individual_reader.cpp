@@ -43,13 +43,11 @@ bool realValue(const CharArray& line, int pos) {
 }
 
 void addRef(PA& rec, int id) {
-    if (!rec.refby) rec.refby = make<BB>();
-    rec.refby->add(id);
+    rec.editRefby().add(id);
 }
 
 void addNote(PA& rec, const CharArray& text) {
-    if (!rec.notes) rec.notes = make<BP>();
-    rec.notes->addNoCopy(text);
+    rec.editNotes().addNoCopy(text);
 }
 
 void stamp(RW& rw, PA& rec) {
@@ -149,7 +147,7 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
         Ref<PA> group = rw.create(PC::GLOBALGROUP);
         if (!group) return;
         stamp(rw, *group);
-        group->type2 = 2;
+        group->type2 = rec::code::group::POSSIBLE_DUPLICATES;
         RW::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
         RW::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
         st.alias = group;
@@ -175,8 +173,9 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
 // carry its headings and names along and grow with every round trip, so it goes back to the
 // records it came from. A note that does not fit the layout stays where it was read.
 bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
-    if (!holder.notes) return false;
-    BP& notes = *holder.notes;
+    BP* held = holder.notes.ifHeld();
+    if (!held) return false;
+    BP& notes = *held;
     int n = notes.size();
     if (n - from < 2) return false;
     static const char* const headings[] = {"Notes for Name Prefixes", "Notes for Given Names", "Notes for Surnames",
@@ -190,7 +189,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> r = rw.persons->get(ids->get(i));
             if (!r) continue;
-            bool suffix = r->type2 == 3;
+            bool suffix = r->type2 == rec::code::titlepos::POST_FIX;
             if (kind == 0 && suffix) continue;
             if (kind == 3 && !suffix) continue;
             group.push_back(r);
@@ -255,7 +254,7 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
         else if (RW::counted(t, "NICK")) rw.qy->extractNICK(l2, p, &person);
         else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteTag(t)) {
-            int from = noteHolder.notes ? noteHolder.notes->size() : 0;
+            int from = noteHolder.notes->size();
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
         } else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
@@ -308,7 +307,9 @@ void readSex(RW& rw, Indi& st, const CharArray& line) {
     int p = rw.aftertagpos;
     if (!hasValue(line, p)) return;
     char16_t c = line[p];
-    st.person.type2 = c == u'M' ? 1 : c == u'F' ? 2 : 0;
+    st.person.type2 = c == u'M'   ? rec::code::sex::MALE
+                      : c == u'F' ? rec::code::sex::FEMALE
+                                  : rec::code::UNSET;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,8 +390,8 @@ void parseDate(RW& rw, const CharArray& text, int start, PA& rec, int slot) { rw
 void periodDate(RW& rw, const CharArray& line, int p, PA& rec, bool from) {
     if (!hasValue(line, p)) return;
     parseDate(rw, line, p, rec, from ? RU::DATE1 : RU::DATE2);
-    RB& rb = from ? *rec.sdp : *rec.edp;
-    if (rb.date1type == 1) rb.date1type = from ? 9 : 10;  // actual -> range from / range to
+    if ((from ? *rec.sdp : *rec.edp).date1type == 1)
+        (from ? rec.editSdp() : rec.editEdp()).date1type = from ? 9 : 10;  // actual -> range from / range to
 }
 
 bool readResidence(RW& rw, Indi& st, const CharArray& line) {
@@ -418,7 +419,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
                 RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
-                glob->type2 = 1;
+                glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
@@ -499,11 +500,10 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
             addr->append(*l);
             l->removeAll();
         }
-        glob->type2 = 0;
+        glob->type2 = rec::code::UNSET;
     }
     glob->setObj(SS::STRUCTURED_ADDRESS, struc);
-    if (!glob->notes) glob->notes = make<BP>();
-    glob->notes->append(rw.resinotes);
+    glob->editNotes().append(rw.resinotes);
     rw.resinotes.removeAll();
     return NEXT;
 }
@@ -512,20 +512,22 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
 // FAMC, FAMS, ASSO, ANCI, DESI
 
 int pedigree(const CharArray& upper) {
+    namespace pc = rec::code::parentage;
     static const std::pair<const char*, int> words[] = {
-        {"BIRTH", 1}, {"NATURAL", 1}, {"ASSUMED", 2}, {"STEP", 3},
-        {"ADOPTED", 4}, {"GUARDIAN", 5}, {"FOSTER", 7}, {"INFORMAL", 8},
+        {"BIRTH", pc::NATURAL}, {"NATURAL", pc::NATURAL},   {"ASSUMED", pc::ASSUMED},
+        {"STEP", pc::STEP},     {"ADOPTED", pc::ADOPTED},   {"GUARDIAN", pc::GUARDIAN},
+        {"FOSTER", pc::FOSTER}, {"INFORMAL", pc::INFORMAL},
     };
     for (const auto& w : words)
         if (RW::equals2(upper, String(w.first))) return w.second;
-    return 0;
+    return rec::code::UNSET;
 }
 
 Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
     Ref<BB> children = couple.getObjIds(ES::CHILDREN);
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = rw.persons->get(children->get(i));
-        if (!f || !f->refby || f->refby->size() == 0) continue;
+        if (!f || f->refby->size() == 0) continue;
         if (f->refby->get(0) == person.iid) return f;
     }
     return nullptr;
@@ -542,8 +544,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     if (!f) {
         f = rw.create(PC::PARENTAGE);
         if (!f) return NEXT;
-        f->type4 = 0;
-        f->type5 = 0;
+        f->type4 = rec::code::UNSET;
+        f->type5 = rec::code::UNSET;
         stamp(rw, *f);
         couple->getObjIds(ES::CHILDREN)->add(f->iid);
         f->fwdiid = couple->iid;
@@ -559,7 +561,7 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         if (RW::counted(t, "PEDI")) {
             if (hasValue(l2, p)) {
                 int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
-                if (k > 0) f->type4 = f->type5 = static_cast<int8_t>(k);
+                if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
@@ -568,7 +570,8 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
                 if (husb || RW::counted(t, "_WIFE")) {
                     if (!hasValue(l3, r)) continue;
                     int k = pedigree(RW::upperInPlace(rw.copyField(l3, r)));
-                    if (k > 0) (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
+                    if (k > rec::code::UNSET)
+                        (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
                 } else {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
@@ -579,7 +582,7 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
         } else if (isNoteTag(t)) {
             rw.readNoteStruc(l2, st.lines, &person);
         } else if (RW::counted(t, "ADOP")) {
-            f->type4 = f->type5 = 4;
+            f->type4 = f->type5 = rec::code::parentage::ADOPTED;
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
         } else if (RW::counted(t, "_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
@@ -692,8 +695,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
             Ref<PA> glob = rw.create(PC::GLOBALEVIDENCE);
             if (glob) {
                 stamp(rw, *glob);
-                if (!person.evidid) person.evidid = make<BB>();
-                person.evidid->add(priv->iid);
+                person.editEvidid().add(priv->iid);
                 addRef(*priv, person.iid);
                 priv->fwdiid = glob->iid;
                 addRef(*glob, priv->iid);
@@ -716,7 +718,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
 
 void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.aftertagpos);
-    if (st.person.previds && st.person.previds->index(value) >= 0) return;
+    if (st.person.previds->index(value) >= 0) return;
     RW::addPrevId(st.person, value, code);
 }
 
@@ -927,9 +929,9 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
 CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
     Ref<PA> ev = rw.persons->get(privateId);
     if (!ev) return none;
-    if (ev->sdp && ev->sdp->date1.length() > 0) return ev->sdp->date1;
+    if (ev->sdp->date1.length() > 0) return ev->sdp->date1;
     Ref<PA> glob = rw.persons->get(ev->fwdiid);
-    if (!glob || !glob->sdp || glob->sdp->date1.isNull()) return none;
+    if (!glob || glob->sdp->date1.isNull()) return none;
     return glob->sdp->date1;
 }
 
@@ -996,8 +998,7 @@ bool collectedAddress(RW& rw, Indi& st) {
         l->removeAll();
     }
     glob->setObj(SS::STRUCTURED_ADDRESS, rw.recstrad.clone());
-    if (!glob->notes) glob->notes = make<BP>();
-    glob->notes->appendNoCopy(rw.recnotes);
+    glob->editNotes().appendNoCopy(rw.recnotes);
     rw.recnotes.removeAll();
     return true;
 }
@@ -1011,7 +1012,7 @@ void sortParentages(RW& rw, PA& person) {
         int id = list->get(i);
         CharArray key = rw.zerochar;
         Ref<PA> f = rw.persons->get(id);
-        if (f && f->refby && f->refby->size() > 0) {
+        if (f && f->refby->size() > 0) {
             Ref<PA> child = rw.persons->get(f->refby->get(0));
             Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
@@ -1049,7 +1050,6 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
-    if (!person->notes) person->notes = make<BP>();
     Indi st{lines, *person, tagbuf, countedText(xref), nullptr, nullptr, false};
     events.removeAll();
     couplelist.removeAll();

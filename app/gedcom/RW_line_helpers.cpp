@@ -421,7 +421,7 @@ Ref<PA> RW::getMedical(PA& person) {
     m = create(MEDICAL);
     if (!m) return nullptr;
     person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
-    m->refby->add(person.iid);
+    m->editRefby().add(person.iid);
     setUser(person, rec::STAMP, persons->getStamp());
     return m;
 }
@@ -438,11 +438,11 @@ void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
                 bz.append(getUser(rec, k)).append(line, aftertagpos);
                 setUser(rec, k, bz.getChars());
             } else {
-                rec.notes->conc(line, aftertagpos, MAXL);
+                rec.editNotes().conc(line, aftertagpos, MAXL);
             }
         } else if (t.str() == u"CONT") {
             if (!hasValue) continue;
-            rec.notes->add(line, contpos);
+            rec.editNotes().add(line, contpos);
         } else {
             backtrackLevel();
             return;

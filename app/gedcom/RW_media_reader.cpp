@@ -61,7 +61,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"CONT")
                     blob->add(copyField(sl, aftertagpos));
                 else
-                    recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (s == u"OBJE") {
             if (!hv) continue;
@@ -112,7 +112,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
                     bz.append(t2).append(u'=').append(sl, aftertagpos);
                     sshow = bz.getChars();
                 } else {
-                    recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, &r.editNotes());
                 }
             }
         } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
@@ -125,7 +125,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
-                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
@@ -133,12 +133,12 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
             CharArray v = copyField(line, aftertagpos);
             bool present = false;
-            for (int i = 0; r.previds && i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
+            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
             if (!present) addPrevId(r, v, kind);
         } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
             // identifiers of other programs: not kept
         } else {
-            recordReport("UNRECOGNISED OBJE TAG: ", t, r, line, r.notes.get());
+            recordReport("UNRECOGNISED OBJE TAG: ", t, r, line, &r.editNotes());
         }
     }
     listSource(r);
@@ -147,7 +147,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (!scbk.isNull()) bz.append(scbk);
         if (!scbk.isNull() && !sshow.isNull()) bz.blank();
         if (!sshow.isNull()) bz.append(sshow);
-        r.notes->addNoCopy(bz.getChars());
+        r.editNotes().addNoCopy(bz.getChars());
     }
     if (blob->size() > 0 || !next.isNull()) {
         blob->add(file.isNull() ? zerochar : file);
@@ -166,8 +166,8 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         setUser(r, VU::DESCRIPTION, file);
         filesnot.add(file);
     }
-    r.notes->add(String("This file was not included in the Gedcom file:"));
-    if (!file.isNull()) r.notes->add(file);
+    r.editNotes().add(String("This file was not included in the Gedcom file:"));
+    if (!file.isNull()) r.editNotes().add(file);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (form && t2.str() == u"SPEC") continue;
-                recordReport(msg, t2, r, sl, r.notes.get());
+                recordReport(msg, t2, r, sl, &r.editNotes());
             }
         } else if (s == u"NOTE") {
             readNoteStruc(line, lines, &r);
@@ -206,13 +206,13 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
         } else if (is(t, {u"AUDIO", u"PHOTO", u"VIDEO"})) {
             bz.reset();
             bz.append(t).append(": ").append(copyField(line, aftertagpos));
-            r.notes->addNoCopy(bz.getChars());
+            r.editNotes().addNoCopy(bz.getChars());
         } else if (s.rfind(u"@#A", 0) == 0) {
             part = String(s.substr(3)).toCharArray();
         } else if (s == u"LOCA") {
             loca = copyField(line, aftertagpos);
         } else {
-            recordReport("UNRECOGNISED MMED TAG: ", t, r, line, r.notes.get());
+            recordReport("UNRECOGNISED MMED TAG: ", t, r, line, &r.editNotes());
         }
     }
     bz.reset();
@@ -437,7 +437,7 @@ void RW::writeMediaFiles() {
             Ref<PA> ev = persons->get(PA::parseInt(h.id));
             if (ev && ev->type == GLOBALEVIDENCE) {
                 ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
-                f->refby->add(ev->iid);
+                f->editRefby().add(ev->iid);
                 linked(*ev, *f);
             }
             bz.reset();
@@ -455,18 +455,18 @@ void RW::writeMediaFiles() {
     for (const String& id : contParts) {
         Ref<PA> ev = persons->get(PA::parseInt(id));
         if (!ev) continue;
-        for (int i = 0; ev->refby && i < ev->refby->size(); ++i) {
+        for (int i = 0; i < ev->refby->size(); ++i) {
             Ref<PA> pe = persons->get(ev->refby->get(i));
             if (!pe) continue;
-            for (int k = 0; pe->refby && k < pe->refby->size(); ++k) {
+            for (int k = 0; k < pe->refby->size(); ++k) {
                 Ref<PA> holder = persons->get(pe->refby->get(k));
-                if (holder && holder->evidid) holder->evidid->removeValue(pe->iid);
+                if (BB* ids = holder ? holder->evidid.ifHeld() : nullptr) ids->removeValue(pe->iid);
             }
-            if (pe->refby) pe->refby->removeAll();
+            if (BB* ids = pe->refby.ifHeld()) ids->removeAll();
             pe->fwdiid = 0;
             persons->removeFastMode(this, pe->iid);
         }
-        if (ev->refby) ev->refby->removeAll();
+        if (BB* ids = ev->refby.ifHeld()) ids->removeAll();
         persons->removeFastMode(this, ev->iid);
     }
 

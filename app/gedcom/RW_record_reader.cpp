@@ -144,9 +144,10 @@ void RW::reportWithLine(const CharArray& line, PA* rec) {
         persons->loaderr->add(msg);
         persons->loaderr->add(line);
     }
-    if (rec && rec->notes) {
-        rec->notes->addNoCopy(msg);
-        rec->notes->add(line);
+    if (rec) {
+        BP& notes = rec->editNotes();
+        notes.addNoCopy(msg);
+        notes.add(line);
     }
 }
 
@@ -154,7 +155,7 @@ void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
     if (aftertagpos < 0 || aftertagpos >= line.length()) return;
     bz.reset();
     bz.append(label).append(line, aftertagpos);
-    rec.notes->addNoCopy(bz.getChars());
+    rec.editNotes().addNoCopy(bz.getChars());
 }
 
 void RW::setUser(PA& rec, int k, const CharArray& text) {
@@ -170,10 +171,8 @@ CharArray RW::getUser(const PA& rec, int k) {
 }
 
 void RW::addPrevId(PA& rec, const CharArray& text, int code) {
-    if (!rec.previds) rec.previds = make<BP>();
-    if (!rec.previdtypes) rec.previdtypes = make<BB>();
-    rec.previds->add(text.isNull() ? CharArray(0) : text);
-    rec.previdtypes->add(code);
+    rec.editPrevids().add(text.isNull() ? CharArray(0) : text);
+    rec.editPrevidtypes().add(code);
 }
 
 CharArray RW::countedText(const CharArray& buf) {

@@ -221,7 +221,7 @@ public:
     void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
     /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
     /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
-    void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, const PA& reportRec,
+    void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
                      Ref<PA>* last);
     /// Lists a computer file in the global evidence behind `pe`, first making a private and global
     /// evidence pair for `holder` when `pe` is null; `listed` puts the evidence on `sources`.

@@ -30,7 +30,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
             if (t2.str() == u"TYPE")
                 rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
             else
-                rw.recordReport(refnReport, t2, r, sl, r.notes.get());
+                rw.recordReport(refnReport, t2, r, sl, &r.editNotes());
         }
         return true;
     }
@@ -104,7 +104,7 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
             bz.append(d.get(k)).append(" ABBR: ").append(sl, aftertagpos);
             d.set(k, bz.getChars());
         } else {
-            recordReport(path, t, ev, sl, ev.notes.get());
+            recordReport(path, t, ev, sl, &ev.editNotes());
         }
     }
     return true;
@@ -191,7 +191,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                                 if (t4.str() == u"CONC")
                                     lineJoin(*assess, t4, l4);
                                 else
-                                    recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4, r.notes.get());
+                                    recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
+                                                 &r.editNotes());
                             }
                         } else {
                             recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
@@ -205,7 +206,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 } else if (isNoteTag(t2)) {
                     readNoteStruc(sl, lines, &r);
                 } else {
-                    recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
                 }
             }
         } else if (s == u"AUTH" || s == u"TITL") {
@@ -218,19 +219,19 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                       title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
         } else if (s == u"_SUBQ" || s == u"_BIBL") {
             if (hv) {
-                r.notes->add(t);
-                r.notes->add(line, aftertagpos);
+                r.editNotes().add(t);
+                r.editNotes().add(line, aftertagpos);
             }
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(*r.notes, t2, sl);
+                    lineJoin(r.editNotes(), t2, sl);
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
                     String msg = String::fromChars(bz.getChars());
-                    recordReport(msg.toUtf8().c_str(), t2, r, sl, r.notes.get());
+                    recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
                 }
             }
         } else if (s == u"CALN" || s == u"ABBR") {
@@ -238,7 +239,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"MEDI" || s == u"_MEDI") {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (s == u"PUBL") {
-            if (hv) r.notes->add(line, aftertagpos);
+            if (hv) r.editNotes().add(line, aftertagpos);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
@@ -252,7 +253,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                         : s2 == u"ISSU" ? VD::ISSUE
                                         : -1;
                 if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(*r.notes, t2, sl);
+                    lineJoin(r.editNotes(), t2, sl);
                 } else if (s2 == u"TYPE") {
                     if (!hv2) continue;
                     bz.reset();
@@ -263,7 +264,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 } else if (k >= 0) {
                     if (hv2) setDocumentLine(r, k, sl);
                 } else {
-                    recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
                 }
             }
         } else if (s == u"SERS" || s == u"VOL") {
@@ -276,7 +277,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!hv) continue;
             bz.reset();
             bz.append("SOUR.").append(t).append(": ").append(line, aftertagpos);
-            r.notes->addNoCopy(bz.getChars());
+            r.editNotes().addNoCopy(bz.getChars());
         } else if (s == u"DATE") {
             ru.convertDate(line, aftertagpos, &r, 1);
         } else if (s == u"FOOT" || s == u"BIBL") {
@@ -286,8 +287,8 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() != u"COMP") {
-                    recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2, r, sl,
-                                 r.notes.get());
+                    recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
+                                 r, sl, &r.editNotes());
                     continue;
                 }
                 CharArray l3;
@@ -297,10 +298,11 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                         if (!hasValue(*this, l3)) continue;
                         bz.reset();
                         bz.blank().append(l3, aftertagpos);
-                        r.notes->addNoCopy(bz.getChars());
+                        r.editNotes().addNoCopy(bz.getChars());
                     } else {
-                        recordReport(foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
-                                     t3, r, l3, r.notes.get());
+                        recordReport(
+                            foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
+                            t3, r, l3, &r.editNotes());
                     }
                 }
             }
@@ -311,7 +313,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
             r.getObjIds(VS::FILES)->add(file->iid);
-            file->refby->add(r.iid);
+            file->editRefby().add(r.iid);
             linked(r, *file);
             sources.add(r.iid);
             sourcesSet.insert(r.iid);
@@ -323,7 +325,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
             if (!archive) return;
             r.fwdiid = archive->iid;
-            archive->refby->add(r.iid);
+            archive->editRefby().add(r.iid);
             linked(r, *archive);
             CharArray sl;
             String t2;
@@ -336,12 +338,12 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                         if (t3.str() == u"MEDI")
                             setUser(r, VU::OTHER_SOURCE, copyField(l3, aftertagpos));
                         else
-                            recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, r.notes.get());
+                            recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
                     }
                 } else if (isNoteTag(t2)) {
                     readNoteStruc(sl, lines, archive.get());
                 } else {
-                    recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, archive->notes.get());
+                    recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
                 }
             }
         } else if (s == u"TYPE" || s == u"_TYPE") {
@@ -370,10 +372,10 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
             // kept among the record's other ids
         } else {
-            recordReport("UNRECOGNISED SOUR TAG: ", t, r, line, r.notes.get());
+            recordReport("UNRECOGNISED SOUR TAG: ", t, r, line, &r.editNotes());
         }
     }
-    if (evidname.size() > 0) r.notes->append(evidname);
+    if (evidname.size() > 0) r.editNotes().append(evidname);
     listSource(r);
 }
 
@@ -424,7 +426,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
         } else {
-            recordReport("UNRECOGNISED REPO TAG: ", t, r, line, r.notes.get());
+            recordReport("UNRECOGNISED REPO TAG: ", t, r, line, &r.editNotes());
         }
     }
     if (!addressRead && recphon.size() == 0 && recemail.size() == 0 && recfax.size() == 0 && recwww.size() == 0 &&
@@ -442,7 +444,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
     setUser(*ga, rec::STAMP, persons->getStamp());
     r.fwdiid = ga->iid;
-    ga->refby->add(r.iid);
+    ga->editRefby().add(r.iid);
     ga->type4 = rec::code::exclusive::EXCLUSIVE;
     linked(r, *ga);
     Ref<BP> addr = ga->getObjLines(rec::globaladdress::slot::ADDRESS_LINES);
@@ -457,7 +459,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         addr->append(*contact);
         contact->removeAll();
     }
-    ga->notes->append(recnotes);
+    ga->editNotes().append(recnotes);
     recnotes.removeAll();
 }
 
@@ -478,7 +480,7 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] > u' ') ++i;
         }
         while (i < n && l0[i] <= u' ') ++i;
-        if (i < n) r.notes->add(l0, i);
+        if (i < n) r.editNotes().add(l0, i);
     }
     CharArray line;
     while (nextTagLine(lines, 1, line, tbuf)) {
@@ -486,12 +488,12 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
-            if (hv) r.notes->conc(line, aftertagpos, MAXL);
+            if (hv) r.editNotes().conc(line, aftertagpos, MAXL);
         } else if (s == u"CONT") {
             if (r.notes->size() == 0) {
-                if (hv) r.notes->add(line, aftertagpos);
+                if (hv) r.editNotes().add(line, aftertagpos);
             } else {
-                r.notes->add(line, contpos < line.length() ? contpos : line.length());
+                r.editNotes().add(line, contpos < line.length() ? contpos : line.length());
             }
         } else if (s == u"SOUR") {
             readSourceStruc(line, lines, &r);
@@ -505,21 +507,22 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"TYPE")
                     addPrevId(r, copyField(sl, aftertagpos), 10);
                 else
-                    recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
-            r.notes->add(line, aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
+            r.editNotes().add(line,
+                              aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONC") {
-                    if (hasValue(*this, sl)) r.notes->conc(sl, aftertagpos, MAXL);
+                    if (hasValue(*this, sl)) r.editNotes().conc(sl, aftertagpos, MAXL);
                 } else if (t2.str() == u"CONT") {
-                    r.notes->add(sl, contpos < sl.length() ? contpos : sl.length());
+                    r.editNotes().add(sl, contpos < sl.length() ? contpos : sl.length());
                 } else if (t2.str() == u"SOUR") {
                     readSourceStruc(sl, lines, &r);
                 } else {
-                    recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2, r, sl, r.notes.get());
+                    recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2, r, sl, &r.editNotes());
                 }
             }
         } else if (s == u"UID" || s == u"_UID") {
@@ -528,11 +531,10 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
             CharArray v = copyField(line, aftertagpos);
             bool present = false;
-            for (int i = 0; r.previds && i < r.previds->size() && !present; ++i)
-                present = equals(r.previds->get(i), v);
+            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
             if (!present) addPrevId(r, v, kind);
         } else {
-            recordReport("UNRECOGNISED NOTE TAG: ", t, r, line, r.notes.get());
+            recordReport("UNRECOGNISED NOTE TAG: ", t, r, line, &r.editNotes());
         }
     }
     if (r.notes->size() == 0) {

@@ -430,14 +430,13 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     BJ& v = bzdate_;
     v.reset();
     PA* src = nullptr;
-    if (record && record->sdp && isSet(*record->sdp))
+    if (record && isSet(*record->sdp))
         src = record;
     else if (fallback)
         src = fallback;
-    if (!src || !src->sdp) return CharArray(0);
+    if (!src) return CharArray(0);
     const RB& S = *src->sdp;
-    RB emptyEnd;
-    const RB& E = src->edp ? *src->edp : emptyEnd;
+    const RB& E = *src->edp;
     int q1 = S.date1type, q2 = S.date2type, eq = E.date1type;
     CharArray D1 = getGEDDateFromISODate(S.date1), D2 = getGEDDateFromISODate(S.date2);
     CharArray N1 = S.narrative1.isNull() ? CharArray(0) : S.narrative1;

@@ -30,10 +30,18 @@ constexpr int ARCHIVE_ASSESSMENT = rec::archive::slot::COUNT;
 
 namespace {
 
-int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
-int size(const Ref<BB>& b) { return b ? b->size() : 0; }
-int size(const Ref<BP>& b) { return b ? b->size() : 0; }
-int noteCount(const PA& r) { return r.notes ? r.notes->size() : 0; }
+int len(const CharArray& a) {
+    return a.isNull() ? 0 : a.length();
+}
+int size(const Ref<BB>& b) {
+    return b ? b->size() : 0;
+}
+int size(const Ref<BP>& b) {
+    return b ? b->size() : 0;
+}
+int noteCount(const PA& r) {
+    return r.notes->size();
+}
 
 CharArray sub(const CharArray& a, int from, int to) {
     CharArray c(to - from);
@@ -103,9 +111,23 @@ bool readsAsTitle(const CharArray& t, bool prefix) {
     return true;
 }
 
+namespace code = rec::code;
+
 /// A name of the name group "group 2" alone is written in square brackets, as the import reads
 /// it; a forename known as, written in quotes, cannot carry them too.
-bool bracketed(const PA& r, bool forename) { return r.type5 == 2 && !(forename && r.type4 == 1); }
+bool bracketed(const PA& r, bool forename) {
+    return r.type5 == code::namegroupmask::GROUP_2 && !(forename && r.type4 == code::knownas::YES);
+}
+
+/// An event type from "birth" to "other": one that is set and known.
+bool knownEventType(const PA& e) {
+    return e.type2 >= code::eventtype::BIRTH && e.type2 <= code::eventtype::OTHER;
+}
+
+/// A couple type from "married" to "other": one that is set and known.
+bool knownCoupleType(const PA& c) {
+    return c.type2 >= code::coupletype::MARRIED && c.type2 <= code::coupletype::OTHER;
+}
 
 /// The word the name line writes for a forename, without its other spellings ("" for none).
 U16 forenameWritten(const PA& g, const CharArray& stored) {
@@ -113,8 +135,8 @@ U16 forenameWritten(const PA& g, const CharArray& stored) {
     if (len(t) == 0) return {};
     U16 w = u16(t);
     if (bracketed(g, true)) w = u'[' + w + u']';
-    if (g.type4 == 1) w = u'"' + w + u'"';
-    if (g.type3 == 2) w = u'(' + w + u')';
+    if (g.type4 == code::knownas::YES) w = u'"' + w + u'"';
+    if (g.type3 == code::nameuse::NO) w = u'(' + w + u')';
     return w;
 }
 
@@ -127,7 +149,7 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
     U16 t = u16(cleaned);
     if (t.empty()) return true;  // writes its marks at most, and nothing comes back either way
     if (holds(t, FORENAME_BREAKS, true) || QY::isUnknown(t) || (!first && QY::isOr(t))) return false;
-    U16 w = g.type4 == 1 ? u'"' + t + u'"' : bracketed(g, true) ? u'[' + t + u']' : t;
+    U16 w = g.type4 == code::knownas::YES ? u'"' + t + u'"' : bracketed(g, true) ? u'[' + t + u']' : t;
     bool knownAs, group2;
     return QY::forenameWord(w, knownAs, group2, true) == t;
 }
@@ -136,7 +158,9 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
 /// import blanks there (",()"), enclosing quotes or a final full stop.
 bool nicknameFitsNickLine(const PA& g, const CharArray& stored) {
     U16 t = u16(stored);
-    if (g.type2 != 2 || t.empty() || t.back() == u'"' || holds(t, u",()", true) || QY::isUnknown(t)) return false;
+    if (g.type2 != code::forenametype::NICKNAME || t.empty() || t.back() == u'"' || holds(t, u",()", true) ||
+        QY::isUnknown(t))
+        return false;
     bool knownAs, group2;
     return QY::forenameWord(t, knownAs, group2, false) == t && !knownAs && !group2;
 }
@@ -155,7 +179,7 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
     if (t.empty()) return SurnameWord::Fits;
     CharArray cleaned = strip(strip(stored, u'[', u']'), u'(', u')');
     if (len(cleaned) == 0) return SurnameWord::Fits;
-    bool notInUse = h.type3 == 2, group2 = bracketed(h, false);
+    bool notInUse = h.type3 == code::nameuse::NO, group2 = bracketed(h, false);
     U16 w = group2 ? u'[' + u16(cleaned) + u']' : u16(cleaned);
     if (notInUse) w = u'(' + w + u')';
     // The NAME value and the SURN line read a surname word alike: ")" with its "(", "]" with its
@@ -194,7 +218,8 @@ void RX::writeGEDIndividual(PA& p) {
     std::vector<Ref<PA>> prefixTitles, postfixTitles, forenames, surnames;
     if (auto t = p.peekIds(PS::TITLES))
         for (int i = 0; i < t->size(); ++i)
-            if (auto r = rec(t->get(i))) (r->type2 == 3 ? postfixTitles : prefixTitles).push_back(r);
+            if (auto r = rec(t->get(i)))
+                (r->type2 == code::titlepos::POST_FIX ? postfixTitles : prefixTitles).push_back(r);
     if (auto f = p.peekIds(PS::FORENAMES))
         for (int i = 0; i < f->size(); ++i)
             if (auto r = rec(f->get(i))) forenames.push_back(r);
@@ -237,15 +262,19 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameCitations(postfixTitles);
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
 
-    if (p.type2 == 1) lit("1 SEX M").writeLine();
-    if (p.type2 == 2) lit("1 SEX F").writeLine();
+    if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
+    if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
 
-    writeBirthDeathBurial(p, PS::BIRTH_EVENT, "BIRT", p.type3, 1, 4, 4, line(p, PU::OTHER_BIRTH_TYPE),
+    writeBirthDeathBurial(p, PS::BIRTH_EVENT, "BIRT", p.type3, code::birthtypes::NATURAL,
+                          code::birthtypes::OTHER, code::birthtypes::OTHER, line(p, PU::OTHER_BIRTH_TYPE),
                           PA::getBirthTypeList(), false);
-    writeBirthDeathBurial(p, PS::DEATH_EVENT, "DEAT", p.type4, 1, 6, 6, line(p, PU::OTHER_DEATH_TYPE),
+    writeBirthDeathBurial(p, PS::DEATH_EVENT, "DEAT", p.type4, code::deathtypes::NOT_APPLICABLE,
+                          code::deathtypes::OTHER, code::deathtypes::OTHER, line(p, PU::OTHER_DEATH_TYPE),
                           PA::getDeathTypeList(), false);
-    writeBirthDeathBurial(p, PS::BURIAL_EVENT, p.type5 == 3 ? "CREM" : "BURI", p.type5, 1, 6, 6,
-                          line(p, PU::OTHER_BURIAL_TYPE), PA::getBurialTypeList(), true);
+    writeBirthDeathBurial(p, PS::BURIAL_EVENT, p.type5 == code::burialtypes::CREMATION ? "CREM" : "BURI",
+                          p.type5, code::burialtypes::NOT_APPLICABLE, code::burialtypes::OTHER,
+                          code::burialtypes::OTHER, line(p, PU::OTHER_BURIAL_TYPE), PA::getBurialTypeList(),
+                          true);
     writePersonEvents(p);
 
     writeMedical(p);
@@ -320,7 +349,7 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
     };
     for (auto& r : surnames) {
         PA& h = *r;
-        if (h.type2 == 5 || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
+        if (h.type2 == code::surnametype::NARRATIVE || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
         SurnameWord how = surnameWord(h, line(h, HU::NAME));
         NameLine* last = &plan.lines.back();
         if (how == SurnameWord::SurnOnly) {
@@ -332,7 +361,7 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
             last = &plan.lines.back();
         }
         last->surnames.push_back(r);
-        closed = how == SurnameWord::Alone || h.type3 != 2;
+        closed = how == SurnameWord::Alone || h.type3 != code::nameuse::NO;
     }
     return plan;
 }
@@ -347,9 +376,9 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, 
         for (int i = 0; i < t->size(); ++i) {
             Ref<PA> r = rec(t->get(i));
             if (!r) continue;
-            if (r->type2 == 2)
+            if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
-            else if (r->type2 == 3)
+            else if (r->type2 == code::titlepos::POST_FIX)
                 (readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
             else if (!readsAsTitle(line(*r, IU::NAME), true))
                 npfx.push_back(r);
@@ -424,8 +453,8 @@ void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bo
 
 void RX::appendForename(PA& g, bool first) {
     if (!first) lit(" ");
-    if (g.type3 == 2) lit("(");
-    if (g.type4 == 1) lit("\"");
+    if (g.type3 == code::nameuse::NO) lit("(");
+    if (g.type4 == code::knownas::YES) lit("\"");
     CharArray t = line(g, GU::NAME);
     bool had = len(t) > 0;
     t = unwrap(t, u'"', u'"');
@@ -435,8 +464,8 @@ void RX::appendForename(PA& g, bool first) {
     if (bracketed(g, true)) lit("[");
     val(t);
     if (bracketed(g, true)) lit("]");
-    if (g.type4 == 1) lit("\"");
-    if (g.type3 == 2) lit(")");
+    if (g.type4 == code::knownas::YES) lit("\"");
+    if (g.type3 == code::nameuse::NO) lit(")");
     if (auto other = g.peekLines(rec::forename::slot::SPELLINGS)) {
         for (int i = 0; i < other->size(); ++i) {
             CharArray o = other->get(i);
@@ -456,7 +485,7 @@ void RX::appendSurname(PA& h, bool first) {
     // back as a surname "(van" and a surname "Berg", while "van (Berg)" is the prefix van of the
     // surname Berg, not in use.
     if (len(line(h, HU::PREFIX)) > 0) val(line(h, HU::PREFIX)).lit(" ");
-    if (h.type3 == 2) lit("(");
+    if (h.type3 == code::nameuse::NO) lit("(");
     CharArray t = line(h, HU::NAME);
     bool had = len(t) > 0;
     t = strip(t, u'[', u']');
@@ -464,7 +493,7 @@ void RX::appendSurname(PA& h, bool first) {
     if (had && len(t) == 0) return;
     if (bracketed(h, false)) lit("[").val(t).lit("]");
     else val(t);
-    if (h.type3 == 2) lit(")");
+    if (h.type3 == code::nameuse::NO) lit(")");
     if (auto other = h.peekLines(rec::surname::slot::SPELLINGS))
         for (int i = 0; i < other->size(); ++i)
             if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
@@ -540,15 +569,15 @@ const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAl
 void RX::writeEventType(PA& e, PA* global, const char* tag) {
     PA* src = nullptr;
     CharArray text;
-    if (e.type2 >= 1 && e.type2 <= 16) {
+    if (knownEventType(e)) {
         src = &e;
         text = line(e, rec::privateevent::user::OTHER_EVENT_TYPE);
-    } else if (global && global->type2 >= 1 && global->type2 <= 16) {
+    } else if (global && knownEventType(*global)) {
         src = global;
         text = line(*global, TU::OTHER_EVENT_TYPE);
     }
     if (!src) return;
-    if (src->type2 == 16) {
+    if (src->type2 == code::eventtype::OTHER) {
         if (len(text) == 0 || equals2(text, "EVEN")) return;
         if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return;
         flushPending();
@@ -616,9 +645,8 @@ void RX::writeMedical(PA& p) {
         header();
         writeNotes(m.get(), 2);
     }
-    if (auto ev = m->evidid)
-        for (int i = 0; i < ev->size(); ++i)
-            if (auto v = rec(ev->get(i))) {
+    for (int i = 0; i < m->evidid->size(); ++i)
+        if (auto v = rec(m->evidid->get(i))) {
                 header();
                 writeSourceDetail(*v, 2);
             }
@@ -650,7 +678,7 @@ void RX::writeResidences(PA& p) {
         bz_.reset();
         if (writeIdentityNumber(*n)) continue;
         lit("1 RESI");
-        if (n->type3 > 0) {
+        if (n->type3 > code::UNSET) {
             flushPending();
             lit("2 TYPE ").val(upper(PA::getAddr1Type(n->type3))).writeLine();
         }
@@ -667,7 +695,9 @@ void RX::writeResidences(PA& p) {
 // written as its own attribute it reads back as it was.
 bool RX::writeIdentityNumber(PA& n) {
     Ref<PA> g = rec(n.fwdiid);
-    if (!g || g->type2 != 11 || n.type3 > 0 || size(n.evidid) > 0 || hasNotesToWrite(n)) return false;
+    if (!g || g->type2 != code::addrcat::OTHER || n.type3 > code::UNSET || n.evidid->size() > 0 ||
+        hasNotesToWrite(n))
+        return false;
     CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
     if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
@@ -689,7 +719,7 @@ void RX::writeFamiliesAsChild(PA& p) {
         keys.reserve(static_cast<size_t>(ids.size()) * 2);
         for (int i = 0; i < ids.size(); ++i) {
             Ref<PA> f = rec(ids.get(i));
-            Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+            Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
             keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
                                      : String("9999-99-99").toCharArray();
         }
@@ -704,7 +734,8 @@ void RX::writeFamiliesAsChild(PA& p) {
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
         // Only natural and adopted have a pedigree value that an import reads back; "relative"
         // has none in GEDCOM 5.5 and a RELATIVE value would be read as no relation at all.
-        if (f->type4 == f->type5 && (f->type4 == 1 || f->type4 == 4))
+        if (f->type4 == f->type5 &&
+            (f->type4 == code::parentage::NATURAL || f->type4 == code::parentage::ADOPTED))
             lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
         writeNotes(f.get(), 2);
     }
@@ -736,10 +767,10 @@ void RX::writeAssociations(PA& p) {
         Ref<PA> own = rec(groups->get(i));
         if (!own) continue;
         Ref<PA> global = rec(own->fwdiid);
-        if (!global || !global->refby) continue;
+        if (!global) continue;
         for (int m = 0; m < global->refby->size(); ++m) {
             Ref<PA> member = rec(global->refby->get(m));
-            if (!member || size(member->refby) == 0) continue;
+            if (!member || member->refby->size() == 0) continue;
             int ownerId = member->refby->get0();
             if (ownerId == p.iid) continue;
             Ref<PA> owner = rec(ownerId);
@@ -765,7 +796,6 @@ void RX::writeAssociations(PA& p) {
 }
 
 void RX::writeOtherIds(PA& p, const char* tag, int code1, int code2) {
-    if (!p.previdtypes || !p.previds) return;
     int at = p.previdtypes->index(code1, 0);
     if (at < 0) at = p.previdtypes->index(code2, 0);
     if (at < 0 || at >= p.previds->size()) return;
@@ -781,13 +811,13 @@ void RX::writeGEDCouple(PA& c) {
     auto typeEntry = [&] { return upper(PA::getCoupleType(c.type2)); };
     Ref<PA> marriage = rec(c.fwdiid);
     // A couple recorded as never married, or whose marriage is unknown, has no marriage to state.
-    bool noMarriageClaim = c.type2 == 2 || c.type2 == 7;
-    if (c.fwdiid == 0 && c.type2 > 0 && !noMarriageClaim) {
+    bool noMarriageClaim = c.type2 == code::coupletype::NEVER_MARRIED || c.type2 == code::coupletype::UNKNOWN;
+    if (c.fwdiid == 0 && c.type2 > code::UNSET && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
         married = true;
     }
-    if (!married && c.fwdiid != 0 && !marriage && c.type2 >= 1 && c.type2 <= 6 && !noMarriageClaim) {
+    if (!married && c.fwdiid != 0 && !marriage && knownCoupleType(c) && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
         married = true;
@@ -795,10 +825,10 @@ void RX::writeGEDCouple(PA& c) {
     if (marriage && !married) {
         bz_.reset();
         lit("1 MARR");
-        if (c.type2 >= 1 && c.type2 <= 6) {
+        if (knownCoupleType(c)) {
             flushPending();
             CharArray text = line(c, rec::couple::user::OTHER_COUPLE_TYPE);
-            if (c.type2 == 6) {
+            if (c.type2 == code::coupletype::OTHER) {
                 if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
                     lit("2 TYPE ").val(text).writeLine();
             } else {
@@ -836,7 +866,7 @@ void RX::writeGEDCouple(PA& c) {
             keys.reserve(static_cast<size_t>(ids.size()) * 2);
             for (int i = 0; i < ids.size(); ++i) {
                 Ref<PA> f = rec(ids.get(i));
-                Ref<PA> child = f && size(f->refby) > 0 ? rec(f->refby->get0()) : nullptr;
+                Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
                 keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
                                          : String("9999-99-99").toCharArray();
             }
@@ -845,7 +875,7 @@ void RX::writeGEDCouple(PA& c) {
         }
         for (int i = 0; i < ids.size(); ++i) {
             Ref<PA> f = rec(ids.get(i));
-            if (!f || size(f->refby) == 0) continue;
+            if (!f || f->refby->size() == 0) continue;
             int child = f->refby->get0();
             if (!rec(child, PERSON)) continue;
             lit("1 CHIL ").xref(u'I', child).writeLine();
@@ -877,9 +907,8 @@ void RX::writeGEDNote(PA& n) {
             }
         }
     }
-    if (auto ev = n.evidid)
-        for (int i = 0; i < ev->size(); ++i)
-            if (auto v = rec(ev->get(i))) writeSourceDetail(*v, 1);
+    for (int i = 0; i < n.evidid->size(); ++i)
+        if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
     writeRecordTrailer(&n);
 }
 

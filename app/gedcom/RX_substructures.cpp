@@ -7,8 +7,12 @@ using namespace vexomir;
 
 namespace {
 
-int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
-int noteCount(const PA& r) { return r.notes ? r.notes->size() : 0; }
+int len(const CharArray& a) {
+    return a.isNull() ? 0 : a.length();
+}
+int noteCount(const PA& r) {
+    return r.notes->size();
+}
 
 }  // namespace
 
@@ -28,7 +32,6 @@ void RX::writeAttributeDate(PA& r, int level) {
 }
 
 void RX::writeCitations(PA& r, int level) {
-    if (!r.evidid) return;
     for (int i = 0; i < r.evidid->size(); ++i)
         if (Ref<PA> v = rec(r.evidid->get(i))) writeSourceDetail(*v, level);
 }
@@ -44,7 +47,7 @@ void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
     CharArray cause = line(p, rec::person::user::CAUSE_OF_DEATH);
-    if (p.type4 != 0 && p.type4 != 6) {
+    if (p.type4 != rec::code::UNSET && p.type4 != rec::code::deathtypes::OTHER) {
         flushPending();
         num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
         if (len(cause) > 0) lit(": ").val(cause);
@@ -83,7 +86,7 @@ void RX::writeEventAddress(PA& r, int level) {
 // An identity number kept as an address of category "other" holds the number, not an address
 // part, in its structured list.
 bool RX::isIdentityAddress(PA& g) {
-    if (g.type2 != 11) return false;
+    if (g.type2 != rec::code::addrcat::OTHER) return false;
     CharArray kind = line(g, rec::globaladdress::user::OTHER_CATEGORY);
     return equals2(kind, "IDNO") || equals2(kind, "SSN/SSI");
 }
@@ -172,7 +175,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
-    if (v.sdp && (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0)) {
+    if (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0) {
         num(level + 1).lit(" DATA").writeLine();
         writeEventDate(v, level + 2);
     }
@@ -192,7 +195,6 @@ void RX::writeSourceDetail(PA& v, int level) {
 }
 
 bool RX::hasNotesToWrite(PA& r) {
-    if (r.noteid)
         for (int i = 0; i < r.noteid->size(); ++i)
             if (rec(r.noteid->get(i), NOTESRECORD)) return true;
     if (noteCount(r) > 0) return true;
@@ -207,7 +209,6 @@ bool RX::writtenAsRecord(char16_t type) {
 void RX::writeNotes(PA* r, int level) {
     if (!keepBareLine_ || (r && hasNotesToWrite(*r))) flushPending();
     if (!r) return;
-    if (r->noteid)
         for (int i = 0; i < r->noteid->size(); ++i) {
             int id = r->noteid->get(i);
             if (rec(id, NOTESRECORD)) num(level).lit(" NOTE ").xref(u'N', id).writeLine();
@@ -244,18 +245,16 @@ bool& RX::showCHAN() {
 void RX::writeRecordTrailer(PA* r) {
     if (!r) return;
     bz_.reset();
-    if (r->previds && r->previdtypes) {
         int n = std::min(r->previds->size(), r->previdtypes->size());
         for (int i = 0; i < n; ++i) {
             if (r->previdtypes->get(i) != 9) continue;
             lit("1 REFN ").val(r->previds->get(i)).writeLine();
             if (i + 1 < n && r->previdtypes->get(i + 1) == 10 && len(r->previds->get(i + 1)) > 0)
                 lit("2 TYPE ").val(r->previds->get(i + 1)).writeLine();
-        }
-        int at = r->previdtypes->index(3, 0);
-        if (at < 0) at = r->previdtypes->index(4, 0);
-        if (at >= 0 && at < r->previds->size()) lit("1 RIN ").val(r->previds->get(at)).writeLine();
     }
+    int at = r->previdtypes->index(3, 0);
+    if (at < 0) at = r->previdtypes->index(4, 0);
+    if (at >= 0 && at < r->previds->size()) lit("1 RIN ").val(r->previds->get(at)).writeLine();
     CharArray stamp = line(*r, rec::STAMP);
     if (showCHAN() && len(stamp) >= 8) {
         lit("1 CHAN").writeLine();

@@ -20,7 +20,7 @@ void PA::deleteGeneral(PL& pl, PA& owner, BB* ids) {
         if (i >= ids->size()) continue;  // a listener may have shortened the list
         Ref<PA> r = pl.get(ids->get(i));
         if (!r || (r->type != TASK && r->type != NOTESRECORD)) continue;
-        if (r->refby) r->refby->removeValue(owner.iid);
+        if (BB* l = r->refby.ifHeld()) l->removeValue(owner.iid);
         stampUser(pl, *r);
         pl.sendPersonEvent(this, PJ::RECORD_UNLINKED, &owner, r.get());
     }
@@ -33,7 +33,7 @@ void PA::deletePrivate(PL& pl, BB* ids) {
         if (i >= ids->size()) continue;
         Ref<PA> r = pl.get(ids->get(i));
         if (!r) continue;
-        if (r->type != PRIVATEEVIDENCE && r->evidid) deletePrivate(pl, r->evidid.get());
+        if (r->type != PRIVATEEVIDENCE) deletePrivate(pl, r->evidid.ifHeld());
         if (r->type != PRIVATEGROUP) {
             int g = groupSlot(r->type);
             if (g >= 0)
@@ -41,7 +41,7 @@ void PA::deletePrivate(PL& pl, BB* ids) {
         }
         Ref<PA> global = pl.get(r->fwdiid);
         if (global) {
-            if (global->refby) global->refby->removeValue(r->iid);
+            if (BB* l = global->refby.ifHeld()) l->removeValue(r->iid);
             stampUser(pl, *global);
             pl.sendPersonEvent(this, PJ::RECORD_UNLINKED, r.get(), global.get());
         }
@@ -164,7 +164,11 @@ Ref<BP> PA::gBP(const BP& lines, char16_t letter, Ref<BP> target) {
 
 String PA::toString1() const {
     auto obj = [](const vexomir::Object* o) { return o ? o->toString().toUtf8() : std::string("null"); };
-    auto date = [](const Ref<RB>& d) { return d ? std::string("RB@") + std::to_string(reinterpret_cast<uintptr_t>(d.get()) & 0xffffff) : std::string("null"); };
+    auto date = [](const LazyPart<RB>& d) {
+        return d.held()
+                   ? std::string("RB@") + std::to_string(reinterpret_cast<uintptr_t>(d.ifHeld()) & 0xffffff)
+                   : std::string("null");
+    };
     std::string s = std::string(className()) + " ";
     s += "iid=" + std::to_string(iid) + ", ";
     s += "type=" + String::valueOf(type).toUtf8() + ", ";
@@ -177,9 +181,9 @@ String PA::toString1() const {
     s += "edp=" + date(edp) + ", ";
     s += "fwdiid=" + std::to_string(fwdiid) + ", ";
     s += "user=" + obj(user.get()) + ", ";
-    s += "notes=" + obj(notes.get()) + ", ";
-    s += "evidid=" + obj(evidid.get()) + ", ";
-    s += "refby=" + obj(refby.get()) + ", ";
+    s += "notes=" + obj(notes.ifHeld()) + ", ";
+    s += "evidid=" + obj(evidid.ifHeld()) + ", ";
+    s += "refby=" + obj(refby.ifHeld()) + ", ";
     s += vexomir::Object::toString().toUtf8();
     return String(s);
 }

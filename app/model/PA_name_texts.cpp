@@ -42,8 +42,12 @@ CharArray userText(const PA& r, int i) {
 }
 
 bool inGroup(const PA& r, int mask) { return (r.type5 & mask) != 0; }
-bool inUse(const PA& r) { return r.type3 == 1; }
-bool knownAs(const PA& r) { return r.type4 == 1; }
+bool inUse(const PA& r) {
+    return r.type3 == rec::code::nameuse::YES;
+}
+bool knownAs(const PA& r) {
+    return r.type4 == rec::code::knownas::YES;
+}
 
 void forename(BZ& bz, const PA& r, bool quote) {
     if (quote) fit::ch(bz, u'"');
@@ -96,7 +100,7 @@ void surnames(PL& pl, PA* p, int mask, BZ& bz, bool narrative, Sel sel, bool any
     bool wrote = false;
     walk(pl, p, SURNAMES, [&](PA& r) {
         if (!inGroup(r, mask)) return true;
-        if ((r.type2 == 5) != narrative) return true;
+        if ((r.type2 == rec::code::surnametype::NARRATIVE) != narrative) return true;
         if (!anyUse && inUse(r) != (sel == Sel::InUse)) return true;
         if (bufferRule ? bz.length() > 0 : wrote) fit::ch(bz, u'-');
         surname(bz, r, up);
@@ -108,7 +112,9 @@ void surnames(PL& pl, PA* p, int mask, BZ& bz, bool narrative, Sel sel, bool any
 void titlesOf(PL& pl, PA* p, int8_t pos, int mask, BZ& bz, bool unsetAsPrefix) {
     walk(pl, p, TITLES, [&](PA& r) {
         if (!inUse(r) || !inGroup(r, mask)) return true;
-        if (r.type2 != pos && !(unsetAsPrefix && pos == 1 && r.type2 == 0)) return true;
+        if (r.type2 != pos &&
+            !(unsetAsPrefix && pos == rec::code::titlepos::PRE_FIX && r.type2 == rec::code::UNSET))
+            return true;
         if (bz.length() > 0) fit::ch(bz, u' ');
         fit::chars(bz, userText(r, NAME_TEXT));
         return true;
@@ -190,7 +196,9 @@ CharArray PA::getKnownas(PL& pl, PA* p, int mask, BZ& bz) {
 void PA::getNameInitials2(PL& pl, PA* p, int mask, BZ& bz) {
     bool wrote = false;
     walk(pl, p, FORENAMES, [&](PA& r) {
-        if (!inGroup(r, mask) || !inUse(r) || knownAs(r) || r.type2 == 2 || r.type2 == 4) return true;
+        if (!inGroup(r, mask) || !inUse(r) || knownAs(r) || r.type2 == rec::code::forenametype::NICKNAME ||
+            r.type2 == rec::code::forenametype::ASSUMED)
+            return true;
         if (!wrote) {
             fit::chars(bz, userText(r, NAME_TEXT));
             fit::ch(bz, u' ');
@@ -264,10 +272,10 @@ CharArray PA::getSurnameNarrative(PL& pl, PA* p, int mask, BZ& bz) {
 
 CharArray PA::getTitle(PL& pl, PA* p, int8_t pos, int mask, BZ& bz) {
     bz.reset();
-    if (pos == 0) {
-        for (int8_t part = 1; part <= 3; part++) {
-            if (part > 1) fit::text(bz, u" / ");
-            fit::chars(bz, getTitle(pl, p, part, 1, sbz()));
+    if (pos == rec::code::UNSET) {
+        for (int8_t part = rec::code::titlepos::PRE_FIX; part <= rec::code::titlepos::POST_FIX; part++) {
+            if (part > rec::code::titlepos::PRE_FIX) fit::text(bz, u" / ");
+            fit::chars(bz, getTitle(pl, p, part, rec::code::namegroupmask::DEFAULT, sbz()));
         }
     } else {
         titlesOf(pl, p, pos, mask, bz, true);
@@ -276,12 +284,12 @@ CharArray PA::getTitle(PL& pl, PA* p, int8_t pos, int mask, BZ& bz) {
 }
 
 void PA::getTitle2(PL& pl, PA* p, int8_t pos, int mask, BZ& bz) {
-    if (pos == 0) {
-        getTitle2(pl, p, 1, 1, bz);
+    if (pos == rec::code::UNSET) {
+        getTitle2(pl, p, rec::code::titlepos::PRE_FIX, rec::code::namegroupmask::DEFAULT, bz);
         fit::text(bz, u" / ");
-        getTitle2(pl, p, 2, 1, bz);
+        getTitle2(pl, p, rec::code::titlepos::IN_FIX, rec::code::namegroupmask::DEFAULT, bz);
         fit::text(bz, u" / ");
-        getTitle2(pl, p, 3, 1, bz);
+        getTitle2(pl, p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, bz);
         return;
     }
     titlesOf(pl, p, pos, mask, bz, false);
@@ -362,7 +370,7 @@ CharArray PA::getAddress(PL& pl, PA* r, BZ& bz) {
     bz.reset();
     if (!r || (r->type != PERSON && r->type != COUPLE)) return copyOf(bz);
     walk(pl, r, r->type == PERSON ? rec::person::slot::PRIVATE_ADDRESSES : ES::PRIVATE_ADDRESSES, [&](PA& n) {
-        if (n.type3 != 1) return true;
+        if (n.type3 != rec::code::addr1type::MAIN_RESIDENCE) return true;
         Ref<PA> s = pl.get(n.fwdiid);
         if (!s) return true;
         Ref<BP> lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
@@ -492,7 +500,7 @@ Ref<PA> PA::getBestParentCouple(PL& pl, PA* p, bool male, bool female) {
     if (!p || p->type != PERSON || (!male && !female)) return nullptr;
     Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return nullptr;
-    for (int want : {1, 0}) {
+    for (int want : {rec::code::parentage::NATURAL, rec::code::UNSET}) {
         for (int i = 0; i < parentages->size(); i++) {
             Ref<PA> f = pl.get(parentages->get(i));
             if (!f) continue;

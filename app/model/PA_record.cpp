@@ -139,43 +139,11 @@ void PA::readPA(char16_t t, const BP& lines, BO& bo) {
     r(*this, t, lines, bo);
 }
 
-namespace {
-// The dates and lists every record starts with, made in one allocation: a record costs one heap
-// block for them instead of one per object. Each field of the record is a Ref into the block, so
-// it stays valid while anyone holds it, and a field replaced later simply stops pointing into it.
-// Types without set-up keep their per-type members unused.
-struct RecordParts {
-    RB sdp, edp;
-    BP notes{1, 10};
-    BB taskid{1, 2}, noteid{1, 2};
-    BP user;
-    BB refby, evidid;
-    BP previds;
-    BB previdtypes;
-    explicit RecordParts(const TypeSetup& s)
-        : user(s.user, 10), refby(s.refby, 5), evidid(s.evidid, 2), previds(s.previds, 2),
-          previdtypes(s.previds, 2) {}
-};
-}  // namespace
-
 void PA::personInit() {
     const TypeSetup* s = setupFor(type);
-    static const TypeSetup none{0, 0, 0, 0, 0};
-    auto parts = std::make_shared<RecordParts>(s ? *s : none);
-    using vexomir::shareInside;
-    sdp = shareInside(parts, &parts->sdp);
-    edp = shareInside(parts, &parts->edp);
-    notes = shareInside(parts, &parts->notes);
-    taskid = shareInside(parts, &parts->taskid);
-    noteid = shareInside(parts, &parts->noteid);
     if (!s) return;
-    user = shareInside(parts, &parts->user);
+    user = make<BP>(s->user, 10);
     objects = vexomir::Array<Slot>(s->slots);
-    refby = shareInside(parts, &parts->refby);
-    refby->setAllowDups(true);
-    evidid = shareInside(parts, &parts->evidid);
-    previds = shareInside(parts, &parts->previds);
-    previdtypes = shareInside(parts, &parts->previdtypes);
     switch (type) {
         case u'F':
             type3 = rec::code::nameuse::YES, type4 = type5 = rec::code::parentage::NATURAL;
@@ -202,22 +170,54 @@ void PA::fillUser() {
     while (user->size() < user->capacity()) user->addNoCopy(zerochar());
 }
 
+// ---- the dates and common lists, made at the first write ----
+
+namespace {
+// The room of the per-type lists; types without set-up get the smallest.
+const TypeSetup& setupOrNone(char16_t type) {
+    static const TypeSetup none{0, 0, 0, 0, 0};
+    const TypeSetup* s = setupFor(type);
+    return s ? *s : none;
+}
+}  // namespace
+
+RB& PA::editSdp() { return sdp.orMake([] { return make<RB>(); }); }
+RB& PA::editEdp() { return edp.orMake([] { return make<RB>(); }); }
+BP& PA::editNotes() { return notes.orMake([] { return make<BP>(1, 10); }); }
+BB& PA::editTaskid() { return taskid.orMake([] { return make<BB>(1, 2); }); }
+BB& PA::editNoteid() { return noteid.orMake([] { return make<BB>(1, 2); }); }
+BB& PA::editEvidid() {
+    return evidid.orMake([this] { return make<BB>(setupOrNone(type).evidid, 2); });
+}
+BB& PA::editRefby() {
+    return refby.orMake([this] {
+        auto l = make<BB>(setupOrNone(type).refby, 5);
+        l->setAllowDups(setupFor(type) != nullptr);
+        return l;
+    });
+}
+BP& PA::editPrevids() {
+    return previds.orMake([this] { return make<BP>(setupOrNone(type).previds, 2); });
+}
+BB& PA::editPrevidtypes() {
+    return previdtypes.orMake([this] { return make<BB>(setupOrNone(type).previds, 2); });
+}
+
 void PA::dispose() {
-    sdp = nullptr;
-    edp = nullptr;
-    for (Ref<BP>* l : {&notes, &previds}) {
-        if (*l) (*l)->removeAll();
+    sdp.reset();
+    edp.reset();
+    for (LazyPart<BP>* l : {&notes, &previds}) {
+        if (BP* p = l->ifHeld()) p->removeAll();
+        l->reset();
     }
-    for (Ref<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes}) {
-        if (*l) (*l)->removeAll();
+    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes}) {
+        if (BB* p = l->ifHeld()) p->removeAll();
+        l->reset();
     }
     if (type == u'B' && objects) {
         if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
         if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
     }
-    notes = nullptr;
-    taskid = noteid = evidid = refby = previdtypes = nullptr;
-    previds = nullptr;
     if (objects)
         for (int k = 0; k < objects.length(); k++) objects[k] = std::monostate{};
 }

@@ -8,6 +8,7 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/QA_int_holder.h"
 #include "app/model/RB_qualified_date.h"
+#include "app/model/lazy_part.h"
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
@@ -40,8 +41,9 @@ using Slot = std::variant<std::monostate, Ref<QA>, Ref<BB>, Ref<BP>, Ref<BE>, Ch
 /// Equality is identity; the hash is the id. No locking: a record is used on the thread that
 /// owns its store.
 ///
-/// Lists that a type never has (A, z and letters with no set-up) are null; every operation of
-/// the record class treats a null list as empty.
+/// The dates and common lists read as empty until something is stored in them (LazyPart). The
+/// user texts and object slots of types that never have them (A, z and letters with no set-up)
+/// are null; every operation of the record class treats a null list as empty.
 class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers {
 public:
     static constexpr int MAXRECLEN = 70;     ///< longest id-list line the native writer builds
@@ -57,16 +59,19 @@ public:
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
     int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
-    Ref<RB> sdp;      ///< first date; null only after dispose
-    Ref<RB> edp;      ///< second date; null only after dispose
-    Ref<BP> notes;
+    // The two dates and the common lists are held only once something is stored in them (see
+    // LazyPart): `r.refby->size()` and `r.sdp->date1` read them, the edit accessors below change
+    // them, ifHeld() changes a held one in place.
+    LazyPart<RB> sdp;  ///< first date
+    LazyPart<RB> edp;  ///< second date
+    LazyPart<BP> notes;
     int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
-    Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp
+    Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
     vexomir::Array<Slot> objects;  ///< null for types without slots (A, z, unlisted letters)
-    Ref<BB> taskid, noteid, evidid, refby;
-    Ref<BP> previds;
-    Ref<BB> previdtypes;
+    LazyPart<BB> taskid, noteid, evidid, refby;
+    LazyPart<BP> previds;
+    LazyPart<BB> previdtypes;
     int8_t confi = 0, gconfi = 0;
     int8_t hilite = 0;  ///< mark flag of record lists; never saved
     /// Reading position of the native reader (its letter is typeseq); meaningful only while the
@@ -85,9 +90,23 @@ public:
     static void setRecordReader(RecordReader reader);
     void readPA(char16_t type, const BP& lines, BO& bo);
 
+    // ---- the dates and common lists for writing: each is made at the first call with the room
+    // and growth step of the record type (refby allows duplicates in the types that have one),
+    // and is the same object at every later call until it is replaced or released. ----
+    RB& editSdp();
+    RB& editEdp();
+    BP& editNotes();
+    BB& editTaskid();
+    BB& editNoteid();
+    BB& editEvidid();
+    BB& editRefby();
+    BP& editPrevids();
+    BB& editPrevidtypes();
+
     void setId(int id) { iid = id; }
     int32_t hashCode() const override { return iid; }
-    /// Releases the dates and lists and empties every slot; user, id and codes stay.
+    /// Empties and releases the dates and lists (holders of a list see it empty) and empties
+    /// every slot; user, id and codes stay.
     void dispose();
 
     // ---- object slots ----

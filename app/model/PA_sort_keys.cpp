@@ -15,15 +15,20 @@ namespace VD = rec::globalevidence::details;
 
 const char16_t* const kNoDate = u"9999-99-99";
 
-int sizeOf(const Ref<BB>& l) { return l ? l->size() : 0; }
-int sizeOf(const Ref<BP>& l) { return l ? l->size() : 0; }
+int sizeOf(const Ref<BB>& l) {
+    return l ? l->size() : 0;
+}
 
 void count3(BZ& key, int n) { fit::num(key, n, 3); }
 
 void digit(BZ& key, int d) { fit::ch(key, static_cast<char16_t>(u'0' + d)); }
 
-CharArray date1Of(const PA& r) { return r.sdp ? r.sdp->date1 : PA::zerochar(); }
-CharArray narrative1Of(const PA& r) { return r.sdp ? r.sdp->narrative1 : PA::zerochar(); }
+CharArray date1Of(const PA& r) {
+    return r.sdp->date1;
+}
+CharArray narrative1Of(const PA& r) {
+    return r.sdp->narrative1;
+}
 
 // Writes an event's date as the person and couple keys take it and returns its source digit.
 // `gotGlobalDate` is the digit of a date taken from the global event; `narrativeFromGlobal`
@@ -68,7 +73,7 @@ int personDate(PL& pl, PA& p, BZ& key, int slot, bool death) {
 
 // Title of the global evidence cited by a record's single evidence link.
 void evidenceTitle(PL& pl, PA& r, BZ& key) {
-    if (sizeOf(r.evidid) != 1) return;
+    if (r.evidid->size() != 1) return;
     Ref<PA> q = pl.get(r.evidid->get0());
     if (!q) return;
     Ref<PA> v = pl.get(q->fwdiid);
@@ -82,8 +87,11 @@ int childLinks(const Ref<PA>& c) {
     return c ? sizeOf(c->peekIds(rec::couple::slot::CHILDREN)) : 0;
 }
 
+void line(BZ& key, const BP& lines, int i, int n) {
+    if (lines.size() > i) fit::chars(key, lines.get(i), 0, n);
+}
 void line(BZ& key, const Ref<BP>& lines, int i, int n) {
-    if (lines && lines->size() > i) fit::chars(key, lines->get(i), 0, n);
+    if (lines) line(key, *lines, i, n);
 }
 
 }  // namespace
@@ -145,8 +153,8 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
     count3(key, sizeOf(p->peekIds(rec::person::slot::PRIVATE_EVENTS)));
     evidenceTitle(pl, *p, key);
     key.setLength(320);
-    count3(key, sizeOf(p->evidid));
-    count3(key, sizeOf(p->noteid));
+    count3(key, p->evidid->size());
+    count3(key, p->noteid->size());
     return key.getChars();
 }
 
@@ -187,22 +195,22 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     count3(key, sizeOf(events));
     evidenceTitle(pl, *c, key);
     key.setLength(150);
-    count3(key, sizeOf(c->evidid));
-    count3(key, sizeOf(c->noteid));
+    count3(key, c->evidid->size());
+    count3(key, c->noteid->size());
     return key.getChars();
 }
 
 CharArray PA::getNotesSortKey(PL&, PA* r, BZ& key, BZ&) {
     key.reset();
     if (!r) return key.getChars();
-    line(key, r->notes, 0, 50);
+    line(key, *r->notes, 0, 50);
     key.setLength(50);
-    line(key, r->notes, 1, 50);
+    line(key, *r->notes, 1, 50);
     key.setLength(100);
-    line(key, r->notes, 2, 50);
+    line(key, *r->notes, 2, 50);
     key.setLength(150);
-    count3(key, sizeOf(r->evidid));
-    count3(key, sizeOf(r->notes));
+    count3(key, r->evidid->size());
+    count3(key, r->notes->size());
     return key.getChars();
 }
 
@@ -214,10 +222,10 @@ CharArray PA::getEvidenceSortKey(PL&, PA* r, BZ& key, BZ&) {
         if (details->size() > VD::TITLE) fit::chars(key, details->get(VD::TITLE), 0, 200);
     }
     key.setLength(200);
-    line(key, r->notes, 0, 200);
+    line(key, *r->notes, 0, 200);
     key.setLength(400);
-    count3(key, sizeOf(r->notes));
-    count3(key, sizeOf(r->noteid));
+    count3(key, r->notes->size());
+    count3(key, r->noteid->size());
     return key.getChars();
 }
 
@@ -226,10 +234,10 @@ CharArray PA::getArchiveSortKey(PL&, PA* r, BZ& key, BZ&) {
     if (!r) return key.getChars();
     line(key, r->user, rec::archive::user::NAME, 100);
     key.setLength(100);
-    line(key, r->notes, 0, 100);
+    line(key, *r->notes, 0, 100);
     key.setLength(200);
-    count3(key, sizeOf(r->notes));
-    count3(key, sizeOf(r->noteid));
+    count3(key, r->notes->size());
+    count3(key, r->noteid->size());
     return key.getChars();
 }
 

@@ -170,7 +170,7 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
             for (int j = 0; j < kids->size(); j++) {
                 Ref<PA> g = get(kids->get(j));
                 if (!g || g == f) continue;
-                if (!g->refby || g->refby->size() == 0) continue;
+                if (g->refby->size() == 0) continue;
                 Ref<PA> child = get(g->refby->get0());
                 if (child && child->iid == b) return true;
             }

@@ -455,26 +455,63 @@ inline constexpr int UNSET = 0;
 namespace sex {  // person type2, forename slot SEX
 inline constexpr int MALE = 1, FEMALE = 2, ANOMALOUS = 3;
 }
+namespace birthtypes {  // person type3
+inline constexpr int NATURAL = 1, OTHER = 4;
+}
+namespace deathtypes {  // person type4
+inline constexpr int NOT_APPLICABLE = 1, OTHER = 6;
+}
+namespace burialtypes {  // person type5
+inline constexpr int NOT_APPLICABLE = 1, CREMATION = 3, OTHER = 6;
+}
 namespace nameuse {  // type3 of parentages, names, cultures, careers; type5 of private addresses
 inline constexpr int YES = 1, NO = 2;
 }
 namespace knownas {  // forename type4
 inline constexpr int YES = 1;
 }
-namespace namegroup {  // names' type5
+namespace forenametype {  // forename type2
+inline constexpr int NICKNAME = 2, PSEUDONYM = 3, ASSUMED = 4;
+}
+namespace surnametype {  // surname type2
+inline constexpr int BIRTH_MATRONYM = 3, MARRIAGE = 5, NARRATIVE_EPITHET = 9;
+/// The code the name texts, the name parser and the GEDCOM writer take for a narrative surname
+/// (the text after a name, an epithet): entry 5, which the list calls "marriage", not entry 9.
+inline constexpr int NARRATIVE = MARRIAGE;
+}  // namespace surnametype
+namespace titlepos {  // title type2
+inline constexpr int PRE_FIX = 1, IN_FIX = 2, POST_FIX = 3;
+}
+namespace namegroup {  // entries of the name-group list
 inline constexpr int DEFAULT = 0, GROUP_2 = 1, GROUP_3 = 2;
+}
+/// Names' type5 is a set of name groups, one bit per namegroup entry: entry i is the bit 1 << i.
+namespace namegroupmask {
+inline constexpr int DEFAULT = 1 << namegroup::DEFAULT, GROUP_2 = 1 << namegroup::GROUP_2;
 }
 namespace addrcat {  // private and global address type2
 inline constexpr int GENERAL_LOCALITY = 1, OTHER = 11;
+}
+namespace addr1type {  // private address type3
+inline constexpr int MAIN_RESIDENCE = 1;
 }
 namespace addr2type {  // global address slot ADDRESS_TYPE, private address type4
 inline constexpr int OTHER = 10;
 }
 namespace coupletype {  // couple type2
-inline constexpr int MARRIED = 1;
+inline constexpr int MARRIED = 1, NEVER_MARRIED = 2, OTHER = 6, UNKNOWN = 7;
 }
 namespace eventtype {  // private and global event type2
-inline constexpr int BIRTH = 1;
+inline constexpr int BIRTH = 1, MARRIAGE = 4, OTHER_LEGAL = 15, OTHER = 16;
+}
+namespace eventrole {  // private event type3
+inline constexpr int BRIDE = 2, GROOM = 3, MOTHER = 6, FATHER = 7, BABY = 8, SUBJECT = 13;
+}
+namespace group {  // global group type2
+inline constexpr int POSSIBLE_DUPLICATES = 2;
+}
+namespace filetype {  // computer file type2
+inline constexpr int IMAGE = 1, OTHER = 3;
 }
 namespace coupleend {  // couple type3
 inline constexpr int DEATH = 2, SEPARATION = 3, ANNULMENT = 4, DIVORCE = 5, OTHER = 6;
@@ -484,6 +521,12 @@ inline constexpr int EXCLUSIVE = 2;
 }
 namespace evidsource {  // global evidence type2
 inline constexpr int DOCUMENTATION = 2, INTERVIEW = 3, OTHER = 7;
+}
+namespace eviddirectness {  // global evidence slot DIRECTNESS
+inline constexpr int DIRECT = 1, INDIRECT = 2;
+}
+namespace evidimportance {  // global evidence slot IMPORTANCE
+inline constexpr int PRIMARY = 1, SECONDARY = 2, UNKNOWN = 3;
 }
 namespace evidcategory {  // global evidence type5
 inline constexpr int UNKNOWN = 26;
@@ -495,7 +538,7 @@ namespace evidweight {  // private evidence type2
 inline constexpr int POSITIVE = 1, NEGATIVE = 2, UNKNOWN = 3;
 }
 namespace parentage {  // parentage type4 (male parent) and type5 (female parent)
-inline constexpr int NATURAL = 1, ADOPTED = 4;
+inline constexpr int NATURAL = 1, ASSUMED = 2, STEP = 3, ADOPTED = 4, GUARDIAN = 5, FOSTER = 7, INFORMAL = 8;
 }
 }  // namespace code
 

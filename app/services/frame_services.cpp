@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/services/file_window_services.h"
+#include "app/services/message_table.h"
+
 namespace stirpola {
 
 using vexomir::String;
@@ -16,6 +19,23 @@ String& FrameSettings::userdir() {
 bool& FrameSettings::surnameupper() {
     static bool on = false;
     return on;
+}
+
+FrameOptions& FrameSettings::options() {
+    static FrameOptions o;
+    return o;
+}
+
+void FrameOptions::setDefaults() {
+    showstartup = confirmonexit = savesetonexit = true;
+    FileSettings::compress() = true;
+    FileSettings::fewermsgs() = false;
+    clipboard = false;
+    clipboardmode = 2;
+    FrameSettings::surnameupper() = false;
+    xrefd = 0;
+    allowbeep = true;
+    createrec = remfiles = cacheallowed = true;
 }
 
 namespace {
@@ -35,11 +55,13 @@ MessageSink* installed = nullptr;
 }  // namespace
 
 void MessageSink::showInfo(vexomir::Object*, int n, const vexomir::Array<String>& args) {
-    char title[16];
-    std::snprintf(title, sizeof title, "MSG%04d", n + 900);
-    std::string line = std::string(title) + ":";
-    for (int i = 0; i < args.lengthOrZero(); i++) line += " " + args[i].toUtf8();
-    logLine(line);
+    std::vector<String> a;
+    for (int i = 0; i < args.lengthOrZero(); i++) a.push_back(args[i]);
+    std::string body = MessageTable::text(n, a).toUtf8();
+    while (!body.empty() && body.back() == '\n') body.pop_back();
+    for (char& c : body)
+        if (c == '\n') c = ' ';
+    logLine(MessageTable::title(n).toUtf8() + ": " + body);
 }
 
 void MessageSink::showInfo(vexomir::Object*, const String& title, const String& text) {
@@ -49,9 +71,15 @@ void MessageSink::showInfo(vexomir::Object*, const String& title, const String& 
     logLine(title.toUtf8() + ": " + body);
 }
 
-bool MessageSink::isShowing(vexomir::Object*) { return false; }
+bool MessageSink::isShowing(vexomir::Object*) {
+    return false;
+}
 
-MessageSink& messageSink() { return installed ? *installed : defaultSink(); }
-void setMessageSink(MessageSink* sink) { installed = sink; }
+MessageSink& messageSink() {
+    return installed ? *installed : defaultSink();
+}
+void setMessageSink(MessageSink* sink) {
+    installed = sink;
+}
 
 }  // namespace stirpola

@@ -14,6 +14,36 @@ struct FrameSettings {
     static vexomir::String& userdir();
     /// True while the option to show surnames in upper case is on.
     static bool& surnameupper();
+    /// The rest of the program-wide option switches (compression and fewer messages live in
+    /// FileSettings, upper-case surnames above). Changed on the event thread.
+    static struct FrameOptions& options();
+};
+
+/// The main frame's program-wide option switches with their start-up values. `setDefaults`
+/// puts back the stored switches the main frame resets before it reads its settings (the chart
+/// box styles and the source cross-reference switch are set once, here, and not reset).
+struct FrameOptions {
+    bool showstartup = true;
+    bool confirmonexit = true;
+    bool savesetonexit = true;
+    bool clipboard = false;
+    int clipboardmode = 2;  // 1 APPEND, 2 REPLACE
+    bool allowbeep = false;
+    bool createrec = true;
+    bool remfiles = true;
+    bool cacheallowed = true;
+    bool xrefp5 = false;
+    int xrefd = 0;
+    int boxmalestyle = 1, boxfemalestyle = 2, boxunknownstyle = 3;
+    bool certificates = true, parentage = true;
+    bool xrefp9 = false, xrefr4 = false, xrefr5 = false, xrefr6 = false, xrefr8 = false;
+    bool showCHAN = false;
+    /// The command line named "viewonly"; the settings then leave view-only mode alone.
+    bool vset = false;
+
+    /// The stored switches back to their defaults (also compression, fewer messages and
+    /// upper-case surnames).
+    void setDefaults();
 };
 
 /// Numbered and free-text message boxes asked for by window-free code. The frame installs a

@@ -1,5 +1,7 @@
 // platform/window/dialog.h - Dialog: a titled window owned by a frame, modal or not.
 #pragma once
+#include <functional>
+
 #include "platform/window/frame.h"
 
 namespace vexomir {
@@ -17,6 +19,9 @@ public:
     bool isResizable() const { return resizable_; }
     void setResizable(bool b) { resizable_ = b; }
     void setVisible(bool b) override;
+    /// Tests: runs on the event thread right after each modal dialog shows, before its wait;
+    /// it may answer (hide) the dialog at once. An empty function removes it.
+    static void setModalShowHook(std::function<void(Dialog&)> hook);
 
 protected:
     WindowBackend::Kind kind() const override { return WindowBackend::Kind::Dialog; }

@@ -546,6 +546,25 @@ void Window::presentAll() {
     }
 }
 
+namespace {
+std::mutex gModalHookM;
+std::function<void(Dialog&)> gModalHook;
+
+void runModalHook(Dialog& d) {
+    std::function<void(Dialog&)> hook;
+    {
+        std::lock_guard<std::mutex> l(gModalHookM);
+        hook = gModalHook;
+    }
+    if (hook) hook(d);
+}
+}  // namespace
+
+void Dialog::setModalShowHook(std::function<void(Dialog&)> hook) {
+    std::lock_guard<std::mutex> l(gModalHookM);
+    gModalHook = std::move(hook);
+}
+
 void Dialog::setVisible(bool b) {
     if (!b || !isModal()) {
         Window::setVisible(b);
@@ -554,12 +573,16 @@ void Dialog::setVisible(bool b) {
     if (EventQueue::isDispatchThread()) {
         uint64_t gen = hiddenGeneration();
         showNow();
+        runModalHook(*this);
         EventQueue::getSystemEventQueue().runUntil([&] { return hiddenGeneration() > gen || !isVisible(); });
         return;
     }
     uint64_t gen = hiddenGeneration();
     Ref<Object> keep = selfRef();  // the dialog lives until the wait ends
-    EventQueue::invokeAndWait([this] { showNow(); });
+    EventQueue::invokeAndWait([this] {
+        showNow();
+        runModalHook(*this);
+    });
     waitHidden(gen);
 }
 

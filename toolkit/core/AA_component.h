@@ -125,7 +125,8 @@ public:
     bool isVisible() const { return visible_; }
     /// Visible, under a root pane whose window shows, with every AA in between visible.
     virtual bool isShowing() const;
-    void setEnabled(bool b) { enabled_ = b; }
+    /// Widgets extend it (clearing pressed looks, cursors); they call the base form.
+    virtual void setEnabled(bool b) { enabled_ = b; }
     bool isEnabled() const { return enabled_; }
     /// Own colour or font, else the parent's (null at the top).
     Color getForeground() const;

@@ -5,8 +5,20 @@
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LB_root_pane_layout.h"
+#include "toolkit/core/menu_bar_hooks.h"
 
 namespace vexomir {
+
+namespace {
+MenuBarHooks::Maker barMaker = nullptr;  // constant-initialised: set before any root pane is made
+}  // namespace
+
+void MenuBarHooks::setMaker(Maker m) {
+    barMaker = m;
+}
+MenuBarHooks::Maker MenuBarHooks::maker() {
+    return barMaker;
+}
 
 AB::AB() {
     setLayoutManager(make<LB>());
@@ -23,6 +35,13 @@ AB::AB() {
     add(popup_, "P");
     add(content_, "C");
     panes_ = {content_.get(), popup_.get(), menu_.get(), glass_.get()};
+    // The window's one menu bar: out of the layout and hidden until showMenuBar(true).
+    if (MenuBarHooks::Maker mk = MenuBarHooks::maker()) {
+        menubar_ = mk();
+        menubar_->setDoNotLayout(true);
+        menubar_->setVisible(false);
+        add(menubar_, "B");
+    }
     ctimer_ = make<AT>(this, 100, 500);
     ctimer_->start();
     // The panes cover the whole pane; the content pane paints the background.
@@ -36,12 +55,6 @@ void AB::timerTick(AT* source) {
         if (gcallowed_) Runtime::gc();
         gck_ = 0;
     }
-}
-
-void AB::setMenuBar(const Ref<AA>& bar) {
-    if (menubar_) remove(menubar_.get());
-    menubar_ = bar;
-    if (bar) add(bar, "B");
 }
 
 void AB::showMenuBar(bool show) {
@@ -129,6 +142,7 @@ void AB::setCurrentFocussed(AA* c) {
     for (AA* p = c; p && !inMenus; p = p->getParent())
         inMenus = p == menu_.get() || (menubar_ && p == menubar_.get());
     if (!inMenus) lastnonmenu_ = WeakRef<AA>(c);
+    if (auto* bar = dynamic_cast<MenuBarHooks*>(menubar_.get())) bar->focusStatus(inMenus);
 }
 
 void AB::setDefaultFirstFocus(AA* c) {
@@ -243,7 +257,8 @@ std::vector<Rectangle> AB::uncoveredParts(AA* pane, const Rectangle& area) const
                 }
                 if (rr.y > cr.y) clips.push_back({left, cr.y, right - left + 1, rr.y - cr.y});
                 if (rr.y + rr.height < cr.y + cr.height)
-                    clips.push_back({left, rr.y + rr.height, right - left + 1, cr.y + cr.height - rr.y - rr.height});
+                    clips.push_back(
+                        {left, rr.y + rr.height, right - left + 1, cr.y + cr.height - rr.y - rr.height});
                 clips[j].width = -1;
             }
         }

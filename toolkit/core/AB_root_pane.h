@@ -1,18 +1,19 @@
-// toolkit/core/AB_root_pane.h - AB, the root pane of a top-level window: panes, theme walks, focus records, paint requests.
+// toolkit/core/AB_root_pane.h - AB, the root pane of a top-level window: panes, theme walks, focus records,
+// paint requests.
 #pragma once
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 
-#include "toolkit/core/AA_component.h"
 #include "platform/text/date_format.h"
-#include "toolkit/core/AM_mnemonic_binding.h"
-#include "toolkit/core/AK_action_key_binding.h"
-#include "toolkit/core/AT_cursor_timer.h"
-#include "toolkit/core/IV_timer_receiver.h"
-#include "toolkit/core/IB_root_pane_host.h"
 #include "platform/window/cursor.h"
+#include "toolkit/core/AA_component.h"
+#include "toolkit/core/AK_action_key_binding.h"
+#include "toolkit/core/AM_mnemonic_binding.h"
+#include "toolkit/core/AT_cursor_timer.h"
+#include "toolkit/core/IB_root_pane_host.h"
+#include "toolkit/core/IV_timer_receiver.h"
 
 namespace vexomir {
 
@@ -32,8 +33,8 @@ class Window;
 class AB : public AA, public IV {
 public:
     struct PaintRequest {
-        Rectangle area;       // root-pane coordinates
-        WeakRef<AA> target;   // null: the whole root pane
+        Rectangle area;      // root-pane coordinates
+        WeakRef<AA> target;  // null: the whole root pane
         bool whole = false;
     };
 
@@ -48,12 +49,10 @@ public:
     AA* getGlassPane() const { return glass_.get(); }
     /// The four panes from the lowest to the highest: content, pop-up, menu, glass.
     const std::vector<AA*>& getPanes() const { return panes_; }
-    /// The menu bar; null when none.
+    /// The window's menu bar (a DB of toolkit/controls, made with the pane, out of the layout
+    /// and hidden until shown); null only when no bar maker is registered (MenuBarHooks).
     AA* getMenuBar() const { return menubar_.get(); }
-    /// Replaces the menu bar (null removes it); the new bar takes part in the layout and shows.
-    void setMenuBar(const Ref<AA>& bar);
     /// The menu bar takes part in the layout and shows (true), or stays out of it, hidden.
-    /// Nothing without a menu bar.
     void showMenuBar(bool show);
     /// No border: always zero insets.
     Insets getInsets() override { return Insets{}; }
@@ -82,7 +81,8 @@ public:
 
     // ---- focus records ----
     /// c gained the focus. Unless c is the menu bar, the menu pane or inside either, it also
-    /// becomes the last focus outside the menus.
+    /// becomes the last focus outside the menus. The menu bar is then told which of the two it
+    /// was (focusStatus of MenuBarHooks): a focus outside the menus closes the open menu.
     void setCurrentFocussed(AA* c);
     /// c lost the focus: there is no current focus until the next gain.
     void setPreviousFocussed(AA* c) {
@@ -163,7 +163,8 @@ public:
     void windowResized(int w, int h);
     /// Paints the whole pane into g (the window's paint).
     void windowPaint(Graphics& g);
-    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups.
+    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups
+    /// and, while the menu bar shows, the bar's open menu (force of MenuBarHooks).
     void windowActivated(bool active);
     /// The deepest showing component at (x, y) of the pane, or the pane itself.
     AA* componentAt(int x, int y, Point* local = nullptr);
@@ -215,7 +216,9 @@ public:
     std::vector<Rectangle> uncoveredParts(AA* pane, const Rectangle& area) const;
 
 protected:
-    void postPaintEvent(int x, int y, int w, int h, AA* target) override { postPaintEventFor(x, y, w, h, target); }
+    void postPaintEvent(int x, int y, int w, int h, AA* target) override {
+        postPaintEventFor(x, y, w, h, target);
+    }
     bool isWindowShowing() const override;
 
 private:

@@ -1,11 +1,13 @@
-// toolkit/core/AB_window_events.cpp - how a root pane takes its window's keys, mouse, sizes, paints and activation.
+// toolkit/core/AB_window_events.cpp - how a root pane takes its window's keys, mouse, sizes, paints and
+// activation.
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/IW_popup_owner.h"
 #include "toolkit/core/IX_owned_popup.h"
+#include "toolkit/core/menu_bar_hooks.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -19,9 +21,13 @@ void AB::attachWindow(Window* w) {
     });
 }
 
-Window* AB::getWindow() const { return host_.get(); }
+Window* AB::getWindow() const {
+    return host_.get();
+}
 
-IB* AB::hostIB() const { return dynamic_cast<IB*>(host_.get()); }
+IB* AB::hostIB() const {
+    return dynamic_cast<IB*>(host_.get());
+}
 
 std::optional<Cursor> AB::getCursor() const {
     if (Window* w = host_.get()) return w->getCursor();
@@ -140,7 +146,9 @@ Point toLocal(const AA* pane, const AA* c, Point p) {
     return p;
 }
 
-Ref<AA> refOf(AA* c) { return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr; }
+Ref<AA> refOf(AA* c) {
+    return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr;
+}
 
 }  // namespace
 
@@ -222,6 +230,8 @@ void AB::windowActivated(bool active) {
         if (c && !c->hasFocus()) c->sendFocusEvent(FOCUS_GAINED);
     } else {
         dropPopups();
+        if (menubar_ && menubar_->isVisible())
+            if (auto* bar = dynamic_cast<MenuBarHooks*>(menubar_.get())) bar->force();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/util/IR_generic_receiver.h"
+#include "toolkit/util/receiver_entry.h"
 
 namespace vexomir {
 
@@ -28,14 +29,14 @@ public:
         if (!obj && kind_ == OBJECTS_ONLY) throw TypeError("receiver is not an Object");
         if (!entries_) entries_ = std::make_unique<std::vector<Entry>>();
         for (auto& e : *entries_)
-            if (e.ir == r && e.alive()) return;
-        entries_->push_back({WeakRef<Object>(obj), r, obj != nullptr});
+            if (e.receiver == r && e.alive()) return;
+        entries_->push_back(Entry::of(r, obj));
     }
     /// Removes r if registered; nothing for null.
     void remove(IR* r) {
         if (!r || !entries_) return;
         for (size_t i = 0; i < entries_->size(); ++i) {
-            if ((*entries_)[i].ir == r) {
+            if ((*entries_)[i].receiver == r) {
                 entries_->erase(entries_->begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
@@ -55,7 +56,7 @@ public:
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(p));
                 continue;
             }
-            IR* r = list[p].ir;
+            IR* r = list[p].receiver;
             ++p;
             r->genericSignalled(source, code);
         }
@@ -66,16 +67,11 @@ public:
         if (!entries_) return;
         std::vector<Entry> copy = *entries_;
         for (const auto& e : copy)
-            if (e.alive()) e.ir->genericSignalled(source, code);
+            if (e.alive()) e.receiver->genericSignalled(source, code);
     }
 
 private:
-    struct Entry {
-        WeakRef<Object> obj;
-        IR* ir;
-        bool weak;  // false for a plain receiver: trusted, never seen to die
-        bool alive() const { return !weak || obj.alive(); }
-    };
+    using Entry = ReceiverEntry<IR>;
     std::unique_ptr<std::vector<Entry>> entries_;
     Kind kind_;
 };

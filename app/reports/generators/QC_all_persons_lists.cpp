@@ -18,14 +18,29 @@ void QC::wholeFileList(int number, int index) {
     }
     char16_t type = PERSON;
     switch (number) {
-        case 147: type = SURNAME; break;
-        case 152: type = FORENAME; break;
-        case 153: type = TITLE; break;
-        case 154: type = NATIONALITY; break;
-        case 155: type = RELIGION; break;
-        case 156: type = EDUCATION; break;
-        case 157: type = OCCUPATION; break;
-        default: break;
+        case 147:
+            type = SURNAME;
+            break;
+        case 152:
+            type = FORENAME;
+            break;
+        case 153:
+            type = TITLE;
+            break;
+        case 154:
+            type = NATIONALITY;
+            break;
+        case 155:
+            type = RELIGION;
+            break;
+        case 156:
+            type = EDUCATION;
+            break;
+        case 157:
+            type = OCCUPATION;
+            break;
+        default:
+            break;
     }
     int count = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
@@ -44,23 +59,37 @@ void QC::wholeFileList(int number, int index) {
                 if (r->type2 == rec::code::sex::MALE || r->type2 == rec::code::sex::FEMALE) continue;
                 person1(*r, true);
                 break;
-            case 141: person3(*r); break;
-            case 147: surname2(*r); break;
-            case 152: forename1(*r, false); break;
-            case 153: title1(*r, false); break;
-            case 154: nat1(*r, false); break;
-            case 155: rel1(*r, false); break;
-            case 156: edu1(*r, false); break;
-            case 157: occ1(*r, false); break;
-            default: person1(*r, false); break;
+            case 141:
+                person3(*r);
+                break;
+            case 147:
+                surname2(*r);
+                break;
+            case 152:
+                forename1(*r, false);
+                break;
+            case 153:
+                title1(*r, false);
+                break;
+            case 154:
+                nat1(*r, false);
+                break;
+            case 155:
+                rel1(*r, false);
+                break;
+            case 156:
+                edu1(*r, false);
+                break;
+            case 157:
+                occ1(*r, false);
+                break;
+            default:
+                person1(*r, false);
+                break;
         }
         count++;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", count);
     sortable = true;
     sorta = idlen() + 2;
 }
@@ -125,7 +154,10 @@ void QC::valueCounts(int number, int index) {
 
 void QC::sameValueList(int number, int index, PA* current) {
     if (!checkPerson(current)) return;
-    static const int slots[] = {rec::person::slot::SURNAMES, rec::person::slot::FORENAMES, rec::person::slot::TITLES, rec::person::slot::NATIONALITIES, rec::person::slot::RELIGIONS, rec::person::slot::EDUCATIONS, rec::person::slot::OCCUPATIONS};
+    static const int slots[] = {rec::person::slot::SURNAMES,   rec::person::slot::FORENAMES,
+                                rec::person::slot::TITLES,     rec::person::slot::NATIONALITIES,
+                                rec::person::slot::RELIGIONS,  rec::person::slot::EDUCATIONS,
+                                rec::person::slot::OCCUPATIONS};
     const int slot = slots[number - 170];
     doReportHeader(index);
     reportSelectedPerson(*current);
@@ -155,21 +187,13 @@ void QC::sameValueList(int number, int index, PA* current) {
                     bool same = true;
                     for (int c = 0; same && c < s.length(); c++) same = s[c] == value[c];
                     if (!same) continue;
-                    bz.reset();
-                    padId(bz, p->iid);
-                    bz.b();
-                    addPersonBasicDetails(p.get(), bz);
-                    addLine(bz);
+                    detailsLine(*p);
                     count++;
                 }
             }
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", count);
 }
 
 }  // namespace stirpola

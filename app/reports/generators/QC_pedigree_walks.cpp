@@ -1,4 +1,5 @@
-// app/reports/generators/QC_pedigree_walks.cpp - QC's pedigree walks: ancestor tables, Ahnentafel and ancestor listings, descendants, generation labels.
+// app/reports/generators/QC_pedigree_walks.cpp - QC's pedigree walks: ancestor tables, Ahnentafel and
+// ancestor listings, descendants, generation labels.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -41,9 +42,13 @@ struct WalkLinks {
 
 }  // namespace
 
-void QC::getAncestorTable(int id, int mode) { buildAncestorTable(id, mode, false); }
+void QC::getAncestorTable(int id, int mode) {
+    buildAncestorTable(id, mode, false);
+}
 
-void QC::getAncestorTable2(int id, int mode) { buildAncestorTable(id, mode, true); }
+void QC::getAncestorTable2(int id, int mode) {
+    buildAncestorTable(id, mode, true);
+}
 
 void QC::buildAncestorTable(int id, int mode, bool numbers) {
     anctab.clear();
@@ -72,7 +77,8 @@ void QC::buildAncestorTable(int id, int mode, bool numbers) {
             if (!couple) continue;
             for (int side = 0; side < 2; side++) {
                 if ((mode == 1 && side == 1) || (mode == 2 && side == 0)) continue;
-                int pid = intSlot(*couple, side == 0 ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER);
+                int pid = intSlot(
+                    *couple, side == 0 ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER);
                 if (pid != 0) {
                     holdsPerson = true;
                     idtable.updateCount(pid, g);
@@ -147,7 +153,10 @@ int QC::ancestorListing(int id, int mode) {
             Ref<PA> couple = r ? PA::getBestParentCouple(*persons, r, true, true) : nullptr;
             bz.reset();
             bz.a("--Parents: ");
-            if (couple) plainId(bz, couple->iid); else bz.a("(not known)");
+            if (couple)
+                plainId(bz, couple->iid);
+            else
+                bz.a("(not known)");
             addLine(bz);
             if (couple) {
                 for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
@@ -157,7 +166,10 @@ int QC::ancestorListing(int id, int mode) {
                     bz.a("----");
                     padId(bz, partner);
                     bz.b2();
-                    if (pr) addPersonBasicDetails(pr, bz); else bz.a("(not known)");
+                    if (pr)
+                        addPersonBasicDetails(pr, bz);
+                    else
+                        bz.a("(not known)");
                     addLine(bz);
                 }
             }

@@ -1,4 +1,5 @@
-// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record reads.
+// app/reports/generators/QC_person_reports.cpp - QC's catalogue, dispatch, selected-person line and record
+// reads.
 #include "app/reports/generators/QC_person_reports.h"
 
 #include "app/model/PL_record_store.h"
@@ -112,7 +113,7 @@ ReportTexts::Knobs personKnobs() {
 QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), personKnobs()) {}
 
 const BE& QC::catalogue() {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(50, 50);
         for (const char* name : NAMES) radd(list, name);
         return list;
@@ -120,7 +121,9 @@ const BE& QC::catalogue() {
     return r;
 }
 
-const BE& QC::getReportList() const { return catalogue(); }
+const BE& QC::getReportList() const {
+    return catalogue();
+}
 
 void QC::produce(int number, int index, PA* current) {
     switch (number) {
@@ -135,7 +138,10 @@ void QC::produce(int number, int index, PA* current) {
                 recordStatistics(index, *current);
             } else if (number == 101 || number == 102) {
                 doReportHeader(index);
-                if (number == 101) person2(*current); else person3(*current);
+                if (number == 101)
+                    person2(*current);
+                else
+                    person3(*current);
                 doReportFooter1();
             } else {
                 indexCard(*current);
@@ -176,7 +182,23 @@ void QC::produce(int number, int index, PA* current) {
 }
 
 bool QC::checkPerson(PA* current) {
-    return checkSelected(current, PERSON, "No individual currently selected", "Selected record is not of PERSON type");
+    return checkSelected(current, PERSON, "No individual currently selected",
+                         "Selected record is not of PERSON type");
+}
+
+void QC::lineStart(const PA& r, bool label, const char* labelText) {
+    bz.reset();
+    padId(bz, r.iid);
+    bz.b();
+    if (label) bz.a(labelText);
+}
+
+void QC::countFooter(const char* label, int count) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).a(count);
+    addLine(bz);
+    doReportFooter1();
 }
 
 }  // namespace stirpola

@@ -93,7 +93,14 @@ protected:
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
+
+    /// Empties bz and starts a record line: padded bracketed id, a blank, the label when `label`.
+    void lineStart(const PA& r, bool label, const char* labelText);
+    /// The end of a counted report: an empty line, label + count, the first footer.
+    void countFooter(const char* label, int count);
     bool checkPerson(PA* current);
+    /// The line padded id + a blank + the person's basic details.
+    void detailsLine(PA& p);
     void appendPartnerName(vexomir::BZ& b, PA* partner, int id);
     void datedValueLines(PA& p, int slot, const char* prefix, bool secondText);
     void valueRecordLine(PA& r, bool label, const char* labelText);

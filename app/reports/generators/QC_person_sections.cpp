@@ -1,4 +1,5 @@
-// app/reports/generators/QC_person_sections.cpp - QC's person sections: basic details, summary line, index card, full details and field dump.
+// app/reports/generators/QC_person_sections.cpp - QC's person sections: basic details, summary line, index
+// card, full details and field dump.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -7,6 +8,14 @@ namespace stirpola {
 using vexomir::BB;
 using vexomir::BZ;
 using vexomir::CharArray;
+
+void QC::detailsLine(PA& p) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.b();
+    addPersonBasicDetails(&p, bz);
+    addLine(bz);
+}
 
 void QC::person1(PA& p, bool sex) {
     bz.reset();
@@ -19,7 +28,7 @@ void QC::person1(PA& p, bool sex) {
     int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     bz.a("  b. ");
-    if (text.length() > 0) bz.a(text); else bz.a("(not recorded)");
+    textOr(bz, text, "(not recorded)");
     addLine(bz);
 }
 
@@ -49,7 +58,15 @@ void QC::datedValueLines(PA& p, int slot, const char* prefix, bool secondText) {
         bz.reset();
         bz.a(prefix);
         CharArray start = getDate(startDate(*r), wbz);
-        if (start.length() > 0) bz.a(start); else bz.a("?????" "-" "??" "-" "??");
+        if (start.length() > 0)
+            bz.a(start);
+        else
+            bz.a(
+                "?????"
+                "-"
+                "??"
+                "-"
+                "??");
         CharArray end = getDate(endDate(*r), wbz);
         if (end.length() > 0) bz.a(" - ").a(end);
         bz.b2();
@@ -81,7 +98,8 @@ void QC::indexCard(PA& p) {
     if (const BB* parentage = ids(p, rec::person::slot::PARENTAGES)) {
         for (int i = 0; i < parentage->size() && !natural; i++) {
             PA* f = rec(parentage->get(i));
-            if (f && f->type4 == rec::code::parentage::NATURAL && f->type5 == rec::code::parentage::NATURAL) natural = f;
+            if (f && f->type4 == rec::code::parentage::NATURAL && f->type5 == rec::code::parentage::NATURAL)
+                natural = f;
         }
         if (natural) couple = rec(natural->fwdiid);
     }
@@ -89,8 +107,11 @@ void QC::indexCard(PA& p) {
     if (!couple) {
         bz.a("Natural parents not recorded");
     } else {
-        bz.a(p.type2 == rec::code::sex::MALE ? "son of " : p.type2 == rec::code::sex::FEMALE ? "daughter of " : "child of ");
-        int id1 = intSlot(*couple, rec::couple::slot::MALE_PARTNER), id2 = intSlot(*couple, rec::couple::slot::FEMALE_PARTNER);
+        bz.a(p.type2 == rec::code::sex::MALE     ? "son of "
+             : p.type2 == rec::code::sex::FEMALE ? "daughter of "
+                                                 : "child of ");
+        int id1 = intSlot(*couple, rec::couple::slot::MALE_PARTNER),
+            id2 = intSlot(*couple, rec::couple::slot::FEMALE_PARTNER);
         appendPartnerName(bz, rec(id1), id1);
         bz.a(" and ");
         bz2.reset();
@@ -115,7 +136,8 @@ void QC::indexCard(PA& p) {
         PA* c = rec(couples->get(i));
         if (!c) continue;
         int partner = intSlot(*c, rec::couple::slot::MALE_PARTNER);
-        if (partner == p.iid && c->peekInt(rec::couple::slot::FEMALE_PARTNER)) partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
+        if (partner == p.iid && c->peekInt(rec::couple::slot::FEMALE_PARTNER))
+            partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
         bz.reset();
         bz.a("m. ");
         PA* other = partner == p.iid ? nullptr : rec(partner);
@@ -174,7 +196,10 @@ void QC::person2Linked(PA& p, int slot, const char* label, const char* privMissi
         bz.a("Global ");
         plainId(bz, r->fwdiid);
         bz.b2();
-        if (g) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a(globMissing);
+        if (g)
+            bz.a(userField(*g, rec::MAIN_TEXT));
+        else
+            bz.a(globMissing);
         addLine(bz);
     }
 }
@@ -201,7 +226,7 @@ void QC::person2(PA& p) {
             continue;
         }
         CharArray shortform = userField(*n, rec::privateaddress::user::LOCATION);
-        if (shortform.length() > 0) bz.a(shortform); else bz.a("(no shortform recorded)");
+        textOr(bz, shortform, "(no shortform recorded)");
         addLine(bz);
         PA* s = rec(n->fwdiid);
         bz.reset();
@@ -238,8 +263,10 @@ void QC::person2(PA& p) {
         }
     }
 
-    person2Linked(p, rec::person::slot::PRIVATE_EVENTS, "Events:", "(Private Event Record not found)", "(Global Event Record not found)");
-    person2Linked(p, rec::person::slot::PRIVATE_GROUPS, "Groups:", "(Private Group Record not found)", "(Global Group Record not found)");
+    person2Linked(p, rec::person::slot::PRIVATE_EVENTS, "Events:", "(Private Event Record not found)",
+                  "(Global Event Record not found)");
+    person2Linked(p, rec::person::slot::PRIVATE_GROUPS, "Groups:", "(Private Group Record not found)",
+                  "(Global Group Record not found)");
 
     PA* medical = rec(intSlot(p, rec::person::slot::MEDICAL));
     bz.reset();
@@ -250,7 +277,7 @@ void QC::person2(PA& p) {
         bz.reset();
         CharArray description = userField(*medical, rec::medical::user::DESCRIPTION);
         bz.a("Description: ");
-        if (description.length() > 0) bz.a(description); else bz.a("(none recorded)");
+        textOr(bz, description, "(none recorded)");
         addLine(bz);
         struct Measure {
             const char* label;
@@ -266,7 +293,10 @@ void QC::person2(PA& p) {
             if (m.line != rec::medical::user::HEIGHT) bz.b();
             CharArray value = userField(*medical, m.line);
             bz.a(m.label);
-            if (value.length() > 0) bz.a(value); else bz.dash();
+            if (value.length() > 0)
+                bz.a(value);
+            else
+                bz.dash();
         }
         addLine(bz);
     }
@@ -289,14 +319,17 @@ void QC::person2(PA& p) {
             continue;
         }
         CharArray citation = userField(*q, rec::MAIN_TEXT);
-        if (citation.length() > 0) bz.a(citation); else bz.a("(citation not recorded)");
+        textOr(bz, citation, "(citation not recorded)");
         addLine(bz);
         PA* g = rec(q->fwdiid);
         bz.reset();
         bz.a("Global ");
         plainId(bz, q->fwdiid);
         bz.b2();
-        if (g) bz.a(userField(*g, rec::MAIN_TEXT)); else bz.a("(Global Evidence Record not found)");
+        if (g)
+            bz.a(userField(*g, rec::MAIN_TEXT));
+        else
+            bz.a("(Global Evidence Record not found)");
         addLine(bz);
     }
 
@@ -317,7 +350,10 @@ void QC::person2(PA& p) {
             bz.reset();
             plainId(bz, k);
             bz.b2();
-            if (r) bz.a(userField(*r, rec::MAIN_TEXT)); else bz.a(s.missing);
+            if (r)
+                bz.a(userField(*r, rec::MAIN_TEXT));
+            else
+                bz.a(s.missing);
             addLine(bz);
         }
     }
@@ -325,10 +361,10 @@ void QC::person2(PA& p) {
 
 void QC::appendDateStored(BZ& b, int eventId) {
     PA* e = rec(eventId);
-    if (!e || !e->sdp) return;
-    RB* d = e->sdp.get();
+    if (!e) return;
+    const RB* d = &startDate(*e);
     if (d->date1.length() == 0)
-        if (PA* g = rec(e->fwdiid); g && g->sdp) d = g->sdp.get();
+        if (PA* g = rec(e->fwdiid)) d = &startDate(*g);
     if (d->date1.length() == 0) return;
     // The stored form normalises a copy: a report changes no record.
     RB copy = *d;
@@ -343,13 +379,17 @@ void QC::person3(PA& p) {
     PA::getSurname2(*persons, &p, bz);
     bz.a(" FORENAMES=");
     PA::getForenames2(*persons, &p, bz);
-    bz.a(" SHORTFORM=").a(userField(p, rec::person::user::APPELLATION)).a(" KNOWNAS=").a(PA::getKnownas(*persons, &p, wbz));
+    bz.a(" SHORTFORM=")
+        .a(userField(p, rec::person::user::APPELLATION))
+        .a(" KNOWNAS=")
+        .a(PA::getKnownas(*persons, &p, wbz));
     addLine(bz);
     bz.reset();
     bz.a("SEX=").a(PA::getSex(p.type2)).a(" CONFIDENCE=").a(PA::getConfidence(p.confi));
     addLine(bz);
     static const char* const labels[] = {"BIRTHDATE=", "DEATHDATE=", "BURIALDATE="};
-    static const int slots[] = {rec::person::slot::BIRTH_EVENT, rec::person::slot::DEATH_EVENT, rec::person::slot::BURIAL_EVENT};
+    static const int slots[] = {rec::person::slot::BIRTH_EVENT, rec::person::slot::DEATH_EVENT,
+                                rec::person::slot::BURIAL_EVENT};
     for (int k = 0; k < 3; k++) {
         bz.reset();
         bz.a(labels[k]);

@@ -1,4 +1,5 @@
-// app/reports/generators/QC_selected_reports.cpp - QC's reports about the selected person: statistics, walks, couples, siblings, first cousins.
+// app/reports/generators/QC_selected_reports.cpp - QC's reports about the selected person: statistics, walks,
+// couples, siblings, first cousins.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -41,11 +42,7 @@ void QC::recordStatistics(int index, PA& p) {
         addLine(bz);
         total += c.n;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number listed:  ").a(total);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number listed:  ", total);
 }
 
 void QC::walkReport(int number, int index, PA& p) {
@@ -54,8 +51,12 @@ void QC::walkReport(int number, int index, PA& p) {
     int n = 0;
     const char* label = "Number of recorded ancestors: ";
     switch (number) {
-        case 110: n = getAhnentafel(p.iid); break;
-        case 111: n = getAncestors(p.iid); break;
+        case 110:
+            n = getAhnentafel(p.iid);
+            break;
+        case 111:
+            n = getAncestors(p.iid);
+            break;
         case 112:
             n = getMAncestors(p.iid);
             label = "Number of recorded male line ancestors: ";
@@ -117,11 +118,7 @@ void QC::couplesList(int index, PA& p) {
         addLine(bz);
         count++;
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded couples:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded couples:  ", count);
 }
 
 void QC::siblingsList(int index, PA& p) {
@@ -155,11 +152,7 @@ void QC::siblingsList(int index, PA& p) {
             count++;
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded siblings:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded siblings:  ", count);
 }
 
 void QC::cousinsList(int index, PA& p) {
@@ -229,11 +222,7 @@ void QC::cousinsList(int index, PA& p) {
             }
         }
     }
-    addEmpty();
-    bz.reset();
-    bz.a("Number of recorded cousins:  ").a(count);
-    addLine(bz);
-    doReportFooter1();
+    countFooter("Number of recorded cousins:  ", count);
 }
 
 }  // namespace stirpola

@@ -172,7 +172,7 @@ void QD::couple249(int index, PA* current) {
     PA& c = *current;
     couple2(c);
     v->add(String("NOTESRECORD:"));
-    if (c.notes && c.notes->size() > 0) {
+    if (c.notes->size() > 0) {
         for (int i = 0; i < c.notes->size(); i++) v->add(String::fromChars(c.notes->get(i)));
     } else {
         v->add(String("(none)"));

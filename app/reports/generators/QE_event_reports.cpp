@@ -62,12 +62,7 @@ CharArray QE::getEventAddr(int id, BZ& buf) {
     PA* s = rec(e->fwdiid, GLOBALADDRESS);
     if (!s) return PA::zerochar();
     buf.b2();
-    CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-    if (place.length() > 0) {
-        buf.a(place);
-    } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
-        buf.a(lines->get(lines->size() - 1));
-    }
+    appendPlace(buf, *s);
     return buf.getChars();
 }
 
@@ -76,7 +71,7 @@ void QE::event1(PA& e) {
     padId(bz, e.iid);
     bz.b();
     CharArray d = userField(e, rec::MAIN_TEXT);
-    if (d.length() > 0) bz.a(d); else bz.a("(none)");
+    textOr(bz, d, "(none)");
     bz.b().a(getEventAddr(e.iid, bz2));
     addLine(bz);
 }
@@ -86,7 +81,7 @@ void QE::globalEvent1(PA& e) {
     padId(bz, e.iid);
     bz.a(" Global Event: ");
     CharArray d = userField(e, rec::MAIN_TEXT);
-    if (d.length() > 0) bz.a(d); else bz.a("(no description)");
+    textOr(bz, d, "(no description)");
     bz.b().a(getEventAddr(e.iid, bz2));
     addLine(bz);
 }
@@ -96,7 +91,7 @@ void QE::privateEvent1(PA& e) {
     padId(bz, e.iid);
     bz.a(" Private Event: ");
     CharArray d = userField(e, rec::MAIN_TEXT);
-    if (d.length() > 0) bz.a(d); else bz.a("(no description)");
+    textOr(bz, d, "(no description)");
     bz.a(" refers to ");
     plainId(bz, e.fwdiid);
     addLine(bz);

@@ -82,7 +82,7 @@ void QF::privateAddress1(PA& p) {
     padId(bz, p.iid);
     bz.a(" Private Address: ");
     CharArray location = userField(p, rec::MAIN_TEXT);
-    if (location.length() > 0) bz.a(location); else bz.a("(no description)");
+    textOr(bz, location, "(no description)");
     bz.a(" refers to ");
     plainId(bz, p.fwdiid);
     addLine(bz);

@@ -1,4 +1,5 @@
-// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one shared line list.
+// app/reports/generators/report_families.h - ReportFamilies, the generators of every report family on one
+// shared line list.
 #pragma once
 #include <memory>
 #include <vector>

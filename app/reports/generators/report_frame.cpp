@@ -1,6 +1,8 @@
 // app/reports/generators/report_frame.cpp - the run frame, header and footers shared by every report family.
 #include "app/reports/generators/report_frame.h"
 
+#include <string>
+
 #include "app/model/PL_record_store.h"
 #include "app/services/file_window_services.h"
 
@@ -15,13 +17,17 @@ using vexomir::String;
 
 namespace {
 /// The store of a generator without a file: empty, with the smallest bucket table.
-Ref<PL> emptyStore() { return make<PL>(3); }
+Ref<PL> emptyStore() {
+    return make<PL>(3);
+}
 }  // namespace
 
 ReportFrame::ReportFrame(Ref<BH> lines)
     : persons(emptyStore()), v(lines ? std::move(lines) : make<BH>()), rname(""), zerochar(CharArray(0)) {}
 
-void ReportFrame::setFile(Ref<PL> store) { persons = store ? std::move(store) : emptyStore(); }
+void ReportFrame::setFile(Ref<PL> store) {
+    persons = store ? std::move(store) : emptyStore();
+}
 
 Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*/) {
     sortable = false;
@@ -30,7 +36,15 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     v->reset();
     const vexomir::BE& names = getReportList();
     if (index < 0 || index >= names.size()) return v;
-    produce(reportNumber(names.get(index)), index, current);
+    int number = reportNumber(names.get(index));
+    try {
+        produce(number, index, current);
+    } catch (const vexomir::IndexError& e) {
+        // Line buffers never grow: a text too long for one ends the run, saying where.
+        throw vexomir::IndexError(e.index(), "report line " + std::to_string(v->size() + 1) +
+                                                 " does not fit its line buffer (index " + e.getMessage() +
+                                                 ")");
+    }
     return v;
 }
 
@@ -44,7 +58,9 @@ String ReportFrame::getPreviousReportName() const {
 }
 
 int ReportFrame::reportNumber(const String& name) {
-    String digits = name.length() >= 6 ? name.substring(3, 6) : name.length() > 3 ? name.substring(3) : String("");
+    String digits = name.length() >= 6  ? name.substring(3, 6)
+                    : name.length() > 3 ? name.substring(3)
+                                        : String("");
     bool ok = digits.length() == 3;
     int n = 0;
     for (int i = 0; ok && i < 3; i++) {
@@ -60,9 +76,13 @@ void ReportFrame::radd(vexomir::BE& catalogue, const char* name) {
     if (name[0] != '?') catalogue.add(String(name));
 }
 
-int ReportFrame::idlen() { return FileSettings::idlen(); }
+int ReportFrame::idlen() {
+    return FileSettings::idlen();
+}
 
-String ReportFrame::productVersion() { return String(PC::PRODUCTVERSION); }
+String ReportFrame::productVersion() {
+    return String(PC::PRODUCTVERSION);
+}
 
 void ReportFrame::shortFileName(BZ& b) const {
     b.reset();

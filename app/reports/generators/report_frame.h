@@ -1,4 +1,5 @@
-// app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report family shares.
+// app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report
+// family shares.
 #pragma once
 
 #include "app/reports/generators/report_generator.h"
@@ -22,7 +23,8 @@ public:
     void setFile(vexomir::Ref<PL> store) override;
     /// The frame of every run: resets the sort state, the family's run tables and the shared
     /// list; an index outside the catalogue returns the empty list; otherwise the report number
-    /// of the name at the index (reportNumber) goes to produce, and the list is returned.
+    /// of the name at the index (reportNumber) goes to produce, and the list is returned. A line
+    /// too long for its buffer ends the run with IndexError naming the line.
     vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
     bool isSortable() const override { return sortable; }
     int getSortStartCol() const override { return sorta; }
@@ -66,9 +68,20 @@ protected:
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
     bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
     /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text).
-    void addLine(const vexomir::BZ& b) { v->addNoCopy(b.getChars()); }
+    void addLine(const vexomir::BZ& b) {
+        makeRoom();
+        v->addNoCopy(b.getChars());
+    }
     /// Adds the shared empty line.
-    void addEmpty() { v->addNoCopy(zerochar); }
+    void addEmpty() {
+        makeRoom();
+        v->addNoCopy(zerochar);
+    }
+    /// Doubles the shared list's room when it is full: the list itself grows by a fixed step,
+    /// which would make a report of a whole large file copy its lines over and over.
+    void makeRoom() {
+        if (v->size() >= v->capacity()) v->setMinimumSpace(v->capacity() * 2);
+    }
 
     vexomir::Ref<PL> persons;
     vexomir::Ref<vexomir::BH> v;

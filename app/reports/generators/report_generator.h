@@ -1,4 +1,5 @@
-// app/reports/generators/report_generator.h - ReportGenerator, the one interface of every report family's generator.
+// app/reports/generators/report_generator.h - ReportGenerator, the one interface of every report family's
+// generator.
 #pragma once
 
 #include "app/model/PC_record_constants.h"

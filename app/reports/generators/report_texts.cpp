@@ -51,11 +51,11 @@ CharArray ReportTexts::getDate(const RB& d, BZ& buf) {
         CharArray year = d.date1[0] == u'-' ? PA::zerochar() : bo.nextChars();
         CharArray mon = getMonth(bo.nextChars());
         CharArray day = bo.nextChars();
-        if (day.length() > 0) buf.a(day); else buf.a("??");
+        textOr(buf, day, "??");
         buf.b();
-        if (mon.length() > 0) buf.a(mon); else buf.a("???");
+        textOr(buf, mon, "???");
         buf.b();
-        if (year.length() > 0) buf.a(year); else buf.a("????");
+        textOr(buf, year, "????");
     } else if (d.narrative1.length() > 0) {
         buf.a(d.narrative1);
     }
@@ -100,12 +100,7 @@ CharArray ReportTexts::getEventDateAndAddr(int id, BZ& buf) {
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         buf.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            buf.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
-            buf.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(buf, *s);
     }
     return buf.getChars();
 }
@@ -129,17 +124,12 @@ void ReportTexts::getEventDetail(int id) {
         }
     }
     if (d.length() == 0) d = getDate(startDate(*e), wbz);
-    if (d.length() > 0) bz.a(d); else bz.a("?? ??? ????");
+    textOr(bz, d, "?? ??? ????");
     bz.b2().lsquare().a(privateId).comma().a(e->iid).rsquare();
     PA* s = rec(e->fwdiid);
     if (s && s->type == GLOBALADDRESS) {
         bz.b2();
-        CharArray place = userField(*s, rec::globaladdress::user::GEDCOM_PLAC);
-        if (place.length() > 0) {
-            bz.a(place);
-        } else if (auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
-            bz.a(lines->get(lines->size() - 1));
-        }
+        appendPlace(bz, *s);
         bz.b2();
         plainId(bz, s->iid);
     }
@@ -253,23 +243,27 @@ CharArray ReportTexts::userField(const PA& r, int k) {
     return c.isNull() ? PA::zerochar() : c;
 }
 
-const RB& ReportTexts::startDate(const PA& r) {
-    static const RB none;
-    return r.sdp ? *r.sdp : none;
-}
-
-const RB& ReportTexts::endDate(const PA& r) {
-    static const RB none;
-    return r.edp ? *r.edp : none;
-}
-
 int ReportTexts::firstReferrer(const PA& r) {
     const BB* l = refbyOf(r);
     return l && l->size() > 0 ? l->get(0) : 0;
 }
 
-void ReportTexts::textOrNone(BZ& b, const CharArray& t) {
-    if (t.length() > 0) b.a(t); else b.a("(none supplied)");
+void ReportTexts::textOr(BZ& b, const CharArray& value, const char* fallback) {
+    if (value.length() > 0) {
+        b.a(value);
+    } else {
+        b.a(fallback);
+    }
+}
+
+void ReportTexts::appendPlace(BZ& b, const PA& address) {
+    CharArray place = userField(address, rec::globaladdress::user::GEDCOM_PLAC);
+    auto lines = address.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    if (place.length() > 0) {
+        b.a(place);
+    } else if (lines && lines->size() > 0) {
+        b.a(lines->get(lines->size() - 1));
+    }
 }
 
 void ReportTexts::idText(PA& r) {

@@ -82,13 +82,13 @@ protected:
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
     static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
-    static const vexomir::BB* refbyOf(const PA& r) { return r.refby.get(); }
-    static const vexomir::BB* evididOf(const PA& r) { return r.evidid.get(); }
-    static const vexomir::BB* noteidOf(const PA& r) { return r.noteid.get(); }
-    static const vexomir::BB* taskidOf(const PA& r) { return r.taskid.get(); }
-    static const vexomir::BB* previdtypesOf(const PA& r) { return r.previdtypes.get(); }
-    static const RB& startDate(const PA& r);
-    static const RB& endDate(const PA& r);
+    static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
+    static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
+    static const vexomir::BB* noteidOf(const PA& r) { return &*r.noteid; }
+    static const vexomir::BB* taskidOf(const PA& r) { return &*r.taskid; }
+    static const vexomir::BB* previdtypesOf(const PA& r) { return &*r.previdtypes; }
+    static const RB& startDate(const PA& r) { return *r.sdp; }
+    static const RB& endDate(const PA& r) { return *r.edp; }
     /// First entry of the record's refby list, or 0.
     static int firstReferrer(const PA& r);
     /// The record with that id, or null (also for 0 and negative ids).
@@ -99,8 +99,12 @@ protected:
     // ---- pieces of lines ----
     void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
     static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
+    /// Appends the value, or the fallback text when the value is empty.
+    static void textOr(vexomir::BZ& b, const vexomir::CharArray& value, const char* fallback);
     /// Appends the text, or "(none supplied)" when it is empty.
-    static void textOrNone(vexomir::BZ& b, const vexomir::CharArray& t);
+    static void textOrNone(vexomir::BZ& b, const vexomir::CharArray& t) { textOr(b, t, "(none supplied)"); }
+    /// A global address's place text, else its last address line, else nothing.
+    static void appendPlace(vexomir::BZ& b, const PA& address);
     /// Grows `b` for `n` more characters when the buffers are growable.
     void room(vexomir::BZ& b, int n) const {
         if (knobs_.growable) b.ensureLengthFor(n);

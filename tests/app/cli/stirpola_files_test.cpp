@@ -18,9 +18,10 @@ struct Result {
     int code = -1;
 };
 
-Result run(const std::string& args) {
+/// Runs the harness and collects its standard output (or, with `errors`, its standard error).
+Result run(const std::string& args, bool errors = false) {
     Result r;
-    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + " 2>/dev/null";
+    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -87,22 +88,6 @@ TEST(StirpolaFiles, SaveAndDumpCompareByteForByte) {
 
 }  // namespace
 
-namespace {
-
-Result runWithErr(const std::string& args) {
-    Result r;
-    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + " 2>&1 >/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-}  // namespace
 
 TEST(StirpolaFiles, ReportsAndReportCommands) {
     Result names = run("reports");
@@ -118,7 +103,7 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
     std::string f = dir.write("a.per", FILE_TEXT);
     Result card = run("report " + f + " RPT103 --current 5 --stamp 20260102030405");
     EXPECT_EQ(card.code, 0);
-    EXPECT_EQ(card.out.substr(0, 24), ",    (????-????)    [5]\n");
+    EXPECT_EQ(card.out.substr(0, 24), ",    (????" "-????" ")    [5]\n");
     EXPECT_NE(card.out.find("\nProduced 2026-01-02 03:04:05  by  Stirpola Suite 0.1.0\nData from File:  "),
               std::string::npos)
         << card.out;
@@ -126,7 +111,7 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
     EXPECT_EQ(none.code, 0);
     EXPECT_EQ(none.out, "\nCannot process request - \nNo individual currently selected\n");
 
-    Result bad = runWithErr("report " + f + " RPT18?");
+    Result bad = run("report " + f + " RPT18?", true);
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.out.find("the report was not produced: NumberFormatError: For input string: \"18?\""),
               std::string::npos)

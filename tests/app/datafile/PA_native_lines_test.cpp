@@ -53,7 +53,7 @@ TEST(PANativeLines, EveryTypeWritesBackWhatItRead) {
 TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     Ref<PA> p = readRecord({"AD12z3456/8//1/2/3/4/0100", "BG10/11", "Bg3/P-9/rest"});
     EXPECT_EQ(p->iid, 100);
-    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
     EXPECT_EQ(p->type4, PA::getDeathTypeList().length() - 1);
     EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_CERTIFICATE), 4);
     EXPECT_EQ(p->peekIntValue(rec::person::slot::CENSUS_ENTRIES), 6);
@@ -67,11 +67,11 @@ TEST(PANativeLines, MainLineReadsIntoTheRightFields) {
     EXPECT_EQ(p->previdtypes->get(0), 3);
 
     Ref<PA> n = readRecord({"AG010000000///25/5"});
-    EXPECT_EQ(n->type5, 1) << "an empty name group reads as group 1";
+    EXPECT_EQ(n->type5, rec::code::namegroupmask::DEFAULT) << "an empty name group reads as group 1";
     EXPECT_EQ(writeRecord(*n)[0], "AG010000000/1//25/5");
 
     Ref<PA> code = readRecord({"AF[~00000///5"});
-    EXPECT_EQ(code->type4, 0) << "a code character below a letter reads as unset";
+    EXPECT_EQ(code->type4, rec::code::UNSET) << "a code character below a letter reads as unset";
     EXPECT_EQ(code->type5, PA::getParentageList().length() - 1) << "above z reads as the last entry";
 }
 
@@ -115,7 +115,7 @@ TEST(PANativeLines, UnknownTypesKeepTheirLinesAndTakeANewId) {
 TEST(PANativeLines, IdListsBreakAfterSeventyCharacters) {
     PA p(u'C');
     p.iid = 1;
-    for (int i = 0; i < 25; i++) p.evidid->add(1000 + i);
+    for (int i = 0; i < 25; i++) p.editEvidid().add(1000 + i);
     Lines out = writeRecord(p);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[1].size(), 71u);
@@ -132,11 +132,11 @@ TEST(PANativeLines, IdListsBreakAfterSeventyCharacters) {
 TEST(PANativeLines, TextsUserFieldsAndDates) {
     PA n(u'C');
     n.iid = 2;
-    n.notes->add(chars(""));
+    n.editNotes().add(chars(""));
     EXPECT_EQ(writeRecord(n), Lines{"AC/2"}) << "one empty notes line writes nothing";
-    n.notes->removeAll();
-    n.notes->add(chars("abc"));
-    n.notes->add(chars(""));
+    n.editNotes().removeAll();
+    n.editNotes().add(chars("abc"));
+    n.editNotes().add(chars(""));
     n.notesind = 3;
     EXPECT_EQ(writeRecord(n), (Lines{"AC/2", "BE3", "BEabc", "BE"}));
     Ref<PA> back = readRecord(writeRecord(n));
@@ -169,7 +169,7 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
     for (const auto& d : dates) {
         PA f(u'F');
         f.iid = 6;
-        RB& rb = d.k < 4 ? *f.sdp : *f.edp;
+        RB& rb = d.k < 4 ? f.editSdp() : f.editEdp();
         (d.k == 0 ? rb.date1 : rb.narrative2) = chars(d.value);
         Lines out = writeRecord(f);
         EXPECT_EQ(Lines(out.begin() + 1, out.end()), d.lines) << d.value;
@@ -232,8 +232,8 @@ TEST(PANativeLines, GlobalAddressKeepsBothRunsOfAddressLines) {
         s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("High Street"));
         s.getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(chars("Town"));
         if (otherIds) {
-            s.previds->add(chars("X"));
-            s.previdtypes->add(1);
+            s.editPrevids().add(chars("X"));
+            s.editPrevidtypes().add(1);
         }
         Ref<PA> back = readRecord(writeRecord(s));
         ASSERT_EQ(back->peekLines(rec::globaladdress::slot::ADDRESS_LINES)->size(), 1) << otherIds;
@@ -272,7 +272,7 @@ TEST(PANativeLines, OutOfRangeDigitsDoNotShiftLaterCodes) {
 TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
     PA n(u'C');
     n.iid = 3;
-    n.notes->add(chars("harmless\nAD0000000///////99\r\nBDforged"));
+    n.editNotes().add(chars("harmless\nAD0000000///////99\r\nBDforged"));
     n.user->setNoCopy(rec::STAMP, chars("a\rb"));
     Lines out = writeRecord(n);
     ASSERT_EQ(out.size(), 4u) << "every text stays on its own line";
@@ -286,7 +286,7 @@ TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {
     PA n(u'C');
     n.iid = 3;
     std::string longText(3000, 'x');
-    n.notes->add(chars(longText.c_str()));
+    n.editNotes().add(chars(longText.c_str()));
     Lines out = writeRecord(n);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[2].size(), 3002u);

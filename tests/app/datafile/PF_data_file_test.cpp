@@ -351,7 +351,8 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
     ASSERT_EQ(load(pf, dir.write("in.per", H + join({"AC/1", "Az/1/0"}))).toUtf8(), "OK");
     for (int i = 2; i < 3000; i++) {
         auto r = pf.persons->create(nullptr, u'C', i);
-        r->notes->add(chars(("note " + std::to_string(i * 7919 % 10007) + " of a file past the limit").c_str()));
+        r->editNotes().add(
+            chars(("note " + std::to_string(i * 7919 % 10007) + " of a file past the limit").c_str()));
     }
     pf.persons->setChanged(true);
     const std::string good = "the previous good file\n";

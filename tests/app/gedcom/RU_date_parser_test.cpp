@@ -124,9 +124,9 @@ std::string txt(const CharArray& a) { return String::fromChars(a).toUtf8(); }
 TEST(RU, WritesOnlyTheSlotsAValueNames) {
     RU ru;
     stirpola::PA rec(stirpola::PC::GLOBALEVENT);
-    rec.sdp->calendar1 = 3;
-    rec.edp->date1type = 1;
-    rec.edp->date1 = String("1800--").toCharArray();
+    rec.editSdp().calendar1 = 3;
+    rec.editEdp().date1type = 1;
+    rec.editEdp().date1 = String("1800--").toCharArray();
     ru.convertDate(String("BET 1900 AND 1910").toCharArray(), 0, &rec, RU::DATE1);
     EXPECT_EQ(rec.sdp->date1type, 8);
     EXPECT_EQ(txt(rec.sdp->date1), "1900--");

@@ -109,7 +109,7 @@ TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
               user(*owner, rec::globalevent::user::EVENT_NAME));
     EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_CATEGORY),
               user(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
-    EXPECT_EQ(s2->type5, 26);
+    EXPECT_EQ(s2->type5, rec::code::evidcategory::UNKNOWN);
     EXPECT_EQ(user(*b.byXref("S3"), 1), "Transcribed");
     EXPECT_EQ(user(*b.byXref("S4"), 1), std::string(100, 'n'));
     EXPECT_EQ(user(*b.byXref("S5"), 1), "Kept");
@@ -119,8 +119,8 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
     Bound b;
     b.feed({{"0 @N1@ NOTE a"}, {"0 @N2@ NOTE b", "1 RIN 7", "1 REFN r", "2 TYPE t"}});
     b.rw.EofProcessing();
-    EXPECT_EQ(lines(b.byXref("N1")->notes), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(lines(b.byXref("N2")->notes),
+    EXPECT_EQ(lines(b.byXref("N1")->notes.ref()), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(lines(b.byXref("N2")->notes.ref()),
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
 }
 

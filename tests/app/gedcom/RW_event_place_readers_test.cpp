@@ -32,7 +32,7 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
     EXPECT_EQ(b.pl().get(pev)->fwdiid, e1->iid);
     EXPECT_EQ(b.pl().get(pev)->refby->get(0), i1->iid);
     EXPECT_EQ(i2->getObjIds(rec::person::slot::PRIVATE_EVENTS)->size(), 0);
-    EXPECT_EQ(lines(e1->notes),
+    EXPECT_EQ(lines(e1->notes.ref()),
               (std::vector<std::string>{"ROLE.MOTH: MOTH @I2@ for id " + std::to_string(i2->iid)}));
     EXPECT_EQ(b.byXref("E2")->refby->size(), 3);
     for (const char* x : {"I3", "I4", "I5"}) {
@@ -41,13 +41,14 @@ TEST(RWEvent, RolesLinkParticipantsByEventType) {
     }
     auto e3 = b.byXref("E3");
     EXPECT_EQ(e3->refby->size(), 0);
-    EXPECT_EQ(lines(e3->notes), (std::vector<std::string>{
-                                    "EVEN.MARR: BRID @I6@ BRID " + std::to_string(b.byXref("I6")->iid),
+    EXPECT_EQ(lines(e3->notes.ref()),
+              (std::vector<std::string>{"EVEN.MARR: BRID @I6@ BRID " + std::to_string(b.byXref("I6")->iid),
                                     "EVEN.MARR: GROO @I7@ GROO " + std::to_string(b.byXref("I7")->iid)}));
     auto i8 = b.byXref("I8");
     EXPECT_EQ(i8->peekIntValue(rec::person::slot::DEATH_EVENT),
               i8->getObjIds(rec::person::slot::PRIVATE_EVENTS)->get(0));
-    EXPECT_EQ(lines(b.byXref("E4")->notes), (std::vector<std::string>{"PRIN: Y for id " + std::to_string(i8->iid)}));
+    EXPECT_EQ(lines(b.byXref("E4")->notes.ref()),
+              (std::vector<std::string>{"PRIN: Y for id " + std::to_string(i8->iid)}));
 }
 
 TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
@@ -59,10 +60,10 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
             {"0 @E4@ EVEN CENS", "1 ROLE HEAD @I9@", "2 QUAY x", "3 SOUR @S7@"},
             {"0 @E3@ EVEN CENS", "1 ROLE HEAD @F1@", "1 NAME not read"}});
     auto e1 = b.byXref("E1");
-    ASSERT_TRUE(e1->sdp);
-    ASSERT_TRUE(b.byXref("E2")->sdp);
-    EXPECT_NE(e1->sdp->toString1().toUtf8().find("1850"), std::string::npos);
-    EXPECT_NE(b.byXref("E2")->sdp->toString1().toUtf8().find("1851"), std::string::npos);
+    ASSERT_TRUE(e1->sdp.held());
+    ASSERT_TRUE(b.byXref("E2")->sdp.held());
+    EXPECT_NE(e1->editSdp().toString1().toUtf8().find("1850"), std::string::npos);
+    EXPECT_NE(b.byXref("E2")->editSdp().toString1().toUtf8().find("1851"), std::string::npos);
     // QUAY 3 below the event: the citation has "3 - primary".
     auto s1 = b.byXref("S1");
     ASSERT_EQ(s1->refby->size(), 1);
@@ -81,7 +82,7 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
     std::string msg = "UNRECOGNISED EVEN TAG: WITN in " + std::to_string(e1->iid) + "/E1";
     EXPECT_TRUE(b.reported(msg));
     EXPECT_FALSE(b.reported("2 CONC y"));
-    auto n = lines(e1->notes);
+    auto n = lines(e1->notes.ref());
     // A ROLE without a person and a place given as text are kept, and the record read on.
     EXPECT_NE(std::find(n.begin(), n.end(), "EVEN.PLAC: Leeds"), n.end());
     EXPECT_NE(std::find(n.begin(), n.end(), "ATTR: tall"), n.end());
@@ -125,8 +126,9 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
     EXPECT_EQ(p1, b.byXref("P2"));
     EXPECT_EQ(user(*p1, rec::globaladdress::user::GEDCOM_PLAC), "York, England");
     EXPECT_EQ(user(*p1, rec::globaladdress::user::DESCRIPTION), "Minster");
-    EXPECT_EQ(p1->type2, 1);
-    EXPECT_EQ(lines(p1->notes), (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
+    EXPECT_EQ(p1->type2, rec::code::addrcat::GENERAL_LOCALITY);
+    EXPECT_EQ(lines(p1->notes.ref()),
+              (std::vector<std::string>{"Jurisdiction: City", "Unaccepted PLAS Continuation: more",
                                                           "Period: 1200"}));
     EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"Deangate", "York"}));

@@ -25,8 +25,8 @@ TEST(RWFamily, PartnersAndChildrenAreLinkedThroughParentageRecords) {
     ASSERT_TRUE(h && w && c);
     EXPECT_EQ(f->peekIntValue(rec::couple::slot::MALE_PARTNER), h->iid);
     EXPECT_EQ(f->peekIntValue(rec::couple::slot::FEMALE_PARTNER), w->iid);
-    EXPECT_EQ(h->type2, 1);
-    EXPECT_EQ(w->type2, 2);
+    EXPECT_EQ(h->type2, rec::code::sex::MALE);
+    EXPECT_EQ(w->type2, rec::code::sex::FEMALE);
     EXPECT_EQ(h->peekIds(rec::person::slot::COUPLES)->get0(), f->iid);
     ASSERT_EQ(f->peekIds(rec::couple::slot::CHILDREN)->size(), 1)
         << "a child listed twice gets one parentage record";
@@ -35,8 +35,8 @@ TEST(RWFamily, PartnersAndChildrenAreLinkedThroughParentageRecords) {
     EXPECT_EQ(par->fwdiid, f->iid);
     EXPECT_EQ(par->refby->get0(), c->iid);
     EXPECT_EQ(c->peekIds(rec::person::slot::PARENTAGES)->get0(), par->iid);
-    EXPECT_EQ(par->type5, 7) << "FOSTER is the list's foster entry";
-    EXPECT_EQ(par->type4, 1);
+    EXPECT_EQ(par->type5, rec::code::parentage::FOSTER) << "FOSTER is the list's foster entry";
+    EXPECT_EQ(par->type4, rec::code::parentage::NATURAL);
     EXPECT_EQ(u8(f->notes->get(0)), "FAM.HUSB._PREF: Y");
     EXPECT_EQ(u8(c->notes->get(0)), "FAM.CHIL.ADOP: legal");
     EXPECT_TRUE(b.reported("UNRECOGNISED FAM TAG: _XYZ in " + std::to_string(f->iid) + "/F1"));
@@ -48,11 +48,11 @@ TEST(RWFamily, ASexAlreadyGivenIsKeptAndConflictsStopTheRecord) {
     Bound b;
     // I1 was recorded as female by its own record; being named HUSB does not change that.
     b.feed({{"0 @I1@ INDI"}});
-    b.byXref("I1")->type2 = 2;
+    b.byXref("I1")->type2 = rec::code::sex::FEMALE;
     b.feed({{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"},
             {"0 @I1@ FAM", "1 HUSB @I2@"},
             {"0 @F2@ FAM", "1 HUSB @F1@", "1 WIFE @I9@"}});
-    EXPECT_EQ(b.byXref("I1")->type2, 2);
+    EXPECT_EQ(b.byXref("I1")->type2, rec::code::sex::FEMALE);
     EXPECT_EQ(b.byXref("F1")->peekIntValue(rec::couple::slot::MALE_PARTNER), b.byXref("I1")->iid);
     EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("I1")->iid) + " (I1) Wanted E Got D"));
     EXPECT_TRUE(b.reported("RECORD TYPE CONFLICT: ID " + std::to_string(b.byXref("F1")->iid) + " (F1) Wanted D Got E"));
@@ -72,12 +72,12 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     ASSERT_EQ(events->size(), 3) << "two MARR and one _FA3; DIV without value or lines makes none";
     EXPECT_EQ(f->fwdiid, events->get(1)) << "the last MARR names the marriage";
     auto g1 = b.pl().get(b.pl().get(events->get(0))->fwdiid);
-    EXPECT_EQ(g1->type2, 4);
+    EXPECT_EQ(g1->type2, rec::code::eventtype::MARRIAGE);
     EXPECT_EQ(u8(g1->sdp->date1), "1900-03-05");
     auto place = b.pl().get(g1->fwdiid);
     ASSERT_TRUE(place);
     EXPECT_EQ(user(*place, rec::globaladdress::user::GEDCOM_PLAC), "London");
-    EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, 0);
+    EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, rec::code::UNSET);
     ASSERT_EQ(b.rw.coupleBA.size(), 1u);
     EXPECT_EQ(b.rw.coupleBA[0].second->size(), 3);
 
@@ -85,7 +85,7 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(pe1->gconfi, 3);
     EXPECT_EQ(pe2->gconfi, 0) << "a QUAY outside 0-3 is unset, not an index past the list";
     EXPECT_TRUE(b.reported("INVALID FAM.QUAY VALUE, TAKEN AS UNSET: 7"));
-    EXPECT_EQ(f->type3, 6);
+    EXPECT_EQ(f->type3, rec::code::coupleend::OTHER);
     EXPECT_EQ(user(*f, rec::couple::user::OTHER_END_REASON), "WIDOWED");
     EXPECT_EQ(user(*f, rec::couple::user::OTHER_COUPLE_TYPE), "");
     ASSERT_EQ(f->previds->size(), 3);

@@ -116,8 +116,8 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     Ref<PA> p = l.rec("I1");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->type, PC::PERSON);
-    EXPECT_EQ(p->type2, 1);
-    EXPECT_EQ(texts(p->previds.get()), std::vector<std::string>{"I1"});
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
+    EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{"I1"});
     EXPECT_EQ(utf8(RW::getUser(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
     EXPECT_EQ(ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).size(), 1u);
@@ -137,8 +137,8 @@ TEST(RWIndividual, IgnoredTagsLeaveNoTrace) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NCHI 3\n2 NOTE x\n1 NMR 1\n1 UID abc\n1 _UID def\n1 HTML <b>\n2 FOO bar\n");
     Ref<PA> p = l.rec("I1");
-    EXPECT_TRUE(texts(p->notes.get()).empty());
-    EXPECT_EQ(texts(p->previds.get()).size(), 1u);
+    EXPECT_TRUE(texts(&*p->notes).empty());
+    EXPECT_EQ(texts(&*p->previds).size(), 1u);
     EXPECT_EQ(l.report().size(), 2u);  // the title and its empty line
 }
 
@@ -148,10 +148,10 @@ TEST(RWIndividual, LongPointersAndBadLinesDoNotEndTheRecord) {
     l.feed("0 @" + x20 + "@ INDI\n1 FAMC @" + f25 + "@\nX not a line\n1 SEX F\n");
     Ref<PA> p = l.rec(x20);
     ASSERT_TRUE(p);
-    EXPECT_EQ(texts(p->previds.get()), std::vector<std::string>{x20});
-    EXPECT_EQ(p->type2, 2);
+    EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{x20});
+    EXPECT_EQ(p->type2, rec::code::sex::FEMALE);
     ASSERT_TRUE(l.rec(f25));
-    EXPECT_EQ(texts(l.rec(f25)->previds.get()), std::vector<std::string>{f25});
+    EXPECT_EQ(texts(&*l.rec(f25)->previds), std::vector<std::string>{f25});
     EXPECT_TRUE(l.reported("X not a line"));
 }
 
@@ -180,11 +180,11 @@ TEST(RWIndividual, NameAndItsSubTags) {
     std::vector<std::string> nameNotes;
     for (int k : {8, 9})
         for (int id : ids(p->peekIds(k)))
-            for (const auto& n : texts(l.get(id)->notes.get())) nameNotes.push_back(n);
+            for (const auto& n : texts(&*l.get(id)->notes)) nameNotes.push_back(n);
     EXPECT_EQ(nameNotes, std::vector<std::string>{"NAME.TYPE: birth"});
-    EXPECT_EQ(texts(p->notes.get()),
-              (std::vector<std::string>{"NAME._MARN: Jones", "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:", "2 _XYZ odd",
-                                        "NAME._ADATE: 1900"}));
+    EXPECT_EQ(texts(&*p->notes),
+              (std::vector<std::string>{"NAME._MARN: Jones", "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:",
+                                        "2 _XYZ odd", "NAME._ADATE: 1900"}));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.NAME TAG: _XYZ in " + std::to_string(p->iid) + "/I1"));
 }
 
@@ -216,7 +216,7 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
         "3 CONC Modena;\n"
         "1 SEX F\n");
     Ref<PA> p = l.rec("I1");
-    auto notesOf = [&](int slot, int i) { return texts(l.get(ids(p->peekIds(slot))[i])->notes.get()); };
+    auto notesOf = [&](int slot, int i) { return texts(l.get(ids(p->peekIds(slot))[i])->notes.ifHeld()); };
     EXPECT_EQ(notesOf(8, 0), std::vector<std::string>{"named after her aunt"});
     EXPECT_EQ(notesOf(8, 1), (std::vector<std::string>{"after her grandmother", "and a saint"}));
     // A note that does not name a record of the person stays with the name record it was read to
@@ -232,7 +232,7 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
     EXPECT_EQ(l.user(ids(q->peekIds(rec::person::slot::SURNAMES))[1], 1), "Este;Modena;");
     ASSERT_EQ(ids(q->peekIds(rec::person::slot::FORENAMES)).size(), 5u);
     EXPECT_EQ(l.user(ids(q->peekIds(rec::person::slot::FORENAMES))[4], 1), "Christina");
-    EXPECT_TRUE(texts(q->notes.get()).empty()) << "the CONC line is part of the name";
+    EXPECT_TRUE(texts(&*q->notes).empty()) << "the CONC line is part of the name";
 }
 
 TEST(RWIndividual, AliasLinesShareOneGroup) {
@@ -244,14 +244,14 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Ref<PA> priv = l.get(groups[0]);
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
-    EXPECT_EQ(group->type2, 2);
+    EXPECT_EQ(group->type2, rec::code::group::POSSIBLE_DUPLICATES);
     EXPECT_EQ(utf8(RW::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
-    EXPECT_EQ(texts(group->notes.get()),
+    EXPECT_EQ(texts(&*group->notes),
               (std::vector<std::string>{"Gedcom ALIA tag cites id " + i2, "Gedcom ALIA tag cites id " + i3,
                                         "Gedcom ALIA tag cites id " + i2}));
     EXPECT_EQ(l.count(PC::GLOBALGROUP), 1);
-    EXPECT_EQ(ids(priv->refby), std::vector<int>{p->iid});
+    EXPECT_EQ(ids(priv->refby.ref()), std::vector<int>{p->iid});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,8 +259,10 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
 
 TEST(RWIndividual, SexCodes) {
     struct Case { const char* lines; int sex; } cases[] = {
-        {"1 SEX M", 1}, {"1 SEX MALE", 1}, {"1 SEX Male", 1}, {"1 SEX F", 2}, {"1 SEX m", 0},
-        {"1 SEX U", 0}, {"1 SEX X", 0},  {"1 SEX F\n1 SEX", 2},
+        {"1 SEX M", rec::code::sex::MALE},    {"1 SEX MALE", rec::code::sex::MALE},
+        {"1 SEX Male", rec::code::sex::MALE}, {"1 SEX F", rec::code::sex::FEMALE},
+        {"1 SEX m", rec::code::UNSET},        {"1 SEX U", rec::code::UNSET},
+        {"1 SEX X", rec::code::UNSET},        {"1 SEX F\n1 SEX", rec::code::sex::FEMALE},
     };
     for (const auto& c : cases) {
         Load l;
@@ -338,12 +340,12 @@ TEST(RWIndividual, CultureRecords) {
     auto edu = ids(p->peekIds(rec::person::slot::EDUCATIONS));
     ASSERT_EQ(edu.size(), 1u);
     EXPECT_EQ(l.user(edu[0], rec::career::user::DESCRIPTION), "Schoolone");
-    EXPECT_EQ(texts(l.get(edu[0])->notes.get()), std::vector<std::string>{"second line"});
+    EXPECT_EQ(texts(&*l.get(edu[0])->notes), std::vector<std::string>{"second line"});
     auto rel = ids(p->peekIds(rec::person::slot::RELIGIONS));
     ASSERT_EQ(rel.size(), 2u);
     EXPECT_EQ(l.get(rel[0])->type, PC::RELIGION);
     EXPECT_EQ(l.user(rel[1], rec::culture::user::NAME), "C of E");
-    EXPECT_EQ(ids(l.get(rel[1])->refby), std::vector<int>{p->iid});
+    EXPECT_EQ(ids(l.get(rel[1])->refby.ref()), std::vector<int>{p->iid});
 }
 
 TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
@@ -362,7 +364,7 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     EXPECT_EQ(l.user(med->iid, rec::medical::user::HAIR), "red");
     EXPECT_EQ(l.user(med->iid, rec::medical::user::EYES), "Blue");
     EXPECT_EQ(l.user(med->iid, rec::medical::user::SKIN), "fair");
-    EXPECT_EQ(texts(med->notes.get()), (std::vector<std::string>{"poor", "asthma"}));
+    EXPECT_EQ(texts(&*med->notes), (std::vector<std::string>{"poor", "asthma"}));
 
     // A note under DSCR is a note: line 1 of the medical record is its height.
     Load n;
@@ -371,7 +373,7 @@ TEST(RWIndividual, MedicalRecordCollectsDescriptionAndNotes) {
     ASSERT_TRUE(med2);
     EXPECT_EQ(n.user(med2->iid, rec::medical::user::HEIGHT), "");
     EXPECT_EQ(n.user(med2->iid, rec::medical::user::DESCRIPTION), "slim");
-    EXPECT_EQ(texts(med2->notes.get()), std::vector<std::string>{"from a letter"});
+    EXPECT_EQ(texts(&*med2->notes), std::vector<std::string>{"from a letter"});
 }
 
 TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
@@ -386,19 +388,19 @@ TEST(RWIndividual, IdentityNumbersBecomeAddresses) {
         ASSERT_EQ(addrs.size(), 1u) << c.line;
         Ref<PA> priv = l.get(addrs[0]);
         Ref<PA> glob = l.get(priv->fwdiid);
-        EXPECT_EQ(glob->type2, 11);
+        EXPECT_EQ(glob->type2, rec::code::addrcat::OTHER);
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_CATEGORY), c.label);
         EXPECT_EQ(l.user(glob->iid, rec::globaladdress::user::OTHER_TYPE), "12-34");
         EXPECT_EQ(glob->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), rec::code::addr2type::OTHER);
         EXPECT_EQ(texts(glob->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS).get()),
                   std::vector<std::string>{"12-34"});
-        EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
+        EXPECT_EQ(ids(glob->refby.ref()), std::vector<int>{priv->iid});
     }
     Load l;
     l.feed("0 @I1@ INDI\n1 NOTE first\n1 IDNO\n2 CONC  more\n2 CONT next\n1 PROP\n1 PROP house\n");
     Ref<PA> p = l.rec("I1");
     EXPECT_TRUE(ids(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)).empty());
-    EXPECT_EQ(texts(p->notes.get()), (std::vector<std::string>{"firstmore", "next", "INDI.PROP: house"}));
+    EXPECT_EQ(texts(&*p->notes), (std::vector<std::string>{"firstmore", "next", "INDI.PROP: house"}));
 }
 
 TEST(RWIndividual, NoteAttributes) {
@@ -406,22 +408,22 @@ TEST(RWIndividual, NoteAttributes) {
     l.feed(
         "0 @I1@ INDI\n1 FACT Far\n2 CONC mer\n2 CONT  kept blank\n1 TITL\n1 HIST story\n2 CONT more\n"
         "1 _DEG BA\n1 SIGN\n1 RESN locked\n1 _NAMS Smyth\n1 BIRTS undefined\n1 BIRTS twins\n");
-    EXPECT_EQ(texts(l.rec("I1")->notes.get()),
-              (std::vector<std::string>{"INDI.FACT: Farmer", " kept blank", "story", "INDI._DEG: BA", "INDI.RESN: locked",
-                                        "INDI._NAMS: Smyth", "INDI.BIRTS: twins"}));
+    EXPECT_EQ(texts(&*l.rec("I1")->notes),
+              (std::vector<std::string>{"INDI.FACT: Farmer", " kept blank", "story", "INDI._DEG: BA",
+                                        "INDI.RESN: locked", "INDI._NAMS: Smyth", "INDI.BIRTS: twins"}));
 }
 
 TEST(RWIndividual, AttributeOfThePersonWithSubLinesKeepsItsOwnLines) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME A /B/\n1 FACT Farmer\n2 TYPE job\n3 NOTE deep\n1 SEX M\n");
     Ref<PA> p = l.rec("I1");
-    auto notes = texts(p->notes.get());
+    auto notes = texts(&*p->notes);
     ASSERT_GE(notes.size(), 2u);
     EXPECT_EQ(notes[0], "INDI.FACT: Farmer");
     EXPECT_EQ(notes[1], "FACT unprocessed attribute");
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "1 NAME A /B/"), 0);  // not the whole record
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "2 TYPE job"), 1);
-    EXPECT_EQ(p->type2, 1);
+    EXPECT_EQ(p->type2, rec::code::sex::MALE);
 }
 
 TEST(RWIndividual, MilitaryServiceIsAnOccupation) {
@@ -494,7 +496,7 @@ TEST(RWIndividual, ResidenceFieldsNotesAndDates) {
     EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_PLAC), "Leeds, Yorks");
     EXPECT_EQ(l.user(r[0].glob->iid, rec::globaladdress::user::GEDCOM_FORM), "town");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
-    EXPECT_EQ(texts(r[0].priv->notes.get()),
+    EXPECT_EQ(texts(&*r[0].priv->notes),
               (std::vector<std::string>{"INDI.RESI.AGE: 30", "Site Name: Mill", "INDI.RESI.TOWN: Leeds",
                                         "UNRECOGNISED INDI.RESI.PLAC TAG: INFO" + who, "3 INFO x",
                                         "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:", "2 _XX y"}));
@@ -525,26 +527,27 @@ TEST(RWIndividual, ChildLinkMakesCoupleAndParentage) {
     Ref<PA> couple = l.rec("F1");
     ASSERT_TRUE(couple);
     EXPECT_EQ(couple->type, PC::COUPLE);
-    EXPECT_EQ(texts(couple->previds.get()), std::vector<std::string>{"F1"});
+    EXPECT_EQ(texts(&*couple->previds), std::vector<std::string>{"F1"});
     Ref<PA> f = onlyParentage(l, *p);
     ASSERT_TRUE(f);
     EXPECT_EQ(ids(couple->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid});
     EXPECT_EQ(f->fwdiid, couple->iid);
-    EXPECT_EQ(ids(f->refby), std::vector<int>{p->iid});
-    EXPECT_EQ(f->type4, 7);
-    EXPECT_EQ(f->type5, 7);
-    EXPECT_EQ(texts(f->notes.get()), std::vector<std::string>{"INDI.FAMC.STAT: proven"});
-    EXPECT_EQ(texts(p->notes.get()), std::vector<std::string>{"hi"});
+    EXPECT_EQ(ids(f->refby.ref()), std::vector<int>{p->iid});
+    EXPECT_EQ(f->type4, rec::code::parentage::FOSTER);
+    EXPECT_EQ(f->type5, rec::code::parentage::FOSTER);
+    EXPECT_EQ(texts(&*f->notes), std::vector<std::string>{"INDI.FAMC.STAT: proven"});
+    EXPECT_EQ(texts(&*p->notes), std::vector<std::string>{"hi"});
 }
 
 TEST(RWIndividual, PedigreeValues) {
+    namespace pc = rec::code::parentage;
     struct Case { const char* subs; int husb, wife; std::vector<std::string> notes; } cases[] = {
-        {"2 PEDI Birth", 1, 1, {}},
-        {"2 PEDI sealing", 0, 0, {}},
-        {"2 PEDI\n3 _HUSB ADOPTED\n3 _WIFE birth", 4, 1, {}},
-        {"2 PEDI step\n3 _WIFE Half Sister", 3, 3, {"INDI.FAMC.PEDI._WIFE: Half Sister"}},
-        {"2 PEDI birth\n2 ADOP", 4, 4, {}},
-        {"2 ADOP both\n2 PEDI GUARDIAN", 5, 5, {"INDI.FAMC.ADOP: both"}},
+        {"2 PEDI Birth", pc::NATURAL, pc::NATURAL, {}},
+        {"2 PEDI sealing", rec::code::UNSET, rec::code::UNSET, {}},
+        {"2 PEDI\n3 _HUSB ADOPTED\n3 _WIFE birth", pc::ADOPTED, pc::NATURAL, {}},
+        {"2 PEDI step\n3 _WIFE Half Sister", pc::STEP, pc::STEP, {"INDI.FAMC.PEDI._WIFE: Half Sister"}},
+        {"2 PEDI birth\n2 ADOP", pc::ADOPTED, pc::ADOPTED, {}},
+        {"2 ADOP both\n2 PEDI GUARDIAN", pc::GUARDIAN, pc::GUARDIAN, {"INDI.FAMC.ADOP: both"}},
     };
     for (const auto& c : cases) {
         Load l;
@@ -553,7 +556,7 @@ TEST(RWIndividual, PedigreeValues) {
         ASSERT_TRUE(f) << c.subs;
         EXPECT_EQ(f->type4, c.husb) << c.subs;
         EXPECT_EQ(f->type5, c.wife) << c.subs;
-        EXPECT_EQ(texts(f->notes.get()), c.notes) << c.subs;
+        EXPECT_EQ(texts(&*f->notes), c.notes) << c.subs;
     }
 }
 
@@ -562,7 +565,7 @@ TEST(RWIndividual, ChildLinkFindsTheParentageOfTheCouple) {
     l.feed("0 @I1@ INDI\n1 FAMC @F1@\n0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI adopted\n");
     Ref<PA> p = l.rec("I1");
     EXPECT_EQ(l.count(PC::PARENTAGE), 1);
-    EXPECT_EQ(onlyParentage(l, *p)->type4, 4);
+    EXPECT_EQ(onlyParentage(l, *p)->type4, rec::code::parentage::ADOPTED);
 }
 
 TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
@@ -575,7 +578,7 @@ TEST(RWIndividual, ChildOfAFamilyGetsOneParentageInEitherOrder) {
         ASSERT_TRUE(f) << text;
         EXPECT_EQ(f->fwdiid, l.idOf("F1")) << text;
         EXPECT_EQ(ids(l.rec("F1")->peekIds(rec::couple::slot::CHILDREN)), std::vector<int>{f->iid}) << text;
-        EXPECT_EQ(f->type4, 3) << text;
+        EXPECT_EQ(f->type4, rec::code::parentage::STEP) << text;
     }
 }
 
@@ -612,11 +615,11 @@ TEST(RWIndividual, OrdinancesBecomeNoteLines) {
         "1 SLGC\n2 FAMC @F1@\n2 STATUS x\n2 NOTE sealed\n");
     Ref<PA> p = l.rec("I1");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
-    EXPECT_EQ(texts(p->notes.get()),
-              (std::vector<std::string>{"INDI.BAPL.DATE: 12 MAR 1960", "INDI.BAPL.TEMP: SLAKE", "INDI.BAPL.STAT: done",
-                                        "UNRECOGNISED INDI.BAPL TAG: FAMC" + who, "2 FAMC @F1@",
-                                        "INDI.SLGC.FAMC: @F1@", "UNRECOGNISED INDI.SLGC TAG: STATUS" + who,
-                                        "2 STATUS x", "sealed"}));
+    EXPECT_EQ(texts(&*p->notes),
+              (std::vector<std::string>{"INDI.BAPL.DATE: 12 MAR 1960", "INDI.BAPL.TEMP: SLAKE",
+                                        "INDI.BAPL.STAT: done", "UNRECOGNISED INDI.BAPL TAG: FAMC" + who,
+                                        "2 FAMC @F1@", "INDI.SLGC.FAMC: @F1@",
+                                        "UNRECOGNISED INDI.SLGC TAG: STATUS" + who, "2 STATUS x", "sealed"}));
     EXPECT_EQ(l.count(PC::COUPLE), 0);
 }
 
@@ -666,7 +669,7 @@ TEST(RWIndividual, SpouseLinkToAPersonEndsTheRecord) {
     Load l;
     l.feed("0 @I2@ INDI\n0 @I1@ INDI\n1 FAMS @I2@\n1 SEX F\n");
     EXPECT_TRUE(l.reported("Wanted E Got D"));
-    EXPECT_EQ(l.rec("I1")->type2, 0);
+    EXPECT_EQ(l.rec("I1")->type2, rec::code::UNSET);
 }
 
 TEST(RWIndividual, CouplesInMarriageDateOrder) {
@@ -676,7 +679,7 @@ TEST(RWIndividual, CouplesInMarriageDateOrder) {
         int id = l.rw.translateId(counted(xref));
         Ref<PA> c = l.rw.create(PC::COUPLE, id);
         Ref<PA> ev = l.rw.create(PC::PRIVATEEVENT);
-        if (date) ev->sdp->date1 = String(date).toCharArray();
+        if (date) ev->editSdp().date1 = String(date).toCharArray();
         c->fwdiid = ev->iid;
         return id;
     };
@@ -698,7 +701,7 @@ TEST(RWIndividual, AssociationsAndInterests) {
     Ref<PA> p = l.rec("I1");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
     std::string s1 = std::to_string(l.idOf("S1"));
-    EXPECT_EQ(texts(p->notes.get()),
+    EXPECT_EQ(texts(&*p->notes),
               (std::vector<std::string>{"INDI.ASSO.TYPE: INDI", "INDI.ASSO.RELA: Godfather",
                                         "UNRECOGNISED INDI.ASSO TAG: _PREF" + who, "2 _PREF x", "INDI.ANCI: @U1@",
                                         "INDI.ANCI.SUBM: @S1@ " + s1 + " (S1)", "UNRECOGNISED INDI.DESI TAG: FOO" + who,
@@ -712,8 +715,8 @@ TEST(RWIndividual, OtherIdentifiers) {
         "0 @I1@ INDI\n1 RIN I1\n1 RIN 77\n1 RIN 77\n1 AFN 77\n1 REFN 77\n2 TYPE user\n2 TYPE second\n2 X y\n"
         "1 REFN\n1 RIN\n1 _RIN 5\n1 NUMB 6\n1 SUBM @S1@\n0 @I2@ INDI\n1 SUBM @S1@\n1 ANCI\n2 SUBM @S1@\n");
     Ref<PA> p = l.rec("I1");
-    EXPECT_EQ(texts(p->previds.get()), (std::vector<std::string>{"I1", "77", "77", "user", "", "", "5", "6"}));
-    EXPECT_EQ(ids(p->previdtypes), (std::vector<int>{0, 3, 9, 10, 9, 10, 4, 11}));
+    EXPECT_EQ(texts(&*p->previds), (std::vector<std::string>{"I1", "77", "77", "user", "", "", "5", "6"}));
+    EXPECT_EQ(ids(p->previdtypes.ref()), (std::vector<int>{0, 3, 9, 10, 9, 10, 4, 11}));
     EXPECT_TRUE(l.reported("UNRECOGNISED INDI.REFN TAG: X"));
     // the submitter key keeps its at signs; the bare pointer of ANCI.SUBM is another key
     auto s1 = ids(p->peekIds(rec::person::slot::RESERVED));
@@ -744,7 +747,7 @@ TEST(RWIndividual, QualityOfCitations) {
         Load l;
         l.feed(std::string("0 @I1@ INDI\n1 QUAY") + c.value + "\n2 SOUR @S1@\n2 NOTE x\n");
         Ref<PA> p = l.rec("I1");
-        auto ev = ids(p->evidid);
+        auto ev = ids(p->evidid.ref());
         ASSERT_EQ(ev.size(), 1u) << c.value;
         EXPECT_EQ(l.get(ev[0])->gconfi, c.code) << c.value;
         EXPECT_EQ(l.reported("INVALID INDI.QUAY VALUE"), c.reported) << c.value;
@@ -759,14 +762,14 @@ TEST(RWIndividual, MediaLinkWithoutCitation) {
     Ref<PA> file = l.rec("M1");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->type, PC::COMPUTERFILE);
-    auto ev = ids(p->evidid);
+    auto ev = ids(p->evidid.ref());
     ASSERT_EQ(ev.size(), 1u);
     Ref<PA> priv = l.get(ev[0]);
     Ref<PA> glob = l.get(priv->fwdiid);
     ASSERT_TRUE(glob);
     EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{file->iid});
-    EXPECT_EQ(ids(file->refby), std::vector<int>{glob->iid});
-    EXPECT_EQ(ids(glob->refby), std::vector<int>{priv->iid});
+    EXPECT_EQ(ids(file->refby.ref()), std::vector<int>{glob->iid});
+    EXPECT_EQ(ids(glob->refby.ref()), std::vector<int>{priv->iid});
     EXPECT_GE(l.rw.sources.index(glob->iid), 0);
     EXPECT_NE(p->peekIntValue(rec::person::slot::DEATH_EVENT), 0);  // the next line was read
 }
@@ -775,7 +778,7 @@ TEST(RWIndividual, MediaLinkThroughAQualifiedCitation) {
     Load l;
     l.feed("0 @I1@ INDI\n1 MMED @M1@\n2 QUAY 2\n3 SOUR @S1@\n3 PAGE 1\n2 FOO x\n");
     Ref<PA> p = l.rec("I1");
-    auto ev = ids(p->evidid);
+    auto ev = ids(p->evidid.ref());
     ASSERT_EQ(ev.size(), 1u);
     Ref<PA> priv = l.get(ev[0]);
     EXPECT_EQ(priv->gconfi, 3);
@@ -806,7 +809,7 @@ TEST(RWIndividual, UnknownTagsAreReported) {
     std::vector<std::string> expect{"UNRECOGNISED INDI TAG: _XYZ in " + id + "/I12", "1 _XYZ value",
                                     "UNRECOGNISED INDI TAG: PHONE in " + id + "/I12", "1 PHONE 1",
                                     "UNRECOGNISED INDI TAG:  in " + id + "/I12", "1"};
-    EXPECT_EQ(texts(p->notes.get()), expect);
+    EXPECT_EQ(texts(&*p->notes), expect);
     auto rep = l.report();
     EXPECT_EQ(std::vector<std::string>(rep.begin() + 2, rep.end()), expect);
 }
@@ -892,7 +895,7 @@ FileLoad loadFile(const std::string& name) {
                 ids(p->peekIds(rec::person::slot::SURNAMES)).size() >
             0)
             ++out.named;
-        if (p->type2 != 0) ++out.sexed;
+        if (p->type2 != rec::code::UNSET) ++out.sexed;
         if (!ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).empty()) ++out.withEvents;
     }
     out.report = l.report();

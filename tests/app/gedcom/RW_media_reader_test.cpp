@@ -116,22 +116,24 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
               (std::vector<std::string>{"aaaa", "bbbb", "cccc", "x", "JPG", ""}));
     EXPECT_EQ(part[6], m1);
     EXPECT_EQ(part[7], std::to_string(b.rw.idtable.at(u"M9")));
-    EXPECT_EQ(lines(b.byXref("M1")->notes), std::vector<std::string>{});
+    EXPECT_EQ(lines(b.byXref("M1")->notes.ref()), std::vector<std::string>{});
     auto m2 = b.byXref("M2");
     EXPECT_EQ(user(*m2, rec::globalevidence::user::DESCRIPTION), "c:\\pics\\a.jpg");
-    EXPECT_EQ(lines(m2->notes),
+    EXPECT_EQ(
+        lines(m2->notes.ref()),
               (std::vector<std::string>{"This file was not included in the Gedcom file:", "c:\\pics\\a.jpg"}));
     auto m3 = b.byXref("M3");
     EXPECT_EQ(user(*m3, rec::globalevidence::user::DESCRIPTION), "Bee");
     EXPECT_EQ(m3->previds->size(), 4);  // xref, one RIN, two REFN
     EXPECT_EQ(lines(b.rw.filesnot.clone()), (std::vector<std::string>{"c:\\pics\\a.jpg"}));
-    EXPECT_EQ(lines(b.byXref("M4")->notes), (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
+    EXPECT_EQ(lines(b.byXref("M4")->notes.ref()),
+              (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
     auto m5 = b.byXref("M5");
-    EXPECT_EQ(m5->type3, 14);
-    EXPECT_EQ(m5->type2, 2);
-    EXPECT_EQ(lines(m5->notes)[0], "_SCBK=N _SSHOW=Y _STIME=5 _STIME=7");
+    EXPECT_EQ(m5->type3, rec::code::evidmedium::PHOTOGRAPH);
+    EXPECT_EQ(m5->type2, rec::code::evidsource::DOCUMENTATION);
+    EXPECT_EQ(lines(m5->notes.ref())[0], "_SCBK=N _SSHOW=Y _STIME=5 _STIME=7");
     auto m6 = b.byXref("M6");
-    EXPECT_EQ(m6->type3, 18);
+    EXPECT_EQ(m6->type3, rec::code::evidmedium::OTHER);
     EXPECT_EQ(user(*m6, rec::globalevidence::user::OTHER_MEDIUM), "Map");
     auto p6 = lines(b.rw.mvlist[1]);
     ASSERT_EQ(p6.size(), 5u);
@@ -149,7 +151,7 @@ TEST(RWMultimedia, MmedRecords) {
     EXPECT_EQ(user(*a1, rec::computerfile::user::DESCRIPTION), "Wedding (Smith)");
     EXPECT_EQ(user(*a1, rec::computerfile::user::ORIGINAL_NAME), "C:\\PICS\\WED.JPG");
     std::string msg = "UNRECOGNISED MMED TAG: _ZZ in " + std::to_string(a1->iid) + "/A1";
-    EXPECT_EQ(lines(a1->notes), (std::vector<std::string>{"AUDIO: ", msg, "1 _ZZ q"}));
+    EXPECT_EQ(lines(a1->notes.ref()), (std::vector<std::string>{"AUDIO: ", msg, "1 _ZZ q"}));
     EXPECT_EQ(user(*b.byXref("A2"), 3), "(Smith)");
     EXPECT_EQ(user(*b.byXref("A3"), 3), "");
 }
@@ -198,7 +200,7 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         auto ge = b.pl().get(pe->fwdiid);
         auto linkFile = b.pl().get(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0));
         EXPECT_EQ(user(*linkFile, rec::computerfile::user::FILE_NAME), "TEMP/" + name);
-        EXPECT_EQ(lines(linkFile->notes).size(), 4u);
+        EXPECT_EQ(lines(linkFile->notes.ref()).size(), 4u);
     }
 }
 

@@ -37,7 +37,7 @@ TEST(RWSource, DocumentDetailsTitleAuthorAndPublication) {
     EXPECT_EQ(doc(*s1, 7), "2nd");
     EXPECT_EQ(user(*s1, rec::globalevidence::user::ARCHIVE_LOCATION), "12/a");
     // The PUBL value at once, its NAME after every other notes line of the record.
-    EXPECT_EQ(lines(s1->notes), (std::vector<std::string>{"Town", "SOUR.PERI: Monthly", "Press"}));
+    EXPECT_EQ(lines(s1->notes.ref()), (std::vector<std::string>{"Town", "SOUR.PERI: Monthly", "Press"}));
     EXPECT_EQ(user(*b.byXref("S2"), 1), "A BC");
     // Nothing reported for a clean record (title line, empty line only).
     EXPECT_EQ(b.report().size(), 2u);
@@ -55,17 +55,17 @@ TEST(RWSource, TextBlocksAssessmentTypeAndQuality) {
               (std::vector<std::string>{"first", "more", "", "CENS.DATE: 1881", "CENS.LINE: 12"}));
     EXPECT_EQ(lines(s1->getObjLines(rec::globalevidence::slot::ASSESSMENT)),
               (std::vector<std::string>{"BIRT, DEAT", "1850", "Leeds", "Responsible Agency: Parish"}));
-    EXPECT_EQ(s1->type2, 3);
+    EXPECT_EQ(s1->type2, rec::code::evidsource::INTERVIEW);
     EXPECT_EQ(user(*s1, rec::globalevidence::user::OTHER_SOURCE), "");
     EXPECT_EQ(s1->gconfi, 3);
     EXPECT_EQ(user(*s1, rec::globalevidence::user::SPECIFICS), " x y");
     auto s2 = b.byXref("S2");
-    EXPECT_EQ(s2->type2, 7);
+    EXPECT_EQ(s2->type2, rec::code::evidsource::OTHER);
     EXPECT_EQ(user(*s2, rec::globalevidence::user::OTHER_SOURCE), "Census");
     // A quality outside 0..3 is unset, never an index past the value list.
     EXPECT_EQ(s2->gconfi, 0);
     auto s3 = b.byXref("S3");
-    EXPECT_EQ(s3->type2, 2);
+    EXPECT_EQ(s3->type2, rec::code::evidsource::DOCUMENTATION);
     EXPECT_EQ(user(*s3, rec::globalevidence::user::OTHER_SOURCE), "manuscript");
 }
 
@@ -88,11 +88,11 @@ TEST(RWSource, RepositoryLinkAndReports) {
     EXPECT_TRUE(b.reported(unrec));
     EXPECT_TRUE(b.reported("1 _XYZ v"));
     EXPECT_FALSE(b.reported("2 CONC w"));
-    EXPECT_EQ(lines(s1->notes), (std::vector<std::string>{unrec, "1 _XYZ v", "SOUR.FOOT: f", " c",
-                                                          "UNRECOGNISED SOUR.FOOT.COMP TAG: BAD in " + id + "/S1",
-                                                          "3 BAD z"}));
+    EXPECT_EQ(lines(s1->notes.ref()),
+              (std::vector<std::string>{unrec, "1 _XYZ v", "SOUR.FOOT: f", " c",
+                                        "UNRECOGNISED SOUR.FOOT.COMP TAG: BAD in " + id + "/S1", "3 BAD z"}));
     // The report of a tag under REPO goes to the archive's notes.
-    EXPECT_EQ(lines(r1->notes),
+    EXPECT_EQ(lines(r1->notes.ref()),
               (std::vector<std::string>{"UNRECOGNISED SOUR.REPO TAG: _XX in " + id + "/S1", "2 _XX y"}));
 }
 
@@ -127,7 +127,7 @@ TEST(RWArchive, NameAddressAndContacts) {
     EXPECT_EQ(lines(a2->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"", "555"}));
     EXPECT_EQ(a2->refby->get(0), r2->iid);
-    EXPECT_EQ(a2->type4, 2);
+    EXPECT_EQ(a2->type4, rec::code::exclusive::EXCLUSIVE);
     auto r3 = b.byXref("R3");
     auto a3 = b.pl().get(r3->fwdiid);
     EXPECT_EQ(lines(a3->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
@@ -149,19 +149,19 @@ TEST(RWNote, TextTitleAndIdentities) {
             {std::string("0 @N5@ NOTE " + longLine).c_str()},
             {"0 @N6@ NOTE a", "1 _X y", "2 CONC z"}});
     auto n1 = b.byXref("N1");
-    EXPECT_EQ(lines(n1->notes), (std::vector<std::string>{"First line", "Secondpart"}));
+    EXPECT_EQ(lines(n1->notes.ref()), (std::vector<std::string>{"First line", "Secondpart"}));
     EXPECT_EQ(user(*n1, rec::notesrecord::user::TITLE), "First line");
     EXPECT_EQ(n1->previds->size(), 4);  // xref, one RIN, two REFN
     auto n2 = b.byXref("N2");
-    EXPECT_EQ(lines(n2->notes), (std::vector<std::string>{"Text"}));
+    EXPECT_EQ(lines(n2->notes.ref()), (std::vector<std::string>{"Text"}));
     EXPECT_EQ(user(*b.byXref("N3"), 1), "Gedcom NOTE record");
     auto n4 = b.byXref("N4");
-    EXPECT_EQ(lines(n4->notes), (std::vector<std::string>{"", "x"}));
+    EXPECT_EQ(lines(n4->notes.ref()), (std::vector<std::string>{"", "x"}));
     EXPECT_EQ(user(*n4, rec::notesrecord::user::TITLE), "");
     EXPECT_EQ(user(*b.byXref("N5"), 1), std::string(100, 'x'));
     auto n6 = b.byXref("N6");
     std::string msg = "UNRECOGNISED NOTE TAG: _X in " + std::to_string(n6->iid) + "/N6";
-    EXPECT_EQ(lines(n6->notes), (std::vector<std::string>{"a", msg, "1 _X y"}));
+    EXPECT_EQ(lines(n6->notes.ref()), (std::vector<std::string>{"a", msg, "1 _X y"}));
     EXPECT_TRUE(b.reported(msg));
 }
 
@@ -187,7 +187,7 @@ TEST(RWStatus, DefinitionsBecomeNotesOfTheirReferences) {
     auto notesOf = [&](char16_t type) {
         std::vector<std::string> all;
         for (auto it = b.pl().getIndexIterator(type); it.hasNext();)
-            for (const auto& l : lines(it.next()->notes)) all.push_back(l);
+            for (const auto& l : lines(it.next()->notes.ref())) all.push_back(l);
         return all;
     };
     auto f = notesOf(PC::PARENTAGE);

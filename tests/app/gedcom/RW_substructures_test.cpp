@@ -52,9 +52,9 @@ TEST(RWNoteStructure, PointersInlineTextAndContinuations) {
     EXPECT_EQ(p->noteid->get0(), n->iid);
     EXPECT_TRUE(b.reported("UNRECOGNISED NOTE TAG: _PRIV")) << "below a pointer _PRIV is not known";
 
-    p->notes->add(String("earlier"));
-    BP text = make({"0 @I1@ INDI", "1 NOTE Mail me at a@b.org or c@d.org", "2 CONC  please", "2 CONT   indented",
-                    "2 CONT", "2 _PRIV Y", "2 QUAY 3", "3 SOUR @S1@"});
+    p->editNotes().add(String("earlier"));
+    BP text = make({"0 @I1@ INDI", "1 NOTE Mail me at a@b.org or c@d.org", "2 CONC  please",
+                    "2 CONT   indented", "2 CONT", "2 _PRIV Y", "2 QUAY 3", "3 SOUR @S1@"});
     readAt(b, text, [&](const CharArray& l) { b.rw.readNoteStruc(l, text, p.get()); });
     // A value with two at signs is text, not a pointer to a notes record "b.org or c".
     EXPECT_FALSE(b.byXref("b.org or c"));
@@ -82,10 +82,10 @@ TEST(RWCitation, PointerAndInlineForms) {
     EXPECT_EQ(pe->fwdiid, ge->iid);
     EXPECT_EQ(user(*pe, rec::privateevidence::user::REFERENCE), "p. 12 line 3");
     EXPECT_EQ(pe->gconfi, 4);
-    EXPECT_EQ(pe->type2, 0) << "a lower-case CONS matches nothing";
-    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 2);
+    EXPECT_EQ(pe->type2, rec::code::UNSET) << "a lower-case CONS matches nothing";
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), rec::code::eviddirectness::INDIRECT);
     EXPECT_EQ(u8(pe->sdp->date1), "2004-03-05");
-    EXPECT_EQ(b.pl().get(q->evidid->get0())->type2, 1);
+    EXPECT_EQ(b.pl().get(q->evidid->get0())->type2, rec::code::evidweight::POSITIVE);
     EXPECT_TRUE(b.reported("UNRECOGNISED SOUR TAG: _XYZ"));
     EXPECT_EQ(Bound::text(*pe->notes).back(), "2 _XYZ odd");
 
@@ -137,9 +137,9 @@ TEST(RWSourceReference, AssessmentWordsAndUnknownTags) {
     readAt(b, r, [&](const CharArray& l) { pe = b.rw.readSOURStruc(l, r, p.get()); });
     ASSERT_TRUE(pe);
     auto ge = b.pl().get(pe->fwdiid);
-    EXPECT_EQ(pe->type2, 2);
-    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::IMPORTANCE), 2);
-    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), 1);
+    EXPECT_EQ(pe->type2, rec::code::evidweight::NEGATIVE);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::IMPORTANCE), rec::code::evidimportance::SECONDARY);
+    EXPECT_EQ(ge->peekIntValue(rec::globalevidence::slot::DIRECTNESS), rec::code::eviddirectness::DIRECT);
     EXPECT_TRUE(b.reported("UNRECOGNISED QUAY.SOUR TAG: QUAY in " + std::to_string(ge->iid) + "/S1"));
     BP empty = make({"0 @I1@ INDI", "1 SOUR", "1 SEX M"});
     readAt(b, empty, [&](const CharArray& l) { pe = b.rw.readSOURStruc(l, empty, p.get()); });
@@ -165,7 +165,7 @@ TEST(RWMultimediaLink, LinksAndInlineObjects) {
     EXPECT_EQ(user(*f2, rec::computerfile::user::ORIGINAL_NAME), "../b.gif")
         << "the name is kept as text; nothing is opened by it";
     EXPECT_EQ(user(*f2, rec::computerfile::user::OTHER_FILE_TYPE), "JPEG");
-    EXPECT_EQ(f2->type2, 3);
+    EXPECT_EQ(f2->type2, rec::code::filetype::OTHER);
     EXPECT_EQ(u8(ge->notes->get0()), "OBJE._SSHOW: Y _STIME=5");
     EXPECT_TRUE(b.reported("UNRECOGNISED OBJE TAG: _ABC"));
 }
@@ -217,7 +217,13 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_EQ(ge->fwdiid, 0);
     EXPECT_EQ(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->get0(), pe->iid);
 
-    struct T { const char* value; int kind; } types[] = {{"Other", 16}, {"b", 1}, {"other legal", 15}, {"IMMIGRATION", -1}};
+    struct T {
+        const char* value;
+        int kind;
+    } types[] = {{"Other", rec::code::eventtype::OTHER},
+                 {"b", rec::code::eventtype::BIRTH},
+                 {"other legal", rec::code::eventtype::OTHER_LEGAL},
+                 {"IMMIGRATION", -1}};
     for (const auto& t : types) {
         std::string line = std::string("2 TYPE ") + t.value;
         BP ev = make({"0 @I1@ INDI", "1 EVEN", line.c_str()});
@@ -241,13 +247,13 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     auto role = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)
                                ->get(p->peekIds(rec::person::slot::PRIVATE_EVENTS)->size() - 1));
     EXPECT_EQ(role->fwdiid, b.byXref("E1")->iid);
-    EXPECT_EQ(role->type3, 6) << "MOTH is the role list's mother";
+    EXPECT_EQ(role->type3, rec::code::eventrole::MOTHER) << "MOTH is the role list's mother";
 
     BP again = make({"0 @I1@ INDI", "1 BURI", "2 PLAC london"});
     auto gl = b.pl().get(event(again, 3, "Burial")->fwdiid);
     EXPECT_EQ(gl->fwdiid, gb->fwdiid) << "places with the same key share one record";
     auto place = b.pl().get(gb->fwdiid);
-    EXPECT_EQ(place->type2, 1);
+    EXPECT_EQ(place->type2, rec::code::addrcat::GENERAL_LOCALITY);
     EXPECT_EQ(place->refby->size(), 2);
 
     BP addr = make({"0 @I1@ INDI", "1 RESI", "2 PLAC Leeds", "2 PHON 0123"});
@@ -256,7 +262,7 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_EQ(user(*own, rec::globaladdress::user::GEDCOM_PLAC), "Leeds");
     EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"", "0123"}));
-    EXPECT_EQ(own->type2, 0);
+    EXPECT_EQ(own->type2, rec::code::UNSET);
 }
 
 TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
@@ -277,8 +283,8 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     auto pa = b.pl().get(p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->get0());
     auto ga = b.pl().get(pa->fwdiid);
     EXPECT_EQ(user(*ga, rec::globaladdress::user::GEDCOM_PLAC), "Wesley Chapel");
-    EXPECT_EQ(ga->type2, 1);
-    EXPECT_EQ(ga->type4, 2);
+    EXPECT_EQ(ga->type2, rec::code::addrcat::GENERAL_LOCALITY);
+    EXPECT_EQ(ga->type4, rec::code::exclusive::EXCLUSIVE);
 
     BP occu = make({"0 @I1@ INDI", "1 OCCU Miner", "2 TYPE Senior", "2 PLAC Pit", "2 EMAIL a@b", "2 NATI x"});
     auto m = attr(occu, u'M', "Miner");

@@ -102,7 +102,7 @@ TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {
     auto priv = add(PC::PRIVATEADDRESS, 30);
     auto glob = add(PC::GLOBALADDRESS, 31);
     priv->fwdiid = 31;
-    glob->type2 = 11;
+    glob->type2 = rec::code::addrcat::OTHER;
     text(*glob, 6, "IDNO");
     text(*glob, 10, "495-50-5300");
     glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
@@ -139,7 +139,7 @@ std::vector<std::string> structuredAddresses(PL& pl) {
     for (int i = 0; i < ids.length(); ++i) {
         Ref<PA> g = pl.get(ids[i]);
         Ref<BP> s = g ? g->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS) : nullptr;
-        if (!s || g->type2 == 11) continue;
+        if (!s || g->type2 == rec::code::addrcat::OTHER) continue;
         std::string joined;
         bool any = false;
         for (int k = 0; k < 6; ++k) {

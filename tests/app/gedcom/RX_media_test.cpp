@@ -73,7 +73,7 @@ protected:
         if (!f) {
             f = add(PC::COMPUTERFILE, fileId);
             text(*f, 1, name);
-            f->type2 = 1;
+            f->type2 = rec::code::filetype::IMAGE;
             text(*f, 3, "Baptism entry");
         }
         link(*v, 8, fileId);

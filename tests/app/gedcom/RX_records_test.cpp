@@ -179,7 +179,7 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     auto p = person(30, nullptr, "Beethoven");
     auto h = pl->get(3002);
     text(*h, 2, "van");
-    h->type3 = 2;
+    h->type3 = rec::code::nameuse::NO;
     // The prefix stays outside the parentheses, so that an import reads it as the prefix of a
     // surname not in use rather than as two surnames "(van" and "Beethoven".
     EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
@@ -189,8 +189,8 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     // A marriage surname goes after the slashes.
     auto m = add(PC::SURNAME, 3103);
     text(*m, 1, "Jones");
-    m->type2 = 5;
-    m->type5 = 1;
+    m->type2 = rec::code::surnametype::MARRIAGE;
+    m->type5 = rec::code::namegroupmask::DEFAULT;
     link(*q, 9, 3103);
     EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/ Jones");
 }
@@ -297,8 +297,8 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     auto p = person(1, "Louis", "Capet");
     auto nickname = [&](int id, const char* t) {
         auto g = forename(*p, id, t);
-        g->type2 = 2;
-        g->type4 = 1;
+        g->type2 = rec::code::forenametype::NICKNAME;
+        g->type4 = rec::code::knownas::YES;
     };
     nickname(103, "Le");
     nickname(104, "Grand");
@@ -323,11 +323,11 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
 // A name of the second name group alone is written in square brackets and read back into it.
 TEST_F(RXIndividual, SecondNameGroupInSquareBrackets) {
     auto p = person(1, "Herleva", nullptr);
-    forename(*p, 103, "Arlette")->type5 = 2;
+    forename(*p, 103, "Arlette")->type5 = rec::code::namegroupmask::GROUP_2;
     auto h = add(PC::SURNAME, 104);
     text(*h, 1, "Mistress");
-    h->type3 = 2;
-    h->type5 = 2;
+    h->type3 = rec::code::nameuse::NO;
+    h->type5 = rec::code::namegroupmask::GROUP_2;
     link(*p, 9, 104);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Herleva [Arlette] /([Mistress])/", "2 GIVN Herleva [Arlette]"}));
@@ -341,7 +341,7 @@ TEST_F(RXIndividual, SecondNameGroupInSquareBrackets) {
 TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     auto p = person(1, "Ann", "Lee");
     text(*p, 1, "Nan");
-    p->type2 = 2;
+    p->type2 = rec::code::sex::FEMALE;
     auto g = pl->get(101);
     note(*g, {"after her aunt"});
     auto v = add(PC::GLOBALEVIDENCE, 50);
@@ -349,7 +349,7 @@ TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     q->fwdiid = 50;
     text(*q, 1, "p. 4");
     q->gconfi = 4;
-    pl->get(102)->evidid->add(51);
+    pl->get(102)->editEvidid().add(51);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 GIVN Ann", "2 NOTE Notes for Given Names", "3 CONT Ann",
                         "3 CONT after her aunt", "2 NICK Nan", "2 SOUR @S50@", "3 PAGE p. 4", "3 QUAY 3",
@@ -477,9 +477,9 @@ TEST_F(RXIndividual, EventPlaceAddressCitationAndNotes) {
     q->gconfi = 5;  // "unknown": no QUAY value
     lines(*q, 2, {"fits", "well"});
     auto orphan = add(PC::PRIVATEEVIDENCE, 22);  // no global evidence: not citable
-    e->evidid->add(21);
-    e->evidid->add(22);
-    e->evidid->add(99);
+    e->editEvidid().add(21);
+    e->editEvidid().add(22);
+    e->editEvidid().add(99);
     link(*p, 14, 10);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
@@ -503,7 +503,7 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     text(*edu, 1, "Grammar school");
     link(*p, 11, 4);
     auto res = add(PC::PRIVATEADDRESS, 5);
-    res->type3 = 1;
+    res->type3 = rec::code::addr1type::MAIN_RESIDENCE;
     text(*res, 1, "Mill Lane, Leeds");
     link(*p, 13, 5);
     auto bare = add(PC::PRIVATEADDRESS, 6);
@@ -533,15 +533,15 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     auto c2 = add(PC::COUPLE, 3);
     auto f = add(PC::PARENTAGE, 4);  // made natural/natural
     f->fwdiid = 2;
-    f->refby->add(1);
+    f->editRefby().add(1);
     auto f2 = add(PC::PARENTAGE, 5);
     f2->fwdiid = 77;  // no such couple
-    f2->refby->add(1);
+    f2->editRefby().add(1);
     auto f3 = add(PC::PARENTAGE, 6);
     f3->fwdiid = 3;
-    f3->type4 = 1;
-    f3->type5 = 4;
-    f3->refby->add(1);
+    f3->type4 = rec::code::parentage::NATURAL;
+    f3->type5 = rec::code::parentage::ADOPTED;
+    f3->editRefby().add(1);
     link(*child, 16, 4);
     link(*child, 16, 5);
     link(*child, 16, 6);
@@ -579,14 +579,14 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
     note(*c, {"family note"});
     auto f = add(PC::PARENTAGE, 3);
     f->fwdiid = 2;
-    f->refby->add(1);
+    f->editRefby().add(1);
     link(*p, 16, 3);
     auto v = add(PC::GLOBALEVIDENCE, 4);
     note(*v, {"source note"});
     auto q = add(PC::PRIVATEEVIDENCE, 5);
     q->fwdiid = 4;
     note(*q, {"citation note"});
-    p->evidid->add(5);
+    p->editEvidid().add(5);
     auto birth = event(10);  // nothing to say about it but that it happened
     hold(*p, 0, 10);
     auto reli = add(PC::RELIGION, 20);  // a religion without a name or anything else
@@ -604,7 +604,7 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
         auto priv = add(PC::PRIVATEADDRESS, n.id);
         auto glob = add(PC::GLOBALADDRESS, n.id + 1);
         priv->fwdiid = glob->iid;
-        glob->type2 = 11;
+        glob->type2 = rec::code::addrcat::OTHER;
         text(*glob, 6, n.kind);
         text(*glob, 10, "495-50-5300");
         glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
@@ -633,17 +633,15 @@ TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     for (int m : {11, 12, 13}) {
         auto pg = add(PC::PRIVATEGROUP, m);
         pg->fwdiid = 10;
-        grp->refby->add(m);
+        grp->editRefby().add(m);
     }
-    pl->get(11)->refby->add(1);
-    pl->get(12)->refby->add(2);
-    pl->get(13)->refby->add(3);
+    pl->get(11)->editRefby().add(1);
+    pl->get(12)->editRefby().add(2);
+    pl->get(13)->editRefby().add(3);
     link(*a, 15, 11);
-    auto ids = a->previds;
-    auto types = a->previdtypes;
     auto put = [&](const char* t, int code) {
-        ids->add(String(t));
-        types->add(code);
+        a->editPrevids().add(String(t));
+        a->editPrevidtypes().add(code);
     };
     put("R-6", 6);
     put("R-5", 5);
@@ -706,9 +704,9 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     auto e1 = event(10, "DIV");
     auto e2 = event(20, "Divorce");
     auto e3 = event(30, "MARR");
-    e3->type2 = 4;
+    e3->type2 = rec::code::eventtype::MARRIAGE;
     auto e4 = event(40, "MARR");
-    e4->type2 = 16;
+    e4->type2 = rec::code::eventtype::OTHER;
     text(*e4, 2, "MARRIAGE");
     for (int id : {10, 20, 30, 40}) link(*cp, 7, id);
     person(2, "Tom", "Hall");
@@ -719,7 +717,7 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
         person(5 + i, names[i], "Hall");
         auto f = add(PC::PARENTAGE, 50 + i);
         f->fwdiid = 1;
-        f->refby->add(5 + i);
+        f->editRefby().add(5 + i);
         link(*cp, 4, 50 + i);
     }
     add(PC::PARENTAGE, 60);  // no child
@@ -727,7 +725,7 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     EXPECT_EQ(fam(1), (Lines{"1 DIV ", "1 EVEN ", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR ", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
     // Once the marriage was written, further MARR events are EVEN.
-    cp->type2 = 1;
+    cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
     EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
               (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV ", "1 EVEN ", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));
@@ -747,7 +745,7 @@ TEST_F(RXNoteRepo, NoteRecords) {
     auto v = add(PC::GLOBALEVIDENCE, 30);
     auto q = add(PC::PRIVATEEVIDENCE, 31);
     q->fwdiid = 30;
-    n->evidid->add(31);
+    n->editEvidid().add(31);
     EXPECT_EQ(record("0 @N7@ NOTE"), Lines{"0 @N7@ NOTE"});
     EXPECT_EQ(record("0 @N8@ NOTE first"), (Lines{"0 @N8@ NOTE first", "1 CONT ", "1 SOUR @S30@"}));
     EXPECT_EQ(record("0 @N9@ NOTE x"), (Lines{"0 @N9@ NOTE x", "1 CONT " + s245, "1 CONT " + std::string(244, 'b'),
@@ -763,8 +761,8 @@ TEST_F(RXNoteRepo, RepositoryRecords) {
     text(*s, 7, "Wakefield,Yorkshire");
     x->fwdiid = 4;
     auto nr = add(PC::NOTESRECORD, 5);
-    x->noteid->add(5);
-    x->noteid->add(6);  // not a record: no pointer
+    x->editNoteid().add(5);
+    x->editNoteid().add(6);  // not a record: no pointer
     EXPECT_EQ(record("0 @R3@ REPO"),
               (Lines{"0 @R3@ REPO", "1 NAME County Record Office", "1 ADDR Wakefield", "2 CONT Yorkshire",
                      "1 NOTE @N5@", "1 NOTE Description: Parish registers", "2 CONT Contact:     clerk"}));

@@ -161,12 +161,12 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         auto r = add(PC::PRIVATEEVENT, 1);
         // Fields set directly: the constructor would move a second date into an empty first place.
         r->sdp = make<RB>();
-        r->sdp->date1type = static_cast<int8_t>(c.q1);
-        r->sdp->date1 = ca(c.d1);
-        r->sdp->narrative1 = ca(c.n1);
-        r->sdp->date2type = static_cast<int8_t>(c.q2);
-        r->sdp->date2 = ca(c.d2);
-        r->sdp->narrative2 = ca(c.n2);
+        r->editSdp().date1type = static_cast<int8_t>(c.q1);
+        r->editSdp().date1 = ca(c.d1);
+        r->editSdp().narrative1 = ca(c.n1);
+        r->editSdp().date2type = static_cast<int8_t>(c.q2);
+        r->editSdp().date2 = ca(c.d2);
+        r->editSdp().narrative2 = ca(c.n2);
         r->edp = make<RB>(c.eq, ca(c.e1), ca(c.en), 0, ca(""), ca(""));
         EXPECT_EQ(str(rx.reformatDate(r.get(), nullptr)), c.expect) << c.q1 << " " << c.d1 << " " << c.n1;
     }
@@ -231,7 +231,7 @@ TEST_F(RXLineOutput, ValuesAreEscapedAndLongLinesContinuedWithoutLoss) {
 TEST_F(RXLineOutput, OverlongValueOfALevelZeroLineGoesOnConcLines) {
     auto n = add(PC::NOTESRECORD, 7);
     std::string at(260, '@');
-    n->notes->add(String(at.c_str()));
+    n->editNotes().add(String(at.c_str()));
     auto lines = record("0 @N7@ NOTE " + std::string(240, '@'));
     ASSERT_GE(lines.size(), 2u);
     std::string joined = lines[0].substr(12);

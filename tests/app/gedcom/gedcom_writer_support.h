@@ -37,7 +37,7 @@ protected:
         r.user->set(k, vexomir::String(s));
     }
     static void note(PA& r, std::initializer_list<const char*> lines) {
-        for (const char* l : lines) r.notes->add(vexomir::String(l));
+        for (const char* l : lines) r.editNotes().add(vexomir::String(l));
     }
     static void link(PA& r, int slot, int id) { r.getObjIds(slot)->add(id); }
     static void hold(PA& r, int slot, int id) { r.getObjInt(slot)->setInt(id); }
@@ -51,13 +51,13 @@ protected:
         if (forename) {
             auto g = add(PC::FORENAME, id * 100 + 1);
             text(*g, 1, forename);
-            g->type5 = 1;
+            g->type5 = rec::code::namegroupmask::DEFAULT;
             link(*p, 8, g->iid);
         }
         if (surname) {
             auto h = add(PC::SURNAME, id * 100 + 2);
             text(*h, 1, surname);
-            h->type5 = 1;
+            h->type5 = rec::code::namegroupmask::DEFAULT;
             link(*p, 9, h->iid);
         }
         return p;
@@ -67,7 +67,7 @@ protected:
     vexomir::Ref<PA> forename(PA& p, int id, const char* t) {
         auto g = add(PC::FORENAME, id);
         text(*g, 1, t);
-        g->type5 = 1;
+        g->type5 = rec::code::namegroupmask::DEFAULT;
         link(p, 8, id);
         return g;
     }

@@ -24,8 +24,8 @@ TEST(PADeletion, DeleteGeneralUnlinksOnlyTasksAndNotes) {
     auto owner = f.person();
     auto task = f.make(PC::TASK);
     auto other = f.person();
-    task->refby->add(owner->iid);
-    task->refby->add(owner->iid);  // two links from one owner: one occurrence goes
+    task->editRefby().add(owner->iid);
+    task->editRefby().add(owner->iid);  // two links from one owner: one occurrence goes
     BB list(4, 2);
     for (int id : {task->iid, other->iid, 999}) list.add(id);
     auto log = vexomir::make<Log>();
@@ -48,12 +48,12 @@ TEST(PADeletion, DeletePrivateRemovesEventsWithTheirEvidenceAndGroups) {
     auto v = f.make(PC::GLOBALEVIDENCE);
     auto q = f.make(PC::PRIVATEEVIDENCE);
     q->fwdiid = v->iid;
-    v->refby->add(q->iid);
-    o->evidid->add(q->iid);
+    v->editRefby().add(q->iid);
+    o->editEvidid().add(q->iid);
     auto u = f.make(PC::GLOBALGROUP);
     auto grp = f.make(PC::PRIVATEGROUP);
     grp->fwdiid = u->iid;
-    u->refby->add(grp->iid);
+    u->editRefby().add(grp->iid);
     o->getObjIds(rec::privateevent::slot::PRIVATE_GROUPS)->add(grp->iid);
     // A private event whose global event is gone is deleted too, not left behind unlisted.
     auto orphan = f.make(PC::PRIVATEEVENT);

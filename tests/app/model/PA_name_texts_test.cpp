@@ -14,7 +14,7 @@ TEST(PANames, FullNameWithGroupsAndKnownAs) {
     f.surname(*p, "Smith");
     f.surname(*p, "Jones");
     f.forename(*p, "John");
-    f.forename(*p, "Jack")->type4 = 1;
+    f.forename(*p, "Jack")->type4 = rec::code::knownas::YES;
     f.surname(*p, "Brown", 2);
     BZ bz(512);
     EXPECT_EQ(utf8(PA::getFullName(f.pl, p.get(), bz)), "Smith-Jones, John \"Jack\"  [Brown]");
@@ -52,10 +52,10 @@ TEST(PANames, InUseNotInUseAndNarrativeSurnames) {
     auto p = f.person();
     f.surname(*p, "Used");
     f.surname(*p, "Old", 1, 2);
-    f.surname(*p, "the Bold")->type2 = 5;
+    f.surname(*p, "the Bold")->type2 = rec::code::surnametype::NARRATIVE;
     auto unusedNarr = f.surname(*p, "the Tall", 1, 2);
-    unusedNarr->type2 = 5;
-    f.surname(*p, "Epithet")->type2 = 9;  // an ordinary surname
+    unusedNarr->type2 = rec::code::surnametype::NARRATIVE;
+    f.surname(*p, "Epithet")->type2 = rec::code::surnametype::NARRATIVE_EPITHET;  // an ordinary surname
     auto pre = f.surname(*p, "Berg");
     testing::Family::setUser(*pre, 2, "van");
     BZ bz(512);
@@ -84,7 +84,7 @@ TEST(PANames, InitialsAndEmptyForenames) {
     auto p = f.person();
     f.forename(*p, "John");
     f.forename(*p, "William");
-    f.forename(*p, "Bill")->type2 = 2;   // nickname: left out of the name with initials
+    f.forename(*p, "Bill")->type2 = rec::code::forenametype::NICKNAME;  // left out of the name with initials
     f.forename(*p, "Robert");
     BZ bz(512);
     EXPECT_EQ(utf8(PA::getNameInitials(f.pl, p.get(), bz)), "John W. R. ");
@@ -95,7 +95,7 @@ TEST(PANames, InitialsAndEmptyForenames) {
     auto q = f.person();
     f.forename(*q, "Ann");
     f.forename(*q, "");
-    f.forename(*q, "Kate")->type4 = 1;
+    f.forename(*q, "Kate")->type4 = rec::code::knownas::YES;
     EXPECT_EQ(utf8(PA::getForenames(f.pl, q.get(), bz)), "Ann  \"Kate\"");
     EXPECT_EQ(utf8(PA::getNameInitials(f.pl, q.get(), bz)), "Ann ?. ");
     bz.reset();
@@ -108,9 +108,9 @@ TEST(PANames, TitlesByPosition) {
     auto p = f.person();
     BZ bz(512);
     EXPECT_EQ(utf8(PA::getTitle(f.pl, p.get(), 0, bz)), " /  / ");
-    f.name(*p, PC::TITLE, "Dr")->type2 = 1;
-    f.name(*p, PC::TITLE, "Sir")->type2 = 0;
-    f.name(*p, PC::TITLE, "OBE")->type2 = 3;
+    f.name(*p, PC::TITLE, "Dr")->type2 = rec::code::titlepos::PRE_FIX;
+    f.name(*p, PC::TITLE, "Sir")->type2 = rec::code::UNSET;
+    f.name(*p, PC::TITLE, "OBE")->type2 = rec::code::titlepos::POST_FIX;
     EXPECT_EQ(utf8(PA::getTitle(f.pl, p.get(), 1, bz)), "Dr Sir");
     EXPECT_EQ(utf8(PA::getTitle(f.pl, p.get(), 0, bz)), "Dr Sir /  / OBE");
     bz.reset();
@@ -147,7 +147,9 @@ TEST(PACultureTexts, CultureLinesAndAddresses) {
     auto p = f.person();
     BZ bz(512);
     EXPECT_EQ(utf8(PA::getNationality(f.pl, p.get(), bz)), "");
-    for (auto [text, use] : {std::pair{"British", 1}, {"Irish", 2}, {"French", 1}}) {
+    for (auto [text, use] : {std::pair{"British", rec::code::nameuse::YES},
+                             {"Irish", rec::code::nameuse::NO},
+                             {"French", rec::code::nameuse::YES}}) {
         auto n = f.make(PC::NATIONALITY);
         testing::Family::setUser(*n, 1, text);
         n->type3 = static_cast<int8_t>(use);

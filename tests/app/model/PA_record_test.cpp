@@ -32,7 +32,7 @@ TEST(PA, NewRecordsGetTheirTypesSetUp) {
         EXPECT_EQ(r.type3, c.t3) << char(c.type);
         EXPECT_EQ(r.type4, c.t4) << char(c.type);
         EXPECT_EQ(r.type5, c.t5) << char(c.type);
-        EXPECT_TRUE(r.refby->getAllowDups());
+        EXPECT_TRUE(r.editRefby().getAllowDups());
     }
 }
 
@@ -40,10 +40,10 @@ TEST(PA, LettersWithoutSetUpHaveOnlyTheCommonPart) {
     for (char16_t t : {u'A', u'z', u'1'}) {
         PA r(t);
         EXPECT_FALSE(r.user);
-        EXPECT_FALSE(r.refby);
         EXPECT_TRUE(r.objects.isNull());
         EXPECT_EQ(r.getObj(0), nullptr);
-        EXPECT_TRUE(r.sdp && r.notes && r.taskid);
+        EXPECT_EQ(r.refby->size() + r.notes->size() + r.taskid->size(), 0);
+        EXPECT_FALSE(r.editRefby().getAllowDups());  // as the data file's readers made it
         r.dispose();
     }
 }
@@ -102,39 +102,64 @@ TEST(PA, DisposeReleasesListsAndSlots) {
     task.setId(5);
     task.dispose();
     EXPECT_EQ(cats->size(), 0);
-    EXPECT_FALSE(task.sdp);
-    EXPECT_FALSE(task.notes);
-    EXPECT_FALSE(task.refby);
+    EXPECT_FALSE(task.sdp.held());
+    EXPECT_FALSE(task.notes.held());
+    EXPECT_FALSE(task.refby.held());
     EXPECT_FALSE(task.peekLines(rec::task::slot::CATEGORIES));
     EXPECT_TRUE(task.user);
     EXPECT_EQ(task.iid, 5);
 }
 
-// A record's dates and lists are made together in one block: each must still be its own object
-// with its own room, outlive the record while held, and stay usable when the record's field is
-// replaced or the record disposed.
-TEST(PA, DatesAndListsAreSeparateObjectsThatOutliveTheRecord) {
+// A record's dates and lists exist only once something is stored: reading one not held reads a
+// shared empty object and makes nothing; the first write makes it with the room and growth step
+// of the record type; a held list is its own object, outlives the record while held, and stays
+// usable when the record's field is replaced or the record disposed.
+TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
     Ref<BB> taskid, refby;
     Ref<BP> notes, user;
     Ref<RB> sdp;
     {
         auto r = vexomir::make<PA>(PC::PERSON);
-        EXPECT_NE(static_cast<void*>(r->taskid.get()), static_cast<void*>(r->noteid.get()));
-        EXPECT_EQ(r->taskid->capacity(), 1);
-        EXPECT_EQ(r->refby->capacity(), 1);
-        EXPECT_EQ(r->evidid->capacity(), 2);
-        EXPECT_EQ(r->notes->capacity(), 1);
-        EXPECT_EQ(r->previds->capacity(), 1);
-        r->taskid->add(3);
+        EXPECT_EQ(r->notes->size() + r->taskid->size() + r->refby->size() + r->previds->size(), 0);
+        EXPECT_EQ(r->sdp->date1.length() + r->edp->narrative1.length() + r->sdp->date1type, 0);
+        EXPECT_EQ(&*r->refby, &*PA(PC::COUPLE).refby) << "every record reads the one stand-in";
+        for (bool held : {r->sdp.held(), r->edp.held(), r->notes.held(), r->taskid.held(), r->noteid.held(),
+                          r->evidid.held(), r->refby.held(), r->previds.held(), r->previdtypes.held()})
+            EXPECT_FALSE(held);
+        EXPECT_EQ(r->evidid.ifHeld(), nullptr);
+        struct Room {
+            int capacity, increment;
+        } rooms[] = {
+            {r->editTaskid().capacity(), r->taskid->increment()},
+            {r->editNoteid().capacity(), r->noteid->increment()},
+            {r->editRefby().capacity(), r->refby->increment()},
+            {r->editEvidid().capacity(), r->evidid->increment()},
+            {r->editPrevidtypes().capacity(), r->previdtypes->increment()},
+        };
+        const Room want[] = {{1, 2}, {1, 2}, {1, 5}, {2, 2}, {1, 2}};
+        for (int i = 0; i < 5; i++) {
+            EXPECT_EQ(rooms[i].capacity, want[i].capacity) << i;
+            EXPECT_EQ(rooms[i].increment, want[i].increment) << i;
+        }
+        EXPECT_EQ(r->editNotes().capacity(), 1);
+        EXPECT_EQ(r->editPrevids().capacity(), 1);
+        EXPECT_TRUE(r->refby->getAllowDups());
+        EXPECT_NE(static_cast<const void*>(&*r->taskid), static_cast<const void*>(&*r->noteid));
+        r->editTaskid().add(3);
+        EXPECT_EQ(&r->editTaskid(), &*r->taskid) << "the same list at every later write";
         EXPECT_EQ(r->noteid->size(), 0);
-        taskid = r->taskid;
-        refby = r->refby;
-        notes = r->notes;
+        EXPECT_EQ(PA(PC::PERSON).taskid->size(), 0) << "the stand-in was not written";
+        taskid = r->taskid.ref();
+        refby = r->refby.ref();
+        notes = r->notes.ref();
         user = r->user;
-        sdp = r->sdp;
+        r->editSdp();
+        sdp = r->sdp.ref();
         r->notes = vexomir::make<BP>(4);
-        r->notes->add(testing::chars("new"));
+        r->editNotes().add(testing::chars("new"));
+        EXPECT_EQ(notes->size(), 0) << "the replaced list is not the record's any more";
         r->dispose();
+        EXPECT_EQ(r->notes->size(), 0);
     }
     taskid->add(4);
     refby->add(8);
@@ -148,6 +173,7 @@ TEST(PA, DatesAndListsAreSeparateObjectsThatOutliveTheRecord) {
     EXPECT_EQ(utf8(notes->get(0)), "kept");
     EXPECT_EQ(user->size(), 7);
     EXPECT_EQ(taskid->selfRef(), std::static_pointer_cast<vexomir::Object>(taskid));
+    EXPECT_EQ(LazyPart<RB>::empty().date1.length(), 0) << "the stand-in date was not written";
 }
 
 namespace {

@@ -19,7 +19,7 @@ TEST(PASortKeys, PersonKeyColumns) {
     auto p = f.person();
     f.surname(*p, "Smith");
     f.forename(*p, "John");
-    p->type2 = 1;
+    p->type2 = rec::code::sex::MALE;
     f.event(*p, 0, "1850-03-12");
     f.event(*p, 1, "", "", "lost at sea");  // death date only as the global event's narrative
     BZ key(512), work(512);
@@ -121,7 +121,7 @@ TEST(PASortKeys, NotesEvidenceAndArchiveKeys) {
     testing::Family f;
     BZ key(1024), work(1024);
     auto n = f.make(PC::NOTESRECORD);
-    for (const char* l : {"first", "second", "third", "fourth"}) n->notes->add(testing::chars(l));
+    for (const char* l : {"first", "second", "third", "fourth"}) n->editNotes().add(testing::chars(l));
     auto k = PA::getNotesSortKey(f.pl, n.get(), key, work);
     ASSERT_EQ(k.length(), 156);
     EXPECT_EQ(cols(k, 100, 105), "third");

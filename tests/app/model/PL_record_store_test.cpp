@@ -39,7 +39,7 @@ struct Recorder : vexomir::Object, PK {
         // The record must still be there and whole while listeners hear of its deletion.
         if (pl) {
             auto r = pl->get(e.getId1());
-            sawIntact = sawIntact && r && r->sdp && r->refby;
+            sawIntact = sawIntact && r && r->sdp->date1.length() > 0;  // dispose drops the date
         }
         note(e);
     }
@@ -61,6 +61,7 @@ struct CountingSink : MessageSink {
 Ref<PA> record(char16_t type, int id) {
     auto r = make<PA>(type);
     r->setId(id);
+    r->editSdp().date1 = vexomir::String("1900").toCharArray();
     return r;
 }
 
@@ -217,7 +218,7 @@ TEST(PL, StoreSendsAddedAndDeletedOutsideFastMode) {
     pl.put(&editor, record(u'D', 1));
     pl.putFastMode(&editor, record(u'D', 2));
     pl.put2(&editor, record(u'D', 3));
-    pl.createFastMode(&editor, u'E');
+    pl.createFastMode(&editor, u'E')->editSdp().date1 = vexomir::String("1900").toCharArray();
     EXPECT_EQ(rec->seen, std::vector<std::string>{"4:1:0"});
     pl.setChanged(false);
     pl.removeFastMode(&editor, 2);

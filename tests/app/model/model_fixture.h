@@ -18,17 +18,24 @@ struct Family {
     Ref<PA> person() { return make(PC::PERSON); }
 
     /// A name record (G, H or I) with its text in user entry 1, linked into the person's slot.
-    Ref<PA> name(PA& p, char16_t type, const char* text, int groups = 1, int use = 1) {
+    Ref<PA> name(PA& p, char16_t type, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                 int use = rec::code::nameuse::YES) {
         auto r = make(type);
         setUser(*r, 1, text);
         r->type5 = static_cast<int8_t>(groups);
         r->type3 = static_cast<int8_t>(use);
-        r->refby->add(p.iid);
+        r->editRefby().add(p.iid);
         p.getObjIds(type == PC::FORENAME ? 8 : type == PC::SURNAME ? 9 : 10)->add(r->iid);
         return r;
     }
-    Ref<PA> forename(PA& p, const char* text, int groups = 1, int use = 1) { return name(p, PC::FORENAME, text, groups, use); }
-    Ref<PA> surname(PA& p, const char* text, int groups = 1, int use = 1) { return name(p, PC::SURNAME, text, groups, use); }
+    Ref<PA> forename(PA& p, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                     int use = rec::code::nameuse::YES) {
+        return name(p, PC::FORENAME, text, groups, use);
+    }
+    Ref<PA> surname(PA& p, const char* text, int groups = rec::code::namegroupmask::DEFAULT,
+                    int use = rec::code::nameuse::YES) {
+        return name(p, PC::SURNAME, text, groups, use);
+    }
 
     /// A couple of the two partners (0 for none), linked into each partner's couple slot.
     Ref<PA> couple(int male, int female) {
@@ -41,12 +48,13 @@ struct Family {
     }
 
     /// A parentage record making `child` a child of `c`, with the given parentage codes.
-    Ref<PA> child(PA& c, PA& child, int male = 1, int female = 1) {
+    Ref<PA> child(PA& c, PA& child, int male = rec::code::parentage::NATURAL,
+                  int female = rec::code::parentage::NATURAL) {
         auto f = make(PC::PARENTAGE);
         f->fwdiid = c.iid;
         f->type4 = static_cast<int8_t>(male);
         f->type5 = static_cast<int8_t>(female);
-        f->refby->add(child.iid);
+        f->editRefby().add(child.iid);
         child.getObjIds(rec::person::slot::PARENTAGES)->add(f->iid);
         c.getObjIds(rec::couple::slot::CHILDREN)->add(f->iid);
         return f;
@@ -55,13 +63,13 @@ struct Family {
     /// A private event of the owner standing for a new global event, with dates.
     Ref<PA> event(PA& owner, int slot, const char* ownDate, const char* globalDate = "", const char* narrative = "") {
         auto g = make(PC::GLOBALEVENT);
-        g->sdp->date1 = chars(globalDate);
-        g->sdp->narrative1 = chars(narrative);
+        g->editSdp().date1 = chars(globalDate);
+        g->editSdp().narrative1 = chars(narrative);
         auto o = make(PC::PRIVATEEVENT);
         o->fwdiid = g->iid;
-        o->sdp->date1 = chars(ownDate);
-        o->refby->add(owner.iid);
-        g->refby->add(o->iid);
+        o->editSdp().date1 = chars(ownDate);
+        o->editRefby().add(owner.iid);
+        g->editRefby().add(o->iid);
         owner.getObjIds(owner.type == PC::PERSON ? 14 : 7)->add(o->iid);
         if (slot >= 0) owner.getObjInt(slot)->setInt(o->iid);
         return o;

@@ -175,16 +175,55 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getSex(c::sex::MALE), "male"},
         {PA::getSex(c::sex::FEMALE), "female"},
         {PA::getSex(c::sex::ANOMALOUS), "anomalous"},
+        {PA::getBirthType(c::birthtypes::NATURAL), "natural"},
+        {PA::getBirthType(c::birthtypes::OTHER), "other"},
+        {PA::getDeathType(c::deathtypes::NOT_APPLICABLE), "not applicable"},
+        {PA::getDeathType(c::deathtypes::OTHER), "other"},
+        {PA::getBurialType(c::burialtypes::NOT_APPLICABLE), "not applicable"},
+        {PA::getBurialType(c::burialtypes::CREMATION), "cremation"},
+        {PA::getBurialType(c::burialtypes::OTHER), "other"},
         {PA::getNameUse(c::nameuse::YES), "yes"},
         {PA::getNameUse(c::nameuse::NO), "no"},
         {PA::getNameGroup(c::namegroup::DEFAULT), "default"},
         {PA::getNameGroup(c::namegroup::GROUP_2), "group 2"},
         {PA::getNameGroup(c::namegroup::GROUP_3), "group 3"},
         {PA::getParentage(c::parentage::NATURAL), "natural"},
+        {PA::getParentage(c::parentage::ASSUMED), "assumed"},
+        {PA::getParentage(c::parentage::STEP), "step"},
         {PA::getParentage(c::parentage::ADOPTED), "adopted"},
+        {PA::getParentage(c::parentage::GUARDIAN), "guardian"},
+        {PA::getParentage(c::parentage::FOSTER), "foster"},
+        {PA::getParentage(c::parentage::INFORMAL), "informal"},
         {PAValueLists::getKnownas(c::knownas::YES), "yes"},
+        {PA::getForenameType(c::forenametype::NICKNAME), "nickname"},
+        {PA::getForenameType(c::forenametype::PSEUDONYM), "pseudonym"},
+        {PA::getForenameType(c::forenametype::ASSUMED), "assumed"},
+        {PA::getSurnameType(c::surnametype::BIRTH_MATRONYM), "birth (matronym)"},
+        {PA::getSurnameType(c::surnametype::MARRIAGE), "marriage"},
+        {PA::getSurnameType(c::surnametype::NARRATIVE_EPITHET), "narrative / epithet"},
+        // The narrative surname of the name texts is entry 5, not the list's "narrative / epithet".
+        {PA::getSurnameType(c::surnametype::NARRATIVE), "marriage"},
+        {PA::getTitlePosition(c::titlepos::PRE_FIX), "pre-fix"},
+        {PA::getTitlePosition(c::titlepos::IN_FIX), "in-fix"},
+        {PA::getTitlePosition(c::titlepos::POST_FIX), "post-fix"},
         {PA::getCoupleType(c::coupletype::MARRIED), "married"},
+        {PA::getCoupleType(c::coupletype::NEVER_MARRIED), "never married"},
+        {PA::getCoupleType(c::coupletype::OTHER), "other"},
+        {PA::getCoupleType(c::coupletype::UNKNOWN), "unknown"},
         {PA::getEventType(c::eventtype::BIRTH), "birth"},
+        {PA::getEventType(c::eventtype::MARRIAGE), "marriage"},
+        {PA::getEventType(c::eventtype::OTHER_LEGAL), "other legal"},
+        {PA::getEventType(c::eventtype::OTHER), "other"},
+        {PA::getEventRole(c::eventrole::BRIDE), "bride"},
+        {PA::getEventRole(c::eventrole::GROOM), "groom"},
+        {PA::getEventRole(c::eventrole::MOTHER), "mother"},
+        {PA::getEventRole(c::eventrole::FATHER), "father"},
+        {PA::getEventRole(c::eventrole::BABY), "baby"},
+        {PA::getEventRole(c::eventrole::SUBJECT), "subject"},
+        {PA::getGroup(c::group::POSSIBLE_DUPLICATES), "possible duplicates"},
+        {PA::getFileType(c::filetype::IMAGE), "image"},
+        {PA::getFileType(c::filetype::OTHER), "other"},
+        {PA::getAddr1Type(c::addr1type::MAIN_RESIDENCE), "main residence"},
         {PA::getCoupleEnd(c::coupleend::DEATH), "death"},
         {PA::getCoupleEnd(c::coupleend::SEPARATION), "separation"},
         {PA::getCoupleEnd(c::coupleend::ANNULMENT), "annulment"},
@@ -197,6 +236,11 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getAddrCat(c::addrcat::GENERAL_LOCALITY), "general locality"},
         {PA::getAddrCat(c::addrcat::OTHER), "other"},
         {PA::getEvidCategory(c::evidcategory::UNKNOWN), "unknown"},
+        {PA::getEvidDirectness(c::eviddirectness::DIRECT), "direct"},
+        {PA::getEvidDirectness(c::eviddirectness::INDIRECT), "indirect"},
+        {PA::getEvidImportance(c::evidimportance::PRIMARY), "primary"},
+        {PA::getEvidImportance(c::evidimportance::SECONDARY), "secondary"},
+        {PA::getEvidImportance(c::evidimportance::UNKNOWN), "unknown"},
         {PA::getEvidMedium(c::evidmedium::PHOTOGRAPH), "photograph"},
         {PA::getEvidMedium(c::evidmedium::OTHER), "other"},
         {PA::getEvidWeight(c::evidweight::POSITIVE), "positive"},
@@ -205,6 +249,33 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getAddr2Type(c::addr2type::OTHER), "other"},
     };
     for (const auto& k : cases) EXPECT_EQ(utf8(k.entry), k.text) << k.text;
+    // Every list but namegroup starts with "unset".
+    EXPECT_EQ(utf8(PA::getSex(c::UNSET)), "unset");
+    EXPECT_EQ(utf8(PA::getParentage(c::UNSET)), "unset");
+    EXPECT_EQ(utf8(PA::getEventRole(c::UNSET)), "unset");
+}
+
+// The range helpers of the writers rely on "other" being the last entry before "unknown".
+TEST(RecordSlots, OtherIsTheLastKnownEntryOfTheTypeLists) {
+    namespace c = rec::code;
+    EXPECT_EQ(c::eventtype::OTHER, PA::getEventTypeList().length() - 2);
+    EXPECT_EQ(c::coupletype::OTHER, PA::getCoupleTypeList().length() - 2);
+    EXPECT_EQ(c::coupletype::UNKNOWN, PA::getCoupleTypeList().length() - 1);
+}
+
+// A name's type5 is a set of name groups: the bit of namegroup entry i is 1 << i.
+TEST(RecordSlots, NameGroupMaskBitsAreTheNameGroupEntries) {
+    namespace c = rec::code;
+    struct Case {
+        int mask;
+        const char* text;
+    } cases[] = {{c::namegroupmask::DEFAULT, "default"}, {c::namegroupmask::GROUP_2, "group 2"}};
+    for (const auto& k : cases) {
+        int entry = 0;
+        while ((1 << entry) < k.mask) ++entry;
+        EXPECT_EQ(1 << entry, k.mask) << k.text << ": one bit";
+        EXPECT_EQ(utf8(PA::getNameGroup(entry)), k.text);
+    }
 }
 
 }  // namespace stirpola

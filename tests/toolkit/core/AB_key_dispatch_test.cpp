@@ -1,4 +1,5 @@
-// tests/toolkit/core/AB_key_dispatch_test.cpp - the root pane's mnemonic and action-key walks on press and release.
+// tests/toolkit/core/AB_key_dispatch_test.cpp - the root pane's mnemonic and action-key walks on press and
+// release.
 #include <gtest/gtest.h>
 
 #include "platform/event/events.h"
@@ -21,21 +22,22 @@ struct Bound : AA, IJ, IK {
         signals.push_back(name + ":m" + std::to_string(key) + (pressed ? "+" : "-"));
     }
     void keySignalled(int key, int mods, bool pressed) override {
-        signals.push_back(name + ":k" + std::to_string(key) + "/" + std::to_string(mods) + (pressed ? "+" : "-"));
+        signals.push_back(name + ":k" + std::to_string(key) + "/" + std::to_string(mods) +
+                          (pressed ? "+" : "-"));
     }
 };
 
 struct KeyWindow {
     Ref<AB> ab = make<AB>();
-    Ref<AA> bar = make<AA>();
+    AA* bar = ab->getMenuBar();
     KeyWindow() {
-        ab->setMenuBar(bar);
+        ab->showMenuBar(true);
         ab->setWindowShowing(true);
         signals.clear();
     }
     Ref<Bound> add(AA* parent, const char* name) {
         auto b = make<Bound>(name);
-        parent->add(b);
+        parent->add(b, parent == bar ? Constraint("P") : Constraint());
         return b;
     }
     bool key(int id, int code, int mods) {
@@ -53,7 +55,7 @@ constexpr int ALT = 8, CTRL = 2, SHIFT = 1;
 
 TEST(ABKeys, MenuTitleMnemonicWithAltPressAndRelease) {
     KeyWindow w;
-    auto title = w.add(w.bar.get(), "title");
+    auto title = w.add(w.bar, "title");
     title->registerMenuMnemonic(title.get(), 'f');
     EXPECT_FALSE(w.press('F')) << "a title needs Alt unless it has the focus";
     EXPECT_TRUE(w.press('F', ALT));
@@ -120,11 +122,19 @@ TEST(ABKeys, ActionKeyModifiersAndFocusConditions) {
     panel->focusable = false;
     auto field = w.add(panel.get(), "field");
     auto inner = w.add(field.get(), "inner");
-    struct Case { AA* bound; int condition; bool fires; } cases[] = {
-        {panel.get(), AK::CONTAINS_FOCUS, true},  {field.get(), AK::CONTAINS_FOCUS, false},
-        {field.get(), AK::IS_FOCUS, true},        {panel.get(), AK::IS_FOCUS, false},
-        {inner.get(), AK::CONTAINED_BY_FOCUS, true}, {panel.get(), AK::CONTAINED_BY_FOCUS, false},
-        {panel.get(), 3, true},                   {inner.get(), AK::ANY, true},
+    struct Case {
+        AA* bound;
+        int condition;
+        bool fires;
+    } cases[] = {
+        {panel.get(), AK::CONTAINS_FOCUS, true},
+        {field.get(), AK::CONTAINS_FOCUS, false},
+        {field.get(), AK::IS_FOCUS, true},
+        {panel.get(), AK::IS_FOCUS, false},
+        {inner.get(), AK::CONTAINED_BY_FOCUS, true},
+        {panel.get(), AK::CONTAINED_BY_FOCUS, false},
+        {panel.get(), 3, true},
+        {inner.get(), AK::ANY, true},
         {field.get(), 9, false},
     };
     field->requestFocus();
@@ -132,7 +142,8 @@ TEST(ABKeys, ActionKeyModifiersAndFocusConditions) {
     for (const auto& c : cases) {
         w.ab->unregisterAllActionKeys();
         w.ab->registerActionKey(c.bound, 119, 0, c.condition);
-        EXPECT_EQ(w.press(119), c.fires) << static_cast<Bound*>(c.bound)->name << " condition " << c.condition;
+        EXPECT_EQ(w.press(119), c.fires)
+            << static_cast<Bound*>(c.bound)->name << " condition " << c.condition;
         EXPECT_EQ(w.release(119), c.fires);
     }
     w.ab->unregisterAllActionKeys();

@@ -1,4 +1,5 @@
-// tests/toolkit/core/AB_root_pane_test.cpp - root pane paint requests around higher panes, focus records, window delegations, pop-up closing.
+// tests/toolkit/core/AB_root_pane_test.cpp - root pane paint requests around higher panes, focus records,
+// window delegations, pop-up closing.
 #include "toolkit/core/AB_root_pane.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 using namespace vexomir;
 
 namespace {
-int rgb(const Ref<RasterImage>& img, int x, int y) { return img->getRGB(x, y) & 0xFFFFFF; }
+int rgb(const Ref<RasterImage>& img, int x, int y) {
+    return img->getRGB(x, y) & 0xFFFFFF;
+}
 
 Ref<AA> child(AA* parent, Rectangle b) {
     auto c = make<AA>();
@@ -67,7 +70,8 @@ TEST(ABPaint, ARequestLeavesOutWhatVisibleChildrenOfHigherPanesCover) {
               (std::vector<Rectangle>{{0, 0, 20, 100}, {60, 0, 40, 100}, {20, 0, 40, 30}, {20, 50, 40, 50}}));
     // A list over the corner leaves two parts; one over the whole area leaves none.
     list->setBounds(80, 90, 50, 50);
-    EXPECT_EQ(p.ab->uncoveredParts(content, area), (std::vector<Rectangle>{{0, 0, 80, 100}, {80, 0, 20, 90}}));
+    EXPECT_EQ(p.ab->uncoveredParts(content, area),
+              (std::vector<Rectangle>{{0, 0, 80, 100}, {80, 0, 20, 90}}));
     list->setBounds(0, 0, 120, 120);
     EXPECT_TRUE(p.ab->uncoveredParts(content, area).empty());
     // Hidden children, and children kept out of layout and painting, cover nothing.
@@ -94,7 +98,9 @@ TEST(ABPaint, APaintRequestDoesNotOverdrawAnOpenPopup) {
     auto g = img->getGraphics();
     field->repaintDirect();
     p.ab->processPaintRequests(*g);
-    struct Probe { int x, y, want; } probes[] = {
+    struct Probe {
+        int x, y, want;
+    } probes[] = {
         {10, 10, 0xFF0000}, {109, 69, 0xFF0000},  // the field's corners
         {39, 40, 0xFF0000}, {70, 40, 0xFF0000},   // left and right of the list
         {50, 29, 0xFF0000}, {50, 50, 0xFF0000},   // above and below it
@@ -124,10 +130,9 @@ TEST(ABFocus, RecordsOfGainLossDefaultAndTheLastFocusOutsideTheMenus) {
     item->processFocusEvent(AA::FOCUS_GAINED);
     EXPECT_EQ(p.ab->getCurrentFocussedRecord(), item.get());
     EXPECT_EQ(p.ab->getLastNonMenuFocussed(), field.get()) << "a focus in the menu pane is not recorded";
-    auto bar = make<AA>();
-    p.ab->setMenuBar(bar);
+    AA* bar = p.ab->getMenuBar();
     auto title = make<AA>();
-    bar->add(title);
+    bar->add(title, "P");
     title->processFocusEvent(AA::FOCUS_GAINED);
     EXPECT_EQ(p.ab->getLastNonMenuFocussed(), field.get()) << "nor one in the menu bar";
     hidden->setVisible(false);
@@ -142,9 +147,10 @@ TEST(ABFocus, RecordsOfGainLossDefaultAndTheLastFocusOutsideTheMenus) {
 
 TEST(ABMenuBar, ShownBarTakesItsRowAndAHiddenOneGivesItBack) {
     Pane p;
-    auto bar = make<AA>();
+    AA* bar = p.ab->getMenuBar();
+    ASSERT_NE(bar, nullptr) << "every root pane has its bar";
     bar->setPreferredSize(10, 20);
-    p.ab->setMenuBar(bar);
+    EXPECT_FALSE(bar->isVisible()) << "hidden until shown";
     p.ab->showMenuBar(false);
     p.ab->validate();
     EXPECT_FALSE(bar->isVisible());

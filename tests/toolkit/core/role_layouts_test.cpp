@@ -1,14 +1,14 @@
-// tests/toolkit/core/role_layouts_test.cpp - single-child corrections, scroll-pane and scroll-bar layouts, root-pane layout.
-#include "toolkit/core/LA_single_child_layout.h"
-#include "toolkit/core/LG_scroll_pane_layout.h"
-#include "toolkit/core/LF_scroll_bar_layout.h"
-
+// tests/toolkit/core/role_layouts_test.cpp - single-child corrections, scroll-pane and scroll-bar layouts,
+// root-pane layout.
 #include <gtest/gtest.h>
 
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/IG_scrollable.h"
 #include "toolkit/core/IF_scroller.h"
+#include "toolkit/core/IG_scrollable.h"
+#include "toolkit/core/LA_single_child_layout.h"
+#include "toolkit/core/LF_scroll_bar_layout.h"
+#include "toolkit/core/LG_scroll_pane_layout.h"
 
 using namespace vexomir;
 
@@ -45,7 +45,9 @@ Ref<AA> box(const Ref<ID>& lm, int w, int h) {
 }  // namespace
 
 TEST(LA, VerticalCorrectionsKeepContentInRange) {
-    struct Case { int contentH, y, wantY, wantH, wantBar; } cases[] = {
+    struct Case {
+        int contentH, y, wantY, wantH, wantBar;
+    } cases[] = {
         {500, -400, -300, 500, -300},  // scrolled past the end
         {500, -100, -100, 500, 1},     // within range: nothing told
         {100, -50, 0, 199, 0},         // fits: back to the top, stretched to one short of the edge
@@ -93,9 +95,9 @@ TEST(LA, ModesAndSingleChild) {
 
 TEST(LB, MenuBarOnTopAndPanesBelow) {
     auto ab = make<AB>();
-    auto bar = make<AA>();
+    AA* bar = ab->getMenuBar();
     bar->setPreferredSize(10, 20);
-    ab->setMenuBar(bar);
+    ab->showMenuBar(true);
     ab->setBounds(0, 0, 400, 300);
     ab->validate();
     EXPECT_EQ(bar->getBounds(), (Rectangle{0, 0, 400, 20}));

@@ -1,4 +1,5 @@
-// tests/app/reports/generators/QC_lists_test.cpp - person report text helpers, value counts, same-value and integrity lists.
+// tests/app/reports/generators/QC_lists_test.cpp - person report text helpers, value counts, same-value and
+// integrity lists.
 #include <gtest/gtest.h>
 
 #include "tests/app/model/model_test_util.h"
@@ -37,9 +38,11 @@ TEST(QCHelpers, DatesMonthsDigitsAndUpperCase) {
         d.narrative1 = text(c.narrative);
         EXPECT_EQ(utf8(qc.getDate(d, buf)), c.shown) << c.date;
     }
-    for (auto [m, shown] : {std::pair{"1", "Jan"}, {"12", "Dec"}, {"13", ""}, {"0", ""}, {"x1", ""}, {"", ""}})
+    for (auto [m, shown] :
+         {std::pair{"1", "Jan"}, {"12", "Dec"}, {"13", ""}, {"0", ""}, {"x1", ""}, {"", ""}})
         EXPECT_EQ(utf8(QC::getMonth(text(m))), shown) << m;
-    for (auto [n, d] : {std::pair{0, 1}, {-5, 1}, {9, 1}, {10, 2}, {99999999, 8}, {100000000, 9}, {2000000000, 9}})
+    for (auto [n, d] :
+         {std::pair{0, 1}, {-5, 1}, {9, 1}, {10, 2}, {99999999, 8}, {100000000, 9}, {2000000000, 9}})
         EXPECT_EQ(QC::getNumberOfDigits(n), d) << n;
     vexomir::CharArray smith = text("smith");
     EXPECT_EQ(utf8(QC::upperNewCopy(smith)), "SMITH");
@@ -62,13 +65,18 @@ TEST(QCHelpers, EventDetailAndLifeYears) {
     QC qc(nullptr);
     qc.setFile(s.pl);
     vexomir::BZ buf(128);
-    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(1850-????)");
+    EXPECT_EQ(utf8(qc.getYears(*p, buf)),
+              "(1850-????"
+              ")");
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(346, buf)), "04 Jul 1850  London");
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(1, buf)), "");
     priv->fwdiid = 999;
     EXPECT_EQ(utf8(qc.getEventDateAndAddr(346, buf)), "");
-    s.pl->get(345)->sdp->date1 = text("-07-04");
-    EXPECT_EQ(utf8(qc.getYears(*p, buf)), "(????-????)");
+    s.pl->get(345)->editSdp().date1 = text("-07-04");
+    EXPECT_EQ(utf8(qc.getYears(*p, buf)),
+              "(????"
+              "-????"
+              ")");
 }
 
 TEST(QCHelpers, GenerationAndRelationshipLabels) {
@@ -80,9 +88,16 @@ TEST(QCHelpers, GenerationAndRelationshipLabels) {
     EXPECT_EQ(QC::getParentage(40).toUtf8(), "G37 Grand Parents");
     EXPECT_EQ(QC::getOffspring(4).toUtf8(), "Great Grand Children");
     for (int n : {0, -1, 41, 93}) EXPECT_EQ(QC::getOffspring(n).toUtf8(), "") << n;
-    for (auto [n, r] : {std::pair{"1", "Subject"}, {"2", "Father"}, {"3", "Mother"}, {"7", "Grandmother"},
-                        {"8", "G-Grandfather"}, {"31", "G2-Grandmother"}, {"32", "G3-Grandfather"},
-                        {"8388607", "G20-Grandmother"}, {"8388608", ""}, {"123456789012", ""}})
+    for (auto [n, r] : {std::pair{"1", "Subject"},
+                        {"2", "Father"},
+                        {"3", "Mother"},
+                        {"7", "Grandmother"},
+                        {"8", "G-Grandfather"},
+                        {"31", "G2-Grandmother"},
+                        {"32", "G3-Grandfather"},
+                        {"8388607", "G20-Grandmother"},
+                        {"8388608", ""},
+                        {"123456789012", ""}})
         EXPECT_EQ(QC::getRelationship(n).toUtf8(), r) << n;
 }
 
@@ -98,7 +113,8 @@ TEST(QCLists, ValueCountsFoldCaseButNotAccents) {
     Store::setUser(*prefixOnly, rec::surname::user::PREFIX, "de");
     QC qc(nullptr);
     EXPECT_EQ(dataLines(s.run(qc, "RPT161", nullptr)), (Lines{"01  DE ", "01  DIJK", "01  VAN DIJK"}));
-    EXPECT_EQ(s.run(qc, "RPT161", nullptr).end()[-3], "Number of Surnames listed:  3    Total Surname Records:  3");
+    EXPECT_EQ(s.run(qc, "RPT161", nullptr).end()[-3],
+              "Number of Surnames listed:  3    Total Surname Records:  3");
     EXPECT_TRUE(qc.isSortable());
     EXPECT_EQ(qc.getSortStartCol(), 3);  // 17 records: two-digit counts
     Lines forenames = dataLines(s.run(qc, "RPT162", nullptr));
@@ -115,7 +131,8 @@ TEST(QCLists, SameValueListsCompareExactly) {
     QC qc(nullptr);
     Lines lines = s.run(qc, "RPT170", sel.get());
     Lines body(lines.begin() + 5, lines.end() - 2);
-    EXPECT_EQ(body, (Lines{"[000004] Smith-Smith, Cy  b. (not recorded)", "[000004] Smith-Smith, Cy  b. (not recorded)",
+    EXPECT_EQ(body, (Lines{"[000004] Smith-Smith, Cy  b. (not recorded)",
+                           "[000004] Smith-Smith, Cy  b. (not recorded)",
                            "[000002] Smith, Ann  b. (not recorded)", "", "Number listed:  3"}));
     EXPECT_FALSE(qc.isSortable());
 }
@@ -129,7 +146,9 @@ TEST(QCLists, WholeFileListsBySex) {
     QC qc(nullptr);
     EXPECT_EQ(dataLines(s.run(qc, "RPT142", nullptr)), (Lines{"[000001]  Ash, Al  b. (not recorded)"}));
     EXPECT_EQ(dataLines(s.run(qc, "RPT144", nullptr)),
-              (Lines{"[000004]  Ash, Di  (???)  b. (not recorded)", "[000003]  Ash, Cy  (unset)  b. (not recorded)"}));
+              (Lines{"[000004]  Ash, Di  (???"
+                     ")  b. (not recorded)",
+                     "[000003]  Ash, Cy  (unset)  b. (not recorded)"}));
     EXPECT_EQ(qc.getSortStartCol(), 8);
     Lines names = dataLines(s.run(qc, "RPT152", nullptr));
     EXPECT_EQ(names.size(), 4u);
@@ -142,10 +161,10 @@ TEST(QCLists, IntegrityLists) {
     auto a = s.person(1, "Al", "Ash", 1);
     auto b = s.person(2, "Bea", "Ash", 2);
     auto c = s.person(3, "Cy", "", 1);
-    s.couple(10, 1, 2);               // childless
+    s.couple(10, 1, 2);  // childless
     auto withChild = s.couple(11, 1, 0);
-    s.child(12, *withChild, *c);      // Al is a parent elsewhere
-    s.couple(13, 2, 77);              // partner 77 names no record
+    s.child(12, *withChild, *c);  // Al is a parent elsewhere
+    s.couple(13, 2, 77);          // partner 77 names no record
     auto edu1 = s.make(PC::EDUCATION, 20);
     Store::setUser(*edu1, rec::career::user::DESCRIPTION, "School");
     auto edu2 = s.make(PC::EDUCATION, 21);
@@ -159,7 +178,8 @@ TEST(QCLists, IntegrityLists) {
               (Lines{"[000002]  Ash, Bea  b. (not recorded)", "[000001]  Ash, Al  b. (not recorded)"}));
     EXPECT_EQ(dataLines(s.run(qc, "RPT184", nullptr)), (Lines{"[000003] , Cy  b. (not recorded)"}));
     EXPECT_EQ(dataLines(s.run(qc, "RPT190", nullptr)),
-              (Lines{"[000002] Ash, Bea  b. (not recorded)  [20] School", "[000002] Ash, Bea  b. (not recorded)  [21] (none)"}));
+              (Lines{"[000002] Ash, Bea  b. (not recorded)  [20] School",
+                     "[000002] Ash, Bea  b. (not recorded)  [21] (none)"}));
     EXPECT_EQ(s.run(qc, "RPT190", nullptr).end()[-3], "Number listed:  2");
     EXPECT_TRUE(qc.isSortable());
     EXPECT_EQ(qc.getSortStartCol(), 8);
@@ -168,6 +188,66 @@ TEST(QCLists, IntegrityLists) {
     EXPECT_EQ(dataLines(none.run(qc, "RPT182", nullptr)), (Lines{"(none)"}));
     EXPECT_EQ(dataLines(none.run(qc, "RPT180", nullptr)), Lines{});
     EXPECT_EQ(dataLines(none.run(qc, "RPT183", nullptr)), (Lines{"(none)"}));
+}
+
+TEST(QCLists, RecordLinesThatNoReportCalls) {
+    Store s;
+    auto p = s.person(1, "Al", "Ash", 1);
+    auto t = s.nameRecord(*p, PC::TITLE, 30, "Sir", rec::person::slot::TITLES);
+    t->type2 = 1;
+    auto lone = s.make(PC::FORENAME, 31);
+    auto c = s.couple(10, 1, 0);
+    auto f = s.make(PC::PARENTAGE, 11);
+    f->fwdiid = 10;
+    auto dangling = s.make(PC::SURNAME, 32);
+    dangling->editRefby().add(99);
+    QC qc(nullptr);
+    qc.setFile(s.pl);
+    auto v = qc.getPreviousReport();
+    qc.title1(*t, true);
+    qc.title1(*t, false);
+    qc.forename1(*lone, false);
+    qc.surname2(*dangling);
+    qc.parentage1(*f, true);
+    qc.pitk(PC::ARCHIVE, "ARCHIVES");
+    EXPECT_EQ(qc.totalCounted(), 0);
+    qc.pitk(PC::PERSON, "PERSONS");
+    EXPECT_EQ(qc.totalCounted(), 1);
+    EXPECT_FALSE(qc.checkRef(*f, 77));
+    EXPECT_FALSE(qc.checkRef(*f, 10));  // the couple lists the parentage in no refby
+    EXPECT_TRUE(qc.checkRef(*p, 30));   // the title names its person in refby
+    std::string pos = PA::getTitlePosition(1).toUtf8();
+    EXPECT_EQ(Store::lines(*v),
+              (Lines{
+                  "[000030] TITLE=Sir  (TYPE=" + pos + ")  (used by [1] Ash, Al  b. (not recorded))",
+                  "[000030] Sir  (Type=" + pos + ")  (used by [1] Ash, Al  b. (not recorded))",
+                  "[000031] (none)  (unreferenced)",
+                  "[000032] (none)",
+                  "[000011] PARENTAGE COUPLE=000010 CHILD=?",
+                  "000000  ARCHIVES",
+                  "000001  PERSONS",
+                  "000011 refers forward to null 000077",
+                  "000011 missing referback in 000010 " + PA::getRecordTypeName(PC::COUPLE).toUtf8(),
+              }));
+}
+
+TEST(QCLists, ALineTooLongForItsBufferEndsTheRunSayingWhere) {
+    Store s;
+    auto p = s.person(1, "Al", "Ash", 1);
+    s.person(2, "Bo", "Ash", 1);
+    s.event(20, "1850", 21, p.get(), rec::person::slot::BIRTH_EVENT);
+    auto town = s.make(PC::GLOBALADDRESS, 22);
+    Store::setUser(*town, rec::globaladdress::user::GEDCOM_PLAC, std::string(5000, 'x').c_str());
+    s.pl->get(20)->fwdiid = 22;
+    QC qc(nullptr);
+    qc.setFile(s.pl);
+    try {
+        qc.getReport(15, nullptr, nullptr);  // RPT140
+        ADD_FAILURE() << "a 5000-character place fitted a line";
+    } catch (const vexomir::IndexError& e) {
+        EXPECT_EQ(e.getMessage().substr(0, 45), "report line 5 does not fit its line buffer (i");
+    }
+    EXPECT_EQ(s.run(qc, "RPT161", nullptr).size(), 8u);  // the next run is whole again
 }
 
 }  // namespace

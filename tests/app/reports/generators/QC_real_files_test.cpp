@@ -1,4 +1,5 @@
-// tests/app/reports/generators/QC_real_files_test.cpp - every person report over real GEDCOM files, deep Ahnentafel numbers and looping parentage.
+// tests/app/reports/generators/QC_real_files_test.cpp - every person report over real GEDCOM files, deep
+// Ahnentafel numbers and looping parentage.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,7 +25,9 @@ struct Loaded {
     PL& store() { return *pf->persons; }
 };
 
-bool isSelectedPersonReport(const std::string& name) { return name.find("Selected Person") != std::string::npos; }
+bool isSelectedPersonReport(const std::string& name) {
+    return name.find("Selected Person") != std::string::npos;
+}
 
 /// Checks the frame of one report's lines; returns false (with a failure) when it is broken.
 void checkShape(const std::string& name, const Lines& lines, bool sortable) {
@@ -43,7 +46,9 @@ void checkShape(const std::string& name, const Lines& lines, bool sortable) {
         EXPECT_EQ(lines.end()[-4], "") << name;
         EXPECT_EQ(lines.end()[-3].compare(0, 7, "Number "), 0) << name;
         EXPECT_EQ(lines.end()[-2], "") << name;
-        if (lines.size() > 7) EXPECT_NE(lines[3], "") << name;  // the first data line follows at once
+        if (lines.size() > 7) {
+            EXPECT_NE(lines[3], "") << name;  // the first data line follows at once
+        }
     }
 }
 
@@ -90,7 +95,9 @@ std::string power(int k) {
     return n;
 }
 
-bool less(const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+bool less(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
 
 /// Generations of the best-parent line above each person, found without recursion; a person
 /// met again while its own line is open counts as the end of that line.
@@ -176,11 +183,12 @@ TEST(QCRealFiles, LoopingParentageEnds) {
     s.child(13, *s.couple(12, 4, 1), *bob);
     QC qc(nullptr);
     Lines ahnen = s.run(qc, "RPT110", ann.get());
-    EXPECT_EQ(Lines(ahnen.begin() + 5, ahnen.begin() + 17), (Lines{
-        "Generation 1:  Subject", "1  [1]  Loop, Ann  b. (not recorded)", "",
-        "Generation 2:  Parents", "2  [2]  Loop, Bob  b. (not recorded)", "3  [3]  Loop, Cat  b. (not recorded)", "",
-        "Generation 3:  Grand Parents", "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)", "",
-        "Number of recorded ancestors: 4  (4 unique individuals)"}));
+    EXPECT_EQ(Lines(ahnen.begin() + 5, ahnen.begin() + 17),
+              (Lines{"Generation 1:  Subject", "1  [1]  Loop, Ann  b. (not recorded)", "",
+                     "Generation 2:  Parents", "2  [2]  Loop, Bob  b. (not recorded)",
+                     "3  [3]  Loop, Cat  b. (not recorded)", "", "Generation 3:  Grand Parents",
+                     "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)", "",
+                     "Number of recorded ancestors: 4  (4 unique individuals)"}));
     for (const char* code : {"RPT111", "RPT112", "RPT113", "RPT121", "RPT122", "RPT123", "RPT127"}) {
         for (PA* p : {ann.get(), bob.get(), cat.get(), dan.get()}) {
             Lines lines = s.run(qc, code, p);

@@ -1,4 +1,5 @@
-// tests/app/reports/generators/person_store.h - builds small linked stores for the report tests, with a fixed clock.
+// tests/app/reports/generators/person_store.h - builds small linked stores for the report tests, with a fixed
+// clock.
 #pragma once
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ struct FixedClock {
     }
 };
 
-inline vexomir::CharArray text(const char* s) { return String(s).toCharArray(); }
+inline vexomir::CharArray text(const char* s) {
+    return String(s).toCharArray();
+}
 
 /// A store with records made at chosen ids, linked the way the editors link them.
 struct Store {
@@ -52,7 +55,7 @@ struct Store {
         setUser(*r, rec::MAIN_TEXT, value);
         r->type5 = 1;
         r->type3 = static_cast<int8_t>(rec::code::nameuse::YES);
-        r->refby->add(p.iid);
+        r->editRefby().add(p.iid);
         p.getObjIds(slot)->add(r->iid);
         return r;
     }
@@ -70,7 +73,7 @@ struct Store {
         f->fwdiid = c.iid;
         f->type4 = static_cast<int8_t>(male);
         f->type5 = static_cast<int8_t>(female);
-        f->refby->add(child.iid);
+        f->editRefby().add(child.iid);
         child.getObjIds(rec::person::slot::PARENTAGES)->add(id);
         c.getObjIds(rec::couple::slot::CHILDREN)->add(id);
         return f;
@@ -79,11 +82,11 @@ struct Store {
     /// in the slot (-1: listed only).
     Ref<PA> event(int id, const char* date, int privateId = 0, PA* owner = nullptr, int slot = -1) {
         auto g = make(PC::GLOBALEVENT, id);
-        g->sdp->date1 = text(date);
+        g->editSdp().date1 = text(date);
         if (privateId == 0) return g;
         auto o = make(PC::PRIVATEEVENT, privateId);
         o->fwdiid = id;
-        o->refby->add(owner->iid);
+        o->editRefby().add(owner->iid);
         owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(privateId);
         if (slot >= 0) owner->getObjInt(slot)->setInt(privateId);
         return o;

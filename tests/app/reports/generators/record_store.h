@@ -19,10 +19,10 @@ struct RecordStore : Store {
 
     // Record reads and writes in one place.
     static void addTo(vexomir::BB& list, int id) { list.add(id); }
-    static void refby(PA& r, int id) { addTo(*r.refby, id); }
-    static void evid(PA& r, int id) { addTo(*r.evidid, id); }
-    static void note(PA& r, int id) { addTo(*r.noteid, id); }
-    static void task(PA& r, int id) { addTo(*r.taskid, id); }
+    static void refby(PA& r, int id) { addTo(r.editRefby(), id); }
+    static void evid(PA& r, int id) { addTo(r.editEvidid(), id); }
+    static void note(PA& r, int id) { addTo(r.editNoteid(), id); }
+    static void task(PA& r, int id) { addTo(r.editTaskid(), id); }
     static void slotId(PA& r, int slot, int id) { addTo(*r.getObjIds(slot), id); }
 
     RecordStore() {

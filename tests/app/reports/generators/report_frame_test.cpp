@@ -1,4 +1,5 @@
-// tests/app/reports/generators/report_frame_test.cpp - the report generator contract: catalogue, run frame, strict report numbers, header and footers.
+// tests/app/reports/generators/report_frame_test.cpp - the report generator contract: catalogue, run frame,
+// strict report numbers, header and footers.
 #include <gtest/gtest.h>
 
 #include "app/reports/generators/report_families.h"
@@ -13,7 +14,8 @@ using vexomir::String;
 TEST(ReportFrame, ReportNumbersAreThreeDigitsAfterTheCode) {
     EXPECT_EQ(ReportFrame::reportNumber(String("RPT101 Selected Person Summary Details")), 101);
     EXPECT_EQ(ReportFrame::reportNumber(String("RPT007")), 7);
-    for (const char* bad : {"RPT18? Persons with Unset List Values", "RPT1", "RPT", "", "RPT 12 x", "RPT-12 x", "RPT1a2"}) {
+    for (const char* bad :
+         {"RPT18? Persons with Unset List Values", "RPT1", "RPT", "", "RPT 12 x", "RPT-12 x", "RPT1a2"}) {
         EXPECT_THROW(ReportFrame::reportNumber(String(bad)), vexomir::NumberFormatError) << bad;
     }
     try {
@@ -72,10 +74,11 @@ TEST(ReportFrame, NoFileMeansAnEmptyStoreAndSharedListsAgree) {
     ReportFamilies::Found f = families.find(String("RPT140"));
     ASSERT_TRUE(f.generator);
     auto v = f.generator->getReport(f.index, nullptr, nullptr);
-    EXPECT_EQ(Store::lines(*v), (std::vector<std::string>{
-                                    "RPT140 All Persons Summary List          Date Produced:  2026-01-02 03:04:05",
-                                    "File name: ", "", "", "Number listed:  0", "",
-                                    "End of Report - Number of Lines 6   Produced by  Stirpola Suite 0.1.0"}));
+    EXPECT_EQ(Store::lines(*v),
+              (std::vector<std::string>{
+                  "RPT140 All Persons Summary List          Date Produced:  2026-01-02 03:04:05",
+                  "File name: ", "", "", "Number listed:  0", "",
+                  "End of Report - Number of Lines 6   Produced by  Stirpola Suite 0.1.0"}));
     EXPECT_EQ(v.get(), families.lines().get());
     for (auto& g : families.generators()) EXPECT_EQ(g->getPreviousReportLength(), 7);
     EXPECT_FALSE(families.find(String("RPT999")).generator);
@@ -91,19 +94,22 @@ TEST(ReportFrame, HeaderShortensLongFileNames) {
     s.pl->setFileName(String(name75));
     EXPECT_EQ(s.run(qc, "RPT181", nullptr)[1], "File name: " + name75);
     s.pl->setFileName(String(name76));
-    EXPECT_EQ(s.run(qc, "RPT181", nullptr)[1], "File name: " + std::string(30, 'b') + "..." + std::string(40, 'c'));
+    EXPECT_EQ(s.run(qc, "RPT181", nullptr)[1],
+              "File name: " + std::string(30, 'b') + "..." + std::string(40, 'c'));
 }
 
 TEST(ReportFrame, SelectedPersonCheck) {
     Store s;
     auto c = s.couple(5, 0, 0);
     QC qc(nullptr);
-    for (const char* code : {"RPT101", "RPT103", "RPT109", "RPT110", "RPT121", "RPT125", "RPT127", "RPT170"}) {
-        EXPECT_EQ(s.run(qc, code, nullptr),
-                  (std::vector<std::string>{"", "Cannot process request - ", "No individual currently selected"}))
+    for (const char* code :
+         {"RPT101", "RPT103", "RPT109", "RPT110", "RPT121", "RPT125", "RPT127", "RPT170"}) {
+        EXPECT_EQ(s.run(qc, code, nullptr), (std::vector<std::string>{"", "Cannot process request - ",
+                                                                      "No individual currently selected"}))
             << code;
         EXPECT_EQ(s.run(qc, code, c.get()),
-                  (std::vector<std::string>{"", "Cannot process request - ", "Selected record is not of PERSON type"}))
+                  (std::vector<std::string>{"", "Cannot process request - ",
+                                            "Selected record is not of PERSON type"}))
             << code;
         EXPECT_FALSE(qc.isSortable());
     }

@@ -1,0 +1,71 @@
+// app/frame/PM_message_dialog.h - PM, the message dialog: information, confirmation and options boxes.
+#pragma once
+
+#include <vector>
+
+#include "app/frame/message_text_panel.h"
+#include "platform/event/listeners.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/AD_dialog.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/IT_action_receiver.h"
+
+namespace stirpola {
+
+/// One modal message box owned by a frame: a text above a row of buttons ("OK"; "Yes", "No",
+/// "Cancel"; or one button per option at the right end). Callers make a PM for one message,
+/// call one show operation and then `dispose`. Every show returns only once the box is
+/// answered or closed: on the event thread a nested loop keeps every window answering, on
+/// another thread (the loader) the box is shown by the event thread while the caller waits.
+/// The PM is the dialog's window listener and its buttons' receiver; the dialog is owned by
+/// the PM and released by the tear-down that `dispose` posts. The owner may be null.
+class PM : public vexomir::Object, public vexomir::IT, public vexomir::WindowListener {
+public:
+    static constexpr int UNSET = -1, OK = 0, YES = 0, NO = 1, CANCEL = 2;
+
+    PM(vexomir::Window* owner, bool modal);
+    /// Owned by the window that holds the root pane.
+    PM(vexomir::AB* rp, bool modal);
+    ~PM() override;
+    const char* className() const override { return "PM"; }
+
+    /// The raw text of message n (placeholders and apostrophes kept).
+    static vexomir::String getMsg(int n);
+    void showInfo(int n, const std::vector<vexomir::String>& args);
+    void showInfo(const vexomir::String& title, const vexomir::String& text);
+    /// YES 0, NO 1, CANCEL 2, or UNSET -1 when closed without a button.
+    int showConfirm(int n, const std::vector<vexomir::String>& args);
+    int showConfirm(const vexomir::String& title, const vexomir::String& text);
+    /// The index of the option pressed, or UNSET; with no options "Cancel" alone (CANCEL).
+    int showOptions(const vexomir::String& title, const vexomir::String& text,
+                    const std::vector<vexomir::String>& options);
+    /// Posts the tear-down of the dialog and returns at once.
+    void dispose();
+
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void windowClosing(vexomir::WindowEvent& e) override;
+
+    /// The dialog (null after the tear-down); for tests and the scripted-box harness.
+    vexomir::AD* dialog() const { return dg1_.get(); }
+
+private:
+    enum class Kind { Info, Confirm, Options };
+    void show(Kind kind, const vexomir::String& title, const vexomir::String& text,
+              const std::vector<vexomir::String>* options);
+    void restoreOwner();
+    void tearDown();
+
+    vexomir::Ref<vexomir::AD> dg1_;
+    vexomir::AA* ea1_ = nullptr;
+    vexomir::Ref<vexomir::CA> ea2_;
+    vexomir::Ref<MessageTextPanel> ci1_;
+    vexomir::Ref<vexomir::CP> ok_, yes_, no_, cancel_;
+    std::vector<vexomir::String> copt_;
+    std::vector<vexomir::Ref<vexomir::CP>> optcp_;
+    bool options_ = false;
+    int result_ = UNSET;
+    vexomir::WeakRef<vexomir::Window> savedw_;
+};
+
+}  // namespace stirpola

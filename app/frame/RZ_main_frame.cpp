@@ -1,0 +1,456 @@
+// app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
+#include "app/frame/RZ_main_frame.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/model/PC_record_constants.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "platform/io/file.h"
+#include "platform/sys/system.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/CL_label.h"
+#include "toolkit/util/FB_static_services.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+std::string str(int v) {
+    return std::to_string(v);
+}
+}  // namespace
+
+String RZ::doTitle() {
+    return String(std::string(PC::PRODUCTNAME) + "  " +
+                  QP::getInstance().stxt(QP::getInstance().g24).toUtf8());
+}
+
+bool RZ::readArguments(const std::vector<String>& args) {
+    QP& qp = QP::getInstance();
+    bool viewonly = false;
+    FrameOptions& o = FrameSettings::options();
+    o.vset = false;
+    for (const String& arg : args) {
+        auto parts = parseStringArray(arg, String("="), true);
+        if (parts.length() == 2) {
+            if (parts[0].equalsIgnoreCase(qp.stxt(qp.g22))) {
+                viewonly = !parts[1].equalsIgnoreCase(String("n"));
+                o.vset = true;
+            }
+        } else {
+            RunLog::line(qp.stxt(qp.g23).toUtf8() + arg.toUtf8());
+        }
+    }
+    return viewonly;
+}
+
+Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
+    QP::getInstance(String(""));
+    bool viewonly = readArguments(args);
+    Ref<RZ> rz = make<RZ>(viewonly, std::move(env));
+    if (rz->hasLeft()) return nullptr;
+    rz->open();
+    return rz;
+}
+
+RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(env)), qp_(QP::getInstance()) {
+    Dimension screen = FB::getScreenSize();
+    int W = env_.screenWidth > 0 ? env_.screenWidth : screen.width;
+    int H = env_.screenHeight > 0 ? env_.screenHeight : screen.height;
+    int dpi = env_.dpi > 0 ? env_.dpi : FB::getScreenResolution();
+    int pix = env_.pix > 0 ? env_.pix : FB::getPixelSize();
+    FrameMetrics::init(W, H, dpi, pix);
+    st_.viewonly = viewonly;
+    openid_ = 0;
+
+    if (W < 1024) {
+        showInfo(140, {String::valueOf(W)}, true);
+        leave(0);
+        return;
+    }
+    String os = (env_.osName.isNull() ? sysget(String("os.name")) : env_.osName).toLowerCase();
+    if (os.indexOf(String("windows 95")) >= 0) {
+        showInfo(142, {os}, true);
+        leave(0);
+        return;
+    }
+    writeHeader();
+
+    FrameSettings::options().setDefaults();
+    getRootPane()->setBeepAllowed(true);
+    props_ = qp_.stxt(qp_.g52);
+    loadSettings(settingsPath());
+    getRootPane()->setBeepAllowed(FrameSettings::options().allowbeep);
+
+    ah_ = AH::getCurrentInstance();
+    ah_->setColors(st_.themescheme);
+    ah_->setFonts(st_.themefont);
+    getRootPane()->setIH(ah_);
+
+    buildLayout();
+    getRootPane()->trees();
+    placeWindow();
+    ca2_->invalidate();
+    eafile_->addActionReceiver(this);
+    addWindowListener(this);
+    getRootPane()->setDefaultFirstFocus(eafile_.get());
+}
+
+void RZ::open() {
+    // Shown once made (a window shows only when the registry can hold it), then the rest runs
+    // once the window has painted, between the events it answers.
+    setVisible(true);
+    EventQueue::invokeLater(WeakRef<Object>(this), [this] { continueStartup(); });
+}
+
+RZ::~RZ() = default;
+
+void RZ::writeHeader() {
+    auto prop = [](const char* k) { return sysget(String(k)).toUtf8(); };
+    userdir_ = env_.userdir.isNull() ? sysget(String("user.dir")) : env_.userdir;
+    FrameSettings::userdir() = userdir_;
+    RunLog::line(std::string(PC::PRODUCTNAME) + " " + PC::PRODUCTVERSION + " Log File");
+    RunLog::line("Run D/T: " + String::fromChars(getRootPane()->getDateTimeStamp()).toUtf8());
+    RunLog::line("OS: " + prop("os.name") + " Version: " + prop("os.version"));
+    RunLog::line("Run-time: " + prop("runtime.version") + " " + prop("runtime.format.version") + " " +
+                 prop("runtime.vendor"));
+    RunLog::line("Run-time: " + prop("runtime.home"));
+    RunLog::line(std::string("Locale: ") + "en_GB English (United Kingdom)");
+    RunLog::line("Total memory: " + std::to_string(Runtime::totalMemory()));
+    RunLog::line(" Free memory: " + std::to_string(Runtime::freeMemory()));
+    RunLog::line("User dir: " + userdir_.toUtf8());
+    RunLog::line("Screen statistics: " + str(FrameMetrics::screenWidth) + "/" +
+                 str(FrameMetrics::screenHeight) + "/" + str(FrameMetrics::DPI) + "/" +
+                 str(FrameMetrics::PIX));
+}
+
+String RZ::settingsPath() const {
+    // ".\CONFIG\SETTINGS.PRP" names the working folder; it is spelt out so the program's folder
+    // is meant even where the process's current folder differs (tests).
+    String p = props_.isNull() ? qp_.stxt(qp_.g52) : props_;
+    if (p.startsWith(String(".\\"))) return String(userdir_.toUtf8() + p.substring(1).toUtf8());
+    return p;
+}
+
+void RZ::buildLayout() {
+    using F = FrameMetrics;
+    AA* aa0 = getRootPane()->getContentPane();
+    aa0->setBorder(String(), AA::EMPTY, 0, 0, 0, 0, 0);
+    aa0->setLayoutManager(make<LE>(0, false));
+    ca1_ = make<CA>();
+    ca1_->setLayoutManager(make<LD>(F::GAP12, false));
+    ca1_->setBorder(String(), AA::EMPTY, 0, F::GAP8, F::GAP6, F::GAP12, F::GAP6);
+    ca1_->add(make<CL>(qp_.stxt(qp_.g51)), Constraint("P"));
+    eafile_ = make<FileSelector>(qp_.stxt(qp_.g41));
+    eafile_->setFontStyle(0);
+    eafile_->setPendingAllowed(false);
+    ca1_->add(eafile_, Constraint("G"));
+    aa0->add(ca1_, Constraint("P"));
+    ca2_ = make<CA>();
+    lc_ = make<LC>(ca2_.get());
+    ca2_->setLayoutManager(lc_);
+    auto title = make<CA>();
+    title->setLayoutManager(make<LE>(0, false));
+    qr_ = make<QR>();
+    title->add(qr_, Constraint("G"));
+    progress_ = make<CM>();
+    progress_->setFontStyle(1);
+    title->add(progress_, Constraint("P"));
+    ca2_->add(title, Constraint(" "));
+    aa0->add(ca2_, Constraint("G"));
+    lc_->show(String(" "));
+}
+
+void RZ::placeWindow() {
+    int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
+    if (st_.mxext == 0 || st_.myext == 0) {
+        st_.mxorg = st_.myorg = 0;
+        st_.mxext = std::max(W * 3 / 4, 925);
+        st_.myext = std::max(H * 3 / 4, 745);
+    } else {
+        st_.mxext = std::min(st_.mxext, W);
+        st_.myext = std::min(st_.myext, H);
+        if (st_.mxorg >= W) st_.mxorg = 0;
+        if (st_.myorg >= H) st_.myorg = 0;
+    }
+    setBounds(st_.mxorg, st_.myorg, st_.mxext, st_.myext);
+}
+
+void RZ::placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch) {
+    if (cw == 0 || ch == 0) {
+        w.setDefaultSize();
+        w.setLocation(std::max(FrameMetrics::screenWidth - w.getWidth(), 0), 0);
+    } else {
+        w.setBounds(x, y, cw, ch);
+    }
+}
+
+void RZ::continueStartup() {
+    Cursor kept = getCursor();
+    setCursor(Cursor(Cursor::WAIT_CURSOR));
+    clpbd_ = make<StandInToolWindow>(getNextWindowId(), String("clip"), String("Clipboard"));
+    frames_.push_back(clpbd_);
+    placeToolWindow(*clpbd_, st_.cxorg, st_.cyorg, st_.cxext, st_.cyext);
+    if (FrameSettings::options().clipboard) clpbd_->getRootPane()->invokeLater(clpbd_.get(), 1);
+    r9_ = make<StandInToolWindow>(0, String("cmap"), String("Character Map"));
+    placeToolWindow(*r9_, st_.pxorg, st_.pyorg, st_.pxext, st_.pyext);
+    frames_.push_back(r9_);
+    if (st_.charvis) r9_->getRootPane()->invokeLater(r9_.get(), 1);
+    for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
+    makeFolders();
+    loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
+    // Remembered files are loaded here, one after the other, once data files can be opened.
+    setCursor(kept);
+    EventQueue::invokeLater(WeakRef<Object>(this), [this] { finishStartup(); });
+}
+
+void RZ::makeFolders() {
+    static const char* names[] = {"DATA", "MEDIA",  "MEDIA\\TEMP", "PAD", "REPORTS", "PDF",
+                                  "CSV",  "CONFIG", "HELP",        "MSG", "USERMEMO"};
+    for (const char* n : names) {
+        File f(String(userdir_.toUtf8() + "\\" + n));
+        if (!f.exists() && f.mkdir()) RunLog::line(std::string("Generated ") + n + " Directory");
+    }
+}
+
+void RZ::finishStartup() {
+    int n = eafile_->getItemCount() - 1;
+    if (n == 0) {
+        eafile_->setSelectedIndex(0);
+    } else {
+        eafile_->setSelectedIndex(1);
+        lc_->show2(eafile_->getItemAt(1));
+        getRootPane()->getContentPane()->repaintDirect();
+    }
+    startupDone_ = true;
+    if (n > 0)
+        showInfo2(String("File Load"), String("Start-up loading of files complete.\n" + str(n) +
+                                              (n == 1 ? " file loaded.\n" : " files loaded.\n")));
+}
+
+Ref<PM> RZ::getPM() {
+    return make<PM>(static_cast<Window*>(this), true);
+}
+
+void RZ::showInfo(int n, const std::vector<String>& args, bool log) {
+    Ref<PM> pm = getPM();
+    pm->showInfo(n, args);
+    if (log) RunLog::line(PM::getMsg(n));
+    pm->dispose();
+}
+
+void RZ::showInfo2(const String& title, const String& text) {
+    Ref<PM> pm = getPM();
+    pm->showInfo(title, text);
+    pm->dispose();
+}
+
+int RZ::showConfirm(const String& title, const String& text) {
+    Ref<PM> pm = getPM();
+    int r = pm->showConfirm(title, text);
+    pm->dispose();
+    return r;
+}
+
+void RZ::leave(int code) {
+    if (code < 0) return;
+    left_ = true;
+    startupDone_ = true;
+    setVisible(false);
+    for (auto& w : std::vector<Ref<Window>>(frames_)) w->dispose();
+    frames_.clear();
+    dispose();
+    if (env_.exit) {
+        env_.exit(0);
+        return;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(0);
+}
+
+void RZ::loadSettings(const String& path) {
+    SettingsFile::load(path, st_, FrameMetrics::screenWidth, FrameMetrics::screenHeight);
+}
+
+SettingsSnapshot RZ::snapshot() const {
+    SettingsSnapshot s;
+    s.stamp = String::fromChars(const_cast<RZ*>(this)->getRootPane()->getDateTimeStamp());
+    s.screenW = FrameMetrics::screenWidth;
+    s.screenH = FrameMetrics::screenHeight;
+    s.dpi = FrameMetrics::DPI;
+    Rectangle b = getBounds();
+    s.main = {true, true, b.x, b.y, b.width, b.height};
+    auto line = [](StandInToolWindow* w) {
+        SettingsWindow sw;
+        if (!w) return sw;
+        Rectangle r = w->getBounds();
+        return SettingsWindow{true, w->isVisible(), r.x, r.y, r.width, r.height};
+    };
+    s.clip = line(clpbd_.get());
+    s.cmap = line(r9_.get());
+    s.clipMode = clpbd_ ? FrameSettings::options().clipboardmode : 0;
+    for (size_t i = 0; i < frames_.size(); i++) {
+        auto* w = dynamic_cast<StandInToolWindow*>(frames_[i].get());
+        if (!w || (w->toolKind() != String("tree") && w->toolKind() != String("pad"))) continue;
+        Rectangle r = w->getBounds();
+        bool pad = w->toolKind() == String("pad");
+        String file = pad ? SettingsFile::padPath(userdir_, static_cast<int>(i)) : w->file;
+        s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
+    }
+    return s;
+}
+
+void RZ::saveSettings(const String& path) {
+    // Note pads save their text to their own files first; the stand-in has none to save.
+    SettingsFile::save(path, st_, snapshot());
+}
+
+void RZ::addWindow(Window* w) {
+    if (!w) return;
+    w->addWindowListener(this);
+    if (Ref<Object> r = w->selfRef()) frames_.push_back(std::static_pointer_cast<Window>(r));
+}
+
+void RZ::removeWindow(Window* w) {
+    if (!w) return;
+    w->removeWindowListener(this);
+    for (auto it = frames_.begin(); it != frames_.end(); ++it)
+        if (it->get() == w) {
+            frames_.erase(it);
+            return;
+        }
+}
+
+void RZ::openWindow(int i) {
+    if (i < 0 || i >= static_cast<int>(st_.wintype.size())) return;
+    const String& kind = st_.wintype[static_cast<size_t>(i)];
+    String file = st_.winfile[static_cast<size_t>(i)];
+    bool tree = kind == String("tree"), pad = kind == String("pad");
+    if (!tree && !pad) return;
+    if (tree && file.length() == 0) return;
+    Cursor kept = getCursor();
+    setCursor(Cursor(Cursor::WAIT_CURSOR));
+    int number = getNextWindowId();
+    auto w = make<StandInToolWindow>(number, kind, String((tree ? "Tree " : "Note Pad ") + str(number)));
+    frames_.push_back(w);
+    int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
+    int cw = std::min(st_.winxext[static_cast<size_t>(i)], W),
+        ch = std::min(st_.winyext[static_cast<size_t>(i)], H);
+    if (cw == 0 || ch == 0)
+        w->setDefaultSize();
+    else
+        w->setSize(cw, ch);
+    int x = st_.winxorg[static_cast<size_t>(i)], y = st_.winyorg[static_cast<size_t>(i)];
+    if (x > W - 50) x = W / 2;
+    if (y > H - 50) y = H / 2;
+    w->setLocation(x, y);
+    if (tree) {
+        w->file = file;  // its data file is loaded once data files can be opened
+    } else if (file.length() > 0) {
+        String inside = SettingsFile::padPathInside(userdir_, file);
+        if (inside.isNull())
+            RunLog::line("Note pad file refused (not in the PAD folder): " + file.toUtf8());
+        else
+            w->file = inside;
+    }
+    w->getRootPane()->invokeLater(w.get(), 1);
+    setCursor(kept);
+}
+
+void RZ::walkTheme(bool colours) {
+    std::lock_guard<std::recursive_mutex> guard(themeLock_);
+    Cursor kept = getCursor();
+    setCursor(Cursor(Cursor::WAIT_CURSOR));
+    if (colours)
+        ah_->setColors(st_.themescheme);
+    else
+        ah_->setFonts(st_.themefont);
+    auto walk = [colours](AB* rp) {
+        if (colours)
+            rp->colorTrees();
+        else
+            rp->fontTrees();
+    };
+    walk(getRootPane());
+    repaint();
+    for (auto& w : std::vector<Ref<Window>>(frames_)) {
+        if (auto* f = dynamic_cast<AC*>(w.get()))
+            walk(f->getRootPane());
+        else if (auto* d = dynamic_cast<AD*>(w.get()))
+            walk(d->getRootPane());
+        w->repaint();
+    }
+    setCursor(kept);
+}
+
+void RZ::setThemeColors(int scheme) {
+    st_.themescheme = scheme;
+    walkTheme(true);
+}
+
+void RZ::setThemeFonts(int size) {
+    st_.themefont = size;
+    walkTheme(false);
+}
+
+void RZ::setProgressStart(const String& s) {
+    std::lock_guard<std::mutex> guard(progressLock_);
+    progressbz_ = s.isNull() ? std::u16string() : s.str();
+    progressbzlen_ = progressbz_.size();
+}
+
+void RZ::updateProgress(int percent) {
+    String text;
+    {
+        std::lock_guard<std::mutex> guard(progressLock_);
+        if (percent >= 0) {
+            if (progressbz_.size() < progressbzlen_) progressbz_.resize(progressbzlen_, u' ');
+            progressbz_.resize(progressbzlen_);
+            for (char c : std::to_string(percent)) progressbz_ += static_cast<char16_t>(c);
+            progressbz_ += u'%';
+            text = String(progressbz_);
+        } else {
+            progressbz_.clear();
+            text = String("");
+        }
+    }
+    // The display field belongs to the event thread; a loader's update is posted there.
+    WeakRef<CM> field(progress_.get());
+    auto apply = [field, text] {
+        if (CM* f = field.get()) {
+            f->setText(text);
+            f->repaintDirect();
+        }
+    };
+    if (EventQueue::isDispatchThread())
+        apply();
+    else
+        EventQueue::invokeLater(apply);
+}
+
+void RZ::actionSignalled(Object* source, int) {
+    if (source != eafile_.get()) return;
+    int i = eafile_->getSelectedIndex();
+    lc_->show2(i <= 0 ? String(" ") : eafile_->getItemAt(i));
+}
+
+void RZ::windowClosing(WindowEvent& e) {
+    if (e.getWindow() != this) {
+        for (auto& ra : ra_)
+            if (ra && ra.get() == e.getWindow()) ra = nullptr;
+        removeWindow(e.getWindow());
+        return;
+    }
+    if (FrameSettings::options().savesetonexit) saveSettings(settingsPath());
+    RunLog::line(std::string("Program Closing"));
+    leave(0);
+}
+
+}  // namespace stirpola

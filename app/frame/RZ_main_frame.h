@@ -1,0 +1,201 @@
+// app/frame/RZ_main_frame.h - RZ, the main window: start-up, layout, settings, theme, window registry.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "app/frame/PM_message_dialog.h"
+#include "app/frame/QR_title_panel.h"
+#include "app/frame/file_selector.h"
+#include "app/frame/main_menu_layout.h"
+#include "app/frame/stand_in_tool_window.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_helpers.h"
+#include "app/services/settings_file.h"
+#include "toolkit/controls/IL_menu_receiver.h"
+#include "toolkit/core/AC_frame.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/IH_theme.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/LC_card_layout.h"
+#include "toolkit/text/CM_display_field.h"
+#include "toolkit/util/IR_generic_receiver.h"
+
+namespace stirpola {
+
+/// What the program's start takes from its surroundings; tests replace each part. A value left
+/// at its default is asked of the platform.
+struct StartupEnvironment {
+    int screenWidth = -1, screenHeight = -1, dpi = -1, pix = -1;
+    vexomir::String osName;   // null: the "os.name" property
+    vexomir::String userdir;  // null: the "user.dir" property (the folder the program started in)
+    /// Ends the program with the status (default: quit the event loop, then exit).
+    std::function<void(int)> exit;
+};
+
+/// The main frame: the one main window and the owner of every other window. Built by `start`
+/// on the event thread; steps that may take long (the tool windows, remembered windows, data
+/// folders, the "File Load" box) are posted as continuations once the window shows, so it
+/// paints and answers meanwhile. Lives until the program ends. The registry (`frames`) holds
+/// the other top-level windows; `leave` and the exit path dispose of them.
+class RZ : public vexomir::AC,
+           public vexomir::IT,
+           public vexomir::IR,
+           public vexomir::IL,
+           public vexomir::IH,
+           public vexomir::WindowListener,
+           public FrameHelpers {
+public:
+    explicit RZ(bool viewonly, StartupEnvironment env = {});
+    ~RZ() override;
+    const char* className() const override { return "RZ"; }
+
+    /// The program's entry after the run log is open: reads the arguments, builds the frame.
+    /// Null when the start-up checks ended the program.
+    static vexomir::Ref<RZ> start(const std::vector<vexomir::String>& args, StartupEnvironment env = {});
+    /// Reads the command line: the view-only choice (also sets `vset`); other arguments that
+    /// are not a name and a value get a run-log line.
+    static bool readArguments(const std::vector<vexomir::String>& args);
+    /// Shows the built frame and posts the rest of the start-up (what `start` does after making
+    /// it; a frame is shown only once it is made).
+    void open();
+    /// "Stirpola  Database Window".
+    static vexomir::String doTitle();
+
+    /// True once the start-up continuations have all run (or the program was left).
+    bool startupDone() const { return startupDone_; }
+    bool hasLeft() const { return left_; }
+
+    // ---- message helpers (each makes a PM for one message and disposes of it) ----
+    vexomir::Ref<PM> getPM();
+    void showInfo(int n, const std::vector<vexomir::String>& args, bool log);
+    void showInfo2(const vexomir::String& title, const vexomir::String& text);
+    int showConfirm(const vexomir::String& title, const vexomir::String& text);
+    /// A negative code does nothing; otherwise the frame is hidden, disposed and the program ends.
+    void leave(int code);
+
+    // ---- settings ----
+    void loadSettings(const vexomir::String& path);
+    void saveSettings(const vexomir::String& path);
+    /// The settings file's path: the catalogue's ".\CONFIG\SETTINGS.PRP" under the working folder.
+    vexomir::String settingsPath() const;
+    SettingsState& settings() { return st_; }
+    bool isViewOnly() const { return st_.viewonly; }
+
+    // ---- theme and progress ----
+    void setThemeColors(int scheme);
+    void setThemeFonts(int size);
+    int getThemeScheme() const { return st_.themescheme; }
+    int getThemeFont() const { return st_.themefont; }
+    /// Percent >= 0 shows the start text and the percent; below 0 clears the line. Any thread.
+    void updateProgress(int percent);
+    /// The fixed start of the progress text (the loader sets it per file).
+    void setProgressStart(const vexomir::String& start);
+    /// Visits the navigators after the source cross-reference option changed; changes nothing.
+    void PDxrefp5() {}
+
+    // ---- window registry ----
+    int getNextWindowId() { return ++openid_; }
+    std::vector<vexomir::Ref<vexomir::Window>> getWindows() const { return frames_; }
+    void addWindow(vexomir::Window* w);
+    void removeWindow(vexomir::Window* w);
+    void openWindow(int i);
+    StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
+    StandInToolWindow* characterMap() const { return r9_.get(); }
+
+    // ---- parts of the window ----
+    FileSelector* fileSelector() const { return eafile_.get(); }
+    QR* titlePanel() const { return qr_.get(); }
+    vexomir::CM* progressLine() const { return progress_.get(); }
+    vexomir::LC* cards() const { return lc_.get(); }
+    const vexomir::String& userdir() const { return userdir_; }
+    const vexomir::String& loaddir() const { return loaddir_; }
+
+    // ---- menu commands and the generated lists ----
+    /// Carries out a fixed entry's command; `mark` is a check item's new mark, `index` a radio
+    /// item's theme number.
+    void runCommand(MenuCommand c, bool mark = false, int index = -1);
+    /// The product information box (message 165 under the catalogue's g3 title).
+    void showProdInfo();
+    struct ListItem {
+        vexomir::String caption, command;
+    };
+    /// File > "Select": one item per remembered or open name, the name as its command.
+    std::vector<ListItem> fileSelectList() const;
+    /// File > "Save" ('S'), "Save As" ('A'), "Close" ('C'): "File " + name, "S=i".
+    std::vector<ListItem> fileList(char16_t letter) const;
+    /// Window > "Select" ('S') or "Close" ('C'): each visible registered window by title,
+    /// "S=i"/"C=i" with its registry index; the clipboard window is never offered for closing.
+    std::vector<ListItem> windowDDList(char16_t letter) const;
+    /// A chosen Window list item: "S=i" brings window i forward, "C=i" closes it (asking first
+    /// while "Show exit confirm window" is on). A stale or damaged command does nothing.
+    void chooseWindowItem(const vexomir::String& command);
+    /// A chosen File > "Select" item: shows that open file, or logs "File select error " and
+    /// the item's position.
+    void chooseFileSelectItem(const vexomir::String& command, int position);
+    /// A file saved under a new name takes it in the remembered names, the selector and its card.
+    void renameFile(const vexomir::String& from, const vexomir::String& to);
+    /// Remembered and open file names (the open-file list's names), in order.
+    std::vector<vexomir::String>& loadednames() { return st_.loadednames; }
+
+    // ---- receivers ----
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void genericSignalled(vexomir::Object* source, int code) override;
+    void menuSignalled(vexomir::Object* source, const vexomir::String& command) override;
+    void windowClosing(vexomir::WindowEvent& e) override;
+
+    // ---- the theme (IH), answered by the current theme ----
+    vexomir::Color getPrimary1() const override { return ah_->getPrimary1(); }
+    vexomir::Color getPrimary2() const override { return ah_->getPrimary2(); }
+    vexomir::Color getPrimary3() const override { return ah_->getPrimary3(); }
+    vexomir::Color getSecondary1() const override { return ah_->getSecondary1(); }
+    vexomir::Color getSecondary2() const override { return ah_->getSecondary2(); }
+    vexomir::Color getSecondary3() const override { return ah_->getSecondary3(); }
+    vexomir::Color getBlack() const override { return ah_->getBlack(); }
+    vexomir::Color getWhite() const override { return ah_->getWhite(); }
+    vexomir::Color getOffWhite() const override { return ah_->getOffWhite(); }
+    vexomir::Font getSystemFont() const override { return ah_->getSystemFont(); }
+    vexomir::Font getBoldSystemFont() const override { return ah_->getBoldSystemFont(); }
+    vexomir::Font getSmallSystemFont() const override { return ah_->getSmallSystemFont(); }
+    vexomir::Font getSmallBoldSystemFont() const override { return ah_->getSmallBoldSystemFont(); }
+    vexomir::Font getApplicationFont() const override { return ah_->getApplicationFont(); }
+    vexomir::Font getLabelFont() const override { return ah_->getLabelFont(); }
+    vexomir::Font getMenuFont() const override { return ah_->getMenuFont(); }
+
+private:
+    void writeHeader();
+    void buildLayout();
+    void placeWindow();
+    void continueStartup();
+    void makeFolders();
+    void finishStartup();
+    void placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch);
+    SettingsSnapshot snapshot() const;
+    void walkTheme(bool colours);
+
+    StartupEnvironment env_;
+    QP& qp_;
+    bool left_ = false;
+    bool startupDone_ = false;
+    int openid_ = 0;
+    SettingsState st_;
+    vexomir::String userdir_{""}, loaddir_{""}, props_;
+    vexomir::Ref<vexomir::AH> ah_;
+    std::vector<vexomir::Ref<vexomir::Window>> frames_;
+    vexomir::Ref<vexomir::CA> ca1_, ca2_;
+    vexomir::Ref<vexomir::LC> lc_;
+    vexomir::Ref<FileSelector> eafile_;
+    vexomir::Ref<QR> qr_;
+    vexomir::Ref<vexomir::CM> progress_;
+    std::mutex progressLock_;
+    std::u16string progressbz_;
+    size_t progressbzlen_ = 0;
+    vexomir::Ref<StandInToolWindow> clpbd_, r9_;
+    vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
+    int dwxorg_ = 0, dwyorg_ = 0;
+    std::recursive_mutex themeLock_;
+};
+
+}  // namespace stirpola

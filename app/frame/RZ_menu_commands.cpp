@@ -1,0 +1,300 @@
+// app/frame/RZ_menu_commands.cpp - the main frame's menu commands and its file and window lists.
+#include "app/frame/RZ_main_frame.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "platform/io/file.h"
+#include "platform/window/file_dialog.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/util/AJ_file_name_filter.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using C = MenuCommand;
+
+namespace {
+
+std::string str(int v) {
+    return std::to_string(v);
+}
+
+// The load dialog's filter: data files ending in "per" or "ged".
+class DataFileFilter : public FilenameFilter {
+public:
+    DataFileFilter() : aj_(make<AJ>(Array<String>{String("per"), String("ged")})) {}
+    bool accept(const String& dir, const String& name) override { return aj_->accept(File(dir), name); }
+
+private:
+    Ref<AJ> aj_;
+};
+
+}  // namespace
+
+void RZ::runCommand(MenuCommand c, bool mark, int index) {
+    FrameOptions& o = FrameSettings::options();
+    int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
+    switch (c) {
+        case C::Load: {
+            DataFileFilter filter;
+            auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
+            fd->setFilenameFilter(&filter);
+            fd->setDirectory(loaddir_);
+            fd->setVisible(true);
+            String name = fd->getFile(), folder = fd->getDirectory();
+            fd->dispose();
+            if (name.isNull() || name.length() == 0) {
+                showInfo2(String("File Data Load"), String("Error: No file selected"));
+                break;
+            }
+            loaddir_ = folder.isNull() ? String("") : folder;
+            String path(loaddir_.toUtf8() + name.toUtf8());
+            if (!File(path).isFile()) {
+                showInfo2(String("File Data Load"),
+                          String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
+                break;
+            }
+            // The loader takes the path from here once data files can be opened in the frame.
+            RunLog::line("Load requested: " + path.toUtf8());
+            break;
+        }
+        case C::Exit:
+            postEvent(make<WindowEvent>(this, WindowEvent::WINDOW_CLOSING));
+            break;
+        case C::OpenNotePad: {
+            Cursor kept = getCursor();
+            setCursor(Cursor(Cursor::WAIT_CURSOR));
+            int x = ++dwxorg_ * 20;
+            if (x > W / 2) dwxorg_ = 1, x = 20;
+            int y = ++dwyorg_ * 20;
+            if (y > H / 2) dwyorg_ = 1, y = 20;
+            int number = getNextWindowId();
+            auto pad = make<StandInToolWindow>(number, String("pad"), String("Note Pad " + str(number)));
+            frames_.push_back(pad);
+            pad->setDefaultSize();
+            pad->setLocation(x, y);
+            pad->setVisible(true);
+            setCursor(kept);
+            break;
+        }
+        case C::OpenCharacterMap:
+        case C::EditCharacterMap:
+            if (!r9_) {
+                r9_ = make<StandInToolWindow>(0, String("cmap"), String("Character Map"));
+                frames_.push_back(r9_);
+            }
+            if (!r9_->isVisible()) {
+                if (st_.pxext == 0 || st_.pyext == 0) {
+                    st_.pxext = W / 2;
+                    st_.pyext = H / 2;
+                    st_.pxorg = W / 4;
+                    st_.pyorg = H / 4;
+                    r9_->setBounds(st_.pxorg, st_.pyorg, st_.pxext, st_.pyext);
+                }
+                r9_->setVisible(true);
+            }
+            r9_->requestFocus();
+            break;
+        case C::Cut:
+        case C::Copy:
+        case C::Paste: {
+            if (st_.viewonly && c != C::Copy) break;
+            auto* cg = dynamic_cast<CG*>(getRootPane()->getLastNonMenuFocussed());
+            if (!cg) break;
+            if (c == C::Cut)
+                cg->cut();
+            else if (c == C::Copy)
+                cg->copy();
+            else
+                cg->paste();
+            break;
+        }
+        case C::ShowStartup:
+            o.showstartup = mark;
+            break;
+        case C::ShowExitConfirm:
+            o.confirmonexit = mark;
+            break;
+        case C::SaveSettingsOnExit:
+            o.savesetonexit = mark;
+            break;
+        case C::SurnameUpper:
+            FrameSettings::surnameupper() = mark;
+            break;
+        case C::SourceXref:
+            o.xrefp5 = mark;
+            PDxrefp5();
+            break;
+        case C::ShowClipboard:
+            if (mark == o.clipboard) break;
+            o.clipboard = mark;
+            if (clpbd_) {
+                clpbd_->setVisible(mark);
+                if (!mark) o.clipboardmode = 2;
+            }
+            break;
+        case C::AllowBeep:
+            o.allowbeep = mark;
+            getRootPane()->setBeepAllowed(mark);
+            break;
+        case C::Compress:
+            FileSettings::compress() = mark;
+            break;
+        case C::FewerMessages:
+            FileSettings::fewermsgs() = mark;
+            break;
+        case C::CachedImages:
+            o.cacheallowed = mark;
+            break;
+        case C::CompoundRecords:
+            o.createrec = mark;
+            break;
+        case C::RememberFiles:
+            o.remfiles = mark;
+            break;
+        case C::SaveSettingsNow:
+            saveSettings(settingsPath());
+            break;
+        case C::Help:
+        case C::SystemMessages:
+        case C::UserMemo: {
+            int k = c == C::Help ? 0 : c == C::SystemMessages ? 1 : 2;
+            if (ra_[k]) {
+                ra_[k]->requestFocus();
+                break;
+            }
+            static const char* titles[] = {"Help", "System Messages", "User Memo Files"};
+            ra_[k] = make<StandInToolWindow>(0, String("help"), String(titles[k]));
+            frames_.push_back(ra_[k]);
+            ra_[k]->addWindowListener(this);
+            if (st_.hxext == 0 || st_.hyext == 0) {
+                st_.hxext = W * 2 / 3;
+                st_.hyext = H * 2 / 3;
+                st_.hxorg = (W - st_.hxext) / 2;
+                st_.hyorg = (H - st_.hyext) / 2;
+                ra_[k]->setBounds(st_.hxorg, st_.hyorg, st_.hxext, st_.hyext);
+            } else {
+                ra_[k]->setDefaultSize();
+            }
+            ra_[k]->getRootPane()->invokeLater(ra_[k].get(), 1);
+            break;
+        }
+        case C::About:
+            showProdInfo();
+            break;
+        case C::ColourTheme:
+            if (mark && index >= 0) setThemeColors(index);
+            break;
+        case C::FontSize:
+            if (mark && index >= 0) setThemeFonts(index);
+            break;
+        default:
+            // New, Load, the file lists' commands and the script runner come with data files.
+            break;
+    }
+}
+
+void RZ::showProdInfo() {
+    QP& qp = QP::getInstance(String(""));
+    Ref<PM> pm = getPM();
+    pm->showInfo(qp.stxt(qp.g3), PM::getMsg(165));
+    pm->dispose();
+}
+
+std::vector<RZ::ListItem> RZ::fileSelectList() const {
+    std::vector<ListItem> out;
+    for (const String& n : st_.loadednames) out.push_back({n, n});
+    return out;
+}
+
+std::vector<RZ::ListItem> RZ::fileList(char16_t letter) const {
+    std::vector<ListItem> out;
+    // One item per open file window; none is open until data files can be loaded.
+    for (int i = 1; i < eafile_->getItemCount(); i++)
+        out.push_back({String("File " + eafile_->getItemAt(i).toUtf8()),
+                       String(std::u16string(1, letter) + u"=" + String::valueOf(i - 1).str())});
+    return out;
+}
+
+std::vector<RZ::ListItem> RZ::windowDDList(char16_t letter) const {
+    std::vector<ListItem> out;
+    for (size_t i = 0; i < frames_.size(); i++) {
+        Window* w = frames_[i].get();
+        if (!w->isVisible() || !dynamic_cast<AC*>(w)) continue;
+        if (letter == u'C' && w == clpbd_.get()) continue;
+        out.push_back({w->getTitle(), String(std::u16string(1, letter) + u"=" +
+                                             String::valueOf(static_cast<int>(i)).str())});
+    }
+    return out;
+}
+
+void RZ::chooseWindowItem(const String& command) {
+    auto f = parseStringArray(command, String("="), true);
+    if (f.length() != 2 || verify(f[1], false) != -1) return;
+    int i = 0;
+    try {
+        i = Int(f[1]);
+    } catch (const Error&) {
+        return;
+    }
+    if (i < 0 || i >= static_cast<int>(frames_.size())) return;
+    Ref<Window> w = frames_[static_cast<size_t>(i)];
+    if (f[0] == String("S")) {
+        w->requestFocus();
+    } else if (f[0] == String("C")) {
+        if (w.get() == clpbd_.get()) return;
+        if (FrameSettings::options().confirmonexit &&
+            showConfirm(String("Confirm Window Close"), String("Are you sure you want to close window\n" +
+                                                               w->getTitle().toUtf8() + "?")) != PM::YES)
+            return;
+        for (auto& ra : ra_)
+            if (ra.get() == w.get()) ra = nullptr;
+        removeWindow(w.get());
+        if (dynamic_cast<WindowListener*>(w.get())) {
+            w->postEvent(make<WindowEvent>(w.get(), WindowEvent::WINDOW_CLOSING));
+        } else {
+            w->setVisible(false);
+            w->dispose();
+        }
+    }
+}
+
+void RZ::chooseFileSelectItem(const String& command, int position) {
+    for (int i = 1; i < eafile_->getItemCount(); i++)
+        if (eafile_->getItemAt(i) == command) {
+            eafile_->setSelectedIndex(i);
+            lc_->show2(command);
+            getRootPane()->getContentPane()->repaintDirect();
+            return;
+        }
+    RunLog::line("File select error " + str(position));
+}
+
+void RZ::renameFile(const String& from, const String& to) {
+    for (String& n : st_.loadednames)
+        if (n == from) {
+            n = to;
+            break;
+        }
+    bool open = false;
+    for (int i = 1; i < eafile_->getItemCount(); i++)
+        if (eafile_->getItemAt(i) == from) {
+            eafile_->setItemAt(i, to);
+            open = true;
+        }
+    eafile_->setSelectedIndex(eafile_->getSelectedIndex());
+    if (open) lc_->changeName(from, to);  // only an open file has a card
+}
+
+void RZ::genericSignalled(Object* source, int code) {
+    if (!source || source != r9_.get()) return;
+    if (auto* cg = dynamic_cast<CG*>(getRootPane()->getPreviousFocussedRecord()))
+        cg->paste(static_cast<char16_t>(code & 0xffff));
+}
+
+void RZ::menuSignalled(Object*, const String&) {
+    // The menu bar's entries are tied to their commands when the bar is built (runCommand).
+}
+
+}  // namespace stirpola

@@ -1,0 +1,40 @@
+// app/services/frame_metrics.cpp - the spacings derived from the screen resolution.
+#include "app/services/frame_metrics.h"
+
+#include <algorithm>
+
+namespace stirpola {
+
+int FrameMetrics::screenWidth = 1280, FrameMetrics::screenHeight = 1024;
+int FrameMetrics::DPI = 96, FrameMetrics::PIX = 24;
+int FrameMetrics::GAP2, FrameMetrics::GAP3, FrameMetrics::GAP4, FrameMetrics::GAP5, FrameMetrics::GAP6,
+    FrameMetrics::GAP8, FrameMetrics::GAP10, FrameMetrics::GAP12, FrameMetrics::GAP16, FrameMetrics::GAP20,
+    FrameMetrics::GAP24, FrameMetrics::GAP30, FrameMetrics::GAP40, FrameMetrics::GAP50;
+
+namespace {
+const bool initialised = (FrameMetrics::init(1280, 1024, 96, 24), true);
+}
+
+void FrameMetrics::init(int width, int height, int dpi, int pix) {
+    (void)initialised;
+    screenWidth = width;
+    screenHeight = height;
+    DPI = dpi;
+    PIX = pix;
+    GAP2 = dpi / 2;
+    GAP3 = dpi / 3;
+    GAP4 = dpi / 4;
+    GAP5 = dpi / 5;
+    GAP6 = dpi / 6;
+    GAP8 = dpi / 8;
+    GAP10 = dpi / 10;
+    GAP12 = dpi / 12;
+    GAP16 = dpi / 16;
+    GAP20 = std::max(dpi / 20, 4);
+    GAP24 = std::max(dpi / 24, 3);
+    GAP30 = std::max(dpi / 30, 3);
+    GAP40 = std::max(dpi / 40, 2);
+    GAP50 = std::max(dpi / 50, 1);
+}
+
+}  // namespace stirpola

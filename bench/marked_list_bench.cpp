@@ -1,0 +1,106 @@
+// bench/marked_list_bench.cpp - 500,000 rows in a scroll pane: paint and scroll cost what shows.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/event/event_queue.h"
+#include "platform/gfx/image.h"
+#include "toolkit/core/AC_frame.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/text/CD_marked_list.h"
+#include "toolkit/text/EM_scroll_pane.h"
+
+using namespace vexomir;
+
+namespace {
+constexpr int kRows = 500000;
+
+// A themed, laid-out pane of 400 x 300 holding kRows rows "000123 Surname, Forename".
+struct Scene {
+    Ref<AC> frame = make<AC>(String("bench"));
+    Ref<CD> cd = make<CD>(kRows);
+    Ref<EM> em;
+    Ref<RasterImage> img = RasterImage::create(400, 300);
+    Scene() {
+        cd->setSuppressEvents(true);
+        cd->setMinimumSpace(kRows);
+        for (int i = 0; i < kRows; ++i)
+            cd->addNoShow(
+                String(std::to_string(100000 + i) + " Whitfield, Mary Ann " + std::to_string(i % 97)));
+        cd->setSuppressEvents(false);
+        em = make<EM>(cd, false, true);
+        AB* ab = frame->getRootPane();
+        ab->setIH(AH::createNewInstance());
+        ab->getContentPane()->add(em);
+        em->setBounds(0, 0, 400, 300);
+        ab->setWindowShowing(true);
+        frame->setBounds(0, 0, 400, 300);
+        frame->show();
+        ab->trees();
+        ab->validate();
+        EventQueue::getSystemEventQueue().dispatchPending();
+    }
+    void paint() {
+        Ref<Graphics> g = img->getGraphics();
+        em->paint(*g);
+        g->dispose();
+    }
+};
+
+Scene& scene() {
+    static Scene* s = [] {
+        setenv("STIRPOLA_DISPLAY", "headless", 0);
+        return new Scene();
+    }();
+    return *s;
+}
+}  // namespace
+
+// One whole paint of the pane at the end of the list.
+static void BM_MarkedListPaintAtEnd(benchmark::State& state) {
+    Scene& s = scene();
+    EL* bar = s.em->getVerticalSlider();
+    bar->setPosition(bar->getMaxPosition());
+    for (auto _ : state) s.paint();
+    state.counters["last_row"] = s.cd->getLastShowingRow();
+}
+BENCHMARK(BM_MarkedListPaintAtEnd)->Unit(benchmark::kMicrosecond);
+
+// One arrow step down and the paint that follows, walking from the top.
+static void BM_MarkedListStepAndPaint(benchmark::State& state) {
+    Scene& s = scene();
+    EL* bar = s.em->getVerticalSlider();
+    bar->setPosition(0);
+    for (auto _ : state) {
+        if (bar->getPosition() >= bar->getMaxPosition()) bar->setPosition(0);
+        bar->moveaway();
+        s.paint();
+    }
+}
+BENCHMARK(BM_MarkedListStepAndPaint)->Unit(benchmark::kMicrosecond);
+
+// Jumping from the top to the end (End key on the list) and painting there.
+static void BM_MarkedListEndAndPaint(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) {
+        s.cd->setSelectedIndex(0);
+        s.cd->showTop();
+        s.cd->setSelectedIndexAndRepaint(kRows - 1);
+        s.paint();
+    }
+    state.counters["first_row"] = s.cd->getFirstShowingRow();
+}
+BENCHMARK(BM_MarkedListEndAndPaint)->Unit(benchmark::kMicrosecond);
+
+// Hit testing a press at the bottom of the viewport while scrolled to the middle.
+static void BM_MarkedListHitTest(benchmark::State& state) {
+    Scene& s = scene();
+    EL* bar = s.em->getVerticalSlider();
+    bar->setPosition(bar->getMaxPosition() / 2);
+    int y = -s.cd->getY() + 280;
+    for (auto _ : state) benchmark::DoNotOptimize(s.cd->yToRow(y));
+}
+BENCHMARK(BM_MarkedListHitTest);
+
+BENCHMARK_MAIN();

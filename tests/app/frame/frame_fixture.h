@@ -1,0 +1,87 @@
+// tests/app/frame/frame_fixture.h - FrameTest: a fresh working folder, the run log captured, the program
+// started in it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/frame/RZ_main_frame.h"
+#include "app/services/file_window_services.h"
+#include "platform/event/event_queue.h"
+
+namespace frametest {
+
+namespace fs = std::filesystem;
+using stirpola::RZ;
+using vexomir::String;
+
+/// Runs the event queue until nothing is left.
+inline void idle() {
+    auto& q = vexomir::EventQueue::getSystemEventQueue();
+    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
+    }
+}
+
+/// A fresh working folder per test, the run log captured in `log`, and `start` building the
+/// main frame there on a given screen and system; the program's exits are recorded in `exits`.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("stirpola-frame-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        stirpola::RunLog::setSink([this](const std::string& l) { log.push_back(l); });
+    }
+    void TearDown() override {
+        stop();
+        stirpola::RunLog::setSink({});
+        fs::remove_all(dir);
+    }
+    vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024,
+                           const char* os = "Linux") {
+        stirpola::StartupEnvironment env;
+        env.screenWidth = w;
+        env.screenHeight = h;
+        env.dpi = 96;
+        env.osName = String(os);
+        env.userdir = String(dir.string());
+        env.exit = [this](int code) { exits.push_back(code); };
+        std::vector<String> a;
+        for (auto& s : args) a.push_back(String(s));
+        rz = RZ::start(a, env);
+        idle();
+        return rz;
+    }
+    /// Leaves the program (when it runs) and empties the working folder for the next start.
+    void stop() {
+        if (rz && !rz->hasLeft()) rz->leave(0);
+        rz = nullptr;
+        idle();
+    }
+    /// Stops the program and empties the working folder, for the next case of a table.
+    void fresh() {
+        stop();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void settingsFile(const std::string& text) {
+        fs::create_directories(dir / "CONFIG");
+        std::ofstream(dir / "CONFIG" / "SETTINGS.PRP") << text;
+    }
+    bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    fs::path dir;
+    std::vector<std::string> log;
+    std::vector<int> exits;
+    vexomir::Ref<RZ> rz;
+};
+
+}  // namespace frametest

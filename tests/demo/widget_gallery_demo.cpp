@@ -1,0 +1,67 @@
+// tests/demo/widget_gallery_demo.cpp - the widget gallery in a real frame, for looking at it on a display.
+// Not installed.   widget_gallery_demo [--snapshot FILE.png] [--seconds N]
+// --snapshot writes the painted frame as PNG and ends; --seconds ends after N seconds.
+// Otherwise it runs until closed.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/event/event_queue.h"
+#include "tests/harness/widget_gallery.h"
+#include "toolkit/core/AH_theme.h"
+
+using namespace vexomir;
+
+// Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
+// parsing its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+class GalleryFrame : public AC, public WindowListener {
+public:
+    GalleryFrame() : AC(String("Widget gallery")) { addWindowListener(this); }
+    void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string snapshot;
+    int seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 < argc && a == "--snapshot") {
+            snapshot = argv[++i];
+        } else if (i + 1 < argc && a == "--seconds") {
+            seconds = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: widget_gallery_demo [--snapshot FILE.png] [--seconds N]\n");
+            return 2;
+        }
+    }
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    auto frame = make<GalleryFrame>();
+    frame->getRootPane()->setIH(AH::createNewInstance());
+    frame->setBounds(40, 40, harness::kGalleryWidth, harness::kGalleryHeight);
+    frame->setVisible(true);
+    q.dispatchPending();
+    harness::Gallery g = harness::buildWidgetGallery(*frame);
+    int status = 0;
+    if (!snapshot.empty()) {
+        for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
+        }
+        try {
+            frame->writeSnapshot(String::fromUtf8(snapshot));
+        } catch (const Error& e) {
+            std::fprintf(stderr, "widget_gallery_demo: %s\n", e.what());
+            status = 1;
+        }
+    } else {
+        if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
+        q.run();
+    }
+    frame->dispose();
+    q.dispatchPending();
+    return status;
+}

@@ -1,0 +1,211 @@
+// tests/toolkit/text/CD_marked_list_test.cpp - marked list rows, marks, selection, events, painting, input.
+#include "toolkit/text/CD_marked_list.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/harness/widget_harness.h"
+#include "tests/toolkit/core/error_text.h"
+#include "toolkit/text/EM_scroll_pane.h"
+
+using namespace harness;
+using toolkit_test::errorText;
+
+namespace {
+std::vector<std::u16string> rows(const CD& cd) {
+    std::vector<std::u16string> out;
+    for (int i = 0; i < cd.getDataSize(); ++i) out.push_back(String::fromChars(cd.get(i)).str());
+    return out;
+}
+Ref<CD> listOf(std::vector<const char*> texts) {
+    auto cd = make<CD>();
+    for (const char* t : texts) cd->addNoShow(String(t));
+    return cd;
+}
+
+// A list of `n` rows "row 0", "row 1", ... in a scroll pane with a vertical bar, in a window.
+struct Shown {
+    WidgetHarness h{300, 300};
+    Ref<CD> cd = make<CD>();
+    Ref<EM> em;
+    Ref<SignalRecorder> rec = make<SignalRecorder>();
+    explicit Shown(int n) {
+        for (int i = 0; i < n; ++i) cd->addNoShow(String("row " + std::to_string(i)));
+        em = h.place(make<EM>(cd, false, true), 10, 10, 200, 150);
+        cd->addGenericReceiver(rec.get());
+        h.idle();
+    }
+    int rowY(int r) { return cd->getInsets().top + r * cd->getRowHeight() + cd->getRowHeight() / 2; }
+};
+}  // namespace
+
+TEST(CD, MergeRemoveAndMarksFollowTheRows) {
+    auto cd = listOf({"A", "B", "C"});
+    EXPECT_EQ(cd->mergeAndNote(String("B")), 2);
+    EXPECT_EQ(rows(*cd), (std::vector<std::u16string>{u"A", u"B", u"B", u"C"}));
+    auto two = listOf({"A", "C"});
+    EXPECT_EQ(two->mergeAndNote(String("AB")), 1);
+    auto one = listOf({"AB"});
+    EXPECT_EQ(one->mergeAndNote(String("A")), 0);
+
+    auto big = make<CD>();
+    for (int i = 0; i < 2000; ++i) big->addNoShow(String(std::to_string(i)));
+    EXPECT_EQ(big->markCapacity(), 20);
+    big->flipIndex1ValueAt(1500);
+    EXPECT_EQ(big->markCapacity(), 1501);
+    EXPECT_EQ(big->getIndex1(1500), 1);
+    EXPECT_EQ(big->getIndex1(1999), 0);
+    EXPECT_EQ(big->getIndex1ValueAt(1999), -1) << "past the arrays' end";
+
+    auto marked = listOf({"a", "b", "c"});
+    marked->flipIndex2ValueAt(2);
+    marked->remove(2);
+    marked->addNoShow(String("d"));
+    EXPECT_EQ(marked->getIndex2(2), 0) << "a row appended after removing a marked last row starts unmarked";
+    marked->flipIndex1ValueAt(1);
+    marked->addAtFront(String("z"));
+    EXPECT_EQ(marked->getIndex1(1), 1) << "marks stay at their indexes after addAtFront";
+    auto sorted = listOf({"a", "c"});
+    sorted->flipIndex1ValueAt(1);
+    sorted->merge(String("b"));
+    EXPECT_EQ(sorted->getIndex1(2), 1) << "the mark moves with its row";
+    EXPECT_EQ(sorted->getIndex1(1), 0);
+    sorted->setMarkable(false);
+    sorted->merge(String("bb"));
+    EXPECT_EQ(sorted->getIndex1(2), 1) << "not markable: merge leaves the marks at their indexes";
+}
+
+TEST(CD, SelectionActiveRowSortAndSwap) {
+    auto cd = listOf({"r0", "r1", "r2", "r3", "r4"});
+    auto rec = make<SignalRecorder>();
+    cd->addGenericReceiver(rec.get());
+    cd->addGenericReceiver(rec.get());
+    cd->setSelectedIndex(3);
+    cd->remove(0);
+    EXPECT_EQ(cd->getSelectedIndex(), 3) << "now the former row 4";
+    cd->remove(3);
+    EXPECT_EQ(cd->getSelectedIndex(), -1);
+    auto three = listOf({"a", "b", "c"});
+    three->addGenericReceiver(rec.get());
+    rec->clear();
+    three->setSelectedIndex(7);
+    EXPECT_EQ(three->getSelectedIndex(), 2);
+    EXPECT_EQ(rec->codes(), (std::vector<int>{IR::INDEX_VALUE_CHANGED})) << "held once";
+    auto empty = make<CD>();
+    empty->addGenericReceiver(rec.get());
+    rec->clear();
+    empty->setSelectedIndex(7);
+    EXPECT_EQ(empty->getSelectedIndex(), -1);
+    EXPECT_EQ(rec->codes(), (std::vector<int>{IR::INDEX_VALUE_CHANGED}));
+
+    three->setActiveIndex(1);
+    EXPECT_EQ(three->getActiveIndex(), -1) << "not allowed";
+    three->setActiveIndexAllowed(true);
+    three->setActiveIndex(3);
+    EXPECT_EQ(three->getActiveIndex(), 3) << "the row count itself is stored";
+    three->setActiveIndex(4);
+    EXPECT_EQ(three->getActiveIndex(), -1);
+
+    three->setActiveIndex(0);
+    three->setSelectedIndex(0);
+    three->flipIndex1ValueAt(0);
+    three->swap(0, 2);
+    EXPECT_EQ(rows(*three), (std::vector<std::u16string>{u"c", u"b", u"a"}));
+    EXPECT_EQ(three->getSelectedIndex(), 2);
+    EXPECT_EQ(three->getActiveIndex(), 2);
+    EXPECT_EQ(three->getIndex1(2), 1);
+    three->sort(CD::DESCENDING, 0, -1, 0, 9);
+    EXPECT_EQ(three->getSelectedIndex(), 2) << "the row-range sort keeps selection and marks";
+    EXPECT_EQ(three->getIndex1(2), 1);
+    three->sort(CD::DESCENDING, 0, -1);
+    EXPECT_EQ(rows(*three), (std::vector<std::u16string>{u"c", u"b", u"a"}));
+    EXPECT_EQ(three->getSelectedIndex(), -1);
+    EXPECT_EQ(three->getActiveIndex(), -1);
+    EXPECT_EQ(three->getIndex1(2), 0);
+    EXPECT_EQ(errorText([&] { static_cast<AA*>(three.get())->add(make<AA>()); }), "CD cannot have children");
+    EXPECT_THROW(three->remove(9), IndexError);
+    EXPECT_EQ(three->getDataSize(), 3);
+}
+
+TEST(CD, BeforeThemingNothingDivides) {
+    auto cd = listOf({"a", "b"});
+    EXPECT_EQ(cd->getRowHeight(), 0);
+    EXPECT_EQ(cd->yToRow(50), 0);
+    auto raster = RasterImage::create(20, 20);
+    cd->setBounds(0, 0, 20, 20);
+    cd->paint(*raster->getGraphics());
+    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::AWAYFROMHOME), 0);
+}
+
+TEST(CD, MousePressesClicksMarksAndBands) {
+    Shown s(6);
+    CD* cd = s.cd.get();
+    int rh = cd->getRowHeight();
+    s.h.click(20, s.rowY(4), 1, InputEvent::BUTTON1_MASK, cd);
+    s.h.click(20, s.rowY(4), 2, InputEvent::BUTTON1_MASK, cd);
+    EXPECT_EQ(s.rec->codes(), (std::vector<int>{2, 3, 2, 4})) << "a double click";
+    EXPECT_EQ(cd->getSelectedIndex(), 4);
+    s.rec->clear();
+    s.h.press(20, s.rowY(5), InputEvent::BUTTON3_MASK, 1, cd);
+    EXPECT_EQ(cd->getIndex2(5), 1);
+    EXPECT_EQ(s.rec->codes(), (std::vector<int>{IR::USER_BASE + 5}));
+    s.h.release(20, s.rowY(5), InputEvent::BUTTON3_MASK, 1, cd);
+    cd->flipIndex1ValueAt(4);
+    cd->flipIndex2ValueAt(4);
+    s.h.leaveWindow();
+    cd->repaintDirect();
+    Ref<IH> ih = s.h.rootPane()->getIH();
+    int sel = ih->getPrimary3().getRGB() & 0xFFFFFF;
+    int w = cd->getWidth() - cd->getInsets().left - cd->getInsets().right;
+    int y4 = cd->getInsets().top + 4 * rh + 2;
+    int x0 = cd->getInsets().left;
+    EXPECT_EQ(s.h.pixel(x0 + 1, y4, cd), sel) << "first third: the selection";
+    EXPECT_EQ(s.h.pixel(x0 + w / 2, y4, cd), 0xFFCCCC) << "second third: mark 1";
+    EXPECT_EQ(s.h.pixel(x0 + w - 2, y4, cd), 0xCCFFCC) << "last third: mark 2";
+    if (std::getenv("STIRPOLA_VIEW")) writeForViewing(s.h.snapshot(), "marked_list.png");
+    s.h.move(w - 2, y4, 0, cd);
+    EXPECT_EQ(s.h.pixel(x0 + w - 2, y4, cd), ih->getPrimary2().getRGB() & 0xFFFFFF) << "under the pointer";
+
+    cd->flipIndex1ValueAt(2);
+    s.rec->clear();
+    s.h.click(20, 6 * rh + 20, 1, InputEvent::BUTTON1_MASK, cd);
+    EXPECT_EQ(cd->getSelectedIndex(), -1) << "a press below the last row deselects";
+    EXPECT_EQ(cd->getIndex1(2), 0) << "and clears every mark 1";
+    EXPECT_EQ(s.rec->codes(), (std::vector<int>{IR::INDEX_VALUE_CHANGED, IR::INDEX_VALUE_CHANGED}))
+        << "the press and the click each clear; no click event";
+}
+
+TEST(CD, KeysAndScrollingThroughThePane) {
+    Shown s(100);
+    CD* cd = s.cd.get();
+    s.h.focus(cd);
+    EXPECT_TRUE(s.h.keyDown(KeyEvent::VK_DOWN)) << "consumed, nothing selected: nothing moves";
+    EXPECT_EQ(cd->getSelectedIndex(), -1);
+    EXPECT_TRUE(s.h.keyDown(KeyEvent::VK_END));
+    EXPECT_EQ(cd->getSelectedIndex(), 99);
+    EXPECT_EQ(cd->getLastShowingRow(), 99) << "the pane scrolled to the end";
+    EXPECT_TRUE(s.h.keyDown(KeyEvent::VK_HOME));
+    EXPECT_EQ(cd->getY(), 0);
+    s.rec->clear();
+    EXPECT_TRUE(s.h.keyDown(KeyEvent::VK_RIGHT));
+    EXPECT_EQ(cd->getIndex2(0), 1);
+    cd->setActiveIndexAllowed(true);
+    EXPECT_TRUE(s.h.keyDown(KeyEvent::VK_ENTER));
+    EXPECT_EQ(cd->getActiveIndex(), 0);
+    EXPECT_EQ(s.rec->codes(), (std::vector<int>{IR::USER_BASE, IR::SET_ACTIVE}));
+    EXPECT_FALSE(s.h.keyDown(KeyEvent::VK_DOWN, InputEvent::SHIFT_MASK));
+    EXPECT_FALSE(s.h.keyDown(KeyEvent::VK_F1));
+    int rh = cd->getRowHeight();
+    s.em->getVerticalSlider()->setSlavePosition(-(rh * 3 + 5));
+    int top = cd->getInsets().top;
+    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::TOWARDSHOME), 5 - top)
+        << "the hidden part of the first row";
+    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::AWAYFROMHOME), rh - (5 - top));
+    EXPECT_EQ(cd->getUnitIncrement(AA::HORIZONTAL, AA::TOWARDSHOME), 0);
+    cd->setSizingLines(8);
+    EXPECT_EQ(cd->getPortalPreferredSize().height, 8 * rh + cd->getInsets().top + cd->getInsets().bottom);
+
+    Shown one(1);
+    one.h.focus(one.cd.get());
+    EXPECT_TRUE(one.h.keyDown(KeyEvent::VK_ENTER)) << "one row: every key consumed and ignored";
+    EXPECT_TRUE(one.rec->log.empty());
+}

@@ -1,0 +1,370 @@
+// toolkit/text/CD_marked_list.cpp - the marked list's rows, marks, selection, active row, sorting and events.
+#include "toolkit/text/CD_marked_list.h"
+
+#include <algorithm>
+
+namespace vexomir {
+
+CD::CD(int n) : list_(make<BH>(n, n)) {
+    setup(n);
+}
+
+void CD::setup(int n) {
+    selectedindex_ = -1;
+    activeindex_ = -1;
+    activeindexallowed_ = false;
+    ind1_ = IntArray(std::max(n, 0));
+    ind2_ = IntArray(std::max(n, 0));
+    markable_ = true;
+    div_ = IntArray(0);
+    mouserow_ = -1;
+    sizinglines_ = 0;
+    list_->addGenericReceiver(this);
+    addFocusListener(this);
+    addMouseListener(this);
+    addMouseMotionListener(this);
+    addKeyListener(this);
+}
+
+void CD::checkAddable(AA*) {
+    throw RuntimeError("CD cannot have children");
+}
+
+void CD::setSuppressEvents(bool b) {
+    suppress_ = b;
+    list_->setSuppressEvents(b);
+}
+
+// ---- rows ----
+
+void CD::add(const CharArray& c) {
+    list_->add(c);
+    showRow(list_->size() - 1);
+}
+
+void CD::addNoCopy(const CharArray& c) {
+    list_->addNoCopy(c);
+    showRow(list_->size() - 1);
+}
+
+void CD::addAtFront(const String& s) {
+    list_->addAtFront(s);
+    showRow(0);
+}
+
+void CD::addAtFront(const CharArray& c) {
+    list_->addAtFront(c);
+    showRow(0);
+}
+
+int CD::addAndNote(const CharArray& c) {
+    int i = list_->addAndNote(c);
+    showRow(i);
+    return i;
+}
+
+int CD::addNoCopyAndNote(const CharArray& c) {
+    int i = list_->addNoCopyAndNote(c);
+    showRow(i);
+    return i;
+}
+
+void CD::set(int i, const CharArray& c) {
+    list_->set(i, c);
+    showRow(i);
+}
+
+int CD::mergeImpl(const CharArray& c, bool show) {
+    int i = list_->mergeAndNote(c);
+    if (i < 0) return i;
+    if (markable_) insertBothIndexesAt(i);
+    if (show) showRow(i);
+    return i;
+}
+
+void CD::remove(int i) {
+    list_->remove(i);
+    removeBothIndexesAt(i);
+    if (i == selectedindex_) clearSelection();
+    if (list_->size() == 0) clearSelection();
+    showRow(i);
+}
+
+void CD::remove(const CharArray& c) {
+    int i = list_->index(c);
+    if (i >= 0)
+        remove(i);
+    else if (list_->size() == 0)
+        clearSelection();
+}
+
+void CD::removeAll() {
+    list_->removeAll();
+    clearBothIndexes();
+    setActiveIndex(-1);
+    clearSelection();
+}
+
+void CD::setListData() {
+    list_->removeAll();
+    clearSelection();
+    setActiveIndex(-1);
+    clearBothIndexes();
+}
+
+void CD::setListNoCopy(const Ref<BH>& lines) {
+    setSuppressEvents(true);
+    list_->removeAll();
+    int n = lines ? lines->size() : 0;
+    list_->setMinimumSpace(n);
+    for (int i = 0; i < n; ++i) list_->add(lines->get(i));
+    setSuppressEvents(false);
+    clearSelection();
+    setActiveIndex(-1);
+    clearBothIndexes();
+}
+
+void CD::setListNoCopy(const Ref<BE>& strings) {
+    setSuppressEvents(true);
+    list_->removeAll();
+    int n = strings ? strings->size() : 0;
+    list_->setMinimumSpace(n);
+    for (int i = 0; i < n; ++i) list_->add(strings->get(i));
+    setSuppressEvents(false);
+    clearSelection();
+    setActiveIndex(-1);
+    clearBothIndexes();
+}
+
+Ref<BP> CD::getBP() const {
+    auto bp = make<BP>(std::max(list_->size(), 1));
+    for (int i = 0; i < list_->size(); ++i) bp->add(list_->get(i));
+    return bp;
+}
+
+void CD::swap(int a, int b) {
+    int n = list_->size();
+    if (a < 0 || b < 0 || a >= n || b >= n) return;
+    int s = selectedindex_;
+    CharArray ta = list_->get(a), tb = list_->get(b);
+    set(a, tb);
+    set(b, ta);
+    int m1a = getIndex1ValueAt(a), m1b = getIndex1ValueAt(b);
+    setIndex1ValueAt(m1b, a);
+    setIndex1ValueAt(m1a, b);
+    int m2a = getIndex2ValueAt(a), m2b = getIndex2ValueAt(b);
+    setIndex2ValueAt(m2b, a);
+    setIndex2ValueAt(m2a, b);
+    if (activeindex_ == a)
+        setActiveIndex(b);
+    else if (activeindex_ == b)
+        setActiveIndex(a);
+    setSuppressEvents(true);
+    if (s == a)
+        setSelectedIndex(b);
+    else if (s == b)
+        setSelectedIndex(a);
+    setSuppressEvents(false);
+}
+
+// ---- marks ----
+
+void CD::iszs(int r) {
+    if (r < ind1_.length()) return;
+    int n = std::max(ind1_.length() + 1000, r + 1);
+    ind1_ = ind1_.copyOf(n);
+    ind2_ = ind2_.copyOf(n);
+}
+
+int CD::getIndex1(int r) const {
+    return r >= 0 && r < ind1_.length() ? ind1_[r] : 0;
+}
+int CD::getIndex2(int r) const {
+    return markable_ && r >= 0 && r < ind2_.length() ? ind2_[r] : 0;
+}
+int CD::getIndex1ValueAt(int r) const {
+    return r >= 0 && r < ind1_.length() ? ind1_[r] : -1;
+}
+int CD::getIndex2ValueAt(int r) const {
+    return r >= 0 && r < ind2_.length() ? ind2_[r] : -1;
+}
+
+void CD::setIndex1ValueAt(int value, int r) {
+    if (r < 0) return;
+    iszs(r);
+    ind1_[r] = value;
+    repaintRow(r);
+}
+
+void CD::setIndex2ValueAt(int value, int r) {
+    if (!markable_ || r < 0) return;
+    iszs(r);
+    ind2_[r] = value;
+    repaintRow(r);
+}
+
+void CD::flipIndex1ValueAt(int r) {
+    if (r < 0) return;
+    iszs(r);
+    ind1_[r] = ind1_[r] == 0 ? 1 : 0;
+    repaintRow(r);
+}
+
+void CD::flipIndex2ValueAt(int r) {
+    if (!markable_ || r < 0) return;
+    iszs(r);
+    ind2_[r] = ind2_[r] == 0 ? 1 : 0;
+    repaintRow(r);
+}
+
+void CD::clearMarks(IntArray& a) {
+    int* d = a.data();
+    for (int i = 0; i < a.length(); ++i) {
+        if (d[i] == 0) continue;
+        d[i] = 0;
+        if (!suppress_) repaintRow(i);
+    }
+}
+
+void CD::clearIndex1Values() {
+    clearMarks(ind1_);
+}
+void CD::clearIndex2Values() {
+    clearMarks(ind2_);
+}
+
+void CD::clearBothIndexes() {
+    for (int i = 0; i < ind1_.length(); ++i) {
+        bool changed = ind1_[i] != 0 || ind2_[i] != 0;
+        ind1_[i] = 0;
+        ind2_[i] = 0;
+        if (changed && !suppress_) repaintRow(i);
+    }
+}
+
+void CD::addToBothIndexes(int r) {
+    if (r >= ind1_.length()) {
+        iszs(r);
+        return;
+    }
+    if (r < 0) return;
+    ind1_[r] = 0;
+    ind2_[r] = 0;
+}
+
+void CD::insertBothIndexesAt(int i) {
+    if (i < 0) return;
+    iszs(i);
+    for (IntArray* a : {&ind1_, &ind2_}) {
+        int* d = a->data();
+        std::copy_backward(d + i, d + a->length() - 1, d + a->length());
+        d[i] = 0;
+    }
+    if (activeindex_ >= 0 && i <= activeindex_) ++activeindex_;
+}
+
+void CD::removeBothIndexesAt(int i) {
+    if (i < 0 || i >= ind1_.length()) return;
+    for (IntArray* a : {&ind1_, &ind2_}) {
+        int* d = a->data();
+        std::copy(d + i + 1, d + a->length(), d + i);
+        d[a->length() - 1] = 0;
+    }
+    if (activeindex_ >= 0) {
+        if (i == activeindex_)
+            activeindex_ = -1;
+        else if (i < activeindex_)
+            --activeindex_;
+    }
+}
+
+// ---- active row, selection, events ----
+
+void CD::setActiveIndex(int i) {
+    if (!activeindexallowed_ || i == activeindex_) return;
+    int old = activeindex_;
+    activeindex_ = i > list_->size() ? -1 : i;
+    if (suppress_) return;
+    if (activeindex_ == -1) {
+        repaintRow(old);
+        return;
+    }
+    Rectangle r = getRowRect(activeindex_);
+    if (r.y < 0 || r.y + rowheight_ > getHeight()) {
+        showRow(activeindex_);
+        repaintRow(activeindex_);
+    } else {
+        repaintRow(old);
+        repaintRow(activeindex_);
+    }
+}
+
+void CD::addGenericReceiver(IR* r) {
+    if (!r || sl_.contains(r)) return;
+    sl_.add(r);
+}
+
+void CD::send(int code) {
+    Ref<Object> keep = selfRef();
+    sl_.send([this, code](IR& r) { r.genericSignalled(this, code); });
+}
+
+void CD::sendMouseClicked(int count) {
+    if (count == 1)
+        send(IR::MOUSE_CLICKED1);
+    else if (count == 2)
+        send(IR::MOUSE_CLICKED2);
+}
+
+void CD::setSelectedIndex(int i) {
+    int last = list_->size() - 1;
+    selectedindex_ = std::clamp(i, -1, std::max(last, -1));
+    if (i > last) selectedindex_ = last;
+    list_->resetSearch(selectedindex_);
+    sendIndexChanged();
+}
+
+void CD::clearSelection() {
+    selectedindex_ = -1;
+    list_->resetSearch(0);
+    sendIndexChanged();
+}
+
+CharArray CD::getSelectedValue() const {
+    if (selectedindex_ < 0 || list_->size() == 0) return CharArray(0);
+    return list_->get(selectedindex_);
+}
+
+void CD::genericSignalled(Object* source, int) {
+    if (source != list_.get()) return;
+    invalidate();
+    if (AA* p = getParent()) p->validate();
+    sendLineCountChanged();
+    if (auto* iy = dynamic_cast<IY*>(owner_.get())) iy->setSortEnabled(list_->size() > 0);
+}
+
+// ---- sorting ----
+
+void CD::sort() {
+    clearSelection();
+    setActiveIndex(-1);
+    clearBothIndexes();
+    list_->sort();
+    showTop();
+}
+
+void CD::sort(int order, int first, int last) {
+    clearSelection();
+    setActiveIndex(-1);
+    clearBothIndexes();
+    list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last);
+    showTop();
+}
+
+void CD::sort(int order, int first, int last, int fromRow, int toRow) {
+    list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last,
+                std::max(fromRow, 0), std::max(toRow, 0));
+    showTop();
+}
+
+}  // namespace vexomir

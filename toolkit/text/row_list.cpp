@@ -1,0 +1,248 @@
+// toolkit/text/row_list.cpp - row geometry, scrolling into view, repaint rules and keys of the lists.
+#include "toolkit/text/row_list.h"
+
+#include <algorithm>
+
+#include "toolkit/util/FB_static_services.h"
+
+namespace vexomir {
+
+namespace {
+int clampInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, -2147483647 - 1, 2147483647));
+}
+}  // namespace
+
+int RowList::rowToY(int r) {
+    return clampInt(int64_t(getInsets().top) + int64_t(r) * rowheight_);
+}
+
+int RowList::yToRow(int y) const {
+    int n = rowCount();
+    if (rowheight_ <= 0) return n > 0 ? 0 : -1;
+    int q = y / rowheight_;
+    if (q < 0) return 0;
+    if (q >= n) return n - 1;
+    return q;
+}
+
+int RowList::yToRow2(int y) const {
+    if (rowheight_ <= 0) return -1;
+    int q = y / rowheight_;
+    if (q < 0) return 0;
+    return q >= rowCount() ? -1 : q;
+}
+
+Rectangle RowList::getRowRect(int r) {
+    r = std::clamp(r, 0, std::max(rowCount() - 1, 0));
+    Insets in = getInsets();
+    return {in.left, rowToY(r), getWidth() - in.left - in.right, rowheight_};
+}
+
+int RowList::visibleHeight() {
+    AA* p = getParent();
+    if (!p) return 0;
+    Insets in = p->getInsets();
+    return p->getHeight() - in.top - in.bottom;
+}
+
+int RowList::getFirstShowingRow() {
+    return yToRow(-(getY() + getInsets().top));
+}
+int RowList::getLastShowingRow() {
+    return yToRow(-getY() + visibleHeight() - getInsets().top);
+}
+bool RowList::isRowShowing(int r) {
+    return r >= getFirstShowingRow() && r <= getLastShowingRow();
+}
+
+int RowList::getFirstPaintableRow(const Rectangle& clip) {
+    return std::max(yToRow(clip.y - getInsets().top), getFirstShowingRow());
+}
+
+int RowList::getLastPaintableRow(const Rectangle& clip) {
+    return std::min(yToRow(clip.y + clip.height - getInsets().top), getLastShowingRow());
+}
+
+bool RowList::paintRange(const Rectangle& clip, int& first, int& last) {
+    int n = rowCount();
+    if (n == 0 || rowheight_ <= 0) return false;
+    first = getFirstPaintableRow(clip);
+    last = getLastPaintableRow(clip);
+    if (first < 0 || first >= n) first = 0;
+    if (last < 0 || last >= n) last = n - 1;
+    return true;
+}
+
+int RowList::getUnitIncrement(int orientation, int direction) {
+    if (orientation == HORIZONTAL) return 0;
+    int h = -getY() - (getFirstShowingRow() * rowheight_ + getInsets().top);
+    if (direction == TOWARDSHOME) return h != 0 ? h : rowheight_;
+    return h != 0 ? rowheight_ - h : rowheight_;
+}
+
+bool RowList::getComponentPreferredSize(Dimension& out) {
+    int sizing = sizinglines_;
+    sizinglines_ = 0;
+    out = getComponentPreferredSize2();
+    sizinglines_ = sizing;
+    return true;
+}
+
+Dimension RowList::getComponentPreferredSize2() {
+    Font f = getFont();
+    if (f.isNull()) return {0, 0};
+    int widest = 0;
+    for (int i = 0; i < rowCount(); ++i) {
+        CharArray c = rowAt(i);
+        if (!c.isNull()) widest = std::max(widest, FB::getCharsWidth(c, f));
+    }
+    Insets in = getInsets();
+    int rows = sizinglines_ > 0 ? sizinglines_ : rowCount();
+    return {in.left + widest + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
+}
+
+void RowList::drawRowText(Graphics& g, int r, int y, int current) {
+    Insets in = getInsets();
+    int x0 = in.left, w = getWidth() - in.left - in.right;
+    g.setColor(getForeground());
+    CharArray c = rowAt(r);
+    if (!c.isNull() && c.length() > 0) g.drawChars(c, 0, c.length(), x0, y + caascent_ - 1);
+    if (r == current && hasFocus() && w > 0 && rowheight_ >= 2) {
+        g.setColor(getFocusColor());
+        g.drawRect(x0, y, w - 1, rowheight_ - 2);
+    }
+}
+
+Dimension RowList::getPortalPreferredSize() {
+    if (getFont().isNull()) return {0, 0};
+    return getComponentPreferredSize2();
+}
+
+void RowList::showTop() {
+    if (scrollery_) scrollery_->setSlavePosition(0);
+}
+
+void RowList::showRow(int r, bool clampPastEnd) {
+    if (scrollSuppressed() || !scrollery_ || r < 0 || !getParent()) return;
+    if (clampPastEnd) r = std::min(r, rowCount() - 1);
+    if (r < 0) return;
+    int top = getInsets().top;
+    int64_t t = top + int64_t(r) * rowheight_;
+    int64_t v = visibleHeight();
+    if (t + getY() < 0)
+        scrollery_->setSlavePosition(clampInt(-(int64_t(r) * rowheight_ + top)));
+    else if (getY() + top + (int64_t(r) + 1) * rowheight_ - v > 0)
+        scrollery_->setSlavePosition(clampInt(v - (int64_t(r) + 1) * rowheight_ - top));
+}
+
+void RowList::repaintRow(int r) {
+    if (r < 0 || !isRowShowing(r)) return;
+    Rectangle rr = getRowRect(r);
+    repaintDirect(rr.x, rr.y, rr.width, rr.height);
+}
+
+void RowList::repaintFrom(int r) {
+    if (r < 0 || !isRowShowing(r)) return;
+    int y = rowToY(r);
+    int bottom = rowToY(getLastShowingRow() + 1);
+    repaintDirect(0, y, getWidth(), bottom - y);
+}
+
+void RowList::repaintAfterPress(int old, int r) {
+    Rectangle rr = getRowRect(r);
+    if (old == -1) {
+        repaintDirect();
+    } else if (rr.y < 0 || rr.y + rowheight_ > getHeight()) {
+        showRow(r);
+        repaintDirect();
+    } else {
+        repaintRow(old);
+        repaintDirect(rr.x, rr.y, rr.width, rr.height);
+    }
+}
+
+void RowList::repaintAfterSelect(int old, int s, bool mayScroll) {
+    if (s < 0) {
+        repaintRow(old);
+        return;
+    }
+    Rectangle r = getRowRect(s);
+    int parentH = getParent() ? getParent()->getHeight() : 0;
+    if (r.y < -getY() || r.y + r.height > parentH - getY()) {
+        if (mayScroll) showRow(s);
+        repaintDirect();
+    } else {
+        repaintRow(old);
+        repaintDirect(r.x, r.y, r.width, r.height);
+    }
+}
+
+bool RowList::navigate(KeyEvent& e, int s, const std::function<void(int)>& select) {
+    int last = rowCount() - 1;
+    switch (e.getKeyCode()) {
+        case KeyEvent::VK_UP:
+        case KeyEvent::VK_KP_UP:
+            if (s > 0) {
+                select(s - 1);
+                if (scrollery_ && s - 1 <= getFirstShowingRow()) showRow(s - 1);
+                repaintRow(s);
+                repaintRow(s - 1);
+            }
+            return true;
+        case KeyEvent::VK_DOWN:
+        case KeyEvent::VK_KP_DOWN:
+            if (s >= 0 && s < last) {
+                select(s + 1);
+                if (scrollery_ && s + 1 >= getLastShowingRow()) showRow(s + 1);
+                repaintRow(s);
+                repaintRow(s + 1);
+            }
+            return true;
+        case KeyEvent::VK_HOME:
+            if (s != 0) {
+                select(0);
+                if (scrollery_) scrollery_->setSlavePosition(0);
+                repaintRow(s);
+                repaintRow(0);
+            }
+            return true;
+        case KeyEvent::VK_END:
+            if (s != last) {
+                select(last);
+                int v = visibleHeight();
+                if (scrollery_ && v < getHeight())
+                    scrollery_->setSlavePosition(v - (getRowRect(last).y + rowheight_));
+                repaintRow(s);
+                repaintRow(last);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RowList::moveMouseRow(int r) {
+    if (r == mouserow_) return;
+    int old = mouserow_;
+    mouserow_ = r;
+    repaintRow(old);
+    repaintRow(r);
+}
+
+void RowList::mouseMoved(MouseEvent& e) {
+    moveMouseRow(yToRow2(e.getY()));
+}
+
+void RowList::mouseDragged(MouseEvent& e) {
+    if (e.getX() < 0 || e.getY() < 0 || e.getX() > getWidth() || e.getY() > getHeight())
+        moveMouseRow(-1);
+    else
+        mouseMoved(e);
+}
+
+void RowList::mouseExited(MouseEvent&) {
+    moveMouseRow(-1);
+}
+
+}  // namespace vexomir

@@ -1,0 +1,100 @@
+// toolkit/text/row_list.h - RowList, the row geometry, scrolling and pointer tracking the two lists share.
+#pragma once
+
+#include "platform/event/listeners.h"
+#include "toolkit/core/AA_component.h"
+#include "toolkit/core/IG_scrollable.h"
+#include "toolkit/core/IW_popup_owner.h"
+#include "toolkit/core/IX_owned_popup.h"
+
+namespace vexomir {
+
+/// The common part of the marked list and the string list: rows of one height stacked from
+/// the top inset, the list as tall as all its rows inside a scroll pane's portal (its parent)
+/// and moved by the pane's vertical bar (its y position is 0 at the top, negative when scrolled);
+/// what is visible, hit, painted and scrolled into view; the unit increment that keeps rows
+/// aligned; the row under the pointer; Up, Down, Home and End. Everything costs what is visible,
+/// not what is held; a row height of 0 (before theming) never divides: nothing is hit then.
+/// The list never scrolls sideways. Owner and scroller are held without ownership. Event thread.
+class RowList : public AA,
+                public IG,
+                public IX,
+                public FocusListener,
+                public KeyListener,
+                public MouseListener,
+                public MouseMotionListener {
+public:
+    void setOwner(AA* owner) override { owner_ = WeakRef<AA>(owner); }
+    AA* getOwner() override { return owner_.get(); }
+    void setScrollerX(IF*) override {}
+    void setScrollerY(IF* bar) override { scrollery_ = bar; }
+    IF* getScrollerX() override { return nullptr; }
+    IF* getScrollerY() override { return scrollery_; }
+    /// 0 sideways; otherwise the part of the first showing row hidden above the viewport (towards
+    /// home) or the rest of it (away), a whole row when rows are aligned.
+    int getUnitIncrement(int orientation, int direction) override;
+    /// 0 x 0 without a font; otherwise the viewport size (getComponentPreferredSize2).
+    Dimension getPortalPreferredSize() override;
+    /// The rows to show in the viewport's preferred height: above 0 that many, else all.
+    void setSizingLines(int n) { sizinglines_ = n; }
+    /// 0 x 0 without a font; otherwise the widest row plus the side insets by all rows.
+    bool getComponentPreferredSize(Dimension& out) override;
+    /// The same width by the sizing lines (all rows when not above 0).
+    Dimension getComponentPreferredSize2();
+
+    int getFirstShowingRow();
+    int getLastShowingRow();
+    /// The row at y (no inset subtracted): 0 above, the last row below the end, -1 without rows.
+    int yToRow(int y) const;
+    /// Places the list at its top through the scroller.
+    void showTop();
+    void repaintRow(int r);
+    void repaintFrom(int r);
+    int getRowHeight() const { return rowheight_; }
+    int getMouseRow() const { return mouserow_; }
+
+    void mouseMoved(MouseEvent& e) override;
+    void mouseDragged(MouseEvent& e) override;
+    void mouseExited(MouseEvent& e) override;
+
+protected:
+    virtual int rowCount() const = 0;
+    /// Row i's characters (null rows are skipped when measuring and drawing).
+    virtual CharArray rowAt(int i) const = 0;
+    /// Draws row r's text at the row's top y and, when r is the current row and the list has
+    /// the focus, the focus frame around it.
+    void drawRowText(Graphics& g, int r, int y, int current);
+    /// Whether scrolling a row into view is switched off.
+    virtual bool scrollSuppressed() const { return false; }
+    /// Moves the current row by Up, Down, Home or End: select(row) selects it as the list does.
+    /// Returns false for any other key.
+    bool navigate(KeyEvent& e, int current, const std::function<void(int)>& select);
+    /// After a press selected row r (old the previous current row): repaints what changed and
+    /// scrolls the row into view when it lies outside the list.
+    void repaintAfterPress(int old, int r);
+    /// After the selection moved to s programmatically: scrolls and repaints (mayScroll false
+    /// leaves the position as it is).
+    void repaintAfterSelect(int old, int s, bool mayScroll);
+    /// The rows to paint in clip; false when there are none.
+    bool paintRange(const Rectangle& clip, int& first, int& last);
+
+    bool isRowShowing(int r);
+    int getFirstPaintableRow(const Rectangle& clip);
+    int getLastPaintableRow(const Rectangle& clip);
+    /// As yToRow, but -1 below the last row.
+    int yToRow2(int y) const;
+    int rowToY(int r);
+    Rectangle getRowRect(int r);
+    /// Scrolls row r into view (past the end: the last row when clampPastEnd).
+    void showRow(int r, bool clampPastEnd = true);
+    int visibleHeight();
+    void moveMouseRow(int r);
+
+    int rowheight_ = 0, caascent_ = 0;
+    int sizinglines_ = 0;
+    int mouserow_ = -1;
+    IF* scrollery_ = nullptr;
+    WeakRef<AA> owner_;
+};
+
+}  // namespace vexomir
