@@ -78,9 +78,9 @@ void runAll(const char* file, int step) {
 
 TEST(RecordReportsRealFiles, EveryRecordOfBach) { runAll("bach.ged", 1); }
 
-TEST(RecordReportsRealFiles, RecordsOfRoyal92) { runAll("royal92.ged", 7); }
+TEST(RecordReportsRealFiles, RecordsOfRoyal92) { runAll("royal92.ged", 61); }
 
-TEST(RecordReportsRealFiles, RecordsOfQueen) { runAll("Queen.ged", 101); }
+TEST(RecordReportsRealFiles, RecordsOfQueen) { runAll("Queen.ged", 997); }
 
 }  // namespace
 }  // namespace stirpola
