@@ -186,8 +186,9 @@ int QC::getDescendants(PA* p, int mode) {
     return descendantWalk({p->iid}, 1, mode, false, idtable);
 }
 
-
-String QC::getParentage(int n) { return generationLabel(n, "Parents"); }
+String QC::getParentage(int n) {
+    return generationLabel(n, "Parents");
+}
 
 String QC::getRelationship(const std::string& number) {
     if (number.empty() || number.size() > 7) return String("");

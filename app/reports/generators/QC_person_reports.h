@@ -93,7 +93,6 @@ protected:
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
-
     /// Empties bz and starts a record line: padded bracketed id, a blank, the label when `label`.
     void lineStart(const PA& r, bool label, const char* labelText);
     /// The end of a counted report: an empty line, label + count, the first footer.

@@ -1,4 +1,5 @@
-// app/reports/generators/QD_couple_reports.cpp - QD's catalogue, dispatch, statistics and the whole-file couple lists.
+// app/reports/generators/QD_couple_reports.cpp - QD's catalogue, dispatch, statistics and the whole-file
+// couple lists.
 #include "app/reports/generators/QD_couple_reports.h"
 
 #include "app/model/PL_record_store.h"
@@ -27,7 +28,7 @@ ReportTexts::Knobs coupleKnobs() {
 QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), coupleKnobs()) {}
 
 const BE& QD::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(50, 50);
         for (const char* name : {"RPT201 Selected Couple Summary Details",
                                  "?PT202 Selected Couple Parentage Summary Details",
@@ -108,59 +109,80 @@ void QD::produce(int number, int index, PA* current) {
             partnersInCommon(index, *current);
             return;
         case 251:
-            sortedList(index, COUPLE, [](PA&) { return true; }, block);
+            sortedList(
+                index, COUPLE, [](PA&) { return true; }, block);
             sortable = false;
             sorta = -1;
             return;
         case 252:
-            sortedList(index, PARENTAGE, [](PA&) { return true; }, parentage);
+            sortedList(
+                index, PARENTAGE, [](PA&) { return true; }, parentage);
             return;
         case 260:
             byType(index);
             return;
         case 280:
-            sortedList(index, COUPLE, [&](PA& c) {
-                return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 && none(c, cs::CHILDREN);
-            }, typed);
+            sortedList(
+                index, COUPLE,
+                [&](PA& c) {
+                    return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 &&
+                           none(c, cs::CHILDREN);
+                },
+                typed);
             break;
         case 281:
-            sortedList(index, PARENTAGE, [](PA& f) { return f.fwdiid == 0 && idCount(refbyOf(f)) == 0; }, parentage);
+            sortedList(
+                index, PARENTAGE, [](PA& f) { return f.fwdiid == 0 && idCount(refbyOf(f)) == 0; }, parentage);
             break;
         case 282:
-            sortedList(index, COUPLE, [this](PA& c) {
-                return !rec(intSlot(c, cs::MALE_PARTNER)) || !rec(intSlot(c, cs::FEMALE_PARTNER));
-            }, typed);
+            sortedList(
+                index, COUPLE,
+                [this](PA& c) {
+                    return !rec(intSlot(c, cs::MALE_PARTNER)) || !rec(intSlot(c, cs::FEMALE_PARTNER));
+                },
+                typed);
             break;
         case 283:
         case 285:
-            sortedList(index, COUPLE, [&](PA& c) {
-                if (number == 285) return none(c, cs::CHILDREN);
-                const BB* list = ids(c, cs::CHILDREN);
-                for (int i = 0; i < idCount(list); i++)
-                    if (PA* f = rec(list->get(i)); f && idCount(refbyOf(*f)) > 0) return true;
-                return false;
-            }, typed);
+            sortedList(
+                index, COUPLE,
+                [&](PA& c) {
+                    if (number == 285) return none(c, cs::CHILDREN);
+                    const BB* list = ids(c, cs::CHILDREN);
+                    for (int i = 0; i < idCount(list); i++)
+                        if (PA* f = rec(list->get(i)); f && idCount(refbyOf(*f)) > 0) return true;
+                    return false;
+                },
+                typed);
             break;
         case 292:
-            filteredList(index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_ADDRESSES); }, untyped);
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_ADDRESSES); }, untyped);
             return;
         case 293:
-            filteredList(index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_EVENTS); }, untyped);
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_EVENTS); }, untyped);
             return;
         case 294:
-            filteredList(index, COUPLE, [this](PA& c) {
-                PA* m = rec(c.fwdiid);
-                return !m || !rec(m->fwdiid);
-            }, typed);
+            filteredList(
+                index, COUPLE,
+                [this](PA& c) {
+                    PA* m = rec(c.fwdiid);
+                    return !m || !rec(m->fwdiid);
+                },
+                typed);
             return;
         case 297:
-            filteredList(index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_GROUPS); }, untyped);
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_GROUPS); }, untyped);
             return;
         case 298:
-            filteredList(index, COUPLE, [](PA& c) { return idCount(noteidOf(c)) == 0; }, typed);
+            filteredList(
+                index, COUPLE, [](PA& c) { return idCount(noteidOf(c)) == 0; }, typed);
             return;
         case 299:
-            filteredList(index, COUPLE, [](PA& c) { return idCount(taskidOf(c)) == 0; }, typed);
+            filteredList(
+                index, COUPLE, [](PA& c) { return idCount(taskidOf(c)) == 0; }, typed);
             return;
         case 216:
             summaryList(index, COUPLE, [this](PA& c) { couple2(c); });
@@ -207,12 +229,16 @@ void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& ke
 void QD::statistics(int index, PA& c) {
     doReportHeader(index);
     reportSelectedCouple(c);
-    const int counts[] = {idCount(ids(c, cs::CHILDREN)), idCount(ids(c, cs::PRIVATE_ADDRESSES)),
-                          idCount(ids(c, cs::PRIVATE_EVENTS)), idCount(evididOf(c)),
-                          idCount(ids(c, cs::PRIVATE_GROUPS)), idCount(noteidOf(c)),
-                          idCount(taskidOf(c)), idCount(previdtypesOf(c))};
-    const char* labels[] = {"PARENTAGE", "ADDRESSES", "EVENTS", "EVIDENCE", "GROUPS", "NOTE RECORDS", "TASK RECORDS",
-                            "OTHER IDS"};
+    const int counts[] = {idCount(ids(c, cs::CHILDREN)),
+                          idCount(ids(c, cs::PRIVATE_ADDRESSES)),
+                          idCount(ids(c, cs::PRIVATE_EVENTS)),
+                          idCount(evididOf(c)),
+                          idCount(ids(c, cs::PRIVATE_GROUPS)),
+                          idCount(noteidOf(c)),
+                          idCount(taskidOf(c)),
+                          idCount(previdtypesOf(c))};
+    const char* labels[] = {"PARENTAGE", "ADDRESSES",    "EVENTS",       "EVIDENCE",
+                            "GROUPS",    "NOTE RECORDS", "TASK RECORDS", "OTHER IDS"};
     int total = 0;
     for (int k = 0; k < 8; k++) {
         bz.reset();

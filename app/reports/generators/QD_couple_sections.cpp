@@ -1,4 +1,5 @@
-// app/reports/generators/QD_couple_sections.cpp - QD's couple and parentage lines, index cards and descendants lists.
+// app/reports/generators/QD_couple_sections.cpp - QD's couple and parentage lines, index cards and
+// descendants lists.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QD_couple_reports.h"
 
@@ -54,7 +55,10 @@ void QD::couple3(PA& c) {
             bz.a("(not recorded)");
         } else {
             padId(bz, id);
-            if (p) partnerName(p); else bz.a(" (error)");
+            if (p)
+                partnerName(p);
+            else
+                bz.a(" (error)");
         }
         addLine(bz);
         bz.reset();
@@ -82,9 +86,15 @@ void QD::couple3(PA& c) {
         }
         bz.a("  Child ");
         int childId = firstReferrer(*f);
-        if (childId != 0) padId(bz, childId); else bz.a("[?]");
+        if (childId != 0)
+            padId(bz, childId);
+        else
+            bz.a("[?]");
         bz.b();
-        if (PA* child = rec(childId, PERSON)) partnerName(child); else bz.a("(not found)");
+        if (PA* child = rec(childId, PERSON))
+            partnerName(child);
+        else
+            bz.a("(not found)");
         addLine(bz);
     }
 }
@@ -105,7 +115,10 @@ void QD::parentage1(PA& f, bool word) {
     }
     bz.a("Child ");
     int childId = firstReferrer(f);
-    if (childId != 0) padId(bz, childId); else bz.a("[?]");
+    if (childId != 0)
+        padId(bz, childId);
+    else
+        bz.a("[?]");
     bz.b();
     if (PA* child = rec(childId, PERSON)) {
         PA::getNameInitials2(*persons, child, bz);
@@ -113,7 +126,11 @@ void QD::parentage1(PA& f, bool word) {
     } else {
         bz.b();
     }
-    bz.a("Maleparentage ").a(PA::getParentage(f.type4)).b2().a("Femaleparentage ").a(PA::getParentage(f.type5));
+    bz.a("Maleparentage ")
+        .a(PA::getParentage(f.type4))
+        .b2()
+        .a("Femaleparentage ")
+        .a(PA::getParentage(f.type5));
     addLine(bz);
 }
 
@@ -122,7 +139,10 @@ void QD::couple2(PA& c) {
     bz.reset();
     padId(bz, c.iid);
     bz.a(" COUPLETYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, cs::MALE_PARTNER), idlen());
-    bz.a(" FEMALEID=").a(intSlot(c, cs::FEMALE_PARTNER), idlen()).a(" CONFIDENCE=").a(PA::getConfidence(c.confi));
+    bz.a(" FEMALEID=")
+        .a(intSlot(c, cs::FEMALE_PARTNER), idlen())
+        .a(" CONFIDENCE=")
+        .a(PA::getConfidence(c.confi));
     addLine(bz);
     v->add(String("MARRIAGEDATE=????"));
     bz.reset();
@@ -183,7 +203,10 @@ void QD::couple249(int index, PA* current) {
     for (int i = 0; i < idCount(evidence); i++) {
         bz.reset();
         bz.a(evidence->get(i), idlen());
-        if (PA* e = rec(evidence->get(i))) bz.b().a(userField(*e, rec::MAIN_TEXT)); else bz.a(" (not found)");
+        if (PA* e = rec(evidence->get(i)))
+            bz.b().a(userField(*e, rec::MAIN_TEXT));
+        else
+            bz.a(" (not found)");
         addLine(bz);
     }
     v->add(String("CHILDREN:"));
@@ -191,7 +214,8 @@ void QD::couple249(int index, PA* current) {
     if (idCount(children) == 0) v->add(String("(none)"));
     for (int i = 0; i < idCount(children); i++)
         if (PA* p = rec(children->get(i))) person1(*p, false);
-    for (auto [title, slot] : {std::pair{"ADDRESSES:", cs::PRIVATE_ADDRESSES}, std::pair{"EVENTS:", cs::PRIVATE_EVENTS}}) {
+    for (auto [title, slot] :
+         {std::pair{"ADDRESSES:", cs::PRIVATE_ADDRESSES}, std::pair{"EVENTS:", cs::PRIVATE_EVENTS}}) {
         v->add(String(title));
         const BB* list = ids(c, slot);
         if (idCount(list) == 0) v->add(String("(none)"));
@@ -250,14 +274,17 @@ void QD::getPersonDetails(PA* p) {
     const BB* parentages = ids(*p, ps::PARENTAGES);
     for (int i = 0; i < idCount(parentages) && !natural; i++) {
         PA* f = rec(parentages->get(i));
-        if (f && f->type4 == rec::code::parentage::NATURAL && f->type5 == rec::code::parentage::NATURAL) natural = f;
+        if (f && f->type4 == rec::code::parentage::NATURAL && f->type5 == rec::code::parentage::NATURAL)
+            natural = f;
     }
     PA* parents = natural ? rec(natural->fwdiid, COUPLE) : nullptr;
     bz.reset();
     if (!parents) {
         bz.a("Natural parents not recorded");
     } else {
-        bz.a(p->type2 == rec::code::sex::MALE ? "son of " : p->type2 == rec::code::sex::FEMALE ? "daughter of " : "child of ");
+        bz.a(p->type2 == rec::code::sex::MALE     ? "son of "
+             : p->type2 == rec::code::sex::FEMALE ? "daughter of "
+                                                  : "child of ");
         for (int k = 0; k < 2; k++) {
             if (k == 1) bz.a(" and ");
             PA* parent = partner(*parents, k == 0 ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);

@@ -24,27 +24,20 @@ ReportTexts::Knobs eventKnobs() {
 QE::QE(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), eventKnobs()) {}
 
 const BE& QE::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(19, 19);
-        for (const char* name : {"RPT301 All Global Events Summary List",
-                                 "RPT302 All Global Events Referenced-By List",
-                                 "RPT303 All Global Events Unreferenced List",
-                                 "?PT30? All Global Events Detail List",
-                                 "RPT305 Global Events by Type",
-                                 "RPT306 Global Events by Exclusive Status",
-                                 "?PT310 Global Events with Unset List Values",
-                                 "RPT311 Global Events with no Address Record",
-                                 "RPT312 Global Events with no Evidence Records",
-                                 "?PT351 All Private Events Summary List",
-                                 "?PT352 All Private Events Referenced-By List",
-                                 "RPT355 Private Events by Type",
-                                 "RPT356 Private Events by Role",
-                                 "RPT359 Private Events with no Global Event",
-                                 "?PT3xx Private Event Evidence Confidence Score List",
-                                 "?PT3xx Global Event Evidence Confidence Score List",
-                                 "?PT381 Selected Event Full Details",
-                                 "RPT382 Selected Person/Couple Summary Event Details",
-                                 "?PT383 Selected Person/Couple Full Event Details"})
+        for (const char* name :
+             {"RPT301 All Global Events Summary List", "RPT302 All Global Events Referenced-By List",
+              "RPT303 All Global Events Unreferenced List", "?PT30? All Global Events Detail List",
+              "RPT305 Global Events by Type", "RPT306 Global Events by Exclusive Status",
+              "?PT310 Global Events with Unset List Values", "RPT311 Global Events with no Address Record",
+              "RPT312 Global Events with no Evidence Records", "?PT351 All Private Events Summary List",
+              "?PT352 All Private Events Referenced-By List", "RPT355 Private Events by Type",
+              "RPT356 Private Events by Role", "RPT359 Private Events with no Global Event",
+              "?PT3xx Private Event Evidence Confidence Score List",
+              "?PT3xx Global Event Evidence Confidence Score List", "?PT381 Selected Event Full Details",
+              "RPT382 Selected Person/Couple Summary Event Details",
+              "?PT383 Selected Person/Couple Full Event Details"})
             radd(list, name);
         return list;
     }();
@@ -138,7 +131,8 @@ void QE::produce(int number, int index, PA* current) {
             return;
         case 302:
             // Each block opens with its own empty line.
-            refbyList(index, GLOBALEVENT, [this](PA& e) { eventRefby1(e); }, false);
+            refbyList(
+                index, GLOBALEVENT, [this](PA& e) { eventRefby1(e); }, false);
             return;
         case 303:
             unreferencedList(index, GLOBALEVENT, line);
@@ -150,13 +144,16 @@ void QE::produce(int number, int index, PA* current) {
             groupedList(index, GLOBALEVENT, PA::getExclusiveList(), [](PA& e) { return e.type4; });
             return;
         case 309:
-            filteredList(index, GLOBALEVENT, [](PA&) { return false; }, line);
+            filteredList(
+                index, GLOBALEVENT, [](PA&) { return false; }, line);
             return;
         case 311:
-            filteredList(index, GLOBALEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; }, line);
+            filteredList(
+                index, GLOBALEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; }, line);
             return;
         case 312:
-            filteredList(index, GLOBALEVENT, [](PA& e) { return idCount(evididOf(e)) == 0; }, line);
+            filteredList(
+                index, GLOBALEVENT, [](PA& e) { return idCount(evididOf(e)) == 0; }, line);
             return;
         case 355:
             groupedList(index, PRIVATEEVENT, PA::getEventTypeList(), [](PA& e) { return e.type2; });
@@ -165,8 +162,9 @@ void QE::produce(int number, int index, PA* current) {
             groupedList(index, PRIVATEEVENT, PA::getEventRoleList(), [](PA& e) { return e.type3; });
             return;
         case 359:
-            filteredList(index, PRIVATEEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; },
-                         [this](PA& e) { prevent1(e); });
+            filteredList(
+                index, PRIVATEEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; },
+                [this](PA& e) { prevent1(e); });
             return;
         case 382:
             if (!checkPersonOrCouple(current)) return;

@@ -25,7 +25,7 @@ ReportTexts::Knobs addressKnobs() {
 QF::QF(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), addressKnobs()) {}
 
 const BE& QF::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(22, 22);
         for (const char* name : {"RPT401 All Global Addresses Summary List",
                                  "RPT402 All Global Addresses Referenced-By List",
@@ -73,9 +73,13 @@ void QF::addressLine(PA& a, const char* label) {
     addLine(bz);
 }
 
-void QF::address1(PA& a) { addressLine(a, ""); }
+void QF::address1(PA& a) {
+    addressLine(a, "");
+}
 
-void QF::globalAddress1(PA& a) { addressLine(a, "Global Address: "); }
+void QF::globalAddress1(PA& a) {
+    addressLine(a, "Global Address: ");
+}
 
 void QF::privateAddress1(PA& p) {
     bz.reset();
@@ -120,7 +124,8 @@ void QF::addressRefby1(PA& a) {
         bz.reset();
         pending = false;
     }
-    for (auto [label, field] : {std::pair{"PLAC=", gau::GEDCOM_PLAC}, std::pair{"SHORTFORM=", gau::SHORT_FORM}}) {
+    for (auto [label, field] :
+         {std::pair{"PLAC=", gau::GEDCOM_PLAC}, std::pair{"SHORTFORM=", gau::SHORT_FORM}}) {
         CharArray t = userField(a, field);
         if (t.length() == 0) continue;
         if (!pending) bz.a(u' ', 6);
@@ -160,7 +165,8 @@ void QF::produce(int number, int index, PA* current) {
             summaryList(index, GLOBALADDRESS, line);
             return;
         case 402:
-            refbyList(index, GLOBALADDRESS, [this](PA& a) { addressRefby1(a); }, false);
+            refbyList(
+                index, GLOBALADDRESS, [this](PA& a) { addressRefby1(a); }, false);
             return;
         case 403:
             unreferencedList(index, GLOBALADDRESS, line);
@@ -182,14 +188,17 @@ void QF::produce(int number, int index, PA* current) {
             return;
         }
         case 409:
-            filteredList(index, GLOBALADDRESS, [](PA&) { return false; }, line);
+            filteredList(
+                index, GLOBALADDRESS, [](PA&) { return false; }, line);
             return;
         case 421:
-            filteredList(index, GLOBALADDRESS, [](PA& a) { return idCount(evididOf(a)) == 0; }, line);
+            filteredList(
+                index, GLOBALADDRESS, [](PA& a) { return idCount(evididOf(a)) == 0; }, line);
             return;
         case 460:
-            filteredList(index, PRIVATEADDRESS, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
-                         [this](PA& p) { praddress1(p); });
+            filteredList(
+                index, PRIVATEADDRESS, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
+                [this](PA& p) { praddress1(p); });
             return;
         case 482:
             if (!checkPersonOrCouple(current)) return;

@@ -1,4 +1,5 @@
-// app/reports/generators/QG_computer_files.cpp - QG's computer-file reports: lists, suffixes, file sizes, files reached from a record.
+// app/reports/generators/QG_computer_files.cpp - QG's computer-file reports: lists, suffixes, file sizes,
+// files reached from a record.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -69,11 +70,13 @@ void QG::computerFileReport(int number, int index, PA* current) {
             bySize(index);
             return;
         case 589:
-            filteredList(index, COMPUTERFILE, [](PA& r) { return fileName(r).length() == 0; }, summary);
+            filteredList(
+                index, COMPUTERFILE, [](PA& r) { return fileName(r).length() == 0; }, summary);
             return;
         case 590:
             if (checkPersonOrCouple(current))
-                linkSections(index, *current, [this](PA& owner, const BB* evidence) { return cfRef3(owner, evidence); });
+                linkSections(index, *current,
+                             [this](PA& owner, const BB* evidence) { return cfRef3(owner, evidence); });
             return;
         case 595:
             exclusiveEvidence(index);
@@ -92,7 +95,8 @@ void QG::bySuffix(int index) {
         auto r = it.next();
         if (!r || fileName(*r).length() == 0) continue;
         CharArray s = getSuffix(fileName(*r));
-        if (seen.insert(std::u16string(s.data(), static_cast<size_t>(s.length()))).second) suffixes.addNoCopy(s);
+        if (seen.insert(std::u16string(s.data(), static_cast<size_t>(s.length()))).second)
+            suffixes.addNoCopy(s);
     }
     suffixes.sort();
     std::vector<std::vector<int>> groups(static_cast<size_t>(suffixes.size()));
@@ -125,7 +129,8 @@ void QG::bySuffix(int index) {
 }
 
 void QG::bySize(int index) {
-    static const int64_t upper[] = {9999, 49999, 99999, 499999, 999999, 1999999, 2999999, 3999999, 4999999, 9999999};
+    static const int64_t upper[] = {9999,    49999,   99999,   499999,  999999,
+                                    1999999, 2999999, 3999999, 4999999, 9999999};
     static const char* const headings[] = {"0-9,999:",
                                            "10,000-49,999:",
                                            "50,000-99,999:",

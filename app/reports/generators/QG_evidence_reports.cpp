@@ -14,7 +14,7 @@ namespace gv = rec::globalevidence::slot;
 QG::QG(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
 
 const BE& QG::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(33, 33);
         for (const char* name : {"RPT501 All Global Evidence Records Summary List",
                                  "RPT502 All Global Evidence Records Referenced-By List",
@@ -145,14 +145,16 @@ void QG::produce(int number, int index, PA* current) {
         case 514:
         case 527:
             conf.prefix = "Confidence: ";
-            groupedList(index, number == 514 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getEvidConfidenceList(),
-                        [](PA& r) { return r.confi; }, conf);
+            groupedList(
+                index, number == 514 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getEvidConfidenceList(),
+                [](PA& r) { return r.confi; }, conf);
             return;
         case 515:
         case 528:
             conf.prefix = "Gedcom Confidence: ";
-            groupedList(index, number == 515 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getGedConfidenceList(),
-                        [](PA& r) { return r.gconfi; }, conf);
+            groupedList(
+                index, number == 515 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getGedConfidenceList(),
+                [](PA& r) { return r.gconfi; }, conf);
             return;
         case 516:
             groupedList(index, GLOBALEVIDENCE, PA::getEvidMediumList(), [](PA& r) { return r.type3; });
@@ -181,11 +183,13 @@ void QG::produce(int number, int index, PA* current) {
             groupedList(index, PRIVATEEVIDENCE, PA::getEvidWeightList(), [](PA& r) { return r.type2; });
             return;
         case 540:
-            filteredList(index, GLOBALEVIDENCE, [this](PA& r) { return rec(r.fwdiid) == nullptr; }, summary);
+            filteredList(
+                index, GLOBALEVIDENCE, [this](PA& r) { return rec(r.fwdiid) == nullptr; }, summary);
             return;
         case 550:
             if (checkPersonOrCouple(current))
-                linkSections(index, *current, [this](PA& owner, const BB* evidence) { return evidRef3(owner, evidence); });
+                linkSections(index, *current,
+                             [this](PA& owner, const BB* evidence) { return evidRef3(owner, evidence); });
             return;
         default:
             computerFileReport(number, index, current);

@@ -1,4 +1,5 @@
-// app/reports/generators/QG_evidence_reports.h - QG, the report generator of the Evidence and Computer Files family (RPT5xx).
+// app/reports/generators/QG_evidence_reports.h - QG, the report generator of the Evidence and Computer Files
+// family (RPT5xx).
 #pragma once
 #include <cstdint>
 

@@ -12,16 +12,15 @@ using vexomir::Ref;
 QH::QH(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
 
 const BE& QH::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(12, 12);
-        for (const char* name : {"RPT601 All Archives Summary List", "RPT602 All Archives Referenced-By List",
-                                 "RPT603 All Archives Unreferenced List", "RPT605 Archives by Operator Type",
-                                 "?PT60x Archives by Access Type", "RPT606 Archives by Exclusive Status",
-                                 "?PT6xx Archives with Unset List Values", "RPT610 Archives with No Address Record",
-                                 "?PT6xx All Archives Detail List",
-                                 "RPT630 Archives Referenced by Selected Person/Couple",
-                                 "?PT649 Selected Archive Full Details",
-                                 "?PT658 Evidences with Selected Archive in Common"})
+        for (const char* name :
+             {"RPT601 All Archives Summary List", "RPT602 All Archives Referenced-By List",
+              "RPT603 All Archives Unreferenced List", "RPT605 Archives by Operator Type",
+              "?PT60x Archives by Access Type", "RPT606 Archives by Exclusive Status",
+              "?PT6xx Archives with Unset List Values", "RPT610 Archives with No Address Record",
+              "?PT6xx All Archives Detail List", "RPT630 Archives Referenced by Selected Person/Couple",
+              "?PT649 Selected Archive Full Details", "?PT658 Evidences with Selected Archive in Common"})
             radd(list, name);
         return list;
     }();
@@ -78,18 +77,21 @@ void QH::produce(int number, int index, PA* current) {
             byOperator.suffix = ":";
             byOperator.gap = true;
             byOperator.writer = line;
-            groupedList(index, ARCHIVE, PA::getArchiveOperatorTypeList(), [](PA& a) { return a.type2; }, byOperator);
+            groupedList(
+                index, ARCHIVE, PA::getArchiveOperatorTypeList(), [](PA& a) { return a.type2; }, byOperator);
             return;
         }
         case 606:
             groupedList(index, ARCHIVE, PA::getExclusiveList(), [](PA& a) { return a.type4; });
             return;
         case 610:
-            filteredList(index, ARCHIVE, [this](PA& a) { return rec(a.fwdiid) == nullptr; }, line);
+            filteredList(
+                index, ARCHIVE, [this](PA& a) { return rec(a.fwdiid) == nullptr; }, line);
             return;
         case 630:
             if (checkPersonOrCouple(current))
-                linkSections(index, *current, [this](PA& owner, const BB* evidence) { return arcRef3(owner, evidence); });
+                linkSections(index, *current,
+                             [this](PA& owner, const BB* evidence) { return arcRef3(owner, evidence); });
             return;
         default:
             unknownReport(index);

@@ -12,24 +12,18 @@ using vexomir::String;
 QI::QI(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
 
 const BE& QI::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(16, 16);
-        for (const char* name : {"RPT701 All Global Groups Summary List",
-                                 "RPT702 All Global Groups Referenced-By List",
-                                 "RPT703 All Global Groups Unreferenced List",
-                                 "?PT705 Global Groups by Type",
-                                 "?PT706 Global Groups by Evidence Confidence Score",
-                                 "RPT707 Global Groups by Exclusive Status",
-                                 "?PT72x Global Groups with Unset List Values",
-                                 "RPT720 Global Groups with No Evidence Records",
-                                 "?PT751 All Private Groups Summary List",
-                                 "?PT752 All Private Groups Referenced-By List",
-                                 "?PT753 All Private Groups Unreferenced List",
-                                 "?PT754 Private Groups by Evidence Confidence Score",
-                                 "RPT760 Private Groups with no Global Group",
-                                 "?PT7xx All Global Groups Detail List",
-                                 "RPT780 Selected Person/Couple Summary Group Details",
-                                 "?PT7xx Selected Group Full Details"})
+        for (const char* name :
+             {"RPT701 All Global Groups Summary List", "RPT702 All Global Groups Referenced-By List",
+              "RPT703 All Global Groups Unreferenced List", "?PT705 Global Groups by Type",
+              "?PT706 Global Groups by Evidence Confidence Score", "RPT707 Global Groups by Exclusive Status",
+              "?PT72x Global Groups with Unset List Values", "RPT720 Global Groups with No Evidence Records",
+              "?PT751 All Private Groups Summary List", "?PT752 All Private Groups Referenced-By List",
+              "?PT753 All Private Groups Unreferenced List",
+              "?PT754 Private Groups by Evidence Confidence Score",
+              "RPT760 Private Groups with no Global Group", "?PT7xx All Global Groups Detail List",
+              "RPT780 Selected Person/Couple Summary Group Details", "?PT7xx Selected Group Full Details"})
             radd(list, name);
         return list;
     }();
@@ -46,9 +40,13 @@ void QI::nameAndPurpose(PA& g, const char* label) {
     addLine(bz);
 }
 
-void QI::group1(PA& g) { nameAndPurpose(g, "Name: "); }
+void QI::group1(PA& g) {
+    nameAndPurpose(g, "Name: ");
+}
 
-void QI::globalGroup1(PA& g) { nameAndPurpose(g, "Global Group: "); }
+void QI::globalGroup1(PA& g) {
+    nameAndPurpose(g, "Global Group: ");
+}
 
 void QI::privateGroup1(PA& p) {
     bz.reset();
@@ -100,7 +98,8 @@ void QI::produce(int number, int index, PA* current) {
             return;
         case 720:
             filteredList(
-                index, GLOBALGROUP, [](PA& g) { return idCount(evididOf(g)) == 0; }, [this](PA& g) { group1(g); });
+                index, GLOBALGROUP, [](PA& g) { return idCount(evididOf(g)) == 0; },
+                [this](PA& g) { group1(g); });
             return;
         case 760:
             filteredList(

@@ -21,12 +21,13 @@ ReportTexts::Knobs notesKnobs() {
 QJ::QJ(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), notesKnobs()) {}
 
 const BE& QJ::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(6, 6);
         for (const char* name :
              {"RPT801 All Notes Records Summary List", "RPT802 All Notes Records Referenced-By List",
-              "RPT803 All Notes Records Unreferenced List", "?PT8xx Exclusive Notes Records by Exclusive Status",
-              "?PT8xx All Notes Records Detail List", "?PT8xx Selected Notes Record Full Details"})
+              "RPT803 All Notes Records Unreferenced List",
+              "?PT8xx Exclusive Notes Records by Exclusive Status", "?PT8xx All Notes Records Detail List",
+              "?PT8xx Selected Notes Record Full Details"})
             radd(list, name);
         return list;
     }();

@@ -22,7 +22,7 @@ ReportTexts::Knobs taskKnobs() {
 QK::QK(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), taskKnobs()) {}
 
 const BE& QK::getReportList() const {
-    static const BE& r = [] () -> const BE& {
+    static const BE& r = []() -> const BE& {
         static BE list(6, 6);
         for (const char* name : {"RPT901 All Tasks Summary List", "RPT902 All Tasks Referenced-By List",
                                  "RPT903 All Tasks Unreferenced List", "RPT910 All Tasks By Status",

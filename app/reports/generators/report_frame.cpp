@@ -110,7 +110,10 @@ void ReportFrame::doReportHeader(int index, bool gap) {
 void ReportFrame::doReportFooter1() {
     if (v->size() > 0 && v->getLength(v->size() - 1) > 0) addEmpty();
     fbz.reset();
-    fbz.a("End of Report - Number of Lines ").a(v->size() + footerExtra).a("   Produced by  Stirpola Suite ").a(productVersion());
+    fbz.a("End of Report - Number of Lines ")
+        .a(v->size() + footerExtra)
+        .a("   Produced by  Stirpola Suite ")
+        .a(productVersion());
     addLine(fbz);
 }
 

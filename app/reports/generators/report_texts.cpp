@@ -1,4 +1,5 @@
-// app/reports/generators/report_texts.cpp - the text, date, name and whole-file list helpers shared by the report families.
+// app/reports/generators/report_texts.cpp - the text, date, name and whole-file list helpers shared by the
+// report families.
 #include "app/reports/generators/report_texts.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@ namespace stirpola {
 
 using vexomir::BB;
 using vexomir::BH;
-using vexomir::Ref;
 using vexomir::BZ;
 using vexomir::CharArray;
+using vexomir::Ref;
 using vexomir::String;
 
 namespace {
@@ -27,7 +28,9 @@ const CharArray& month(int m) {
     return months[m - 1];
 }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -74,7 +77,10 @@ void ReportTexts::appendYear(BZ& buf, int eventId) {
     const CharArray& t = d->date1;
     int end = 0;
     while (end < t.length() && t[end] != u'-') end++;
-    if (end == 0) buf.a("????"); else buf.a(t, 0, end);
+    if (end == 0)
+        buf.a("????");
+    else
+        buf.a(t, 0, end);
 }
 
 CharArray ReportTexts::getYears(const PA& p, BZ& buf) {
@@ -187,7 +193,11 @@ CharArray ReportTexts::upperSameCopy(CharArray c) {
 }
 
 ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
-    : ReportFrame(std::move(lines)), bz(knobs.capacity), bz2(knobs.capacity), wbz(knobs.capacity), knobs_(knobs) {
+    : ReportFrame(std::move(lines)),
+      bz(knobs.capacity),
+      bz2(knobs.capacity),
+      wbz(knobs.capacity),
+      knobs_(knobs) {
     headerGap = knobs.headerGap;
     footerExtra = knobs.footerCountsItself ? 1 : 0;
 }
@@ -230,7 +240,9 @@ bool ReportTexts::checkRef(PA& r, int n) {
     return false;
 }
 
-PA* ReportTexts::rec(int id) const { return id > 0 ? persons->get(id).get() : nullptr; }
+PA* ReportTexts::rec(int id) const {
+    return id > 0 ? persons->get(id).get() : nullptr;
+}
 
 PA* ReportTexts::rec(int id, char16_t type) const {
     PA* r = rec(id);
@@ -312,7 +324,10 @@ bool ReportTexts::checkPersonOrCouple(PA* current) {
 }
 
 void ReportTexts::reportSelected(PA& r) {
-    if (r.type == COUPLE) reportSelectedCouple(r); else reportSelectedPerson(r);
+    if (r.type == COUPLE)
+        reportSelectedCouple(r);
+    else
+        reportSelectedPerson(r);
 }
 
 void ReportTexts::refby1(PA& r, const std::function<void(PA&)>& more) {
@@ -388,10 +403,12 @@ void ReportTexts::countLine(int n, const char* label) {
 }
 
 void ReportTexts::summaryList(int index, char16_t type, const Writer& writer) {
-    filteredList(index, type, [](PA&) { return true; }, writer);
+    filteredList(
+        index, type, [](PA&) { return true; }, writer);
 }
 
-void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
+void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep,
+                               const Writer& writer) {
     doReportHeader(index);
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
@@ -419,7 +436,8 @@ void ReportTexts::refbyList(int index, char16_t type, const Writer& writer, bool
 }
 
 void ReportTexts::unreferencedList(int index, char16_t type, const Writer& writer) {
-    filteredList(index, type, [](PA& r) { return idCount(refbyOf(r)) == 0; }, writer);
+    filteredList(
+        index, type, [](PA& r) { return idCount(refbyOf(r)) == 0; }, writer);
 }
 
 std::vector<std::vector<int>> ReportTexts::groupByCode(char16_t type, int count,
@@ -448,7 +466,10 @@ int ReportTexts::groupedBody(char16_t type, const StringArray& names, const std:
         const auto& members = groups[static_cast<size_t>(k)];
         for (int id : members)
             if (PA* r = rec(id)) {
-                if (shape.writer) shape.writer(*r); else idText(*r);
+                if (shape.writer)
+                    shape.writer(*r);
+                else
+                    idText(*r);
                 n++;
             }
         if (members.empty()) v->add(String(shape.none));
@@ -504,8 +525,10 @@ void ReportTexts::linkSections(int index, PA& r, const Chain& chain) {
             int slot;
             bool address;
         };
-        const Via vias[] = {{"Via Forenames:", ps::FORENAMES, false},  {"Via Surnames:", ps::SURNAMES, false},
-                            {"Via Titles:", ps::TITLES, false},        {"Via Education:", ps::EDUCATIONS, false},
+        const Via vias[] = {{"Via Forenames:", ps::FORENAMES, false},
+                            {"Via Surnames:", ps::SURNAMES, false},
+                            {"Via Titles:", ps::TITLES, false},
+                            {"Via Education:", ps::EDUCATIONS, false},
                             {"Via Education Address:", ps::EDUCATIONS, true},
                             {"Via Occupation:", ps::OCCUPATIONS, false},
                             {"Via Occupation Address:", ps::OCCUPATIONS, true},
@@ -558,7 +581,8 @@ void ReportTexts::forChildren(PA& couple, int mode, const std::function<void(PA&
         for (int m = 0; m < idCount(refs); m++) {
             PA* child = rec(refs->get(m), PERSON);
             if (!child) continue;
-            if (mode != 0 && child->type2 != (mode == 1 ? rec::code::sex::MALE : rec::code::sex::FEMALE)) continue;
+            if (mode != 0 && child->type2 != (mode == 1 ? rec::code::sex::MALE : rec::code::sex::FEMALE))
+                continue;
             each(*child);
         }
     }
@@ -625,7 +649,10 @@ int ReportTexts::descendantWalk(std::vector<int> members, int g, int mode, bool 
                 bz.a(" with ");
                 plainId(bz, partner);
                 bz.b();
-                if (PA* pr = rec(partner, PERSON)) addPersonBasicDetails(pr, bz); else bz.a("(not known)");
+                if (PA* pr = rec(partner, PERSON))
+                    addPersonBasicDetails(pr, bz);
+                else
+                    bz.a("(not known)");
                 addLine(bz);
                 forChildren(*c, mode, [&](PA& child) {
                     if (count >= MAX_DESCENDANT_LINES) return;

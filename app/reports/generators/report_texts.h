@@ -1,4 +1,5 @@
-// app/reports/generators/report_texts.h - ReportTexts, the text, date, name and whole-file list helpers shared by the report families.
+// app/reports/generators/report_texts.h - ReportTexts, the text, date, name and whole-file list helpers
+// shared by the report families.
 #pragma once
 #include <functional>
 
@@ -131,7 +132,8 @@ protected:
     /// the selected line, an empty line, per private record (slot of a person / of a couple)
     /// the private writer's line and, when its forward id names a record, the global writer's
     /// line, counted; then an empty line, `label` + the count, footer.
-    void selectedSummary(int index, PA& r, int personSlot, int coupleSlot, const std::function<void(PA&)>& privateLine,
+    void selectedSummary(int index, PA& r, int personSlot, int coupleSlot,
+                         const std::function<void(PA&)>& privateLine,
                          const std::function<void(PA&)>& globalLine, const char* label);
     /// An empty line, then `label` + the count.
     void countLine(int n, const char* label = "Number listed:  ");
@@ -149,7 +151,8 @@ protected:
     void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     /// The ids of the records of a type grouped by a code (outside [0, count) counts as 0),
     /// each group ascending.
-    std::vector<std::vector<int>> groupByCode(char16_t type, int count, const std::function<int(PA&)>& code) const;
+    std::vector<std::vector<int>> groupByCode(char16_t type, int count,
+                                              const std::function<int(PA&)>& code) const;
     /// Shapes of a grouped list: each group's heading is prefix + the value's text + suffix,
     /// after an empty line when `gap`; the members (ascending ids) by `writer` (null: "[id] " +
     /// user line 1), or `none` for an empty group.

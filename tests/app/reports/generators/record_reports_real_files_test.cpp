@@ -1,4 +1,5 @@
-// tests/app/reports/generators/record_reports_real_files_test.cpp - every offered couple, event, address, evidence, archive, group, notes and task report over real GEDCOM files.
+// tests/app/reports/generators/record_reports_real_files_test.cpp - every offered couple, event, address,
+// evidence, archive, group, notes and task report over real GEDCOM files.
 #include <gtest/gtest.h>
 
 #include "app/datafile/PF_data_file.h"
@@ -76,11 +77,17 @@ void runAll(const char* file, int step) {
     }
 }
 
-TEST(RecordReportsRealFiles, EveryRecordOfBach) { runAll("bach.ged", 1); }
+TEST(RecordReportsRealFiles, EveryRecordOfBach) {
+    runAll("bach.ged", 1);
+}
 
-TEST(RecordReportsRealFiles, RecordsOfRoyal92) { runAll("royal92.ged", 61); }
+TEST(RecordReportsRealFiles, RecordsOfRoyal92) {
+    runAll("royal92.ged", 61);
+}
 
-TEST(RecordReportsRealFiles, RecordsOfQueen) { runAll("Queen.ged", 997); }
+TEST(RecordReportsRealFiles, RecordsOfQueen) {
+    runAll("Queen.ged", 997);
+}
 
 }  // namespace
 }  // namespace stirpola

@@ -1,4 +1,5 @@
-// tests/app/reports/generators/record_store.h - a small hand-made store of every record kind the couple, event, address, evidence, archive, group, notes and task reports read.
+// tests/app/reports/generators/record_store.h - a small hand-made store of every record kind the couple,
+// event, address, evidence, archive, group, notes and task reports read.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,7 @@ struct RecordStore : Store {
         auto escape = make(PC::COMPUTERFILE, 91);  // outside MEDIA: never looked at
         setUser(*escape, rec::computerfile::user::FILE_NAME, "..\\secret.txt");
         escape->type4 = 2;
-        make(PC::COMPUTERFILE, 92);  // no file name
+        make(PC::COMPUTERFILE, 92);                // no file name
         auto folder = make(PC::COMPUTERFILE, 93);  // a folder, not a file
         setUser(*folder, rec::computerfile::user::FILE_NAME, "folder.jpg");
     }
