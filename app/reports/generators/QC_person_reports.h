@@ -55,7 +55,6 @@ public:
     void occ1(PA& r, bool label);
     void surname2(PA& r);
     void couple1(PA& c, bool label);
-    void couple2(PA& c);
     void parentage1(PA& f, bool label);
     void praddress1(PA& r, int unused, bool label);
     void prevent1(PA& r, int unused, bool label);
@@ -63,8 +62,6 @@ public:
     void shevent1(PA& r, bool label);
     void prsource1(PA& r, bool label);
     void shsource1(PA& r, bool label);
-    /// An empty line, label + ":", then every record of the type without evidence.
-    void noEvid1(char16_t type, const char* label);
     /// The count of the type's records, six digits, two blanks and the label; adds to totk.
     void pitk(char16_t type, const char* label);
 

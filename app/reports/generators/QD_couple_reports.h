@@ -28,8 +28,6 @@ public:
     void couple3(PA& c);
     /// "[id] " (+ "PARENTAGE ") + "Couple [c] surname  Child [p] short name  Maleparentage ..".
     void parentage1(PA& f, bool word);
-    /// An empty line, then the COUPLETYPE=/MARRIAGEDATE=/ENDDATE= lines.
-    void couple2(PA& c);
     /// "[id]  surnames, forenames" (+ "  (sex)") + "  b. " birth text when there is one.
     void person1(PA& p, bool sex);
     /// The index card of a couple (without its footer).
@@ -50,7 +48,6 @@ private:
     void statistics(int index, PA& c);
     void partnersInCommon(int index, PA& c);
     void byType(int index);
-    void noEvid1(char16_t type, const char* title);
     void couple249(int index, PA* current);
     /// Header, the records of a type in ascending id order that `keep` accepts, count, footer.
     void sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);

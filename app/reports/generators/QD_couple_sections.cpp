@@ -134,23 +134,6 @@ void QD::parentage1(PA& f, bool word) {
     addLine(bz);
 }
 
-void QD::couple2(PA& c) {
-    addEmpty();
-    bz.reset();
-    padId(bz, c.iid);
-    bz.a(" COUPLETYPE=").a(PA::getCoupleType(c.type2)).a(" MALEID=").a(intSlot(c, cs::MALE_PARTNER), idlen());
-    bz.a(" FEMALEID=")
-        .a(intSlot(c, cs::FEMALE_PARTNER), idlen())
-        .a(" CONFIDENCE=")
-        .a(PA::getConfidence(c.confi));
-    addLine(bz);
-    v->add(String("MARRIAGEDATE=????"));
-    bz.reset();
-    RB end = endDate(c);
-    bz.a("ENDDATE=").a(end.toString1()).a(" ENDREASON=?????");
-    addLine(bz);
-}
-
 void QD::person1(PA& p, bool sex) {
     bz.reset();
     padId(bz, p.iid);
@@ -163,22 +146,6 @@ void QD::person1(PA& p, bool sex) {
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     if (text.length() > 0) bz.a("  b. ").a(text);
     addLine(bz);
-}
-
-void QD::noEvid1(char16_t type, const char* title) {
-    addEmpty();
-    bz.reset();
-    bz.a(title).colon();
-    addLine(bz);
-    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
-        auto r = it.next();
-        if (!r || idCount(evididOf(*r)) > 0) continue;
-        bz.reset();
-        padId(bz, r->iid);
-        CharArray t = userField(*r, rec::MAIN_TEXT);
-        if (t.length() > 0) bz.b2().a(t);
-        addLine(bz);
-    }
 }
 
 void QD::couple249(int index, PA* current) {

@@ -71,10 +71,7 @@ int QG::evidRef3(PA& owner, const BB* evidence) {
         padId(bz, g->iid);
         bz.b();
         textOrNone(bz, userField(*g, rec::MAIN_TEXT));
-        bz.a(" Pr Evidence ");
-        plainId(bz, p->iid);
-        bz.b().a(PA::getRecordTypeName(owner.type)).b();
-        plainId(bz, owner.iid);
+        citedBy(bz, *p, owner);
         addLine(bz);
         n++;
     }
@@ -99,10 +96,7 @@ int QG::cfRef3(PA& owner, const BB* evidence) {
             plainId(bz, g->iid);
             bz.b();
             textOrNone(bz, userField(*g, rec::MAIN_TEXT));
-            bz.a(" Pr Evidence ");
-            plainId(bz, p->iid);
-            bz.b().a(PA::getRecordTypeName(owner.type)).b();
-            plainId(bz, owner.iid);
+            citedBy(bz, *p, owner);
             addLine(bz);
             n++;
         }

@@ -50,10 +50,7 @@ int QH::arcRef3(PA& owner, const BB* evidence) {
         textOrNone(bz, userField(*a, rec::MAIN_TEXT));
         bz.a("  Gl Evidence ");
         plainId(bz, g->iid);
-        bz.a(" Pr Evidence ");
-        plainId(bz, p->iid);
-        bz.b().a(PA::getRecordTypeName(owner.type)).b();
-        plainId(bz, owner.iid);
+        citedBy(bz, *p, owner);
         addLine(bz);
         n++;
     }

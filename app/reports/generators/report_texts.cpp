@@ -223,6 +223,42 @@ void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {
     }
 }
 
+void ReportTexts::couple2(PA& c) {
+    addEmpty();
+    bz.reset();
+    padId(bz, c.iid);
+    bz.a(" COUPLETYPE=")
+        .a(PA::getCoupleType(c.type2))
+        .a(" MALEID=")
+        .a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
+    bz.a(" FEMALEID=")
+        .a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen())
+        .a(" CONFIDENCE=")
+        .a(PA::getConfidence(c.confi));
+    addLine(bz);
+    v->add(String("MARRIAGEDATE=????"));
+    RB end = endDate(c);
+    bz.reset();
+    bz.a("ENDDATE=").a(end.toString1()).a(" ENDREASON=?????");
+    addLine(bz);
+}
+
+void ReportTexts::noEvid1(char16_t type, const char* label) {
+    addEmpty();
+    bz.reset();
+    bz.a(label).colon();
+    addLine(bz);
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
+        auto r = it.next();
+        if (!r || idCount(evididOf(*r)) > 0) continue;
+        bz.reset();
+        padId(bz, r->iid);
+        CharArray value = userField(*r, rec::MAIN_TEXT);
+        if (value.length() > 0) bz.b2().a(value);
+        addLine(bz);
+    }
+}
+
 bool ReportTexts::checkRef(PA& r, int n) {
     PA* target = rec(n);
     bz.reset();
@@ -276,6 +312,13 @@ void ReportTexts::appendPlace(BZ& b, const PA& address) {
     } else if (lines && lines->size() > 0) {
         b.a(lines->get(lines->size() - 1));
     }
+}
+
+void ReportTexts::citedBy(BZ& b, const PA& privateEvidence, const PA& owner) {
+    b.a(" Pr Evidence ");
+    plainId(b, privateEvidence.iid);
+    b.b().a(PA::getRecordTypeName(owner.type)).b();
+    plainId(b, owner.iid);
 }
 
 void ReportTexts::idText(PA& r) {

@@ -66,6 +66,12 @@ public:
     static vexomir::CharArray upperSameCopy(vexomir::CharArray c);
     /// Appends surname + ", " + forenames + the birth text to b; nothing for a null person.
     void addPersonBasicDetails(PA* p, vexomir::BZ& b);
+    /// An empty line, then "[id] COUPLETYPE=.. MALEID=.. FEMALEID=.. CONFIDENCE=..",
+    /// "MARRIAGEDATE=????" and "ENDDATE=" + the coded end date + " ENDREASON=?????".
+    void couple2(PA& c);
+    /// An empty line, label + ":", then every record of the type without evidence: "[id]" and,
+    /// when its user line 1 is not empty, two blanks and that line.
+    void noEvid1(char16_t type, const char* label);
     /// False, with a line, when id n names no record or that record does not refer back to r.
     bool checkRef(PA& r, int n);
     int totalCounted() const { return totk; }
@@ -110,6 +116,9 @@ protected:
     void room(vexomir::BZ& b, int n) const {
         if (knobs_.growable) b.ensureLengthFor(n);
     }
+    /// Appends " Pr Evidence [p] " + the owner's type name + " [owner]": the end of a line of
+    /// the evidence chains.
+    static void citedBy(vexomir::BZ& b, const PA& privateEvidence, const PA& owner);
     /// "[id] " + user line 1 as stored, as a line.
     void idText(PA& r);
     /// "Selected Person:  surnames, forenames  [id]".
