@@ -31,9 +31,9 @@ void QH::archive1(PA& a) {
     bz.reset();
     padId(bz, a.iid);
     bz.a(" Name: ");
-    textOrNone(bz, userField(a, rec::MAIN_TEXT));
+    textOrNone(bz, userField(a, rec::archive::user::NAME));
     bz.a("  Description: ");
-    textOrNone(bz, userField(a, rec::MAIN_TEXT + 1));
+    textOrNone(bz, userField(a, rec::archive::user::DESCRIPTION));
     addLine(bz);
 }
 

@@ -34,9 +34,9 @@ void QI::nameAndPurpose(PA& g, const char* label) {
     bz.reset();
     padId(bz, g.iid);
     bz.b().a(label);
-    textOrNone(bz, userField(g, rec::MAIN_TEXT));
+    textOrNone(bz, userField(g, rec::globalgroup::user::NAME));
     bz.a(" Purpose: ");
-    textOrNone(bz, userField(g, rec::MAIN_TEXT + 1));
+    textOrNone(bz, userField(g, rec::globalgroup::user::PURPOSE));
     addLine(bz);
 }
 

@@ -82,7 +82,7 @@ TEST(RecordReportsRealFiles, EveryRecordOfBach) {
 }
 
 TEST(RecordReportsRealFiles, RecordsOfRoyal92) {
-    runAll("royal92.ged", 61);
+    runAll("royal92.ged", 127);
 }
 
 TEST(RecordReportsRealFiles, RecordsOfQueen) {
