@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/reports/generators/QD_couple_reports.h"
+#include "app/reports/generators/QG_evidence_reports.h"
 #include "app/reports/generators/QI_group_reports.h"
 #include "app/reports/generators/QK_task_reports.h"
 #include "app/reports/generators/report_families.h"
@@ -860,6 +861,77 @@ TEST(RecordReports, DateHelpers) {
         d.date1 = String(r.date).toCharArray();
         EXPECT_EQ(String::fromChars(qd.getDate(d, buf)).toUtf8(), r.text) << r.date;
     }
+}
+
+}  // namespace
+}  // namespace stirpola
+
+namespace stirpola {
+namespace {
+
+TEST(RecordReports, FileSizeRangesAndTheMediaFolder) {
+    testing::Store s;
+    vexomir::testing_support::TempFolder work;
+    vexomir::String oldDir = FrameSettings::userdir();
+    FrameSettings::userdir() = vexomir::String(work.path());
+    std::filesystem::create_directories(work / "MEDIA");
+    std::ofstream(work / "outside.jpg") << "x";
+    std::filesystem::create_symlink(work / "outside.jpg", work / "MEDIA/link.jpg");
+    // Sizes at the group bounds, and two sparse files whose total passes 2^31.
+    const std::pair<const char*, long long> files[] = {{"a0.jpg", 0},
+                                                       {"a9999.jpg", 9999},
+                                                       {"b10000.jpg", 10000},
+                                                       {"h3999999.jpg", 3999999},
+                                                       {"i4000000.jpg", 4000000},
+                                                       {"j9999999.jpg", 9999999},
+                                                       {"k10000000.jpg", 10000000},
+                                                       {"big1.img", 1610612736LL},
+                                                       {"big2.img", 1610612736LL}};
+    int id = 1;
+    for (const auto& [name, size] : files) {
+        std::ofstream(work / ("MEDIA/" + std::string(name))).close();
+        std::filesystem::resize_file(work / ("MEDIA/" + std::string(name)), static_cast<uintmax_t>(size));
+        auto r = s.make(PC::COMPUTERFILE, id++);
+        testing::Store::setUser(*r, rec::computerfile::user::FILE_NAME, name);
+    }
+    for (const char* hostile : {"..\\outside.jpg", "/etc/passwd", "link.jpg", "missing.jpg", "A0.JPG.x"}) {
+        auto r = s.make(PC::COMPUTERFILE, id++);
+        testing::Store::setUser(*r, rec::computerfile::user::FILE_NAME, hostile);
+    }
+    QG qg(nullptr);
+    Lines lines = s.run(qg, "RPT584", nullptr);
+    FrameSettings::userdir() = oldDir;
+    EXPECT_EQ(Lines(lines.begin() + 3, lines.end() - 1),
+              (Lines{"0-9,999:",
+                     "[000001] a0.jpg  File length: 0",
+                     "[000002] a9999.jpg  File length: 9999",
+                     "10,000-49,999:",
+                     "[000003] b10000.jpg  File length: 10000",
+                     "50,000-99,999:",
+                     "(none referenced)",
+                     "100,000-499,999:",
+                     "(none referenced)",
+                     "500,000-999,999:",
+                     "(none referenced)",
+                     "1,000,000-1,999,999:",
+                     "(none referenced)",
+                     "2,000,000-2,999,999:",
+                     "(none referenced)",
+                     "3,000,000-3,999,999:",
+                     "[000004] h3999999.jpg  File length: 3999999",
+                     "4,000,000-4,999,999:",
+                     "[000005] i4000000.jpg  File length: 4000000",
+                     "5,000,000-9,999,999:",
+                     "[000006] j9999999.jpg  File length: 9999999",
+                     "10,000,000 and over:",
+                     "[000007] k10000000.jpg  File length: 10000000",
+                     "[000008] big1.img  File length: 1610612736",
+                     "[000009] big2.img  File length: 1610612736",
+                     "",
+                     "Total byte count:  3249245469",
+                     "",
+                     "Number listed:  9",
+                     ""}));
 }
 
 }  // namespace
