@@ -6,13 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/reports/generators/QC_person_reports.h"
-#include "bench/big_gedcom_file.h"
+#include "bench/big_gedcom.h"
 
 namespace {
 
 using namespace stirpola;
-
-using bench::bigFile;
 
 void runReport(benchmark::State& state, const char* code) {
     PF& pf = bigFile();

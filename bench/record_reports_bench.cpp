@@ -6,12 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/reports/generators/report_families.h"
-#include "bench/big_gedcom_file.h"
+#include "bench/big_gedcom.h"
 namespace {
 
 using namespace stirpola;
-
-using bench::bigFile;
 
 void runReport(benchmark::State& state, const char* code) {
     PF& pf = bigFile();

@@ -85,10 +85,10 @@ void QD::produce(int number, int index, PA* current) {
     auto none = [](PA& r, int slot) { return idCount(ids(r, slot)) == 0; };
     switch (number) {
         case 201:
-            doReportHeader(index);
+            header(index);
             reportSelectedCouple(*current);
             couple3(*current);
-            doReportFooter1();
+            footer();
             return;
         case 205:
         case 206:
@@ -190,17 +190,17 @@ void QD::produce(int number, int index, PA* current) {
             sorta = -1;
             return;
         case 232:
-            doReportHeader(index);
+            header(index);
             getConf(COUPLE, true);
-            doReportFooter1();
+            footer();
             return;
         case 249:
             couple249(index, current);
             return;
         case 296:
-            doReportHeader(index);
+            header(index);
             noEvid1(COUPLE, "COUPLE");
-            doReportFooter1();
+            footer();
             return;
         default:
             unknownReport(index);
@@ -212,7 +212,7 @@ void QD::produce(int number, int index, PA* current) {
 }
 
 void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
-    doReportHeader(index);
+    header(index);
     int n = 0;
     vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
     for (int i = 0; i < all.length(); i++) {
@@ -222,12 +222,12 @@ void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& ke
         n++;
     }
     countLine(n);
-    doReportFooter1();
+    footer();
     sortFromId();
 }
 
 void QD::statistics(int index, PA& c) {
-    doReportHeader(index);
+    header(index);
     reportSelectedCouple(c);
     const int counts[] = {idCount(ids(c, cs::CHILDREN)),
                           idCount(ids(c, cs::PRIVATE_ADDRESSES)),
@@ -247,11 +247,11 @@ void QD::statistics(int index, PA& c) {
         total += counts[k];
     }
     countLine(total);
-    doReportFooter1();
+    footer();
 }
 
 void QD::partnersInCommon(int index, PA& c) {
-    doReportHeader(index);
+    header(index);
     reportSelectedCouple(c);
     int n = 0;
     for (int slot : {cs::MALE_PARTNER, cs::FEMALE_PARTNER}) {
@@ -265,11 +265,11 @@ void QD::partnersInCommon(int index, PA& c) {
         }
     }
     countLine(n, "Number listed: ");
-    doReportFooter1();
+    footer();
 }
 
 void QD::byType(int index) {
-    doReportHeader(index, false);
+    header(index, false);
     const StringArray& types = PA::getCoupleTypeList();
     std::vector<std::vector<int>> groups(static_cast<size_t>(types.length()));
     vexomir::IntArray all = persons->indexKeysToSortedIntArray(COUPLE);
@@ -294,7 +294,7 @@ void QD::byType(int index) {
             }
     }
     countLine(n);
-    doReportFooter1();
+    footer();
     sorta = 0;
 }
 

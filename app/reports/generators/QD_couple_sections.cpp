@@ -149,7 +149,7 @@ void QD::person1(PA& p, bool sex) {
 }
 
 void QD::couple249(int index, PA* current) {
-    doReportHeader(index);
+    header(index);
     if (!current) {
         addEmpty();
         v->add(String("No record currently selected"));
@@ -192,7 +192,7 @@ void QD::couple249(int index, PA* current) {
             addLine(bz);
         }
     }
-    doReportFooter1();
+    footer();
 }
 
 // ---- index cards ----
@@ -303,7 +303,7 @@ int QD::getDescendants(PA& c, int mode) {
 }
 
 void QD::descendantsReport(int index, PA& c, int mode) {
-    doReportHeader(index);
+    header(index);
     int n = getDescendants(c, mode);
     int unique = idtable.size();
     addEmpty();
@@ -326,7 +326,7 @@ void QD::descendantsReport(int index, PA& c, int mode) {
             addLine(bz);
         }
     }
-    doReportFooter1();
+    footer();
 }
 
 }  // namespace stirpola

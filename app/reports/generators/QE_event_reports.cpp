@@ -177,8 +177,8 @@ void QE::produce(int number, int index, PA* current) {
         case 383:
             if (checkSelected(current, PERSON, "No individual currently selected",
                               "Selected record is not of PERSON type")) {
-                doReportHeader(index, false);
-                doReportFooter1();
+                header(index, false);
+                footer();
             }
             return;
         default:

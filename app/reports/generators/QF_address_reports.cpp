@@ -212,8 +212,8 @@ void QF::produce(int number, int index, PA* current) {
         case 426:
             if (checkSelected(current, PERSON, "No individual currently selected",
                               "Selected record is not of PERSON type")) {
-                doReportHeader(index, false);
-                doReportFooter1();
+                header(index, false);
+                footer();
             }
             return;
         default:

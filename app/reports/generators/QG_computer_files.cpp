@@ -87,7 +87,7 @@ void QG::computerFileReport(int number, int index, PA* current) {
 }
 
 void QG::bySuffix(int index) {
-    doReportHeader(index);
+    header(index);
     // The suffixes in the line list's own (accent-insensitive) order, then the records of each.
     std::set<std::u16string> seen;
     BH suffixes(10, 10);
@@ -124,7 +124,7 @@ void QG::bySuffix(int index) {
             }
     }
     countLine(n);
-    doReportFooter1();
+    footer();
     sorta = 0;
 }
 
@@ -142,7 +142,7 @@ void QG::bySize(int index) {
                                            "4,000,000-4,999,999:",
                                            "5,000,000-9,999,999:",
                                            "10,000,000 and over:"};
-    doReportHeader(index);
+    header(index);
     std::vector<std::vector<int>> groups(11);
     for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
         auto r = it.next();
@@ -183,12 +183,12 @@ void QG::bySize(int index) {
     bz.a("Total byte count:  ").a(total);
     addLine(bz);
     countLine(n);
-    doReportFooter1();
+    footer();
     sorta = 0;
 }
 
 void QG::exclusiveEvidence(int index) {
-    doReportHeader(index);
+    header(index);
     v->add(String("EVIDENCE:"));
     auto it = persons->getIndexIterator(GLOBALEVIDENCE);
     if (!it.hasNext()) v->add(String("(none)"));
@@ -200,7 +200,7 @@ void QG::exclusiveEvidence(int index) {
         bz.a("EXCLUSIVE=").a(PA::getExclusive(r->type4));
         addLine(bz);
     }
-    doReportFooter1();
+    footer();
 }
 
 }  // namespace stirpola

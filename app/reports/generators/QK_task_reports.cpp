@@ -63,7 +63,7 @@ void QK::produce(int number, int index, PA* /*current*/) {
 }
 
 void QK::byStatus(int index) {
-    doReportHeader(index);
+    header(index);
     // Pending (not started, not finished), started (not finished), finished (started too); a
     // task finished but never started, or with other flag values, is in no section.
     int n = 0;
@@ -85,7 +85,7 @@ void QK::byStatus(int index) {
     bz.reset();
     bz.a("Number listed:  ").a(n);
     addLine(bz);
-    doReportFooter1();
+    footer();
 }
 
 }  // namespace stirpola

@@ -95,23 +95,23 @@ void ReportFrame::shortFileName(BZ& b) const {
     }
 }
 
-void ReportFrame::doReportHeader(int index, bool gap) {
+void ReportFrame::doReportHeader(int index, int gap, bool emptyLine) {
     fbz.reset();
-    fbz.a(getReportList().get(index)).a(u' ', headerGap).a(" Date Produced:  ").a(persons->getDateTime());
+    fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
     BZ name(1024);
     shortFileName(name);
     fbz.reset();
     fbz.a("File name: ").a(name);
     addLine(fbz);
-    if (gap) addEmpty();
+    if (emptyLine) addEmpty();
 }
 
-void ReportFrame::doReportFooter1() {
+void ReportFrame::doReportFooter1(int self) {
     if (v->size() > 0 && v->getLength(v->size() - 1) > 0) addEmpty();
     fbz.reset();
     fbz.a("End of Report - Number of Lines ")
-        .a(v->size() + footerExtra)
+        .a(v->size() + self)
         .a("   Produced by  Stirpola Suite ")
         .a(productVersion());
     addLine(fbz);

@@ -50,13 +50,15 @@ protected:
     /// Empties the family's per-run tables (called at the start of every run).
     virtual void clearRunTables() {}
 
-    /// The three header lines: the catalogue name at `index` + headerGap blanks + " Date
-    /// Produced:  " + the store's date and time; "File name: " + the shortened file name; an
-    /// empty line (left out when not `gap`).
-    void doReportHeader(int index, bool gap = true);
+    /// The three header lines: the catalogue name at `index` + nine blanks + " Date Produced:  "
+    /// + the store's date and time; "File name: " + the shortened file name; an empty line.
+    /// `gap` is the number of blanks after the name (the file-level family writes five); the
+    /// empty line is left out when not `emptyLine`.
+    void doReportHeader(int index, int gap = 9, bool emptyLine = true);
     /// An empty line unless the list is empty or already ends with one, then "End of Report -
-    /// Number of Lines " + the line count (+ footerExtra) + "   Produced by  Stirpola Suite " + the version.
-    void doReportFooter1();
+    /// Number of Lines " + the line count + "   Produced by  Stirpola Suite " + the version.
+    /// `self` is added to the count (the file-level family counts the footer line itself: 1).
+    void doReportFooter1(int self = 0);
     /// The card footer: "Produced " + date and time + "  by  Stirpola Suite " + version, then
     /// "Data from File:  " + the shortened file name.
     void doReportFooter2();
@@ -89,10 +91,6 @@ protected:
     bool sortable = false;
     int sorta = -1;
     vexomir::CharArray zerochar;
-    /// Blanks between the catalogue name and " Date Produced:  " (9 persons, 5 most families).
-    int headerGap = 9;
-    /// Added to the line count of the footer: 1 where the count includes the footer line.
-    int footerExtra = 0;
     /// Line buffer of the frame's own lines (header, footers).
     vexomir::BZ fbz{1024};
 };

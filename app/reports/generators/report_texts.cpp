@@ -197,10 +197,7 @@ ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
       bz(knobs.capacity),
       bz2(knobs.capacity),
       wbz(knobs.capacity),
-      knobs_(knobs) {
-    headerGap = knobs.headerGap;
-    footerExtra = knobs.footerCountsItself ? 1 : 0;
-}
+      knobs_(knobs) {}
 
 void ReportTexts::unknownReport(int index) {
     if (!knobs_.unknownNumberLine) return;
@@ -420,7 +417,7 @@ void ReportTexts::ownerLines(PA& privateRecord) {
 void ReportTexts::selectedSummary(int index, PA& r, int personSlot, int coupleSlot,
                                   const std::function<void(PA&)>& privateLine,
                                   const std::function<void(PA&)>& globalLine, const char* label) {
-    doReportHeader(index);
+    header(index);
     reportSelected(r);
     addEmpty();
     const BB* list = ids(r, r.type == COUPLE ? coupleSlot : personSlot);
@@ -435,7 +432,7 @@ void ReportTexts::selectedSummary(int index, PA& r, int personSlot, int coupleSl
         }
     }
     countLine(n, label);
-    doReportFooter1();
+    footer();
 }
 
 void ReportTexts::countLine(int n, const char* label) {
@@ -452,7 +449,7 @@ void ReportTexts::summaryList(int index, char16_t type, const Writer& writer) {
 
 void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep,
                                const Writer& writer) {
-    doReportHeader(index);
+    header(index);
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
         Ref<PA> r = it.next();
@@ -461,12 +458,12 @@ void ReportTexts::filteredList(int index, char16_t type, const std::function<boo
         n++;
     }
     countLine(n);
-    doReportFooter1();
+    footer();
     sortFromId();
 }
 
 void ReportTexts::refbyList(int index, char16_t type, const Writer& writer, bool gap) {
-    doReportHeader(index, gap);
+    header(index, gap);
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
         Ref<PA> r = it.next();
@@ -475,7 +472,7 @@ void ReportTexts::refbyList(int index, char16_t type, const Writer& writer, bool
         n++;
     }
     countLine(n);
-    doReportFooter1();
+    footer();
 }
 
 void ReportTexts::unreferencedList(int index, char16_t type, const Writer& writer) {
@@ -522,10 +519,10 @@ int ReportTexts::groupedBody(char16_t type, const StringArray& names, const std:
 
 void ReportTexts::groupedList(int index, char16_t type, const StringArray& names,
                               const std::function<int(PA&)>& code, const Grouping& shape) {
-    doReportHeader(index, !shape.gap);
+    header(index, !shape.gap);
     int n = groupedBody(type, names, code, shape);
     countLine(n);
-    doReportFooter1();
+    footer();
     sorta = 0;
 }
 
@@ -552,7 +549,7 @@ int ReportTexts::chainOfList(const BB* list, const Chain& chain) {
 void ReportTexts::linkSections(int index, PA& r, const Chain& chain) {
     namespace ps = rec::person::slot;
     namespace cs = rec::couple::slot;
-    doReportHeader(index);
+    header(index);
     reportSelected(r);
     auto section = [this](int n) {
         if (n == 0) v->add(String("(none recorded)"));
@@ -612,7 +609,7 @@ void ReportTexts::linkSections(int index, PA& r, const Chain& chain) {
         total += section(n);
     }
     countLine(total);
-    doReportFooter1();
+    footer();
     sorta = 0;
 }
 

@@ -81,6 +81,11 @@ public:
     static vexomir::String getOffspring(int n) { return generationLabel(n, "Children"); }
 
 protected:
+    /// The header with the family's blanks (Knobs::headerGap); its empty line left out when not
+    /// `emptyLine`.
+    void header(int index, bool emptyLine = true) { doReportHeader(index, knobs_.headerGap, emptyLine); }
+    /// The footer, its count including itself where the family's does (Knobs::footerCountsItself).
+    void footer() { doReportFooter1(knobs_.footerCountsItself ? 1 : 0); }
     /// The frame's answer to a report number without a body (Knobs::unknownNumberLine).
     void unknownReport(int index);
 

@@ -63,7 +63,8 @@ void runAll(const char* file, int step) {
     ASSERT_GT(records.size(), 10u) << file;
     for (const auto& g : families.generators()) {
         const vexomir::BE& names = g->getReportList();
-        if (names.get(0).startsWith(String("RPT1"))) continue;  // the person reports have their own tests
+        // The file-level and person reports have their own tests.
+        if (names.get(0).startsWith(String("RPT0")) || names.get(0).startsWith(String("RPT1"))) continue;
         for (int i = 0; i < names.size(); i++) {
             std::string name = names.get(i).toUtf8();
             if (name.compare(0, 6, "RPT28?") == 0) continue;

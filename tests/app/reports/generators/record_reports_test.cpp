@@ -784,7 +784,8 @@ TEST(RecordReports, CataloguesOfferTheirNames) {
     std::vector<std::pair<std::string, int>> got;
     for (const auto& g : f.generators())
         got.emplace_back(g->getReportList().get(0).toUtf8().substr(0, 6), g->getReportList().size());
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"RPT101", 60},
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"RPT001", 13},
+                                                             {"RPT101", 60},
                                                              {"RPT201", 24},
                                                              {"RPT301", 11},
                                                              {"RPT401", 9},

@@ -1,5 +1,7 @@
-// bench/big_gedcom_file.h - the 100,000-individual GEDCOM file of the report benchmarks, built and loaded
-// once.
+// bench/big_gedcom.h - the 100,000-individual GEDCOM file of the benchmarks, made once and loaded once.
+//
+// The file is built by make_gedcom_100k.py from Queen.ged (into the folder named by
+// STIRPOLA_BENCH_WORK, else /tmp) when it is not there yet, and loaded once per benchmark run.
 #pragma once
 #include <sys/stat.h>
 
@@ -10,11 +12,8 @@
 #include "app/gedcom/RW_record_reader.h"
 #include "app/services/file_window_services.h"
 
-namespace stirpola::bench {
+namespace stirpola {
 
-/// The file that make_gedcom_100k.py builds from Queen.ged (into the folder named by
-/// STIRPOLA_BENCH_WORK, else /tmp; built on first use), loaded once with the run log silenced.
-/// The file window lives for the whole run.
 inline PF& bigFile() {
     static PF* pf = [] {
         const char* w = std::getenv("STIRPOLA_BENCH_WORK");
@@ -28,7 +27,7 @@ inline PF& bigFile() {
         }
         RunLog::setSink([](const std::string&) {});
         RW::setRunLogSink([](const vexomir::String&) {});
-        auto* services = new FileWindowServices;
+        auto* services = new FileWindowServices;  // live for the whole run
         auto* f = new PF(*services);
         f->loadFile(vexomir::String(path));
         return f;
@@ -36,4 +35,4 @@ inline PF& bigFile() {
     return *pf;
 }
 
-}  // namespace stirpola::bench
+}  // namespace stirpola
