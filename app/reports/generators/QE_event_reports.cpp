@@ -106,21 +106,7 @@ void QE::prevent1(PA& e) {
 void QE::eventRefby1(PA& e) {
     addEmpty();
     idText(e);
-    const vexomir::BB* by = refbyOf(e);
-    if (idCount(by) == 0) {
-        v->add(String("--(none)"));
-        return;
-    }
-    for (int i = 0; i < by->size(); i++) {
-        bz.reset();
-        bz.a("--");
-        padId(bz, by->get(i));
-        bz.b();
-        PA* f = rec(by->get(i));
-        bz.a(f ? PA::getRecordTypeName(f->type) : String("(not found)"));
-        addLine(bz);
-        if (f && PA::isPrivate(f->type)) ownerLines(*f);
-    }
+    referrerLines(e, nullptr, [this](PA& f) { privateOwners(f); });
 }
 
 void QE::produce(int number, int index, PA* current) {

@@ -135,27 +135,12 @@ void QF::addressRefby1(PA& a) {
         pending = false;
     }
     if (pending) addLine(bz);
-    const vexomir::BB* by = refbyOf(a);
-    if (idCount(by) == 0) {
-        v->add(String("--(none)"));
-        return;
-    }
-    for (int i = 0; i < by->size(); i++) {
-        bz.reset();
-        bz.a("--");
-        padId(bz, by->get(i));
-        bz.b();
-        PA* f = rec(by->get(i));
-        if (!f) {
-            bz.a("(not found)");
-            addLine(bz);
-            continue;
-        }
-        bz.a(PA::getRecordTypeName(f->type));
-        if (f->type == GLOBALEVENT) bz.a(":  ").a(userField(*f, rec::MAIN_TEXT));
-        addLine(bz);
-        if (PA::isPrivate(f->type)) ownerLines(*f);
-    }
+    referrerLines(
+        a,
+        [this](PA& f) {
+            if (f.type == GLOBALEVENT) bz.a(":  ").a(userField(f, rec::MAIN_TEXT));
+        },
+        [this](PA& f) { privateOwners(f); });
 }
 
 void QF::produce(int number, int index, PA* current) {

@@ -372,6 +372,11 @@ void ReportTexts::reportSelected(PA& r) {
 
 void ReportTexts::refby1(PA& r, const std::function<void(PA&)>& more) {
     idText(r);
+    referrerLines(r, more, nullptr);
+}
+
+void ReportTexts::referrerLines(PA& r, const std::function<void(PA&)>& more,
+                                const std::function<void(PA&)>& after) {
     const BB* by = refbyOf(r);
     if (idCount(by) == 0) {
         v->add(String("--(none)"));
@@ -385,11 +390,13 @@ void ReportTexts::refby1(PA& r, const std::function<void(PA&)>& more) {
         PA* f = rec(by->get(i));
         if (!f) {
             bz.a("(not found)");
-        } else {
-            bz.a(PA::getRecordTypeName(f->type));
-            if (more) more(*f);
+            addLine(bz);
+            continue;
         }
+        bz.a(PA::getRecordTypeName(f->type));
+        if (more) more(*f);
         addLine(bz);
+        if (after) after(*f);
     }
 }
 

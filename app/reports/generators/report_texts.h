@@ -138,6 +138,14 @@ protected:
     /// referring record: "--[id] " + its type name or "(not found)"; `more` may extend each
     /// line of a found referrer.
     void refby1(PA& r, const std::function<void(PA&)>& more = nullptr);
+    /// The referrer lines of a referenced-by block: "--(none)", or per referrer "--[id] " + its
+    /// type name (`more` extends the line) or "(not found)", each followed by what `after`
+    /// writes for a found referrer.
+    void referrerLines(PA& r, const std::function<void(PA&)>& more, const std::function<void(PA&)>& after);
+    /// The owner lines of a private referrer (ownerLines), for referrerLines.
+    void privateOwners(PA& f) {
+        if (PA::isPrivate(f.type)) ownerLines(f);
+    }
     /// The owners of a private record: per id of its refby list "----[id] " + the owner's type
     /// name, for a person ":  " + basic details, for a couple ":  " + its surname pair (a
     /// missing owner ends the line after the blank).
