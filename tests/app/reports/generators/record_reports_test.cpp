@@ -472,11 +472,11 @@ TEST(RecordReports, TextsOfTheHandMadeStore) {
          {
              "SMITH=JONES  m. (not recorded)",
              "",
-             "SMITH,  John  (????-????)    [1]",
+             "SMITH,  John  (\?\?\?\?-\?\?\?\?)    [1]",
              "Natural parents not recorded",
              "b. (not recorded)",
              "d. (not recorded)",
-             "JONES,  Mary  (????-????)    [2]",
+             "JONES,  Mary  (\?\?\?\?-\?\?\?\?)    [2]",
              "Natural parents not recorded",
              "b. (not recorded)",
              "d. (not recorded)",
