@@ -5,6 +5,7 @@
 #include "toolkit/controls/DB_menu_bar.h"
 #include "toolkit/controls/IN_draggable_panel.h"
 #include "toolkit/controls/IO_key_passing_menu_part.h"
+#include "toolkit/controls/input_checks.h"
 #include "toolkit/controls/mnemonic_underline.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -12,10 +13,9 @@ namespace vexomir {
 
 namespace {
 constexpr int LEFT_BUTTON = InputEvent::BUTTON1_MASK, RIGHT_BUTTON = InputEvent::BUTTON3_MASK;
-bool anyModifier(const KeyEvent& e) {
-    return e.isAltDown() || e.isControlDown() || e.isShiftDown();
-}
 }  // namespace
+
+using input_checks::anyModifier;
 
 MenuEntry::MenuEntry(const String& text, char16_t mnemonic, int bottom) {
     setBorder(String(), EMPTY, 0, 2, 6, bottom, 6);
