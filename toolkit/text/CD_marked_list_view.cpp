@@ -1,8 +1,9 @@
 // toolkit/text/CD_marked_list_view.cpp - the marked list's theme, bands, painting, mouse and keys.
 #include <algorithm>
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/text/CD_marked_list.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -39,10 +40,7 @@ Dimension CD::getSizeFor(const String& s) {
 }
 
 Dimension CD::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + in.right + FB::getCharsWidth(c, f), in.top + in.bottom + FB::getHeight(f)};
+    return line_size::of(*this, c);
 }
 
 // ---- painting ----

@@ -1,9 +1,10 @@
 // toolkit/text/CG_entry_field_display.cpp - the entry field's width table, scrolling, painting, theme, sizes.
 #include <algorithm>
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -291,17 +292,11 @@ bool CG::getComponentPreferredSize(Dimension& out) {
 }
 
 Dimension CG::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {FB::getCharsWidth(c, f) + in.left + in.right + 2, FB::getHeight(f) + in.top + in.bottom};
+    return line_size::of(*this, c, 2);
 }
 
 Dimension CG::getSizeFor(const String& s) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {FB::getStringWidth(s, f) + in.left + in.right + 2, FB::getHeight(f) + in.top + in.bottom};
+    return line_size::of(*this, s, 2);
 }
 
 Dimension CG::getSizeFor(const BJ& b) {

@@ -1,8 +1,9 @@
 // toolkit/text/CN_aligned_label.cpp - the aligned label's theme, sizes and painting.
 #include "toolkit/text/CN_aligned_label.h"
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -38,10 +39,7 @@ Dimension CN::getSizeFor(const String& s) {
 }
 
 Dimension CN::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + FB::getCharsWidth(c, f) + in.right, in.top + FB::getHeight(f) + in.bottom};
+    return line_size::of(*this, c);
 }
 
 bool CN::getComponentPreferredSize(Dimension& out) {
