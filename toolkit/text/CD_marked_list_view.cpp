@@ -46,16 +46,11 @@ Dimension CD::getSizeFor(const CharArray& c) {
 // ---- painting ----
 
 void CD::paintBody(Graphics& g) {
-    Rectangle clip = g.getClipBounds();
-    g.setColor(getBackground());
-    g.fillRect(clip.x, clip.y, clip.width, clip.height);
     int first, last;
-    if (!paintRange(clip, first, last)) return;
+    if (!startRowPaint(g, first, last)) return;
     Insets in = getInsets();
     int x0 = in.left, w = getWidth() - in.left - in.right;
     int h2 = w / 2, h3 = w / 3, t3 = (2 * w) / 3, rh = rowheight_;
-    Font f = getFont();
-    if (!f.isNull()) g.setFont(f);
     Color sel = getSelectedColor();
     for (int r = first; r <= last; ++r) {
         int y = rowToY(first) + (r - first) * rh;
