@@ -177,7 +177,7 @@ void CP::paintBody(Graphics& g) {
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
         frame();
     } else {
-        g.setColor(pending_ ? notedcolor_ : isBackgroundSelected() ? getSelectedColor() : getBackground());
+        g.setColor(notedOrBackground(*this, pending_, notedcolor_));
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
     }
     Font f = getFont();

@@ -145,12 +145,7 @@ void CG::paintBody(Graphics& g) {
     Font f = getFont();
     Origin o = origin();
     Rectangle clip = g.getClipBounds();
-    if (pending_ >= 0 && pendingallowed_)
-        g.setColor(notedcolor_);
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
+    g.setColor(notedOrBackground(*this, pending_ >= 0 && pendingallowed_, notedcolor_));
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
 
     // The scroll state first, so that selection, text and cursor are drawn from one position.

@@ -111,12 +111,7 @@ Point CM::textPosition() {
 
 void CM::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
-    if (pending_ && pendingallowed_)
-        g.setColor(notedcolor_);
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
+    g.setColor(notedOrBackground(*this, pending_ && pendingallowed_, notedcolor_));
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
     Point p = textPosition();
     g.setColor(getForeground());
