@@ -92,12 +92,7 @@ void CG::setScrollToShow(int p) {
 // ---- geometry ----
 
 Insets CG::getInsets() {
-    Insets in = AA::getInsets();
-    in.top += 1;
-    in.left += 1;
-    in.bottom += 1;
-    in.right += 1;
-    return in;
+    return line_size::withTextGap(AA::getInsets());
 }
 
 CG::Origin CG::origin() {

@@ -21,12 +21,7 @@ void CN::invalidate() {
 }
 
 Insets CN::getInsets() {
-    Insets in = AA::getInsets();
-    in.top += 1;
-    in.left += 1;
-    in.bottom += 1;
-    in.right += 1;
-    return in;
+    return line_size::withTextGap(AA::getInsets());
 }
 
 void CN::setCharsNoCopy(const CharArray& c) {
