@@ -67,6 +67,13 @@ void TextRowsView::rowsReplaced() {
     maxwidth_ = -1;
 }
 
+void TextRowsView::rowsRead() {
+    prevrow_ = -1;
+    hilite_ = false;
+    widthsStale();
+    clampCurrent();
+}
+
 void TextRowsView::clampCurrent() {
     int n = getDataSize();
     if (n == 0) {
