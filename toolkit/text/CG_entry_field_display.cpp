@@ -219,10 +219,7 @@ void CG::setHorizontalAlignment(int a) {
 }
 
 void CG::applyBackground(IH& ih) {
-    if (editable_)
-        setBackground(ih.getWhite());
-    else
-        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+    applyTextBackground(*this, ih, editable_, usesysbkd_);
 }
 
 void CG::setUseSystemBackground(bool b) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/core/IC_user_clipboard.h"
+#include "toolkit/core/colour_styles.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -742,10 +743,7 @@ void TextRowsView::componentResized(ComponentEvent&) {
 // ---- theme and painting ----
 
 void TextRowsView::applyBackground(IH& ih, bool editable) {
-    if (editable)
-        setBackground(ih.getWhite());
-    else
-        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+    applyTextBackground(*this, ih, editable, usesysbkd_);
 }
 
 void TextRowsView::setUseSystemBackground(bool b) {
