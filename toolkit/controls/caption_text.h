@@ -9,10 +9,10 @@
 
 namespace vexomir {
 
-/// The caption of the push button and the captioned toggles: its text, mnemonic letter and
-/// sizing text, the font's height and ascent, the caption's width (measured at its first use)
-/// and the mnemonic's underline. The owner registers the mnemonic, chooses the font, and
-/// forgets the measures wherever it invalidates.
+/// The caption of the push button, the captioned toggles and the menu entries: its text,
+/// mnemonic letter and sizing text, the font's height and ascent, the caption's width (measured
+/// at its first use) and the mnemonic's underline. The owner registers the mnemonic, chooses
+/// the font, decides when the measures are forgotten and draws the focus mark.
 class CaptionText {
 public:
     /// Null gives an empty caption; a blank mnemonic means none. Forgets the measures.
