@@ -40,22 +40,18 @@ void CP::checkAddable(AA*) {
 // ---- configuration ----
 
 void CP::setText(const String& s, char16_t mnemonic) {
-    text_ = s.isNull() ? String("") : s;
-    mnemonic_ = mnemonic;
-    underline_.forget();
+    caption_.set(s, mnemonic);
     setMnemonic();
-    cawidth_ = -1;
     invalidate();
 }
 
 void CP::setMnemonic() {
-    registerMnemonic(this, static_cast<int>(mnemonic_));
-    underline_.forget();
+    registerMnemonic(this, static_cast<int>(caption_.mnemonic()));
+    caption_.forgetUnderline();
 }
 
 void CP::setSizingText(const String& s) {
-    cawidth_ = -1;
-    szingtext_ = s;
+    caption_.setSizingText(s);
     invalidate();
 }
 
@@ -96,8 +92,7 @@ void CP::setEnabled(bool b) {
 
 void CP::invalidate() {
     AA::invalidate();
-    cawidth_ = -1;
-    underline_.forget();
+    caption_.forget();
 }
 
 // ---- theme and size ----
@@ -110,10 +105,7 @@ void CP::uiColors(IH& ih) {
 void CP::uiFonts(IH& ih) {
     Font f = ih.getBoldSystemFont();
     setFont(f);
-    caheight_ = FB::getHeight(f);
-    caascent_ = FB::getAscent(f);
-    underline_.forget();
-    cawidth_ = -1;
+    caption_.measureFont(f);
     invalidate();
 }
 
@@ -123,10 +115,10 @@ bool CP::getComponentPreferredSize(Dimension& out) {
         out = {0, 0};
         return true;
     }
-    if (cawidth_ == -1) cawidth_ = FB::getStringWidth(text_, f);
-    int w = szingtext_.isNull() ? cawidth_ : FB::getStringWidth(szingtext_, f);
+    // The caption's width is the kept one; a sizing text is measured at every call.
+    int w = caption_.sizingText().isNull() ? caption_.width(f) : FB::getStringWidth(caption_.sizingText(), f);
     Insets in = getInsets();
-    out = {in.left + w + in.right, caheight_ + in.top + in.bottom};
+    out = {in.left + w + in.right, caption_.height() + in.top + in.bottom};
     return true;
 }
 
@@ -136,27 +128,21 @@ bool CP::pressedLook() const {
     return isEnabled() && ((mouseover_ && pressed_) || repeating_ || maction_);
 }
 
-void CP::measureUnderline() {
-    underline_.measure(text_, mnemonic_, getFont());
-}
-
 int CP::underlineOffset() {
-    measureUnderline();
-    return underline_.offset();
+    return caption_.underlineOffset(getFont());
 }
 
 int CP::underlineWidth() {
-    measureUnderline();
-    return underline_.width();
+    return caption_.underlineWidth(getFont());
 }
 
 Point CP::captionPosition() {
     Insets in = getInsets();
     int x = in.left, y = in.top;
     int iw = getWidth() - in.left - in.right, ih = getHeight() - in.top - in.bottom;
-    if (cawidth_ == -1) cawidth_ = FB::getStringWidth(text_, getFont());
-    if (getBorderType() != EMPTY) x += (iw - cawidth_) / 2;
-    y += (ih - caheight_) / 2 + (pressedLook() ? 1 : 0);
+    int cw = caption_.width(getFont());
+    if (getBorderType() != EMPTY) x += (iw - cw) / 2;
+    y += (ih - caption_.height()) / 2 + (pressedLook() ? 1 : 0);
     return {x, y};
 }
 
@@ -185,13 +171,11 @@ void CP::paintBody(Graphics& g) {
     Point p = captionPosition();
     Color ink = isEnabled() ? getForeground() : getDisabledColor();
     g.setColor(ink);
-    g.setFont(f);
-    g.drawString(text_, p.x, p.y + caascent_);
-    measureUnderline();
-    underline_.paint(g, p.x, p.y + caheight_ - 1);
+    caption_.paint(g, f, p.x, p.y);
     if (hasFocus()) {
+        // The push button's focus mark is one pixel wider than the captioned toggles'.
         g.setColor(getFocusColor());
-        g.drawRect(p.x - 1, p.y - 1, cawidth_ + 2, caheight_ + 1);
+        g.drawRect(p.x - 1, p.y - 1, caption_.width(f) + 2, caption_.height() + 1);
     }
 }
 

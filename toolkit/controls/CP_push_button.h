@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/controls/button_base.h"
-#include "toolkit/controls/underline_cache.h"
+#include "toolkit/controls/caption_text.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 #include "toolkit/core/IK_action_key_receiver.h"
 
@@ -47,7 +47,7 @@ public:
     void setHighLight(bool) { repaintDirect(); }
     /// Null clears it; when set, its width replaces the caption's in the preferred size.
     void setSizingText(const String& s);
-    String getText() const { return text_; }
+    String getText() const { return caption_.text(); }
     void setText(const String& s, char16_t mnemonic);
     void setChars(const CharArray& c, char16_t mnemonic) {
         setText(c.isNull() ? String("") : String::fromChars(c), mnemonic);
@@ -67,7 +67,7 @@ public:
     void mouseExited(MouseEvent& e);
 
     // ---- state for tests ----
-    char16_t getMnemonic() const { return mnemonic_; }
+    char16_t getMnemonic() const { return caption_.mnemonic(); }
     /// The underline's x offset from the caption's left edge and its width (0: none).
     int underlineOffset();
     int underlineWidth();
@@ -82,15 +82,10 @@ protected:
 private:
     void sendActionSignalled() { sendAction(av_); }
     void setMnemonic();
-    void measureUnderline();
     bool pressedLook() const;
 
-    String text_{""};
-    String szingtext_;
+    CaptionText caption_;
     int et_ = 3, el_ = 6, eb_ = 2, er_ = 6;
-    int cawidth_ = -1, caheight_ = 0, caascent_ = 0;
-    char16_t mnemonic_ = u' ';
-    UnderlineCache underline_;
     int style_ = MEDIUM;
     Color notedcolor_;
     bool pendingwe_ = false, pending_ = false;

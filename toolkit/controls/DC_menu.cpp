@@ -44,7 +44,7 @@ void DC::paintBody(Graphics& g) {
     int y = paintTitle(g, dropdown_->isVisible(), ink);
     if (!bar() && !getFont().isNull()) {
         g.setColor(ink);
-        g.drawString(kArrow, getWidth() - 6 - awidth_, y + caascent_);
+        g.drawString(kArrow, getWidth() - 6 - awidth_, y + captionAscent());
     }
 }
 

@@ -17,7 +17,7 @@ public:
     void setSelected(bool b) override;
     void uiFonts(IH& ih) override {
         measureFonts(ih);
-        boxw_ = caascent_ + 1;
+        boxw_ = captionAscent() + 1;
     }
 
 protected:

@@ -22,7 +22,7 @@ public:
     void setSelected(bool b) override;
     void uiFonts(IH& ih) override {
         measureFonts(ih);
-        boxw_ = caascent_ + 1 > 12 ? caascent_ + 1 : 12;
+        boxw_ = captionAscent() + 1 > 12 ? captionAscent() + 1 : 12;
     }
 
 protected:

@@ -26,39 +26,31 @@ void CaptionedToggle::setBorderImpl(AA* painter, int type, const String& text, i
 }
 
 void CaptionedToggle::setText(const String& s, char16_t mnemonic) {
-    text_ = s.isNull() ? String("") : s;
-    mnemonic_ = mnemonic;
-    underline_.forget();
+    caption_.set(s, mnemonic);
     setMnemonic();
-    cawidth_ = -1;
     invalidate();
 }
 
 void CaptionedToggle::setSizingText(const String& s) {
-    cawidth_ = -1;
-    szingtext_ = s;
+    caption_.setSizingText(s);
     invalidate();
 }
 
 void CaptionedToggle::setMnemonic() {
-    registerMnemonic(this, static_cast<int>(mnemonic_));
-    underline_.forget();
+    registerMnemonic(this, static_cast<int>(caption_.mnemonic()));
+    caption_.forgetUnderline();
 }
 
 void CaptionedToggle::invalidate() {
     AA::invalidate();
-    cawidth_ = -1;
-    underline_.forget();
+    caption_.forget();
 }
 
 void CaptionedToggle::uiFonts(IH& ih) {
     Font f = ih.getBoldSystemFont();
     setFont(f);
-    caheight_ = FB::getHeight(f);
-    caascent_ = FB::getAscent(f);
-    cawidth_ = -1;
-    underline_.forget();
-    bw_ = std::max(caascent_ + 1, 12);
+    caption_.measureFont(f);
+    bw_ = std::max(caption_.ascent() + 1, 12);
     invalidate();
 }
 
@@ -68,34 +60,29 @@ bool CaptionedToggle::getComponentPreferredSize(Dimension& out) {
         out = {0, 0};
         return true;
     }
-    int w = FB::getStringWidth(szingtext_.isNull() ? text_ : szingtext_, f);
-    out = {w + 12 + (3 * bw_) / 2, (bw_ - caascent_) / 2 + caheight_ + 4};
+    // Unlike the push button's, the width is measured at every call, the caption's too.
+    int w = FB::getStringWidth(caption_.sizingOrText(), f);
+    out = {w + 12 + (3 * bw_) / 2, (bw_ - caption_.ascent()) / 2 + caption_.height() + 4};
     return true;
 }
 
 Rectangle CaptionedToggle::boxRect() {
-    int d = (bw_ - caascent_) / 2;
-    int by = (getHeight() - 4 - caheight_ - d) / 2 + 2;
+    int d = (bw_ - caption_.ascent()) / 2;
+    int by = (getHeight() - 4 - caption_.height() - d) / 2 + 2;
     return {6, by, bw_, bw_};
 }
 
 Point CaptionedToggle::captionPosition() {
     Rectangle b = boxRect();
-    return {b.x + (3 * bw_) / 2, b.y + (bw_ - caascent_) / 2};
-}
-
-void CaptionedToggle::measureUnderline() {
-    underline_.measure(text_, mnemonic_, getFont());
+    return {b.x + (3 * bw_) / 2, b.y + (bw_ - caption_.ascent()) / 2};
 }
 
 int CaptionedToggle::underlineOffset() {
-    measureUnderline();
-    return underline_.offset();
+    return caption_.underlineOffset(getFont());
 }
 
 int CaptionedToggle::underlineWidth() {
-    measureUnderline();
-    return underline_.width();
+    return caption_.underlineWidth(getFont());
 }
 
 void CaptionedToggle::paintBody(Graphics& g) {
@@ -111,14 +98,10 @@ void CaptionedToggle::paintBody(Graphics& g) {
     Font f = getFont();
     if (f.isNull()) return;
     Point p = captionPosition();
-    g.setFont(f);
-    g.drawString(text_, p.x, p.y + caascent_);
-    measureUnderline();
-    underline_.paint(g, p.x, p.y + caheight_ - 1);
+    caption_.paint(g, f, p.x, p.y);
     if (hasFocus()) {
-        if (cawidth_ == -1) cawidth_ = FB::getStringWidth(text_, f);
         g.setColor(getFocusColor());
-        g.drawRect(p.x - 1, p.y - 1, cawidth_ + 1, caheight_ + 1);
+        g.drawRect(p.x - 1, p.y - 1, caption_.width(f) + 1, caption_.height() + 1);
     }
 }
 

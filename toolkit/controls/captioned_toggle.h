@@ -1,8 +1,8 @@
 // toolkit/controls/captioned_toggle.h - CaptionedToggle, the box with caption and mnemonic of CT and CO.
 #pragma once
 
+#include "toolkit/controls/caption_text.h"
 #include "toolkit/controls/toggle_base.h"
-#include "toolkit/controls/underline_cache.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 
 namespace vexomir {
@@ -25,13 +25,13 @@ public:
 
     /// Null clears it; when set, its width replaces the caption's in the preferred size.
     void setSizingText(const String& s);
-    String getText() const { return text_; }
+    String getText() const { return caption_.text(); }
     /// Null gives an empty caption; a blank mnemonic means none.
     void setText(const String& s, char16_t mnemonic);
     void mnemonicSignalled(int, bool down) override { mnemonicKey(down); }
 
     // ---- state for tests ----
-    char16_t getMnemonic() const { return mnemonic_; }
+    char16_t getMnemonic() const { return caption_.mnemonic(); }
     /// The underline's x offset from the caption's left edge and its width (0: none).
     int underlineOffset();
     int underlineWidth();
@@ -49,13 +49,8 @@ protected:
 
 private:
     void setMnemonic();
-    void measureUnderline();
 
-    String text_{""};
-    String szingtext_;
-    int cawidth_ = -1, caheight_ = 0, caascent_ = 0;
-    char16_t mnemonic_ = u' ';
-    UnderlineCache underline_;
+    CaptionText caption_;
 };
 
 }  // namespace vexomir

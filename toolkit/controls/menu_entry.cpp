@@ -6,7 +6,6 @@
 #include "toolkit/controls/IN_draggable_panel.h"
 #include "toolkit/controls/IO_key_passing_menu_part.h"
 #include "toolkit/controls/input_checks.h"
-#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -35,11 +34,8 @@ void MenuEntry::setBorderImpl(AA* painter, int type, const String& text, int wid
 }
 
 void MenuEntry::setText(const String& text, char16_t mnemonic) {
-    text_ = text.isNull() ? String("") : text;
-    mnemonic_ = mnemonic;
-    underline_.forget();
+    caption_.set(text, mnemonic);
     setMnemonic();
-    cawidth_ = -1;
     invalidate();
 }
 
@@ -55,7 +51,7 @@ DB* MenuEntry::bar() const {
 }
 
 bool MenuEntry::pressKey(int code) const {
-    return code == KeyEvent::VK_SPACE || code == 10 || code == 13 || code == mnemonic_;
+    return code == KeyEvent::VK_SPACE || code == 10 || code == 13 || code == caption_.mnemonic();
 }
 
 // ---- measures and painting ----
@@ -64,26 +60,18 @@ void MenuEntry::measureFonts(IH& ih) {
     Font f = ih.getMenuFont();
     setFont(f);
     accfont_ = ih.getSmallSystemFont();
-    cawidth_ = -1;
-    caheight_ = FB::getHeight(f);
-    caascent_ = FB::getAscent(f);
-    underline_.forget();
+    caption_.measureFont(f);
     boxmin_ = 12;
     invalidate();
 }
 
-int MenuEntry::captionWidth() {
-    if (cawidth_ == -1) cawidth_ = FB::getStringWidth(text_, getFont());
-    return cawidth_;
-}
-
 Dimension MenuEntry::titleSize(int inPanel) {
     if (getFont().isNull()) return {0, 0};
-    int w = captionWidth() + 12, h = caheight_ + 5;
+    int w = captionWidth() + 12, h = captionHeight() + 5;
     if (!bar()) {
         int box = boxSide();
         w += 2 * ((3 * box) / 2) + inPanel;
-        h += (box - caascent_) / 2;
+        h += (box - captionAscent()) / 2;
     }
     return {w, h};
 }
@@ -98,7 +86,7 @@ int MenuEntry::paintTitle(Graphics& g, bool openLook, Color& ink) {
     else
         g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
-    int x = 6, y = 2 + (getHeight() - 5 - caheight_) / 2;
+    int x = 6, y = 2 + (getHeight() - 5 - captionHeight()) / 2;
     if (!bar()) x += (3 * boxSide()) / 2;
     if (pressed) y += 1;
     ink = isEnabled() ? getForeground() : getDisabledColor();
@@ -110,13 +98,11 @@ void MenuEntry::paintCaption(Graphics& g, int x, int y, const Color& ink) {
     Font f = getFont();
     if (f.isNull()) return;
     g.setColor(ink);
-    g.setFont(f);
-    g.drawString(text_, x, y + caascent_);
-    underline_.measure(text_, mnemonic_, f);
-    underline_.paint(g, x, y + caheight_ - 1);
-    if (hasFocus() && !text_.isEmpty()) {
+    caption_.paint(g, f, x, y);
+    // Unlike the push button and the captioned toggles, an empty caption has no focus mark.
+    if (hasFocus() && !caption_.text().isEmpty()) {
         g.setColor(getFocusColor());
-        g.drawRect(x - 1, y - 1, captionWidth() + 1, caheight_ + 1);
+        g.drawRect(x - 1, y - 1, captionWidth() + 1, captionHeight() + 1);
     }
 }
 

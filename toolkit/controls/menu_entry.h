@@ -4,7 +4,7 @@
 
 #include "platform/event/listeners.h"
 #include "toolkit/controls/IL_menu_receiver.h"
-#include "toolkit/controls/underline_cache.h"
+#include "toolkit/controls/caption_text.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 #include "toolkit/core/event_timer.h"
@@ -26,10 +26,10 @@ class DB;
 /// and no border after construction. Event thread only.
 class MenuEntry : public AA, public IJ, public KeyListener, public FocusListener {
 public:
-    const String& getText() const { return text_; }
+    const String& getText() const { return caption_.text(); }
     /// The caption ("" for null) and its mnemonic (a blank: none); registers the mnemonic.
     void setText(const String& text, char16_t mnemonic);
-    char16_t getMnemonic() const { return mnemonic_; }
+    char16_t getMnemonic() const { return caption_.mnemonic(); }
     /// The command text handed to the receivers.
     void setCommand(const String& cmd) { cmd_ = cmd; }
     const String& getCommand() const { return cmd_; }
@@ -75,12 +75,15 @@ protected:
 
     /// The caption's measures from the theme's menu font (shared part of uiFonts).
     void measureFonts(IH& ih);
-    int captionWidth();
+    int captionWidth() { return caption_.width(getFont()); }
+    /// The menu font's height and ascent.
+    int captionHeight() const { return caption_.height(); }
+    int captionAscent() const { return caption_.ascent(); }
     /// The preferred size of a menu or plain item: the caption and the margins; inside a panel
     /// also the check-box column on both sides and `inPanel` more pixels. 0 by 0 without a font.
     Dimension titleSize(int inPanel);
     /// The side of the check-box column's box: the larger of 12 and the ascent + 1.
-    int boxSide() const { return boxmin_ > caascent_ + 1 ? boxmin_ : caascent_ + 1; }
+    int boxSide() const { return boxmin_ > captionAscent() + 1 ? boxmin_ : captionAscent() + 1; }
     /// The menu bar this entry lies directly on; null inside a panel.
     DB* bar() const;
     bool pressedLook() const { return (mouseover_ && pressed_) || maction_; }
@@ -98,21 +101,18 @@ protected:
     void setBorderImpl(AA* painter, int type, const String& text, int width, int top, int left, int bottom,
                        int right) override;
 
-    int caheight_ = 0, caascent_ = 0;
-
 private:
-    void setMnemonic() { registerMenuMnemonic(this, mnemonic_); }
+    void setMnemonic() { registerMenuMnemonic(this, caption_.mnemonic()); }
     void takeFocus();
     void finishClick();
     void mousePressed(MouseEvent& e);
     void mouseReleased(MouseEvent& e);
     void mouseDragged(MouseEvent& e);
 
-    String text_ = String("");
+    // No sizing text; the measures are not forgotten on invalidate, nor the underline when
+    // the mnemonic is registered again.
+    CaptionText caption_;
     String cmd_ = String("");
-    char16_t mnemonic_ = u' ';
-    int cawidth_ = -1;
-    UnderlineCache underline_;
     Font accfont_;  // the theme's small font: kept for accelerator texts, not drawn
     int boxmin_ = 12;
     bool mouseover_ = false, pressed_ = false, maction_ = false;

@@ -9,7 +9,7 @@ bool ToggleMenuItem::getComponentPreferredSize(Dimension& out) {
         return true;
     }
     int box = boxSide();
-    out = {captionWidth() + 12 + 2 * ((3 * box) / 2), caheight_ + 4 + (box - caascent_) / 2};
+    out = {captionWidth() + 12 + 2 * ((3 * box) / 2), captionHeight() + 4 + (box - captionAscent()) / 2};
     return true;
 }
 

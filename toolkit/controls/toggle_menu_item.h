@@ -31,7 +31,7 @@ protected:
     /// Repaints the box at once.
     void repaintBox();
     /// The top of the box (and of the caption).
-    int boxY() const { return 2 + (getHeight() - 4 - caheight_) / 2; }
+    int boxY() const { return 2 + (getHeight() - 4 - captionHeight()) / 2; }
     /// The colour the inside of the box takes while only hovered.
     virtual Color hoverFill() const = 0;
     /// The mark inside the box (origin at the box corner), in the current colour.

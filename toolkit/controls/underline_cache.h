@@ -9,8 +9,7 @@
 namespace vexomir {
 
 /// The place of a caption's mnemonic underline, measured at its first use and kept until the
-/// caption, its mnemonic or its font changes (forget). Shared by the push button, the
-/// captioned toggles and the menu entries.
+/// caption, its mnemonic or its font changes (forget). Held by CaptionText.
 class UnderlineCache {
 public:
     /// The caption, mnemonic or font changed: the next measure measures again.
