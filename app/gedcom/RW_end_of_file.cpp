@@ -1,4 +1,6 @@
 // app/gedcom/RW_end_of_file.cpp - the GEDCOM record reader's end of a load: links left open by forward references, other ids, and the close of the load report.
+#include <vector>
+
 #include "app/gedcom/RW_record_reader.h"
 
 namespace stirpola {
@@ -11,6 +13,22 @@ namespace {
 
 const char* const kOtherIdLabels[] = {"",     "UID", "_UID", "RIN",  "_RIN",      "RFN",  "_RFN",
                                       "AFN",  "_AFN", "REFN", "REFN.TYPE", "NUMB", "_NUMB"};
+
+const CharArray& otherIdsHeading() {
+    static const CharArray heading = String("OTHER IDENTITIES:").toCharArray();
+    return heading;
+}
+
+/// The two texts are equal but for blanks at their ends: a file's lines come back trimmed.
+bool sameTrimmedText(const CharArray& a, const CharArray& b) {
+    int n = a.lengthOrZero(), m = b.lengthOrZero();
+    while (n > 0 && a[n - 1] == u' ') --n;
+    while (m > 0 && b[m - 1] == u' ') --m;
+    if (n != m) return false;
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 bool sameText(const CharArray& a, const CharArray& b) {
     int n = a.lengthOrZero();
@@ -35,13 +53,59 @@ void RW::reportOtherIds(PA& rec) {
 
 void RW::reportOtherIds2(PA& rec) {
     if (rec.previds->size() == 0) return;
-    rec.editNotes().add(String("OTHER IDENTITIES:"));
+    std::vector<CharArray> block;
+    block.reserve(static_cast<size_t>(rec.previds->size()));
     for (int i = 0; i < rec.previds->size(); ++i) {
         int kind = i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(rec.previds->get(i));
-        rec.editNotes().addNoCopy(bz.getChars());
+        block.push_back(bz.getChars());
     }
+    if (otherIdsAlreadyNoted(rec, block)) return;
+    rec.editNotes().add(String("OTHER IDENTITIES:"));
+    for (const CharArray& line : block) rec.editNotes().addNoCopy(line);
+}
+
+bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const {
+    // A file this program wrote carries the block an earlier import noted, and names each record
+    // by the letter of its kind and its id: when the record came back under that same id, the
+    // cross-reference is the record's own id again, and a block of nothing new would only repeat.
+    char16_t letter = 0;
+    switch (rec.type) {
+        case PERSON:
+            letter = u'I';
+            break;
+        case COUPLE:
+            letter = u'F';
+            break;
+        case NOTESRECORD:
+            letter = u'N';
+            break;
+        case GLOBALEVIDENCE:
+            letter = u'S';
+            break;
+        case ARCHIVE:
+            letter = u'R';
+            break;
+        default:
+            break;
+    }
+    BJ own{32};
+    if (letter != 0) own.append(u' ').append(letter).append(static_cast<int32_t>(rec.iid));
+    CharArray ownLine = own.getChars();
+    const BP& notes = *rec.notes;
+    bool heading = false;
+    for (int k = 0; k < notes.size() && !heading; ++k) heading = sameText(notes.get(k), otherIdsHeading());
+    if (!heading) return false;
+    for (size_t i = 0; i < block.size(); ++i) {
+        int kind =
+            static_cast<int>(i) < rec.previdtypes->size() ? rec.previdtypes->get(static_cast<int>(i)) : -1;
+        if (kind == 0 && letter != 0 && sameText(block[i], ownLine)) continue;
+        bool found = false;
+        for (int k = 0; k < notes.size() && !found; ++k) found = sameTrimmedText(notes.get(k), block[i]);
+        if (!found) return false;
+    }
+    return true;
 }
 
 void RW::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {

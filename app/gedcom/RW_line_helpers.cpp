@@ -305,12 +305,12 @@ bool RW::partialequals2(const CharArray& a, const String& s) {
     return true;
 }
 
-// Equal keys (undated couples and parentages) keep the order saved files were made with.
 void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
-    gapsort::sortIds(
-        ids, keys,
-        [this](const CharArray& a, const CharArray& b) { return sortbh.compareCharArrays(a, b, true); },
-        gapsort::Ties::reverse);
+    // Lists of equal keys (undated families, all the parentages of one child) keep the order of
+    // the file's lines, so a file this program wrote is read back in the order it was written.
+    gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
+        return sortbh.compareCharArrays(a, b, true);
+    });
 }
 
 void RW::initChurches() {

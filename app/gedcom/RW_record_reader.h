@@ -157,7 +157,7 @@ public:
     static bool partialequals2(const CharArray& a, const String& s);
     /// True when the counted buffer holds exactly the ASCII text s.
     static bool counted(const CharArray& buf, const char* s);
-    /// Sorts ids ascending by the texts the map gives them (diminishing-gap insertion sort).
+    /// Sorts ids ascending by the texts the map gives them; ids of equal texts keep their order.
     void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
     void initChurches();
     /// The code of a level-1 INDI tag, -1 when the table does not hold it.
@@ -249,6 +249,10 @@ public:
     /// other id is its own xref.
     void reportOtherIds(PA& rec);
     void reportOtherIds2(PA& rec);
+    /// True when the record's notes already hold an "OTHER IDENTITIES:" line and every line of
+    /// `block`, leaving out the cross-reference that names the record as it is now (as an import
+    /// of this program's own export finds it).
+    bool otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const;
     void applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label);
     /// Fills an evidence record's empty description from its owner, files, text or notes.
     void completeEvidence(int id);

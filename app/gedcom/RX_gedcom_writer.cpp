@@ -358,10 +358,12 @@ bool RX::equals2(const CharArray& a, const char* s) {
 }
 
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
-    gapsort::sortIds(
-        ids, keys,
-        [this](const CharArray& a, const CharArray& b) { return sortbh_.compareCharArrays(a, b, true); },
-        gapsort::Ties::stay);
+    // Records of equal keys keep their order, that of their ids: an import numbers the records in
+    // the order the file gives them, so an export of an import of an export writes them in the
+    // same order again.
+    gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
+        return sortbh_.compareCharArrays(a, b, true);
+    });
 }
 
 // ---------------------------------------------------------------- dates

@@ -83,7 +83,7 @@ public:
     static bool partialequals2(const CharArray& a, const char* s);
     static bool equals2(const CharArray& a, const char* s);
     /// Orders ids ascending by their keys (the system's accent-folding comparison); an id without
-    /// a key sorts after every key.
+    /// a key sorts after every key; ids of equal keys keep their order.
     void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
 
     // ---- dates (open for tests) ----

@@ -109,4 +109,28 @@ void sortIds(BB& ids, const std::unordered_map<int, CharArray>& keys, Compare&& 
     for (int i = 0; i < n; ++i) ids.set(i, v[i].id);
 }
 
+/// Orders ids ascending by the texts `keys` gives them, compared by `compare(textA, textB)`, and
+/// keeps the order of ids whose texts tie: those that compare equal, and those that each compare
+/// above the other (as texts that differ only by an accent may). An id the map lacks has a null
+/// key. So sorting a list already in that order leaves it as it is.
+template <class Compare>
+void stableSortIds(BB& ids, const std::unordered_map<int, CharArray>& keys, Compare&& compare) {
+    struct Keyed {
+        int id = 0;
+        CharArray key;
+    };
+    int n = ids.size();
+    if (n < 2) return;
+    std::vector<Keyed> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        v[i].id = ids.get(i);
+        auto it = keys.find(v[i].id);
+        if (it != keys.end()) v[i].key = it->second;
+    }
+    detail::mergeSort(v, [&](const Keyed& x, const Keyed& y) {
+        return compare(x.key, y.key) < 0 && compare(y.key, x.key) > 0;
+    });
+    for (int i = 0; i < n; ++i) ids.set(i, v[i].id);
+}
+
 }  // namespace vexomir::gapsort

@@ -1,11 +1,11 @@
 // tests/app/gedcom/RW_end_of_file_test.cpp - the fix-ups at the end of a GEDCOM load and the exact layout of its load report.
 #include <gtest/gtest.h>
 
-#include "tests/app/gedcom/gedcom_fixtures.h"
-
+#include <algorithm>
 #include <filesystem>
 
 #include "app/gedcom/gedcom_loader.h"
+#include "tests/app/gedcom/gedcom_fixtures.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
@@ -122,6 +122,34 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
     EXPECT_EQ(lines(b.byXref("N1")->notes.ref()), (std::vector<std::string>{"a"}));
     EXPECT_EQ(lines(b.byXref("N2")->notes.ref()),
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
+}
+
+TEST(RWEndOfFile, OtherIdentitiesNotedOnceAcrossOurOwnExports) {
+    // A file this program wrote: each record under the letter of its kind and its own id, its
+    // notes holding the identities an earlier import noted (a REFN without TYPE comes back with
+    // its "REFN.TYPE " line trimmed).
+    Bound b;
+    b.feed({{"0 @I1@ INDI", "1 NOTE Met in 1850.", "2 CONT OTHER IDENTITIES:", "2 CONT  I44027",
+             "2 CONT RIN 7", "2 CONT REFN r", "2 CONT REFN.TYPE", "1 RIN 7", "1 REFN r"},
+            {"0 @I9@ INDI", "1 NOTE OTHER IDENTITIES:", "2 CONT  I3", "2 CONT RIN 8", "1 RIN 8"},
+            {"0 @I3@ INDI", "1 NOTE OTHER IDENTITIES:", "2 CONT  I3", "2 CONT RIN 9", "1 RIN 9", "1 RIN 10"},
+            {"0 @I4@ INDI", "1 NOTE RIN 5", "1 RIN 5"}});
+    ASSERT_EQ(b.byXref("I1")->iid, 1);
+    ASSERT_NE(b.byXref("I9")->iid, 9);
+    b.rw.EofProcessing();
+    // Back under its own id, with nothing new: no second block.
+    EXPECT_EQ(lines(b.byXref("I1")->notes.ref()),
+              (std::vector<std::string>{"Met in 1850.", "OTHER IDENTITIES:", " I44027", "RIN 7", "REFN r",
+                                        "REFN.TYPE"}));
+    // Under another id its cross-reference is new, and a new RIN too: each keeps a whole block.
+    auto i9 = lines(b.byXref("I9")->notes.ref());
+    EXPECT_EQ(std::count(i9.begin(), i9.end(), "OTHER IDENTITIES:"), 2);
+    EXPECT_EQ(i9.back(), "RIN 8");
+    auto i3 = lines(b.byXref("I3")->notes.ref());
+    EXPECT_EQ(std::count(i3.begin(), i3.end(), "OTHER IDENTITIES:"), 2);
+    EXPECT_EQ(i3.back(), "RIN 10");
+    // Lines a user wrote are no block an import noted.
+    EXPECT_EQ(lines(b.byXref("I4")->notes.ref()).size(), 4u);
 }
 
 TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {

@@ -149,8 +149,19 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
     vexomir::BB same(5, 5);
     same.add(3), same.add(4), same.add(5);
     rw.sort(same, keys);
-    EXPECT_EQ(same.get(0), 5) << "equal keys come out reversed";
-    EXPECT_EQ(same.get(2), 3);
+    // Equal keys keep their order (a person's undated families, a child's parentages), so a file
+    // that lists them in the store's order is read back in that order.
+    EXPECT_EQ(same.get(0), 3) << "equal keys keep their order";
+    EXPECT_EQ(same.get(1), 4);
+    EXPECT_EQ(same.get(2), 5);
+    vexomir::BB mixed(5, 5);
+    for (int id : {5, 1, 3, 2, 4}) mixed.add(id);
+    rw.sort(mixed, keys);
+    EXPECT_EQ(mixed.get(0), 2);
+    EXPECT_EQ(mixed.get(1), 1);
+    EXPECT_EQ(mixed.get(2), 5);
+    EXPECT_EQ(mixed.get(3), 3);
+    EXPECT_EQ(mixed.get(4), 4);
 }
 
 TEST(RWBinding, ReportTitleAndResetBetweenLoads) {

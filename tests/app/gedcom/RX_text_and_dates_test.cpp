@@ -93,6 +93,29 @@ TEST(RXSort, OrdersIdsByKeyWithMissingKeysLast) {
     EXPECT_EQ(same.get(0), 9);
     EXPECT_EQ(same.get(1), 5);
     EXPECT_EQ(same.get(2), 7);
+
+    // ... through every pass of a long list too (a store lists many persons of one name), and so
+    // do keys that differ only by an accent (either one compares above the other).
+    BB tied(40);
+    std::unordered_map<int, CharArray> k3;
+    for (int i = 0; i < 40; ++i) {
+        tied.add(i + 1);
+        k3[i + 1] = ca(i % 3 == 0 ? "b" : i % 3 == 1 ? "a" : "c");
+    }
+    rx.sort(tied, k3);
+    for (int i = 1; i < 40; ++i) {
+        EXPECT_LE(str(k3[tied.get(i - 1)]), str(k3[tied.get(i)]));
+        if (str(k3[tied.get(i - 1)]) == str(k3[tied.get(i)])) {
+            EXPECT_LT(tied.get(i - 1), tied.get(i));
+        }
+    }
+    for (const auto& order : {std::vector<int>{1, 2}, std::vector<int>{2, 1}}) {
+        BB accents(2);
+        for (int id : order) accents.add(id);
+        rx.sort(accents, {{1, String::fromUtf8("\xc3\xa9").toCharArray()}, {2, ca("e")}});
+        EXPECT_EQ(accents.get(0), order[0]);
+        EXPECT_EQ(accents.get(1), order[1]);
+    }
 }
 
 TEST(RXDates, IsoDateTexts) {

@@ -72,8 +72,9 @@ Export parseExport(const std::string& text) {
     Export out;
     std::string line;
     std::regex xref("@([A-Z])[0-9]+@");
-    // Every import notes a record's other ids (RIN, REFN ...) at the end of its notes, so each
-    // round adds one such block: the blocks are left out of the comparison.
+    // Every import notes a record's other ids (RIN, REFN ...) at the end of its notes; a record
+    // that the first export numbered differently from the file read gets a second block, naming
+    // its new cross-reference: the blocks are left out of this comparison.
     std::regex block("([0-9]+) (NOTE|CONT) OTHER IDENTITIES:");
     std::string blockCont;  // "<level> CONT" of the block being left out, empty when none
     bool inName = false;
@@ -135,6 +136,19 @@ Export parseExport(const std::string& text) {
     return out;
 }
 
+/// An export without the header's DATE and TIME lines, which name the moment it was written.
+std::string withoutMoment(const std::string& text) {
+    std::istringstream in(text);
+    std::string out, line;
+    bool head = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("0 ", 0) == 0) head = line == "0 HEAD";
+        if (head && (line.rfind("1 DATE ", 0) == 0 || line.rfind("2 TIME ", 0) == 0)) continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
 /// "n differ; first: x | y" for two sorted lists that should be equal.
 std::string difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     std::vector<std::string> onlyA, onlyB;
@@ -180,6 +194,20 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
 
     std::string names = difference(first_.names, second_.names);
     EXPECT_EQ(names, "") << "NAME values";
+
+    // Round trips settle: once the reading of the first export has run its course (names and
+    // sort keys that the first import of a foreign file reads differently), an export of an
+    // import of our own export is the same file, line for line, ids and record order included,
+    // and no import notes again the other identities an earlier import noted.
+    fs::path c = dir / "c.ged", d = dir / "d.ged";
+    exportGedcomFile(*importGedcomFile(b.string()), c.string(), "same.ged");
+    exportGedcomFile(*importGedcomFile(c.string()), d.string(), "same.ged");
+    std::string third = withoutMoment(readFile(c)), fourth = withoutMoment(readFile(d));
+    EXPECT_EQ(fourth.size(), third.size());
+    EXPECT_TRUE(fourth == third)
+        << "first difference at byte "
+        << std::distance(third.begin(),
+                         std::mismatch(third.begin(), third.end(), fourth.begin(), fourth.end()).first);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, GedcomRoundTrip,
