@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+class OpenFiles;
 
 /// What the program's start takes from its surroundings; tests replace each part. A value left
 /// at its default is asked of the platform.
@@ -110,6 +113,9 @@ public:
     QR* titlePanel() const { return qr_.get(); }
     vexomir::CM* progressLine() const { return progress_.get(); }
     vexomir::LC* cards() const { return lc_.get(); }
+    vexomir::CA* cardArea() const { return ca2_.get(); }
+    /// The open data files: loading, closing, shut-down (open_files.h; made on first use).
+    OpenFiles& openFiles();
     const vexomir::String& userdir() const { return userdir_; }
     const vexomir::String& loaddir() const { return loaddir_; }
 
@@ -196,6 +202,7 @@ private:
     vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
+    std::shared_ptr<OpenFiles> files_;
 };
 
 }  // namespace stirpola

@@ -1,5 +1,6 @@
 // app/frame/RZ_menu_commands.cpp - the main frame's menu commands and its file and window lists.
 #include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -37,6 +38,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
     int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
     switch (c) {
         case C::Load: {
+            if (openFiles().menuLoadRunning()) break;
             DataFileFilter filter;
             auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
             fd->setFilenameFilter(&filter);
@@ -55,8 +57,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
                           String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
                 break;
             }
-            // The loader takes the path from here once data files can be opened in the frame.
-            RunLog::line("Load requested: " + path.toUtf8());
+            openFiles().load(path, true, true);
             break;
         }
         case C::Exit:
