@@ -18,6 +18,7 @@
 #include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
 
 using namespace stirpola;
 using vexomir::String;
@@ -135,6 +136,9 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
     EXPECT_EQ(loaded.rfind("As Loaded\n \n", 0), 0u) << loaded;
     EXPECT_EQ(loaded.substr(loaded.rfind('\n') + 1).size(), 6u) << "counts are zero-padded to the id width";
     EXPECT_EQ(counts(pf->column(1)), counts(pf->column(3)));
+    frametest::idle();
+    rz->getRootPane()->validate();
+    harness::writeForViewing(rz->getSurfaceImage(), "file-window.png");
 
     // The description is edited and the file saved as a native file, which loads back with it.
     pf->descField()->setText(String("The Bach family"));
@@ -415,9 +419,14 @@ TEST_F(FileCommandsTest, HundredThousandPersonsWhileTheEventThreadTicks) {
     rz->runCommand(C::Load);
     int ticks = 0;
     std::set<std::string> progress;
+    bool pictured = false;
     waitLoads([&] {
         ticks++;
         progress.insert(rz->progressLine()->getText().toUtf8());
+        if (!pictured && progress.size() == 3) {
+            pictured = true;
+            harness::writeForViewing(rz->getSurfaceImage(), "progress-line.png");
+        }
     });
     PFFileWindow* pf = open("big.ged");
     ASSERT_TRUE(pf);
