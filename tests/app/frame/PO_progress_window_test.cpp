@@ -5,19 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/event/event_queue.h"
-#include "toolkit/core/AB_root_pane.h"
+#include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/core/AB_root_pane.h"
 
 using namespace stirpola;
 using vexomir::String;
 
 namespace {
 
-void idle() {
-    auto& q = vexomir::EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
+using frametest::idle;
 
 TEST(PO, StartValueCancelAndDismiss) {
     harness::WidgetHarness h;

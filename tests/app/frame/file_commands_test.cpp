@@ -247,33 +247,17 @@ TEST_F(FileCommandsTest, CloseWithEachAnswer) {
         bool change, fewer, readOnly;
         std::vector<std::pair<const char*, const char*>> boxes;
         bool closed, saved;
+        // clang-format off
     } cases[] = {
         {"unchanged, confirmed", false, false, false, {{"Confirm File Close", "Yes"}}, true, false},
         {"unchanged, not confirmed", false, false, false, {{"Confirm File Close", "No"}}, false, false},
-        {"changed, not saved",
-         true,
-         false,
-         false,
-         {{"Unsaved Changes", "No"}, {"Confirm File Close", "Yes"}},
-         true,
-         false},
+        {"changed, not saved", true, false, false, {{"Unsaved Changes", "No"}, {"Confirm File Close", "Yes"}}, true, false},
         {"changed, cancelled", true, false, false, {{"Unsaved Changes", "Cancel"}}, false, false},
         {"changed, box closed", true, true, false, {{"Unsaved Changes", ""}}, false, false},
-        {"changed, saved",
-         true,
-         false,
-         false,
-         {{"Unsaved Changes", "Yes"}, {"Confirm File Close", "Yes"}},
-         true,
-         true},
-        {"changed, save fails",
-         true,
-         false,
-         true,
-         {{"Unsaved Changes", "Yes"}, {"File Save", "OK"}},
-         false,
-         false},
+        {"changed, saved", true, false, false, {{"Unsaved Changes", "Yes"}, {"Confirm File Close", "Yes"}}, true, true},
+        {"changed, save fails", true, false, true, {{"Unsaved Changes", "Yes"}, {"File Save", "OK"}}, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PFFileWindow* pf = nativeFile();
@@ -333,11 +317,9 @@ TEST_F(FileCommandsTest, ExitWithUnsavedWork) {
         {"cancel", false, {{"File has Unsaved Changes", "Cancel"}}, false, false},
         {"no", false, {{"File has Unsaved Changes", "No"}, {"Confirm Program Close", "Yes"}}, true, false},
         {"yes", false, {{"File has Unsaved Changes", "Yes"}, {"Confirm Program Close", "Yes"}}, true, true},
-        {"yes, not confirmed",
-         false,
-         {{"File has Unsaved Changes", "Yes"}, {"Confirm Program Close", "No"}},
-         false,
-         true},
+        // clang-format off
+        {"yes, not confirmed", false, {{"File has Unsaved Changes", "Yes"}, {"Confirm Program Close", "No"}}, false, true},
+        // clang-format on
         {"yes, save fails", true, {{"File has Unsaved Changes", "Yes"}, {"File Save", "OK"}}, false, false},
     };
     for (const Case& c : cases) {
