@@ -197,7 +197,8 @@ void PFFileWindow::saveAs() {
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
 
-bool PFFileWindow::closeAsked() {
+bool PFFileWindow::closeAsked(bool fromMenu) {
+    const char* file = fromMenu ? "\n" : " file\n";
     takeFields();
     waitCursor(true);
     std::string pieces;
@@ -205,13 +206,13 @@ bool PFFileWindow::closeAsked() {
         pieces += (pieces.empty() ? "" : "\n") + p.toUtf8();
     bool go = true;
     if (changePending())
-        go = rz_.showConfirm(String("Pending Changes"), String("There are pending changes for file\n" +
-                                                               pieces + "\nDo you want to ignore these?")) ==
-             PM::YES;
+        go = rz_.showConfirm(String("Pending Changes"),
+                             String("There are pending changes for" + std::string(file) + pieces +
+                                    "\nDo you want to ignore these?")) == PM::YES;
     if (go && pf_->persons && pf_->persons->isChanged()) {
-        int a =
-            rz_.showConfirm(String("Unsaved Changes"), String("There are unsaved changes in file\n" + pieces +
-                                                              "\nDo you want these saved before closing?"));
+        int a = rz_.showConfirm(String("Unsaved Changes"),
+                                String("There are unsaved changes in" + std::string(file) + pieces +
+                                       "\nDo you want these saved before closing?"));
         // Cancel (or a closed box) keeps the file open; a save that did not complete keeps it too.
         if (a == PM::YES) {
             pf_->saveFile(false);

@@ -45,9 +45,11 @@ public:
     /// Saves the file (the "Save" button); the fields go into the file's header first.
     void save();
     void saveAs();
-    /// The close sequence of the "Close" button: pending edits, unsaved changes, the final
-    /// confirmation; then the main frame closes the file. True when it was closed.
-    bool closeAsked();
+    /// The close sequence of the "Close" button (and of File > "Close", `fromMenu`, whose
+    /// questions name "the file" without the word): pending edits, unsaved changes, the final
+    /// confirmation; then the main frame closes the file. Cancel, a closed box or a save that
+    /// did not complete keeps the file open with its edits. True when it was closed.
+    bool closeAsked(bool fromMenu = false);
 
     vexomir::CG* descField() const { return desc_.get(); }
     vexomir::CG* origField() const { return orig_.get(); }

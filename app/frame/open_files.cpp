@@ -155,7 +155,9 @@ void OpenFiles::startJob(Job job) {
     Ref<PFFileWindow> keep = pf;
     auto work = [this, frame, keep, job]() mutable {
         keep->data().loadFile(job.path);
-        EventQueue::invokeLater(frame, [this, keep, job]() mutable { finishJob(std::move(job), keep); });
+        // The loader keeps no reference: the window is released on the event thread only.
+        EventQueue::invokeLater(
+            frame, [this, keep = std::move(keep), job]() mutable { finishJob(std::move(job), keep); });
     };
     {
         std::lock_guard<std::mutex> g(m_);
@@ -232,6 +234,25 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
             break;
         }
     if (selected == name) sel->setSelectedIndex(0);
+}
+
+void OpenFiles::chooseFileItem(const String& command) {
+    std::string c = command.isNull() ? std::string() : command.toUtf8();
+    if (c.size() < 3 || c[1] != '=' || c.find_first_not_of("0123456789", 2) != std::string::npos ||
+        c.size() > 11)
+        return;
+    long long i = std::stoll(c.substr(2));
+    if (i >= static_cast<long long>(pflist_.size())) return;
+    Ref<PFFileWindow> pf = pflist_[static_cast<size_t>(i)];
+    Cursor kept = rz_.getCursor();
+    rz_.setCursor(Cursor(Cursor::WAIT_CURSOR));
+    if (c[0] == 'S')
+        pf->save();
+    else if (c[0] == 'A')
+        pf->saveAs();
+    else if (c[0] == 'C')
+        pf->closeAsked(true);
+    rz_.setCursor(kept);
 }
 
 bool OpenFiles::askAboutUnsaved() {

@@ -53,6 +53,9 @@ public:
     /// Closes an open file: its card, its lists' entries, its remembered name; releases its
     /// store. A window that is not open is ignored.
     void closeFileTidy(PFFileWindow* pf);
+    /// A chosen item of File > "Save" ("S=i"), "Save As" ("A=i") or "Close" ("C=i"): i is the
+    /// file's index in the open files. A stale or damaged command does nothing.
+    void chooseFileItem(const vexomir::String& command);
     /// The main frame's shut-down with every question about pending and unsaved work; ends the
     /// program unless a question stops it. Asked for during a load, it waits for the load's end.
     void shutDown();

@@ -306,6 +306,25 @@ TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+TEST_F(FileCommandsTest, FileMenuSaveAndCloseItems) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    pf->descField()->setText(String("changed"));
+    pf->takeFields();
+    files().chooseFileItem(String("S=0"));
+    EXPECT_FALSE(pf->getPersons()->isChanged());
+    for (const char* stale : {"S=1", "C=99999999999", "X=0", "C=", "C=-1", ""})
+        files().chooseFileItem(String(stale));
+    EXPECT_EQ(files().files().size(), 1u);
+    pf->getPersons()->setChanged(true);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Unsaved Changes", "No").expect("Confirm File Close", "Yes");
+    files().chooseFileItem(String("C=0"));
+    ASSERT_EQ(boxes.transcript().size(), 2u);
+    EXPECT_EQ(boxes.transcript()[0].lines.at(0), "There are unsaved changes in");
+    EXPECT_TRUE(files().files().empty());
+}
+
 // Shut-down with a changed file: each answer, a failed save, and an exit asked for during a load.
 TEST_F(FileCommandsTest, ExitWithUnsavedWork) {
     struct Case {
