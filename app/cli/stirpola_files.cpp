@@ -16,6 +16,7 @@
 #include "platform/io/file.h"
 #include "platform/io/text_writer.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/random_seed.h"
 #include "platform/sys/system.h"
 
 using namespace stirpola;
@@ -215,7 +216,7 @@ int run(int argc, char** argv) {
         char* end = nullptr;
         long long v = std::strtoll(seed.c_str(), &end, 10);
         if (!end || *end) return usage("--seed needs a number");
-        std::srand(static_cast<unsigned>(v));
+        vexomir::RandomSeed::setFixed(static_cast<uint64_t>(v));
     }
 
     String in = absolute(args[1]);

@@ -14,6 +14,9 @@ namespace {
 
 constexpr char16_t ESC_LF = u'\u240A';
 constexpr char16_t ESC_CR = u'\u240D';
+// Marks the next character as itself: a text's own U+240A, U+240D or U+241B is written behind it,
+// so it is not read back as a line end.
+constexpr char16_t ESC_SELF = u'\u241B';
 
 void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) { PANativeLines::readPA(r, type, lines, bo); }
 
@@ -35,11 +38,21 @@ void PANativeLines::appendText(BZ& bz, const CharArray& text) {
     room(bz, n);
     for (int i = 0; i < n; i++) {
         char16_t c = text[i];
-        if (c == u'\n')
+        if (c == u'\n') {
             c = ESC_LF;
-        else if (c == u'\r')
+        } else if (c == u'\r') {
             c = ESC_CR;
+        } else if (c == ESC_LF || c == ESC_CR || c == ESC_SELF) {
+            room(bz, n - i + 1);
+            bz.a(ESC_SELF);
+        }
         bz.a(c);
+    }
+    // The reader trims blanks at a line's end: a text that ends in one is closed by the mark,
+    // which reading drops, so the blanks stay the text's own.
+    if (n > 0 && text[n - 1] <= u' ') {
+        room(bz, 1);
+        bz.a(ESC_SELF);
     }
 }
 
@@ -47,15 +60,22 @@ CharArray PANativeLines::getChars(const CharArray& line) {
     int n = line.length() - 2;
     if (n <= 0) return PA::zerochar();
     CharArray out(n);
+    int k = 0;
     for (int i = 0; i < n; i++) {
         char16_t c = line[i + 2];
-        if (c == ESC_LF)
+        if (c == ESC_LF) {
             c = u'\n';
-        else if (c == ESC_CR)
+        } else if (c == ESC_CR) {
             c = u'\r';
-        out[i] = c;
+        } else if (c == ESC_SELF && i + 1 < n) {
+            char16_t next = line[i + 3];
+            if (next == ESC_LF || next == ESC_CR || next == ESC_SELF) c = line[2 + ++i];
+        } else if (c == ESC_SELF && k > 0 && out[k - 1] <= u' ') {
+            break;  // the mark that closes a text ending in blanks
+        }
+        out[k++] = c;
     }
-    return out;
+    return k == n ? out : out.copyOfRange(0, k);
 }
 
 int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower) {
@@ -299,10 +319,13 @@ void PANativeLines::readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLowe
         bo.setString(payload, 0);
         CharArray kind = bo.nextChars();
         CharArray id = bo.nextChars();
-        if (kind.length() == 0 || id.length() == 0) continue;
+        if (kind.length() == 0) continue;
         bool digits = true;
         for (int k = 0; k < kind.length(); k++)
             if (kind[k] < u'0' || kind[k] > u'9') digits = false;
+        // An empty id after a number kind is kept, as written ("Bg10/": a reference number's
+        // empty type, which stands after its number).
+        if (id.length() == 0 && !digits) continue;
         r.editPrevidtypes().add(digits ? PA::parseInt(kind) : 0);
         r.editPrevids().addNoCopy(id);
     }

@@ -13,7 +13,10 @@ namespace stirpola {
 ///
 /// Texts are written as they are held, except that a line feed becomes U+240A and a carriage
 /// return U+240D, which reading turns back: so no text can end a line early and start a forged
-/// record. Lines are built in the caller's buffer, which is enlarged for a longer line (a line is
+/// record. A text's own U+240A, U+240D or U+241B is written behind a U+241B, which reading drops,
+/// so it comes back as itself (a U+241B before any other character is read as written). The reader
+/// trims blanks at the end of a line, so a text ending in blanks or control characters is closed
+/// by a U+241B, which reading drops too. Lines are built in the caller's buffer, which is enlarged for a longer line (a line is
 /// never cut on writing, and the loader does not cut it on reading).
 ///
 /// Stateless apart from the record's reading cursor (`currline`); a record is read on one thread.
@@ -33,7 +36,8 @@ public:
     static void writeRecord(PA& r, vexomir::Writer& w, BZ& bz);
 
     /// The payload of a continuation line (the line without its first two characters), with the
-    /// escaped line ends turned back; the shared empty text for a line of two or fewer.
+    /// escaped line ends and escaped escapes turned back; the shared empty text for a line of two
+    /// or fewer.
     static CharArray getChars(const CharArray& line);
     /// Appends a text with line feeds and carriage returns escaped, enlarging the buffer when
     /// the line would not fit (room is kept for the line separator).

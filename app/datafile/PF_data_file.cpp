@@ -29,16 +29,22 @@ namespace {
 
 const char* const OK = "OK";
 
-/// An archive entry's bytes, refused once they pass the limit: a small archive can unpack to
-/// far more than memory holds.
+/// An archive entry's bytes, refused once they pass the limit (a small archive can unpack to far
+/// more than memory holds) or the size the archive declares for the entry (then the archive is
+/// damaged): reading stops there, before the rest is inflated.
 class BoundedInputStream : public InputStream {
 public:
-    BoundedInputStream(Ref<InputStream> in, int64_t limit) : in_(std::move(in)), limit_(limit) {}
+    BoundedInputStream(Ref<InputStream> in, int64_t limit, int64_t declared)
+        : in_(std::move(in)), limit_(limit), declared_(declared) {}
     int readRaw(int8_t* dst, int len) override {
         int got = in_->readRaw(dst, len);
         if (got > 0) {
             total_ += got;
-            if (total_ > limit_) throw OutOfMemoryError("the unzipped file is larger than " + std::to_string(limit_) + " bytes");
+            if (declared_ >= 0 && total_ > declared_)
+                throw ZipError("the archive is damaged: its file unpacks to more than the " + std::to_string(declared_) +
+                               " bytes it declares");
+            if (total_ > limit_)
+                throw ZipError("the file is too large: it unpacks to more than " + std::to_string(limit_) + " bytes");
         }
         return got;
     }
@@ -47,6 +53,7 @@ public:
 private:
     Ref<InputStream> in_;
     int64_t limit_;
+    int64_t declared_;
     int64_t total_ = 0;
 };
 
@@ -159,10 +166,14 @@ void PF::loadFile(const String& path) {
         emptyStore();
         const Error* err = dynamic_cast<const Error*>(&e);
         RunLog::error(std::string(err ? err->className() : "Error") + ": " + e.what());
-        std::string box = "Error while loading file:\n" + pathPieces(path).toUtf8() + "File Line Number: " +
-                          std::to_string(lastLine_) + "\n";
-        if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-        services_.showInfo(str("Load Requested File"), String::fromUtf8(box));
+        // One box per error: a refusal that showed its own box says no more; the line number only
+        // once a line was read.
+        if (!errorShown_) {
+            std::string box = "Error while loading file:\n" + pathPieces(path).toUtf8();
+            if (lastLine_ > 0) box += "File Line Number: " + std::to_string(lastLine_) + "\n";
+            if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
+            services_.showInfo(str("Load Requested File"), String::fromUtf8(box));
+        }
         status = String("ERROR WHILE FILE LOADING");
         services_.waitCursor(false);
         return;
@@ -219,18 +230,19 @@ Ref<InputStream> PF::openData(const String& path, bool zipped, int64_t* size) {
     if (!zipped) return file;
     auto zis = make<ZipInputStream>(file);
     Ref<ZipEntry> entry = zis->getNextEntry();
-    if (!entry) throw ZipError("the archive holds no file");
+    if (!entry) throw ZipError("the archive is damaged or cut short: it holds no file that can be read");
     int64_t limit = FileSettings::maxUnzippedBytes();
     if (entry->size > limit)
         throw OutOfMemoryError("the unzipped file would be " + std::to_string(entry->size) + " bytes");
     if (size && entry->size >= 0) *size = entry->size;
-    return make<BoundedInputStream>(zis, limit);
+    return make<BoundedInputStream>(zis, limit, entry->size);
 }
 
 void PF::readDataFile(const String& path) {
     enc = String("");
     ansel = false;
     lastLine_ = 0;
+    errorShown_ = false;
     uint8_t sig[4];
     int got;
     {
@@ -294,6 +306,7 @@ void PF::readDataFile(const String& path) {
             services_.showInfo(str("Stirpola  Incompatibility"),
                                String::fromUtf8("Inappropriate file encoding found (" + enc.toUtf8() + ").\n" +
                                                 "Native Stirpola files must be UTF8.\n"));
+            errorShown_ = true;
             throw IOError("Native Stirpola files must be UTF8");
         }
         enc = String("UTF8");
@@ -308,10 +321,18 @@ void PF::readDataFile(const String& path) {
     }
     if (!typenat && !typeg55 && m > 0 && buffer[0] == u'<') {
         services_.showInfo(str("Stirpola  Unsupported Format"), str("The XML file format is not supported.\n"));
+        errorShown_ = true;
         throw IOError("XML file format not supported");
+    }
+    if (m == 0 && File(path).exists()) {
+        services_.showInfo(str("Load Requested File"),
+                           String::fromUtf8("Error: The file\n" + pathPieces(path).toUtf8() + "is empty.\n"));
+        errorShown_ = true;
+        throw IOError("The file is empty");
     }
     if (!typenat && !typeg55) {
         services_.showInfo(str("Stirpola  Unrecognised Format"), str("The file format is not recognised.\n"));
+        errorShown_ = true;
         throw IOError("File format not recognised");
     }
     if (typeg55) {
@@ -615,13 +636,16 @@ bool unnamed(const String& path) {
     return path.isNull() || path.isEmpty() || path.toUtf8().find("(UN-NAMED") != std::string::npos;
 }
 
-/// The file can be written: an existing file by its own permission bits, and its folder must
-/// take the new file that replaces it.
-bool writable(const File& f) {
+/// Why the file cannot be written, as the second part of the save error ("is marked readonly."
+/// for a file whose own permission bits refuse it), or empty when it can: its folder must exist
+/// and take the new file that replaces it, and the name must not be a folder.
+std::string whyNotWritable(const File& f) {
     File folder = f.getParent().isNull() ? File(String(".")) : f.getParentFile();
-    if (!folder.isDirectory() || !folder.canWrite()) return false;
-    if (f.exists()) return f.isFile() && f.canWrite();
-    return true;
+    if (!folder.isDirectory()) return "cannot be saved: its folder does not exist.\n";
+    if (File(String::fromUtf8(f.writePath())).isDirectory()) return "cannot be saved: that name is a folder.\n";
+    if (!folder.canWrite()) return "cannot be saved: its folder is marked readonly.\n";
+    if (f.existsForWriting() && !File(String::fromUtf8(f.writePath())).canWrite()) return "is marked readonly.\n";
+    return {};
 }
 
 }  // namespace
@@ -648,21 +672,24 @@ void PF::saveFile(bool ask) {
         fname = current;
     }
     File file(current);
-    if (file.exists() && ask) {
+    if (file.existsForWriting() && ask) {
         int a = services_.showConfirm(str("File Save - Existing File"),
                                       String::fromUtf8("Warning: The file\n" + pathPieces(current).toUtf8() + "already exists.\n" +
                                                        "Do you wish to overwrite it?\n"));
         if (a != FileWindowServices::YES) return;
     }
-    if (!writable(file)) {
+    std::string refused = whyNotWritable(file);
+    if (!refused.empty()) {
         services_.showInfo(str("File Save"), String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() +
-                                                              "is marked readonly.\n" + "The file save was abandoned.\n"));
+                                                              refused + "The file save was abandoned.\n"));
         status = String("READONLY");
         return;
     }
     bool gedcom = endsWithGed(current);
     if (gedcom) {
-        if (current == gedinfile) {
+        // The same file on disk, however it is named ("./../dir/same.ged", a link); a name that
+        // differs only in letter case is a new file (see File::writePath).
+        if (current == gedinfile || (!gedinfile.isEmpty() && file.isSameFileForWriting(File(gedinfile)))) {
             services_.showInfo(str("File Save"),
                                String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() + "was loaded as a Gedcom file.\n" +
                                                 "It cannot be saved as a gedcom file with " + "the same name.\n"));
@@ -725,10 +752,25 @@ void PF::saveFile(bool ask) {
         RunLog::line(std::string(e.what()));
         const Error* err = dynamic_cast<const Error*>(&e);
         RunLog::error(std::string(err ? err->className() : "Error") + ": " + e.what());
-        if (written) status = String("SAVE ERROR");
+        if (written) {
+            // Finishing the file failed (a full disk while the last of a zipped file is flushed):
+            // the user is told why, and the previous file is still there.
+            std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
+            if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
+            box += "The previous file is unchanged.\n";
+            services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
+            status = String("SAVE ERROR");
+        }
         return;
     }
     if (!written) return;
+    if (gedcom && rx && !rx->refusedMedia().empty()) {
+        std::string names;
+        for (const std::string& n : rx->refusedMedia()) names += n + "\n";
+        services_.showInfo(str("File Save - Media Files"),
+                           String::fromUtf8("Warning: These media files could not be copied into the media folder\n"
+                                            "and are not named in the saved Gedcom file:\n" + names));
+    }
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
     if (persons && !(gedcom && rx && rx->mediaRenamed() > 0)) persons->setChanged(false);

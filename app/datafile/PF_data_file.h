@@ -137,6 +137,7 @@ private:
     BZ bz_{1024};
     int threshold_ = 0;
     int lastLine_ = 0;  // line number of the record in hand, for the error box
+    bool errorShown_ = false;  // the load's error already has its box
     int reports_ = 0;
 };
 

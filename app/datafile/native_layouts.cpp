@@ -947,7 +947,9 @@ void unknownWriteType(PA& r, Writer& w, BZ& bz) {
                 PANativeLines::room(bz, s + 12);
                 bz.a(first, 0, s + 1).a(static_cast<int32_t>(r.iid));
             } else {
-                PANativeLines::appendText(bz, line);
+                // The lines of an unknown type are kept as they were read and go back unchanged.
+                PANativeLines::room(bz, line.lengthOrZero());
+                if (!line.isNull()) bz.a(line);
             }
             bz.writeLineAndReset(w);
         }

@@ -55,6 +55,7 @@ void RV::begin(const String& path) {
     line_ = nullptr;
     linek_ = 0;
     cutlines_ = 0;
+    cutnotes_.removeAll();
 }
 
 void RV::setFile(const String& path, Ref<Reader> isr) {
@@ -181,7 +182,12 @@ int RV::cut(T* buf, Span& out) {
         if (c != '\r' && c != '\n') continue;
         Span s{startpos_, currpos_ - 1 - startpos_};
         trim(buf, s);
-        if (s.len == 0) continue;  // a blank line stays in front of the next and is trimmed off it
+        if (s.len == 0) {
+            // A blank line is passed over at once: left in front of the next line, a long run of
+            // them would be trimmed again at every line end.
+            startpos_ = currpos_;
+            continue;
+        }
         out = s;
         return LINE;
     }
@@ -200,7 +206,7 @@ CharArray RV::cutLine(T* buf, F&& deliver) {
     int before = cutlines_;
     CharArray r = deliver(buf + s.start, s.len);
     if (kind == LONG) {
-        if (cutlines_ == before) ++cutlines_;
+        if (cutlines_ == before) noteCut(r);
         skipRestOfLine(buf);
         return r;
     }
@@ -215,22 +221,34 @@ CharArray RV::cutLine(T* buf, F&& deliver) {
 }
 
 CharArray RV::takeLine(const char16_t* src, int len) {
-    if (len > MAX_LINE) {
-        len = MAX_LINE;
-        ++cutlines_;
-    }
+    bool cut = len > bufflen_;
+    if (cut) len = bufflen_;
     CharArray a = getFreeLine(len);
     std::copy(src, src + len, a.data());
+    if (cut) noteCut(a);
     return a;
+}
+
+void RV::noteCut(const CharArray& delivered) {
+    ++cutlines_;
+    auto start = [](const CharArray& l) {
+        int n = l.lengthOrZero() < 40 ? l.lengthOrZero() : 40;
+        std::string s = n > 0 ? String::fromChars(l, 0, n).toUtf8() : std::string();
+        return n < l.lengthOrZero() ? s + "..." : s;
+    };
+    // The record is the one being gathered; a cut first line starts a record of its own.
+    CharArray record = bp_.size() > 0 ? bp_.get(0) : delivered;
+    cutnotes_.add(String("LINE CUT SHORT AT " + std::to_string(bufflen_) + " CHARACTERS IN \"" + start(record) +
+                         "\": \"" + String::fromChars(delivered, 0, std::min(40, delivered.lengthOrZero())).toUtf8() + "...\""));
 }
 
 CharArray RV::convertFromAnsel(const uint8_t* src, int len) {
     if (static_cast<int>(work_.size()) < len) work_.resize(len);
     bool cutShort = false;
-    int k = AnselDecoder::decodeLine(src, len, work_.data(), AnselDecoder::MAX_LINE, &cutShort);
-    if (cutShort) ++cutlines_;
+    int k = AnselDecoder::decodeLine(src, len, work_.data(), bufflen_, &cutShort);
     CharArray a = getFreeLine(k);
     std::copy(work_.data(), work_.data() + k, a.data());
+    if (cutShort) noteCut(a);
     return a;
 }
 

@@ -35,8 +35,8 @@ public:
     static constexpr int UTF8 = 6;
     static constexpr int MAC = 7;
 
-    /// Longest line delivered in character mode; longer lines are cut (and counted).
-    static constexpr int MAX_LINE = 512;
+    /// Lines are delivered whole up to the length of the reader's buffer (8192 by default, in
+    /// ANSEL mode too); a longer line is cut there, counted and described in getCutLines().
 
     /// Buffer of 8192 elements.
     RV() : RV(8192) {}
@@ -65,10 +65,12 @@ public:
     int getPerCent() const;
     int64_t getEstimatedBlocks() const { return nbuffers_; }
     int64_t getCurrentBlockNumber() const { return cbuffnum_; }
-    /// Lines cut short since the reader was set on the file: longer than MAX_LINE (or, in ANSEL
-    /// mode, than the conversion's 255 characters). The loader reports them; nothing is lost
-    /// silently. A line longer than the whole buffer is cut too and the reading goes on behind it.
+    /// Lines cut short since the reader was set on the file: longer than the buffer. The loader
+    /// reports them; nothing is lost silently. The reading goes on behind a cut line.
     int getCutLineCount() const { return cutlines_; }
+    /// One text per cut line, naming the record it is in and the line's start (its level and
+    /// tag): "LINE CUT SHORT AT 8192 CHARACTERS IN \"0 @N1@ NOTE\": \"1 CONC abc...\"".
+    const vexomir::BP& getCutLines() const { return cutnotes_; }
 
     /// Character-set code of a header record: DEFAULT when the record is empty or its first line
     /// does not begin with '0'; the code of the first level-1 CHAR line with a known value
@@ -106,6 +108,8 @@ private:
     vexomir::CharArray readAnselLineFromBuffer();
     vexomir::CharArray undoubleAt(const vexomir::CharArray& l);
     vexomir::CharArray takeLine(const char16_t* src, int len);
+    /// Counts a cut line and describes it in cutnotes_.
+    void noteCut(const vexomir::CharArray& delivered);
     vexomir::CharArray convertFromAnsel(const uint8_t* src, int len);
     vexomir::BP& readRecord(bool ansel, bool stir);
     void settle(const vexomir::CharArray* next);
@@ -129,6 +133,7 @@ private:
     vexomir::CharArray line_;  // the pending line: first line of the next record; null when none
     int linek_ = 0;
     int cutlines_ = 0;
+    vexomir::BP cutnotes_;
     vexomir::BP bp_;
     std::vector<std::vector<vexomir::CharArray>> bparr_;  // free arrays by length 0..99, used as stacks
     std::vector<char16_t> work_;                           // ANSEL conversion output before the cut

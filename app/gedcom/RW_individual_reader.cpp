@@ -218,8 +218,13 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 }
 
 // A value too long for one line goes on in CONC lines one level down (the export writes long
-// NAME, GIVN and SURN values so): they are joined to it before it is read.
+// NAME, GIVN and SURN values so): they are joined to it before it is read, up to a length far
+// above any real name; a CONC line past it is reported with its line, not dropped unsaid.
+constexpr int kMaxJoinedValue = 32768;
+
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
+    std::vector<CharArray> parts{value};
+    int64_t total = value.length();
     CharArray c;
     while (rw.nextTagLine(st.lines, level, c, st.tag)) {
         if (!RW::counted(st.tag, "CONC")) {
@@ -227,13 +232,25 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             break;
         }
         int from = rw.aftertagpos;
-        if (from >= c.length() || value.length() + c.length() - from > 1000) continue;
-        CharArray joined(value.length() + c.length() - from);
-        CharArray::copy(value, 0, joined, 0, value.length());
-        CharArray::copy(c, from, joined, value.length(), c.length() - from);
-        value = joined;
+        if (from >= c.length()) continue;
+        if (total + c.length() - from > kMaxJoinedValue) {
+            rw.bz.reset();
+            rw.bz.append("VALUE LONGER THAN ").append(kMaxJoinedValue).append(" CHARACTERS, CONC LINE NOT JOINED in ");
+            rw.bz.append(st.person.iid).append(u'/').append(st.xref);
+            rw.reportWithLine(c, &st.person);
+            continue;
+        }
+        parts.push_back(c.copyOfRange(from, c.length()));
+        total += c.length() - from;
     }
-    return value;
+    if (parts.size() == 1) return value;
+    CharArray joined(static_cast<int>(total));
+    int at = 0;
+    for (const CharArray& p : parts) {
+        CharArray::copy(p, 0, joined, at, p.length());
+        at += p.length();
+    }
+    return joined;
 }
 
 bool readName(RW& rw, Indi& st, const CharArray& line) {

@@ -8,6 +8,7 @@
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "platform/io/file.h"
+#include "platform/sys/random_seed.h"
 
 namespace stirpola {
 
@@ -332,21 +333,39 @@ String safeExtension(const CharArray& form) {
 
 void RW::writeMediaFiles() {
     struct Head { CharArray file, form, title, id; };
-    std::vector<Head> heads;
+    std::vector<Head> heads, all;
     std::vector<String> continuations;
     std::unordered_set<std::u16string> contSet;
     for (const Ref<BP>& p : mvlist) {
         int n = p ? p->size() : 0;
         if (n < 5) continue;
-        heads.push_back({p->get(n - 5), p->get(n - 4), p->get(n - 3), p->get(n - 2)});
+        all.push_back({p->get(n - 5), p->get(n - 4), p->get(n - 3), p->get(n - 2)});
         continuations.push_back(text(p->get(n - 2)));
         CharArray c = p->get(n - 1);
         if (!isNone(c)) contSet.insert(text(c).str());
     }
-    std::vector<Head> h2;
-    for (const Head& h : heads)
-        if (!contSet.count(text(h.id).str())) h2.push_back(h);
-    heads.swap(h2);
+    for (const Head& h : all)
+        if (!contSet.count(text(h.id).str())) heads.push_back(h);
+    // Parts no head reaches lie on a loop (M30 -> M31 -> M30, M32 -> M32): every one of them is
+    // some part's continuation, so none would start a file. The first of each loop in file order
+    // is taken as its head; the walk below reports the loop and writes what the parts hold.
+    std::unordered_set<std::u16string> reached;
+    auto walk = [&](const String& start) {
+        for (String current = start; reached.insert(current.str()).second;) {
+            Ref<BP> part = findPart(current);
+            int n = part->size();
+            if (n < 5 || isNone(part->get(n - 1))) break;
+            current = text(part->get(n - 1));
+        }
+    };
+    for (const Head& h : heads) walk(text(h.id));
+    for (const Head& h : all) {
+        String id = text(h.id);
+        if (reached.count(id.str())) continue;
+        heads.push_back(h);
+        contSet.erase(id.str());  // the head's record stays
+        walk(id);
+    }
     std::vector<String> contParts;
     for (const String& id : continuations)
         if (contSet.count(id.str())) contParts.push_back(id);
@@ -367,7 +386,7 @@ void RW::writeMediaFiles() {
             }
             if (digits) mmids.merge(v);
         }
-        std::mt19937 rng(std::random_device{}());
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
         std::uniform_int_distribution<int> pick(0, 999990);
         auto chooseNumber = [&]() -> int {
             // A bounded number of draws, then the first free number: the range never loops forever.

@@ -8,6 +8,7 @@
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
+#include "platform/sys/random_seed.h"
 #include "toolkit/util/gap_sort.h"
 
 namespace stirpola {
@@ -44,7 +45,7 @@ RX::RX() : mmids_(make<BB>(50, 50)) {
     wbo_.setDelimiter(u' ');
     sortbh_.setSuppressEvents(true);
     random_ = [] {
-        static std::mt19937_64 gen{std::random_device{}()};
+        static std::mt19937_64 gen{vexomir::RandomSeed::next()};
         return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
     };
 }
@@ -181,6 +182,7 @@ void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
     renamed_ = 0;
+    refused_.clear();
     writeGEDHeader();
     scanMediaFolder();
     const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};

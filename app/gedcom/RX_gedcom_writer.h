@@ -111,8 +111,12 @@ public:
     void scanMediaFolder();
     /// Number of computer-file records the last export renamed.
     int mediaRenamed() const { return renamed_; }
-    /// The media step for one computer-file record: the name its FILE line carries.
+    /// The media step for one computer-file record: the name its FILE line carries, or null when
+    /// a temporary file could not be copied into the media folder (refused or failed): then the
+    /// record's link is left out of the export and its name is listed in refusedMedia().
     CharArray exportMediaName(PA& file);
+    /// The temporary media names the last export could not copy and left out.
+    const std::vector<std::string>& refusedMedia() const { return refused_; }
 
 private:
     // line output
@@ -228,6 +232,7 @@ private:
     vexomir::String mediaFolder_;
     std::function<double()> random_;
     int renamed_ = 0;
+    std::vector<std::string> refused_;
 };
 
 }  // namespace stirpola

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/model/PJ_record_event.h"
@@ -182,12 +183,16 @@ CharArray RX::exportMediaName(PA& file) {
         String source = component.isNull() ? String()
                                            : File::resolveInside(File(mediaFolder() + String("/TEMP")), component);
         if (source.isNull()) {
-            std::fprintf(stderr, "Media copy refused: %s is not a file of the temporary media folder\n",
-                         String::fromChars(name).toUtf8().c_str());
-            return name;
+            RunLog::line("Media copy refused: " + String::fromChars(name).toUtf8() +
+                         " is not a file of the temporary media folder");
+            refused_.push_back(String::fromChars(name).toUtf8());
+            return CharArray();
         }
         CharArray fresh = getNewName(name);
-        if (fresh.isNull() || !copyMedia(source, name, fresh)) return name;
+        if (fresh.isNull() || !copyMedia(source, name, fresh)) {
+            refused_.push_back(String::fromChars(name).toUtf8());
+            return CharArray();
+        }
         // The temporary file stays: a native file saved before this export still names it.
         bpold_.add(name);
         bpnew_.add(fresh);

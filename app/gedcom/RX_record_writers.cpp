@@ -971,11 +971,12 @@ void RX::writeGEDSource(PA& v) {
         for (int i = 0; i < files->size(); ++i) {
             Ref<PA> f = rec(files->get(i));
             if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
+            CharArray name = exportMediaName(*f);
+            if (name.isNull()) continue;  // not copied: left out, and the save says so
             bz_.reset();
             lit("1 OBJE").writeLine();
             lit("2 FORM ").val(PA::getFileType(f->type2)).writeLine();
             lit("2 TITL ").val(line(*f, YU::DESCRIPTION)).writeLine();
-            CharArray name = exportMediaName(*f);
             lit("2 FILE ").val(name).writeLine();
             if (len(line(*f, YU::ORIGINAL_NAME)) > 0) {
                 lit("2 NOTE Original File Name:").writeLine();

@@ -26,6 +26,8 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
         // The line reader cuts lines longer than it delivers; the load report says so.
         window.getPersons()->loaderr->add(
             vexomir::String(std::string("LINES CUT SHORT BY THE LINE READER: ") + std::to_string(pass.cutLines)));
+        const vexomir::BP& cut = rv.getCutLines();
+        for (int i = 0; i < cut.size(); ++i) window.getPersons()->loaderr->add(cut.get(i));
     }
     return pass;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/gfx/cairo_surface.h"
+#include "platform/gfx/image_header.h"
 
 namespace vexomir {
 
@@ -63,6 +64,10 @@ Ref<RasterImage> RasterImage::read(const String& path) {
     std::string p = path.toUtf8();
     struct stat st;
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileNotFoundError(p + " (No such file)");
+    // Refused before decoding: the decoder would take the whole picture's memory first.
+    long long pw = 0, ph = 0;
+    if (gfx::readPictureSize(p, pw, ph) && pw * ph > gfx::kMaxPicturePixels)
+        throw IOError(p + ": picture too large (" + std::to_string(pw) + " x " + std::to_string(ph) + " pixels)");
     std::lock_guard<std::mutex> lock(decoderLock());
     SDL_Surface* raw = IMG_Load(p.c_str());
     if (!raw) throw IOError(p + ": " + IMG_GetError());

@@ -33,7 +33,7 @@ std::string nameOf(const std::string& p) {
 }  // namespace
 
 AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
-    target_ = target.nativePath();
+    target_ = target.writePath();  // a new file is written under its own name, never a look-alike
     char resolved[PATH_MAX];
     struct stat st;
     bool existed = ::lstat(target_.c_str(), &st) == 0;

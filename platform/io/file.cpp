@@ -157,6 +157,26 @@ std::string File::nativePath() const {
     return cur;
 }
 
+std::string File::writePath() const {
+    std::string p = path_.toUtf8();
+    size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return p;
+    std::string name = p.substr(slash + 1);
+    std::string folder = slash == 0 ? std::string("/") : File(String::fromUtf8(p.substr(0, slash))).nativePath();
+    return join(folder, name);
+}
+
+bool File::existsForWriting() const {
+    struct stat st;
+    return statOf(writePath(), st);
+}
+
+bool File::isSameFileForWriting(const File& source) const {
+    struct stat a, b;
+    if (!statOf(writePath(), a) || !statOf(source.nativePath(), b)) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool File::exists() const {
     struct stat st;
     return statOf(nativePath(), st);

@@ -63,6 +63,17 @@ public:
     /// segments that exist (a missing last segment is kept as written, for a file to be made).
     std::string nativePath() const;
 
+    /// The UTF-8 path for writing a file: the letter-case fallback applies to the folders on the
+    /// way, never to the last segment, which is kept as written (a save as "Same.GED" never
+    /// replaces an existing "same.ged").
+    std::string writePath() const;
+    /// Whether the file exists under the path writePath() gives.
+    bool existsForWriting() const;
+    /// True when both name one existing file on disk (the same device and inode, whatever the
+    /// path: "./../dir/a.ged", a link); this file is taken as writePath() names it, `source` as
+    /// opening it finds it.
+    bool isSameFileForWriting(const File& source) const;
+
     /// Maps a name as the constructor does ("\" to "/", "//", "./", trailing "/").
     static String mapName(const String& name);
 

@@ -14,12 +14,6 @@ namespace harness {
 using namespace vexomir;
 
 namespace {
-template <class T>
-Ref<T> put(AA* pane, const Ref<T>& c, int x, int y, int w, int h) {
-    pane->add(c);
-    c->setBounds(x, y, w, h);
-    return c;
-}
 
 void mouse(AA* c, int id, int x, int y, int mods, int clicks) {
     MouseEvent e(WeakRef<Object>(c), id, 0, mods, x, y, clicks, false);

@@ -8,6 +8,14 @@
 
 namespace harness {
 
+/// Adds c to pane at fixed bounds (the galleries use no layout) and returns it.
+template <class T>
+vexomir::Ref<T> put(vexomir::AA* pane, const vexomir::Ref<T>& c, int x, int y, int w, int h) {
+    pane->add(c);
+    c->setBounds(x, y, w, h);
+    return c;
+}
+
 /// What the gallery holds that a test probes.
 struct Gallery {
     vexomir::Ref<vexomir::CG> focused, noted, readOnly;

@@ -73,6 +73,26 @@ void DA::hideAll() {
     for (auto& m : open) m->force();
 }
 
+void DA::open(const Rectangle& bounds, bool validatePane) {
+    setBounds(bounds);
+    if (AA* pane = getParent()) {
+        pane->invalidate();
+        for (int i = 0; i < pane->getComponentCount(); ++i) pane->getComponent(i)->invalidate();
+        if (validatePane) pane->validate();
+    }
+    setVisible(true);
+    repaintDirect();
+    requestFocus();
+    for (int i = 0; i < getComponentCount(); ++i) {
+        Ref<AA> c = getComponent(i);
+        if (c->isFocusTraversable()) {
+            c->requestFocus();
+            c->repaintDirect();
+            return;
+        }
+    }
+}
+
 // ---- keys ----
 
 void DA::keyPressed(KeyEvent& e) {
@@ -82,36 +102,16 @@ void DA::keyPressed(KeyEvent& e) {
         return;
     }
     if (e.isAltDown() || e.isControlDown() || e.isShiftDown()) return;
-    switch (e.getKeyCode()) {
-        case KeyEvent::VK_UP:
-        case KeyEvent::VK_KP_UP:
-            menu_focus::previous(*this, e);
-            return;
-        case KeyEvent::VK_DOWN:
-        case KeyEvent::VK_KP_DOWN:
-            menu_focus::next(*this, e);
-            return;
-        case KeyEvent::VK_HOME:
-            menu_focus::first(*this, e);
-            return;
-        case KeyEvent::VK_END:
-            menu_focus::last(*this, e);
-            return;
-        case KeyEvent::VK_ESCAPE: {
-            Ref<AA> owner = owner_.lock();
-            if (owner) {
-                if (auto* m = dynamic_cast<IM*>(owner.get())) m->force();
-                if (auto* b = dynamic_cast<DB*>(owner->getParent()))
-                    b->restoreFocus();
-                else
-                    owner->requestFocus();
-            }
-            e.consume();
-            return;
-        }
-        default:
-            return;
+    if (menu_focus::byKey(*this, e, true) || e.getKeyCode() != KeyEvent::VK_ESCAPE) return;
+    Ref<AA> owner = owner_.lock();
+    if (owner) {
+        if (auto* m = dynamic_cast<IM*>(owner.get())) m->force();
+        if (auto* b = dynamic_cast<DB*>(owner->getParent()))
+            b->restoreFocus();
+        else
+            owner->requestFocus();
     }
+    e.consume();
 }
 
 // ---- dragging ----

@@ -53,6 +53,10 @@ public:
     AA* getCurrentFocusInDA();
     /// Closes every open sub-menu.
     void hideAll();
+    /// The owner's opening: the panel takes `bounds` in the menu pane, the pane and each of its
+    /// children are invalidated (and the pane validated when asked), the panel shows, and the
+    /// first focusable entry from the top takes the focus.
+    void open(const Rectangle& bounds, bool validatePane);
 
     void uiFonts(IH& ih) override { setFont(ih.getMenuFont()); }
     void paintBody(Graphics&) override {}

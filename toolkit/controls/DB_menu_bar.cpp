@@ -80,27 +80,7 @@ void DB::paintOwnBorder(Graphics& g) {
 
 void DB::keyPressed(KeyEvent& e) {
     if (!isEnabled() || e.isAltDown() || e.isControlDown() || e.isShiftDown()) return;
-    switch (e.getKeyCode()) {
-        case KeyEvent::VK_LEFT:
-        case KeyEvent::VK_KP_LEFT:
-            menu_focus::previous(*this, e);
-            return;
-        case KeyEvent::VK_RIGHT:
-        case KeyEvent::VK_KP_RIGHT:
-            menu_focus::next(*this, e);
-            return;
-        case KeyEvent::VK_HOME:
-            menu_focus::first(*this, e);
-            return;
-        case KeyEvent::VK_END:
-            menu_focus::last(*this, e);
-            return;
-        case KeyEvent::VK_ESCAPE:
-            restoreFocus();
-            return;
-        default:
-            return;
-    }
+    if (!menu_focus::byKey(*this, e, false) && e.getKeyCode() == KeyEvent::VK_ESCAPE) restoreFocus();
 }
 
 }  // namespace vexomir

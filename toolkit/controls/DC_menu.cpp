@@ -11,9 +11,7 @@ namespace {
 const String kArrow(">");
 }  // namespace
 
-DC::DC(const String& text, char16_t mnemonic) : MenuEntry(text, mnemonic, 3) {
-    dropdown_ = make<DA>(this);
-}
+DC::DC(const String& text, char16_t mnemonic) : MenuEntry(text, mnemonic, 3), DropdownOwner(this) {}
 
 void DC::checkAddable(AA*) {
     throw RuntimeError("DC cannot have non-menu children");
@@ -36,17 +34,8 @@ void DC::uiFonts(IH& ih) {
 }
 
 bool DC::getComponentPreferredSize(Dimension& out) {
-    if (getFont().isNull()) {
-        out = {0, 0};
-        return true;
-    }
-    int w = captionWidth() + 12, h = caheight_ + 5;
-    if (!bar()) {
-        int box = boxSide();
-        w += 2 * ((3 * box) / 2) + FB::getStringWidth(String("  "), getFont()) + awidth_;
-        h += (box - caascent_) / 2;
-    }
-    out = {w, h};
+    // Inside a panel, room for two blanks and the arrow.
+    out = titleSize(getFont().isNull() ? 0 : FB::getStringWidth(String("  "), getFont()) + awidth_);
     return true;
 }
 
@@ -82,34 +71,21 @@ void DC::showDropdown() {
     AA* pane = ab->getMenuPane();
     Dimension d = dropdown_->getPreferredSize();
     AA* parent = getParent();
+    int x, y;
     if (DB* b = bar()) {
-        int x = getX();
+        x = getX();
         if (x + d.width > b->getWidth()) x = b->getWidth() - d.width - 6;
         if (x < 0) x = 0;
-        dropdown_->setBounds(x, 0, d.width, d.height);
+        y = 0;
     } else if (dynamic_cast<DA*>(parent)) {
-        int x = parent->getX() + parent->getWidth();
-        int y = parent->getY() + getY();
+        x = parent->getX() + parent->getWidth();
+        y = parent->getY() + getY();
         if (y + d.height > pane->getHeight()) y = pane->getHeight() - d.height;
         if (y < 0) y = 0;
-        dropdown_->setBounds(x, y, d.width, d.height);
     } else {
         return;
     }
-    pane->invalidate();
-    for (int i = 0; i < pane->getComponentCount(); ++i) pane->getComponent(i)->invalidate();
-    pane->validate();
-    dropdown_->setVisible(true);
-    dropdown_->repaintDirect();
-    dropdown_->requestFocus();
-    for (int i = 0; i < dropdown_->getComponentCount(); ++i) {
-        Ref<AA> c = dropdown_->getComponent(i);
-        if (c->isFocusTraversable()) {
-            c->requestFocus();
-            c->repaintDirect();
-            break;
-        }
-    }
+    dropdown_->open({x, y, d.width, d.height}, true);
 }
 
 void DC::force() {

@@ -3,6 +3,7 @@
 
 #include "toolkit/controls/DA_dropdown_panel.h"
 #include "toolkit/controls/IM_group_member.h"
+#include "toolkit/controls/dropdown_owner.h"
 #include "toolkit/controls/group_ref.h"
 #include "toolkit/controls/menu_entry.h"
 
@@ -21,17 +22,13 @@ namespace vexomir {
 /// panel: anything added to the menu itself fails with "DC cannot have non-menu children"; a
 /// border after construction with "DC cannot have border set". The group is held without
 /// ownership and must be given (by a bar or panel) before the menu opens. Event thread only.
-class DC : public MenuEntry, public IM {
+class DC : public MenuEntry, public DropdownOwner, public IM {
 public:
     DC(const String& text, char16_t mnemonic);
     const char* className() const override { return "DC"; }
 
-    void addMenu(const Ref<DC>& menu) { dropdown_->addMenu(menu); }
-    void addMenuItem(const Ref<AA>& entry) { dropdown_->addMenuItem(entry); }
-    void addSeparator() { dropdown_->addSeparator(); }
     void removeAll() override { dropdown_->removeAll(); }
     void setGroup(IA* group) override { group_ = group; }
-    DA* getDropdown() const { return dropdown_.get(); }
 
     /// Whether the menu is open (its group's member).
     bool isSelected() const;
@@ -59,7 +56,6 @@ private:
     void showDropdown();
 
     GroupRef group_;
-    Ref<DA> dropdown_;
     int awidth_ = 0;  // width of the arrow
 };
 

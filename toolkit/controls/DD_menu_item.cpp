@@ -11,21 +11,6 @@ namespace vexomir {
 
 DD::DD(const String& text, char16_t mnemonic) : MenuEntry(text, mnemonic, 3) {}
 
-bool DD::getComponentPreferredSize(Dimension& out) {
-    if (getFont().isNull()) {
-        out = {0, 0};
-        return true;
-    }
-    int w = captionWidth() + 12, h = caheight_ + 5;
-    if (!bar()) {
-        int box = boxSide();
-        w += 2 * ((3 * box) / 2);
-        h += (box - caascent_) / 2;
-    }
-    out = {w, h};
-    return true;
-}
-
 void DD::force() {
     if (auto* panel = dynamic_cast<IX*>(getParent()))
         if (auto* m = dynamic_cast<IM*>(panel->getOwner())) m->force();

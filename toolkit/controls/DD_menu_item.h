@@ -20,7 +20,10 @@ public:
 
     /// Closes the menu or pop-up menu whose panel holds the item.
     void force();
-    bool getComponentPreferredSize(Dimension& out) override;
+    bool getComponentPreferredSize(Dimension& out) override {
+        out = titleSize(0);
+        return true;
+    }
     void uiFonts(IH& ih) override { measureFonts(ih); }
     void paintBody(Graphics& g) override {
         Color ink;

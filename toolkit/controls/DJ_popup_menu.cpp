@@ -8,9 +8,8 @@
 
 namespace vexomir {
 
-DJ::DJ() {
+DJ::DJ() : DropdownOwner(this) {
     setBorder(EMPTY);
-    dropdown_ = make<DA>(this);
     dropdown_->setDraggable(true);
 }
 
@@ -63,20 +62,7 @@ void DJ::show(AA* room, int x, int y) {
     if (left < 0) left = 0;
     if (top + d.height > room->getHeight()) top = room->getHeight() - d.height;
     if (top < 0) top = 0;
-    dropdown_->setBounds(left, top, d.width, d.height);
-    pane->invalidate();
-    for (int i = 0; i < pane->getComponentCount(); ++i) pane->getComponent(i)->invalidate();
-    dropdown_->setVisible(true);
-    dropdown_->repaintDirect();
-    dropdown_->requestFocus();
-    for (int i = 0; i < dropdown_->getComponentCount(); ++i) {
-        Ref<AA> c = dropdown_->getComponent(i);
-        if (c->isFocusTraversable()) {
-            c->requestFocus();
-            c->repaintDirect();
-            break;
-        }
-    }
+    dropdown_->open({left, top, d.width, d.height}, false);
 }
 
 void DJ::force() {

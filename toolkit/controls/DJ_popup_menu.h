@@ -6,6 +6,7 @@
 #include "toolkit/controls/IL_menu_receiver.h"
 #include "toolkit/controls/IM_group_member.h"
 #include "toolkit/controls/IQ_popup_menu_marker.h"
+#include "toolkit/controls/dropdown_owner.h"
 #include "toolkit/controls/group_ref.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/util/signal_list.h"
@@ -25,18 +26,14 @@ class DC;
 /// receivers (IL, not owned, null ignored) are told by setSelected, not by show. Fails with
 /// "DJ cannot have children" and, after construction, "DJ cannot have border set". The group
 /// is held without ownership. Event thread only.
-class DJ : public AA, public IM, public IQ {
+class DJ : public AA, public DropdownOwner, public IM, public IQ {
 public:
     DJ();
     const char* className() const override { return "DJ"; }
 
     void setCommand(const String& cmd) { cmd_ = cmd; }
-    void addMenu(const Ref<DC>& menu) { dropdown_->addMenu(menu); }
-    void addMenuItem(const Ref<AA>& entry) { dropdown_->addMenuItem(entry); }
-    void addSeparator() { dropdown_->addSeparator(); }
     void removeAll() override { dropdown_->removeAll(); }
     void setGroup(IA* group) override { group_ = group; }
-    DA* getDropdown() const { return dropdown_.get(); }
     void addMenuReceiver(IL* r) { sl_.add(r); }
     void removeMenuReceiver(IL* r) { sl_.remove(r); }
 
@@ -74,7 +71,6 @@ private:
     static void makeDraggable(DA* panel);
 
     GroupRef group_;
-    Ref<DA> dropdown_;
     SignalList<IL> sl_;
     String cmd_ = String("");
 };

@@ -119,22 +119,17 @@ void ButtonBase::keyReleased(KeyEvent& e) {
 }
 
 void ButtonBase::shownClick(int interval) {
-    if (clicktimer_.isPending()) {
-        clicktimer_.cancel();
-        endClick();
-    }
-    pressed_ = true;
-    repaintDirect();
-    if (interval > 0)
-        clicktimer_.start(this, interval, [this] { endClick(); });
-    else
-        endClick();
-}
-
-void ButtonBase::endClick() {
-    pressed_ = false;
-    repaintDirect();
-    sendAction(av_);
+    clicker_.start(
+        this, interval,
+        [this] {
+            pressed_ = true;
+            repaintDirect();
+        },
+        [this] {
+            pressed_ = false;
+            repaintDirect();
+            sendAction(av_);
+        });
 }
 
 }  // namespace vexomir

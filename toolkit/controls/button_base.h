@@ -3,6 +3,7 @@
 
 #include "platform/event/listeners.h"
 #include "toolkit/controls/auto_repeat.h"
+#include "toolkit/controls/shown_click.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/event_timer.h"
@@ -85,8 +86,7 @@ protected:
     AutoRepeat repeat_;
 
 private:
-    void endClick();
-    EventTimer clicktimer_;
+    ShownClick clicker_;
 
 protected:
     bool consumeHeldSpace_ = false;  // a repeated Space press is consumed again (image button)

@@ -78,6 +78,17 @@ int MenuEntry::captionWidth() {
     return cawidth_;
 }
 
+Dimension MenuEntry::titleSize(int inPanel) {
+    if (getFont().isNull()) return {0, 0};
+    int w = captionWidth() + 12, h = caheight_ + 5;
+    if (!bar()) {
+        int box = boxSide();
+        w += 2 * ((3 * box) / 2) + inPanel;
+        h += (box - caascent_) / 2;
+    }
+    return {w, h};
+}
+
 int MenuEntry::paintTitle(Graphics& g, bool openLook, Color& ink) {
     Rectangle clip = g.getClipBounds();
     bool pressed = pressedLook();
@@ -161,6 +172,9 @@ void MenuEntry::mnemonicSignalled(int, bool down) {
 }
 
 void MenuEntry::keyPressed(KeyEvent& e) {
+    // An entry chosen with nothing to give the focus back to keeps it in its hidden panel:
+    // it must not act again on keys nobody sees go to it.
+    if (!isShowing()) return;
     if ((keysWaitForCursor() && isWaitCursor()) || !isEnabled() || anyModifier(e)) return;
     if (pressKey(e.getKeyCode())) {
         if (maction_) return;  // a repeating key
@@ -176,7 +190,7 @@ void MenuEntry::keyPressed(KeyEvent& e) {
 }
 
 void MenuEntry::keyReleased(KeyEvent& e) {
-    if (!isEnabled() || anyModifier(e) || !pressKey(e.getKeyCode()) || !maction_) return;
+    if (!isShowing() || !isEnabled() || anyModifier(e) || !pressKey(e.getKeyCode()) || !maction_) return;
     Ref<Object> keep = selfRef();
     maction_ = false;
     act();

@@ -19,7 +19,8 @@ class DB;
 /// mnemonic: Alt+letter for an entry on the bar, the bare letter inside an open panel), the
 /// mouse (a left release over the entry acts; right-button presses, drags and releases go to a
 /// draggable panel), doClick and the menu receivers (IL, in the order added, not owned; null is
-/// ignored). Keys the entry does not take go to its parent when that is a menu part (IO). An
+/// ignored). Keys the entry does not take go to its parent when that is a menu part (IO); an
+/// entry that is not showing (one left with the focus in a closed panel) ignores keys. An
 /// entry acts with itself kept alive, so a receiver may close its window. Takes no children
 /// and no border after construction. Event thread only.
 class MenuEntry : public AA, public IJ, public KeyListener, public FocusListener {
@@ -74,6 +75,9 @@ protected:
     /// The caption's measures from the theme's menu font (shared part of uiFonts).
     void measureFonts(IH& ih);
     int captionWidth();
+    /// The preferred size of a menu or plain item: the caption and the margins; inside a panel
+    /// also the check-box column on both sides and `inPanel` more pixels. 0 by 0 without a font.
+    Dimension titleSize(int inPanel);
     /// The side of the check-box column's box: the larger of 12 and the ascent + 1.
     int boxSide() const { return boxmin_ > caascent_ + 1 ? boxmin_ : caascent_ + 1; }
     /// The menu bar this entry lies directly on; null inside a panel.

@@ -45,4 +45,24 @@ inline void last(AA& parent, KeyEvent& e) {
     focusFrom(parent, parent.getComponentCount() - 1, 0, -1, e);
 }
 
+/// The four moves by key: along a row (Left, Right and their keypad keys) or a column (Up,
+/// Down and theirs), Home and End. Returns whether the key was one of them (consumed only when
+/// the focus moved).
+inline bool byKey(AA& parent, KeyEvent& e, bool column) {
+    const int code = e.getKeyCode();
+    if (code == (column ? KeyEvent::VK_UP : KeyEvent::VK_LEFT) ||
+        code == (column ? KeyEvent::VK_KP_UP : KeyEvent::VK_KP_LEFT))
+        previous(parent, e);
+    else if (code == (column ? KeyEvent::VK_DOWN : KeyEvent::VK_RIGHT) ||
+             code == (column ? KeyEvent::VK_KP_DOWN : KeyEvent::VK_KP_RIGHT))
+        next(parent, e);
+    else if (code == KeyEvent::VK_HOME)
+        first(parent, e);
+    else if (code == KeyEvent::VK_END)
+        last(parent, e);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace vexomir::menu_focus

@@ -38,6 +38,7 @@ void AA::add(const Ref<AA>& child, const Constraint& constraint, int index) {
     child->parent_ = WeakRef<AA>(this);
     child->invalidate();
     if (lm_) lm_->addLayoutComponent(child.get(), constraint);
+    childAdded(child.get());
 }
 
 void AA::remove(AA* child) {
@@ -192,7 +193,12 @@ void AA::paint(Graphics& g) {
     if (!children_.empty()) {
         Rectangle clip = g.getClipBounds();
         Ref<Graphics> cg = g.create();
-        std::vector<Ref<AA>> kids = children_;
+        int first = 0, last = static_cast<int>(children_.size()) - 1;
+        childrenToPaint(clip, first, last);
+        first = std::max(first, 0);
+        last = std::min(last, static_cast<int>(children_.size()) - 1);
+        std::vector<Ref<AA>> kids;
+        if (first <= last) kids.assign(children_.begin() + first, children_.begin() + last + 1);
         for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
             AA* c = kids[static_cast<size_t>(i)].get();
             if (c->doNotLayout() || !c->isVisible()) continue;

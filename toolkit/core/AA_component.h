@@ -356,6 +356,14 @@ protected:
     /// Called for every add before anything changes; widgets without children fail here with
     /// "<class> cannot have children".
     virtual void checkAddable(AA* child);
+    /// The range of children (first..last, by index) that may meet the clip; paint looks at
+    /// those alone. The base leaves every child in range; a container whose children stand in
+    /// index order at known places (the table body's rows) narrows it, so a paint costs what
+    /// shows, not what the container holds.
+    virtual void childrenToPaint(const Rectangle&, int&, int&) {}
+    /// Called at the end of every add, once the child is in place and the layout manager has
+    /// been told (containers that keep track of a kind of child, such as a radio group).
+    virtual void childAdded(AA*) {}
     /// The root pane overrides it to post a paint request (rectangle in its coordinates).
     virtual void postPaintEvent(int, int, int, int, AA*) {}
     /// Whether this component's window shows (the root pane overrides it).

@@ -8,8 +8,12 @@
 namespace vexomir {
 
 namespace {
-int along(const Dimension& d, bool v) { return v ? d.height : d.width; }
-int across(const Dimension& d, bool v) { return v ? d.width : d.height; }
+int along(const Dimension& d, bool v) {
+    return v ? d.height : d.width;
+}
+int across(const Dimension& d, bool v) {
+    return v ? d.width : d.height;
+}
 }  // namespace
 
 bool LineLayout::isPref(const AA* c) const {
@@ -21,7 +25,11 @@ bool LineLayout::isPref(const AA* c) const {
 void LineLayout::addLayoutComponent(AA* child, const Constraint& c) {
     if (c.isNull()) throw ArgumentError("Null constraint");
     if (!c.isString()) throw TypeError("constraint is not a String");
-    if (c.is(AA::NOLAYOUT)) return;
+    if (c.is(AA::NOLAYOUT)) {
+        // Out of the row or column, as setDoNotLayout keeps it (a pop-up menu's anchor on a bar).
+        child->setDoNotLayout(true);
+        return;
+    }
     if (c.is(PREF)) {
         if (isPref(child)) throw ArgumentError(duplicate_);
         prf_.emplace_back(child);
@@ -55,7 +63,8 @@ void LineLayout::compute(AA* p) {
             S = std::min<int64_t>(S + along(c->getPreferredSize(), vertical_), INT_MAX);
         }
     }
-    int64_t inner = vertical_ ? int64_t(p->getHeight()) - in.top - in.bottom : int64_t(p->getWidth()) - in.left - in.right;
+    int64_t inner = vertical_ ? int64_t(p->getHeight()) - in.top - in.bottom
+                              : int64_t(p->getWidth()) - in.left - in.right;
     int64_t free = inner - S - int64_t(gap_) * (m - 1);
     int64_t share = 0, extra = 0;
     if (free >= 0) {
@@ -70,8 +79,10 @@ void LineLayout::compute(AA* p) {
     IntArray sz(n);
     for (int i = 0; i < n; ++i) {
         AA* c = p->getComponent(i).get();
-        if (c->doNotLayout()) sz[i] = 0;
-        else if (isPref(c)) sz[i] = along(c->getPreferredSize(), vertical_);
+        if (c->doNotLayout())
+            sz[i] = 0;
+        else if (isPref(c))
+            sz[i] = along(c->getPreferredSize(), vertical_);
         else if (extra > 0) {
             sz[i] = capInt(share + 1);
             --extra;

@@ -2,6 +2,7 @@
 #include "toolkit/util/BB_int_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "platform/lang/lang_rules.h"
@@ -18,7 +19,7 @@ BB::BB(const BB& other)
     : Object(other), k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
       ordered_(other.ordered_) {
     if (other.v_) {
-        v_ = std::make_unique<int[]>(static_cast<size_t>(cap_));
+        v_ = std::make_unique<int[]>(static_cast<size_t>(roomFor(cap_)));
         std::copy(other.v_.get(), other.v_.get() + k_, v_.get());
     }
 }
@@ -36,14 +37,22 @@ BB& BB::operator=(const BB& other) {
     return *this;
 }
 
+// The room behind a capacity: the capacity itself while small, else the next power of two, so a
+// list growing by a fixed increment is moved only at every doubling and adds stay linear.
+int BB::roomFor(int cap) {
+    if (cap <= 16 || cap > (1 << 30)) return cap;
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(cap)));
+}
+
 void BB::allocate() {
-    if (!v_) v_ = std::make_unique<int[]>(static_cast<size_t>(cap_));
+    if (!v_) v_ = std::make_unique<int[]>(static_cast<size_t>(roomFor(cap_)));
 }
 
 void BB::resize(int n) {
     if (n < 0) throw NegativeSizeError(std::to_string(n));
-    if (v_) {
-        auto bigger = std::make_unique<int[]>(static_cast<size_t>(n > 0 ? n : 1));
+    if (v_ && roomFor(n) != roomFor(cap_)) {
+        int room = roomFor(n);
+        auto bigger = std::make_unique<int[]>(static_cast<size_t>(room > 0 ? room : 1));
         std::copy(v_.get(), v_.get() + std::min(k_, n), bigger.get());
         v_ = std::move(bigger);
     }

@@ -10,7 +10,8 @@ namespace vexomir {
 /// Growable list of ints in insertion order. While `ordered` holds (the values are known to be
 /// non-decreasing) lookups use binary search and merge() inserts at the sorted place; once an
 /// operation breaks the order the list behaves as a plain sequence until removeAll().
-/// Grows by a fixed increment, never doubles, never shrinks. The room is only allocated at the
+/// Its capacity grows by a fixed increment, never doubles, never shrinks; the array behind it
+/// doubles once the list is past a few values, so long lists still fill in linear time. The room is only allocated at the
 /// first value stored (records hold many lists that stay empty); capacity() reports the room the
 /// list has either way, so growth goes exactly as if it had been allocated at once. Copying a
 /// list copies its values. Owned by its creator; one thread at a time. Index errors carry the offending index; stack operations on an empty list fail
@@ -102,7 +103,10 @@ private:
     void checkIndex(int i) const;
     int binsearch(int x) const;
 
-    std::unique_ptr<int[]> v_;  ///< null until the first value is stored; else cap_ ints
+    /// Length of the value array behind a capacity (at least the capacity).
+    static int roomFor(int cap);
+
+    std::unique_ptr<int[]> v_;  ///< null until the first value is stored; else roomFor(cap_) ints
     int k_ = 0;
     int cap_ = 1;
     int z_ = 1;

@@ -1,6 +1,10 @@
 // toolkit/util/BE_string_list.cpp - growable list of strings.
 #include "toolkit/util/BE_string_list.h"
 
+#include <algorithm>
+#include <cstdint>
+
+
 #include "platform/lang/lang_rules.h"
 #include "toolkit/util/BO_tokenizer.h"
 #include "toolkit/util/line_list_base.h"
@@ -31,12 +35,15 @@ void BE::il(int need) {
     int grow = need - len > z_ ? need - len : z_;
     int n = static_cast<int>(static_cast<unsigned>(len) + static_cast<unsigned>(grow));
     if (n < 0) throw NegativeSizeError(std::to_string(n));
-    if (!list_.isNull()) {
-        Array<String> bigger(n);
-        for (int i = 0; i < k_; ++i) bigger[i] = list_[i];
+    cap_ = n;
+    // The array only moves when it is too short, and then doubles, so a list growing by a small
+    // increment still fills in linear time; the capacity stays what the increment gives.
+    if (!list_.isNull() && list_.length() < n) {
+        int64_t room = std::max<int64_t>(n, static_cast<int64_t>(list_.length()) * 2);
+        Array<String> bigger(static_cast<int>(std::min<int64_t>(room, INT32_MAX)));
+        for (int i = 0; i < k_; ++i) bigger[i] = std::move(list_[i]);
         list_ = bigger;
     }
-    cap_ = n;
 }
 
 void BE::check(int i) const {

@@ -126,7 +126,7 @@ private:
         if (list_.isNull()) list_ = Array<String>(cap_);
     }
 
-    Array<String> list_;  ///< null until the first string is stored; then cap_ long
+    Array<String> list_;  ///< null until the first string is stored; then at least cap_ long
     int k_ = 0;
     int z_ = 1;
     int searchrow_ = 0;

@@ -52,7 +52,9 @@ CharBufferCore::CharBufferCore(int capacity) : value_(capacity) {}
 void CharBufferCore::il(int n) {
     int cap = value_.length();
     if (cap >= n) return;
-    int64_t grown = std::max<int64_t>(static_cast<int64_t>(cap) + kGrowStep, n);
+    // At least the fixed step, and half as much again once the buffer is large, so a long text
+    // built a character at a time is copied a bounded number of times per character.
+    int64_t grown = std::max<int64_t>({static_cast<int64_t>(cap) + kGrowStep, static_cast<int64_t>(cap) + cap / 2, n});
     if (grown > INT_MAX) grown = INT_MAX;
     CharArray bigger(static_cast<int>(grown));
     std::copy(value_.data(), value_.data() + k_, bigger.data());

@@ -14,7 +14,7 @@ const CharArray& lineSeparatorChars();
 
 /// Implementation shared by the growable buffer BJ and the fixed-capacity buffer BZ; not used
 /// directly. Every append takes a `grow` switch: when true it first makes room by the growth rule
-/// (capacity becomes max(capacity + 128, needed)), when false it writes within the present
+/// (capacity becomes max(capacity + 128, capacity * 1.5, needed)), when false it writes within the present
 /// capacity and fails with IndexError when the text would pass it, changing nothing.
 /// A buffer is used by one thread at a time; the class-wide tables are built once.
 class CharBufferCore {
@@ -66,7 +66,7 @@ protected:
     CharBufferCore(const CharBufferCore&) = delete;
     CharBufferCore& operator=(const CharBufferCore&) = delete;
 
-    /// Makes the capacity at least n (growth rule: max(capacity + 128, n)).
+    /// Makes the capacity at least n (growth rule: max(capacity + 128, capacity + capacity / 2, n)).
     void il(int n);
     /// Makes room for `add` more chars (grow) or checks that they fit (no growth).
     void room(int64_t add, bool grow);

@@ -27,35 +27,45 @@ void LineListBase::il(int need) {
     int grow = need - len > incr_ ? need - len : incr_;
     int n = static_cast<int>(static_cast<unsigned>(len) + static_cast<unsigned>(grow));
     if (n < 0) throw NegativeSizeError(std::to_string(n));
-    if (!lines_.isNull()) {
-        // A new array at every growth of the capacity, as a caller handed the old one by sort()
-        // may rely on.
-        Array<CharArray> bigger(physicalFor(need, lines_.length(), n));
-        for (int i = 0; i < k_; ++i) bigger[i] = lines_[i];
-        lines_ = bigger;
-    }
     cap_ = n;
+    // An array handed out by sort() is replaced at the next growth, as its caller may rely on;
+    // otherwise the array is only lengthened when it is too short, geometrically, so a list
+    // growing by a small increment still takes time in proportion to its length.
+    if (!lines_.isNull() && (handedOut_ || lines_.length() < need)) growRoom(need);
 }
 
 namespace {
 // Lists with a small capacity get all of it at their first line (most never grow); beyond it the
-// array doubles, never past the capacity.
+// array doubles, kept within the capacity while that still leaves room for half as many again.
 constexpr int kFirstRoom = 16;
 }  // namespace
 
 int LineListBase::physicalFor(int need, int len, int cap) {
-    int n = len == 0 ? (cap <= kFirstRoom ? cap : kFirstRoom) : (len > cap / 2 ? cap : len * 2);
+    int64_t n = len == 0 ? (cap <= kFirstRoom ? cap : kFirstRoom) : static_cast<int64_t>(len) * 2;
     if (n < 4) n = 4;
     if (n < need) n = need;
-    return n < cap ? n : cap;
+    if (n > cap && (len == 0 || static_cast<int64_t>(cap) * 2 >= static_cast<int64_t>(len) * 3)) n = cap < need ? need : cap;
+    return n > INT32_MAX ? INT32_MAX : static_cast<int>(n);
 }
 
 void LineListBase::growRoom(int need) {
     int len = lines_.lengthOrZero();
     Array<CharArray> bigger(physicalFor(need, len, cap_));
+    int keep = len < bigger.length() ? len : bigger.length();
     // Every old entry moves, those past the size too (the array is the one sort() hands out).
-    for (int i = 0; i < len; ++i) bigger[i] = std::move(lines_[i]);
+    for (int i = 0; i < keep; ++i) bigger[i] = std::move(lines_[i]);
     lines_ = bigger;
+    handedOut_ = false;
+}
+
+void LineListBase::materialize() {
+    if (lines_.lengthOrZero() != cap_) {
+        Array<CharArray> exact(cap_);
+        int keep = lines_.lengthOrZero() < cap_ ? lines_.lengthOrZero() : cap_;
+        for (int i = 0; i < keep; ++i) exact[i] = std::move(lines_[i]);
+        lines_ = exact;
+    }
+    handedOut_ = true;
 }
 
 void LineListBase::check(int i) const {

@@ -147,8 +147,9 @@ protected:
 
     /// Ensures a capacity of at least `need`, growing by at least the increment.
     void il(int need);
-    /// Makes the line array as long as capacity() (the caller is handed the array itself).
-    void materialize() { room(cap_); }
+    /// Makes the line array exactly as long as capacity(): the caller is handed the array itself,
+    /// which the list then replaces at its next growth.
+    void materialize();
     /// Makes the line array at least `need` long (need <= capacity()); see lines_.
     void room(int need) {
         if (lines_.lengthOrZero() < need) growRoom(need);
@@ -166,10 +167,11 @@ protected:
     static CharArray copyRange(const CharArray& c, int from, int n);
     static CharArray charsOf(const String& s);
 
-    /// Null until the first line is stored; then at most cap_ long and at least k_. A list grown by
-    /// its increment is often left with most of its room unused (a record's notes list of two
-    /// lines had room for eleven), so the array is lengthened only as lines arrive, within the
-    /// capacity, which stays what capacity() reports and how the list grows.
+    /// Null until the first line is stored; then at least k_ long. A list grown by its increment
+    /// is often left with most of its room unused (a record's notes list of two lines had room for
+    /// eleven), so the array is lengthened only as lines arrive, and geometrically (it may then be
+    /// longer than the capacity), while the capacity stays what capacity() reports and how the
+    /// list grows; sort() hands out an array exactly as long as the capacity.
     Array<CharArray> lines_;
     int k_ = 0;
     int cap_ = 1;
@@ -177,6 +179,7 @@ protected:
     int startpos_ = 0;
     int endpos_ = 0;
     bool ascending_ = true;
+    bool handedOut_ = false;  ///< lines_ was handed out by sort(): the next growth replaces it
 };
 
 }  // namespace vexomir

@@ -2,12 +2,27 @@
 #include "app/reports/generators/report_families.h"
 
 #include "app/model/PL_record_store.h"
+#include "app/reports/generators/PR_file_reports.h"
 #include "app/reports/generators/QC_person_reports.h"
 
 namespace stirpola {
 
 ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) {
+    auto file = std::make_unique<PR>(lines_);
+    PR* fileLevel = file.get();
+    generators_.push_back(std::move(file));
     generators_.push_back(std::make_unique<QC>(lines_));
+    fileLevel->setAllReportsList(allReportNames());
+}
+
+vexomir::Ref<vexomir::BH> ReportFamilies::allReportNames() const {
+    auto names = vexomir::make<vexomir::BH>(200, 100);
+    for (size_t f = 0; f < generators_.size(); f++) {
+        if (f > 0) names->add(vexomir::String(""));
+        const vexomir::BE& list = generators_[f]->getReportList();
+        for (int i = 0; i < list.size(); i++) names->add(list.get(i));
+    }
+    return names;
 }
 
 void ReportFamilies::setFile(vexomir::Ref<PL> store) {

@@ -30,6 +30,9 @@ public:
         int index = -1;
     };
     Found find(const vexomir::String& code) const;
+    /// The offered names of every family in family order, an empty line after each family but
+    /// the last (what the file-level report types list shows).
+    vexomir::Ref<vexomir::BH> allReportNames() const;
 
 private:
     vexomir::Ref<vexomir::BH> lines_;

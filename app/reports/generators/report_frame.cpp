@@ -95,9 +95,9 @@ void ReportFrame::shortFileName(BZ& b) const {
     }
 }
 
-void ReportFrame::doReportHeader(int index) {
+void ReportFrame::doReportHeader(int index, int gap) {
     fbz.reset();
-    fbz.a(getReportList().get(index)).a(u' ', 9).a(" Date Produced:  ").a(persons->getDateTime());
+    fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
     BZ name(1024);
     shortFileName(name);
@@ -107,11 +107,11 @@ void ReportFrame::doReportHeader(int index) {
     addEmpty();
 }
 
-void ReportFrame::doReportFooter1() {
+void ReportFrame::doReportFooter1(int self) {
     if (v->size() > 0 && v->getLength(v->size() - 1) > 0) addEmpty();
     fbz.reset();
     fbz.a("End of Report - Number of Lines ")
-        .a(v->size())
+        .a(v->size() + self)
         .a("   Produced by  Stirpola Suite ")
         .a(productVersion());
     addLine(fbz);

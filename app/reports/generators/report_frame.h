@@ -52,10 +52,12 @@ protected:
 
     /// The three header lines: the catalogue name at `index` + nine blanks + " Date Produced:  "
     /// + the store's date and time; "File name: " + the shortened file name; an empty line.
-    void doReportHeader(int index);
+    /// `gap` is the number of blanks after the name (the file-level family writes five).
+    void doReportHeader(int index, int gap = 9);
     /// An empty line unless the list is empty or already ends with one, then "End of Report -
     /// Number of Lines " + the line count + "   Produced by  Stirpola Suite " + the version.
-    void doReportFooter1();
+    /// `self` is added to the count (the file-level family counts the footer line itself: 1).
+    void doReportFooter1(int self = 0);
     /// The card footer: "Produced " + date and time + "  by  Stirpola Suite " + version, then
     /// "Data from File:  " + the shortened file name.
     void doReportFooter2();

@@ -91,8 +91,10 @@ TEST(StirpolaFiles, SaveAndDumpCompareByteForByte) {
 TEST(StirpolaFiles, ReportsAndReportCommands) {
     Result names = run("reports");
     EXPECT_EQ(names.code, 0);
-    EXPECT_EQ(names.out.substr(0, 39), "RPT101 Selected Person Summary Details\n");
-    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 60);
+    EXPECT_EQ(names.out.substr(0, 31), "RPT001 Gedcom File Load Report\n");
+    EXPECT_NE(names.out.find("\nRPT099 Available Report Types List\nRPT101 Selected Person Summary Details\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 13 + 60);
 
     TempFolder dir;
     std::string f = dir.write("a.per", FILE_TEXT);
@@ -112,6 +114,15 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
               std::string::npos)
         << bad.out;
     EXPECT_EQ(run("report " + dir.write("b.per", "neither\n") + " RPT140").code, 1);
+    // The load report of a GEDCOM file, as the reader left it.
+    Result load = run("report " + std::string(STIRPOLA_TEST_DATA) + "/gedcom/Queen.ged RPT001 --stamp 20260102030405");
+    EXPECT_EQ(load.code, 0);
+    EXPECT_EQ(load.out.substr(0, 71), "RPT001 Gedcom File Load Report      Date Produced:  2026-01-02 03:04:05");
+    EXPECT_NE(load.out.find("\nUNRECOGNISED HEAD TAG: _RINS\n"), std::string::npos) << load.out.substr(0, 400);
+    Result native = run("report " + f + " RPT001 --stamp 20260102030405");
+    EXPECT_NE(native.out.find("\n\nInput file was not Gedcom\n\nEnd of Report - Number of Lines 6   Produced by  "),
+              std::string::npos)
+        << native.out;
     for (const char* args : {"report", "report a.per", "report a.per RPT999", "report a.per RPT101 --current x",
                              "reports extra", "load a.per --current 1"})
         EXPECT_EQ(run(args).code, 2) << args;

@@ -187,10 +187,29 @@ TEST(PANativeLines, OtherIdsAndCoupleStrings) {
     ASSERT_TRUE(s && *s);
     ASSERT_EQ((*s)->size(), 1);
     EXPECT_EQ((*s)->get(0).toUtf8(), "twins");
-    ASSERT_EQ(c->previds->size(), 2);
+    ASSERT_EQ(c->previds->size(), 3) << "an empty id is kept, a line without a kind is not";
     EXPECT_EQ(text(c->previds->get(0)), "ABC");
     EXPECT_EQ(c->previdtypes->get(0), 5);
     EXPECT_EQ(c->previdtypes->get(1), 0) << "a kind that is not all digits becomes 0";
+    EXPECT_EQ(c->previdtypes->get(2), 7);
+    EXPECT_EQ(text(c->previds->get(2)), "");
+    EXPECT_EQ(writeRecord(*c).back(), "Bg7/") << "and written back as it was read";
+}
+
+// Texts that end in blanks or control characters come back whole: the line is closed by the
+// escape mark, which reading drops; a text of blanks only too.
+TEST(PANativeLines, TextsEndingInBlanksComeBackWhole) {
+    for (const char* t : {"Death:  Bach Veit ", "x  ", " ", "tab\t", "a \u241B", "\u241B "}) {
+        PA n(u'C');
+        n.iid = 3;
+        n.editNotes().add(chars(t));
+        n.user->setNoCopy(rec::STAMP, chars(t));
+        Lines out = writeRecord(n);
+        Ref<PA> back = readRecord(out);
+        EXPECT_EQ(text(back->notes->get(0)), t);
+        EXPECT_EQ(text(back->user->get(rec::STAMP)), t);
+        EXPECT_EQ(writeRecord(*back), out) << "a second save is the first";
+    }
 }
 
 TEST(PANativeLines, UnparsableNumbersFailTheRecord) {
@@ -280,6 +299,22 @@ TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
     Ref<PA> back = readRecord(out);
     EXPECT_EQ(text(back->notes->get(0)), "harmless\nAD0000000///////99\r\nBDforged");
     EXPECT_EQ(text(back->user->get(rec::STAMP)), "a\rb");
+}
+
+// The characters that stand for line ends in the file come back as themselves when a text holds
+// them, next to real line ends and the escape mark itself; an old file's lone mark reads as written.
+TEST(PANativeLines, TheLineEndSymbolsOfATextComeBackAsThemselves) {
+    const char* texts[] = {"\u240A", "\u240D", "\u241B", "a\u240Ab\nc\u240D\rd\u241B\u240Ae", "\u241B\u241B\u241B",
+                           "end\u241B", "\u241Bx"};
+    for (const char* t : texts) {
+        PA n(u'C');
+        n.iid = 3;
+        n.editNotes().add(chars(t));
+        Lines out = writeRecord(n);
+        ASSERT_EQ(out.size(), 3u) << t;
+        EXPECT_EQ(text(readRecord(out)->notes->get(0)), t);
+    }
+    EXPECT_EQ(text(PANativeLines::getChars(chars("BE\u241Bx\u240A"))), "\u241Bx\n");
 }
 
 TEST(PANativeLines, LongLinesAreWrittenWholeAndReadBackWhole) {

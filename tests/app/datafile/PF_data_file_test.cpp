@@ -157,7 +157,7 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         const char* box;
         const char* inText;
     } cases[] = {
-        {"empty", "", "ERROR WHILE FILE LOADING", "Stirpola  Unrecognised Format", ""},
+        {"empty", "", "ERROR WHILE FILE LOADING", "Load Requested File", "is empty"},
         {"xml", "<?xml version=\"1.0\"?>", "ERROR WHILE FILE LOADING", "Stirpola  Unsupported Format", ""},
         {"bom16", std::string("\xFF\xFE" "A\0A\0" "0\0", 8), "ERROR WHILE FILE LOADING", "Stirpola  Incompatibility",
          "(Unicode)"},
@@ -171,8 +171,15 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         EXPECT_EQ(load(pf, dir.write(c.name, c.bytes)).toUtf8(), c.status) << c.name;
         EXPECT_TRUE(s.saw(c.box)) << c.name;
         EXPECT_NE(s.textOf(c.box).find(c.inText), std::string::npos) << c.name << ": " << s.textOf(c.box);
-        EXPECT_TRUE(s.saw("Load Requested File")) << c.name;
+        EXPECT_EQ(s.shown().size(), 1u) << c.name << ": one box for one error";
     }
+    // A missing file: its error, without a line number no line had.
+    Services s;
+    PF pf(s);
+    EXPECT_EQ(load(pf, dir / "missing.per").toUtf8(), "ERROR WHILE FILE LOADING");
+    EXPECT_EQ(s.shown().size(), 1u);
+    EXPECT_EQ(s.textOf("Load Requested File").find("File Line Number"), std::string::npos) << s.textOf("Load Requested File");
+    EXPECT_NE(s.textOf("Load Requested File").find("No such file"), std::string::npos);
 }
 
 TEST_F(PFTest, LoadsAGedcomFileThroughTheRecordReader) {
@@ -297,6 +304,26 @@ TEST_F(PFTest, ZippedFilesLoadLikePlainOnesAndAreBounded) {
     PF big(s);
     EXPECT_EQ(load(big, zipped).toUtf8(), "OUTOFMEMORY");
     EXPECT_NE(s.textOf("Load Requested File").find("Not enough memory available."), std::string::npos);
+    FileSettings::maxUnzippedBytes() = int64_t(1) << 30;
+
+    // An archive that declares fewer bytes than it unpacks to is refused when it passes them, and
+    // one cut short says it is damaged.
+    std::string bytes = TempFolder::read(zipped);
+    auto put32 = [&bytes](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; k++) bytes[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    put32(22, 10);  // the local header's unpacked size
+    put32(bytes.rfind("PK\x01\x02") + 24, 10);  // and the central directory's
+    struct Case { std::string file; const char* cause; } cases[] = {
+        {dir.write("declares10.per", bytes), "unpacks to more than the 10 bytes it declares"},
+        {dir.write("cut.per", TempFolder::read(zipped).substr(0, 40)), "damaged or cut short"},
+    };
+    for (const auto& c : cases) {
+        Services t;
+        PF damaged(t);
+        EXPECT_EQ(load(damaged, c.file).toUtf8(), "ERROR WHILE FILE LOADING") << c.file;
+        EXPECT_NE(t.textOf("Load Requested File").find(c.cause), std::string::npos) << t.textOf("Load Requested File");
+    }
 }
 
 TEST_F(PFTest, SavesHeaderRecordsInIdOrderAndTrailer) {
@@ -367,10 +394,14 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
         struct rlimit small = {4096, old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
         pf.current = String::fromUtf8(target);
+        size_t boxes = services.shown().size();
         pf.saveFile(false);
         setrlimit(RLIMIT_FSIZE, &old);
         std::string status = pf.getFileStatus().toUtf8();
         EXPECT_TRUE(status == "ERROR WHILE FILE SAVING" || status == "SAVE ERROR") << status;
+        ASSERT_EQ(services.shown().size(), boxes + 1) << compress << ": one box tells of the failure";
+        EXPECT_NE(services.shown().back().text.toUtf8().find("File too large"), std::string::npos)
+            << compress << ": the box names the cause";
         EXPECT_EQ(TempFolder::read(target), good) << compress;
         EXPECT_TRUE(pf.persons->isChanged()) << "a failed save leaves the store changed";
     }
@@ -387,6 +418,48 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
     pf.saveFile(false);
     EXPECT_EQ(pf.getFileStatus().toUtf8(), "READONLY");
     EXPECT_TRUE(services.saw("File Save"));
+}
+
+// A refused save says why: the folder is missing, the name is a folder, the folder or the file is
+// read-only. The GEDCOM source is the same file however it is named, and a name that differs only
+// in letter case is a new file beside it, never the source replaced.
+TEST_F(PFTest, RefusedSavesNameTheirCauseAndTheSourceIsNeverReplaced) {
+    PF pf(services);
+    ASSERT_EQ(load(pf, dir.write("in.ged.per", H + join({"AC/1", "Az/1/0"}))).toUtf8(), "OK");
+    std::filesystem::create_directories(dir / "sub");
+    std::filesystem::create_directories(dir / "locked");
+    std::filesystem::create_directories(dir / "afolder.per");
+    struct Case { std::string target; const char* cause; } cases[] = {
+        {dir / "missing/x.per", "its folder does not exist"},
+        {dir / "afolder.per", "that name is a folder"},
+        {dir / "locked/x.per", "its folder is marked readonly"},
+    };
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    for (const auto& c : cases) {
+        Services own;
+        PF p(own);
+        p.persons = pf.persons;
+        p.current = String::fromUtf8(c.target);
+        p.saveFile(false);
+        EXPECT_EQ(p.getFileStatus().toUtf8(), "READONLY") << c.target;
+        EXPECT_NE(own.textOf("File Save").find(c.cause), std::string::npos) << own.textOf("File Save");
+    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+
+    std::string src = dir.write("same.ged", "0 HEAD\n0 TRLR\n");
+    pf.gedinfile = String::fromUtf8(src);
+    services.answers = {FileWindowServices::YES, FileWindowServices::YES};
+    for (const std::string& alias : std::vector<std::string>{dir / "sub/../same.ged", "./" + std::filesystem::relative(src).string()}) {
+        pf.current = String::fromUtf8(alias);
+        pf.saveFile(false);
+        EXPECT_EQ(pf.getFileStatus().toUtf8(), "GEDCOMSAMENAME") << alias;
+    }
+    pf.current = String::fromUtf8(dir / "same.GED");
+    services.answers = {FileWindowServices::YES};
+    pf.saveFile(false);
+    EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    EXPECT_EQ(TempFolder::read(src), "0 HEAD\n0 TRLR\n") << "the source is untouched";
+    EXPECT_EQ(TempFolder::read(dir / "same.GED").rfind("0 HEAD\n", 0), 0u);
 }
 
 TEST_F(PFTest, QuestionsAndRefusalsBeforeSaving) {

@@ -51,6 +51,19 @@ TEST(RV, LineEndsAndFillBoundaries) {
                 EXPECT_EQ(readText(text, buf, chunk), expect) << testing::PrintToString(std::string(text)) << " buf " << buf << " chunk " << chunk;
 }
 
+// A long run of blank lines (here ending in CR, padded with blanks) is passed over once, whatever
+// the buffer: the lines around it come out as without it.
+TEST(RV, LongRunsOfBlankLinesArePassedOver) {
+    const Records expect = {{"0 HEAD", "1 CHAR UTF-8"}, {"0 TRLR"}};
+    std::string run;
+    for (int i = 0; i < 3000; ++i) run += i % 3 ? " \r" : "\r";
+    for (const std::string& end : {std::string("\r"), std::string("\r\n"), std::string("\n")})
+        for (int buf : {16, 23, 8192})
+            EXPECT_EQ(readText("0 HEAD" + end + run + "1 CHAR UTF-8" + end + run + run + "0 TRLR" + end + run, buf, 97),
+                      expect)
+                << "buf " << buf;
+}
+
 TEST(RV, BlankLinesAreNotCountedAndLineNumberRunsAhead) {
     RV rv;
     std::string text = "0 HEAD\n";
@@ -98,12 +111,17 @@ TEST(RV, LongLinesAreCutAndCountedAndReadingGoesOn) {
         Records recs = readAll(rv);
         ASSERT_EQ(recs.size(), 2u) << buf;
         ASSERT_EQ(recs[0].size(), 4u) << buf;
-        // With the small buffer every NOTE line is longer than the buffer itself.
-        EXPECT_EQ(recs[0][1], ("1 NOTE " + longLine).substr(0, std::min(512, buf)));
-        EXPECT_EQ(recs[0][2], ("1 NOTE " + huge).substr(0, std::min(512, buf)));
+        // Lines are whole up to the buffer's length: with the small buffer both NOTE lines are
+        // cut, with the usual one only the line longer than the whole buffer.
+        EXPECT_EQ(recs[0][1], ("1 NOTE " + longLine).substr(0, buf));
+        EXPECT_EQ(recs[0][2], ("1 NOTE " + huge).substr(0, buf));
         EXPECT_EQ(recs[0][3], "1 AFTER");
         EXPECT_EQ(recs[1], (std::vector<std::string>{"0 TRLR"}));
-        EXPECT_EQ(rv.getCutLineCount(), 2) << buf;
+        EXPECT_EQ(rv.getCutLineCount(), buf == 16 ? 2 : 1) << buf;
+        ASSERT_EQ(rv.getCutLines().size(), rv.getCutLineCount());
+        std::string last = lines(rv.getCutLines()).back();
+        EXPECT_EQ(last, "LINE CUT SHORT AT " + std::to_string(buf) + " CHARACTERS IN \"0 HEAD\": \"" +
+                            ("1 NOTE " + huge).substr(0, std::min(40, buf)) + "...\"");
     }
 }
 

@@ -179,3 +179,27 @@ TEST(RWFamily, PartnerOrChildWithoutAPointerIsReported) {
     EXPECT_EQ(children[2], named->iid);
     EXPECT_FALSE(b.reported("FAM.CHIL WITHOUT A POINTER: new person " + std::to_string(named->iid) + in));
 }
+
+// A family names one husband and one wife: a second HUSB or WIFE line keeps the first partner,
+// is reported with its line and does not link the second person to the family.
+TEST(RWFamily, ASecondHusbandOrWifeIsReportedNotLinked) {
+    Bound b;
+    b.feed({{"0 @I1@ INDI"}, {"0 @I2@ INDI"}, {"0 @I3@ INDI"}, {"0 @I4@ INDI"},
+            {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I3@", "1 HUSB @I2@", "2 _PREF Y", "1 WIFE @I4@", "1 WIFE @I3@"}});
+    auto f = b.byXref("F1");
+    auto i1 = b.byXref("I1"), i2 = b.byXref("I2"), i3 = b.byXref("I3"), i4 = b.byXref("I4");
+    ASSERT_TRUE(f && i1 && i2 && i3 && i4);
+    EXPECT_EQ(f->peekIntValue(rec::couple::slot::MALE_PARTNER), i1->iid);
+    EXPECT_EQ(f->peekIntValue(rec::couple::slot::FEMALE_PARTNER), i3->iid);
+    EXPECT_FALSE(i2->peekIds(rec::person::slot::COUPLES)) << "the second husband is not linked";
+    EXPECT_FALSE(i4->peekIds(rec::person::slot::COUPLES));
+    ASSERT_TRUE(i3->peekIds(rec::person::slot::COUPLES));
+    EXPECT_EQ(i3->peekIds(rec::person::slot::COUPLES)->size(), 1) << "the same wife named twice is linked once";
+    std::string in = " in " + std::to_string(f->iid) + "/F1";
+    EXPECT_TRUE(b.reported("SECOND FAM.HUSB NOT LINKED: person " + std::to_string(i2->iid) + in));
+    EXPECT_TRUE(b.reported("SECOND FAM.WIFE NOT LINKED: person " + std::to_string(i4->iid) + in));
+    EXPECT_TRUE(b.reported("1 HUSB @I2@"));
+    std::vector<std::string> notes;
+    for (int i = 0; i < f->notes->size(); ++i) notes.push_back(u8(f->notes->get(i)));
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "1 HUSB @I2@"), notes.end()) << "nothing is lost";
+}

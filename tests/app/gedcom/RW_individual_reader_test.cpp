@@ -235,6 +235,34 @@ TEST(RWIndividual, ExportedNameNotesAndLongNamesComeBack) {
     EXPECT_TRUE(texts(&*q->notes).empty()) << "the CONC line is part of the name";
 }
 
+// A name of thousands of characters, written on CONC lines as the export writes it, comes back
+// whole, surname included; a value past the joining bound is reported, its line with it.
+TEST(RWIndividual, VeryLongNamesOnConcLinesComeBackWhole) {
+    std::string given;
+    for (int i = 0; i < 300; ++i) given += "Given" + std::to_string(i) + " ";
+    std::string name = given + "/Surname/";
+    // Cut inside words, as the export does: a blank at either side of a cut is not kept.
+    std::string text = "0 @I1@ INDI\n1 NAME ";
+    size_t from = 0;
+    for (size_t at = 200; from < name.size(); at = std::min(name.size(), at + 200)) {
+        while (at < name.size() && (name[at] == ' ' || name[at - 1] == ' ')) ++at;
+        text += (from == 0 ? "" : "2 CONC ") + name.substr(from, at - from) + "\n";
+        from = at;
+    }
+    text += "0 @I2@ INDI\n1 NAME A /B/\n";
+    std::string piece(240, 'x');
+    for (int i = 0; i < 140; ++i) text += "2 CONC " + piece + "\n";
+    Load l;
+    l.feed(text);
+    Ref<PA> p = l.rec("I1");
+    ASSERT_EQ(ids(p->peekIds(rec::person::slot::FORENAMES)).size(), 300u);
+    EXPECT_EQ(l.user(ids(p->peekIds(rec::person::slot::FORENAMES))[299], 1), "Given299");
+    ASSERT_EQ(ids(p->peekIds(rec::person::slot::SURNAMES)).size(), 1u);
+    EXPECT_EQ(l.user(ids(p->peekIds(rec::person::slot::SURNAMES))[0], 1), "Surname");
+    EXPECT_TRUE(l.reported("VALUE LONGER THAN 32768 CHARACTERS, CONC LINE NOT JOINED in " +
+                           std::to_string(l.rec("I2")->iid) + "/I2"));
+}
+
 TEST(RWIndividual, AliasLinesShareOneGroup) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME A /B/\n2 ALIA @I2@\n1 ALIA @I3@\n1 ALIA @I2@\n");

@@ -8,6 +8,7 @@
 
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
+#include "platform/sys/random_seed.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
@@ -160,7 +161,9 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
     const std::string gif = std::string("GIF89a") + std::string(30, 'z') + "end!!!";
     std::string enc = encode(gif);
     std::string a = enc.substr(0, 24), c = enc.substr(24);
+    std::vector<std::string> names;
     for (bool reversed : {false, true}) {
+        vexomir::RandomSeed::setFixed(7);  // fixed seeds draw the same media name in both loads
         MediaFolder media;
         Bound b;
         std::vector<std::vector<std::string>> recs = {
@@ -181,6 +184,7 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         auto files = media.files();
         ASSERT_EQ(files.size(), 1u) << reversed;
         std::string name = files[0].filename().string();
+        names.push_back(name);
         EXPECT_EQ(name.size(), 12u);
         EXPECT_EQ(name.substr(0, 2), "MM");
         EXPECT_EQ(name.substr(8), ".GIF");
@@ -202,6 +206,9 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
         EXPECT_EQ(user(*linkFile, rec::computerfile::user::FILE_NAME), "TEMP/" + name);
         EXPECT_EQ(lines(linkFile->notes.ref()).size(), 4u);
     }
+    vexomir::RandomSeed::useRandomDevice();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], names[1]);
 }
 
 TEST(RWMediaFiles, BrokenChainsAndUnsafeFormatsAreReported) {
@@ -229,6 +236,28 @@ TEST(RWMediaFiles, BrokenChainsAndUnsafeFormatsAreReported) {
     EXPECT_TRUE(loop);
     EXPECT_TRUE(missing);
     EXPECT_FALSE(fs::exists(media.base / "x"));
+}
+
+// A chain that is a loop has no part that is nobody's continuation: its first part in the file
+// starts the file all the same, the loop is reported, and the record and its links stay.
+TEST(RWMediaFiles, ChainsThatAreLoopsStillMakeTheirFilesAndAreReported) {
+    MediaFolder media;
+    Bound b;
+    std::string g = encode("GIF89a");
+    std::string cont = "2 CONT " + g;
+    b.feed({{"0 @M30@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M31@"},
+            {"0 @M31@ OBJE", "1 BLOB", cont.c_str(), "1 OBJE @M30@"},
+            {"0 @M32@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M32@"}});
+    int m30 = b.rw.idtable.at(u"M30"), m31 = b.rw.idtable.at(u"M31"), m32 = b.rw.idtable.at(u"M32");
+    b.rw.EofProcessing();
+    EXPECT_EQ(media.files().size(), 2u) << "one file for each loop";
+    int loops = 0;
+    for (const auto& l : b.report()) loops += l.rfind("BLOB CHAIN LOOPS BACK TO OBJE RECORD ", 0) == 0;
+    EXPECT_EQ(loops, 2);
+    ASSERT_TRUE(b.pl().get(m30));
+    ASSERT_TRUE(b.pl().get(m32));
+    EXPECT_FALSE(b.pl().get(m31)) << "a continuation part is folded into its head";
+    for (int id : {m30, m32}) EXPECT_EQ(b.pl().get(id)->getObjIds(rec::globalevidence::slot::FILES)->size(), 1) << id;
 }
 
 TEST(RWMediaFiles, WriterNeverOverwritesOrFollowsLinks) {

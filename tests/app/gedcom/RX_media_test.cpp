@@ -166,7 +166,9 @@ TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
     int id = 1;
     for (const char* n : names) {
         evidenceWithFile(id, 100 + id, n);
-        EXPECT_EQ(fileLine(id), n);
+        EXPECT_EQ(fileLine(id), "<none>") << n << ": a name not copied is not exported";
+        ASSERT_FALSE(rx.refusedMedia().empty()) << n;
+        EXPECT_EQ(rx.refusedMedia().back(), n) << "and the save lists it for the user";
         EXPECT_EQ(str(pl->get(100 + id)->user->get(rec::computerfile::user::FILE_NAME)), n);
         ++id;
     }

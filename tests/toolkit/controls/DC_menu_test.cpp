@@ -7,6 +7,7 @@
 #include "tests/toolkit/controls/menu_test_support.h"
 #include "tests/toolkit/core/error_text.h"
 #include "toolkit/controls/DG_menu_separator.h"
+#include "toolkit/core/AD_dialog.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace menu_test;
@@ -341,4 +342,70 @@ TEST(DC, LongMenusAndCaptionsStayUsable) {
     EXPECT_GT(last->getWidth(), 10000);
     w.h.key(KeyEvent::VK_ENTER);
     EXPECT_EQ(w.commands(), (std::vector<std::string>{"long"}));
+}
+
+namespace {
+// Disposes its dialog when told, as a Close command does.
+struct Closer : Object, IL {
+    AD* dialog = nullptr;
+    int heard = 0;
+    void menuSignalled(Object*, const String&) override {
+        ++heard;
+        if (dialog) dialog->dispose();
+        dialog = nullptr;
+    }
+};
+}  // namespace
+
+TEST(DD, AReceiverMayDisposeTheWindowHoldingTheItem) {
+    WidgetHarness h;
+    auto dialog = make<AD>(h.frame(), String("Person"), false);
+    dialog->setBounds(10, 10, 240, 160);
+    dialog->show();
+    h.idle();
+    AB* ab = dialog->getRootPane();
+    auto* bar = dynamic_cast<DB*>(ab->getMenuBar());
+    auto file = make<DC>(String("File"), u'F');
+    auto close = make<DD>(String("Close"), u'C');
+    file->addMenuItem(close);
+    bar->add(file);
+    ab->showMenuBar(true);
+    ab->trees();
+    ab->validate();
+    h.idle();
+    auto closer = make<Closer>(), after = make<Closer>();
+    closer->dialog = dialog.get();
+    close->addMenuReceiver(closer.get());
+    close->addMenuReceiver(after.get());
+    WeakRef<DD> item(close.get());
+    WeakRef<AD> gone(dialog.get());
+    close.reset();
+    file.reset();
+    dialog.reset();
+    auto key = [&](int id, int code, int mods) {
+        gone->postEvent(make<KeyEvent>(WeakRef<Object>(), id, 0, mods, code, KeyEvent::CHAR_UNDEFINED));
+        h.idle();
+    };
+    key(KeyEvent::KEY_PRESSED, 'F', InputEvent::ALT_MASK);
+    key(KeyEvent::KEY_RELEASED, 'F', InputEvent::ALT_MASK);
+    ASSERT_TRUE(item.alive() && item->hasFocus());
+    key(KeyEvent::KEY_PRESSED, KeyEvent::VK_ENTER, 0);
+    key(KeyEvent::KEY_RELEASED, KeyEvent::VK_ENTER, 0);
+    h.idle();
+    EXPECT_EQ(closer->heard, 1);
+    EXPECT_EQ(after->heard, 1) << "the receivers after the closing one are still told";
+    EXPECT_FALSE(gone.alive()) << "the dialog is released after the event";
+    EXPECT_FALSE(item.alive());
+}
+
+TEST(DD, AnItemChosenWithNothingToGiveTheFocusBackToIgnoresLaterKeys) {
+    MenuWindow w(false);  // nothing had the focus before the menus took it
+    w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.file.get());
+    w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.open.get());
+    EXPECT_EQ(w.commands(), (std::vector<std::string>{"File", "Open..."}));
+    EXPECT_FALSE(w.open->isShowing());
+    w.h.key(KeyEvent::VK_SPACE);
+    w.h.key(KeyEvent::VK_ENTER);
+    EXPECT_EQ(w.commands(), (std::vector<std::string>{"File", "Open..."}))
+        << "a hidden item does not act again";
 }

@@ -3,9 +3,9 @@
 
 #include "platform/event/event_queue.h"
 #include "tests/harness/widget_harness.h"
-#include "toolkit/core/AD_dialog.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CR_arrow_button.h"
+#include "toolkit/core/AD_dialog.h"
 #include "toolkit/text/CG_entry_field.h"
 
 using namespace harness;

@@ -40,7 +40,8 @@ struct MenuWindow {
     Ref<Field> field;
     SignalRecorder rec;
 
-    MenuWindow() {
+    /// focusField false: nothing in the window has had the focus yet.
+    explicit MenuWindow(bool focusField = true) {
         bar = dynamic_cast<DB*>(h.rootPane()->getMenuBar());
         bar->add(file);
         bar->add(edit);
@@ -61,7 +62,7 @@ struct MenuWindow {
         }
         h.rootPane()->showMenuBar(true);
         field = h.place(make<Field>(), 10, 100, 60, 20);
-        h.focus(field.get());
+        if (focusField) h.focus(field.get());
     }
     AA* focused() const { return h.rootPane()->getCurrentFocussedRecord(); }
     std::vector<std::string> commands() const {

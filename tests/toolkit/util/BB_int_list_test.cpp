@@ -52,6 +52,13 @@ TEST(BB, ConstructionAndLinearGrowth) {
     EXPECT_EQ(BB().capacity(), 10);
     EXPECT_EQ(BB(3).increment(), 3);
 
+    // Long lists keep the steps they report (their storage grows by doubling underneath).
+    BB longList(1, 2);
+    for (int i = 0; i < 100001; ++i) longList.add(i);
+    EXPECT_EQ(longList.capacity(), 100001);
+    EXPECT_EQ(longList.get(77777), 77777);
+    EXPECT_EQ(BB(longList).get(100000), 100000);
+
     BB m(10, 5);
     m.setMinimumSpace(4);  // 5 + 4 < 10: nothing
     EXPECT_EQ(m.capacity(), 10);

@@ -88,7 +88,7 @@ TEST(BJ, HexDigits) {
     EXPECT_EQ(text(tail), "A6A9");
 }
 
-TEST(BJ, GrowthKeepsStepsOf128OrTheNeededLength) {
+TEST(BJ, GrowthKeepsStepsOf128OrHalfOrTheNeededLength) {
     BJ b;
     EXPECT_EQ(capacity(b), 32);
     for (int i = 0; i < 33; i++) b.append(u'x');
@@ -98,6 +98,11 @@ TEST(BJ, GrowthKeepsStepsOf128OrTheNeededLength) {
     BJ big;
     big.append(String(std::u16string(500, u'a')));
     EXPECT_EQ(capacity(big), 500);
+    big.append(u'b');  // a large buffer grows by half, so a long text is not copied at every step
+    EXPECT_EQ(capacity(big), 750);
+    BJ longText;
+    for (int i = 0; i < 1000000; i++) longText.append(u'c');
+    EXPECT_EQ(longText.length(), 1000000);
 
     BJ e;
     e.ensureLengthFor(0);

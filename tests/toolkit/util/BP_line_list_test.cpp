@@ -300,3 +300,24 @@ TEST(BP, LinesKeptWhileTheArrayCatchesUpWithTheCapacity) {
         }
     }
 }
+
+// A list growing by a small increment keeps the capacity and steps it reports while its array
+// grows by doubling; an array handed out by sort() is exactly as long as the capacity, stays the
+// list's own while the capacity holds, and is replaced at the next growth.
+TEST(BP, GrowthByIncrementKeepsItsStepsAndSortsHandedOutArray) {
+    BP l(3, 2);
+    for (int i = 0; i < 5000; ++i) {
+        l.add(ch(std::to_string(i).c_str()));
+        ASSERT_EQ(l.capacity(), i < 3 ? 3 : 3 + ((i - 3) / 2 + 1) * 2) << i;
+    }
+    for (int i = 0; i < 5000; i += 499) EXPECT_EQ(String::fromChars(l.get(i)), String(std::to_string(i).c_str()));
+    Array<CharArray> own = l.sort();
+    EXPECT_EQ(own.length(), l.capacity());
+    while (l.size() < l.capacity()) l.add(ch("x"));
+    EXPECT_TRUE(l.sort().same(own));
+    l.add(ch("y"));
+    Array<CharArray> grown = l.sort();
+    EXPECT_FALSE(grown.same(own));
+    EXPECT_EQ(grown.length(), l.capacity());
+    EXPECT_EQ(own.length(), 5001);  // the old array keeps what it was handed out with
+}

@@ -1,0 +1,202 @@
+// toolkit/text/CV_text_viewer.cpp - the text viewer's rows, keys, searching and sorting.
+#include "toolkit/text/CV_text_viewer.h"
+
+#include <algorithm>
+
+#include "toolkit/core/IU_sort_receiver.h"
+#include "toolkit/text/line_ends.h"
+#include "toolkit/util/FA_file_reader.h"
+#include "toolkit/util/FB_static_services.h"
+
+namespace vexomir {
+
+CV::CV(int hor, bool bold) : TextRowsView(hor, bold), lines_(make<BH>(1)) {
+    lines_->addGenericReceiver(this);
+}
+
+void CV::checkAddable(AA*) {
+    throw RuntimeError("CV cannot have children");
+}
+
+void CV::setEnabled(bool b) {
+    if (b == isEnabled()) return;
+    AA::setEnabled(b);
+    repaintDirect();
+}
+
+void CV::uiColors(IH& ih) {
+    AA::uiColors(ih);
+    applyBackground(ih, false);
+}
+
+void CV::setSuppressEvents(bool b) {
+    suppress_ = b;
+    lines_->setSuppressEvents(b);
+}
+
+void CV::genericSignalled(Object* source, int) {
+    if (source != lines_.get()) return;
+    invalidate();
+    if (AA* p = getParent()) p->validate();
+    if (auto* sortable = dynamic_cast<IY*>(owner_.get())) sortable->setSortEnabled(lines_->size() > 0);
+}
+
+// ---- text in ----
+
+template <class Fill>
+void CV::replaceRows(Fill fill) {
+    curr_ = AN();
+    lines_->setSuppressEvents(true);
+    lines_->removeAll();
+    fill(*lines_);
+    rowsReplaced();
+    currentrow_ = 0;
+    lines_->setSuppressEvents(suppress_);
+}
+
+void CV::setChars() {
+    replaceRows([](BH& h) { h.add(CharArray(0)); });
+}
+
+void CV::setText(const String& s) {
+    replaceRows([&](BH& h) { h.add(s.isNull() ? CharArray(0) : s.toCharArray()); });
+}
+
+void CV::setChars(const LineListBase& list) {
+    replaceRows([&](BH& h) {
+        h.setMinimumSpace(list.size());
+        for (int i = 0; i < list.size(); ++i) h.add(list.get(i));
+        if (list.size() == 0) h.add(CharArray(0));
+    });
+}
+
+void CV::setCharsNoCopy(const LineListBase& list) {
+    replaceRows([&](BH& h) {
+        h.setMinimumSpace(list.size());
+        for (int i = 0; i < list.size(); ++i) h.addNoCopy(list.get(i));
+        if (list.size() == 0) h.add(CharArray(0));
+    });
+}
+
+void CV::append(const CharArray& c) {
+    int rows = lines_->size();
+    lines_->setSuppressEvents(true);
+    if (rows == 1 && lines_->getLength(0) == 0)
+        lines_->set(0, c.isNull() ? CharArray(0) : c);
+    else
+        lines_->add(c.isNull() ? CharArray(0) : c);
+    rowEdited(lines_->size() - 1);
+    lines_->setSuppressEvents(suppress_);
+    if (lines_->size() == rows)
+        repaintRow(curr_.row);
+    else
+        repaintDirect();
+}
+
+void CV::append(const BH& list) {
+    lines_->setSuppressEvents(true);
+    lines_->setMinimumSpace(lines_->size() + list.size());
+    for (int i = 0; i < list.size(); ++i) lines_->add(list.get(i));
+    widthsStale();
+    lines_->setSuppressEvents(suppress_);
+}
+
+std::shared_ptr<Error> CV::read(const String& name) {
+    lines_->setSuppressEvents(true);
+    lines_->removeAll();
+    FA fa(name.isNull() ? String("") : name);
+    // Read into a list that grows in large steps, then take its rows: a long report costs its
+    // length, not its length squared.
+    BH read(64, 8192);
+    std::shared_ptr<Error> err = fa.read(read);
+    lines_->setMinimumSpace(read.size());
+    lines_->appendNoCopy(read);
+    prevrow_ = -1;
+    hilite_ = false;
+    widthsStale();
+    clampCurrent();
+    lines_->setSuppressEvents(suppress_);
+    repaintDirect();
+    return err;
+}
+
+std::shared_ptr<Error> CV::write(const String& name) {
+    FA fa(name.isNull() ? String("") : name);
+    return line_ends::writeRows(fa, *lines_);
+}
+
+// ---- text out ----
+
+Ref<BH> CV::getCharsBH() const {
+    auto h = make<BH>(std::max(1, lines_->size()));
+    for (int i = 0; i < lines_->size(); ++i) h->add(lines_->get(i));
+    return h;
+}
+
+Ref<BP> CV::getCharsBP() const {
+    auto p = make<BP>(std::max(1, lines_->size()));
+    for (int i = 0; i < lines_->size(); ++i) p->add(lines_->get(i));
+    return p;
+}
+
+CharArray CV::getChars(int row) const {
+    if (row < 0 || row >= lines_->size()) return CharArray(0);
+    return lines_->get(row).clone();
+}
+
+void CV::setCurrentPos(const AN& p) {
+    placeCurrent(p);
+}
+
+// ---- searching, sorting, jumping ----
+
+void CV::positionTo(int row) {
+    int keep = curr_.row;
+    curr_.row = row;
+    setHiliteStart(0);
+    hilite_ = true;
+    setHiliteEnd(innerWidth());
+    curr_.row = keep;
+    showRow(row);
+    currentrow_ = row;
+    repaintDirect();
+}
+
+void CV::sort() {
+    lines_->sort();
+    prevrow_ = -1;
+    showTop();
+    repaintDirect();
+}
+
+void CV::sort(int order, int first, int last) {
+    lines_->sort(order == DESCENDING ? DESCENDING : ASCENDING, std::max(0, first),
+                 last < 0 ? 2147483646 : last);
+    prevrow_ = -1;
+    showTop();
+    repaintDirect();
+}
+
+void CV::sort(int order, int first, int last, int firstRow, int lastRow) {
+    lines_->sort(order == DESCENDING ? DESCENDING : ASCENDING, std::max(0, first),
+                 last < 0 ? 2147483646 : last, std::max(0, firstRow), std::max(0, lastRow));
+    prevrow_ = -1;
+    showTop();
+    repaintDirect();
+}
+
+void CV::showTop() {
+    if (getScrollerY()) scrollTo(0);
+}
+
+// ---- keys ----
+
+void CV::keyPressed(KeyEvent& e) {
+    if (e.isAltDown()) return;
+    Ref<Object> keep = selfRef();
+    dropPopups();
+    clampCurrent();
+    navigationKey(e, true);
+}
+
+}  // namespace vexomir

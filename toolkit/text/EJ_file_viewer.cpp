@@ -1,0 +1,52 @@
+// toolkit/text/EJ_file_viewer.cpp - the text-file viewer panel's parts, files and edit commands.
+#include "toolkit/text/EJ_file_viewer.h"
+
+#include "toolkit/core/LE_column_layout.h"
+
+namespace vexomir {
+
+EJ::EJ(bool border, const String& title, int mode) {
+    setLayoutManager(make<LE>(0));
+    if (border) {
+        setBorder(title, STANDARD);
+        setBorderModifier(SMALLER);
+    }
+    cv_ = make<CV>();
+    cv_->setDrawRules(false);
+    em_ = make<EM>(cv_, false, true, mode);
+    add(em_, "G");
+    setPaintBackground(false);
+}
+
+void EJ::setEnabled(bool b) {
+    AA::setEnabled(b);
+    cv_->setEnabled(b);
+}
+
+std::shared_ptr<Error> EJ::loadFile(const String& name) {
+    if (name.isNull() || name.isEmpty()) return nullptr;
+    std::shared_ptr<Error> err = cv_->read(name);
+    // A name whose file was not read whole is not kept: saving must not overwrite it.
+    filename_ = err ? String("") : name;
+    cv_->setInsertXY({0, 0});
+    return err;
+}
+
+std::shared_ptr<Error> EJ::saveFile() {
+    if (filename_.isEmpty()) return nullptr;
+    return cv_->write(filename_);
+}
+
+std::shared_ptr<Error> EJ::saveFileAs(const String& name) {
+    return cv_->write(name.isNull() ? String("") : name);
+}
+
+void EJ::editAction(const String& cmd) {
+    if (cmd.isNull()) return;
+    if (cmd == String("cut")) cv_->cut();
+    if (cmd == String("copy")) cv_->copy();
+    if (cmd == String("paste")) cv_->paste();
+    if (cmd == String("selectall")) cv_->selectAll();
+}
+
+}  // namespace vexomir

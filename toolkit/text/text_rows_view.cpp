@@ -1,0 +1,820 @@
+// toolkit/text/text_rows_view.cpp - the shared rows, geometry, selection, keys, mouse and painting of the
+// text area and viewer.
+#include "toolkit/text/text_rows_view.h"
+
+#include <algorithm>
+
+#include "toolkit/core/IC_user_clipboard.h"
+#include "toolkit/util/FB_static_services.h"
+
+namespace vexomir {
+
+TextRowsView::TextRowsView(int hor, bool bold)
+    : hor_(hor == CENTER || hor == RIGHT ? hor : LEFT), bold_(bold) {
+    addFocusListener(this);
+    addComponentListener(this);
+    addKeyListener(this);
+    enableEvents(AWTEvent::MOUSE_EVENT_MASK | AWTEvent::MOUSE_MOTION_EVENT_MASK);
+}
+
+// ---- measures ----
+
+void TextRowsView::doTable(int r) {
+    if (r == prevrow_ && r >= 0) return;
+    if (r < 0 || r >= getDataSize()) {
+        tablen_ = 0;
+        prevrow_ = -1;
+        return;
+    }
+    int n = rowLength(r);
+    if (tab_.length() < n) tab_ = IntArray(n + 16);
+    CharArray c = rowChars(r);
+    FontMetrics fm = FB::getFM(getFont());
+    int sum = 0;
+    int* t = tab_.data();
+    for (int i = 0; i < n; ++i) {
+        if (!fm.isNull()) sum += fm.charWidth(c[i]);
+        t[i] = sum;
+    }
+    tablen_ = n;
+    prevrow_ = r;
+}
+
+int TextRowsView::rowWidth(int r) {
+    if (r < 0 || r >= getDataSize()) return 0;
+    int n = rowLength(r);
+    return n == 0 ? 0 : FB::getCharsWidth(rowChars(r), 0, n, getFont());
+}
+
+int TextRowsView::widest() {
+    if (maxwidth_ < 0) {
+        int w = 0;
+        for (int r = 0, n = getDataSize(); r < n; ++r) w = std::max(w, rowWidth(r));
+        maxwidth_ = w;
+    }
+    return maxwidth_;
+}
+
+void TextRowsView::rowEdited(int r) {
+    prevrow_ = -1;
+    if (maxwidth_ >= 0) maxwidth_ = std::max(maxwidth_, rowWidth(r));
+}
+
+void TextRowsView::rowsReplaced() {
+    curr_ = AN();
+    prevrow_ = -1;
+    hilite_ = false;
+    maxwidth_ = -1;
+}
+
+void TextRowsView::clampCurrent() {
+    int n = getDataSize();
+    if (n == 0) {
+        curr_ = AN();
+        return;
+    }
+    curr_.row = std::clamp(curr_.row, 0, n - 1);
+    curr_.col = std::clamp(curr_.col, 0, rowLength(curr_.row));
+}
+
+void TextRowsView::placeCurrent(const AN& p) {
+    int n = getDataSize();
+    int row = std::clamp(p.row, 0, std::max(0, n - 1));
+    if (row != curr_.row) prevrow_ = -1;
+    int len = n > 0 ? rowLength(row) : 0;
+    int col = std::max(0, p.col);
+    if (col >= len) col = std::max(0, len - 1);
+    curr_ = AN(row, col);
+}
+
+int TextRowsView::getInsertX() {
+    if (getDataSize() == 0 || curr_.col <= 0) return 0;
+    doTable(curr_.row);
+    if (tablen_ == 0) return 0;
+    return std::max(0, tab_[std::min(curr_.col, tablen_) - 1]);
+}
+
+int TextRowsView::leftX(int col) {
+    return col > 0 ? tab_[std::min(col, tablen_) - 1] : 0;
+}
+
+int TextRowsView::innerWidth() {
+    Insets in = getInsets();
+    return getWidth() - in.left - in.right;
+}
+
+int TextRowsView::rowOffset(int, int textwidth) {
+    int w = innerWidth();
+    if (hor_ == LEFT || textwidth >= w) return 0;
+    return hor_ == CENTER ? (w - textwidth) / 2 : w - textwidth;
+}
+
+// ---- rows on screen ----
+
+int TextRowsView::rowToY(int r) {
+    return getInsets().top + r * rowheight_;
+}
+
+int TextRowsView::yToRow(int y) {
+    if (rowheight_ == 0) return 0;
+    int n = getDataSize();
+    return std::clamp(y / rowheight_, 0, std::max(0, n - 1));
+}
+
+int TextRowsView::yToRow2(int y) {
+    if (rowheight_ == 0) return 0;
+    return std::max(0, y / rowheight_);
+}
+
+Rectangle TextRowsView::getRowRect(int r) {
+    r = std::clamp(r, 0, std::max(0, getDataSize() - 1));
+    Insets in = getInsets();
+    return {in.left, rowToY(r), innerWidth(), rowheight_};
+}
+
+int TextRowsView::getRowYOffsetInPortal(int r) {
+    r = std::clamp(r, 0, std::max(0, getDataSize() - 1));
+    return rowToY(r) + getY();
+}
+
+int TextRowsView::portalInnerHeight() {
+    AA* p = getParent();
+    if (!p) return getHeight();
+    Insets in = p->getInsets();
+    return p->getHeight() - in.top - in.bottom;
+}
+
+int TextRowsView::getFirstShowingRow() {
+    return yToRow(-getY() - getInsets().top);
+}
+
+int TextRowsView::getLastShowingRow() {
+    return yToRow(-getY() + portalInnerHeight() - getInsets().top);
+}
+
+bool TextRowsView::isRowShowing(int r) {
+    return r >= getFirstShowingRow() && r <= getLastShowingRow();
+}
+
+void TextRowsView::scrollTo(int slave) {
+    if (IF* s = getScrollerY()) s->setSlavePosition(slave);
+}
+
+void TextRowsView::showRow(int r) {
+    if (!getScrollerY() || r < 0 || !getParent()) return;
+    int top = getInsets().top;
+    int rowtop = r * rowheight_ + top;
+    if (rowtop + getY() < 0)
+        scrollTo(-rowtop);
+    else if ((r + 1) * rowheight_ + top + getY() > portalInnerHeight())
+        scrollTo(portalInnerHeight() - (r + 1) * rowheight_ - top);
+}
+
+void TextRowsView::setFirstShowingRow(int r) {
+    setLocation(0, 0);
+    showRow(r);
+}
+
+void TextRowsView::repaintRow(int r) {
+    if (!isRowShowing(r)) return;
+    Rectangle b = getRowRect(r);
+    repaintDirect(0, b.y, getWidth(), b.height);
+}
+
+void TextRowsView::repaintFrom(int r) {
+    if (!isRowShowing(r)) return;
+    int y = rowToY(r);
+    int bottom = rowToY(getLastShowingRow() + 1);
+    repaintDirect(0, y, getWidth(), std::max(0, bottom - y));
+}
+
+// ---- sizes and scrolling ----
+
+bool TextRowsView::getComponentPreferredSize(Dimension& out) {
+    if (getFont().isNull()) {
+        out = {0, 0};
+        return true;
+    }
+    Insets in = getInsets();
+    out = {widest() + in.left + in.right, getDataSize() * rowheight_ + in.top + in.bottom};
+    return true;
+}
+
+Dimension TextRowsView::getComponentPreferredSize2() {
+    Dimension d;
+    getComponentPreferredSize(d);
+    if (sizinglines_ > 0 && !getFont().isNull()) {
+        Insets in = getInsets();
+        d.height = sizinglines_ * rowheight_ + in.top + in.bottom;
+    }
+    return d;
+}
+
+Dimension TextRowsView::getSizeFor(const String& s) {
+    return getSizeFor(s.isNull() ? CharArray(0) : s.toCharArray());
+}
+
+Dimension TextRowsView::getSizeFor(const CharArray& c) {
+    Font f = getFont();
+    if (f.isNull()) return {0, 0};
+    Insets in = getInsets();
+    return {FB::getCharsWidth(c, f) + in.left + in.right, rowheight_ + in.top + in.bottom};
+}
+
+void TextRowsView::setScrollerY(IF* bar) {
+    scrollery_ = bar;
+    auto* o = dynamic_cast<Object*>(bar);
+    scrollerLife_ = o ? WeakRef<Object>(o) : WeakRef<Object>();
+    scrollerWeak_ = o != nullptr;
+}
+
+IF* TextRowsView::getScrollerY() {
+    if (scrollery_ && scrollerWeak_ && !scrollerLife_.alive()) scrollery_ = nullptr;
+    return scrollery_;
+}
+
+int TextRowsView::getUnitIncrement(int orientation, int direction) {
+    if (orientation == HORIZONTAL) return 1;
+    int h = -getY() - rowToY(getFirstShowingRow());
+    if (h == 0) return rowheight_;
+    return direction == TOWARDSHOME ? h : rowheight_ - h;
+}
+
+Dimension TextRowsView::getPortalPreferredSize() {
+    return getComponentPreferredSize2();
+}
+
+// ---- selection ----
+
+void TextRowsView::setHiliteStart(int x) {
+    hi1_ = hi2_ = x;
+    hiline1_ = hiline2_ = curr_.row;
+    hilite_ = false;
+}
+
+void TextRowsView::setHiliteEnd(int x) {
+    if (!hilite_) {
+        hi1_ = x;
+        hiline1_ = curr_.row;
+    }
+    hi2_ = x;
+    hiline2_ = curr_.row;
+    bool anchorFirst = hiline1_ < hiline2_ || (hiline1_ == hiline2_ && hi1_ <= hi2_);
+    int sx = anchorFirst ? hi1_ : hi2_, ex = anchorFirst ? hi2_ : hi1_;
+    histartline_ = anchorFirst ? hiline1_ : hiline2_;
+    hiendline_ = anchorFirst ? hiline2_ : hiline1_;
+    Font f = getFont();
+
+    doTable(histartline_);
+    if (tablen_ == 0) {
+        histartX_ = histartpos_ = 0;
+    } else {
+        histartX_ = tab_[tablen_ - 1];
+        histartpos_ = tablen_;
+        for (int i = 0; i < tablen_; ++i) {
+            if (tab_[i] >= sx) {
+                int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
+                if (sx > tab_[i] - w / 3) {
+                    histartX_ = tab_[i];
+                    histartpos_ = i + 1;
+                } else {
+                    histartX_ = tab_[i] - w + 1;
+                    histartpos_ = i;
+                }
+                break;
+            }
+        }
+    }
+    doTable(hiendline_);
+    if (tablen_ == 0) {
+        hiendX_ = hiendpos_ = 0;
+    } else {
+        hiendX_ = tab_[tablen_ - 1];
+        hiendpos_ = tablen_ - 1;
+        for (int i = 0; i < tablen_; ++i) {
+            if (tab_[i] >= ex) {
+                int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
+                if (ex > tab_[i] - w / 3) {
+                    hiendX_ = tab_[i];
+                    hiendpos_ = i;
+                } else {
+                    hiendX_ = tab_[i] - w;
+                    hiendpos_ = i - 1;
+                }
+                break;
+            }
+        }
+    }
+    hilite_ = true;
+    prevrow_ = -1;
+}
+
+String TextRowsView::getHilitedString() {
+    if (!hilite_ || getDataSize() == 0) return String("");
+    int last = getDataSize() - 1;
+    int r1 = std::min(histartline_, last), r2 = std::min(hiendline_, last);
+    int c1 = std::min(histartpos_, rowLength(r1));
+    int c2 = std::min(hiendpos_, rowLength(r2) - 1);
+    if (r1 == r2 && c2 < c1) return String("");
+    return copyRows(r1, c1, r2, c2);
+}
+
+void TextRowsView::selectAll() {
+    int n = getDataSize();
+    if (n == 0) return;
+    int row = curr_.row;
+    curr_.row = 0;
+    setHiliteStart(0);
+    hilite_ = true;
+    curr_.row = n - 1;
+    doTable(n - 1);
+    setHiliteEnd(tablen_ > 0 ? tab_[tablen_ - 1] : 0);
+    curr_.row = row;
+    repaintDirect();
+}
+
+void TextRowsView::selectNone() {
+    if (!hilite_) return;
+    hilite_ = false;
+    repaintDirect();
+}
+
+void TextRowsView::setInsertXY(Point p) {
+    Insets in = getInsets();
+    int n = getDataSize();
+    int row = rowheight_ > 0 ? std::max(0, (p.y - in.top) / rowheight_) : 0;
+    int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth()));
+    if (row >= n) {
+        row = std::max(0, n - 1);
+        x = innerWidth();
+    }
+    if (n == 0) {
+        curr_ = AN();
+        return;
+    }
+    if (row != curr_.row) prevrow_ = -1;
+    curr_.row = row;
+    doTable(row);
+    x -= rowOffset(row, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
+    curr_.col = tablen_;
+    for (int i = 0; i < tablen_; ++i) {
+        int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
+        if (tab_[i] - w / 3 >= x) {
+            curr_.col = i;
+            break;
+        }
+    }
+}
+
+void TextRowsView::selectWordAt(Point p) {
+    if (getDataSize() == 0) return;
+    bool was = hilite_;
+    setInsertXY(p);
+    int len = rowLength(curr_.row);
+    if (len == 0) {
+        hi1_ = hi2_ = histartX_ = hiendX_ = histartpos_ = hiendpos_ = 0;
+        hiline1_ = hiline2_ = histartline_ = hiendline_ = 0;
+        hilite_ = false;
+        repaintDirect();
+        return;
+    }
+    int c = curr_.col;
+    if (c >= len) return;
+    CharArray t = rowChars(curr_.row);
+    int s = c, e = c;
+    bool blank = t[c] == u' ';
+    while (s > 0 && (t[s - 1] == u' ') == blank) --s;
+    while (e < len - 1 && (t[e + 1] == u' ') == blank) ++e;
+    doTable(curr_.row);
+    histartpos_ = s;
+    hiendpos_ = e;
+    histartX_ = s > 0 ? tab_[s - 1] : 0;
+    hiendX_ = tab_[e];
+    hi1_ = histartX_;
+    hi2_ = hiendX_;
+    hiline1_ = hiline2_ = histartline_ = hiendline_ = curr_.row;
+    hilite_ = true;
+    if (was)
+        repaintDirect();
+    else
+        repaintRow(curr_.row);
+}
+
+void TextRowsView::setInsertAtEnd() {
+    int n = getDataSize();
+    curr_.row = std::max(0, n - 1);
+    curr_.col = n > 0 ? rowLength(n - 1) : 0;
+    prevrow_ = -1;
+}
+
+void TextRowsView::copy() {
+    if (!hilite_) return;
+    String s = getHilitedString();
+    if (IC* uc = getUserClipboard())
+        uc->setUserClipboardText(s);
+    else
+        FB::setClipboardContents(s);
+}
+
+// ---- keys ----
+
+void TextRowsView::selectOnRow(int leftX, int rightX) {
+    setHiliteStart(leftX);
+    hilite_ = true;
+    setHiliteEnd(rightX);
+    repaintDirect();
+}
+
+void TextRowsView::shiftLeft(KeyEvent& e) {
+    doTable(curr_.row);
+    if (hilite_) {
+        if (histartpos_ == 0) return;
+        int right = hiendX_;
+        selectOnRow(histartpos_ >= 2 ? tab_[histartpos_ - 2] : 0, right);
+    } else {
+        if (curr_.col <= 0) return;
+        selectOnRow(leftX(curr_.col - 1), tab_[curr_.col - 1]);
+    }
+    e.consume();
+}
+
+void TextRowsView::shiftRight(KeyEvent& e) {
+    doTable(curr_.row);
+    if (hilite_) {
+        if (hiendpos_ + 1 >= tablen_) return;
+        selectOnRow(leftX(histartpos_), tab_[hiendpos_ + 1]);
+    } else {
+        if (curr_.col >= tablen_) return;
+        selectOnRow(leftX(curr_.col), tab_[curr_.col]);
+    }
+    e.consume();
+}
+
+void TextRowsView::goTextStart() {
+    int old = curr_.row;
+    curr_ = AN();
+    prevrow_ = -1;
+    if (getScrollerY()) scrollTo(0);
+    repaintRow(old);
+    repaintRow(0);
+}
+
+void TextRowsView::goTextEnd() {
+    int old = curr_.row;
+    setInsertAtEnd();
+    int n = getDataSize();
+    if (getScrollerY() && n > 0) {
+        int inner = portalInnerHeight();
+        int bottom = rowToY(n - 1) + rowheight_;
+        if (bottom > inner) scrollTo(inner - bottom);
+    }
+    repaintRow(old);
+    repaintRow(curr_.row);
+}
+
+void TextRowsView::navigationKey(KeyEvent& e, bool viewer) {
+    int code = e.getKeyCode();
+    bool shift = e.isShiftDown() && !e.isControlDown();
+    bool ctrl = e.isControlDown() && !e.isShiftDown();
+    bool plain = !e.isShiftDown() && !e.isControlDown();
+    int n = getDataSize();
+    int row = curr_.row;
+    int len = n > 0 ? rowLength(std::min(row, n - 1)) : 0;
+    switch (code) {
+        case KeyEvent::VK_LEFT:
+        case KeyEvent::VK_KP_LEFT:
+            if (shift) {
+                shiftLeft(e);
+            } else if (plain) {
+                if (curr_.col > 0) {
+                    --curr_.col;
+                } else if (row > 0 && row < n) {
+                    --curr_.row;
+                    curr_.col = rowLength(curr_.row);
+                    prevrow_ = -1;
+                }
+                repaintRow(row);
+                repaintRow(curr_.row);
+                e.consume();
+            }
+            break;
+        case KeyEvent::VK_RIGHT:
+        case KeyEvent::VK_KP_RIGHT:
+            if (shift) {
+                shiftRight(e);
+            } else if (plain) {
+                if (curr_.col < len) {
+                    ++curr_.col;
+                } else if (row < n - 1) {
+                    ++curr_.row;
+                    curr_.col = 0;
+                    prevrow_ = -1;
+                }
+                repaintRow(row);
+                repaintRow(curr_.row);
+                e.consume();
+            }
+            break;
+        case KeyEvent::VK_UP:
+        case KeyEvent::VK_KP_UP:
+            if (plain) {
+                if (row > 0 && n > 0) {
+                    hilite_ = false;
+                    curr_.row = std::min(row, n) - 1;
+                    curr_.col = rowLength(curr_.row);
+                    prevrow_ = -1;
+                    if (getScrollerY() && curr_.row <= getFirstShowingRow()) showRow(curr_.row);
+                    repaintRow(row);
+                    repaintRow(curr_.row);
+                }
+                e.consume();
+            } else if (shift) {
+                if (hilite_ && row > 0) {
+                    curr_.row = row - 1;
+                    curr_.col = 0;
+                    prevrow_ = -1;
+                    repaintDirect();
+                }
+                e.consume();
+            }
+            break;
+        case KeyEvent::VK_DOWN:
+        case KeyEvent::VK_KP_DOWN:
+            if (plain) {
+                if (row < n - 1) {
+                    hilite_ = false;
+                    curr_.row = row + 1;
+                    curr_.col = 0;
+                    prevrow_ = -1;
+                    if (getScrollerY() && curr_.row >= getLastShowingRow()) showRow(curr_.row);
+                    repaintRow(row);
+                    repaintRow(curr_.row);
+                }
+                e.consume();
+            } else if (shift) {
+                if (hilite_ && row < n - 1) {
+                    curr_.row = row + 1;
+                    curr_.col = rowLength(curr_.row);
+                    prevrow_ = -1;
+                    repaintDirect();
+                }
+                e.consume();
+            }
+            break;
+        case KeyEvent::VK_HOME:
+            if (shift) {
+                doTable(row);
+                if (hilite_)
+                    selectOnRow(0, hiendX_);
+                else if (curr_.col > 0)
+                    selectOnRow(0, tab_[curr_.col - 1]);
+                e.consume();
+            } else if (ctrl || (plain && viewer)) {
+                if (!viewer) hilite_ = false;
+                goTextStart();
+                e.consume();
+            } else if (plain) {
+                hilite_ = false;
+                curr_.col = 0;
+                repaintRow(row);
+                e.consume();
+            }
+            break;
+        case KeyEvent::VK_END:
+            if (e.isShiftDown()) {
+                doTable(row);
+                int full = tablen_ > 0 ? tab_[tablen_ - 1] : 0;
+                if (tablen_ == 0) {
+                    hi1_ = hi2_ = histartX_ = hiendX_ = histartpos_ = hiendpos_ = 0;
+                    hiline1_ = hiline2_ = histartline_ = hiendline_ = row;
+                    hilite_ = true;
+                    repaintDirect();
+                } else if (hilite_) {
+                    selectOnRow(leftX(histartpos_), full);
+                } else if (curr_.col < tablen_) {
+                    selectOnRow(leftX(curr_.col), full);
+                }
+                e.consume();
+            } else if (ctrl || (plain && viewer)) {
+                if (!viewer) hilite_ = false;
+                goTextEnd();
+                e.consume();
+            } else if (plain) {
+                hilite_ = false;
+                curr_.col = len;
+                repaintRow(row);
+                e.consume();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool TextRowsView::selectionKeyReleased(KeyEvent& e) {
+    if (e.isAltDown() || e.isShiftDown() || !e.isControlDown()) return false;
+    if (e.getKeyCode() == KeyEvent::VK_A) {
+        if (hilite_)
+            selectNone();
+        else
+            selectAll();
+        repaintDirect();
+        return true;
+    }
+    if (e.getKeyCode() == 67) {
+        copy();
+        return true;
+    }
+    return false;
+}
+
+// ---- mouse ----
+
+void TextRowsView::processMouseEvent(MouseEvent& e) {
+    switch (e.getID()) {
+        case MouseEvent::MOUSE_PRESSED:
+            mousePressed(e);
+            break;
+        case MouseEvent::MOUSE_CLICKED:
+            mouseClicked(e);
+            break;
+        case MouseEvent::MOUSE_RELEASED:
+            break;
+        case MouseEvent::MOUSE_DRAGGED:
+            mouseDragged(e);
+            break;
+        default:
+            AA::processMouseEvent(e);
+    }
+}
+
+void TextRowsView::processMouseMotionEvent(MouseEvent& e) {
+    if (e.getID() == MouseEvent::MOUSE_DRAGGED)
+        mouseDragged(e);
+    else
+        AA::processMouseMotionEvent(e);
+}
+
+void TextRowsView::mousePressed(MouseEvent& e) {
+    if (buffered_ || !isEnabled() || (e.getModifiers() & InputEvent::BUTTON1_MASK) == 0) return;
+    Ref<Object> keep = selfRef();
+    if (dropsPopupsOnPress()) dropPopups();
+    requestFocus();
+    if (movesOnPress()) setInsertXY({e.getX(), e.getY()});
+    if (hasFocus()) {
+        if (hiliteallowed_) {
+            bool was = hilite_;
+            Insets in = getInsets();
+            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())));
+            if (was) repaintDirect();
+        }
+        if (wholeRepaintOnPress()) repaintDirect();
+    } else {
+        requestFocus();
+        repaintDirect();
+    }
+}
+
+void TextRowsView::mouseClicked(MouseEvent& e) {
+    if (buffered_ || !isEnabled() || (e.getModifiers() & InputEvent::BUTTON1_MASK) == 0) return;
+    if (e.getClickCount() == 2) selectWordAt({e.getX(), e.getY()});
+    if (e.getClickCount() == 3) selectAll();
+}
+
+void TextRowsView::mouseDragged(MouseEvent& e) {
+    int mods =
+        e.getModifiers() & (InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK);
+    if (buffered_ || !isEnabled() || (mods != 0 && (mods & InputEvent::BUTTON1_MASK) == 0)) return;
+    if (!hiliteallowed_ || getDataSize() == 0) return;
+    int oldfirst = histartline_, oldlast = hiendline_;
+    setInsertXY({e.getX(), e.getY()});
+    doTable(curr_.row);
+    Insets in = getInsets();
+    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth()));
+    x = std::min(x, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
+    setHiliteEnd(x);
+    int top = rowToY(std::min(oldfirst, histartline_));
+    int bottom = rowToY(std::max(oldlast, hiendline_) + 1) + 1;
+    repaintDirect(3, top, getWidth() - 6, bottom - top);
+}
+
+// ---- focus and size ----
+
+void TextRowsView::repaintEdges() {
+    int w = getWidth(), h = getHeight();
+    repaintDirect(0, 0, 3, h);
+    repaintDirect(0, 0, w, 3);
+    repaintDirect(w - 3, 0, 3, h);
+    repaintDirect(0, h - 3, w, 3);
+}
+
+void TextRowsView::focusGained(FocusEvent&) {
+    paintcursor_ = false;
+    ignoretick_ = true;
+    repaintEdges();
+}
+
+void TextRowsView::focusLost(FocusEvent&) {
+    repaintEdges();
+    if (paintcursor_) flipTextCursor();
+}
+
+void TextRowsView::componentShown(ComponentEvent&) {
+    Insets in = getInsets();
+    linewidth_ = getWidth() - in.left - in.right - 4;
+}
+
+void TextRowsView::componentResized(ComponentEvent&) {
+    if (getWidth() == savewidth_) return;
+    Insets in = getInsets();
+    linewidth_ = getWidth() - in.left - in.right - 4;
+    if (savewidth_ >= 0 && autoreflow_) reflow();
+    savewidth_ = getWidth();
+}
+
+// ---- theme and painting ----
+
+void TextRowsView::applyBackground(IH& ih, bool editable) {
+    if (editable)
+        setBackground(ih.getWhite());
+    else
+        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+}
+
+void TextRowsView::setUseSystemBackground(bool b) {
+    if (b == usesysbkd_) return;
+    usesysbkd_ = b;
+    Ref<IH> ih = getIH();
+    if (ih) uiColors(*ih);
+}
+
+void TextRowsView::uiFonts(IH& ih) {
+    Font f = bold_ ? ih.getBoldSystemFont() : ih.getApplicationFont();
+    setFont(f);
+    rowheight_ = FB::getHeight(f);
+    cursorht_ = rowheight_ - 1;
+    prevrow_ = -1;
+    hilite_ = false;
+    maxwidth_ = -1;
+    invalidate();
+}
+
+Color TextRowsView::bodyBackground() {
+    return isBackgroundSelected() ? getSelectedColor() : getBackground();
+}
+
+void TextRowsView::paintBody(Graphics& g) {
+    Insets in = getInsets();
+    Rectangle clip = g.getClipBounds();
+    Font f = getFont();
+    g.setColor(bodyBackground());
+    g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    if (f.isNull() || rowheight_ <= 0) return;
+    int n = getDataSize();
+    int ascent = FB::getAscent(f);
+    int first = std::max(yToRow(clip.y - in.top), getFirstShowingRow());
+    int last = std::min(yToRow(clip.y + clip.height - in.top), getLastShowingRow());
+    if (n == 0 || first >= n) first = 0;
+    if (last >= n) last = n - 1;
+    g.setFont(f);
+    if (drawrules_ && !buffered_) {
+        g.setColor(getSelectedColor());
+        for (int y = ascent + rowToY(first) + 1; y < getHeight() - in.bottom; y += rowheight_)
+            g.drawLine(0, y, getWidth(), y);
+    }
+    int inner = innerWidth();
+    bool band = hilite_ && hiliteallowed_ && isEnabled() && !buffered_;
+    for (int r = first; r <= last && r < n; ++r) {
+        int y = rowToY(r);
+        int len = rowLength(r);
+        CharArray c = rowChars(r);
+        int tw = len > 0 ? FB::getCharsWidth(c, 0, len, f) : 0;
+        int off = in.left + rowOffset(r, tw);
+        g.setColor(getForeground());
+        if (band && r >= histartline_ && r <= hiendline_) {
+            int s = r == histartline_ ? histartX_ : 0;
+            int e = r == hiendline_ ? hiendX_ : tw;
+            if (inner > s && e > 0) {
+                s = std::max(s, 0);
+                e = std::min(e, inner);
+                g.setColor(getFocusColor());
+                g.fillRect(off + s - 1, y + 1, e - s, cursorht_);
+                g.setColor(getForeground());
+            }
+        }
+        if (len > 0) g.drawChars(c, 0, len, off, y + ascent);
+        if (cursorShown() && r == curr_.row) g.fillRect(off + getInsertX(), y + 1, 1, cursorht_);
+    }
+    if (n == 0 && cursorShown()) {
+        g.setColor(getForeground());
+        g.fillRect(in.left, rowToY(0) + 1, 1, cursorht_);
+    }
+    if (hasFocus()) {
+        g.setColor(getFocusColor());
+        int x = std::max(1, in.left - 1);
+        g.drawRect(x, in.top, getWidth() - x - in.right,
+                   std::max(getHeight() - in.top - in.bottom + 1, rowheight_));
+    }
+}
+
+}  // namespace vexomir

@@ -1,0 +1,185 @@
+// toolkit/text/text_rows_view.h - TextRowsView, what the text area and the text viewer share: rows, geometry,
+// selection, painting, scrolling.
+#pragma once
+
+#include "platform/event/listeners.h"
+#include "toolkit/core/AA_component.h"
+#include "toolkit/core/IG_scrollable.h"
+#include "toolkit/util/AN_text_position.h"
+
+namespace vexomir {
+
+/// A column of text rows in one font, each row one line of the component, with an insertion
+/// point (row, column), a selection kept as an anchor and a moving end (pixel x and row) from
+/// which the first and last selected rows and columns follow, mouse and keyboard selection, and
+/// the scrollable-content contract (IG) with a vertical bar that moves the component inside its
+/// portal (the parent).
+///
+/// Costs follow what is shown: painting touches only the rows that meet the clip and show in
+/// the portal; character widths are measured for one row at a time (tab, a running sum of the
+/// per-character advances the text is drawn at, 32-bit), rebuilt only for another row or after
+/// an edit; the widest row's width for the preferred size is kept and measured again over all
+/// rows only after the rows were replaced.
+///
+/// The subclasses hold the rows (a document for the area, a line list for the viewer) and
+/// answer the row access below. The vertical bar is held weakly. Event thread only.
+class TextRowsView : public AA,
+                     public IG,
+                     public FocusListener,
+                     public ComponentListener,
+                     public KeyListener {
+public:
+    // ---- base operations ----
+    void processMouseEvent(MouseEvent& e) override;
+    void processMouseMotionEvent(MouseEvent& e) override;
+    bool isFocusTraversable() override { return isEnabled(); }
+    bool getComponentPreferredSize(Dimension& out) override;
+    void uiFonts(IH& ih) override;
+    void paintBody(Graphics& g) override;
+
+    // ---- configuration ----
+    void setUseSystemBackground(bool b);
+    /// Buffered rows paint as prepared once; mouse selection is then off.
+    void setBuffered(bool b) { buffered_ = b; }
+    void setHiliteAllowed(bool b) { hiliteallowed_ = b; }
+    void setDrawRules(bool b) { drawrules_ = b; }
+    void setAutoReflow(bool b) { autoreflow_ = b; }
+    /// Rows the portal's preferred size asks for; 0 all.
+    void setSizingLines(int n) { sizinglines_ = n; }
+    int getHorizontalAlignment() const { return hor_; }
+    /// The text's wrap width (component width less insets and 4).
+    int getLineWidth() const { return linewidth_; }
+    int getRowHeight() const { return rowheight_; }
+    virtual void reflow() {}
+
+    // ---- position and selection ----
+    AN getCurrentPos() const { return curr_; }
+    int getInsertPos() const { return curr_.col; }
+    /// After the last character of the last row (row 0 without rows).
+    void setInsertAtEnd();
+    int getHiStartX() const { return hilite_ ? histartX_ : -1; }
+    int getHiEndX() const { return hilite_ ? hiendX_ : -1; }
+    bool hasSelection() const { return hilite_; }
+    /// The selected text, rows joined by "\n"; "" without a selection.
+    String getHilitedString();
+    /// To the nearest character boundary: the left two thirds of a character land before it,
+    /// its right third after it; below the last row at the end of the last row.
+    void setInsertXY(Point p);
+    void selectAll();
+    void selectNone();
+    void selectWordAt(Point p);
+    /// The selection to the window's user clipboard when it has one, else the system clipboard.
+    void copy();
+
+    // ---- rows on screen ----
+    int getFirstShowingRow();
+    int getLastShowingRow();
+    void setFirstShowingRow(int r);
+    bool isRowShowing(int r);
+    /// Scrolls the least that brings row r into the portal (nothing without a bar or parent).
+    void showRow(int r);
+    int rowToY(int r);
+    /// 0 while the row height is 0; limited to the rows.
+    int yToRow(int y);
+    int yToRow2(int y);
+    Rectangle getRowRect(int r);
+    int getRowYOffsetInPortal(int r);
+    void repaintRow(int r);
+    void repaintFrom(int r);
+    /// As getComponentPreferredSize, with the sizing lines in place of all rows.
+    Dimension getComponentPreferredSize2();
+    Dimension getSizeFor(const String& s);
+    Dimension getSizeFor(const CharArray& c);
+
+    // ---- scrollable content ----
+    void setScrollerX(IF*) override {}
+    IF* getScrollerX() override { return nullptr; }
+    void setScrollerY(IF* bar) override;
+    IF* getScrollerY() override;
+    int getUnitIncrement(int orientation, int direction) override;
+    Dimension getPortalPreferredSize() override;
+
+    // ---- listeners ----
+    void focusGained(FocusEvent& e) override;
+    void focusLost(FocusEvent& e) override;
+    void componentShown(ComponentEvent& e) override;
+    void componentResized(ComponentEvent& e) override;
+
+    /// The characters of row r (may be longer than the row) and its length; subclasses.
+    virtual int getDataSize() const = 0;
+
+protected:
+    TextRowsView(int hor, bool bold);
+    virtual CharArray rowChars(int r) const = 0;
+    virtual int rowLength(int r) const = 0;
+    virtual String copyRows(int r1, int c1, int r2, int c2) = 0;
+    /// The background behind the rows (the area adds its pending colour).
+    virtual Color bodyBackground();
+    /// Whether the cursor is drawn now (the viewer never draws one).
+    virtual bool cursorShown() const { return false; }
+    /// Closes the window's pop-ups on a press (the area, when editable).
+    virtual bool dropsPopupsOnPress() const { return false; }
+    /// Moves the insertion point on a press (the area only when editable).
+    virtual bool movesOnPress() const { return true; }
+    virtual bool wholeRepaintOnPress() const { return false; }
+
+    void applyBackground(IH& ih, bool editable);
+    /// The navigation keys both share (arrows, Home, End, Shift selection); `viewer` makes plain
+    /// Home and End go to the text's ends. Consumes what it handles.
+    void navigationKey(KeyEvent& e, bool viewer);
+    /// Ctrl+A and Ctrl+C on release; true when handled.
+    bool selectionKeyReleased(KeyEvent& e);
+    /// Measures row r into tab_ (nothing when it is measured already).
+    void doTable(int r);
+    int getInsertX();
+    int rowOffset(int r, int textwidth);
+    int rowWidth(int r);
+    void setHiliteStart(int x);
+    void setHiliteEnd(int x);
+    /// The rows were replaced: positions, measures and selection start again.
+    void rowsReplaced();
+    /// A row's text changed: its measures are stale and the widest width may grow.
+    void rowEdited(int r);
+    /// The row count changed: the widest width is measured again when asked.
+    void widthsStale() { maxwidth_ = -1; }
+    /// The insertion point to p: the row limited to the rows, a negative column 0, a column at
+    /// or past the row's end before its last character (0 on an empty row).
+    void placeCurrent(const AN& p);
+    /// The insertion point back inside the text (after a read or outside changes).
+    void clampCurrent();
+    int innerWidth();
+    int portalInnerHeight();
+    void scrollTo(int slave);
+    void repaintEdges();
+
+    int hor_;
+    bool bold_;
+    AN curr_;
+    int linewidth_ = 0, sizinglines_ = 0, rowheight_ = 0, cursorht_ = 0, savewidth_ = -1;
+    bool usesysbkd_ = false, drawrules_ = false, autoreflow_ = false, buffered_ = false;
+    int prevrow_ = -1;
+    IntArray tab_{0};
+    int tablen_ = 0;
+    bool hiliteallowed_ = true, hilite_ = false;
+    int hi1_ = 0, hi2_ = 0, histartX_ = 0, hiendX_ = 0, histartpos_ = 0, hiendpos_ = 0;
+    int hiline1_ = 0, hiline2_ = 0, histartline_ = 0, hiendline_ = 0;
+    bool paintcursor_ = false, ignoretick_ = false;
+
+private:
+    void mousePressed(MouseEvent& e);
+    void mouseClicked(MouseEvent& e);
+    void mouseDragged(MouseEvent& e);
+    void selectOnRow(int leftX, int rightX);
+    void shiftLeft(KeyEvent& e);
+    void shiftRight(KeyEvent& e);
+    void goTextStart();
+    void goTextEnd();
+    int widest();
+    int leftX(int col);
+    WeakRef<Object> scrollerLife_;
+    IF* scrollery_ = nullptr;
+    bool scrollerWeak_ = false;
+    int maxwidth_ = -1;
+};
+
+}  // namespace vexomir
