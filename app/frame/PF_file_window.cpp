@@ -79,11 +79,9 @@ void PFFileWindow::build() {
     add(row, Constraint("P"));
 
     auto lower = make<CA>(make<LD>(M::GAP4, false));
-    auto notesBox = framed("File Notes", make<LE>(0, false));
-    notes_ = make<MessageTextPanel>();
-    notesBox->add(notes_, Constraint("G"));
-    notesBox->setPreferredSize(Dimension(5 * M::DPI, 0));
-    lower->add(notesBox, Constraint("P"));
+    notes_ = make<ED>(true, String("File Notes"), 3);
+    notes_->setPreferredSize(Dimension(5 * M::DPI, 0));
+    lower->add(notes_, Constraint("P"));
 
     auto right = make<CA>(make<LE>(M::GAP6, false));
     auto stats = framed("File Statistics", make<LD>(M::GAP6, false));
@@ -110,10 +108,9 @@ void PFFileWindow::build() {
         cp->addActionReceiver(this);
         fileActions->add(cp, Constraint("P"));
     }
-    crossfile_ = make<CP>(String("Allow X/File"), CROSSFILE, u'X', true);
+    crossfile_ = make<CT>(String("Allow X/File"), u'X');
     crossfile_->addActionReceiver(this);
     fileActions->add(crossfile_, Constraint("P"));
-    showCrossFile();
     actions->add(fileActions, Constraint("P"));
     auto windowActions = framed("Window Actions", make<LE>(2, false));
     // The image gallery and the tree chart of a file are not built yet: their buttons are off.
@@ -146,23 +143,18 @@ void PFFileWindow::showColumn(int i, const String& stamp) {
     ci_[i]->repaint();
 }
 
-void PFFileWindow::showCrossFile() {
-    crossfile_->setText(String(pf_->crossfileflag ? "[x] Allow X/File" : "[  ] Allow X/File"), u'X');
-}
-
 void PFFileWindow::showLoaded() {
     fname_->setText(pf_->fname);
     desc_->setText(pf_->desc);
     orig_->setText(pf_->orig);
-    std::string notes;
     if (pf_->notes)
-        for (int i = 0; i < pf_->notes->size(); i++)
-            notes += (i ? "\n" : "") + String::fromChars(pf_->notes->get(i)).toUtf8();
-    notes_->setText(String(notes));
+        notes_->setChars(pf_->notes.get());
+    else
+        notes_->setText(String(""));
     String stamp = String::fromChars(rz_.getRootPane()->getTimeStamp());
     showColumn(1, stamp);
     showColumn(3, stamp);
-    showCrossFile();
+    crossfile_->setSelected(pf_->crossfileflag);
 }
 
 void PFFileWindow::refreshCurrent() {
@@ -170,8 +162,14 @@ void PFFileWindow::refreshCurrent() {
 }
 
 void PFFileWindow::takeFields() {
-    // An edited description or originator is a change of the file to be saved.
-    if (pf_->desc != desc_->getText() || pf_->orig != orig_->getText()) {
+    // An edited description, originator or file notes is a change of the file to be saved.
+    Ref<BP> notes = notes_->getCharsBP();
+    bool same = pf_->notes && notes && pf_->notes->size() == notes->size();
+    for (int i = 0; same && i < notes->size(); i++)
+        same = String::fromChars(pf_->notes->get(i)) == String::fromChars(notes->get(i));
+    if (!pf_->notes && notes && notes->size() == 0) same = true;
+    if (!same) pf_->notes = notes;
+    if (!same || pf_->desc != desc_->getText() || pf_->orig != orig_->getText()) {
         pf_->desc = desc_->getText();
         pf_->orig = orig_->getText();
         if (pf_->persons) pf_->persons->setChanged(true);
@@ -231,8 +229,7 @@ bool PFFileWindow::closeAsked(bool fromMenu) {
 
 void PFFileWindow::actionSignalled(Object* source, int action) {
     if (source == crossfile_.get()) {
-        pf_->crossfileflag = !pf_->crossfileflag;
-        showCrossFile();
+        pf_->crossfileflag = crossfile_->isSelected();
         return;
     }
     switch (action) {

@@ -7,9 +7,11 @@
 #include "app/services/file_window_services.h"
 #include "platform/window/cursor.h"
 #include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CT_check_box.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/ED_notes_editor.h"
 
 namespace stirpola {
 
@@ -24,11 +26,10 @@ class RZ;
 ///
 /// Made on the event thread by the main frame's load (OpenFiles); only `data().loadFile` runs
 /// on "L", before the panel is shown. Everything else is on the event thread. The main frame
-/// outlives the panel. The notes are shown read-only (a text area is not yet there to edit
-/// them); "Allow X/File" is a push button showing its state (in place of a check box).
+/// outlives the panel.
 class PFFileWindow : public vexomir::CA, public vexomir::IT, public FileWindowServices {
 public:
-    static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44, CROSSFILE = 1;
+    static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
 
     explicit PFFileWindow(RZ& rz);
     ~PFFileWindow() override;
@@ -56,6 +57,8 @@ public:
     /// The statistics columns: 0 labels, 1 "As Loaded", 2 "As Saved", 3 "Current".
     String column(int i) const { return ci_[i]->getText(); }
     bool crossFile() const { return pf_->crossfileflag; }
+    vexomir::ED* notesEditor() const { return notes_.get(); }
+    vexomir::CT* crossFileBox() const { return crossfile_.get(); }
 
     void actionSignalled(vexomir::Object* source, int action) override;
 
@@ -74,14 +77,13 @@ public:
 private:
     void build();
     void showColumn(int i, const String& statistics);
-    void showCrossFile();
 
     RZ& rz_;
     Ref<PF> pf_;
     Ref<vexomir::CG> fname_, desc_, orig_;
-    Ref<MessageTextPanel> notes_;
+    Ref<vexomir::ED> notes_;
     Ref<MessageTextPanel> ci_[4];
-    Ref<vexomir::CP> crossfile_;
+    Ref<vexomir::CT> crossfile_;
     vexomir::Cursor kept_;
 };
 

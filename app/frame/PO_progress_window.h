@@ -2,26 +2,20 @@
 // progress.
 #pragma once
 
-#include "app/frame/message_text_panel.h"
 #include "platform/event/listeners.h"
-#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/EC_progress_display.h"
 #include "toolkit/core/AD_dialog.h"
-#include "toolkit/core/CA_panel.h"
-#include "toolkit/core/IT_action_receiver.h"
-#include "toolkit/text/CM_display_field.h"
+#include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
 
-/// A non-modal dialog showing a load's progress (0 to 100) with the buttons "Dismiss Window"
-/// and "Cancel File Load"; `getResult` says which one ended it. The progress display is three
-/// title lines and the value in words, with the two buttons, standing in for the toolkit's
-/// progress display until that exists. The owner frame is not owned; it is brought back to the
-/// front when the dialog goes. Event thread only.
-class PO : public vexomir::Object, public vexomir::IT, public vexomir::WindowListener {
+/// A non-modal dialog showing a load's progress (0 to 100) in a progress display `EC` with the
+/// buttons "Dismiss Window" and "Cancel File Load"; `getResult` says which one ended it.
+/// The owner frame is not owned; it is brought back to the front when the dialog goes.
+/// Event thread only (the display's value may be set from the loader thread).
+class PO : public vexomir::Object, public vexomir::IR, public vexomir::WindowListener {
 public:
     static constexpr int UNSET = -1, DISMISS = 1, CANCEL = 2;
-    /// The buttons' action values (the display's dismiss and cancel events).
-    static constexpr int DISMISS_DISPLAY = 13, CANCEL_ACTIVITY = 14;
 
     explicit PO(vexomir::Window* owner);
     ~PO() override;
@@ -31,33 +25,31 @@ public:
     void start(const vexomir::String& title);
     /// The display's first title line.
     void setTitle(const vexomir::String& text);
-    void setValue(float v);
+    void setValue(float v) { ec_->setValue(v); }
     void setValue(int v) { setValue(static_cast<float>(v)); }
     void setValue(long v) { setValue(static_cast<float>(v)); }
     /// Resets the display to the range.
-    void reset(int low, int high);
+    void reset(int low, int high) { ec_->reset(static_cast<float>(low), static_cast<float>(high)); }
+    /// Withdraws from the dialog and disposes of it.
     void dispose();
 
-    bool running() const { return running_; }
+    bool running() const { return ec_->isRunning(); }
     int getResult() const { return result_; }
-    float getValue() const { return value_; }
     vexomir::AD* dialog() const { return dg1_.get(); }
-    vexomir::String valueText() const;
+    vexomir::EC* display() const { return ec_.get(); }
 
-    void actionSignalled(vexomir::Object* source, int action) override;
+    /// The display's DISMISS_DISPLAY (disposes of the dialog) and CANCEL_ACTIVITY (hides it);
+    /// any other code hides it and fails with "Panel PO unrecognised Action Value: n".
+    void genericSignalled(vexomir::Object* source, int code) override;
     void windowClosing(vexomir::WindowEvent& e) override;
 
 private:
     void finish();
 
     vexomir::Ref<vexomir::AD> dg1_;
-    vexomir::Ref<vexomir::CM> title1_, title2_, title3_, value_line_;
-    vexomir::Ref<vexomir::CP> dismiss_, cancel_;
+    vexomir::Ref<vexomir::EC> ec_;
     vexomir::WeakRef<vexomir::Window> savedw_;
     int result_ = UNSET;
-    int low_ = 0, high_ = 100;
-    float value_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace stirpola

@@ -29,10 +29,12 @@ TEST(PO, StartValueCancelAndDismiss) {
     EXPECT_EQ(po->dialog()->getTitle().toUtf8(), "Loading bach.per") << "a running display keeps its title";
 
     po->setValue(50);
-    String asInt = po->valueText();
+    idle();
+    String asInt = po->display()->getPerCentLabel()->getText();
     po->setValue(50.0f);
-    EXPECT_EQ(po->valueText(), asInt);
-    EXPECT_EQ(asInt.toUtf8(), "50%");
+    idle();
+    EXPECT_EQ(po->display()->getPerCentLabel()->getText(), asInt);
+    EXPECT_NE(asInt.toUtf8().find("50"), std::string::npos) << asInt.toUtf8();
     po->setTitle(String("bach.per"));
     idle();
     po->dialog()->getRootPane()->validate();
@@ -43,14 +45,14 @@ TEST(PO, StartValueCancelAndDismiss) {
     EXPECT_TRUE(harness::matchesPicture(shot, "app/frame/progress-window.png"));
 
     // Cancel hides the dialog and keeps it for another start; Dismiss disposes of it.
-    po->actionSignalled(nullptr, PO::CANCEL_ACTIVITY);
+    po->genericSignalled(nullptr, vexomir::IR::CANCEL_ACTIVITY);
     EXPECT_EQ(po->getResult(), PO::CANCEL);
     EXPECT_FALSE(po->dialog()->isVisible());
     po->start(String("Again"));
     EXPECT_TRUE(po->dialog()->isVisible());
-    EXPECT_THROW(po->actionSignalled(nullptr, 99), vexomir::StateError);
+    EXPECT_THROW(po->genericSignalled(nullptr, 99), vexomir::StateError);
     EXPECT_FALSE(po->running());
-    po->actionSignalled(nullptr, PO::DISMISS_DISPLAY);
+    po->display()->actionSignalled(po->display()->getDismissButton(), 40);  // the Dismiss button
     EXPECT_EQ(po->getResult(), PO::DISMISS);
     EXPECT_EQ(po->dialog(), nullptr);
     idle();

@@ -142,6 +142,9 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
 
     // The description is edited and the file saved as a native file, which loads back with it.
     pf->descField()->setText(String("The Bach family"));
+    pf->notesEditor()->setText(String("First note\nSecond note"));
+    pf->crossFileBox()->setSelected(true);
+    EXPECT_TRUE(pf->crossFile());
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.per"));
     pf->saveAs();
     EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
@@ -161,6 +164,11 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
     PFFileWindow* back = open("bach.per");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->descField()->getText().toUtf8(), "The Bach family");
+    auto notes = back->notesEditor()->getCharsBP();
+    ASSERT_EQ(notes->size(), 2);
+    EXPECT_EQ(String::fromChars(notes->get(1)).toUtf8(), "Second note");
+    EXPECT_TRUE(back->crossFile());
+    EXPECT_TRUE(back->crossFileBox()->isSelected());
     EXPECT_EQ(counts(back->column(1)), counts(String(loaded))) << "the same counts as the GEDCOM load";
     EXPECT_EQ(boxes.pending(), 0);
 }
