@@ -115,7 +115,7 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
     boxes.expect("File Load Completed", "OK");
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.ged"));
     rz->runCommand(C::Load);
-    std::vector<std::string> progress;
+    std::vector<std::string> progress{rz->progressLine()->getText().toUtf8()};
     waitLoads([&] { progress.push_back(rz->progressLine()->getText().toUtf8()); });
     ASSERT_EQ(boxes.transcript().size(), 1u);
     EXPECT_EQ(
@@ -384,11 +384,29 @@ TEST_F(FileCommandsTest, ExitDuringALoadWaitsForItsEnd) {
     boxes.expect("File Load Completed", "OK").expect("Confirm Program Close", "Yes");
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.ged"));
     rz->runCommand(C::Load);
+    rz->runCommand(C::Load);  // a second load while one runs does nothing (no dialog, no box)
     files().shutDown();
     EXPECT_TRUE(exits.empty()) << "the program stays while the load runs";
     waitLoads();
     EXPECT_EQ(exits, std::vector<int>{0});
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(FileCommandsTest, ProgressLineShortensLongNames) {
+    for (size_t length : {110u, 111u}) {
+        std::string name = std::string(length - 4, 'n') + ".ged";
+        fs::copy_file(data / "bach.ged", data / name);
+        harness::ScriptedBoxes boxes;
+        boxes.expect("File Load Completed", "OK");
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String(name));
+        rz->runCommand(C::Load);
+        std::set<std::string> progress{rz->progressLine()->getText().toUtf8()};
+        waitLoads([&] { progress.insert(rz->progressLine()->getText().toUtf8()); });
+        std::string shown = length == 110 ? name : name.substr(0, 50) + "..." + name.substr(name.size() - 50);
+        bool seen = false;
+        for (const auto& p : progress) seen |= p.rfind("Loading file " + shown + "   Progress: ", 0) == 0;
+        EXPECT_TRUE(seen) << length;
+    }
 }
 
 TEST_F(FileCommandsTest, RememberedFilesLoadAtStartUp) {
