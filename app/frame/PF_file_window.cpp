@@ -123,24 +123,52 @@ void PFFileWindow::build() {
     add(lower, Constraint("G"));
 }
 
-void PFFileWindow::showColumn(int i, const String& stamp) {
-    static const char* heads[] = {"", "As Loaded", "As Saved", "   Current"};
-    std::string text = std::string(heads[i]) + "\n \n";
-    if (stamp.isNull()) {
-        ci_[i]->setText(String(heads[i]));
-        return;
-    }
-    int persons = 0, couples = 0, other = 0;
+void PFFileWindow::recount() {
+    perk_ = couk_ = othk_ = 0;
     if (Ref<PL> pl = pf_->persons)
         for (auto it = pl->getIterator(); it.hasNext();) {
             Ref<PA> r = it.next();
             if (!r) break;
-            (r->type == u'D' ? persons : r->type == u'E' ? couples : other)++;
+            count(r->type, 1);
         }
-    text += stamp.toUtf8() + "\n \n" + zeroPadded(persons).toUtf8() + "\n" + zeroPadded(couples).toUtf8() +
-            "\n" + zeroPadded(other).toUtf8() + "\n \n" + zeroPadded(persons + couples + other).toUtf8();
+}
+
+void PFFileWindow::count(char16_t type, int by) {
+    (type == u'D' ? perk_ : type == u'E' ? couk_ : othk_) += by;
+}
+
+void PFFileWindow::showColumn(int i, const String& stamp) {
+    static const char* heads[] = {"", "As Loaded", "As Saved", "   Current"};
+    if (stamp.isNull()) {
+        ci_[i]->setText(String(heads[i]));
+        return;
+    }
+    std::string text = std::string(heads[i]) + "\n \n" + stamp.toUtf8() + "\n \n" +
+                       zeroPadded(perk_).toUtf8() + "\n" + zeroPadded(couk_).toUtf8() + "\n" +
+                       zeroPadded(othk_).toUtf8() + "\n \n" + zeroPadded(perk_ + couk_ + othk_).toUtf8();
     ci_[i]->setText(String(text));
     ci_[i]->repaint();
+}
+
+void PFFileWindow::personAdded(const PJ& e) {
+    Ref<PL> pl = pf_->persons;
+    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
+    if (r)
+        count(r->type, 1);
+    else
+        recount();
+    refreshCurrent();
+}
+
+void PFFileWindow::personDeleted(const PJ& e) {
+    Ref<PL> pl = pf_->persons;
+    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
+    // A record already gone from the store is not known by type any more: count them all again.
+    if (r)
+        count(r->type, -1);
+    else
+        recount();
+    refreshCurrent();
 }
 
 void PFFileWindow::showLoaded() {
@@ -152,6 +180,8 @@ void PFFileWindow::showLoaded() {
     else
         notes_->setText(String(""));
     String stamp = String::fromChars(rz_.getRootPane()->getTimeStamp());
+    recount();
+    if (pf_->persons) pf_->persons->addPersonReceiver(this);
     showColumn(1, stamp);
     showColumn(3, stamp);
     crossfile_->setSelected(pf_->crossfileflag);

@@ -4,6 +4,7 @@
 
 #include "app/datafile/PF_data_file.h"
 #include "app/frame/message_text_panel.h"
+#include "app/model/PK_record_listener.h"
 #include "app/services/file_window_services.h"
 #include "platform/window/cursor.h"
 #include "toolkit/controls/CP_push_button.h"
@@ -27,7 +28,7 @@ class RZ;
 /// Made on the event thread by the main frame's load (OpenFiles); only `data().loadFile` runs
 /// on "L", before the panel is shown. Everything else is on the event thread. The main frame
 /// outlives the panel.
-class PFFileWindow : public vexomir::CA, public vexomir::IT, public FileWindowServices {
+class PFFileWindow : public vexomir::CA, public vexomir::IT, public PK, public FileWindowServices {
 public:
     static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
 
@@ -61,6 +62,10 @@ public:
     vexomir::CT* crossFileBox() const { return crossfile_.get(); }
 
     void actionSignalled(vexomir::Object* source, int action) override;
+    /// Record events of the file's store: a record added or deleted moves the counts of the
+    /// "Current" column by its type ("D" persons, "E" couples, any other) and refreshes it.
+    void personAdded(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
 
     // FileWindowServices, for the data half.
     void showInfo(const String& title, const String& text) override;
@@ -76,7 +81,9 @@ public:
 
 private:
     void build();
-    void showColumn(int i, const String& statistics);
+    void showColumn(int i, const String& stamp);
+    void recount();
+    void count(char16_t type, int by);
 
     RZ& rz_;
     Ref<PF> pf_;
@@ -85,6 +92,7 @@ private:
     Ref<MessageTextPanel> ci_[4];
     Ref<vexomir::CT> crossfile_;
     vexomir::Cursor kept_;
+    int perk_ = 0, couk_ = 0, othk_ = 0;
 };
 
 }  // namespace stirpola

@@ -314,6 +314,39 @@ TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+TEST_F(FileCommandsTest, RecordEventsMoveTheCurrentCounts) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("bach.ged");
+    PFFileWindow* pf = open("bach.ged");
+    ASSERT_TRUE(pf);
+    auto lines = [](const String& column) {
+        std::vector<std::string> out;
+        std::stringstream in(column.toUtf8());
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    };
+    std::vector<std::string> before = lines(pf->column(3));
+    Ref<PL> pl = pf->getPersons();
+    auto person = vexomir::make<PA>(u'D');
+    vexomir::IntArray ids = pl->keysToSortedIntArray();
+    person->iid = ids[ids.length() - 1] + 1;
+    ASSERT_TRUE(pl->put(nullptr, person));
+    int couple = 0;
+    for (auto it = pl->getIterator(); it.hasNext() && !couple;) {
+        Ref<PA> r = it.next();
+        if (r && r->type == u'E') couple = r->iid;
+    }
+    pl->remove(nullptr, couple);
+    std::vector<std::string> after = lines(pf->column(3));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(std::stoi(after[4]), std::stoi(before[4]) + 1) << "persons";
+    EXPECT_EQ(std::stoi(after[5]), std::stoi(before[5]) - 1) << "couples";
+    EXPECT_EQ(after[6], before[6]) << "other";
+    EXPECT_EQ(after[8], before[8]) << "total";
+    EXPECT_EQ(lines(pf->column(1))[4], before[4]) << "the loaded column stays";
+}
+
 TEST_F(FileCommandsTest, FileMenuSaveAndCloseItems) {
     PFFileWindow* pf = nativeFile();
     ASSERT_TRUE(pf);
