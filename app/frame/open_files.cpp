@@ -10,6 +10,7 @@
 #include "platform/io/file.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
+#include "toolkit/text/EA_combo_box.h"
 
 namespace stirpola {
 
@@ -54,12 +55,8 @@ PFFileWindow* OpenFiles::find(const String& path) const {
 }
 
 void OpenFiles::showFile(const String& name) {
-    FileSelector* sel = rz_.fileSelector();
-    for (int i = 1; i < sel->getItemCount(); i++)
-        if (sel->getItemAt(i) == name) {
-            sel->setSelectedIndex(i);
-            break;
-        }
+    int i = rz_.fileSelector()->index(name);
+    if (i > 0) rz_.fileSelector()->setSelectedIndex(i);
     rz_.cards()->show2(name);
     rz_.getRootPane()->getContentPane()->repaintDirect();
 }
@@ -191,7 +188,7 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
         return;
     }
     pf->showLoaded();
-    FileSelector* sel = rz_.fileSelector();
+    EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
     rz_.cardArea()->add(pf, Constraint(pf->getFileName()));
@@ -217,7 +214,7 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
     if (i == pflist_.size()) return;
     Ref<PFFileWindow> keep = pflist_[i];
     String name = pf->getFileName();
-    if (rz_.cards()->getCurrentName() == name) {
+    if (pf->isVisible() || rz_.cards()->getCurrentName() == name) {
         rz_.cards()->show2(String(" "));
         rz_.cardArea()->repaintDirect();
     }
@@ -226,14 +223,11 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
     std::vector<String>& names = rz_.loadednames();
     names.erase(std::remove(names.begin(), names.end(), name), names.end());
     pflist_.erase(pflist_.begin() + static_cast<long>(i));
-    FileSelector* sel = rz_.fileSelector();
-    String selected = sel->getSelectedItem();
-    for (int k = 1; k < sel->getItemCount(); k++)
-        if (sel->getItemAt(k) == name) {
-            sel->removeItemAt(k);
-            break;
-        }
-    if (selected == name) sel->setSelectedIndex(0);
+    EA* sel = rz_.fileSelector();
+    bool selected = rz_.selectorItem(sel->getSelectedIndex()) == name;
+    int k = sel->index(name);
+    if (k > 0) sel->removeItem(k);
+    if (selected) sel->setSelectedIndex(0);
 }
 
 void OpenFiles::chooseFileItem(const String& command) {

@@ -89,8 +89,7 @@ protected:
     PFFileWindow* open(const std::string& name) { return files().find(String(folder() + name)); }
     std::vector<std::string> selector() const {
         std::vector<std::string> out;
-        for (int i = 0; i < rz->fileSelector()->getItemCount(); i++)
-            out.push_back(rz->fileSelector()->getItemAt(i).toUtf8());
+        for (int i = 0; i < rz->selectorCount(); i++) out.push_back(rz->selectorItem(i).toUtf8());
         return out;
     }
     /// A loaded bach.ged, saved as bach.per; the GEDCOM file closed. Returns the native file.
