@@ -818,10 +818,16 @@ void PF::saveFileAs(const String& name) {
         current = name;
         if (persons) persons->setFileName(current);
     }
+    // Only a save that completed moves the file to its new name: a declined overwrite or a
+    // failed write keeps the old name, so a later "Save" never writes over the refused file.
+    status = String("NOT SAVED");
     saveFile(true);
     if (status == String(OK)) {
         fname = current;
         services_.renameFile(remembered, current);
+    } else {
+        current = remembered;
+        if (persons) persons->setFileName(current);
     }
 }
 

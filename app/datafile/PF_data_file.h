@@ -21,10 +21,10 @@ class RX;
 /// here (`desc`, `orig`, `notes`, `notesind`); the window half shows them in its fields.
 ///
 /// The outcome of the last load or save is the status text: "OK", "OUTOFMEMORY", "ERROR WHILE
-/// FILE LOADING", "NO FILE", "READONLY", "GEDCOMSAMENAME", "ERROR WHILE FILE SAVING" or
-/// "SAVE ERROR". A file whose name ends ".ged" is saved as GEDCOM through the window's GEDCOM
-/// writer `rx`, never inside a ZIP archive; a GEDCOM file is loaded through the GEDCOM record
-/// reader (see setRW).
+/// FILE LOADING", "NO FILE", "READONLY", "GEDCOMSAMENAME", "ERROR WHILE FILE SAVING",
+/// "SAVE ERROR" or "NOT SAVED" (a save as that stopped at a question). A file whose name ends
+/// ".ged" is saved as GEDCOM through the window's GEDCOM writer `rx`, never inside a ZIP
+/// archive; a GEDCOM file is loaded through the GEDCOM record reader (see setRW).
 ///
 /// A load runs on the loader thread while the window is not shown; saving and closing on the
 /// event thread; nothing is locked. The window owns its store (`persons`), null before a load

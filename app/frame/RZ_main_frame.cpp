@@ -1,5 +1,6 @@
 // app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
 #include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -206,9 +207,9 @@ void RZ::continueStartup() {
     for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
     makeFolders();
     loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
-    // Remembered files are loaded here, one after the other, once data files can be opened.
     setCursor(kept);
-    EventQueue::invokeLater(WeakRef<Object>(this), [this] { finishStartup(); });
+    EventQueue::invokeLater(WeakRef<Object>(this),
+                            [this] { openFiles().loadRemembered([this] { finishStartup(); }); });
 }
 
 void RZ::makeFolders() {
@@ -455,9 +456,7 @@ void RZ::windowClosing(WindowEvent& e) {
         removeWindow(e.getWindow());
         return;
     }
-    if (FrameSettings::options().savesetonexit) saveSettings(settingsPath());
-    RunLog::line(std::string("Program Closing"));
-    leave(0);
+    openFiles().shutDown();
 }
 
 }  // namespace stirpola

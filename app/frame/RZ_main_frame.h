@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+class OpenFiles;
 
 /// What the program's start takes from its surroundings; tests replace each part. A value left
 /// at its default is asked of the platform.
@@ -122,6 +125,9 @@ public:
     QR* titlePanel() const { return qr_.get(); }
     vexomir::CM* progressLine() const { return progress_.get(); }
     vexomir::LC* cards() const { return lc_.get(); }
+    vexomir::CA* cardArea() const { return ca2_.get(); }
+    /// The open data files: loading, closing, shut-down (open_files.h; made on first use).
+    OpenFiles& openFiles();
     const vexomir::String& userdir() const { return userdir_; }
     const vexomir::String& loaddir() const { return loaddir_; }
 
@@ -222,6 +228,7 @@ private:
         bound_;  // fixed entries and their commands
     std::vector<vexomir::Ref<vexomir::DH>> groups_;
     std::vector<vexomir::Ref<vexomir::DD>> selfileDD_, fileDD_, winDD_;
+    std::shared_ptr<OpenFiles> files_;
 };
 
 }  // namespace stirpola

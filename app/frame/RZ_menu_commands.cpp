@@ -1,5 +1,6 @@
 // app/frame/RZ_menu_commands.cpp - the main frame's menu commands and its file and window lists.
 #include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -39,6 +40,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
     int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
     switch (c) {
         case C::Load: {
+            if (openFiles().menuLoadRunning()) break;
             DataFileFilter filter;
             auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
             fd->setFilenameFilter(&filter);
@@ -57,8 +59,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
                           String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
                 break;
             }
-            // The loader takes the path from here once data files can be opened in the frame.
-            RunLog::line("Load requested: " + path.toUtf8());
+            openFiles().load(path, true, true);
             break;
         }
         case C::Exit:
@@ -212,7 +213,7 @@ std::vector<RZ::ListItem> RZ::fileSelectList() const {
 
 std::vector<RZ::ListItem> RZ::fileList(char16_t letter) const {
     std::vector<ListItem> out;
-    // One item per open file window; none is open until data files can be loaded.
+    // One item per open file window: the selector's entries after "(None Selected)", in order.
     for (int i = 1; i < selectorCount(); i++)
         out.push_back({String("File " + selectorItem(i).toUtf8()),
                        String(std::u16string(1, letter) + u"=" + String::valueOf(i - 1).str())});
@@ -422,7 +423,8 @@ void RZ::menuSignalled(Object* source, const String& command) {
         if (d.get() == source) return chooseWindowItem(command);
     for (size_t i = 0; i < selfileDD_.size(); i++)
         if (selfileDD_[i].get() == source) return chooseFileSelectItem(command, static_cast<int>(i));
-    // The items of File > "Save", "Save As" and "Close" act on open files, which come with data files.
+    for (auto& d : fileDD_)
+        if (d.get() == source) return openFiles().chooseFileItem(command);
 }
 
 }  // namespace stirpola

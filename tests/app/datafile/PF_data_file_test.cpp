@@ -486,7 +486,9 @@ TEST_F(PFTest, QuestionsAndRefusalsBeforeSaving) {
     services.answers = {FileWindowServices::NO};
     pf.saveFileAs(String::fromUtf8(other));
     EXPECT_EQ(TempFolder::read(other), "other\n") << "Save As asks before overwriting";
-    EXPECT_EQ(pf.current.toUtf8(), other) << "and keeps the new name";
+    EXPECT_EQ(pf.current.toUtf8(), target) << "a declined overwrite keeps the old name";
+    EXPECT_EQ(pf.getFileStatus().toUtf8(), "NOT SAVED");
+    EXPECT_EQ(pf.getPersons()->getFileName().toUtf8(), target);
 
     pf.gedinfile = String::fromUtf8(dir / "src.ged");
     pf.current = pf.gedinfile;

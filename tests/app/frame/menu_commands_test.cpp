@@ -165,6 +165,7 @@ TEST_F(MenuCommandTest, HelpWindowsOptionsAboutAndExit) {
     EXPECT_EQ(boxes.transcript().at(0).lines.at(1), "Version      :  0.1.0");
 
     rz->runCommand(MenuCommand::SaveSettingsOnExit, false);
+    boxes.expect("Confirm Program Close", "Yes");
     rz->runCommand(MenuCommand::Exit);
     idle();
     EXPECT_EQ(exits, std::vector<int>{0});

@@ -1,0 +1,323 @@
+// app/frame/PF_file_window.cpp - PFFileWindow: the file window's fields, statistics and buttons, and its
+// boxes on the event thread.
+#include "app/frame/PF_file_window.h"
+
+#include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "platform/window/file_dialog.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/CM_display_field.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+// Runs fn on the event thread: at once there, otherwise posted while the caller waits.
+template <typename F>
+void onEventThread(F&& fn) {
+    if (EventQueue::isDispatchThread())
+        fn();
+    else
+        EventQueue::invokeAndWait(std::forward<F>(fn));
+}
+
+String zeroPadded(int v) {
+    std::string s = std::to_string(v);
+    int w = FileSettings::idlen();
+    if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<size_t>(w) - s.size(), '0');
+    return String(s);
+}
+
+Ref<CA> framed(const char* title, const Ref<ID>& layout) {
+    auto box = make<CA>(layout);
+    box->setBorder(String(title));
+    return box;
+}
+
+}  // namespace
+
+PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
+    pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
+    build();
+}
+
+PFFileWindow::~PFFileWindow() = default;
+
+void PFFileWindow::build() {
+    using M = FrameMetrics;
+    setLayoutManager(make<LE>(M::GAP6, false));
+    setBorder(String(), AA::EMPTY, 0, M::GAP4, M::GAP6, M::GAP4, M::GAP6);
+    auto title = make<CM>();
+    title->setText(String("Panel PF"));
+    add(title, Constraint("P"));
+
+    auto nameBox = framed("File Name", make<LE>(0, false));
+    fname_ = make<CG>(260);
+    fname_->setEditable(false);
+    nameBox->add(fname_, Constraint("P"));
+    add(nameBox, Constraint("P"));
+
+    auto row = make<CA>(make<LD>(M::GAP4, false));
+    auto descBox = framed("File Description", make<LE>(0, false));
+    desc_ = make<CG>(200);
+    desc_->setPendingAllowed(false);
+    descBox->add(desc_, Constraint("P"));
+    row->add(descBox, Constraint("G"));
+    auto origBox = framed("Originator", make<LE>(0, false));
+    orig_ = make<CG>(100);
+    orig_->setPendingAllowed(false);
+    origBox->add(orig_, Constraint("P"));
+    row->add(origBox, Constraint("G"));
+    add(row, Constraint("P"));
+
+    auto lower = make<CA>(make<LD>(M::GAP4, false));
+    notes_ = make<ED>(true, String("File Notes"), 3);
+    notes_->setPreferredSize(Dimension(5 * M::DPI, 0));
+    lower->add(notes_, Constraint("P"));
+
+    auto right = make<CA>(make<LE>(M::GAP6, false));
+    auto stats = framed("File Statistics", make<LD>(M::GAP6, false));
+    for (int i = 0; i < 4; i++) {
+        ci_[i] = make<MessageTextPanel>();
+        stats->add(ci_[i], Constraint("P"));
+    }
+    ci_[0]->setText(String(" \n \nTime\n \nPersons\nCouples\nOther\n \nTotal\n "));
+    showColumn(1, String());
+    showColumn(2, String());
+    showColumn(3, String());
+    right->add(stats, Constraint("P"));
+
+    auto actions = make<CA>(make<LD>(M::GAP6, false));
+    auto fileActions = framed("File Actions", make<LE>(2, false));
+    struct Button {
+        const char* caption;
+        int action;
+        char16_t mnemonic;
+    };
+    for (const Button& b : {Button{"Save", SAVE, u'S'}, Button{"Save As", SAVEAS, u'A'},
+                            Button{"Backup", BACKUP, u'B'}, Button{"Close", CLOSE, u'C'}}) {
+        auto cp = make<CP>(String(b.caption), b.action, b.mnemonic, true);
+        cp->addActionReceiver(this);
+        fileActions->add(cp, Constraint("P"));
+    }
+    crossfile_ = make<CT>(String("Allow X/File"), u'X');
+    crossfile_->addActionReceiver(this);
+    fileActions->add(crossfile_, Constraint("P"));
+    actions->add(fileActions, Constraint("P"));
+    auto windowActions = framed("Window Actions", make<LE>(2, false));
+    // The image gallery and the tree chart of a file are not built yet: their buttons are off.
+    for (const Button& b : {Button{"Open Image Gallery", OPEN, u'G'}, Button{"Open Tree Chart", OPEN, u'T'}})
+        windowActions->add(make<CP>(String(b.caption), b.action, b.mnemonic, false), Constraint("P"));
+    windowActions->add(make<CB>(), Constraint("G"));
+    actions->add(windowActions, Constraint("G"));
+    right->add(actions, Constraint("G"));
+    lower->add(right, Constraint("G"));
+    add(lower, Constraint("G"));
+}
+
+void PFFileWindow::recount() {
+    perk_ = couk_ = othk_ = 0;
+    if (Ref<PL> pl = pf_->persons)
+        for (auto it = pl->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (!r) break;
+            count(r->type, 1);
+        }
+}
+
+void PFFileWindow::count(char16_t type, int by) {
+    (type == u'D' ? perk_ : type == u'E' ? couk_ : othk_) += by;
+}
+
+void PFFileWindow::showColumn(int i, const String& stamp) {
+    static const char* heads[] = {"", "As Loaded", "As Saved", "   Current"};
+    if (stamp.isNull()) {
+        ci_[i]->setText(String(heads[i]));
+        return;
+    }
+    std::string text = std::string(heads[i]) + "\n \n" + stamp.toUtf8() + "\n \n" +
+                       zeroPadded(perk_).toUtf8() + "\n" + zeroPadded(couk_).toUtf8() + "\n" +
+                       zeroPadded(othk_).toUtf8() + "\n \n" + zeroPadded(perk_ + couk_ + othk_).toUtf8();
+    ci_[i]->setText(String(text));
+    ci_[i]->repaint();
+}
+
+void PFFileWindow::personAdded(const PJ& e) {
+    Ref<PL> pl = pf_->persons;
+    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
+    if (r)
+        count(r->type, 1);
+    else
+        recount();
+    refreshCurrent();
+}
+
+void PFFileWindow::personDeleted(const PJ& e) {
+    Ref<PL> pl = pf_->persons;
+    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
+    // A record already gone from the store is not known by type any more: count them all again.
+    if (r)
+        count(r->type, -1);
+    else
+        recount();
+    refreshCurrent();
+}
+
+void PFFileWindow::showLoaded() {
+    fname_->setText(pf_->fname);
+    desc_->setText(pf_->desc);
+    orig_->setText(pf_->orig);
+    if (pf_->notes)
+        notes_->setChars(pf_->notes.get());
+    else
+        notes_->setText(String(""));
+    String stamp = String::fromChars(rz_.getRootPane()->getTimeStamp());
+    recount();
+    if (pf_->persons) pf_->persons->addPersonReceiver(this);
+    showColumn(1, stamp);
+    showColumn(3, stamp);
+    crossfile_->setSelected(pf_->crossfileflag);
+}
+
+void PFFileWindow::refreshCurrent() {
+    showColumn(3, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+}
+
+void PFFileWindow::takeFields() {
+    // An edited description, originator or file notes is a change of the file to be saved.
+    Ref<BP> notes = notes_->getCharsBP();
+    bool same = pf_->notes && notes && pf_->notes->size() == notes->size();
+    for (int i = 0; same && i < notes->size(); i++)
+        same = String::fromChars(pf_->notes->get(i)) == String::fromChars(notes->get(i));
+    if (!pf_->notes && notes && notes->size() == 0) same = true;
+    if (!same) pf_->notes = notes;
+    if (!same || pf_->desc != desc_->getText() || pf_->orig != orig_->getText()) {
+        pf_->desc = desc_->getText();
+        pf_->orig = orig_->getText();
+        if (pf_->persons) pf_->persons->setChanged(true);
+    }
+}
+
+void PFFileWindow::save() {
+    takeFields();
+    waitCursor(true);
+    pf_->saveFile(false);
+    waitCursor(false);
+    if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
+        showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+}
+
+void PFFileWindow::saveAs() {
+    takeFields();
+    waitCursor(true);
+    pf_->saveFileAs(String(""));
+    waitCursor(false);
+    fname_->setText(pf_->current);
+    if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
+        showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+}
+
+bool PFFileWindow::closeAsked(bool fromMenu) {
+    const char* file = fromMenu ? "\n" : " file\n";
+    takeFields();
+    waitCursor(true);
+    std::string pieces;
+    for (const String& p : PF::getFileNameAsArray(pf_->current))
+        pieces += (pieces.empty() ? "" : "\n") + p.toUtf8();
+    bool go = true;
+    if (changePending())
+        go = rz_.showConfirm(String("Pending Changes"),
+                             String("There are pending changes for" + std::string(file) + pieces +
+                                    "\nDo you want to ignore these?")) == PM::YES;
+    if (go && pf_->persons && pf_->persons->isChanged()) {
+        int a = rz_.showConfirm(String("Unsaved Changes"),
+                                String("There are unsaved changes in" + std::string(file) + pieces +
+                                       "\nDo you want these saved before closing?"));
+        // Cancel (or a closed box) keeps the file open; a save that did not complete keeps it too.
+        if (a == PM::YES) {
+            pf_->saveFile(false);
+            go = !pf_->persons->isChanged();
+        } else {
+            go = a == PM::NO;
+        }
+    }
+    if (go && !FileSettings::fewermsgs())
+        go = rz_.showConfirm(String("Confirm File Close"),
+                             String("Are you sure you want to close file\n" + pieces + "?")) == PM::YES;
+    waitCursor(false);
+    if (go) rz_.openFiles().closeFileTidy(this);
+    return go;
+}
+
+void PFFileWindow::actionSignalled(Object* source, int action) {
+    if (source == crossfile_.get()) {
+        pf_->crossfileflag = crossfile_->isSelected();
+        return;
+    }
+    switch (action) {
+        case SAVE:
+            save();
+            break;
+        case SAVEAS:
+            saveAs();
+            break;
+        case CLOSE:
+            closeAsked();
+            break;
+        default:  // BACKUP does nothing; the window actions are not built yet
+            break;
+    }
+}
+
+void PFFileWindow::showInfo(const String& title, const String& text) {
+    onEventThread([&] { rz_.showInfo2(title, text); });
+}
+
+int PFFileWindow::showConfirm(const String& title, const String& text) {
+    int a = CLOSED;
+    onEventThread([&] { a = rz_.showConfirm(title, text); });
+    return a;
+}
+
+FileChoice PFFileWindow::chooseFile(const String& title, const String& folder, bool save) {
+    FileChoice c;
+    onEventThread([&] {
+        auto fd = make<FileDialog>(&rz_, title, save ? FileDialog::SAVE : FileDialog::LOAD);
+        fd->setDirectory(folder);
+        fd->setVisible(true);
+        c.name = fd->getFile();
+        c.folder = fd->getDirectory();
+        fd->dispose();
+    });
+    if (c.name.isNull()) c.name = String("");
+    if (c.folder.isNull()) c.folder = String("");
+    return c;
+}
+
+void PFFileWindow::updateProgress(int percent) {
+    rz_.updateProgress(percent);
+}
+
+void PFFileWindow::waitCursor(bool on) {
+    if (!EventQueue::isDispatchThread()) return;  // the loader's cursor is set by the load job
+    if (on) {
+        kept_ = rz_.getCursor();
+        rz_.setCursor(Cursor(Cursor::WAIT_CURSOR));
+    } else {
+        rz_.setCursor(kept_);
+    }
+}
+
+void PFFileWindow::renameFile(const String& from, const String& to) {
+    onEventThread([&] { rz_.renameFile(from, to); });
+}
+
+}  // namespace stirpola

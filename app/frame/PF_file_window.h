@@ -1,0 +1,98 @@
+// app/frame/PF_file_window.h - PFFileWindow: the window half of the file window PF of one open file (fields,
+// statistics, buttons).
+#pragma once
+
+#include "app/datafile/PF_data_file.h"
+#include "app/frame/message_text_panel.h"
+#include "app/model/PK_record_listener.h"
+#include "app/services/file_window_services.h"
+#include "platform/window/cursor.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CT_check_box.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/ED_notes_editor.h"
+
+namespace stirpola {
+
+class RZ;
+
+/// The panel of one open data file: its name, description, originator and notes, the file
+/// statistics (as loaded, as saved, now) and the buttons that save, save as, close it. It owns
+/// the data-file half `PF` (app/datafile), which holds the store and does the loading and
+/// saving; this panel is that half's services: boxes and questions go to the main frame's
+/// message boxes on the event thread (asked from the loader thread "L", they are shown there
+/// while "L" waits), the file dialog likewise, progress to the main frame's progress line.
+///
+/// Made on the event thread by the main frame's load (OpenFiles); only `data().loadFile` runs
+/// on "L", before the panel is shown. Everything else is on the event thread. The main frame
+/// outlives the panel.
+class PFFileWindow : public vexomir::CA, public vexomir::IT, public PK, public FileWindowServices {
+public:
+    static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
+
+    explicit PFFileWindow(RZ& rz);
+    ~PFFileWindow() override;
+    const char* className() const override { return "PFFileWindow"; }
+
+    PF& data() { return *pf_; }
+    const String& getFileName() const { return pf_->current; }
+    Ref<PL> getPersons() const { return pf_->persons; }
+
+    /// Fills the fields and the "As Loaded" column from the data half after a load.
+    void showLoaded();
+    /// The "Current" column from the store's records as they are now.
+    void refreshCurrent();
+    /// Saves the file (the "Save" button); the fields go into the file's header first.
+    void save();
+    void saveAs();
+    /// The close sequence of the "Close" button (and of File > "Close", `fromMenu`, whose
+    /// questions name "the file" without the word): pending edits, unsaved changes, the final
+    /// confirmation; then the main frame closes the file. Cancel, a closed box or a save that
+    /// did not complete keeps the file open with its edits. True when it was closed.
+    bool closeAsked(bool fromMenu = false);
+
+    vexomir::CG* descField() const { return desc_.get(); }
+    vexomir::CG* origField() const { return orig_.get(); }
+    /// The statistics columns: 0 labels, 1 "As Loaded", 2 "As Saved", 3 "Current".
+    String column(int i) const { return ci_[i]->getText(); }
+    bool crossFile() const { return pf_->crossfileflag; }
+    vexomir::ED* notesEditor() const { return notes_.get(); }
+    vexomir::CT* crossFileBox() const { return crossfile_.get(); }
+
+    void actionSignalled(vexomir::Object* source, int action) override;
+    /// Record events of the file's store: a record added or deleted moves the counts of the
+    /// "Current" column by its type ("D" persons, "E" couples, any other) and refreshes it.
+    void personAdded(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
+
+    // FileWindowServices, for the data half.
+    void showInfo(const String& title, const String& text) override;
+    int showConfirm(const String& title, const String& text) override;
+    FileChoice chooseFile(const String& title, const String& folder, bool save) override;
+    void updateProgress(int percent) override;
+    bool changePending() override { return false; }
+    void waitCursor(bool on) override;
+    void renameFile(const String& from, const String& to) override;
+
+    /// Takes an edited description or originator into the file's header: a change to save.
+    void takeFields();
+
+private:
+    void build();
+    void showColumn(int i, const String& stamp);
+    void recount();
+    void count(char16_t type, int by);
+
+    RZ& rz_;
+    Ref<PF> pf_;
+    Ref<vexomir::CG> fname_, desc_, orig_;
+    Ref<vexomir::ED> notes_;
+    Ref<MessageTextPanel> ci_[4];
+    Ref<vexomir::CT> crossfile_;
+    vexomir::Cursor kept_;
+    int perk_ = 0, couk_ = 0, othk_ = 0;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,96 @@
+// app/frame/open_files.h - OpenFiles: the main frame's open data files, their load jobs on the loader thread,
+// closing and shut-down.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/lang/lang_string.h"
+#include "platform/sys/thread.h"
+
+namespace stirpola {
+
+class RZ;
+class PFFileWindow;
+
+/// The open files of the main frame, index-parallel with the selector's entries after
+/// "(None Selected)": each open file is one file window, shown as a card of the frame's card
+/// area named by the file's path (the file window stands in for the file's navigator).
+///
+/// One load job per file: the checks and the new file window are made on the event thread; the
+/// file is read into a store that no window sees yet on the one long-lived worker thread "L"
+/// (joined when the program ends); its boxes are asked on the event thread while "L" waits, its
+/// progress goes to the frame's progress line; the store is attached, the lists and the
+/// selector filled and the success box shown back on the event thread. The event thread never
+/// waits on "L". Jobs run one after the other, in the order asked.
+///
+/// Owned by the main frame, which it must not outlive; every call on the event thread.
+class OpenFiles {
+public:
+    explicit OpenFiles(RZ& rz);
+    ~OpenFiles();
+    OpenFiles(const OpenFiles&) = delete;
+    OpenFiles& operator=(const OpenFiles&) = delete;
+
+    /// The checks before a load: refuses a file already open (bringing it to the front when
+    /// `show`), a missing or unreadable one; asks about a read-only one. True to go on.
+    bool checkFile(const vexomir::String& path, bool show);
+    /// Queues the load of the path; `show` selects and shows the file once loaded; `menu`
+    /// (File > "Load...") adds the success box. `then` runs on the event thread when the job
+    /// has ended, loaded or not.
+    void load(const vexomir::String& path, bool show, bool menu, std::function<void()> then = {});
+    /// Loads the remembered files one after the other (each without moving the selection),
+    /// then runs `then`.
+    void loadRemembered(std::function<void()> then);
+    /// True while File > "Load..." has a job queued or running (a second one does nothing).
+    bool menuLoadRunning() const { return menuLoads_ > 0; }
+    /// True while any load job is queued or running.
+    bool busy() const { return running_ || !jobs_.empty(); }
+
+    /// Closes an open file: its card, its lists' entries, its remembered name; releases its
+    /// store. A window that is not open is ignored.
+    void closeFileTidy(PFFileWindow* pf);
+    /// A chosen item of File > "Save" ("S=i"), "Save As" ("A=i") or "Close" ("C=i"): i is the
+    /// file's index in the open files. A stale or damaged command does nothing.
+    void chooseFileItem(const vexomir::String& command);
+    /// The main frame's shut-down with every question about pending and unsaved work; ends the
+    /// program unless a question stops it. Asked for during a load, it waits for the load's end.
+    void shutDown();
+
+    const std::vector<vexomir::Ref<PFFileWindow>>& files() const { return pflist_; }
+    /// The open file with the exact path, or null.
+    PFFileWindow* find(const vexomir::String& path) const;
+
+private:
+    struct Job {
+        vexomir::String path;
+        bool show = false, menu = false;
+        std::function<void()> then;
+    };
+    void runNext();
+    void startJob(Job job);
+    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf);
+    void endJob(const Job& job);
+    void worker();
+    void showFile(const vexomir::String& name);
+    bool askAboutUnsaved();
+
+    RZ& rz_;
+    std::vector<vexomir::Ref<PFFileWindow>> pflist_;
+    std::deque<Job> jobs_;
+    bool running_ = false;
+    int menuLoads_ = 0;
+    bool exitAsked_ = false;
+
+    // The worker "L": its one pending piece of work and the stop request.
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::function<void()> work_;
+    bool stop_ = false;
+    vexomir::Ref<vexomir::Thread> thread_;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,499 @@
+// tests/app/frame/file_commands_test.cpp - loading, saving, closing data files and shutting down in the
+// running program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/frame/PF_file_window.h"
+#include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
+#include "app/services/frame_services.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/frame/frame_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
+
+using namespace stirpola;
+using vexomir::String;
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = MenuCommand;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : "\n") + l;
+    return s;
+}
+
+// A statistics column without its heading and time stamp.
+std::string counts(const String& column) {
+    std::string s = column.toUtf8();
+    size_t at = 0;
+    for (int i = 0; i < 4 && at != std::string::npos; i++) at = s.find('\n', at + 1);
+    return at == std::string::npos ? s : s.substr(at);
+}
+
+class FileCommandsTest : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        FrameSettings::options() = FrameOptions();
+        FrameSettings::options().setDefaults();
+        vexomir::FileDialog::clearScriptedAnswers();
+        start();
+        data = dir / "DATA";
+        fs::create_directories(data);
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+    }
+    void TearDown() override {
+        waitLoads();
+        if (rz) ::chmod(data.c_str(), 0755);
+        vexomir::FileDialog::clearScriptedAnswers();
+        FrameTest::TearDown();
+    }
+    OpenFiles& files() { return rz->openFiles(); }
+    /// Runs the event queue until every load job has ended; `tick` runs on the event thread
+    /// between dispatches.
+    void waitLoads(const std::function<void()>& tick = {}) {
+        auto& q = vexomir::EventQueue::getSystemEventQueue();
+        for (int i = 0; i < 600000 && rz && files().busy(); i++) {
+            if (tick) vexomir::EventQueue::invokeLater(tick);
+            q.dispatchPending();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        frametest::idle();
+    }
+    std::string folder() const { return data.string() + "/"; }
+    /// File > "Load..." of a file in DATA, answered in the scripted file dialog.
+    void menuLoad(const std::string& name) {
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String(name));
+        rz->runCommand(C::Load);
+        waitLoads();
+    }
+    PFFileWindow* open(const std::string& name) { return files().find(String(folder() + name)); }
+    std::vector<std::string> selector() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < rz->selectorCount(); i++) out.push_back(rz->selectorItem(i).toUtf8());
+        return out;
+    }
+    /// A loaded bach.ged, saved as bach.per; the GEDCOM file closed. Returns the native file.
+    PFFileWindow* nativeFile() {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("File Load Completed", "OK");
+        menuLoad("bach.ged");
+        PFFileWindow* pf = open("bach.ged");
+        EXPECT_TRUE(pf);
+        if (!pf) return nullptr;
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.per"));
+        pf->saveAs();
+        EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
+        EXPECT_EQ(boxes.pending(), 0);
+        return pf;
+    }
+    fs::path data;
+};
+
+TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.ged"));
+    rz->runCommand(C::Load);
+    std::vector<std::string> progress{rz->progressLine()->getText().toUtf8()};
+    waitLoads([&] { progress.push_back(rz->progressLine()->getText().toUtf8()); });
+    ASSERT_EQ(boxes.transcript().size(), 1u);
+    EXPECT_EQ(
+        joined(boxes.transcript()[0].lines) + "\n",
+        "File:\n" + PF::pathPieces(String(folder() + "bach.ged")).toUtf8() + "was successfully loaded.\n")
+        << "the path in lines of 60 characters";
+    bool seen = false;
+    for (const auto& p : progress) seen |= p.rfind("Loading file bach.ged   Progress: ", 0) == 0;
+    EXPECT_TRUE(seen) << "the progress line shows the load";
+    EXPECT_EQ(rz->progressLine()->getText().toUtf8(), "") << "and is cleared at the end";
+    PFFileWindow* pf = open("bach.ged");
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)", folder() + "bach.ged"}));
+    EXPECT_EQ(rz->fileSelector()->getSelectedIndex(), 1);
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "bach.ged");
+    EXPECT_TRUE(frametest::FrameTest::logged("Loading file: " + folder() + "bach.ged"));
+    std::string loaded = pf->column(1).toUtf8();
+    EXPECT_EQ(loaded.rfind("As Loaded\n \n", 0), 0u) << loaded;
+    EXPECT_EQ(loaded.substr(loaded.rfind('\n') + 1).size(), 6u) << "counts are zero-padded to the id width";
+    EXPECT_EQ(counts(pf->column(1)), counts(pf->column(3)));
+    frametest::idle();
+    rz->getRootPane()->validate();
+    harness::writeForViewing(rz->getSurfaceImage(), "file-window.png");
+
+    // The description is edited and the file saved as a native file, which loads back with it.
+    pf->descField()->setText(String("The Bach family"));
+    pf->notesEditor()->setText(String("First note\nSecond note"));
+    pf->crossFileBox()->setSelected(true);
+    EXPECT_TRUE(pf->crossFile());
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.per"));
+    pf->saveAs();
+    EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
+    EXPECT_EQ(selector()[1], folder() + "bach.per") << "the selector follows the new name";
+    EXPECT_EQ(pf->column(2).toUtf8().rfind("As Saved\n", 0), 0u);
+    EXPECT_FALSE(pf->getPersons()->isChanged());
+    EXPECT_TRUE(fs::exists(data / "bach.per"));
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked()) << "nothing to ask: closed at once";
+    FileSettings::fewermsgs() = false;
+    EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)"}));
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), " ");
+    EXPECT_TRUE(rz->loadednames().empty());
+
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("bach.per");
+    PFFileWindow* back = open("bach.per");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->descField()->getText().toUtf8(), "The Bach family");
+    auto notes = back->notesEditor()->getCharsBP();
+    ASSERT_EQ(notes->size(), 2);
+    EXPECT_EQ(String::fromChars(notes->get(1)).toUtf8(), "Second note");
+    EXPECT_TRUE(back->crossFile());
+    EXPECT_TRUE(back->crossFileBox()->isSelected());
+    EXPECT_EQ(counts(back->column(1)), counts(String(loaded))) << "the same counts as the GEDCOM load";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(FileCommandsTest, RefusalsBeforeALoad) {
+    harness::ScriptedBoxes boxes;
+    // No file chosen, and a folder given as the file.
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String());
+    boxes.expect("File Data Load", "OK");
+    rz->runCommand(C::Load);
+    EXPECT_EQ(boxes.lastText(), "Error: No file selected");
+    fs::create_directories(data / "folder.ged");
+    boxes.expect("File Data Load", "OK");
+    menuLoad("folder.ged");
+    EXPECT_EQ(boxes.lastText(), "Error: Data File folder.ged\nis not a valid file.");
+
+    // A missing file, and a path of more than 100 characters in lines of 100.
+    std::string longName = folder() + std::string(120, 'x') + ".per";
+    boxes.expect("File Load", "OK");
+    EXPECT_FALSE(files().checkFile(String(longName), true));
+    EXPECT_EQ(boxes.lastText(),
+              "Problem:\nCannot load file:\n" + longName.substr(0, 100) + "\n" + longName.substr(100) +
+                  "\nReason:\nThe file cannot be found.\n\nSolution:\nThe file may not exist.\n"
+                  "Please check the file name and\nif necessary change it and try again.");
+
+    // An unreadable file.
+    std::ofstream(data / "secret.ged") << "0 HEAD\n";
+    ::chmod((data / "secret.ged").c_str(), 0);
+    boxes.expect("File Load", "OK");
+    menuLoad("secret.ged");
+    EXPECT_NE(boxes.lastText().find("is not readable.\nThe file load was abandoned."), std::string::npos)
+        << boxes.lastText();
+
+    // A read-only file: No keeps it closed, Yes loads it.
+    ::chmod((data / "bach.ged").c_str(), 0444);
+    boxes.expect("File Load", "No");
+    menuLoad("bach.ged");
+    EXPECT_NE(boxes.lastText().find("has the read-only attribute set."), std::string::npos);
+    EXPECT_FALSE(open("bach.ged"));
+    boxes.expect("File Load", "Yes").expect("File Load Completed", "OK");
+    menuLoad("bach.ged");
+    EXPECT_TRUE(open("bach.ged"));
+
+    // The same path again: refused and brought to the front; no second file.
+    rz->fileSelector()->setSelectedIndex(0);
+    boxes.expect("File Load", "OK");
+    menuLoad("bach.ged");
+    EXPECT_NE(boxes.lastText().find("was already loaded. No action taken."), std::string::npos);
+    EXPECT_EQ(files().files().size(), 1u);
+    EXPECT_EQ(rz->fileSelector()->getSelectedIndex(), 1);
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "bach.ged");
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(FileCommandsTest, AFailedLoadLeavesNothingBehind) {
+    // A native file cut short, then text that is no data file at all.
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    FileSettings::fewermsgs() = true;
+    ASSERT_TRUE(pf->closeAsked());
+    FileSettings::fewermsgs() = false;
+    std::string whole = slurp(data / "bach.per");
+    std::ofstream(data / "cut.per", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream(data / "junk.per") << "nothing of a data file here\n";
+    for (const char* name : {"cut.per", "junk.per"}) {
+        SCOPED_TRACE(name);
+        harness::ScriptedBoxes boxes;
+        for (int i = 0; i < 4; i++) boxes.expect("", "OK");
+        menuLoad(name);
+        ASSERT_GE(boxes.transcript().size(), 1u);
+        for (const auto& b : boxes.transcript())
+            EXPECT_EQ(b.title.find("File Load Completed"), std::string::npos);
+        EXPECT_FALSE(open(name));
+        EXPECT_EQ(selector().size(), 1u);
+        EXPECT_EQ(rz->cardArea()->getComponentCount(), 1) << "only the title card";
+        EXPECT_EQ(rz->progressLine()->getText().toUtf8(), "");
+    }
+}
+
+// The close questions of the file window: (changed, fewer messages, answers) -> closed, saved.
+TEST_F(FileCommandsTest, CloseWithEachAnswer) {
+    struct Case {
+        const char* name;
+        bool change, fewer, readOnly;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        bool closed, saved;
+        // clang-format off
+    } cases[] = {
+        {"unchanged, confirmed", false, false, false, {{"Confirm File Close", "Yes"}}, true, false},
+        {"unchanged, not confirmed", false, false, false, {{"Confirm File Close", "No"}}, false, false},
+        {"changed, not saved", true, false, false, {{"Unsaved Changes", "No"}, {"Confirm File Close", "Yes"}}, true, false},
+        {"changed, cancelled", true, false, false, {{"Unsaved Changes", "Cancel"}}, false, false},
+        {"changed, box closed", true, true, false, {{"Unsaved Changes", ""}}, false, false},
+        {"changed, saved", true, false, false, {{"Unsaved Changes", "Yes"}, {"Confirm File Close", "Yes"}}, true, true},
+        {"changed, save fails", true, false, true, {{"Unsaved Changes", "Yes"}, {"File Save", "OK"}}, false, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PFFileWindow* pf = nativeFile();
+        ASSERT_TRUE(pf);
+        std::string before = slurp(data / "bach.per");
+        if (c.change) pf->descField()->setText(String("changed"));
+        if (c.readOnly) ::chmod((data / "bach.per").c_str(), 0444);
+        FileSettings::fewermsgs() = c.fewer;
+        {
+            harness::ScriptedBoxes boxes;
+            for (auto& [title, button] : c.boxes) boxes.expect(title, button);
+            EXPECT_EQ(pf->closeAsked(), c.closed);
+            EXPECT_EQ(boxes.pending(), 0);
+            frametest::idle();
+        }
+        FileSettings::fewermsgs() = false;
+        EXPECT_EQ(files().find(String(folder() + "bach.per")) != nullptr, !c.closed);
+        EXPECT_EQ(slurp(data / "bach.per") != before, c.saved);
+        if (!c.closed && c.change) EXPECT_TRUE(pf->getPersons()->isChanged()) << "the edits are kept";
+        ::chmod((data / "bach.per").c_str(), 0644);
+        if (!c.closed) {
+            FileSettings::fewermsgs() = true;
+            harness::ScriptedBoxes boxes;
+            if (pf->getPersons()->isChanged()) boxes.expect("Unsaved Changes", "No");
+            pf->closeAsked();
+            FileSettings::fewermsgs() = false;
+        }
+        fs::remove(data / "bach.per");
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    std::ofstream(data / "other.per") << "keep me\n";
+    pf->descField()->setText(String("changed"));
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Save - Existing File", "No");
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("other.per"));
+    pf->saveAs();
+    EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
+    EXPECT_EQ(selector()[1], folder() + "bach.per");
+    pf->save();
+    EXPECT_EQ(slurp(data / "other.per"), "keep me\n") << "the refused file is never written";
+    EXPECT_FALSE(pf->getPersons()->isChanged());
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(FileCommandsTest, RecordEventsMoveTheCurrentCounts) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("bach.ged");
+    PFFileWindow* pf = open("bach.ged");
+    ASSERT_TRUE(pf);
+    auto lines = [](const String& column) {
+        std::vector<std::string> out;
+        std::stringstream in(column.toUtf8());
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    };
+    std::vector<std::string> before = lines(pf->column(3));
+    Ref<PL> pl = pf->getPersons();
+    auto person = vexomir::make<PA>(u'D');
+    vexomir::IntArray ids = pl->keysToSortedIntArray();
+    person->iid = ids[ids.length() - 1] + 1;
+    ASSERT_TRUE(pl->put(nullptr, person));
+    int couple = 0;
+    for (auto it = pl->getIterator(); it.hasNext() && !couple;) {
+        Ref<PA> r = it.next();
+        if (r && r->type == u'E') couple = r->iid;
+    }
+    pl->remove(nullptr, couple);
+    std::vector<std::string> after = lines(pf->column(3));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(std::stoi(after[4]), std::stoi(before[4]) + 1) << "persons";
+    EXPECT_EQ(std::stoi(after[5]), std::stoi(before[5]) - 1) << "couples";
+    EXPECT_EQ(after[6], before[6]) << "other";
+    EXPECT_EQ(after[8], before[8]) << "total";
+    EXPECT_EQ(lines(pf->column(1))[4], before[4]) << "the loaded column stays";
+}
+
+TEST_F(FileCommandsTest, FileMenuSaveAndCloseItems) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    pf->descField()->setText(String("changed"));
+    pf->takeFields();
+    files().chooseFileItem(String("S=0"));
+    EXPECT_FALSE(pf->getPersons()->isChanged());
+    for (const char* stale : {"S=1", "C=99999999999", "X=0", "C=", "C=-1", ""})
+        files().chooseFileItem(String(stale));
+    EXPECT_EQ(files().files().size(), 1u);
+    pf->getPersons()->setChanged(true);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Unsaved Changes", "No").expect("Confirm File Close", "Yes");
+    files().chooseFileItem(String("C=0"));
+    ASSERT_EQ(boxes.transcript().size(), 2u);
+    EXPECT_EQ(boxes.transcript()[0].lines.at(0), "There are unsaved changes in");
+    EXPECT_TRUE(files().files().empty());
+}
+
+// Shut-down with a changed file: each answer, a failed save, and an exit asked for during a load.
+TEST_F(FileCommandsTest, ExitWithUnsavedWork) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        bool exited, saved;
+    } cases[] = {
+        {"cancel", false, {{"File has Unsaved Changes", "Cancel"}}, false, false},
+        {"no", false, {{"File has Unsaved Changes", "No"}, {"Confirm Program Close", "Yes"}}, true, false},
+        {"yes", false, {{"File has Unsaved Changes", "Yes"}, {"Confirm Program Close", "Yes"}}, true, true},
+        // clang-format off
+        {"yes, not confirmed", false, {{"File has Unsaved Changes", "Yes"}, {"Confirm Program Close", "No"}}, false, true},
+        // clang-format on
+        {"yes, save fails", true, {{"File has Unsaved Changes", "Yes"}, {"File Save", "OK"}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        start();
+        exits.clear();
+        fs::create_directories(data);
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+        PFFileWindow* pf = nativeFile();
+        ASSERT_TRUE(pf);
+        std::string before = slurp(data / "bach.per");
+        pf->descField()->setText(String("changed"));  // an edit of a field only
+        if (c.readOnly) ::chmod((data / "bach.per").c_str(), 0444);
+        harness::ScriptedBoxes boxes;
+        for (auto& [title, button] : c.boxes) boxes.expect(title, button);
+        rz->runCommand(C::Exit);
+        frametest::idle();
+        EXPECT_EQ(boxes.pending(), 0);
+        EXPECT_EQ(!exits.empty(), c.exited);
+        EXPECT_EQ(slurp(data / "bach.per") != before, c.saved);
+        ::chmod((data / "bach.per").c_str(), 0644);
+        if (!c.exited) {
+            pf->getPersons()->setChanged(false);
+            FileSettings::fewermsgs() = true;
+            pf->closeAsked();
+            FileSettings::fewermsgs() = false;
+        }
+        exits.clear();
+    }
+}
+
+TEST_F(FileCommandsTest, ExitDuringALoadWaitsForItsEnd) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK").expect("Confirm Program Close", "Yes");
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.ged"));
+    rz->runCommand(C::Load);
+    rz->runCommand(C::Load);  // a second load while one runs does nothing (no dialog, no box)
+    files().shutDown();
+    EXPECT_TRUE(exits.empty()) << "the program stays while the load runs";
+    waitLoads();
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(FileCommandsTest, ProgressLineShortensLongNames) {
+    for (size_t length : {110u, 111u}) {
+        std::string name = std::string(length - 4, 'n') + ".ged";
+        fs::copy_file(data / "bach.ged", data / name);
+        harness::ScriptedBoxes boxes;
+        boxes.expect("File Load Completed", "OK");
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String(name));
+        rz->runCommand(C::Load);
+        std::set<std::string> progress{rz->progressLine()->getText().toUtf8()};
+        waitLoads([&] { progress.insert(rz->progressLine()->getText().toUtf8()); });
+        std::string shown = length == 110 ? name : name.substr(0, 50) + "..." + name.substr(name.size() - 50);
+        bool seen = false;
+        for (const auto& p : progress) seen |= p.rfind("Loading file " + shown + "   Progress: ", 0) == 0;
+        EXPECT_TRUE(seen) << length;
+    }
+}
+
+TEST_F(FileCommandsTest, RememberedFilesLoadAtStartUp) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    std::string native = slurp(data / "bach.per");
+    fresh();
+    fs::create_directories(data);
+    std::ofstream(data / "bach.per", std::ios::binary) << native;
+    settingsFile("f.0=" + folder() + "bach.per\nf.1=" + folder() + "gone.per\n");
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load", "OK").expect("File Load", "OK");
+    start();
+    waitLoads();
+    frametest::idle();
+    ASSERT_EQ(boxes.transcript().size(), 2u);
+    EXPECT_NE(joined(boxes.transcript()[0].lines).find("The file cannot be found."), std::string::npos);
+    EXPECT_EQ(joined(boxes.transcript()[1].lines), "Start-up loading of files complete.\n1 file loaded.");
+    EXPECT_EQ(selector().size(), 2u);
+    EXPECT_EQ(rz->fileSelector()->getSelectedIndex(), 1);
+    EXPECT_TRUE(rz->startupDone());
+}
+
+// A large file loads on the loader thread while the event thread goes on answering.
+TEST_F(FileCommandsTest, HundredThousandPersonsWhileTheEventThreadTicks) {
+    {
+        std::ofstream out(data / "big.ged");
+        out << "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5\n";
+        for (int i = 1; i <= 100000; i++)
+            out << "0 @I" << i << "@ INDI\n1 NAME Person" << i << " /Family" << i % 97 << "/\n1 SEX "
+                << (i % 2 ? "M" : "F") << "\n";
+        out << "0 TRLR\n";
+    }
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("big.ged"));
+    rz->runCommand(C::Load);
+    int ticks = 0;
+    std::set<std::string> progress;
+    bool pictured = false;
+    waitLoads([&] {
+        ticks++;
+        progress.insert(rz->progressLine()->getText().toUtf8());
+        if (!pictured && progress.size() == 3) {
+            pictured = true;
+            harness::writeForViewing(rz->getSurfaceImage(), "progress-line.png");
+        }
+    });
+    PFFileWindow* pf = open("big.ged");
+    ASSERT_TRUE(pf);
+    std::string counts = pf->column(1).toUtf8();
+    EXPECT_NE(counts.find("\n100000\n000000\n"), std::string::npos) << counts;
+    EXPECT_GT(ticks, 10);
+    EXPECT_GT(progress.size(), 3u) << "several progress steps were seen";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
