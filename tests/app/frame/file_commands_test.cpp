@@ -283,7 +283,9 @@ TEST_F(FileCommandsTest, CloseWithEachAnswer) {
         FileSettings::fewermsgs() = false;
         EXPECT_EQ(files().find(String(folder() + "bach.per")) != nullptr, !c.closed);
         EXPECT_EQ(slurp(data / "bach.per") != before, c.saved);
-        if (!c.closed && c.change) EXPECT_TRUE(pf->getPersons()->isChanged()) << "the edits are kept";
+        if (!c.closed && c.change) {
+            EXPECT_TRUE(pf->getPersons()->isChanged()) << "the edits are kept";
+        }
         ::chmod((data / "bach.per").c_str(), 0644);
         if (!c.closed) {
             FileSettings::fewermsgs() = true;
