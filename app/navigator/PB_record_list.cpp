@@ -14,7 +14,7 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-/// Restores a list's event suppression on every way out of a refill (notes section 4, item 14).
+/// Restores a list's event suppression on every way out of a refill.
 struct Suppress {
     CD& cd;
     explicit Suppress(CD& c) : cd(c) { cd.setSuppressEvents(true); }
@@ -440,7 +440,7 @@ void PB::sortDataSequence(bool upper) {
                                     : PA::getCoupleSortKey(*persons_, r.get(), key, work);
         keys.emplace_back(k, ids[i]);
     }
-    // Key sort (Part 9.106): the shell sort over the keys, comparing with the line table's order.
+    // Key sort: the shell sort over the keys, comparing with the line table's order.
     int n = static_cast<int>(keys.size());
     int g = n == 2 ? 2 : n - 1;
     while (g > 1) {

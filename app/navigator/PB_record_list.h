@@ -1,5 +1,5 @@
 // app/navigator/PB_record_list.h - PB: the record list component and its person and couple
-// builders (Parts 9.106, 9.107).
+// builders.
 #pragma once
 #include <utility>
 #include <vector>
@@ -85,7 +85,7 @@ public:
     void removePersonReceiver(PK* r);
     void genericSignalled(vexomir::Object* source, int code) override;
 
-    // ---- builders (Part 9.107) ----
+    // ---- builders ----
     void setPersonList(PL* pl, bool upper);
     void setPersonList(PL* pl, bool upper, const vexomir::IntArray& ids);
     void setCoupleList(PL* pl, bool upper);

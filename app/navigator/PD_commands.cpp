@@ -1,5 +1,5 @@
 // app/navigator/PD_commands.cpp - PD: the dispatcher, SELECT, add and cross-reference commands
-// and the tab veto (Part 9.103); the link and delete commands (Part 9.105).
+// and the tab veto; the link and delete commands.
 #include "app/frame/PM_message_dialog.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
@@ -275,7 +275,7 @@ void PD::cmdStandalonePerson() {
     pl4_->repaint();
 }
 
-// ---- link commands (Part 9.105) ----
+// ---- link commands ----
 
 void PD::cmdLinkChild() {
     Ref<PA> p = persons_->get(pl4_->getSelectedId());
@@ -384,7 +384,7 @@ void PD::cmdLinkPartner() {
     }
 }
 
-// ---- delete commands (Part 9.105) ----
+// ---- delete commands ----
 
 void PD::deletePersonPrivate(BB* ids) {
     if (!ids) return;
@@ -407,7 +407,7 @@ void PD::deletePersonPrivate(BB* ids) {
 }
 
 void PD::cmdDeletePerson() {
-    // The selection as it is now, the line by id (notes section 4, item 11).
+    // The selection as it is now, the line by id.
     Ref<PA> p = persons_->get(pl4_->getSelectedId());
     if (!p || p->type != u'D') return;
     int pid = p->iid;
@@ -420,7 +420,7 @@ void PD::cmdDeletePerson() {
                 if (Ref<BB> ch = c->peekIds(cs::CHILDREN)) ch->removeValue(f->iid);
                 stamp(*c);
             }
-            // Its sub-records and evidence go with it (notes section 4, item 13).
+            // Its sub-records and evidence go with it.
             f->deletePrivate(*persons_, f->evidid.ifHeld());
             f->deletePrivate(*persons_, f->peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
             persons_->removeFastMode(this, f->iid);
@@ -476,7 +476,7 @@ void PD::cmdDeleteCouple() {
     if (m != 0) return showInfo(158, {dec(cid), dec(m), String("as a partner")});
     if (w != 0) return showInfo(158, {dec(cid), dec(w), String("as a partner")});
     if (Ref<BB> ch = c->peekIds(cs::CHILDREN); ch && ch->size() > 0) {
-        // A parentage without a child falls back to the parentage's id (notes section 4, item 12).
+        // A parentage without a child falls back to the parentage's id.
         Ref<PA> f = persons_->get(ch->get(0));
         int child = f && f->refby->size() > 0 ? f->refby->get(0) : ch->get(0);
         return showInfo(158, {dec(cid), dec(child), String("as a child")});

@@ -1,5 +1,5 @@
 // app/navigator/PD_navigator.cpp - PD: construction, attaching a file and the current record
-// (Part 9.101), person and couple lines (9.102), record events and cross-reference (9.104).
+// and the current record, person and couple lines, record events and cross-reference.
 #include "app/navigator/PD_navigator.h"
 
 #include "app/frame/PM_message_dialog.h"
@@ -343,7 +343,7 @@ void PD::setFromP1(PA* p, int index) {
     status_->repaintDirect();
 }
 
-// ---- Part 9.102: lines ----
+// ---- lines ----
 
 CharArray PD::zf(int id) const {
     BJ b(16);
@@ -490,7 +490,7 @@ void PD::updateCouple(PA* c) {
     if (i >= 0) pl6_->set(i, getCoupleItem(c));
 }
 
-// ---- Part 9.104: record events ----
+// ---- record events ----
 
 bool PD::filtered(const PJ& e, Ref<PA>& r) const {
     if (!persons_ || e.getSource() == this) return true;

@@ -1,4 +1,4 @@
-// app/navigator/PD_navigator.h - PD: the navigator of one open file (Parts 9.101-9.105).
+// app/navigator/PD_navigator.h - PD: the navigator of one open file.
 #pragma once
 #include <functional>
 #include <vector>
@@ -34,7 +34,7 @@ public:
     ~PD() override;
     const char* className() const override { return "PD"; }
 
-    // ---- Part 9.101 ----
+    // ---- file and current record ----
     /// Attaches the navigator to a store (none detaches it). `misc` is the page of the last
     /// tab, "Misc." (the file window); none keeps the last tab's page.
     void setFile(PL* store, const vexomir::Ref<vexomir::AA>& misc = nullptr);
@@ -55,7 +55,7 @@ public:
     /// tree windows of this file, which are attached by the frame).
     void setCurrentRecordHook(std::function<void(PA*)> f) { currenthook_ = std::move(f); }
 
-    // ---- Part 9.102 ----
+    // ---- person and couple lines ----
     vexomir::CharArray getPersonListEntry(PA* p);
     vexomir::CharArray getCoupleItem(PA* c);
     Ref<PA> addPerson(const vexomir::String& name);
@@ -64,12 +64,12 @@ public:
     Ref<PA> addCouple();
     void updateCouple(PA* c);
 
-    // ---- Parts 9.103, 9.105 ----
+    // ---- commands ----
     void actionSignalled(vexomir::Object* source, int action) override;
     bool veto(vexomir::Object* source) override;
     void deletePersonPrivate(BB* ids);
 
-    // ---- Part 9.104 ----
+    // ---- record events and cross-reference ----
     void personSelected(const PJ& e) override;
     void personAdded(const PJ& e) override;
     void personChanged(const PJ& e) override;

@@ -1,4 +1,4 @@
-// app/navigator/RO_title_bar.h - RO: the title bar of a record list (Part 9.108).
+// app/navigator/RO_title_bar.h - RO: the title bar of a record list.
 #pragma once
 #include "toolkit/core/AA_component.h"
 #include "toolkit/text/CL_label.h"

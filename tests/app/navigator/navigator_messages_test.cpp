@@ -1,4 +1,4 @@
-// tests/app/navigator/navigator_messages_test.cpp - the messages the navigator shows read as Parts 9.103 and 9.105 quote them.
+// tests/app/navigator/navigator_messages_test.cpp - the texts of the messages the navigator shows.
 #include <gtest/gtest.h>
 
 #include "app/frame/PM_message_dialog.h"
