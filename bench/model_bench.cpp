@@ -1,4 +1,4 @@
-// bench/model_bench.cpp - record store: building a large file of named persons, lookups by id and sort keys.
+// bench/model_bench.cpp - record store: building and closing a large file of persons, id lookups, sort keys.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -43,11 +43,25 @@ void addPerson(PL& pl, int i) {
     p->getObjInt(rec::person::slot::BIRTH_EVENT)->setInt(o->iid);
 }
 
-std::unique_ptr<PL> buildStore() {
-    auto pl = std::make_unique<PL>(kPersons * 5);
-    for (int i = 0; i < kPersons; i++) addPerson(*pl, i);
+std::unique_ptr<PL> buildStore(int persons = kPersons) {
+    auto pl = std::make_unique<PL>(persons * 5);
+    for (int i = 0; i < persons; i++) addPerson(*pl, i);
     return pl;
 }
+
+// Closing a store of 100,000 persons (500,000 records): emptying it as a file window's close
+// does (range 0), or dropping the store whole (range 1). Only the close is timed.
+void BM_CloseStore(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pl = buildStore(100000);
+        state.ResumeTiming();
+        if (state.range(0) == 0) pl->removeAllFastMode(nullptr);
+        pl.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_CloseStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CreatePersonsFastMode(benchmark::State& state) {
     long before = residentBytes();

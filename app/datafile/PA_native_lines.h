@@ -16,8 +16,8 @@ namespace stirpola {
 /// record. A text's own U+240A, U+240D or U+241B is written behind a U+241B, which reading drops,
 /// so it comes back as itself (a U+241B before any other character is read as written). The reader
 /// trims blanks at the end of a line, so a text ending in blanks or control characters is closed
-/// by a U+241B, which reading drops too. Lines are built in the caller's buffer, which is enlarged for a longer line (a line is
-/// never cut on writing, and the loader does not cut it on reading).
+/// by a U+241B, which reading drops too. Lines are built in the caller's buffer, which is enlarged
+/// for a longer line (a line is never cut on writing, and the loader does not cut it on reading).
 ///
 /// Stateless apart from the record's reading cursor (`currline`); a record is read on one thread.
 /// Failures: an unparsable number (a decimal longer than ten characters, an id above 2147483647,

@@ -41,10 +41,11 @@ public:
         if (got > 0) {
             total_ += got;
             if (declared_ >= 0 && total_ > declared_)
-                throw ZipError("the archive is damaged: its file unpacks to more than the " + std::to_string(declared_) +
-                               " bytes it declares");
+                throw ZipError("the archive is damaged: its file unpacks to more than the " +
+                               std::to_string(declared_) + " bytes it declares");
             if (total_ > limit_)
-                throw ZipError("the file is too large: it unpacks to more than " + std::to_string(limit_) + " bytes");
+                throw ZipError("the file is too large: it unpacks to more than " + std::to_string(limit_) +
+                               " bytes");
         }
         return got;
     }
@@ -767,9 +768,11 @@ void PF::saveFile(bool ask) {
     if (gedcom && rx && !rx->refusedMedia().empty()) {
         std::string names;
         for (const std::string& n : rx->refusedMedia()) names += n + "\n";
-        services_.showInfo(str("File Save - Media Files"),
-                           String::fromUtf8("Warning: These media files could not be copied into the media folder\n"
-                                            "and are not named in the saved Gedcom file:\n" + names));
+        services_.showInfo(
+            str("File Save - Media Files"),
+            String::fromUtf8("Warning: These media files could not be copied into the media folder\n"
+                             "and are not named in the saved Gedcom file:\n" +
+                             names));
     }
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.

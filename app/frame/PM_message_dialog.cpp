@@ -29,7 +29,14 @@ PM::PM(Window* owner, bool modal) {
     ea1_ = dg1_->getRootPane()->getContentPane();
     ea1_->setLayoutManager(make<LE>(0, false));
     ea1_->setBorder(String(), AA::STANDARD, dpi / 10, dpi / 3, dpi / 3, dpi / 4, dpi / 3);
-    ci1_ = make<MessageTextPanel>();
+    // The message text: bold, left-aligned, read-only and disabled on the system background,
+    // each line feed starting a new line.
+    ci1_ = make<CI>(AA::LEFT, true);
+    ci1_->setBorder(AA::NONE);
+    ci1_->setAllowNewLines(true);
+    ci1_->setEditable(false);
+    ci1_->setEnabled(false);
+    ci1_->setUseSystemBackground(true);
     ea1_->add(ci1_, Constraint("G"));
     ea2_ = make<CA>();
     ea2_->setLayoutManager(make<LD>(FrameMetrics::GAP8, false));

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "app/frame/message_text_panel.h"
 #include "platform/event/listeners.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AD_dialog.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/text/CI_text_area.h"
 
 namespace stirpola {
 
@@ -59,7 +59,7 @@ private:
     vexomir::Ref<vexomir::AD> dg1_;
     vexomir::AA* ea1_ = nullptr;
     vexomir::Ref<vexomir::CA> ea2_;
-    vexomir::Ref<MessageTextPanel> ci1_;
+    vexomir::Ref<vexomir::CI> ci1_;
     vexomir::Ref<vexomir::CP> ok_, yes_, no_, cancel_;
     std::vector<vexomir::String> copt_;
     std::vector<vexomir::Ref<vexomir::CP>> optcp_;

@@ -93,6 +93,7 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
     ah_->setFonts(st_.themefont);
     getRootPane()->setIH(ah_);
 
+    buildMenus();
     buildLayout();
     getRootPane()->trees();
     placeWindow();
@@ -147,7 +148,7 @@ void RZ::buildLayout() {
     ca1_->setLayoutManager(make<LD>(F::GAP12, false));
     ca1_->setBorder(String(), AA::EMPTY, 0, F::GAP8, F::GAP6, F::GAP12, F::GAP6);
     ca1_->add(make<CL>(qp_.stxt(qp_.g51)), Constraint("P"));
-    eafile_ = make<FileSelector>(qp_.stxt(qp_.g41));
+    eafile_ = make<EA>(Array<String>{qp_.stxt(qp_.g41)});
     eafile_->setFontStyle(0);
     eafile_->setPendingAllowed(false);
     ca1_->add(eafile_, Constraint("G"));
@@ -220,12 +221,12 @@ void RZ::makeFolders() {
 }
 
 void RZ::finishStartup() {
-    int n = eafile_->getItemCount() - 1;
+    int n = selectorCount() - 1;
     if (n == 0) {
         eafile_->setSelectedIndex(0);
     } else {
         eafile_->setSelectedIndex(1);
-        lc_->show2(eafile_->getItemAt(1));
+        lc_->show2(selectorItem(1));
         getRootPane()->getContentPane()->repaintDirect();
     }
     startupDone_ = true;
@@ -435,10 +436,16 @@ void RZ::updateProgress(int percent) {
         EventQueue::invokeLater(apply);
 }
 
-void RZ::actionSignalled(Object* source, int) {
-    if (source != eafile_.get()) return;
+String RZ::selectorItem(int i) const {
+    Ref<BE> items = eafile_->getListData();
+    return items && i >= 0 && i < items->size() ? items->get(i) : String();
+}
+
+void RZ::actionSignalled(Object* source, int action) {
+    if (source != eafile_.get() || action != IT::ACCEPT) return;
     int i = eafile_->getSelectedIndex();
-    lc_->show2(i <= 0 ? String(" ") : eafile_->getItemAt(i));
+    lc_->show2(i <= 0 ? String(" ") : selectorItem(i));
+    getRootPane()->getContentPane()->repaintDirect();
 }
 
 void RZ::windowClosing(WindowEvent& e) {

@@ -7,12 +7,15 @@
 
 #include "app/frame/PM_message_dialog.h"
 #include "app/frame/QR_title_panel.h"
-#include "app/frame/file_selector.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
+#include "toolkit/controls/DB_menu_bar.h"
+#include "toolkit/controls/DC_menu.h"
+#include "toolkit/controls/DD_menu_item.h"
+#include "toolkit/controls/DH_radio_menu_group.h"
 #include "toolkit/controls/IL_menu_receiver.h"
 #include "toolkit/core/AC_frame.h"
 #include "toolkit/core/AH_theme.h"
@@ -21,6 +24,7 @@
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
+#include "toolkit/text/EA_combo_box.h"
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
@@ -105,8 +109,16 @@ public:
     StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
     StandInToolWindow* characterMap() const { return r9_.get(); }
 
+    /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
+    vexomir::DB* menuBar() const { return mbar_; }
+    /// The menu entry with that caption path ("Options", "Colour Theme", "Purple"); null when none.
+    vexomir::MenuEntry* findMenuEntry(const std::vector<std::string>& path) const;
+
     // ---- parts of the window ----
-    FileSelector* fileSelector() const { return eafile_.get(); }
+    vexomir::EA* fileSelector() const { return eafile_.get(); }
+    /// The selector's entries: 0 is "(None Selected)", then one per open file.
+    int selectorCount() const { return eafile_->dataSize(); }
+    vexomir::String selectorItem(int i) const;
     QR* titlePanel() const { return qr_.get(); }
     vexomir::CM* progressLine() const { return progress_.get(); }
     vexomir::LC* cards() const { return lc_.get(); }
@@ -174,6 +186,11 @@ private:
     void placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch);
     SettingsSnapshot snapshot() const;
     void walkTheme(bool colours);
+    void buildMenus();
+    void addEntries(vexomir::DC& menu, const std::vector<MainMenuEntry>& entries);
+    /// Refills a run-time submenu with generated items (the items it had lose the receiver).
+    void fillList(vexomir::DC& menu, const std::vector<ListItem>& items,
+                  std::vector<vexomir::Ref<vexomir::DD>>& dd);
 
     StartupEnvironment env_;
     QP& qp_;
@@ -186,7 +203,7 @@ private:
     std::vector<vexomir::Ref<vexomir::Window>> frames_;
     vexomir::Ref<vexomir::CA> ca1_, ca2_;
     vexomir::Ref<vexomir::LC> lc_;
-    vexomir::Ref<FileSelector> eafile_;
+    vexomir::Ref<vexomir::EA> eafile_;
     vexomir::Ref<QR> qr_;
     vexomir::Ref<vexomir::CM> progress_;
     std::mutex progressLock_;
@@ -196,6 +213,15 @@ private:
     vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
+    vexomir::DB* mbar_ = nullptr;
+    struct Bound {
+        MenuCommand command;
+        int index;
+    };
+    std::vector<std::pair<vexomir::WeakRef<vexomir::Object>, Bound>>
+        bound_;  // fixed entries and their commands
+    std::vector<vexomir::Ref<vexomir::DH>> groups_;
+    std::vector<vexomir::Ref<vexomir::DD>> selfileDD_, fileDD_, winDD_;
 };
 
 }  // namespace stirpola

@@ -6,6 +6,8 @@
 #include "platform/event/event_queue.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
+#include "toolkit/controls/DE_check_menu_item.h"
+#include "toolkit/controls/DF_radio_menu_item.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/util/AJ_file_name_filter.h"
 
@@ -211,8 +213,8 @@ std::vector<RZ::ListItem> RZ::fileSelectList() const {
 std::vector<RZ::ListItem> RZ::fileList(char16_t letter) const {
     std::vector<ListItem> out;
     // One item per open file window; none is open until data files can be loaded.
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        out.push_back({String("File " + eafile_->getItemAt(i).toUtf8()),
+    for (int i = 1; i < selectorCount(); i++)
+        out.push_back({String("File " + selectorItem(i).toUtf8()),
                        String(std::u16string(1, letter) + u"=" + String::valueOf(i - 1).str())});
     return out;
 }
@@ -261,8 +263,8 @@ void RZ::chooseWindowItem(const String& command) {
 }
 
 void RZ::chooseFileSelectItem(const String& command, int position) {
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        if (eafile_->getItemAt(i) == command) {
+    for (int i = 1; i < selectorCount(); i++)
+        if (selectorItem(i) == command) {
             eafile_->setSelectedIndex(i);
             lc_->show2(command);
             getRootPane()->getContentPane()->repaintDirect();
@@ -278,9 +280,9 @@ void RZ::renameFile(const String& from, const String& to) {
             break;
         }
     bool open = false;
-    for (int i = 1; i < eafile_->getItemCount(); i++)
-        if (eafile_->getItemAt(i) == from) {
-            eafile_->setItemAt(i, to);
+    for (int i = 1; i < selectorCount(); i++)
+        if (selectorItem(i) == from) {
+            eafile_->setItem(from, to);
             open = true;
         }
     eafile_->setSelectedIndex(eafile_->getSelectedIndex());
@@ -293,8 +295,134 @@ void RZ::genericSignalled(Object* source, int code) {
         cg->paste(static_cast<char16_t>(code & 0xffff));
 }
 
-void RZ::menuSignalled(Object*, const String&) {
-    // The menu bar's entries are tied to their commands when the bar is built (runCommand).
+void RZ::buildMenus() {
+    AB* rp = getRootPane();
+    rp->showMenuBar(true);
+    mbar_ = dynamic_cast<DB*>(rp->getMenuBar());
+    if (!mbar_) return;
+    auto layout =
+        mainMenuLayout(AH::getSchemeList(), ah_->getSchemeName(), AH::getFontList(), ah_->getFontName());
+    for (const MainMenuEntry& e : layout) {
+        if (e.kind == MainMenuEntry::Spacer) {
+            mbar_->addSpacer();
+            continue;
+        }
+        auto menu = make<DC>(e.caption, e.mnemonic);
+        mbar_->add(menu);
+        addEntries(*menu, e.children);
+    }
+}
+
+void RZ::addEntries(DC& menu, const std::vector<MainMenuEntry>& entries) {
+    Ref<DH> group;
+    for (const MainMenuEntry& e : entries) {
+        Ref<MenuEntry> made;
+        switch (e.kind) {
+            case MainMenuEntry::Separator:
+                menu.addSeparator();
+                continue;
+            case MainMenuEntry::Menu: {
+                auto sub = make<DC>(e.caption, e.mnemonic);
+                menu.addMenu(sub);
+                addEntries(*sub, e.children);
+                made = sub;
+                break;
+            }
+            case MainMenuEntry::Check: {
+                auto c = make<DE>(e.caption, e.mnemonic);
+                c->setSelected(e.marked);
+                menu.addMenuItem(c);
+                made = c;
+                break;
+            }
+            case MainMenuEntry::Radio: {
+                auto r = make<DF>(e.caption, e.mnemonic);
+                menu.addMenuItem(r);
+                if (e.marked) r->setSelected(true);
+                if (!group) {
+                    group = make<DH>();
+                    groups_.push_back(group);
+                }
+                group->add(r.get());
+                made = r;
+                break;
+            }
+            default: {
+                auto d = make<DD>(e.caption, e.mnemonic);
+                menu.addMenuItem(d);
+                made = d;
+                break;
+            }
+        }
+        made->setEnabled(e.enabled);
+        if (e.receiver) {
+            made->addMenuReceiver(this);
+            bound_.emplace_back(WeakRef<Object>(made.get()), Bound{e.command, e.index});
+        }
+    }
+}
+
+MenuEntry* RZ::findMenuEntry(const std::vector<std::string>& path) const {
+    if (!mbar_ || path.empty()) return nullptr;
+    std::function<MenuEntry*(AA*, size_t)> find = [&](AA* in, size_t depth) -> MenuEntry* {
+        for (int i = 0; i < in->getComponentCount(); i++) {
+            auto* m = dynamic_cast<MenuEntry*>(in->getComponent(i).get());
+            if (!m || m->getText().toUtf8() != path[depth]) continue;
+            if (depth + 1 == path.size()) return m;
+            if (auto* dc = dynamic_cast<DC*>(m))
+                if (MenuEntry* r = find(dc->getDropdown(), depth + 1)) return r;
+        }
+        return nullptr;
+    };
+    return find(mbar_, 0);
+}
+
+void RZ::fillList(DC& menu, const std::vector<ListItem>& items, std::vector<Ref<DD>>& dd) {
+    menu.removeAll();
+    for (auto& item : dd) item->removeMenuReceiver(this);
+    dd.clear();
+    for (const ListItem& it : items) {
+        auto d = make<DD>(it.caption, u' ');
+        d->setCommand(it.command);
+        menu.addMenuItem(d);
+        getRootPane()->trees(d.get());
+        d->addMenuReceiver(this);
+        dd.push_back(d);
+    }
+}
+
+void RZ::menuSignalled(Object* source, const String& command) {
+    if (eafile_) eafile_->unpop();
+    // A refill of the generated lists, or a fixed entry: found by the identity of the source.
+    for (const auto& [entry, b] : bound_) {
+        if (entry.get() != source) continue;
+        auto* menu = dynamic_cast<DC*>(source);
+        switch (b.command) {
+            case C::FileSelect:
+                return fillList(*menu, fileSelectList(), selfileDD_);
+            case C::FileSave:
+                return fillList(*menu, fileList(u'S'), fileDD_);
+            case C::FileSaveAs:
+                return fillList(*menu, fileList(u'A'), fileDD_);
+            case C::FileClose:
+                return fillList(*menu, fileList(u'C'), fileDD_);
+            case C::WindowSelect:
+                return fillList(*menu, windowDDList(u'S'), winDD_);
+            case C::WindowClose:
+                return fillList(*menu, windowDDList(u'C'), winDD_);
+            default:
+                break;
+        }
+        bool mark = false;
+        if (auto* t = dynamic_cast<ToggleMenuItem*>(source)) mark = t->isSelected();
+        if (!eafile_) return;  // marks set while the bar is built
+        return runCommand(b.command, mark, b.index);
+    }
+    for (auto& d : winDD_)
+        if (d.get() == source) return chooseWindowItem(command);
+    for (size_t i = 0; i < selfileDD_.size(); i++)
+        if (selfileDD_[i].get() == source) return chooseFileSelectItem(command, static_cast<int>(i));
+    // The items of File > "Save", "Save As" and "Close" act on open files, which come with data files.
 }
 
 }  // namespace stirpola

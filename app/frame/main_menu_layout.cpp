@@ -12,9 +12,9 @@ using C = MenuCommand;
 
 namespace {
 
-MenuEntry entry(MenuEntry::Kind k, const char* caption, char16_t m, bool receiver, C c, bool enabled = true,
-                bool marked = false) {
-    MenuEntry e;
+MainMenuEntry entry(MainMenuEntry::Kind k, const char* caption, char16_t m, bool receiver, C c,
+                    bool enabled = true, bool marked = false) {
+    MainMenuEntry e;
     e.kind = k;
     e.caption = String(caption);
     e.mnemonic = m;
@@ -24,24 +24,24 @@ MenuEntry entry(MenuEntry::Kind k, const char* caption, char16_t m, bool receive
     e.marked = marked;
     return e;
 }
-MenuEntry item(const char* caption, char16_t m, C c, bool enabled = true) {
-    return entry(MenuEntry::Item, caption, m, true, c, enabled);
+MainMenuEntry item(const char* caption, char16_t m, C c, bool enabled = true) {
+    return entry(MainMenuEntry::Item, caption, m, true, c, enabled);
 }
-MenuEntry sub(const char* caption, char16_t m, C c) {
-    return entry(MenuEntry::Menu, caption, m, true, c);
+MainMenuEntry sub(const char* caption, char16_t m, C c) {
+    return entry(MainMenuEntry::Menu, caption, m, true, c);
 }
-MenuEntry check(const char* caption, char16_t m, C c, bool marked) {
-    return entry(MenuEntry::Check, caption, m, true, c, true, marked);
+MainMenuEntry check(const char* caption, char16_t m, C c, bool marked) {
+    return entry(MainMenuEntry::Check, caption, m, true, c, true, marked);
 }
-MenuEntry sep() {
-    return entry(MenuEntry::Separator, "", u' ', false, C::None);
+MainMenuEntry sep() {
+    return entry(MainMenuEntry::Separator, "", u' ', false, C::None);
 }
 
-MenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& names, const String& inForce,
-                 bool enabled, bool separators) {
-    MenuEntry menu = entry(MenuEntry::Menu, caption, m, false, C::None, enabled);
+MainMenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& names, const String& inForce,
+                     bool enabled, bool separators) {
+    MainMenuEntry menu = entry(MainMenuEntry::Menu, caption, m, false, C::None, enabled);
     for (int i = 0; i < names.lengthOrZero(); i++) {
-        MenuEntry r = entry(MenuEntry::Radio, "", u' ', true, c, true, names[i] == inForce);
+        MainMenuEntry r = entry(MainMenuEntry::Radio, "", u' ', true, c, true, names[i] == inForce);
         r.caption = names[i];
         r.index = i;
         menu.children.push_back(r);
@@ -55,10 +55,10 @@ MenuEntry radios(const char* caption, char16_t m, C c, const Array<String>& name
 
 }  // namespace
 
-std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String& scheme,
-                                      const Array<String>& fonts, const String& font) {
+std::vector<MainMenuEntry> mainMenuLayout(const Array<String>& schemes, const String& scheme,
+                                          const Array<String>& fonts, const String& font) {
     const FrameOptions& o = FrameSettings::options();
-    MenuEntry file = entry(MenuEntry::Menu, "File", u'F', false, C::None);
+    MainMenuEntry file = entry(MainMenuEntry::Menu, "File", u'F', false, C::None);
     file.children = {item("Load...", u'L', C::Load),
                      sub("Select", u'E', C::FileSelect),
                      item("New", u'N', C::New),
@@ -70,16 +70,16 @@ std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String
                      sub("Close", u'C', C::FileClose),
                      sep(),
                      item("Exit Program", u'X', C::Exit)};
-    MenuEntry open = entry(MenuEntry::Menu, "Open", u'N', false, C::None);
+    MainMenuEntry open = entry(MainMenuEntry::Menu, "Open", u'N', false, C::None);
     open.children = {item("Note Pad", u'P', C::OpenNotePad),
                      item("Character Map", u'M', C::OpenCharacterMap)};
-    MenuEntry window = entry(MenuEntry::Menu, "Window", u'W', false, C::None);
+    MainMenuEntry window = entry(MainMenuEntry::Menu, "Window", u'W', false, C::None);
     window.children = {open, sub("Select", u'S', C::WindowSelect), sub("Close", u'C', C::WindowClose)};
-    MenuEntry edit = entry(MenuEntry::Menu, "Edit", u'E', false, C::None);
+    MainMenuEntry edit = entry(MainMenuEntry::Menu, "Edit", u'E', false, C::None);
     edit.children = {item("Cut", u'T', C::Cut), item("Copy", u'Y', C::Copy), item("Paste", u'P', C::Paste),
                      sep(), item("Character Map...", u'C', C::EditCharacterMap)};
-    MenuEntry options = entry(MenuEntry::Menu, "Options", u'O', false, C::None);
-    std::vector<MenuEntry> opts = {
+    MainMenuEntry options = entry(MainMenuEntry::Menu, "Options", u'O', false, C::None);
+    std::vector<MainMenuEntry> opts = {
         radios("Colour Theme", u'T', C::ColourTheme, schemes, scheme, true, true),
         radios("Font Size", u'F', C::FontSize, fonts, font, false, false),
         item("Save Settings Now", u'N', C::SaveSettingsNow),
@@ -96,13 +96,13 @@ std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String
         check("Show Fewer Messages", u' ', C::FewerMessages, FileSettings::fewermsgs()),
         check("Allow Cached Images", u' ', C::CachedImages, o.cacheallowed),
         item("Run Script...", u' ', C::RunScript, false),
-        entry(MenuEntry::Item, "Dismiss menu", u' ', false, C::DismissMenu),
+        entry(MainMenuEntry::Item, "Dismiss menu", u' ', false, C::DismissMenu),
     };
     for (size_t i = 0; i < opts.size(); i++) {
         options.children.push_back(opts[i]);
         if (i + 1 < opts.size()) options.children.push_back(sep());
     }
-    MenuEntry help = entry(MenuEntry::Menu, "Help", u'H', false, C::None);
+    MainMenuEntry help = entry(MainMenuEntry::Menu, "Help", u'H', false, C::None);
     help.children = {item("Help...", u'P', C::Help),
                      sep(),
                      item("System Messages...", u'M', C::SystemMessages, false),
@@ -110,7 +110,7 @@ std::vector<MenuEntry> mainMenuLayout(const Array<String>& schemes, const String
                      item("User Memo Files...", u'U', C::UserMemo),
                      sep(),
                      item("About...", u'A', C::About)};
-    return {file, window, edit, options, entry(MenuEntry::Spacer, "", u' ', false, C::None), help};
+    return {file, window, edit, options, entry(MainMenuEntry::Spacer, "", u' ', false, C::None), help};
 }
 
 }  // namespace stirpola

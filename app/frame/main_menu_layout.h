@@ -54,7 +54,7 @@ enum class MenuCommand {
 /// a plain, check or radio item, a separator, or the spacer that pushes the later menus right.
 /// `receiver` says whether the main frame hears the entry; `marked` is a check or radio item's
 /// first mark; `index` a radio item's theme number.
-struct MenuEntry {
+struct MainMenuEntry {
     enum Kind { Menu, Item, Check, Radio, Separator, Spacer } kind = Item;
     vexomir::String caption{""};
     char16_t mnemonic = u' ';
@@ -63,14 +63,14 @@ struct MenuEntry {
     MenuCommand command = MenuCommand::None;
     bool marked = false;
     int index = -1;
-    std::vector<MenuEntry> children;
+    std::vector<MainMenuEntry> children;
 };
 
 /// The five menus and the spacer of the bar, in order, with the marks of the options as they
 /// stand and the theme's colour and font lists (the names in force marked).
-std::vector<MenuEntry> mainMenuLayout(const vexomir::Array<vexomir::String>& schemes,
-                                      const vexomir::String& scheme,
-                                      const vexomir::Array<vexomir::String>& fonts,
-                                      const vexomir::String& font);
+std::vector<MainMenuEntry> mainMenuLayout(const vexomir::Array<vexomir::String>& schemes,
+                                          const vexomir::String& scheme,
+                                          const vexomir::Array<vexomir::String>& fonts,
+                                          const vexomir::String& font);
 
 }  // namespace stirpola

@@ -74,13 +74,13 @@ CharArray QX::normalise(const CharArray& text) {
 
 int QX::get(const CharArray& key) const {
     if (key.lengthOrZero() == 0) return -1;
-    auto it = dupplac_.find(std::u16string(key.data(), key.length()));
-    return it == dupplac_.end() ? -1 : it->second;
+    const int* id = dupplac_.find(std::u16string_view(key.data(), key.length()));
+    return id ? *id : -1;
 }
 
 void QX::put(const CharArray& key, int id) {
     if (key.lengthOrZero() == 0 || id < 0) return;
-    dupplac_[std::u16string(key.data(), key.length())] = id;
+    dupplac_.set(std::u16string_view(key.data(), key.length()), id);
 }
 
 void QX::removeAll() { dupplac_.clear(); }
@@ -88,7 +88,7 @@ void QX::removeAll() { dupplac_.clear(); }
 void QX::dispose() {
     std::u16string().swap(bj_);
     std::u16string().swap(word_);
-    std::unordered_map<std::u16string, int>().swap(dupplac_);
+    dupplac_.release();
 }
 
 }  // namespace stirpola

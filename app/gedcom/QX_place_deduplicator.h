@@ -1,8 +1,8 @@
 // app/gedcom/QX_place_deduplicator.h - reduces GEDCOM place texts to keys so equal places share one address record.
 #pragma once
 #include <string>
-#include <unordered_map>
 
+#include "app/gedcom/text_id_table.h"
 #include "platform/lang/lang_array.h"
 
 namespace stirpola {
@@ -32,7 +32,7 @@ public:
 private:
     std::u16string bj_;  // the key being built
     std::u16string word_;
-    std::unordered_map<std::u16string, int> dupplac_;
+    TextIdTable dupplac_;
 };
 
 }  // namespace stirpola

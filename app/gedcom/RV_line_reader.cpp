@@ -238,8 +238,9 @@ void RV::noteCut(const CharArray& delivered) {
     };
     // The record is the one being gathered; a cut first line starts a record of its own.
     CharArray record = bp_.size() > 0 ? bp_.get(0) : delivered;
-    cutnotes_.add(String("LINE CUT SHORT AT " + std::to_string(bufflen_) + " CHARACTERS IN \"" + start(record) +
-                         "\": \"" + String::fromChars(delivered, 0, std::min(40, delivered.lengthOrZero())).toUtf8() + "...\""));
+    cutnotes_.add(String(
+        "LINE CUT SHORT AT " + std::to_string(bufflen_) + " CHARACTERS IN \"" + start(record) + "\": \"" +
+        String::fromChars(delivered, 0, std::min(40, delivered.lengthOrZero())).toUtf8() + "...\""));
 }
 
 CharArray RV::convertFromAnsel(const uint8_t* src, int len) {

@@ -24,8 +24,8 @@ bool sameText(const CharArray& a, const CharArray& b) {
 
 int RW::lookupId(const String& xref) const {
     if (xref.isNull() || xref.isEmpty()) return 0;
-    auto it = idtable.find(xref.str());
-    return it == idtable.end() ? 0 : it->second;
+    const int* id = idtable.find(xref.str());
+    return id ? *id : 0;
 }
 
 void RW::reportOtherIds(PA& rec) {

@@ -284,7 +284,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (s == u"PLAS") {
             place = placeLookup(line, aftertagpos);
             if (!place) return;
-            if (xref[0] > 0) idtable[std::u16string(xref.data() + 1, xref.data() + 1 + xref[0])] = place->iid;
+            if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {

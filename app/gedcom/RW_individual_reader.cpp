@@ -235,7 +235,9 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
         if (from >= c.length()) continue;
         if (total + c.length() - from > kMaxJoinedValue) {
             rw.bz.reset();
-            rw.bz.append("VALUE LONGER THAN ").append(kMaxJoinedValue).append(" CHARACTERS, CONC LINE NOT JOINED in ");
+            rw.bz.append("VALUE LONGER THAN ")
+                .append(kMaxJoinedValue)
+                .append(" CHARACTERS, CONC LINE NOT JOINED in ");
             rw.bz.append(st.person.iid).append(u'/').append(st.xref);
             rw.reportWithLine(c, &st.person);
             continue;

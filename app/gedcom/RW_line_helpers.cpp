@@ -225,11 +225,10 @@ CharArray RW::copyField(const CharArray& line, int from) const {
 int RW::translateId(const CharArray& xref) {
     int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
     if (n == 0) return persons->getFirstAvailableId();
-    std::u16string key(xref.data() + 1, xref.data() + 1 + n);
-    auto it = idtable.find(key);
-    if (it != idtable.end()) return it->second;
+    std::u16string_view key(xref.data() + 1, n);
+    if (const int* known = idtable.find(key)) return *known;
     int id = persons->getFirstAvailableId();
-    idtable.emplace(std::move(key), id);
+    idtable.set(key, id);
     return id;
 }
 

@@ -12,6 +12,7 @@
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/gedcom_load_target.h"
+#include "app/gedcom/text_id_table.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -272,7 +273,7 @@ public:
     bool trlrflag = false;
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
-    std::unordered_map<std::u16string, int> idtable;
+    TextIdTable idtable;
     BE defcsta, defmsta;
     /// Per family record with events: the couple and the ids of its global events.
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;

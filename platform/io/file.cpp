@@ -162,7 +162,8 @@ std::string File::writePath() const {
     size_t slash = p.rfind('/');
     if (slash == std::string::npos) return p;
     std::string name = p.substr(slash + 1);
-    std::string folder = slash == 0 ? std::string("/") : File(String::fromUtf8(p.substr(0, slash))).nativePath();
+    std::string folder =
+        slash == 0 ? std::string("/") : File(String::fromUtf8(p.substr(0, slash))).nativePath();
     return join(folder, name);
 }
 

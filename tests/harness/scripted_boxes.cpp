@@ -5,6 +5,7 @@
 
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AD_dialog.h"
+#include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/CL_label.h"
 #include "toolkit/text/CM_display_field.h"
 
@@ -18,6 +19,8 @@ void walk(AA* c, ScriptedBoxes::Box& box, std::vector<CP*>& buttons) {
     if (!c || !c->isVisible()) return;
     if (auto* l = dynamic_cast<CL*>(c)) box.lines.push_back(l->getText().toUtf8());
     if (auto* m = dynamic_cast<CM*>(c)) box.lines.push_back(m->getText().toUtf8());
+    if (auto* t = dynamic_cast<CI*>(c))
+        for (int r = 0; r < t->getDataSize(); r++) box.lines.push_back(String::fromChars(t->getChars(r)).toUtf8());
     if (auto* b = dynamic_cast<CP*>(c)) {
         box.buttons.push_back(b->getText().toUtf8());
         buttons.push_back(b);

@@ -2,7 +2,6 @@
 #include "toolkit/controls/CP_push_button.h"
 
 #include "platform/lang/lang_rules.h"
-#include "toolkit/controls/mnemonic_underline.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -43,7 +42,7 @@ void CP::checkAddable(AA*) {
 void CP::setText(const String& s, char16_t mnemonic) {
     text_ = s.isNull() ? String("") : s;
     mnemonic_ = mnemonic;
-    mnewidth_ = -1;
+    underline_.forget();
     setMnemonic();
     cawidth_ = -1;
     invalidate();
@@ -51,7 +50,7 @@ void CP::setText(const String& s, char16_t mnemonic) {
 
 void CP::setMnemonic() {
     registerMnemonic(this, static_cast<int>(mnemonic_));
-    mnewidth_ = -1;
+    underline_.forget();
 }
 
 void CP::setSizingText(const String& s) {
@@ -98,7 +97,7 @@ void CP::setEnabled(bool b) {
 void CP::invalidate() {
     AA::invalidate();
     cawidth_ = -1;
-    mnewidth_ = -1;
+    underline_.forget();
 }
 
 // ---- theme and size ----
@@ -113,7 +112,7 @@ void CP::uiFonts(IH& ih) {
     setFont(f);
     caheight_ = FB::getHeight(f);
     caascent_ = FB::getAscent(f);
-    mnewidth_ = -1;
+    underline_.forget();
     cawidth_ = -1;
     invalidate();
 }
@@ -138,18 +137,17 @@ bool CP::pressedLook() const {
 }
 
 void CP::measureUnderline() {
-    if (mnewidth_ != -1) return;
-    mnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
+    underline_.measure(text_, mnemonic_, getFont());
 }
 
 int CP::underlineOffset() {
     measureUnderline();
-    return mneoffset_;
+    return underline_.offset();
 }
 
 int CP::underlineWidth() {
     measureUnderline();
-    return mnewidth_;
+    return underline_.width();
 }
 
 Point CP::captionPosition() {
@@ -179,7 +177,7 @@ void CP::paintBody(Graphics& g) {
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
         frame();
     } else {
-        g.setColor(pending_ ? notedcolor_ : isBackgroundSelected() ? getSelectedColor() : getBackground());
+        g.setColor(notedOrBackground(*this, pending_, notedcolor_));
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
     }
     Font f = getFont();
@@ -190,7 +188,7 @@ void CP::paintBody(Graphics& g) {
     g.setFont(f);
     g.drawString(text_, p.x, p.y + caascent_);
     measureUnderline();
-    if (mnewidth_ > 0) g.fillRect(p.x + mneoffset_, p.y + caheight_ - 1, mnewidth_, 1);
+    underline_.paint(g, p.x, p.y + caheight_ - 1);
     if (hasFocus()) {
         g.setColor(getFocusColor());
         g.drawRect(p.x - 1, p.y - 1, cawidth_ + 2, caheight_ + 1);

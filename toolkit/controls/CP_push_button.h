@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/controls/button_base.h"
+#include "toolkit/controls/underline_cache.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 #include "toolkit/core/IK_action_key_receiver.h"
 
@@ -89,7 +90,7 @@ private:
     int et_ = 3, el_ = 6, eb_ = 2, er_ = 6;
     int cawidth_ = -1, caheight_ = 0, caascent_ = 0;
     char16_t mnemonic_ = u' ';
-    int mnewidth_ = -1, mneoffset_ = 0;
+    UnderlineCache underline_;
     int style_ = MEDIUM;
     Color notedcolor_;
     bool pendingwe_ = false, pending_ = false;

@@ -5,6 +5,7 @@
 #include "toolkit/controls/DC_menu.h"
 #include "toolkit/controls/DG_menu_separator.h"
 #include "toolkit/controls/DJ_popup_menu.h"
+#include "toolkit/controls/input_checks.h"
 #include "toolkit/controls/menu_focus.h"
 #include "toolkit/core/LE_column_layout.h"
 
@@ -101,7 +102,7 @@ void DA::keyPressed(KeyEvent& e) {
         doBeep();
         return;
     }
-    if (e.isAltDown() || e.isControlDown() || e.isShiftDown()) return;
+    if (input_checks::anyModifier(e)) return;
     if (menu_focus::byKey(*this, e, true) || e.getKeyCode() != KeyEvent::VK_ESCAPE) return;
     Ref<AA> owner = owner_.lock();
     if (owner) {

@@ -2,6 +2,7 @@
 #include "toolkit/controls/DB_menu_bar.h"
 
 #include "toolkit/controls/DK_menu_spacer.h"
+#include "toolkit/controls/input_checks.h"
 #include "toolkit/controls/menu_focus.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -79,7 +80,7 @@ void DB::paintOwnBorder(Graphics& g) {
 }
 
 void DB::keyPressed(KeyEvent& e) {
-    if (!isEnabled() || e.isAltDown() || e.isControlDown() || e.isShiftDown()) return;
+    if (!isEnabled() || input_checks::anyModifier(e)) return;
     if (!menu_focus::byKey(*this, e, false) && e.getKeyCode() == KeyEvent::VK_ESCAPE) restoreFocus();
 }
 

@@ -1,11 +1,13 @@
 // toolkit/controls/button_base.cpp - hover rules, action sending, repetition and shown clicks of the buttons.
 #include "toolkit/controls/button_base.h"
 
+#include "toolkit/controls/input_checks.h"
+
 namespace vexomir {
 
-namespace {
-constexpr int kAnyButton = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
-}
+using input_checks::anyModifier;
+using input_checks::kAnyButton;
+using input_checks::outside;
 
 void ButtonBase::setEnabled(bool b) {
     if (!b) clearFlags();

@@ -72,12 +72,6 @@ protected:
     void shownClick(int interval);
     /// Clears the four flags (hiding, disabling).
     void clearFlags() { mouseover_ = pressed_ = repeating_ = maction_ = false; }
-    static bool anyModifier(const KeyEvent& e) {
-        return e.isAltDown() || e.isControlDown() || e.isShiftDown();
-    }
-    static bool outside(const AA* c, const MouseEvent& e) {
-        return e.getX() < 0 || e.getY() < 0 || e.getX() > c->getWidth() || e.getY() > c->getHeight();
-    }
 
     int av_ = 0;
     bool mouseover_ = false, pressed_ = false, maction_ = false, repeating_ = false;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "toolkit/controls/mnemonic_underline.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -29,7 +28,7 @@ void CaptionedToggle::setBorderImpl(AA* painter, int type, const String& text, i
 void CaptionedToggle::setText(const String& s, char16_t mnemonic) {
     text_ = s.isNull() ? String("") : s;
     mnemonic_ = mnemonic;
-    mnewidth_ = -1;
+    underline_.forget();
     setMnemonic();
     cawidth_ = -1;
     invalidate();
@@ -43,13 +42,13 @@ void CaptionedToggle::setSizingText(const String& s) {
 
 void CaptionedToggle::setMnemonic() {
     registerMnemonic(this, static_cast<int>(mnemonic_));
-    mnewidth_ = -1;
+    underline_.forget();
 }
 
 void CaptionedToggle::invalidate() {
     AA::invalidate();
     cawidth_ = -1;
-    mnewidth_ = -1;
+    underline_.forget();
 }
 
 void CaptionedToggle::uiFonts(IH& ih) {
@@ -58,7 +57,7 @@ void CaptionedToggle::uiFonts(IH& ih) {
     caheight_ = FB::getHeight(f);
     caascent_ = FB::getAscent(f);
     cawidth_ = -1;
-    mnewidth_ = -1;
+    underline_.forget();
     bw_ = std::max(caascent_ + 1, 12);
     invalidate();
 }
@@ -86,18 +85,17 @@ Point CaptionedToggle::captionPosition() {
 }
 
 void CaptionedToggle::measureUnderline() {
-    if (mnewidth_ != -1) return;
-    mnemonicUnderline(text_, mnemonic_, getFont(), mnewidth_, mneoffset_);
+    underline_.measure(text_, mnemonic_, getFont());
 }
 
 int CaptionedToggle::underlineOffset() {
     measureUnderline();
-    return mneoffset_;
+    return underline_.offset();
 }
 
 int CaptionedToggle::underlineWidth() {
     measureUnderline();
-    return mnewidth_;
+    return underline_.width();
 }
 
 void CaptionedToggle::paintBody(Graphics& g) {
@@ -116,7 +114,7 @@ void CaptionedToggle::paintBody(Graphics& g) {
     g.setFont(f);
     g.drawString(text_, p.x, p.y + caascent_);
     measureUnderline();
-    if (mnewidth_ > 0) g.fillRect(p.x + mneoffset_, p.y + caheight_ - 1, mnewidth_, 1);
+    underline_.paint(g, p.x, p.y + caheight_ - 1);
     if (hasFocus()) {
         if (cawidth_ == -1) cawidth_ = FB::getStringWidth(text_, f);
         g.setColor(getFocusColor());

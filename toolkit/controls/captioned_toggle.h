@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/controls/toggle_base.h"
+#include "toolkit/controls/underline_cache.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 
 namespace vexomir {
@@ -54,7 +55,7 @@ private:
     String szingtext_;
     int cawidth_ = -1, caheight_ = 0, caascent_ = 0;
     char16_t mnemonic_ = u' ';
-    int mnewidth_ = -1, mneoffset_ = 0;
+    UnderlineCache underline_;
 };
 
 }  // namespace vexomir

@@ -5,17 +5,16 @@
 #include "toolkit/controls/DB_menu_bar.h"
 #include "toolkit/controls/IN_draggable_panel.h"
 #include "toolkit/controls/IO_key_passing_menu_part.h"
-#include "toolkit/controls/mnemonic_underline.h"
+#include "toolkit/controls/input_checks.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
 namespace {
 constexpr int LEFT_BUTTON = InputEvent::BUTTON1_MASK, RIGHT_BUTTON = InputEvent::BUTTON3_MASK;
-bool anyModifier(const KeyEvent& e) {
-    return e.isAltDown() || e.isControlDown() || e.isShiftDown();
-}
 }  // namespace
+
+using input_checks::anyModifier;
 
 MenuEntry::MenuEntry(const String& text, char16_t mnemonic, int bottom) {
     setBorder(String(), EMPTY, 0, 2, 6, bottom, 6);
@@ -38,7 +37,7 @@ void MenuEntry::setBorderImpl(AA* painter, int type, const String& text, int wid
 void MenuEntry::setText(const String& text, char16_t mnemonic) {
     text_ = text.isNull() ? String("") : text;
     mnemonic_ = mnemonic;
-    mnewidth_ = -1;
+    underline_.forget();
     setMnemonic();
     cawidth_ = -1;
     invalidate();
@@ -68,7 +67,7 @@ void MenuEntry::measureFonts(IH& ih) {
     cawidth_ = -1;
     caheight_ = FB::getHeight(f);
     caascent_ = FB::getAscent(f);
-    mnewidth_ = -1;
+    underline_.forget();
     boxmin_ = 12;
     invalidate();
 }
@@ -113,8 +112,8 @@ void MenuEntry::paintCaption(Graphics& g, int x, int y, const Color& ink) {
     g.setColor(ink);
     g.setFont(f);
     g.drawString(text_, x, y + caascent_);
-    if (mnewidth_ == -1) mnemonicUnderline(text_, mnemonic_, f, mnewidth_, mneoffset_);
-    if (mnewidth_ > 0) g.fillRect(x + mneoffset_, y + caheight_ - 1, mnewidth_, 1);
+    underline_.measure(text_, mnemonic_, f);
+    underline_.paint(g, x, y + caheight_ - 1);
     if (hasFocus() && !text_.isEmpty()) {
         g.setColor(getFocusColor());
         g.drawRect(x - 1, y - 1, captionWidth() + 1, caheight_ + 1);

@@ -4,6 +4,7 @@
 
 #include "platform/event/listeners.h"
 #include "toolkit/controls/IL_menu_receiver.h"
+#include "toolkit/controls/underline_cache.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IJ_mnemonic_receiver.h"
 #include "toolkit/core/event_timer.h"
@@ -111,7 +112,7 @@ private:
     String cmd_ = String("");
     char16_t mnemonic_ = u' ';
     int cawidth_ = -1;
-    int mnewidth_ = -1, mneoffset_ = 0;
+    UnderlineCache underline_;
     Font accfont_;  // the theme's small font: kept for accelerator texts, not drawn
     int boxmin_ = 12;
     bool mouseover_ = false, pressed_ = false, maction_ = false;

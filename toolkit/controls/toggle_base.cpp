@@ -2,14 +2,13 @@
 // button.
 #include "toolkit/controls/toggle_base.h"
 
+#include "toolkit/controls/input_checks.h"
+
 namespace vexomir {
 
-namespace {
-constexpr int kAnyButton = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
-bool anyModifier(const KeyEvent& e) {
-    return e.isAltDown() || e.isControlDown() || e.isShiftDown();
-}
-}  // namespace
+using input_checks::anyModifier;
+using input_checks::kAnyButton;
+using input_checks::outside;
 
 void ToggleBase::setSelected(bool b) {
     if (b == selected_) return;
@@ -127,7 +126,7 @@ void ToggleBase::mouseExited(MouseEvent&) {
 }
 
 void ToggleBase::mouseDragged(MouseEvent& e) {
-    bool out = e.getX() < 0 || e.getY() < 0 || e.getX() > getWidth() || e.getY() > getHeight();
+    bool out = outside(this, e);
     if (out && mouseover_) {
         mouseover_ = false;
         repaintBox();

@@ -1,4 +1,4 @@
-// toolkit/core/colour_styles.h - the noted colour and the colour styles of the read-only text widgets.
+// toolkit/core/colour_styles.h - the noted colour and fill, the text background and the colour styles.
 #pragma once
 
 #include "toolkit/core/AA_component.h"
@@ -11,6 +11,23 @@ namespace vexomir {
 inline Color notedColour(const IH& ih) {
     Color p = ih.getPrimary3();
     return Color(p.getGreen(), p.getBlue(), p.getRed());
+}
+
+/// The colour a field or button fills its clip with: `noted` while an unconfirmed edit shows,
+/// else c's selected colour when its background is marked selected, else its background.
+inline Color notedOrBackground(const AA& c, bool showNoted, const Color& noted) {
+    if (showNoted) return noted;
+    if (c.isBackgroundSelected()) return c.getSelectedColor();
+    return c.getBackground();
+}
+
+/// The background of a text field or area: white while editable; otherwise the theme's third
+/// secondary colour when it uses the system background, else off-white.
+inline void applyTextBackground(AA& c, const IH& ih, bool editable, bool systemBackground) {
+    if (editable)
+        c.setBackground(ih.getWhite());
+    else
+        c.setBackground(systemBackground ? ih.getSecondary3() : ih.getOffWhite());
 }
 
 /// Sets c's background and foreground for colour style 0..11 (after the base colour step):

@@ -1,8 +1,9 @@
 // toolkit/text/CD_marked_list_view.cpp - the marked list's theme, bands, painting, mouse and keys.
 #include <algorithm>
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/text/CD_marked_list.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -39,25 +40,17 @@ Dimension CD::getSizeFor(const String& s) {
 }
 
 Dimension CD::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + in.right + FB::getCharsWidth(c, f), in.top + in.bottom + FB::getHeight(f)};
+    return line_size::of(*this, c);
 }
 
 // ---- painting ----
 
 void CD::paintBody(Graphics& g) {
-    Rectangle clip = g.getClipBounds();
-    g.setColor(getBackground());
-    g.fillRect(clip.x, clip.y, clip.width, clip.height);
     int first, last;
-    if (!paintRange(clip, first, last)) return;
+    if (!startRowPaint(g, first, last)) return;
     Insets in = getInsets();
     int x0 = in.left, w = getWidth() - in.left - in.right;
     int h2 = w / 2, h3 = w / 3, t3 = (2 * w) / 3, rh = rowheight_;
-    Font f = getFont();
-    if (!f.isNull()) g.setFont(f);
     Color sel = getSelectedColor();
     for (int r = first; r <= last; ++r) {
         int y = rowToY(first) + (r - first) * rh;

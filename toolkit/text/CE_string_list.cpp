@@ -209,15 +209,10 @@ Dimension CE::getSizeFor(const CharArray& c) {
 }
 
 void CE::paintBody(Graphics& g) {
-    Rectangle clip = g.getClipBounds();
-    g.setColor(getBackground());
-    g.fillRect(clip.x, clip.y, clip.width, clip.height);
     int first, last;
-    if (!paintRange(clip, first, last)) return;
+    if (!startRowPaint(g, first, last)) return;
     Insets in = getInsets();
     int x0 = in.left, w = getWidth() - in.left - in.right, rh = rowheight_;
-    Font f = getFont();
-    if (!f.isNull()) g.setFont(f);
     for (int r = first; r <= last; ++r) {
         int y = rowToY(r);
         if (r == mouserow_ || chosen(r)) {

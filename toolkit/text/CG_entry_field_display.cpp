@@ -1,9 +1,10 @@
 // toolkit/text/CG_entry_field_display.cpp - the entry field's width table, scrolling, painting, theme, sizes.
 #include <algorithm>
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -91,12 +92,7 @@ void CG::setScrollToShow(int p) {
 // ---- geometry ----
 
 Insets CG::getInsets() {
-    Insets in = AA::getInsets();
-    in.top += 1;
-    in.left += 1;
-    in.bottom += 1;
-    in.right += 1;
-    return in;
+    return line_size::withTextGap(AA::getInsets());
 }
 
 CG::Origin CG::origin() {
@@ -144,12 +140,7 @@ void CG::paintBody(Graphics& g) {
     Font f = getFont();
     Origin o = origin();
     Rectangle clip = g.getClipBounds();
-    if (pending_ >= 0 && pendingallowed_)
-        g.setColor(notedcolor_);
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
+    g.setColor(notedOrBackground(*this, pending_ >= 0 && pendingallowed_, notedcolor_));
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
 
     // The scroll state first, so that selection, text and cursor are drawn from one position.
@@ -228,10 +219,7 @@ void CG::setHorizontalAlignment(int a) {
 }
 
 void CG::applyBackground(IH& ih) {
-    if (editable_)
-        setBackground(ih.getWhite());
-    else
-        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+    applyTextBackground(*this, ih, editable_, usesysbkd_);
 }
 
 void CG::setUseSystemBackground(bool b) {
@@ -291,17 +279,11 @@ bool CG::getComponentPreferredSize(Dimension& out) {
 }
 
 Dimension CG::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {FB::getCharsWidth(c, f) + in.left + in.right + 2, FB::getHeight(f) + in.top + in.bottom};
+    return line_size::of(*this, c, 2);
 }
 
 Dimension CG::getSizeFor(const String& s) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {FB::getStringWidth(s, f) + in.left + in.right + 2, FB::getHeight(f) + in.top + in.bottom};
+    return line_size::of(*this, s, 2);
 }
 
 Dimension CG::getSizeFor(const BJ& b) {

@@ -272,10 +272,7 @@ std::shared_ptr<Error> CI::read(const String& name) {
         lines_->setMinimumSpace(read.size());
         lines_->appendNoCopy(read);
     }
-    prevrow_ = -1;
-    hilite_ = false;
-    widthsStale();
-    clampCurrent();
+    rowsRead();
     invalidate();
     repaintDirect();
     return err;

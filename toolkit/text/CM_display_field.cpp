@@ -1,8 +1,9 @@
 // toolkit/text/CM_display_field.cpp - the display field's borders, theme, sizes and painting.
 #include "toolkit/text/CM_display_field.h"
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -70,17 +71,11 @@ void CM::uiFonts(IH& ih) {
 }
 
 Dimension CM::getSizeFor(const String& s) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + FB::getStringWidth(s, f) + in.right, in.top + FB::getHeight(f) + in.bottom};
+    return line_size::of(*this, s);
 }
 
 Dimension CM::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + FB::getCharsWidth(c, f) + in.right, in.top + FB::getHeight(f) + in.bottom};
+    return line_size::of(*this, c);
 }
 
 bool CM::getComponentPreferredSize(Dimension& out) {
@@ -116,12 +111,7 @@ Point CM::textPosition() {
 
 void CM::paintBody(Graphics& g) {
     Rectangle clip = g.getClipBounds();
-    if (pending_ && pendingallowed_)
-        g.setColor(notedcolor_);
-    else if (isBackgroundSelected())
-        g.setColor(getSelectedColor());
-    else
-        g.setColor(getBackground());
+    g.setColor(notedOrBackground(*this, pending_ && pendingallowed_, notedcolor_));
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
     Point p = textPosition();
     g.setColor(getForeground());

@@ -1,8 +1,9 @@
 // toolkit/text/CN_aligned_label.cpp - the aligned label's theme, sizes and painting.
 #include "toolkit/text/CN_aligned_label.h"
 
-#include "toolkit/util/FB_static_services.h"
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/text/line_size.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
 
@@ -20,12 +21,7 @@ void CN::invalidate() {
 }
 
 Insets CN::getInsets() {
-    Insets in = AA::getInsets();
-    in.top += 1;
-    in.left += 1;
-    in.bottom += 1;
-    in.right += 1;
-    return in;
+    return line_size::withTextGap(AA::getInsets());
 }
 
 void CN::setCharsNoCopy(const CharArray& c) {
@@ -38,10 +34,7 @@ Dimension CN::getSizeFor(const String& s) {
 }
 
 Dimension CN::getSizeFor(const CharArray& c) {
-    Font f = getFont();
-    if (f.isNull()) return {0, 0};
-    Insets in = getInsets();
-    return {in.left + FB::getCharsWidth(c, f) + in.right, in.top + FB::getHeight(f) + in.bottom};
+    return line_size::of(*this, c);
 }
 
 bool CN::getComponentPreferredSize(Dimension& out) {

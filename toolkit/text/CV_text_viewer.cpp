@@ -111,10 +111,7 @@ std::shared_ptr<Error> CV::read(const String& name) {
     std::shared_ptr<Error> err = fa.read(read);
     lines_->setMinimumSpace(read.size());
     lines_->appendNoCopy(read);
-    prevrow_ = -1;
-    hilite_ = false;
-    widthsStale();
-    clampCurrent();
+    rowsRead();
     lines_->setSuppressEvents(suppress_);
     repaintDirect();
     return err;

@@ -9,6 +9,7 @@
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
 #include "toolkit/text/line_ends.h"
+#include "toolkit/text/view_commands.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -101,11 +102,7 @@ void ED::cancelApplyReset() {
 }
 
 void ED::editAction(const String& cmd) {
-    if (cmd.isNull()) return;
-    if (cmd == String("cut")) ci_->cut();
-    if (cmd == String("copy")) ci_->copy();
-    if (cmd == String("paste")) ci_->paste();
-    if (cmd == String("selectall")) ci_->selectAll();
+    view_commands::edit(*ci_, cmd);
 }
 
 // ---- setting the text ----
@@ -288,12 +285,11 @@ std::shared_ptr<Error> ED::loadFile(const String& name) {
 }
 
 std::shared_ptr<Error> ED::saveFile() {
-    if (filename_.isEmpty()) return nullptr;
-    return ci_->write(filename_);
+    return view_commands::save(*ci_, filename_);
 }
 
 std::shared_ptr<Error> ED::saveFileAs(const String& name) {
-    return ci_->write(name.isNull() ? String("") : name);
+    return view_commands::saveAs(*ci_, name);
 }
 
 // ---- receivers ----

@@ -2,6 +2,7 @@
 #include "toolkit/text/EJ_file_viewer.h"
 
 #include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/view_commands.h"
 
 namespace vexomir {
 
@@ -33,20 +34,15 @@ std::shared_ptr<Error> EJ::loadFile(const String& name) {
 }
 
 std::shared_ptr<Error> EJ::saveFile() {
-    if (filename_.isEmpty()) return nullptr;
-    return cv_->write(filename_);
+    return view_commands::save(*cv_, filename_);
 }
 
 std::shared_ptr<Error> EJ::saveFileAs(const String& name) {
-    return cv_->write(name.isNull() ? String("") : name);
+    return view_commands::saveAs(*cv_, name);
 }
 
 void EJ::editAction(const String& cmd) {
-    if (cmd.isNull()) return;
-    if (cmd == String("cut")) cv_->cut();
-    if (cmd == String("copy")) cv_->copy();
-    if (cmd == String("paste")) cv_->paste();
-    if (cmd == String("selectall")) cv_->selectAll();
+    view_commands::edit(*cv_, cmd);
 }
 
 }  // namespace vexomir

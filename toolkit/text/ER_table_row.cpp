@@ -4,6 +4,8 @@
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/core/IZ_selection_target.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
+#include "toolkit/text/EA_combo_box.h"
 
 namespace vexomir {
 
@@ -36,6 +38,10 @@ AA* ER::getObject(int column) const {
 
 void ER::addObject(const Ref<AA>& c) {
     add(c);
+    if (auto* ci = dynamic_cast<CI*>(c.get())) {
+        ci->addGenericReceiver(this);
+        ci->setAutoReflow(true);
+    }
     c->reportKeyEventToParent(true);
     c->reportMouseEventToParent(true);
 }
@@ -43,6 +49,7 @@ void ER::addObject(const Ref<AA>& c) {
 void ER::removeObject(AA* c) {
     if (!c || indexOf(c) < 0) return;
     Ref<AA> keep = std::static_pointer_cast<AA>(c->selfRef());
+    if (auto* ci = dynamic_cast<CI*>(c)) ci->removeGenericReceiver(this);
     remove(c);
     c->reportKeyEventToParent(false);
     c->reportMouseEventToParent(false);
@@ -88,19 +95,22 @@ CharArray ER::trimAndGetChars(int column) const {
     return charsOfString(cell);
 }
 
-void ER::setNum(int column, int) {
-    if (!getObject(column)) return;
-    throw StateError(kNum);
+void ER::setNum(int column, int value) {
+    AA* cell = getObject(column);
+    if (!cell) return;
+    auto* ea = dynamic_cast<EA*>(cell);
+    if (!ea) throw StateError(kNum);
+    ea->setSelectedIndex(value);
 }
 
 void ER::setNum(int column, const CharArray& value) {
     if (!getObject(column)) return;
-    parseInt(value);
-    throw StateError(kNum);
+    setNum(column, parseInt(value));
 }
 
-int ER::getNum(int) const {
-    return -1;
+int ER::getNum(int column) const {
+    auto* ea = dynamic_cast<EA*>(getObject(column));
+    return ea ? ea->getSelectedIndex() : -1;
 }
 
 void ER::setBoolean(int column, bool b) {
@@ -121,6 +131,7 @@ bool ER::isRowEmpty() const {
     for (int i = 0; i < cellCount(); ++i) {
         AA* cell = panel()->getComponent(i).get();
         if (auto* cg = dynamic_cast<CG*>(cell)) sum += cg->getLength();
+        if (auto* ea = dynamic_cast<EA*>(cell)) sum += ea->getSelectedIndex();
         if (auto* cs = dynamic_cast<CS*>(cell)) sum += cs->isSelected() ? 1 : 0;
     }
     return sum == 0;
@@ -139,7 +150,7 @@ void ER::setEditable(bool b) {
         AA* cell = panel()->getComponent(i).get();
         if (auto* cg = dynamic_cast<CG*>(cell))
             cg->setEditable(b);
-        else if (dynamic_cast<CS*>(cell))
+        else if (dynamic_cast<EA*>(cell) || dynamic_cast<CS*>(cell))
             cell->setEnabled(b);
     }
 }

@@ -10,15 +10,17 @@ class CG;
 
 /// One row of a table (EP/ET). Its creator puts the cells into one panel and adds that panel
 /// with addObject; column i is that panel's child i. The row gives typed access by column
-/// (text on entry fields CG, true/false on check cells CS), tells whether it is empty, shows
-/// itself selected (every cell's selected background), passes the editable and pending states
-/// on to its cells and, at a mouse press, asks a parent that is a selection target (IZ) to
-/// select it (a row without one marks itself). Objects pass their key and mouse events on to
-/// the row. A setter on a cell of the wrong kind fails at once: "ER unsupported text object
-/// type", "ER unsupported num object type", "ER unsupported boolean object type"; a column
-/// out of range is no error (setters do nothing, getters give the empty value). A row without
-/// an object has no cells: the typed operations do nothing or give the empty value. Event
-/// thread only; the row owns its objects.
+/// (text on entry fields CG, numbers on combo boxes EA as their selected index, true/false on
+/// check cells CS), tells whether it is empty, shows itself selected (every cell's selected
+/// background), passes the editable and pending states on to its cells and, at a mouse press,
+/// asks a parent that is a selection target (IZ) to select it (a row without one marks
+/// itself). Objects pass their key and mouse events on to the row; a text area (CI) added as
+/// an object reflows itself to its width and has the row as its generic receiver, which tells
+/// a parent that is a generic receiver of each of its changes. A setter on a cell of the wrong
+/// kind fails at once: "ER unsupported text object type", "ER unsupported num object type",
+/// "ER unsupported boolean object type"; a column out of range is no error (setters do
+/// nothing, getters give the empty value). A row without an object has no cells: the typed
+/// operations do nothing or give the empty value. Event thread only; the row owns its objects.
 class ER : public AA, public IR {
 public:
     ER() = default;
@@ -28,13 +30,14 @@ public:
     /// The base's, then every cell's.
     void invalidate() override;
     void processMouseEvent(MouseEvent& e) override;
-    /// Entry fields take the flag; check cells are enabled or disabled with it.
+    /// Entry fields take the flag; combo boxes and check cells are enabled or disabled with it.
     void setEditable(bool b) override;
     /// Every cell takes the flag.
     void setPending(bool b) override;
 
+    /// A text area is set to reflow automatically and gets the row as its generic receiver.
     void addObject(const Ref<AA>& c);
-    /// Nothing when c is not an object of the row.
+    /// Nothing when c is not an object of the row; a text area loses the row as its receiver.
     void removeObject(AA* c);
     void removeAllObjects();
     int getFormat() const { return format_; }
@@ -46,15 +49,16 @@ public:
     /// An entry field's characters; any other cell's description text; empty out of range.
     CharArray getChars(int column) const;
     CharArray trimAndGetChars(int column) const;
-    /// No cell kind of this row takes a number yet: fails for every cell in range.
+    /// A combo box's selected index; fails for any other cell.
     void setNum(int column, int value);
     /// The text is read as a whole number after the column check, before the cell's kind.
     void setNum(int column, const CharArray& value);
-    /// -1 for every cell kind of this row.
+    /// A combo box's selected index; -1 for any other cell.
     int getNum(int column) const;
     void setBoolean(int column, bool b);
     bool getBoolean(int column) const;
-    /// The sum of the entry fields' lengths and the checked cells is 0.
+    /// The sum of the entry fields' lengths, the combo boxes' selected indexes and the checked
+    /// cells is 0.
     bool isRowEmpty() const;
     bool isSelected() const { return selected_; }
     void setSelected(bool b);

@@ -74,6 +74,16 @@ bool RowList::paintRange(const Rectangle& clip, int& first, int& last) {
     return true;
 }
 
+bool RowList::startRowPaint(Graphics& g, int& first, int& last) {
+    Rectangle clip = g.getClipBounds();
+    g.setColor(getBackground());
+    g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    if (!paintRange(clip, first, last)) return false;
+    Font f = getFont();
+    if (!f.isNull()) g.setFont(f);
+    return true;
+}
+
 int RowList::getUnitIncrement(int orientation, int direction) {
     if (orientation == HORIZONTAL) return 0;
     int h = -getY() - (getFirstShowingRow() * rowheight_ + getInsets().top);

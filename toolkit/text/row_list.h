@@ -77,6 +77,9 @@ protected:
     void repaintAfterSelect(int old, int s, bool mayScroll);
     /// The rows to paint in clip; false when there are none.
     bool paintRange(const Rectangle& clip, int& first, int& last);
+    /// The start of a list's painting: fills the clip with the background; when there are rows
+    /// to paint, puts them in first..last, sets the list's font (if any) on g and returns true.
+    bool startRowPaint(Graphics& g, int& first, int& last);
 
     bool isRowShowing(int r);
     int getFirstPaintableRow(const Rectangle& clip);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/core/IC_user_clipboard.h"
+#include "toolkit/core/colour_styles.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -65,6 +66,13 @@ void TextRowsView::rowsReplaced() {
     prevrow_ = -1;
     hilite_ = false;
     maxwidth_ = -1;
+}
+
+void TextRowsView::rowsRead() {
+    prevrow_ = -1;
+    hilite_ = false;
+    widthsStale();
+    clampCurrent();
 }
 
 void TextRowsView::clampCurrent() {
@@ -735,10 +743,7 @@ void TextRowsView::componentResized(ComponentEvent&) {
 // ---- theme and painting ----
 
 void TextRowsView::applyBackground(IH& ih, bool editable) {
-    if (editable)
-        setBackground(ih.getWhite());
-    else
-        setBackground(usesysbkd_ ? ih.getSecondary3() : ih.getOffWhite());
+    applyTextBackground(*this, ih, editable, usesysbkd_);
 }
 
 void TextRowsView::setUseSystemBackground(bool b) {

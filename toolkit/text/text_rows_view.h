@@ -147,6 +147,9 @@ protected:
     void placeCurrent(const AN& p);
     /// The insertion point back inside the text (after a read or outside changes).
     void clampCurrent();
+    /// A file's rows replaced the text: no remembered row, no selection, the widest width
+    /// measured again, the insertion point kept inside the new rows.
+    void rowsRead();
     int innerWidth();
     int portalInnerHeight();
     void scrollTo(int slave);

@@ -183,97 +183,11 @@ int QC::ancestorListing(int id, int mode) {
 int QC::getDescendants(PA* p, int mode) {
     idtable.removeAll();
     if (!p) return 0;
-    std::vector<std::vector<int>> gens{{p->iid}};
-    WalkLinks links;
-    links.from.push_back({-1});
-    int count = 0;
-    bool first = true;
-    for (int g = 1; !gens.back().empty(); g++) {
-        addEmpty();
-        bz.reset();
-        bz.a("Generation ").a(g).colon().b2().a(getOffspring(g));
-        addLine(bz);
-        const size_t gi = gens.size() - 1;
-        std::vector<int> next, from;
-        for (size_t j = 0; j < gens[gi].size(); j++) {
-            int id = gens[gi][j];
-            PA* r = rec(id);
-            if (!r) continue;
-            if (!first) idtable.updateCount(id, g);
-            first = false;
-            bz.reset();
-            padId(bz, id);
-            bz.b();
-            addPersonBasicDetails(r, bz);
-            addLine(bz);
-            const BB* couples = ids(*r, rec::person::slot::COUPLES);
-            for (int ci = 0; ci < idCount(couples); ci++) {
-                PA* c = rec(couples->get(ci));
-                if (!c) continue;
-                int partner = intSlot(*c, rec::couple::slot::MALE_PARTNER);
-                if (partner == id) partner = intSlot(*c, rec::couple::slot::FEMALE_PARTNER);
-                bz.reset();
-                bz.a("--Couple: ");
-                plainId(bz, c->iid);
-                bz.a(" with ");
-                plainId(bz, partner);
-                bz.b();
-                if (PA* pr = rec(partner))
-                    addPersonBasicDetails(pr, bz);
-                else
-                    bz.a("(not known)");
-                addLine(bz);
-                const BB* children = ids(*c, rec::couple::slot::CHILDREN);
-                for (int k = 0; k < idCount(children); k++) {
-                    PA* f = rec(children->get(k));
-                    const BB* refs = f ? refbyOf(*f) : nullptr;
-                    for (int m = 0; m < idCount(refs); m++) {
-                        int childId = refs->get(m);
-                        PA* child = rec(childId);
-                        if (!child || (mode != 0 && child->type2 != (mode == 1 ? rec::code::sex::MALE
-                                                                               : rec::code::sex::FEMALE)))
-                            continue;
-                        bz.reset();
-                        bz.a("----");
-                        padId(bz, childId);
-                        bz.b();
-                        addPersonBasicDetails(child, bz);
-                        addLine(bz);
-                        count++;
-                        // A child that is already on this line of descent is listed, and counted
-                        // as reached in the next generation, but not followed again.
-                        if (links.onPath(gens, childId, static_cast<int>(gi), static_cast<int>(j))) {
-                            idtable.updateCount(childId, g + 1);
-                        } else {
-                            next.push_back(childId);
-                            from.push_back(static_cast<int>(j));
-                        }
-                    }
-                }
-            }
-        }
-        gens.push_back(std::move(next));
-        links.from.push_back(std::move(from));
-    }
-    return count;
+    return descendantWalk({p->iid}, 1, mode, false, idtable);
 }
-
-namespace {
-String label(int n, const char* tail) {
-    static const char* const named[] = {"Subject", "", "Grand ", "Great Grand ", "Great Great Grand "};
-    if (n == 1) return String("Subject");
-    if (n >= 2 && n <= 5) return String(std::string(named[n - 1]) + tail);
-    if (n >= 6 && n <= 40) return String("G" + std::to_string(n - 3) + " Grand " + tail);
-    return String("");
-}
-}  // namespace
 
 String QC::getParentage(int n) {
-    return n == 2 ? String("Parents") : label(n, "Parents");
-}
-
-String QC::getOffspring(int n) {
-    return n == 2 ? String("Children") : label(n, "Children");
+    return generationLabel(n, "Parents");
 }
 
 String QC::getRelationship(const std::string& number) {

@@ -99,7 +99,18 @@ const char* const NAMES[] = {
 
 }  // namespace
 
-QC::QC(Ref<vexomir::BH> lines) : ReportFrame(std::move(lines)) {}
+namespace {
+ReportTexts::Knobs personKnobs() {
+    ReportTexts::Knobs k;
+    k.headerGap = 9;
+    k.unknownNumberLine = false;
+    k.footerCountsItself = false;
+    k.missingBirth = "(not recorded)";
+    return k;
+}
+}  // namespace
+
+QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), personKnobs()) {}
 
 const BE& QC::catalogue() {
     static const BE& r = []() -> const BE& {
@@ -175,30 +186,11 @@ bool QC::checkPerson(PA* current) {
                          "Selected record is not of PERSON type");
 }
 
-void QC::reportSelectedPerson(PA& p) {
-    bz.reset();
-    bz.a("Selected Person:  ");
-    PA::getSurname2(*persons, &p, bz);
-    bz.a(", ");
-    PA::getForenames2(*persons, &p, bz);
-    bz.b2();
-    plainId(bz, p.iid);
-    addLine(bz);
-}
-
 void QC::lineStart(const PA& r, bool label, const char* labelText) {
     bz.reset();
     padId(bz, r.iid);
     bz.b();
     if (label) bz.a(labelText);
-}
-
-void QC::textOr(vexomir::BZ& b, const CharArray& value, const char* fallback) {
-    if (value.length() > 0) {
-        b.a(value);
-    } else {
-        b.a(fallback);
-    }
 }
 
 void QC::countFooter(const char* label, int count) {
@@ -207,21 +199,6 @@ void QC::countFooter(const char* label, int count) {
     bz.a(label).a(count);
     addLine(bz);
     doReportFooter1();
-}
-
-PA* QC::rec(int id) const {
-    return id > 0 ? persons->get(id).get() : nullptr;
-}
-
-CharArray QC::userField(const PA& r, int k) {
-    if (!r.user || k >= r.user->size()) return PA::zerochar();
-    CharArray c = r.user->get(k);
-    return c.isNull() ? PA::zerochar() : c;
-}
-
-int QC::firstReferrer(const PA& r) {
-    const vexomir::BB* l = refbyOf(r);
-    return l && l->size() > 0 ? l->get(0) : 0;
 }
 
 }  // namespace stirpola

@@ -9,17 +9,6 @@ using vexomir::BB;
 using vexomir::BZ;
 using vexomir::CharArray;
 
-void QC::addPersonBasicDetails(PA* p, BZ& b) {
-    if (!p) return;
-    PA::getSurname2(*persons, p, b);
-    b.a(", ");
-    PA::getForenames2(*persons, p, b);
-    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
-    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
-    b.a("  b. ");
-    textOr(b, text, "(not recorded)");
-}
-
 void QC::detailsLine(PA& p) {
     bz.reset();
     padId(bz, p.iid);

@@ -79,26 +79,6 @@ void QC::couple1(PA& c, bool label) {
     addLine(bz);
 }
 
-void QC::couple2(PA& c) {
-    addEmpty();
-    bz.reset();
-    padId(bz, c.iid);
-    bz.a(" COUPLETYPE=")
-        .a(PA::getCoupleType(c.type2))
-        .a(" MALEID=")
-        .a(intSlot(c, rec::couple::slot::MALE_PARTNER), idlen());
-    bz.a(" FEMALEID=")
-        .a(intSlot(c, rec::couple::slot::FEMALE_PARTNER), idlen())
-        .a(" CONFIDENCE=")
-        .a(PA::getConfidence(c.confi));
-    addLine(bz);
-    v->add(String("MARRIAGEDATE=????"));
-    RB end = endDate(c);
-    bz.reset();
-    bz.a("ENDDATE=").a(end.toString1()).a(" ENDREASON=?????");
-    addLine(bz);
-}
-
 void QC::parentage1(PA& f, bool label) {
     lineStart(f, label, "PARENTAGE ");
     bz.a("COUPLE=").a(f.fwdiid, idlen()).a(" CHILD=");
@@ -175,22 +155,6 @@ void QC::shsource1(PA& r, bool label) {
     addLine(bz);
 }
 
-void QC::noEvid1(char16_t type, const char* label) {
-    addEmpty();
-    bz.reset();
-    bz.a(label).colon();
-    addLine(bz);
-    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
-        auto r = it.next();
-        if (!r || idCount(evididOf(*r)) > 0) continue;
-        bz.reset();
-        padId(bz, r->iid);
-        CharArray value = userField(*r, rec::MAIN_TEXT);
-        if (value.length() > 0) bz.b2().a(value);
-        addLine(bz);
-    }
-}
-
 void QC::pitk(char16_t type, const char* label) {
     int n = 0;
     for (auto it = persons->getIndexIterator(type); it.hasNext();)
@@ -199,23 +163,6 @@ void QC::pitk(char16_t type, const char* label) {
     bz.a(n, 6).b2().a(label);
     addLine(bz);
     totk += n;
-}
-
-bool QC::checkRef(PA& r, int n) {
-    PA* target = rec(n);
-    bz.reset();
-    bz.a(r.iid, idlen());
-    if (!target) {
-        bz.a(" refers forward to null ").a(n, idlen());
-        addLine(bz);
-        return false;
-    }
-    const BB* back = refbyOf(*target);
-    if (back && back->index(r.iid) >= 0) return true;
-    bz.a(" missing referback in ").a(target->iid, idlen());
-    bz.b().a(PA::getRecordTypeName(target->type));
-    addLine(bz);
-    return false;
 }
 
 }  // namespace stirpola

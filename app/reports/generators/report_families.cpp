@@ -4,6 +4,14 @@
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/PR_file_reports.h"
 #include "app/reports/generators/QC_person_reports.h"
+#include "app/reports/generators/QD_couple_reports.h"
+#include "app/reports/generators/QE_event_reports.h"
+#include "app/reports/generators/QF_address_reports.h"
+#include "app/reports/generators/QG_evidence_reports.h"
+#include "app/reports/generators/QH_archive_reports.h"
+#include "app/reports/generators/QI_group_reports.h"
+#include "app/reports/generators/QJ_notes_reports.h"
+#include "app/reports/generators/QK_task_reports.h"
 
 namespace stirpola {
 
@@ -12,6 +20,14 @@ ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) 
     PR* fileLevel = file.get();
     generators_.push_back(std::move(file));
     generators_.push_back(std::make_unique<QC>(lines_));
+    generators_.push_back(std::make_unique<QD>(lines_));
+    generators_.push_back(std::make_unique<QE>(lines_));
+    generators_.push_back(std::make_unique<QF>(lines_));
+    generators_.push_back(std::make_unique<QG>(lines_));
+    generators_.push_back(std::make_unique<QH>(lines_));
+    generators_.push_back(std::make_unique<QI>(lines_));
+    generators_.push_back(std::make_unique<QJ>(lines_));
+    generators_.push_back(std::make_unique<QK>(lines_));
     fileLevel->setAllReportsList(allReportNames());
 }
 

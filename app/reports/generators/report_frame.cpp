@@ -95,7 +95,7 @@ void ReportFrame::shortFileName(BZ& b) const {
     }
 }
 
-void ReportFrame::doReportHeader(int index, int gap) {
+void ReportFrame::doReportHeader(int index, int gap, bool emptyLine) {
     fbz.reset();
     fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
@@ -104,7 +104,7 @@ void ReportFrame::doReportHeader(int index, int gap) {
     fbz.reset();
     fbz.a("File name: ").a(name);
     addLine(fbz);
-    addEmpty();
+    if (emptyLine) addEmpty();
 }
 
 void ReportFrame::doReportFooter1(int self) {

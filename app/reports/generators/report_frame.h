@@ -52,8 +52,9 @@ protected:
 
     /// The three header lines: the catalogue name at `index` + nine blanks + " Date Produced:  "
     /// + the store's date and time; "File name: " + the shortened file name; an empty line.
-    /// `gap` is the number of blanks after the name (the file-level family writes five).
-    void doReportHeader(int index, int gap = 9);
+    /// `gap` is the number of blanks after the name (the file-level family writes five); the
+    /// empty line is left out when not `emptyLine`.
+    void doReportHeader(int index, int gap = 9, bool emptyLine = true);
     /// An empty line unless the list is empty or already ends with one, then "End of Report -
     /// Number of Lines " + the line count + "   Produced by  Stirpola Suite " + the version.
     /// `self` is added to the count (the file-level family counts the footer line itself: 1).

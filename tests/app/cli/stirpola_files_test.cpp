@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/reports/generators/report_families.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -94,7 +95,11 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
     EXPECT_EQ(names.out.substr(0, 31), "RPT001 Gedcom File Load Report\n");
     EXPECT_NE(names.out.find("\nRPT099 Available Report Types List\nRPT101 Selected Person Summary Details\n"),
               std::string::npos);
-    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 13 + 60);
+    // One line per offered name of every family.
+    stirpola::ReportFamilies families;
+    long offered = 0;
+    for (const auto& g : families.generators()) offered += g->getReportList().size();
+    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), offered);
 
     TempFolder dir;
     std::string f = dir.write("a.per", FILE_TEXT);

@@ -304,8 +304,9 @@ TEST(PANativeLines, LineBreaksInTextsCannotForgeRecords) {
 // The characters that stand for line ends in the file come back as themselves when a text holds
 // them, next to real line ends and the escape mark itself; an old file's lone mark reads as written.
 TEST(PANativeLines, TheLineEndSymbolsOfATextComeBackAsThemselves) {
-    const char* texts[] = {"\u240A", "\u240D", "\u241B", "a\u240Ab\nc\u240D\rd\u241B\u240Ae", "\u241B\u241B\u241B",
-                           "end\u241B", "\u241Bx"};
+    const char* texts[] = {
+        "\u240A",    "\u240D", "\u241B", "a\u240Ab\nc\u240D\rd\u241B\u240Ae", "\u241B\u241B\u241B",
+        "end\u241B", "\u241Bx"};
     for (const char* t : texts) {
         PA n(u'C');
         n.iid = 3;

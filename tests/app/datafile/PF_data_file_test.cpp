@@ -178,7 +178,8 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
     PF pf(s);
     EXPECT_EQ(load(pf, dir / "missing.per").toUtf8(), "ERROR WHILE FILE LOADING");
     EXPECT_EQ(s.shown().size(), 1u);
-    EXPECT_EQ(s.textOf("Load Requested File").find("File Line Number"), std::string::npos) << s.textOf("Load Requested File");
+    EXPECT_EQ(s.textOf("Load Requested File").find("File Line Number"), std::string::npos)
+        << s.textOf("Load Requested File");
     EXPECT_NE(s.textOf("Load Requested File").find("No such file"), std::string::npos);
 }
 
@@ -429,7 +430,10 @@ TEST_F(PFTest, RefusedSavesNameTheirCauseAndTheSourceIsNeverReplaced) {
     std::filesystem::create_directories(dir / "sub");
     std::filesystem::create_directories(dir / "locked");
     std::filesystem::create_directories(dir / "afolder.per");
-    struct Case { std::string target; const char* cause; } cases[] = {
+    struct Case {
+        std::string target;
+        const char* cause;
+    } cases[] = {
         {dir / "missing/x.per", "its folder does not exist"},
         {dir / "afolder.per", "that name is a folder"},
         {dir / "locked/x.per", "its folder is marked readonly"},

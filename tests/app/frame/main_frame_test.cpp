@@ -127,7 +127,7 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
         EXPECT_TRUE(fs::is_directory(dir / f)) << f;
     EXPECT_EQ(r->loaddir(), String(dir.string() + "\\DATA\\"));
     EXPECT_EQ(r->getTitle(), String("Stirpola  Database Window"));
-    EXPECT_EQ(r->fileSelector()->getSelectedItem(), String("(None Selected)"));
+    EXPECT_EQ(r->fileSelector()->getSelectedValue(), String("(None Selected)"));
     EXPECT_EQ(r->getNextWindowId(), 2);  // the clipboard window holds 1
     EXPECT_EQ(r->clipboardWindow()->getNumber(), 1);
     r->leave(0);
@@ -253,5 +253,5 @@ TEST_F(MainFrameTest, StartWindowPicture) {
     // The title panel's lines are in the theme's first primary colour, centred.
     auto* qr = r->titlePanel();
     EXPECT_GT(qr->getHeight(), 300);
-    EXPECT_EQ(r->fileSelector()->getItemAt(0), String("(None Selected)"));
+    EXPECT_EQ(r->selectorItem(0), String("(None Selected)"));
 }

@@ -14,6 +14,9 @@
 #include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
+#include "toolkit/controls/DE_check_menu_item.h"
+#include "toolkit/controls/DF_radio_menu_item.h"
 #include "toolkit/core/AH_theme.h"
 
 using namespace stirpola;
@@ -23,21 +26,21 @@ namespace fs = std::filesystem;
 namespace {
 
 // "caption/mnemonic" per entry, "|" for a separator, "->" for the spacer, "(off)" when disabled.
-std::string describe(const std::vector<MenuEntry>& entries) {
+std::string describe(const std::vector<MainMenuEntry>& entries) {
     std::string s;
-    for (const MenuEntry& e : entries) {
+    for (const MainMenuEntry& e : entries) {
         if (!s.empty()) s += " ";
-        if (e.kind == MenuEntry::Separator) {
+        if (e.kind == MainMenuEntry::Separator) {
             s += "|";
             continue;
         }
-        if (e.kind == MenuEntry::Spacer) {
+        if (e.kind == MainMenuEntry::Spacer) {
             s += "->";
             continue;
         }
         s += e.caption.toUtf8() + "/" + std::string(1, static_cast<char>(e.mnemonic));
         if (!e.enabled) s += "(off)";
-        if (e.kind == MenuEntry::Radio && e.marked) s += "*";
+        if (e.kind == MainMenuEntry::Radio && e.marked) s += "*";
     }
     return s;
 }
@@ -75,7 +78,7 @@ TEST(MainMenuLayout, CaptionsMnemonicsSeparatorsAndStates) {
     EXPECT_FALSE(bar[3].children.back().receiver);  // "Dismiss menu" only closes the menu
     // The check marks follow the options as they stand.
     int marked = 0;
-    for (auto& e : bar[3].children) marked += e.kind == MenuEntry::Check && e.marked;
+    for (auto& e : bar[3].children) marked += e.kind == MainMenuEntry::Check && e.marked;
     EXPECT_EQ(marked, 8);
 }
 
@@ -193,4 +196,62 @@ TEST_F(MenuCommandTest, LoadDialogRefusals) {
     EXPECT_EQ(boxes.lastText(), "Error: Data File X.PER\nis not a valid file.");
     EXPECT_EQ(rz->loaddir(), String(other));  // remembered also after a refusal
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(MenuCommandTest, TheBarOnTheFrame) {
+    auto* help = rz->findMenuEntry({"Help"});
+    auto* options = rz->findMenuEntry({"Options"});
+    ASSERT_TRUE(help && options);
+    // The spacer pushes Help to the right end of the bar.
+    EXPECT_GT(help->getX(), rz->getWidth() - 100);
+    EXPECT_LT(options->getX(), 300);
+    EXPECT_FALSE(rz->findMenuEntry({"File", "Save Backup"})->isEnabled());
+    EXPECT_FALSE(rz->findMenuEntry({"Options", "Font Size"})->isEnabled());
+    EXPECT_TRUE(rz->findMenuEntry({"Options", "Colour Theme", "Default"}) != nullptr);
+
+    // Opening a run-time submenu fills it first: the visible windows, the clipboard not closable.
+    rz->runCommand(MenuCommand::OpenNotePad);
+    frametest::idle();
+    auto* close = dynamic_cast<vexomir::DC*>(rz->findMenuEntry({"Window", "Close"}));
+    ASSERT_TRUE(close);
+    rz->menuSignalled(close, String(""));
+    ASSERT_EQ(close->getDropdown()->getComponentCount(), 1);
+    auto* item = dynamic_cast<vexomir::DD*>(close->getDropdown()->getComponent(0).get());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getText(), String("Note Pad 2"));
+    EXPECT_EQ(item->getCommand(), String("C=2"));
+
+    // Choosing a check item stores its new mark; a colour entry switches the theme.
+    auto* files = dynamic_cast<vexomir::DE*>(rz->findMenuEntry({"Options", "Remember Open Files on Exit"}));
+    ASSERT_TRUE(files);
+    files->setSelected(false);  // what choosing it does: the mark flips and the frame hears
+    frametest::idle();
+    EXPECT_FALSE(FrameSettings::options().remfiles);
+    dynamic_cast<vexomir::DF*>(rz->findMenuEntry({"Options", "Colour Theme", "Purple"}))->setSelected(true);
+    frametest::idle();
+    EXPECT_EQ(rz->getThemeScheme(), 13);
+    dynamic_cast<vexomir::DF*>(rz->findMenuEntry({"Options", "Colour Theme", "Default"}))->setSelected(true);
+    frametest::idle();
+    EXPECT_EQ(rz->getThemeScheme(), 0);
+}
+
+TEST_F(MenuCommandTest, MenuPictures) {
+    auto open = [&](std::vector<std::string> path, const char* name) {
+        for (size_t n = 1; n <= path.size(); n++) {
+            auto* dc = dynamic_cast<vexomir::DC*>(rz->findMenuEntry({path.begin(), path.begin() + n}));
+            ASSERT_TRUE(dc);
+            dc->setSelected(true);
+            frametest::idle();
+        }
+        harness::writeForViewing(rz->getSurfaceImage(), name);
+        dynamic_cast<vexomir::DC*>(rz->findMenuEntry({path[0]}))->force();
+        frametest::idle();
+    };
+    open({"File"}, "menu-file.png");
+    open({"Options"}, "menu-options.png");
+    open({"Options", "Colour Theme"}, "menu-colour-theme.png");
+    rz->runCommand(MenuCommand::ColourTheme, true, 13);
+    frametest::idle();
+    open({"Options", "Colour Theme"}, "menu-purple.png");
+    rz->runCommand(MenuCommand::ColourTheme, true, 0);
 }

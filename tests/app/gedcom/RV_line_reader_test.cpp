@@ -59,7 +59,8 @@ TEST(RV, LongRunsOfBlankLinesArePassedOver) {
     for (int i = 0; i < 3000; ++i) run += i % 3 ? " \r" : "\r";
     for (const std::string& end : {std::string("\r"), std::string("\r\n"), std::string("\n")})
         for (int buf : {16, 23, 8192})
-            EXPECT_EQ(readText("0 HEAD" + end + run + "1 CHAR UTF-8" + end + run + run + "0 TRLR" + end + run, buf, 97),
+            EXPECT_EQ(readText("0 HEAD" + end + run + "1 CHAR UTF-8" + end + run + run + "0 TRLR" + end + run,
+                               buf, 97),
                       expect)
                 << "buf " << buf;
 }

@@ -184,8 +184,12 @@ TEST(RWFamily, PartnerOrChildWithoutAPointerIsReported) {
 // is reported with its line and does not link the second person to the family.
 TEST(RWFamily, ASecondHusbandOrWifeIsReportedNotLinked) {
     Bound b;
-    b.feed({{"0 @I1@ INDI"}, {"0 @I2@ INDI"}, {"0 @I3@ INDI"}, {"0 @I4@ INDI"},
-            {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I3@", "1 HUSB @I2@", "2 _PREF Y", "1 WIFE @I4@", "1 WIFE @I3@"}});
+    b.feed({{"0 @I1@ INDI"},
+            {"0 @I2@ INDI"},
+            {"0 @I3@ INDI"},
+            {"0 @I4@ INDI"},
+            {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I3@", "1 HUSB @I2@", "2 _PREF Y", "1 WIFE @I4@",
+             "1 WIFE @I3@"}});
     auto f = b.byXref("F1");
     auto i1 = b.byXref("I1"), i2 = b.byXref("I2"), i3 = b.byXref("I3"), i4 = b.byXref("I4");
     ASSERT_TRUE(f && i1 && i2 && i3 && i4);

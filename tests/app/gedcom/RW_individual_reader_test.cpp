@@ -79,8 +79,8 @@ struct Load {
     }
 
     int idOf(const std::string& xref) {
-        auto it = rw.idtable.find(String(xref).str());
-        return it == rw.idtable.end() ? -1 : it->second;
+        const int* id = rw.idtable.find(String(xref).str());
+        return id ? *id : -1;
     }
     Ref<PA> rec(const std::string& xref) { return store().get(idOf(xref)); }
     Ref<PA> get(int id) { return store().get(id); }

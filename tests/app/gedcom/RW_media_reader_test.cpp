@@ -257,7 +257,8 @@ TEST(RWMediaFiles, ChainsThatAreLoopsStillMakeTheirFilesAndAreReported) {
     ASSERT_TRUE(b.pl().get(m30));
     ASSERT_TRUE(b.pl().get(m32));
     EXPECT_FALSE(b.pl().get(m31)) << "a continuation part is folded into its head";
-    for (int id : {m30, m32}) EXPECT_EQ(b.pl().get(id)->getObjIds(rec::globalevidence::slot::FILES)->size(), 1) << id;
+    for (int id : {m30, m32})
+        EXPECT_EQ(b.pl().get(id)->getObjIds(rec::globalevidence::slot::FILES)->size(), 1) << id;
 }
 
 TEST(RWMediaFiles, WriterNeverOverwritesOrFollowsLinks) {

@@ -31,8 +31,8 @@ struct Bound {
     }
     /// The record a cross-reference was given, or null.
     vexomir::Ref<PA> byXref(const char* xref) {
-        auto it = rw.idtable.find(vexomir::String(xref).str());
-        return it == rw.idtable.end() ? nullptr : pl().get(it->second);
+        const int* id = rw.idtable.find(vexomir::String(xref).str());
+        return id ? pl().get(*id) : nullptr;
     }
     std::vector<std::string> report() const { return text(*win.persons->loaderr); }
     static std::vector<std::string> text(const vexomir::LineListBase& l) {

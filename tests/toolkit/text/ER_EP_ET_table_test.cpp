@@ -8,7 +8,9 @@
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/CN_aligned_label.h"
+#include "toolkit/text/EA_combo_box.h"
 #include "toolkit/text/ET_table.h"
 
 using namespace harness;
@@ -87,6 +89,191 @@ TEST(ER, TypedCellsEmptinessAndSelection) {
     row->removeAllObjects();
     EXPECT_EQ(row->getComponentCount(), 0);
     EXPECT_EQ(row->getNum(0), -1) << "no panel: empty values";
+}
+
+namespace {
+// A row of every cell kind: entry field (column 0), combo box of three choices (1), check
+// cell (2) and a label, a cell of no kind the row knows (3).
+Ref<ER> makeMixedRow() {
+    auto row = make<ER>();
+    auto cells = make<CA>(make<LD>(0));
+    Array<String> counties(3);
+    counties[0] = String("");
+    counties[1] = String("Kent");
+    counties[2] = String("Sussex");
+    for (const Ref<AA>& cell : {Ref<AA>(make<CG>()), Ref<AA>(make<EA>(counties)), Ref<AA>(make<CS>()),
+                                Ref<AA>(make<CN>(String("note")))})
+        cells->add(cell, "P");
+    row->addObject(cells);
+    return row;
+}
+
+enum class Setter { Chars, CharsNoCopy, Text, Num, NumChars, Boolean };
+
+void set(ER& row, Setter op, int column) {
+    switch (op) {
+        case Setter::Chars:
+            return row.setChars(column, String("x").toCharArray());
+        case Setter::CharsNoCopy:
+            return row.setCharsNoCopy(column, String("x").toCharArray());
+        case Setter::Text:
+            return row.setText(column, String("x"));
+        case Setter::Num:
+            return row.setNum(column, 1);
+        case Setter::NumChars:
+            return row.setNum(column, String("1").toCharArray());
+        case Setter::Boolean:
+            return row.setBoolean(column, true);
+    }
+}
+}  // namespace
+
+TEST(ER, EachSetterTakesItsOwnCellKindAndFailsOnTheOthers) {
+    const std::string T = "ER unsupported text object type";
+    const std::string N = "ER unsupported num object type";
+    const std::string B = "ER unsupported boolean object type";
+    // Failure per column: entry field, combo box, check cell, label, out of range.
+    struct Case {
+        Setter op;
+        std::string failure[5];
+    };
+    const Case cases[] = {
+        {Setter::Chars, {"", T, T, T, ""}},    {Setter::CharsNoCopy, {"", T, T, T, ""}},
+        {Setter::Text, {"", T, T, T, ""}},     {Setter::Num, {N, "", N, N, ""}},
+        {Setter::NumChars, {N, "", N, N, ""}}, {Setter::Boolean, {B, B, "", B, ""}},
+    };
+    for (const Case& c : cases)
+        for (int column = 0; column < 5; ++column) {
+            auto row = makeMixedRow();
+            EXPECT_EQ(errorText([&] { set(*row, c.op, column); }), c.failure[column])
+                << "setter " << int(c.op) << ", column " << column;
+            // A setter that fails changes nothing; one that acts leaves the row non-empty.
+            EXPECT_EQ(row->isRowEmpty(), !c.failure[column].empty() || column >= 3)
+                << "setter " << int(c.op) << ", column " << column;
+        }
+}
+
+TEST(ER, GettersGiveEachCellKindsValueOrTheEmptyOne) {
+    auto row = makeMixedRow();
+    row->setText(0, String("Ada"));
+    row->setNum(1, 2);
+    row->setBoolean(2, true);
+    struct Case {
+        int column;
+        int num;
+        bool boolean;
+    };
+    const Case cases[] = {{0, -1, false}, {1, 2, false},  {2, -1, true},
+                          {3, -1, false}, {4, -1, false}, {-1, -1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(row->getNum(c.column), c.num) << "column " << c.column;
+        EXPECT_EQ(row->getBoolean(c.column), c.boolean) << "column " << c.column;
+    }
+    EXPECT_EQ(String::fromChars(row->getChars(0)), String("Ada"));
+}
+
+TEST(ER, NumbersChooseTheComboBoxsIndex) {
+    struct Case {
+        const char16_t* text;  // null: the int form with value
+        int value;
+        int index;
+    };
+    const Case cases[] = {{nullptr, 2, 2}, {nullptr, 0, 0}, {nullptr, 7, 2}, {nullptr, -4, 0},
+                          {u"1", 0, 1},    {u"2", 0, 2},    {u"", 0, 0},     {u"9", 0, 2}};
+    for (const Case& c : cases) {
+        auto row = makeMixedRow();
+        row->setNum(1, 1);
+        if (c.text)
+            row->setNum(1, String(c.text).toCharArray());
+        else
+            row->setNum(1, c.value);
+        EXPECT_EQ(row->getNum(1), c.index) << (c.text ? String(c.text).toUtf8() : std::to_string(c.value));
+    }
+    // The text is read after the column check and before the cell's kind is looked at.
+    auto row = makeMixedRow();
+    const CharArray tooLong = String("12345678901").toCharArray();
+    EXPECT_EQ(errorText([&] { row->setNum(4, tooLong); }), "") << "out of range: not read";
+    EXPECT_EQ(errorText([&] { row->setNum(0, tooLong); }), "12345678901") << "read before the kind";
+    EXPECT_EQ(errorText([&] { row->setNum(1, tooLong); }), "12345678901");
+    EXPECT_EQ(row->getNum(1), 0);
+}
+
+TEST(ER, EmptinessCountsTextChoiceAndChecks) {
+    struct Case {
+        const char* text;
+        int index;
+        bool checked;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"", 0, false, true}, {"a", 0, false, false}, {"", 1, false, false}, {"", 0, true, false}};
+    for (const Case& c : cases) {
+        auto row = makeMixedRow();
+        row->setText(0, String(c.text));
+        row->setNum(1, c.index);
+        row->setBoolean(2, c.checked);
+        EXPECT_EQ(row->isRowEmpty(), c.empty) << c.text << " " << c.index << " " << c.checked;
+    }
+}
+
+TEST(ER, EditableAndPendingReachEveryCellKind) {
+    auto row = makeMixedRow();
+    auto* cg = static_cast<CG*>(row->getObject(0));
+    auto* ea = static_cast<EA*>(row->getObject(1));
+    for (bool b : {false, true}) {
+        row->setEditable(b);
+        EXPECT_EQ(cg->isEditable(), b);
+        EXPECT_EQ(ea->isEnabled(), b) << "combo boxes are enabled or disabled";
+        EXPECT_EQ(row->getObject(2)->isEnabled(), b);
+        EXPECT_TRUE(row->getObject(3)->isEnabled()) << "other cells are left alone";
+        row->setPending(b);
+        EXPECT_EQ(ea->isPending(), b);
+        EXPECT_EQ(cg->isPending(), b);
+    }
+}
+
+TEST(ER, ATextAreaObjectReflowsAndReportsItsChangesThroughTheRow) {
+    auto body = make<EP>(make<LR>());
+    auto rec = make<SignalRecorder>();
+    body->addGenericReceiver(rec.get());
+    auto row = make<ER>();
+    body->addRow(row);
+    auto ci = make<CI>();
+    row->addObject(ci);
+    EXPECT_TRUE(ci->reportsKeyEventsToParent());
+    ci->setText(String("Born at the mill"));
+    ASSERT_EQ(rec->log.size(), 1u);
+    EXPECT_EQ(rec->log[0], (Signal{body.get(), 'R', IR::STATE_CHANGED, {}}))
+        << "the body hears it from itself";
+    ci->addGenericReceiver(row.get());
+    ci->setText(String("Baptised"));
+    EXPECT_EQ(rec->log.size(), 2u) << "the row is held once";
+    row->removeObject(ci.get());
+    ci->setText(String("Buried"));
+    EXPECT_EQ(rec->log.size(), 2u) << "removed: no longer heard";
+    EXPECT_FALSE(ci->reportsKeyEventsToParent());
+
+    // Auto reflow: a width change lays the text out again only in a text area of a row.
+    const std::u16string text =
+        u"the quick brown fox jumps over the lazy dog and keeps running round the field";
+    for (bool inRow : {false, true}) {
+        WidgetHarness h;
+        auto area = make<CI>();
+        auto holder = inRow ? Ref<AA>(make<ER>()) : Ref<AA>(make<CA>());
+        h.place(holder, 10, 10, 300, 120);
+        if (inRow)
+            static_cast<ER*>(holder.get())->addObject(area);
+        else
+            holder->add(area);
+        area->setBounds(0, 0, 300, 120);
+        h.idle();
+        area->setText(String(text));
+        area->reflow();
+        int rows = area->getDataSize();
+        area->setBounds(0, 0, 120, 120);
+        h.idle();
+        EXPECT_EQ(area->getDataSize() > rows, inRow) << "in a row: " << inRow;
+    }
 }
 
 TEST(EP, KeysMoveTheSelectionKeepingTheColumn) {

@@ -155,7 +155,7 @@ TEST(PRFileReports, ReportTypesListNamesEveryFamilysReports) {
         const vexomir::BE& names = families.generators()[f]->getReportList();
         for (int i = 0; i < names.size(); i++, total++) EXPECT_EQ(l[at++], names.get(i).toUtf8());
     }
-    EXPECT_EQ(total, 13 + 60);
+    EXPECT_EQ(total, 13 + 60 + 24 + 11 + 9 + 30 + 7 + 7 + 3 + 4);
     EXPECT_EQ(l[at++], "");
     EXPECT_EQ(l[at++], std::to_string(total) + "  report types in total.");
     EXPECT_EQ(l[at++], "");

@@ -92,7 +92,7 @@ struct Store {
         return o;
     }
 
-    std::vector<std::string> run(QC& qc, const char* code, PA* current) {
+    std::vector<std::string> run(ReportGenerator& qc, const char* code, PA* current) {
         qc.setFile(pl);
         const vexomir::BE& names = qc.getReportList();
         for (int i = 0; i < names.size(); i++)

@@ -1,0 +1,301 @@
+// app/reports/generators/QD_couple_reports.cpp - QD's catalogue, dispatch, statistics and the whole-file
+// couple lists.
+#include "app/reports/generators/QD_couple_reports.h"
+
+#include "app/model/PL_record_store.h"
+
+namespace stirpola {
+
+using vexomir::BB;
+using vexomir::BE;
+using vexomir::Ref;
+using vexomir::String;
+
+namespace cs = rec::couple::slot;
+
+namespace {
+
+ReportTexts::Knobs coupleKnobs() {
+    ReportTexts::Knobs k;
+    k.capacity = 2048;
+    k.gapAfterCouple = true;
+    k.missingBirth = "(not recorded)";
+    return k;
+}
+
+}  // namespace
+
+QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), coupleKnobs()) {}
+
+const BE& QD::getReportList() const {
+    static const BE& r = []() -> const BE& {
+        static BE list(50, 50);
+        for (const char* name : {"RPT201 Selected Couple Summary Details",
+                                 "?PT202 Selected Couple Parentage Summary Details",
+                                 "?PT203 Selected Couple Full Details",
+                                 "?PT204 Selected Couple Parentage Full Details",
+                                 "RPT205 Selected Couple Index Card (5x3)",
+                                 "RPT206 Selected Couple Index Card (6x4)",
+                                 "RPT207 Selected Couple Index Card (8x5)",
+                                 "?PT208 Selected Couple 3-gen Family Group Sheet",
+                                 "?PT209 Selected Couple 5-gen Family Group Sheet",
+                                 "?PT20x Selected Couple 7-gen Family Group Sheet",
+                                 "RPT210 Selected Couple Record Statistics",
+                                 "RPT211 Selected Couple Descendants List",
+                                 "RPT212 Selected Couple Male Lines Descendants List",
+                                 "RPT213 Selected Couple Female Lines Descendants List",
+                                 "RPT221 Selected Couple Other Couples with a Partner in Common",
+                                 "RPT251 All Couples Summary List",
+                                 "RPT252 All Couples Parentage Summary List",
+                                 "RPT260 All Couples by Type",
+                                 "?PT2?? All Couples Detail List",
+                                 "?PT2?? All Couples Parentage Detail List",
+                                 "?PT2?2 Couple Evidence Confidence Score List",
+                                 "?PT2?3 Parentage Evidence Confidence Score List",
+                                 "RPT280 Unlinked Couple Records List",
+                                 "RPT281 Unlinked Parentage Records List",
+                                 "RPT282 Couple Records with a Missing Partner",
+                                 "RPT283 Couples with Children",
+                                 "?PT284 Couples with Twins etc",
+                                 "RPT28? Couples with Unset List Values",
+                                 "RPT285 Couples with No Children",
+                                 "RPT292 Couples with No Addresses",
+                                 "RPT293 Couples with No Events",
+                                 "RPT294 Couples with No Marriage Event",
+                                 "?PT296 Couples with No Evidence",
+                                 "RPT297 Couples with No Group Records",
+                                 "RPT298 Couples with No Note Records",
+                                 "RPT299 Couples with No Task Records"})
+            radd(list, name);
+        return list;
+    }();
+    return r;
+}
+
+void QD::produce(int number, int index, PA* current) {
+    bool selected = number == 201 || (number >= 205 && number <= 207) || (number >= 210 && number <= 213) ||
+                    number == 221;
+    if (selected && !checkSelected(current, COUPLE, "No couple currently selected",
+                                   "Selected record is not of COUPLE type"))
+        return;
+    Writer typed = [this](PA& c) { couple1(c, true); };
+    Writer untyped = [this](PA& c) { couple1(c, false); };
+    Writer block = [this](PA& c) { couple3(c); };
+    Writer parentage = [this](PA& f) { parentage1(f, false); };
+    auto none = [](PA& r, int slot) { return idCount(ids(r, slot)) == 0; };
+    switch (number) {
+        case 201:
+            header(index);
+            reportSelectedCouple(*current);
+            couple3(*current);
+            footer();
+            return;
+        case 205:
+        case 206:
+        case 207:
+            indexCard(*current);
+            addEmpty();
+            doReportFooter2();
+            return;
+        case 210:
+            statistics(index, *current);
+            return;
+        case 211:
+        case 212:
+        case 213:
+            descendantsReport(index, *current, number - 211);
+            return;
+        case 221:
+            partnersInCommon(index, *current);
+            return;
+        case 251:
+            sortedList(
+                index, COUPLE, [](PA&) { return true; }, block);
+            sortable = false;
+            sorta = -1;
+            return;
+        case 252:
+            sortedList(
+                index, PARENTAGE, [](PA&) { return true; }, parentage);
+            return;
+        case 260:
+            byType(index);
+            return;
+        case 280:
+            sortedList(
+                index, COUPLE,
+                [&](PA& c) {
+                    return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 &&
+                           none(c, cs::CHILDREN);
+                },
+                typed);
+            break;
+        case 281:
+            sortedList(
+                index, PARENTAGE, [](PA& f) { return f.fwdiid == 0 && idCount(refbyOf(f)) == 0; }, parentage);
+            break;
+        case 282:
+            sortedList(
+                index, COUPLE,
+                [this](PA& c) {
+                    return !rec(intSlot(c, cs::MALE_PARTNER)) || !rec(intSlot(c, cs::FEMALE_PARTNER));
+                },
+                typed);
+            break;
+        case 283:
+        case 285:
+            sortedList(
+                index, COUPLE,
+                [&](PA& c) {
+                    if (number == 285) return none(c, cs::CHILDREN);
+                    const BB* list = ids(c, cs::CHILDREN);
+                    for (int i = 0; i < idCount(list); i++)
+                        if (PA* f = rec(list->get(i)); f && idCount(refbyOf(*f)) > 0) return true;
+                    return false;
+                },
+                typed);
+            break;
+        case 292:
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_ADDRESSES); }, untyped);
+            return;
+        case 293:
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_EVENTS); }, untyped);
+            return;
+        case 294:
+            filteredList(
+                index, COUPLE,
+                [this](PA& c) {
+                    PA* m = rec(c.fwdiid);
+                    return !m || !rec(m->fwdiid);
+                },
+                typed);
+            return;
+        case 297:
+            filteredList(
+                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_GROUPS); }, untyped);
+            return;
+        case 298:
+            filteredList(
+                index, COUPLE, [](PA& c) { return idCount(noteidOf(c)) == 0; }, typed);
+            return;
+        case 299:
+            filteredList(
+                index, COUPLE, [](PA& c) { return idCount(taskidOf(c)) == 0; }, typed);
+            return;
+        case 216:
+            summaryList(index, COUPLE, [this](PA& c) { couple2(c); });
+            sortable = false;
+            sorta = -1;
+            return;
+        case 232:
+            header(index);
+            getConf(COUPLE, true);
+            footer();
+            return;
+        case 249:
+            couple249(index, current);
+            return;
+        case 296:
+            header(index);
+            noEvid1(COUPLE, "COUPLE");
+            footer();
+            return;
+        default:
+            unknownReport(index);
+            return;
+    }
+    // The integrity lists in id order: not sortable, sort column 0.
+    sortable = false;
+    sorta = 0;
+}
+
+void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
+    header(index);
+    int n = 0;
+    vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
+    for (int i = 0; i < all.length(); i++) {
+        PA* r = rec(all[i]);
+        if (!r || !keep(*r)) continue;
+        writer(*r);
+        n++;
+    }
+    countLine(n);
+    footer();
+    sortFromId();
+}
+
+void QD::statistics(int index, PA& c) {
+    header(index);
+    reportSelectedCouple(c);
+    const int counts[] = {idCount(ids(c, cs::CHILDREN)),
+                          idCount(ids(c, cs::PRIVATE_ADDRESSES)),
+                          idCount(ids(c, cs::PRIVATE_EVENTS)),
+                          idCount(evididOf(c)),
+                          idCount(ids(c, cs::PRIVATE_GROUPS)),
+                          idCount(noteidOf(c)),
+                          idCount(taskidOf(c)),
+                          idCount(previdtypesOf(c))};
+    const char* labels[] = {"PARENTAGE", "ADDRESSES",    "EVENTS",       "EVIDENCE",
+                            "GROUPS",    "NOTE RECORDS", "TASK RECORDS", "OTHER IDS"};
+    int total = 0;
+    for (int k = 0; k < 8; k++) {
+        bz.reset();
+        bz.a(counts[k], idlen()).b2().a(labels[k]);
+        addLine(bz);
+        total += counts[k];
+    }
+    countLine(total);
+    footer();
+}
+
+void QD::partnersInCommon(int index, PA& c) {
+    header(index);
+    reportSelectedCouple(c);
+    int n = 0;
+    for (int slot : {cs::MALE_PARTNER, cs::FEMALE_PARTNER}) {
+        PA* p = partner(c, slot);
+        const BB* couples = p ? ids(*p, rec::person::slot::COUPLES) : nullptr;
+        for (int i = 0; i < idCount(couples); i++) {
+            PA* other = rec(couples->get(i), COUPLE);
+            if (!other || other->iid == c.iid) continue;
+            couple1(*other, true);
+            n++;
+        }
+    }
+    countLine(n, "Number listed: ");
+    footer();
+}
+
+void QD::byType(int index) {
+    header(index, false);
+    const StringArray& types = PA::getCoupleTypeList();
+    std::vector<std::vector<int>> groups(static_cast<size_t>(types.length()));
+    vexomir::IntArray all = persons->indexKeysToSortedIntArray(COUPLE);
+    for (int i = 0; i < all.length(); i++) {
+        PA* c = rec(all[i]);
+        if (!c) continue;
+        int k = c->type2 < 0 || c->type2 >= types.length() ? 0 : c->type2;
+        groups[static_cast<size_t>(k)].push_back(c->iid);
+    }
+    int n = 0;
+    for (int k = 0; k < types.length(); k++) {
+        addEmpty();
+        bz.reset();
+        bz.a(types[k]).colon();
+        addLine(bz);
+        const auto& members = groups[static_cast<size_t>(k)];
+        if (members.empty()) v->add(String("(none recorded)"));
+        for (int id : members)
+            if (PA* c = rec(id)) {
+                couple3(*c);
+                n++;
+            }
+    }
+    countLine(n);
+    footer();
+    sorta = 0;
+}
+
+}  // namespace stirpola
