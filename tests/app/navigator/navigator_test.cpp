@@ -430,3 +430,32 @@ TEST_F(NavTest, Picture) {
     h.idle();
     EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_selection.png"));
 }
+
+#include "app/datafile/PF_data_file.h"
+#include "app/services/file_window_services.h"
+
+TEST(NavigatorBach, PersonListPicture) {
+    FrameSettings::options().xrefd = 1;
+    FrameSettings::surnameupper() = false;
+    RunLog::setSink([](const std::string&) {});
+    FileWindowServices services;
+    PF pf(services);
+    pf.loadFile(String(STIRPOLA_TEST_DATA "/gedcom/bach.ged"));
+    RunLog::setSink({});
+    ASSERT_TRUE(pf.persons);
+    harness::WidgetHarness h(1200, 720);
+    auto pd = h.place(make<PD>(false), 0, 0, 1180, 700);
+    pd->setFile(pf.persons.get());
+    pd->uiCalc();
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 33);
+    EXPECT_EQ(pd->getCoupleList()->dataSize(), 14);
+    EXPECT_EQ(u8(pd->getPeopleList()->getRO()->countText()), "33");
+    int js = pd->getPeopleList()->indexStartsWith(93);
+    ASSERT_GE(js, 0);
+    EXPECT_EQ(u8(pd->getPeopleList()->get(js)), "000093  Bach, Johann S.  (1685-1750)");
+    pd->getPeopleList()->setSelectedIndex(js);
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    EXPECT_EQ(pd->getCurrentPerson()->iid, 93);
+    h.retheme();
+    EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_bach.png"));
+}
