@@ -459,3 +459,19 @@ TEST(NavigatorBach, PersonListPicture) {
     h.retheme();
     EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_bach.png"));
 }
+
+TEST_F(NavTest, LinkRefusedForAnAncestor) {
+    // The grandfather cannot become a child of a couple whose partner is his own son.
+    auto c2 = fam.couple(js.get(), nullptr, 1);
+    pd->getCoupleList()->add(pd->getCoupleItem(c2.get()));
+    selectCouple(*c2);
+    selectPerson(*m);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Link", "OK");
+    press("1 Child/Couple");
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_NE(boxes.lastText().find("is an ancestor of " + std::to_string(m->iid)), std::string::npos)
+        << boxes.lastText();
+    EXPECT_EQ(c2->peekIds(rec::couple::slot::CHILDREN), nullptr);
+    EXPECT_TRUE(spy->log.empty());
+}
