@@ -6,7 +6,11 @@
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
+#include "toolkit/core/CB_filler.h"
+#include "app/services/frame_metrics.h"
 #include "toolkit/util/text_order.h"
 
 namespace stirpola {
@@ -34,6 +38,7 @@ PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     em_ = make<EM>(cd_, false, true, sortable ? 3 : 0);
     AA::add(em_, "G");
     cd_->setMarkable(true);
+    if (sortable) em_->setSorter(this);
     setPaintBackground(false);
     cd_->addGenericReceiver(this);
     addPersonReceiver(receiver);
@@ -461,6 +466,117 @@ void PB::sortDataSequence(bool upper) {
     if (sortopt_ == 1) setPersonList(persons_, upper, sorted); else setCoupleList(persons_, upper, sorted);
     cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
     repaint();
+}
+
+// ---- sort dialog ----
+
+void PB::sortSignalled(Object* source) {
+    if (source != em_.get()) return;
+    auto g = [](int n) { return std::max(1, 96 / n); };
+    auto pane = make<AA>();
+    pane->setLayoutManager(make<LE>(0));
+    auto row1 = make<AA>();
+    row1->setLayoutManager(make<LD>(0));
+    cq1_ = make<CQ>(make<LE>(g(20)));
+    cq1_->setBorder(String(), EMPTY, 0, 0, g(4), g(6));
+    co1_ = make<CO>(String("Ascending"), u' ');
+    co2_ = make<CO>(String("Descending"), u' ');
+    cq1_->add(co1_, "P");
+    cq1_->add(co2_, "P");
+    cq2_ = make<CQ>(make<LE>(g(20)));
+    cq2_->setBorder(String(), STANDARD, 0, g(6), g(4), 0);
+    cq2_->setBorderDrops(true, false, true, true);
+    co3_ = make<CO>(String("Id"), u' ');
+    co4_ = make<CO>(String("Value"), u' ');
+    cq2_->add(co3_, "P");
+    cq2_->add(co4_, "P");
+    co5_ = nullptr;
+    if (sortopt_ == 1 || sortopt_ == 2) {
+        co5_ = make<CO>(String("Data Sequence"), u' ');
+        cq2_->add(co5_, "P");
+    }
+    row1->add(cq1_, "P");
+    row1->add(cq2_, "P");
+    auto row2 = make<AA>();
+    row2->setLayoutManager(make<LD>(0));
+    row2->setBorder(String(), STANDARD, g(4), 0, 0, 0);
+    row2->setBorderDrops(false, true, true, true);
+    cp1_ = make<CP>(String("Sort"), 72, u' ', true);
+    cp2_ = make<CP>(String("Close Window"), 48, u' ', true);
+    row2->add(make<CB>(), "G");
+    row2->add(cp1_, "P");
+    row2->add(make<CB>(), "G");
+    row2->add(cp2_, "P");
+    row2->add(make<CB>(), "G");
+    pane->add(row1, "P");
+    pane->add(row2, "P");
+    co1_->setSelected(true);
+    co3_->setSelected(true);
+    for (CO* c : {co3_.get(), co4_.get(), co5_.get()})
+        if (c) c->addActionReceiver(this);
+    cp1_->addActionReceiver(this);
+    cp2_->addActionReceiver(this);
+    auto* rp = dynamic_cast<AB*>(getRootPane());
+    sw_ = make<AD>(rp ? rp->getWindow() : nullptr, sorttitle_, true);
+    AA* cp = sw_->getRootPane()->getContentPane();
+    cp->setLayoutManager(make<LE>(0));
+    cp->setBorder(String(), EMPTY, g(4), g(4), g(4), g(4));
+    cp->add(pane, "P");
+    sw_->getRootPane()->trees();
+    sw_->addWindowListener(this);
+    Dimension d = sw_->getRootPane()->getPreferredSize();
+    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2, d.width,
+                   d.height);
+    sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
+    Ref<AD> keep = sw_;
+    keep->setVisible(true);
+}
+
+void PB::sortBy(int key, bool descending) {
+    int active = cd_->getActiveIndex();
+    int keep = active >= 0 ? getId(active) : active;
+    if (key == 0) {
+        cd_->sort(descending ? 1 : 0, 0, -1);
+    } else if (key == 1) {
+        cd_->sort(descending ? 1 : 0, sorta_, sortb_);
+    } else if (key == 2 && sortopt_ != 0) {
+        sortDataSequence(FrameSettings::surnameupper());
+    }
+    cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
+    repaint();
+}
+
+void PB::actionSignalled(Object* source, int action) {
+    if (!sw_) return;
+    if (source == co3_.get() || source == co4_.get()) {
+        if (!co1_->isEnabled()) {
+            co1_->setEnabled(true);
+            co2_->setEnabled(true);
+        }
+    } else if (co5_ && source == co5_.get()) {
+        co2_->setEnabled(false);
+        co1_->setSelected(true);
+        co1_->setEnabled(false);
+    } else if (action == 72) {
+        bool desc = co2_->isSelected();
+        sortBy(co3_->isSelected() ? 0 : co4_->isSelected() ? 1 : co5_ && co5_->isSelected() ? 2 : -1, desc);
+    } else if (action == 48) {
+        Ref<AD> d = sw_;
+        d->setVisible(false);
+        d->removeWindowListener(this);
+        d->dispose();
+    }
+}
+
+void PB::windowClosing(WindowEvent&) {
+    if (sw_) sw_->setVisible(false);
+}
+
+void PB::windowClosed(WindowEvent&) {
+    if (!sw_) return;
+    Ref<AD> d = sw_;
+    d->removeWindowListener(this);
+    d->dispose();
 }
 
 }  // namespace stirpola

@@ -12,6 +12,12 @@
 #include "toolkit/text/EM_scroll_pane.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/IR_generic_receiver.h"
+#include "toolkit/core/AD_dialog.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/IU_sort_receiver.h"
+#include "toolkit/controls/CO_radio_button.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CQ_radio_group.h"
 
 namespace stirpola {
 
@@ -19,7 +25,8 @@ namespace stirpola {
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and cut
 /// to MAXLEN characters plus "...". Whole-file builders take the sorted id array of one type
 /// once: time proportional to the records.
-class PB : public vexomir::AA, public vexomir::IR {
+class PB : public vexomir::AA, public vexomir::IR, public vexomir::IU, public vexomir::IT,
+           public vexomir::WindowListener {
 public:
     static constexpr int MAXLEN = 100;
 
@@ -95,6 +102,15 @@ public:
     /// option 1) or couples (2) of the store in sort-key order, keeping the active line by id.
     void sortDataSequence(bool upper);
 
+    /// The sort dialog (built anew by the scroll pane's "Sort" button) and its actions.
+    void sortSignalled(vexomir::Object* source) override;
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void windowClosing(vexomir::WindowEvent& e) override;
+    void windowClosed(vexomir::WindowEvent& e) override;
+    /// One sort as the dialog's "Sort" button runs it: key 0 Id, 1 Value, 2 Data Sequence.
+    void sortBy(int key, bool descending);
+    vexomir::AD* getSortDialog() const { return sw_.get(); }
+
     /// Appends id with leading zeros to idlen digits.
     static void appendId(vexomir::BJ& b, int id);
     /// The year of a record's start date (forward-record fallback when its first text is empty);
@@ -121,6 +137,10 @@ private:
     PL* persons_ = nullptr;
     std::vector<std::pair<PK*, vexomir::WeakRef<vexomir::Object>>> al_;
     vexomir::BJ bz_{512}, wbz_{512};
+    vexomir::Ref<vexomir::AD> sw_;
+    vexomir::Ref<vexomir::CQ> cq1_, cq2_;
+    vexomir::Ref<vexomir::CO> co1_, co2_, co3_, co4_, co5_;
+    vexomir::Ref<vexomir::CP> cp1_, cp2_;
 };
 
 }  // namespace stirpola

@@ -175,3 +175,33 @@ TEST(PB, DataSequenceSort) {
     EXPECT_NE(u8(pb.get(0)).find("Abel"), std::string::npos);
     EXPECT_NE(u8(pb.get(1)).find("Zed"), std::string::npos);
 }
+
+#include "tests/harness/scripted_boxes.h"
+
+TEST(PB, SortDialogAndSorts) {
+    harness::WidgetHarness h(400, 300);
+    Family f;
+    f.person("Zed", "A", 1);
+    f.person("Abel", "B", 1);
+    auto pb = h.place(make<PB>(nullptr, true, true, 10), 0, 0, 300, 200);
+    pb->setSortOption(u'D');
+    pb->setPersonList(f.pl.get(), false);
+    pb->getCD()->setActiveIndexAllowed(true);
+    pb->getCD()->setActiveIndex(0);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Sort Person List", "Close Window");
+        pb->sortSignalled(pb->getEM());
+        ASSERT_EQ(boxes.transcript().size(), 1u);
+        const auto& b = boxes.transcript()[0].buttons;
+        EXPECT_NE(std::find(b.begin(), b.end(), "Sort"), b.end());
+    }
+    pb->sortBy(1, false);  // Value
+    EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
+    EXPECT_EQ(pb->getCD()->getActiveIndex(), 1);  // kept by id
+    pb->sortBy(0, true);  // Id, descending
+    EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
+    pb->sortBy(0, false);
+    EXPECT_NE(u8(pb->get(0)).find("Zed"), std::string::npos);
+    EXPECT_EQ(pb->getCD()->getActiveIndex(), 0);
+}
