@@ -238,25 +238,33 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "Child {0} from Couple {1}?\n"},
+     "Couple {0} and\n"
+     "Child {1}?\n"
+     "\n"
+     "Private Record information may be lost as a result.\n"},
     {120, "Link Couple/Child",
      "Problem:\n"
      "\n"
-     "Cannot link Child {0} to Couple {1}.\n"
+     "Cannot link the selected Couple and Child.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Child is already linked to the Couple.\n"
+     "The Child is already defined as a Partner in the\n"
+     "Couple.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select another Child or Couple\n"
-     "and try again.\n"},
+     "Consider whether the Person is intended to be\n"
+     "a Partner in the Couple or a Child of the Couple\n"
+     "and set the information accordingly.\n"
+     "To add the Person as a Child, you must first delete\n"
+     "it as a Partner.\n"},
     {121, "Confirm Couple/Child Link",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to link\n"
-     "Child {0} to Couple {1}?\n"},
+     "Couple {0} and\n"
+     "Child {1}?\n"},
     {122, "Link Couple/Child",
      "Problem:\n"
      "\n"
@@ -274,14 +282,18 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "Partner {0} from Couple {1}?\n"},
+     "Couple {0} and\n"
+     "Partner {1}?\n"
+     "\n"
+     "Private Record information may be lost as a result.\n"},
     {124, "Confirm Couple/Partner Unlink",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "Partner {0} from Couple {1}?\n"
+     "Couple {0} and\n"
+     "Partner {1}?\n"
      "\n"
-     "The Couple will be left without Partners.\n"},
+     "Private Record information may be lost as a result.\n"},
     {125, "Confirm Computer File Removal",
      "Confirmation:\n"
      "\n"
@@ -292,40 +304,42 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to link\n"
-     "Partner {0} to Couple {1}?\n"},
+     "Couple {0} and\n"
+     "Partner {1}?\n"},
     {127, "Link Couple/Partner",
      "Problem:\n"
      "\n"
-     "Cannot link Partner {0} to Couple {1}.\n"
+     "Cannot link the selected Couple and Person.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Couple already has two Partners.\n"
+     "The Couple already has two partners defined.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Unlink one of the Partners first\n"
-     "and try again.\n"},
+     "Consider the membership of this or other Couples\n"
+     "and set the information accordingly.\n"},
     {128, "Link Couple/Partner",
      "Problem:\n"
      "\n"
-     "Cannot link Partner {0} to Couple {1}.\n"
+     "Cannot link the selected Couple and Person.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Person is a Child of the Couple.\n"
+     "The Couple already has a partner of the same sex\n"
+     "as Person {0}.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select another Person or Couple\n"
-     "and try again.\n"},
+     "Consider the membership of this or other Couples\n"
+     "and set the information accordingly.\n"},
     {129, "Confirm Person Deletion",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to delete\n"
      "Person {0}?\n"
      "\n"
-     "All Private Records of the Person will be lost.\n"},
+     "Private Record information may be lost as a result.\n"},
     {130, "Archive Deletion",
      "Problem:\n"
      "\n"
@@ -455,16 +469,15 @@ const Row rows[] = {
     {141, "Link",
      "Problem:\n"
      "\n"
-     "Cannot perform the link.\n"
+     "Cannot link as requested.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "A record cannot be linked to itself.\n"
+     "{1} is an ancestor of {0}.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select another record\n"
-     "and try again.\n"},
+     "(not applicable).\n"},
     {142, "Stirpola Suite - Unsupported Operating System",
      "The operating system\n"
      "{0}\n"
@@ -649,7 +662,7 @@ const Row rows[] = {
      "Are you sure you want to delete\n"
      "Couple {0}?\n"
      "\n"
-     "All Private Records of the Couple will be lost.\n"},
+     "Information may be lost as a result.\n"},
     {158, "Delete Couple",
      "Problem:\n"
      "\n"

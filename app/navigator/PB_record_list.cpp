@@ -1,0 +1,582 @@
+// app/navigator/PB_record_list.cpp - PB: the record list component and its builders.
+#include "app/navigator/PB_record_list.h"
+
+#include <algorithm>
+
+#include "app/model/record_slots.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/core/CB_filler.h"
+#include "app/services/frame_metrics.h"
+#include "toolkit/util/text_order.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+/// Restores a list's event suppression on every way out of a refill.
+struct Suppress {
+    CD& cd;
+    explicit Suppress(CD& c) : cd(c) { cd.setSuppressEvents(true); }
+    ~Suppress() { cd.setSuppressEvents(false); }
+};
+
+void appendBZ(BJ& b, const BZ& z) { if (z.length() > 0) b.append(z.getChars()); }
+}  // namespace
+
+PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
+    setLayoutManager(make<LE>());
+    if (titlebar) {
+        ro_ = make<RO>();
+        AA::add(ro_, "P");
+    }
+    cd_ = make<CD>(std::max(capacity, 2));
+    em_ = make<EM>(cd_, false, true, sortable ? 3 : 0);
+    AA::add(em_, "G");
+    cd_->setMarkable(true);
+    if (sortable) em_->setSorter(this);
+    setPaintBackground(false);
+    cd_->addGenericReceiver(this);
+    addPersonReceiver(receiver);
+}
+
+void PB::setTitle(const String& s) {
+    title_ = s.toCharArray();
+    if (ro_) ro_->setText(s);
+}
+
+void PB::setTitle(const CharArray& c) {
+    title_ = c;
+    if (ro_) ro_->setChars(c);
+}
+
+CharArray PB::zf(int id) const {
+    BJ b(16);
+    appendId(b, id);
+    return b.getChars();
+}
+
+void PB::appendId(BJ& b, int id) { b.append(id, FileSettings::idlen()); }
+
+// ---- ready-made lines ----
+
+void PB::setListData() {
+    em_->resetSearch();
+    persons_ = nullptr;
+    sorta_ = sortb_ = -1;
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::setListData(const BE& strings) {
+    em_->resetSearch();
+    persons_ = nullptr;
+    {
+        Suppress s(*cd_);
+        cd_->removeAll();
+        sorta_ = sortb_ = -1;
+        sorttitle_ = String("Sort un-named list");
+        for (int i = 0; i < strings.size(); ++i) cd_->addNoShow(strings.get(i));
+    }
+    if (ro_) ro_->setCount(dataSize());
+}
+
+// ---- lines ----
+
+int PB::indexStartsWith(int id) const {
+    // By the leading number of each line: also finds lines whose id is not zero-filled.
+    return cd_->indexStartsWith(id);
+}
+
+void PB::add(const CharArray& c) {
+    cd_->add(c);
+    cd_->addToBothIndexes(dataSize() - 1);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::addNoCopy(const CharArray& c) {
+    cd_->addNoCopy(c);
+    cd_->addToBothIndexes(dataSize() - 1);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::addAndSelect(const CharArray& c) {
+    add(c);
+    setSelectedIndex(dataSize() - 1);
+}
+
+void PB::set(int i, const CharArray& c) {
+    if (i < 0 || i >= dataSize()) return;
+    cd_->set(i, c);
+}
+
+void PB::setAndSelect(int i, const CharArray& c) {
+    if (i < 0 || i >= dataSize()) return;
+    set(i, c);
+    setSelectedIndex(i);
+}
+
+void PB::setStartsWith(int id, const CharArray& c) {
+    int i = cd_->indexStartsWith(zf(id));
+    if (i >= 0) set(i, c);
+}
+
+String PB::get(int i) const {
+    if (i < 0 || i >= dataSize()) return String("");
+    return String::fromChars(cd_->get(i));
+}
+
+int PB::getId(int i) const {
+    if (i < 0 || i >= dataSize()) return 0;
+    CharArray c = cd_->get(i);
+    int p = 0;
+    while (p < c.length() && c[p] != u' ') ++p;
+    if (p == 0) return 0;
+    int64_t v = 0;
+    for (int k = 0; k < p; ++k) {
+        if (c[k] < u'0' || c[k] > u'9') return 0;
+        v = v * 10 + (c[k] - u'0');
+        if (v > 2147483647) return 0;
+    }
+    return static_cast<int>(v);
+}
+
+void PB::remove(int i) {
+    if (i < 0 || i >= dataSize()) return;
+    cd_->remove(i);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::removeSelectedIndex() { remove(getSelectedIndex()); }
+
+void PB::removeStartsWith(int id) { remove(cd_->indexStartsWith(zf(id))); }
+
+void PB::removeAll() {
+    cd_->removeAll();
+    if (ro_) ro_->setCount(0);
+}
+
+void PB::setSelectedIndex(int i) {
+    if (i < -1 || i >= dataSize()) return;
+    if (i == -1)
+        cd_->clearSelection();
+    else
+        cd_->setSelectedIndexAndRepaint(i);
+}
+
+String PB::getSelectedValue() const {
+    int i = getSelectedIndex();
+    return i < 0 ? String("") : get(i);
+}
+
+int PB::getSelectedId() const { return getSelectedIndex() < 0 ? 0 : getId(getSelectedIndex()); }
+
+void PB::setIndex1WordAtEquals(int position, const String& text) {
+    if (position < 0 || text.isNull() || text.length() == 0) return;
+    CharArray t = text.toCharArray();
+    for (int r = 0; r < dataSize(); ++r) {
+        CharArray c = cd_->get(r);
+        int word = 0, s = 0, n = c.length();
+        if (n > 0 && c[0] == u' ') continue;  // a blank at 0 yields no word
+        while (s <= n && word <= position) {
+            int e = s;
+            while (e < n && c[e] != u' ') ++e;
+            if (word == position) {
+                int a = s, z = e;
+                while (a < z && c[a] <= u' ') ++a;
+                while (z > a && c[z - 1] <= u' ') --z;
+                bool eq = z - a == t.length();
+                for (int k = 0; eq && k < t.length(); ++k) eq = c[a + k] == t[k];
+                if (eq) cd_->setIndex1ValueAt(1, r);
+                break;
+            }
+            ++word;
+            s = e + 1;
+        }
+    }
+}
+
+void PB::setIndex1WordAtEquals(int position, int number) {
+    setIndex1WordAtEquals(position, String::fromChars(zf(number)));
+}
+
+void PB::repaintRow(int id) {
+    int i = cd_->indexStartsWith(zf(id));
+    if (i >= 0) cd_->repaintRow(i);
+}
+
+void PB::repaintFrom(int id) {
+    int i = cd_->indexStartsWith(zf(id));
+    for (; i >= 0 && i < dataSize(); ++i) cd_->repaintRow(i);
+}
+
+// ---- receivers ----
+
+void PB::addPersonReceiver(PK* r) {
+    if (!r) return;
+    for (auto& e : al_)
+        if (e.first == r) return;
+    al_.emplace_back(r, WeakRef<Object>(dynamic_cast<Object*>(r)));
+}
+
+void PB::removePersonReceiver(PK* r) {
+    al_.erase(std::remove_if(al_.begin(), al_.end(), [r](auto& e) { return e.first == r; }), al_.end());
+}
+
+void PB::sendSelected(const char* command) {
+    if (al_.empty()) return;
+    PJ ev(nullptr, this, PJ::RECORD_SELECTED, String(command), getSelectedIndex(), getSelectedId());
+    auto copy = al_;
+    for (auto& e : copy)
+        if (e.second.alive() || !dynamic_cast<Object*>(e.first)) e.first->personSelected(ev);
+}
+
+void PB::sendMarked(int, PA* r) {
+    if (!persons_) return;
+    if (!al_.empty() && r) {
+        PJ ev(nullptr, this, PJ::RECORD_MARKED, r->iid, 0, String(""));
+        auto copy = al_;
+        for (auto& e : copy)
+            if (e.second.alive() || !dynamic_cast<Object*>(e.first)) e.first->personMarked(ev);
+    }
+    persons_->sendPersonEvent(this, PJ::RECORD_MARKED, r);
+}
+
+void PB::genericSignalled(Object* source, int code) {
+    if (source != cd_.get()) return;
+    bool sel = getSelectedIndex() >= 0;
+    if (code == IR::INDEX_VALUE_CHANGED) {
+        sendSelected(sel ? "VC" : "MC0");
+    } else if (code == IR::MOUSE_CLICKED1) {
+        if (sel) sendSelected("MC1");
+    } else if (code == IR::MOUSE_CLICKED2 || code == IR::SET_ACTIVE) {
+        if (sel) sendSelected("MC2");
+    } else if (code >= IR::USER_BASE) {
+        int row = code - IR::USER_BASE;
+        if (!persons_) return;
+        Ref<PA> r = persons_->get(getId(row));
+        if (!r) return;
+        r->hilite = cd_->getIndex2ValueAt(row) != 0 ? 1 : 0;
+        sendMarked(row, r.get());
+        persons_->setChanged(true);
+    }
+}
+
+// ---- builders ----
+
+CharArray PB::cut(const BJ& b) {
+    if (b.length() <= MAXLEN) return b.getChars();
+    BJ c(MAXLEN + 3);
+    c.append(b.getChars(), 0, MAXLEN).append("...");
+    return c.getChars();
+}
+
+void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
+    if (!r) return;
+    const RB* d = &*r->sdp;
+    if (d->date1.isNull() || d->date1.length() == 0) {
+        Ref<PA> f = pl.get(r->fwdiid);
+        if (r->fwdiid != 0 && f) {
+            d = &*f->sdp;
+        }
+    }
+    const CharArray& t = d->date1;
+    if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
+    if (circa && d->date1type == 2) b.append("c.");
+    int e = 0;
+    while (e < t.length() && t[e] != u'-') ++e;
+    b.append(t, 0, e);
+}
+
+void PB::start(PL* pl, int sorta, const char* title) {
+    em_->resetSearch();
+    persons_ = pl;
+    cd_->setSuppressEvents(true);
+    cd_->clearSelection();
+    sorta_ = sorta;
+    sortb_ = -1;
+    sorttitle_ = String(title);
+    cd_->removeAll();
+    if (ro_) ro_->setCount(0);
+    cd_->setActiveIndex(-1);
+    cd_->clearBothIndexes();
+}
+
+void PB::finish() {
+    cd_->setSuppressEvents(false);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::addBuilt(const BJ& b, PA* markFrom) {
+    cd_->addNoCopyNoShow(cut(b));
+    if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
+}
+
+void PB::setPersonList(PL* pl, bool upper) {
+    start(pl, FileSettings::idlen() + 2, "Sort Person List");
+    if (!pl) {
+        finish();
+        return;
+    }
+    setPersonList(pl, upper, pl->indexKeysToSortedIntArray(u'D'));
+}
+
+void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
+    Suppress s(*cd_);
+    persons_ = pl;
+    cd_->removeAll();
+    cd_->clearBothIndexes();
+    if (!pl || ids.isNull()) {
+        if (ro_) ro_->setCount(0);
+        return;
+    }
+    cd_->setMinimumSpace(ids.length());
+    BJ b(160), w(32);
+    BZ z(2048);
+    for (int k = 0; k < ids.length(); ++k) {
+        Ref<PA> p = pl->get(ids[k]);
+        if (!p || p->type != u'D') continue;
+        b.reset();
+        appendId(b, p->iid);
+        b.append("  ");
+        z.reset();
+        if (upper) PA::getSurnameUpper2(*pl, p.get(), z); else PA::getSurname2(*pl, p.get(), z);
+        appendBZ(b, z);
+        b.append(", ");
+        z.reset();
+        PA::getNameInitials2(*pl, p.get(), z);
+        appendBZ(b, z);
+        z.reset();
+        CharArray t = PA::getTitle(*pl, p.get(), 3, z);
+        if (!t.isNull() && t.length() > 0) b.append(u' ').append(t);
+        w.reset();
+        w.append(u'(');
+        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::BIRTH_EVENT)).get(), true);
+        w.append(u'-');
+        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::DEATH_EVENT)).get(), true);
+        w.append(u')');
+        if (w.length() > 3) b.append(u' ').append(w);
+        addBuilt(b, p.get());
+    }
+    cd_->setSuppressEvents(false);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::setCoupleList(PL* pl, bool upper) {
+    start(pl, FileSettings::idlen() * 3 + 5, "Sort Couples List");
+    if (!pl) {
+        finish();
+        return;
+    }
+    setCoupleList(pl, upper, pl->indexKeysToSortedIntArray(u'E'));
+}
+
+void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
+    Suppress s(*cd_);
+    persons_ = pl;
+    cd_->removeAll();
+    cd_->clearBothIndexes();
+    if (!pl || ids.isNull()) {
+        if (ro_) ro_->setCount(0);
+        return;
+    }
+    cd_->setMinimumSpace(ids.length());
+    BJ b(160);
+    BZ z(2048);
+    auto partner = [&](int id) {
+        Ref<PA> q = pl->get(id);
+        if (!q || id == 0) return;
+        z.reset();
+        if (upper) PA::getSurnameUpper2(*pl, q.get(), z); else PA::getSurname2(*pl, q.get(), z);
+        appendBZ(b, z);
+        b.append(u',');
+        z.reset();
+        PA::getFirstInitial2(*pl, q.get(), z);
+        appendBZ(b, z);
+    };
+    for (int k = 0; k < ids.length(); ++k) {
+        Ref<PA> c = pl->get(ids[k]);
+        if (!c || c->type != u'E') continue;
+        int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
+        int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+        b.reset();
+        appendId(b, c->iid);
+        b.append("  ");
+        appendId(b, m);
+        b.append(u'-');
+        appendId(b, f);
+        b.append("  ");
+        partner(m);
+        b.append(c->type2 < 2 ? " = " : " ~ ");
+        partner(f);
+        if (Ref<PA> ev = pl->get(c->fwdiid); c->fwdiid != 0 && ev) {
+            const RB* d = &*ev->sdp;
+            if (d->date1.length() < 3) {
+                Ref<PA> g = pl->get(ev->fwdiid);
+                if (ev->fwdiid != 0 && g) d = &*g->sdp;
+            }
+            if (d->date1.length() > 3) {
+                b.append("  (");
+                if (d->date1type == 2) b.append("c.");
+                b.append(d->date1, 0, 4).append(u')');
+            }
+        }
+        addBuilt(b, c.get());
+    }
+    cd_->setSuppressEvents(false);
+    if (ro_) ro_->setCount(dataSize());
+}
+
+void PB::sortDataSequence(bool upper) {
+    if (!persons_ || sortopt_ == 0) return;
+    int active = cd_->getActiveIndex();
+    int keep = active >= 0 ? getId(active) : active;
+    char16_t t = sortopt_ == 1 ? u'D' : u'E';
+    IntArray ids = persons_->indexKeysToIntArray(t);
+    std::vector<std::pair<CharArray, int>> keys;
+    keys.reserve(static_cast<size_t>(ids.length()));
+    BZ key(512), work(512);
+    for (int i = 0; i < ids.length(); ++i) {
+        Ref<PA> r = persons_->get(ids[i]);
+        CharArray k = sortopt_ == 1 ? PA::getPersonSortKey(*persons_, r.get(), key, work)
+                                    : PA::getCoupleSortKey(*persons_, r.get(), key, work);
+        keys.emplace_back(k, ids[i]);
+    }
+    // Key sort: the shell sort over the keys, comparing with the line table's order.
+    int n = static_cast<int>(keys.size());
+    int g = n == 2 ? 2 : n - 1;
+    while (g > 1) {
+        int d = g > 15 ? 8 : 4;
+        g = 2 * (g / d) + 1;
+        for (int i = 0; i + g < n; ++i) {
+            auto v = keys[static_cast<size_t>(i + g)];
+            int j = i;
+            while (j >= 0 && vexomir::compareCharArrays(keys[static_cast<size_t>(j)].first, v.first) >= 0) {
+                keys[static_cast<size_t>(j + g)] = keys[static_cast<size_t>(j)];
+                j -= g;
+            }
+            keys[static_cast<size_t>(j + g)] = v;
+        }
+    }
+    IntArray sorted(n);
+    for (int i = 0; i < n; ++i) sorted[i] = keys[static_cast<size_t>(i)].second;
+    if (sortopt_ == 1) setPersonList(persons_, upper, sorted); else setCoupleList(persons_, upper, sorted);
+    cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
+    repaint();
+}
+
+// ---- sort dialog ----
+
+void PB::sortSignalled(Object* source) {
+    if (source != em_.get()) return;
+    auto g = [](int n) { return std::max(1, 96 / n); };
+    auto pane = make<AA>();
+    pane->setLayoutManager(make<LE>(0));
+    auto row1 = make<AA>();
+    row1->setLayoutManager(make<LD>(0));
+    cq1_ = make<CQ>(make<LE>(g(20)));
+    cq1_->setBorder(String(), EMPTY, 0, 0, g(4), g(6));
+    co1_ = make<CO>(String("Ascending"), u' ');
+    co2_ = make<CO>(String("Descending"), u' ');
+    cq1_->add(co1_, "P");
+    cq1_->add(co2_, "P");
+    cq2_ = make<CQ>(make<LE>(g(20)));
+    cq2_->setBorder(String(), STANDARD, 0, g(6), g(4), 0);
+    cq2_->setBorderDrops(true, false, true, true);
+    co3_ = make<CO>(String("Id"), u' ');
+    co4_ = make<CO>(String("Value"), u' ');
+    cq2_->add(co3_, "P");
+    cq2_->add(co4_, "P");
+    co5_ = nullptr;
+    if (sortopt_ == 1 || sortopt_ == 2) {
+        co5_ = make<CO>(String("Data Sequence"), u' ');
+        cq2_->add(co5_, "P");
+    }
+    row1->add(cq1_, "P");
+    row1->add(cq2_, "P");
+    auto row2 = make<AA>();
+    row2->setLayoutManager(make<LD>(0));
+    row2->setBorder(String(), STANDARD, g(4), 0, 0, 0);
+    row2->setBorderDrops(false, true, true, true);
+    cp1_ = make<CP>(String("Sort"), 72, u' ', true);
+    cp2_ = make<CP>(String("Close Window"), 48, u' ', true);
+    row2->add(make<CB>(), "G");
+    row2->add(cp1_, "P");
+    row2->add(make<CB>(), "G");
+    row2->add(cp2_, "P");
+    row2->add(make<CB>(), "G");
+    pane->add(row1, "P");
+    pane->add(row2, "P");
+    co1_->setSelected(true);
+    co3_->setSelected(true);
+    for (CO* c : {co3_.get(), co4_.get(), co5_.get()})
+        if (c) c->addActionReceiver(this);
+    cp1_->addActionReceiver(this);
+    cp2_->addActionReceiver(this);
+    auto* rp = dynamic_cast<AB*>(getRootPane());
+    sw_ = make<AD>(rp ? rp->getWindow() : nullptr, sorttitle_, true);
+    AA* cp = sw_->getRootPane()->getContentPane();
+    cp->setLayoutManager(make<LE>(0));
+    cp->setBorder(String(), EMPTY, g(4), g(4), g(4), g(4));
+    cp->add(pane, "P");
+    sw_->getRootPane()->trees();
+    sw_->addWindowListener(this);
+    Dimension d = sw_->getRootPane()->getPreferredSize();
+    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2, d.width,
+                   d.height);
+    sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
+    Ref<AD> keep = sw_;
+    keep->setVisible(true);
+}
+
+void PB::sortBy(int key, bool descending) {
+    int active = cd_->getActiveIndex();
+    int keep = active >= 0 ? getId(active) : active;
+    if (key == 0) {
+        cd_->sort(descending ? 1 : 0, 0, -1);
+    } else if (key == 1) {
+        cd_->sort(descending ? 1 : 0, sorta_, sortb_);
+    } else if (key == 2 && sortopt_ != 0) {
+        sortDataSequence(FrameSettings::surnameupper());
+    }
+    cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
+    repaint();
+}
+
+void PB::actionSignalled(Object* source, int action) {
+    if (!sw_) return;
+    if (source == co3_.get() || source == co4_.get()) {
+        if (!co1_->isEnabled()) {
+            co1_->setEnabled(true);
+            co2_->setEnabled(true);
+        }
+    } else if (co5_ && source == co5_.get()) {
+        co2_->setEnabled(false);
+        co1_->setSelected(true);
+        co1_->setEnabled(false);
+    } else if (action == 72) {
+        bool desc = co2_->isSelected();
+        sortBy(co3_->isSelected() ? 0 : co4_->isSelected() ? 1 : co5_ && co5_->isSelected() ? 2 : -1, desc);
+    } else if (action == 48) {
+        Ref<AD> d = sw_;
+        d->setVisible(false);
+        d->removeWindowListener(this);
+        d->dispose();
+    }
+}
+
+void PB::windowClosing(WindowEvent&) {
+    if (sw_) sw_->setVisible(false);
+}
+
+void PB::windowClosed(WindowEvent&) {
+    if (!sw_) return;
+    Ref<AD> d = sw_;
+    d->removeWindowListener(this);
+    d->dispose();
+}
+
+}  // namespace stirpola

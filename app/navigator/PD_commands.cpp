@@ -1,0 +1,506 @@
+// app/navigator/PD_commands.cpp - PD: the dispatcher, SELECT, add and cross-reference commands
+// and the tab veto; the link and delete commands.
+#include "app/frame/PM_message_dialog.h"
+#include "app/model/record_slots.h"
+#include "app/navigator/PD_navigator.h"
+#include "app/services/frame_services.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace sex = rec::code::sex;
+namespace ps = rec::person::slot;
+namespace cs = rec::couple::slot;
+
+// ---- messages ----
+
+void PD::showInfo(int n, const std::vector<String>& args) {
+    auto pm = make<PM>(dynamic_cast<AB*>(getRootPane()), true);
+    pm->showInfo(n, args);
+    pm->dispose();
+}
+
+int PD::showConfirm(int n, const std::vector<String>& args) {
+    auto pm = make<PM>(dynamic_cast<AB*>(getRootPane()), true);
+    int r = pm->showConfirm(n, args);
+    pm->dispose();
+    return r;
+}
+
+int PD::showOptions(const String& title, const String& text, const std::vector<String>& options) {
+    auto pm = make<PM>(dynamic_cast<AB*>(getRootPane()), true);
+    int r = pm->showOptions(title, text, options);
+    pm->dispose();
+    return r;
+}
+
+// ---- shared steps ----
+
+void PD::send(int type, PA* r) { persons_->sendPersonEvent(this, type, r); }
+void PD::send(int type, PA* a, PA* b) { persons_->sendPersonEvent(this, type, a, b); }
+
+void PD::refresh(int person, int couple) {
+    doXref(1, person);
+    doXref(2, couple);
+    pl4_->getPortal()->repaintDirect();
+    pl6_->getPortal()->repaintDirect();
+}
+
+Ref<PA> PD::newParentage(PA& c, PA& k) {
+    Ref<PA> f = persons_->createFastMode(this, u'F');
+    if (!f) return nullptr;
+    f->editNotes().add(CharArray(0));
+    stamp(*f);
+    f->fwdiid = c.iid;
+    c.getObjIds(cs::CHILDREN)->add(f->iid);
+    k.getObjIds(ps::PARENTAGES)->add(f->iid);
+    f->editRefby().add(k.iid);
+    f->type4 = 1;
+    f->type5 = 1;
+    return f;
+}
+
+namespace {
+int partner(PA& c, int slot) { return c.peekIntValue(slot); }
+void setPartner(PA& c, int slot, int id) { c.getObjInt(slot)->setInt(id); }
+}  // namespace
+
+// ---- dispatcher ----
+
+void PD::actionSignalled(Object* source, int action) {
+    holdDiagrams(true);
+    struct Release {
+        PD* pd;
+        ~Release() { pd->holdDiagrams(false); }
+    } release{this};
+    auto noPerson = [this] { return pl4_->getSelectedIndex() < 0; };
+    auto noCouple = [this] { return pl6_->getSelectedIndex() < 0; };
+    auto noFile = [this] {
+        if (persons_) return false;
+        showInfo(117, {});
+        return true;
+    };
+    if (action == S1) {
+        if (noPerson() || noFile()) return;
+        selperson_ = pl4_->getSelectedId();
+        selcouple_ = 0;
+        selectPerson(selperson_);
+    } else if (action == S2) {
+        if (noFile() || noCouple()) return;
+        selperson_ = 0;
+        selcouple_ = pl6_->getSelectedId();
+        selectCouple(selcouple_);
+    } else if (action == S3) {
+        if (noFile()) return;
+        selperson_ = selcouple_ = 0;
+        selectWholeFile();
+    } else if (action == ADD && source == badd2_.get()) {
+        if (noPerson() || noFile()) return;
+        cmdCoupleForPerson();
+    } else if (action == ADD && source == badd4_.get()) {
+        if (noPerson() || noFile()) return;
+        cmdPartnerOfPerson();
+    } else if (action == ADD && source == badd3_.get()) {
+        if (noCouple() || noFile()) return;
+        cmdChildOfCouple();
+    } else if (action == ADD && source == baddq_.get()) {
+        if (noFile()) return;
+        // The person quick entry window PE belongs to subsystem 16; until it is built the
+        // command does nothing more.
+    } else if (action == ADD && source == badd1_.get()) {
+        if (noFile()) return;
+        cmdStandalonePerson();
+    } else if (action == ADD && source == badd5_.get()) {
+        if (noPerson() || noFile()) return;
+        cmdParentsOfChild();
+    } else if (action == LINK && source == blink1_.get()) {
+        if (noFile() || noPerson() || noCouple()) return;
+        cmdLinkChild();
+    } else if (action == LINK && source == blink2_.get()) {
+        if (noFile() || noPerson() || noCouple()) return;
+        cmdLinkPartner();
+    } else if (action == DELETE && source == bdel1_.get()) {
+        if (noPerson() || noFile()) return;
+        cmdDeletePerson();
+    } else if (action == DELETE && source == bdel2_.get()) {
+        if (noCouple() || noFile()) return;
+        cmdDeleteCouple();
+    } else if (source == jr1_.get() || source == jr2_.get() || source == jr3_.get()) {
+        FrameSettings::options().xrefd = jr1_->isSelected() ? 1 : jr2_->isSelected() ? 2 : 3;
+        doXref(1, pl4_->getSelectedId());
+        doXref(2, pl6_->getSelectedId());
+    } else if (action == CUT || action == COPY || action == PASTE || action == SELECTALL) {
+        if (viewonly_ && (action == CUT || action == PASTE)) return;
+        auto* rp = dynamic_cast<AB*>(getRootPane());
+        AA* f = rp ? rp->getCurrentFocussedRecord() : nullptr;
+        if (auto* ci = dynamic_cast<CI*>(f)) {
+            if (action == CUT) ci->cut(); else if (action == COPY) ci->copy();
+            else if (action == PASTE) ci->paste(); else ci->selectAll();
+        } else if (auto* cg = dynamic_cast<CG*>(f)) {
+            if (action == CUT) cg->cut(); else if (action == COPY) cg->copy();
+            else if (action == PASTE) cg->paste(); else cg->selectAll();
+        }
+    }
+}
+
+bool PD::veto(Object*) {
+    int i = ch_->getSelectedIndex();
+    NavigatorTab* t = (i >= 1 && i <= 6) || i == 10 ? getTab(i) : nullptr;
+    if (t && t->changePending()) {
+        showInfo(139, {});
+        return true;
+    }
+    return false;
+}
+
+// ---- add commands ----
+
+void PD::cmdCoupleForPerson() {
+    Ref<PA> p = persons_->get(pl4_->getSelectedId());
+    if (!p) return;
+    Ref<PA> c = addCouple();
+    if (!c) return;
+    if (p->type2 == 0) p->type2 = sex::MALE;
+    setPartner(*c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER, p->iid);
+    p->getObjIds(ps::COUPLES)->add(c->iid);
+    updateCouple(c.get());
+    stamp(*p);
+    send(PJ::RECORD_ADDED, c.get());
+    send(PJ::RECORD_LINKED, p.get(), c.get());
+    doXref(2, c->iid);
+    refresh(0, 0);
+}
+
+void PD::cmdPartnerOfPerson() {
+    Ref<PA> p = persons_->get(pl4_->getSelectedId());
+    if (!p) return;
+    Ref<PA> c = addCouple();
+    if (!c) return;
+    bool male = p->type2 == 0 || p->type2 == sex::MALE;
+    if (p->type2 == 0) p->type2 = sex::MALE;
+    BJ b(32);
+    b.append(male ? "Female in " : "Male in ").append(zf(c->iid));
+    Ref<PA> q = addPerson(b.getChars());
+    if (!q) return;
+    setPartner(*c, male ? cs::MALE_PARTNER : cs::FEMALE_PARTNER, p->iid);
+    p->getObjIds(ps::COUPLES)->add(c->iid);
+    setPartner(*c, male ? cs::FEMALE_PARTNER : cs::MALE_PARTNER, q->iid);
+    q->type2 = male ? sex::FEMALE : sex::MALE;
+    q->getObjIds(ps::COUPLES)->add(c->iid);
+    updateCouple(c.get());
+    stamp(*p);
+    send(PJ::RECORD_ADDED, c.get());
+    send(PJ::RECORD_LINKED, p.get(), c.get());
+    send(PJ::RECORD_ADDED, q.get());
+    send(PJ::RECORD_LINKED, q.get(), c.get());
+    doXref(2, c->iid);
+    refresh(0, 0);
+}
+
+void PD::cmdChildOfCouple() {
+    Ref<PA> c = persons_->get(pl6_->getSelectedId());
+    if (!c) return;
+    Ref<PA> f = persons_->createFastMode(this, u'F');
+    if (!f) return;
+    f->editNotes().add(CharArray(0));
+    stamp(*f);
+    BJ b(32);
+    b.append("Child in ").append(zf(c->iid));
+    Ref<PA> k = addPerson(b.getChars());
+    if (!k) return;
+    f->fwdiid = c->iid;
+    c->getObjIds(cs::CHILDREN)->add(f->iid);
+    k->getObjIds(ps::PARENTAGES)->add(f->iid);
+    f->editRefby().add(k->iid);
+    f->type4 = f->type5 = 1;
+    stamp(*c);
+    send(PJ::RECORD_ADDED, f.get());
+    send(PJ::RECORD_ADDED, k.get());
+    send(PJ::RECORD_LINKED, k.get(), f.get());
+    send(PJ::RECORD_LINKED, f.get(), c.get());
+    invalidateDiagrams();
+    refresh(k->iid, c->iid);
+    invalidateDiagrams();
+}
+
+void PD::cmdParentsOfChild() {
+    Ref<PA> k = persons_->get(pl4_->getSelectedId());
+    if (!k) return;
+    int kid = k->iid;
+    if (Ref<BB> pa = k->peekIds(ps::PARENTAGES); pa && pa->size() > 0)
+        if (showConfirm(154, {dec(kid)}) != PM::YES) return;
+    Ref<PA> c = addCouple();
+    if (!c) return;
+    BJ b(32);
+    b.append("Male in ").append(zf(c->iid));
+    Ref<PA> m = addPerson(b.getChars());
+    if (!m) return;
+    setPartner(*c, cs::MALE_PARTNER, m->iid);
+    m->type2 = sex::MALE;
+    m->getObjIds(ps::COUPLES)->add(c->iid);
+    b.reset();
+    b.append("Female in ").append(zf(c->iid));
+    Ref<PA> w = addPerson(b.getChars());
+    if (!w) return;
+    setPartner(*c, cs::FEMALE_PARTNER, w->iid);
+    w->type2 = sex::FEMALE;
+    w->getObjIds(ps::COUPLES)->add(c->iid);
+    Ref<PA> f = newParentage(*c, *k);
+    if (!f) return;
+    // Select the child's line again by id (the remembered index may have moved).
+    pl4_->setSelectedIndex(pl4_->indexStartsWith(kid));
+    pl6_->setSelectedIndex(pl6_->indexStartsWith(c->iid));
+    updateCouple(c.get());
+    stamp(*k);
+    send(PJ::RECORD_ADDED, c.get());
+    send(PJ::RECORD_ADDED, f.get());
+    send(PJ::RECORD_ADDED, w.get());
+    send(PJ::RECORD_ADDED, m.get());
+    send(PJ::RECORD_LINKED, k.get(), f.get());
+    send(PJ::RECORD_LINKED, f.get(), c.get());
+    send(PJ::RECORD_LINKED, w.get(), c.get());
+    send(PJ::RECORD_LINKED, m.get(), c.get());
+    invalidateDiagrams();
+    refresh(kid, c->iid);
+}
+
+void PD::cmdStandalonePerson() {
+    Ref<PA> p = addPerson(String("New standalone"));
+    if (!p) return;
+    send(PJ::RECORD_ADDED, p.get());
+    pl4_->repaint();
+}
+
+// ---- link commands ----
+
+void PD::cmdLinkChild() {
+    Ref<PA> p = persons_->get(pl4_->getSelectedId());
+    Ref<PA> c = persons_->get(pl6_->getSelectedId());
+    if (!p || !c || p->type != u'D' || c->type != u'E') return;
+    String cline = pl6_->getSelectedValue(), pline = pl4_->getSelectedValue();
+    Ref<PA> f;
+    if (Ref<BB> ch = c->peekIds(cs::CHILDREN))
+        for (int k = 0; k < ch->size() && !f; ++k)
+            if (Ref<PA> x = persons_->get(ch->get(k)); x && x->refby->size() > 0 && x->refby->get(0) == p->iid) f = x;
+    if (f) {
+        if (showConfirm(119, {cline, pline}) != PM::YES) return;
+        c->getObjIds(cs::CHILDREN)->removeValue(f->iid);
+        p->getObjIds(ps::PARENTAGES)->removeValue(f->iid);
+        stamp(*p);
+        stamp(*c);
+        send(PJ::RECORD_UNLINKED, p.get(), c.get());
+        send(PJ::RECORD_UNLINKED, p.get(), f.get());
+        send(PJ::RECORD_UNLINKED, f.get(), c.get());
+        f->deletePrivate(*persons_, f->evidid.ifHeld());
+        f->deletePrivate(*persons_, f->peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
+        send(PJ::RECORD_DELETED, f.get());
+        persons_->removeFastMode(this, f->iid);
+        refresh(p->iid, c->iid);
+        invalidateDiagrams();
+        return;
+    }
+    int m = partner(*c, cs::MALE_PARTNER), w = partner(*c, cs::FEMALE_PARTNER);
+    if (m == p->iid || w == p->iid) {
+        showInfo(120, {});
+        return;
+    }
+    for (int q : {m, w})
+        if (q != 0 && persons_->isDirectlyRelatedTo(p->iid, q)) {
+            showInfo(141, {dec(p->iid), dec(q)});
+            return;
+        }
+    if (showConfirm(121, {cline, pline}) != PM::YES) return;
+    Ref<PA> nf = newParentage(*c, *p);
+    if (!nf) return;
+    refresh(p->iid, c->iid);
+    invalidateDiagrams();
+    stamp(*p);
+    stamp(*c);
+    send(PJ::RECORD_ADDED, nf.get());
+    send(PJ::RECORD_LINKED, p.get(), c.get());
+    send(PJ::RECORD_LINKED, p.get(), nf.get());
+    send(PJ::RECORD_LINKED, nf.get(), c.get());
+}
+
+void PD::linkPartner(PA& p, PA& c, int slot) {
+    Ref<BB> list = p.getObjIds(ps::COUPLES);
+    if (list->index(c.iid) < 0) list->add(c.iid);
+    setPartner(c, slot, p.iid);
+    pl6_->setAndSelect(pl6_->indexStartsWith(c.iid), getCoupleItem(&c));
+    refresh(p.iid, c.iid);
+    invalidateDiagrams();
+    stamp(p);
+    stamp(c);
+    send(PJ::RECORD_LINKED, &p, &c);
+}
+
+void PD::cmdLinkPartner() {
+    Ref<PA> p = persons_->get(pl4_->getSelectedId());
+    Ref<PA> c = persons_->get(pl6_->getSelectedId());
+    if (!p || !c || p->type != u'D' || c->type != u'E') return;
+    String cline = pl6_->getSelectedValue(), pline = pl4_->getSelectedValue();
+    int m = partner(*c, cs::MALE_PARTNER), w = partner(*c, cs::FEMALE_PARTNER);
+    if (m == p->iid || w == p->iid) {
+        int slot = m == p->iid ? cs::MALE_PARTNER : cs::FEMALE_PARTNER;
+        if (showConfirm(m == p->iid ? 123 : 124, {cline, pline}) != PM::YES) return;
+        p->getObjIds(ps::COUPLES)->removeValue(c->iid);
+        setPartner(*c, slot, 0);
+        pl6_->setAndSelect(pl6_->indexStartsWith(c->iid), getCoupleItem(c.get()));
+        refresh(p->iid, c->iid);
+        invalidateDiagrams();
+        stamp(*p);
+        stamp(*c);
+        send(PJ::RECORD_UNLINKED, p.get(), c.get());
+        return;
+    }
+    if (m != 0 && w != 0) return showInfo(127, {});
+    if (p->type2 == sex::MALE && m != 0) return showInfo(128, {dec(p->iid)});
+    if (p->type2 == sex::FEMALE && w != 0) return showInfo(128, {dec(p->iid)});
+    if (w != 0 && persons_->isDirectlyRelatedTo(p->iid, w)) return showInfo(141, {dec(p->iid), dec(w)});
+    if (m != 0 && persons_->isDirectlyRelatedTo(p->iid, m)) return showInfo(141, {dec(p->iid), dec(m)});
+    if (p->type2 == sex::MALE || p->type2 == sex::FEMALE) {
+        if (showConfirm(126, {cline, pline}) != PM::YES) return;
+        linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
+    } else if (p->type2 == 0) {
+        String text("Problem:\nCannot link the selected Couple and Person.\n\nReason:\nThe Person has no sex defined.\n"
+                    "\nSolution:\nSelect one of the options displayed below.\n");
+        std::vector<String> opts;
+        if (m == 0) opts.push_back(String("Link as Male"));
+        if (w == 0) opts.push_back(String("Link as Female"));
+        opts.push_back(String("Cancel"));
+        int a = showOptions(String("Link Couple/Partner"), text, opts);
+        if (a < 0 || a >= static_cast<int>(opts.size())) return;
+        if (opts[static_cast<size_t>(a)] == String("Link as Male")) {
+            p->type2 = sex::MALE;
+            linkPartner(*p, *c, cs::MALE_PARTNER);
+        } else if (opts[static_cast<size_t>(a)] == String("Link as Female")) {
+            p->type2 = sex::FEMALE;
+            linkPartner(*p, *c, cs::FEMALE_PARTNER);
+        }
+    }
+}
+
+// ---- delete commands ----
+
+void PD::deletePersonPrivate(BB* ids) {
+    if (!ids) return;
+    for (int k = ids->size() - 1; k >= 0; --k) {
+        Ref<PA> r = persons_->get(ids->get(k));
+        if (!r) continue;
+        r->deletePrivate(*persons_, r->evidid.ifHeld());
+        int slot = -1;
+        char16_t t = r->type;
+        if (t == u'D') slot = 15;
+        else if (t == u'E') slot = 8;
+        else if ((t >= u'F' && t <= u'O') || t == u'Q' || t == u'T' || t == u'Y' || t == u'a') slot = 0;
+        else if (t == u'S' || t == u'X') slot = 1;
+        else if (t == u'V') slot = 6;
+        if (slot >= 0) r->deletePrivate(*persons_, r->peekIds(slot).get());
+        send(PJ::RECORD_DELETED, r.get());
+        persons_->removeFastMode(this, r->iid);
+    }
+    ids->removeAll();
+}
+
+void PD::cmdDeletePerson() {
+    // The selection as it is now, the line by id.
+    Ref<PA> p = persons_->get(pl4_->getSelectedId());
+    if (!p || p->type != u'D') return;
+    int pid = p->iid;
+    if (showConfirm(129, {pl4_->getSelectedValue()}) != PM::YES) return;
+    if (Ref<BB> pa = p->peekIds(ps::PARENTAGES)) {
+        for (int k = 0; k < pa->size(); ++k) {
+            Ref<PA> f = persons_->get(pa->get(k));
+            if (!f) continue;
+            if (Ref<PA> c = persons_->get(f->fwdiid); f->fwdiid != 0 && c) {
+                if (Ref<BB> ch = c->peekIds(cs::CHILDREN)) ch->removeValue(f->iid);
+                stamp(*c);
+            }
+            // Its sub-records and evidence go with it.
+            f->deletePrivate(*persons_, f->evidid.ifHeld());
+            f->deletePrivate(*persons_, f->peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
+            persons_->removeFastMode(this, f->iid);
+        }
+        pa->removeAll();
+    }
+    if (Ref<BB> cl = p->peekIds(ps::COUPLES)) {
+        for (int k = cl->size() - 1; k >= 0; --k) {
+            Ref<PA> c = persons_->get(cl->get(k));
+            if (!c) continue;
+            if (partner(*c, cs::MALE_PARTNER) == pid) setPartner(*c, cs::MALE_PARTNER, 0);
+            else if (partner(*c, cs::FEMALE_PARTNER) == pid) setPartner(*c, cs::FEMALE_PARTNER, 0);
+            stamp(*c);
+            int i = pl6_->indexStartsWith(c->iid);
+            if (i >= 0) {
+                pl6_->set(i, getCoupleItem(c.get()));
+                cd6_->setIndex1ValueAt(0, i);
+            }
+        }
+        cl->removeAll();
+    }
+    p->deleteGeneral(*persons_, *p, p->taskid.ifHeld());
+    p->deleteGeneral(*persons_, *p, p->noteid.ifHeld());
+    for (int s : {ps::FORENAMES, ps::SURNAMES, ps::TITLES, ps::NATIONALITIES, ps::RELIGIONS, ps::EDUCATIONS,
+                  ps::OCCUPATIONS})
+        deletePersonPrivate(p->peekIds(s).get());
+    p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_ADDRESSES).get());
+    p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_EVENTS).get());
+    p->deletePrivate(*persons_, p->evidid.ifHeld());
+    p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_GROUPS).get());
+    send(PJ::RECORD_DELETED, p.get());
+    persons_->removeFastMode(this, pid);
+    if (selperson_ == pid || currid_ == pid) {
+        selperson_ = 0;
+        cd4_->setActiveIndex(-1);
+        setCurrentPerson(nullptr, 0, true);
+    }
+    pl4_->remove(pl4_->indexStartsWith(pid));
+    pl4_->clearSelection();
+    invalidateDiagrams();
+    doXref(1, 0);
+    doXref(2, pl6_->getSelectedId());
+    pl4_->repaint();
+    pl6_->repaint();
+}
+
+void PD::cmdDeleteCouple() {
+    Ref<PA> c = persons_->get(pl6_->getSelectedId());
+    if (!c || c->type != u'E') return;
+    int cid = c->iid;
+    if (showConfirm(157, {pl6_->getSelectedValue()}) != PM::YES) return;
+    int m = partner(*c, cs::MALE_PARTNER), w = partner(*c, cs::FEMALE_PARTNER);
+    if (m != 0) return showInfo(158, {dec(cid), dec(m), String("as a partner")});
+    if (w != 0) return showInfo(158, {dec(cid), dec(w), String("as a partner")});
+    if (Ref<BB> ch = c->peekIds(cs::CHILDREN); ch && ch->size() > 0) {
+        // A parentage without a child falls back to the parentage's id.
+        Ref<PA> f = persons_->get(ch->get(0));
+        int child = f && f->refby->size() > 0 ? f->refby->get(0) : ch->get(0);
+        return showInfo(158, {dec(cid), dec(child), String("as a child")});
+    }
+    c->deleteGeneral(*persons_, *c, c->taskid.ifHeld());
+    c->deleteGeneral(*persons_, *c, c->noteid.ifHeld());
+    c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_ADDRESSES).get());
+    c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_EVENTS).get());
+    c->deletePrivate(*persons_, c->evidid.ifHeld());
+    c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_GROUPS).get());
+    send(PJ::RECORD_DELETED, c.get());
+    persons_->removeFastMode(this, cid);
+    if (selcouple_ == cid || currid_ == cid) {
+        selcouple_ = 0;
+        cd6_->setActiveIndex(-1);
+        setCurrentPerson(nullptr, 0, true);
+    }
+    pl6_->remove(pl6_->indexStartsWith(cid));
+    pl6_->clearSelection();
+    invalidateDiagrams();
+    doXref(2, 0);
+    doXref(1, pl4_->getSelectedId());
+    pl4_->repaint();
+    pl6_->repaint();
+}
+
+}  // namespace stirpola

@@ -1,0 +1,678 @@
+// app/navigator/PD_navigator.cpp - PD: construction, attaching a file and the current record
+// and the current record, person and couple lines, record events and cross-reference.
+#include "app/navigator/PD_navigator.h"
+
+#include "app/frame/PM_message_dialog.h"
+#include "app/model/record_slots.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "toolkit/controls/CX_rule_line.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/CL_label.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+int gap(int n) {
+    int g = 96 / n;
+    return g < 1 ? 1 : g;
+}
+const char* const kTabs[12] = {"Selection", "Persons", "Couples", "Events",    "Addresses", "Evidence",
+                               "Groups",    "Notes",   "Reports", "Utilities", "Tasks",     "Misc."};
+const char16_t kMnem[12] = {u'S', u'P', u'C', u'E', u'A', u'V', u'G', u'N', u'R', u'U', u'T', u'M'};
+}  // namespace
+
+PD::PD(bool viewonly) : viewonly_(viewonly) {
+    setLayoutManager(make<LE>(0));
+    // selection bar
+    ca1_ = make<CA>(make<LD>(gap(12)));
+    ca1_->setBorder(String(), EMPTY, 0, gap(6), gap(16), gap(6));
+    add(ca1_, "P");
+    ca1_->add(make<CL>(String("CURRENT SELECTION:")), "P");
+    status_ = make<CM>(String(""), CM::LEFT, CM::CENTER);
+    status_->setFontStyle(0);
+    status_->setColourStyle(7);
+    status_->setBorder(STANDARD);
+    ca1_->add(status_, "G");
+    ca1_->add(make<CM>(String("SELECT:"), CM::LEFT, CM::CENTER), "P");
+    bsel1_ = make<CP>(String("Person"), S1, u'P', false);
+    bsel2_ = make<CP>(String("Couple"), S2, u'C', false);
+    bsel3_ = make<CP>(String("Whole File"), S3, u'L', true);
+    for (auto* b : {bsel1_.get(), bsel2_.get(), bsel3_.get()}) b->addActionReceiver(this);
+    ca1_->add(bsel1_, "P");
+    ca1_->add(bsel2_, "P");
+    ca1_->add(bsel3_, "P");
+    add(make<CX>(0, 5, 5), "P");
+    ch_ = make<CH>();
+    ch_->setUseCtrl(true);
+    ch_->setBorderModifier(1);
+    add(ch_, "G");
+    dd0_ = createsel();
+    tabs_.resize(12);
+    for (int i = 0; i < 12; ++i) {
+        Ref<AA> page;
+        if (i == 0) {
+            page = dd0_;
+        } else if (i == 9) {
+            page = make<CM>(String("NOT IMPLEMENTED"), CM::CENTER, CM::CENTER);
+        } else if (i == 11) {
+            page = make<CL>(String(""));
+        } else {
+            tabs_[static_cast<size_t>(i)] = make<NavigatorTab>(String(kTabs[i]), viewonly_);
+            page = tabs_[static_cast<size_t>(i)];
+        }
+        ch_->addTab(String(kTabs[i]), page, kMnem[i]);
+        if (i == 0 || i == 2 || i == 7) ch_->setGapAfter(i, gap(12));
+    }
+    for (int i = 1; i < 12; ++i) ch_->setEnabledAt(i, false);
+    ch_->setVetoHolder(this);
+    ch_->setMnemonics();
+}
+
+PD::~PD() {
+    if (persons_ && personslife_.alive()) persons_->removePersonReceiver(this);
+}
+
+Ref<CA> PD::createsel() {
+    if (!viewonly_) {
+        auto mk = [this](const char* t, int a, char16_t m, bool en) {
+            auto b = make<CP>(String(t), a, m, en);
+            b->setHiddenBorder(true);
+            b->addActionReceiver(this);
+            return b;
+        };
+        baddq_ = mk("Person Quick Add", ADD, u'Q', true);
+        badd1_ = mk("Person", ADD, u'R', true);
+        badd2_ = mk("Couple for Person x", ADD, u'X', false);
+        badd3_ = mk("Child of Couple", ADD, u'D', false);
+        badd4_ = mk("Partner of Person", ADD, u'T', false);
+        badd5_ = mk("Parents of Child", ADD, u'I', false);
+        blink1_ = mk("1 Child/Couple", LINK, u'1', false);
+        blink2_ = mk("2 Person/Couple", LINK, u'2', false);
+        bdel1_ = mk("3 Person", DELETE, u'3', false);
+        bdel2_ = mk("4 Couple", DELETE, u'4', false);
+    }
+    auto page = make<CA>(make<LE>(0));
+    auto first = make<CA>(make<LE>(gap(8)));
+    first->setBorder(String(), EMPTY, gap(6), gap(4), gap(6), gap(4));
+    page->add(first, "G");
+    auto colours = make<CA>(make<LD>(gap(20)));
+    colours->add(make<CL>(String("Colour Code: ")), "P");
+    const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference", " Noted Item"};
+    const int styles[4] = {10, 3, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        auto f = make<CM>(String(names[i]));
+        f->setColourStyle(styles[i]);
+        f->setFontStyle(1);
+        f->setBorderStyle(1);
+        f->setBorder(STANDARD);
+        colours->add(f, "G");
+    }
+    colours->add(make<CM>(String("  ")), "P");
+    colours->add(make<CM>(String("Panel PD")), "P");
+    first->add(colours, "P");
+    auto lists = make<CA>(make<LD>(gap(4)));
+    first->add(lists, "G");
+    pl4_ = make<PB>(this, true, true, 10000);
+    pl4_->setTitle(String("People  (Whole File)"));
+    pl4_->setSortOption(u'D');
+    cd4_ = pl4_->getCD();
+    cd4_->setActiveIndexAllowed(true);
+    pl6_ = make<PB>(this, true, true, 5000);
+    pl6_->setTitle(String("Couples  (Whole File)"));
+    pl6_->setSortOption(u'E');
+    cd6_ = pl6_->getCD();
+    cd6_->setActiveIndexAllowed(true);
+    lists->add(pl4_, "G");
+    auto column = make<CA>(make<LE>(gap(20)));
+    column->add(make<CL>(String(" ")), "P");
+    auto box = [&](const String& title) {
+        auto b = make<CA>(make<LE>(0));
+        b->setBorder(title, EMPTY, 0, 0, gap(20), 0);
+        column->add(b, "P");
+        return b;
+    };
+    jrg_ = make<CQ>(make<LE>(0));
+    jrg_->setBorder(String("Cross-Reference"), EMPTY, 0, 0, gap(20), 0);
+    jr1_ = make<CO>(String("Partners-Couples"), u'U');
+    jr2_ = make<CO>(String("Children-Parents"), u'A');
+    jr3_ = make<CO>(String("None"), u'N');
+    jrg_->add(jr1_, "P");
+    jrg_->add(jr2_, "P");
+    jrg_->add(jr3_, "P");
+    int x = FrameSettings::options().xrefd;
+    (x == 1 ? jr1_ : x == 2 ? jr2_ : jr3_)->setSelected(true);
+    for (auto* r : {jr1_.get(), jr2_.get(), jr3_.get()}) r->addActionReceiver(this);
+    column->add(jrg_, "P");
+    auto addbox = box(String("Add"));
+    auto linkbox = box(String("Link/Unlink"));
+    auto delbox = box(String("Delete"));
+    if (!viewonly_) {
+        for (auto& b : {baddq_, badd1_, badd2_, badd4_, badd3_, badd5_}) addbox->add(b, "P");
+        linkbox->add(blink1_, "P");
+        linkbox->add(blink2_, "P");
+        delbox->add(bdel1_, "P");
+        delbox->add(bdel2_, "P");
+    }
+    lists->add(column, "P");
+    lists->add(pl6_, "G");
+    nav_ = make<CM>(String("Primary Selection"));
+    nav_->setFontStyle(1);
+    nav_->setColourStyle(7);
+    nav_->setBorder(STANDARD);
+    page->add(nav_, "P");
+    return page;
+}
+
+NavigatorTab* PD::getTab(int index) const {
+    return index >= 0 && index < 12 ? tabs_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+CP* PD::button(const char* caption) const {
+    String c(caption);
+    for (CP* b : {bsel1_.get(), bsel2_.get(), bsel3_.get(), baddq_.get(), badd2_.get(), badd3_.get(),
+                  badd4_.get(), badd5_.get(), blink1_.get(), blink2_.get(), bdel1_.get(), bdel2_.get()})
+        if (b && b->getText() == c) return b;
+    return nullptr;
+}
+
+String PD::getFileName() const { return persons_ ? persons_->getFileName() : String(""); }
+
+void PD::uiCalc() {
+    AA::uiCalc();
+    BJ b(32);
+    b.append(u'0', FileSettings::idlen()).append(u' ');
+    int w1 = cd4_->getSizeFor(b).width;
+    int left = getInsets().left;
+    IntArray d4(1);
+    d4[0] = left + w1;
+    cd4_->setDividers(d4);
+    BJ c(64);
+    for (int i = 0; i < 3; ++i) c.append(u'0', FileSettings::idlen()).append(u' ');
+    c.append(u'-');
+    IntArray d6(2);
+    d6[0] = left + w1;
+    d6[1] = cd6_->getSizeFor(c).width;
+    cd6_->setDividers(d6);
+}
+
+void PD::setHighlight(int which) {
+    hl_ = which;
+    bsel1_->setHighLight(which == 1);
+    bsel2_->setHighLight(which == 2);
+    bsel3_->setHighLight(which == 3);
+}
+
+void PD::enable(CP* b, bool on) {
+    if (b) b->setEnabled(on);
+}
+
+void PD::setFile(PL* store, const Ref<AA>& misc) {
+    if (persons_ && personslife_.alive()) persons_->removePersonReceiver(this);
+    persons_ = store;
+    personslife_ = WeakRef<Object>(store);
+    if (store) store->addPersonReceiver(this);
+    if (store && misc) {
+        misc_ = misc;
+        ch_->replaceTabAt(11, misc);
+    }
+    for (int i : {1, 2, 4, 3, 5, 6, 7, 8, 10})
+        if (auto* t = getTab(i)) t->setFile(store);
+    if (!store) {
+        for (int i = 0; i < 12; ++i) ch_->setEnabledAt(i, false);
+        pl4_->setPersonList(nullptr, false);
+        pl6_->setCoupleList(nullptr, false);
+        setHighlight(0);
+    } else {
+        for (int i = 0; i < 12; ++i) ch_->setEnabledAt(i, i != 1 && i != 2 && i != 9);
+        bool upper = FrameSettings::surnameupper();
+        pl4_->setPersonList(store, upper);
+        pl6_->setCoupleList(store, upper);
+        setHighlight(3);
+    }
+    pl4sel_ = pl6sel_ = -1;
+    for (CP* b : {bsel1_.get(), bsel2_.get(), badd2_.get(), badd3_.get(), badd4_.get(), badd5_.get(),
+                  blink1_.get(), blink2_.get(), bdel1_.get(), bdel2_.get()})
+        enable(b, false);
+    ch_->invalidateTabs();
+    setCurrentPerson(nullptr, 0, true);
+}
+
+PA* PD::getCurrentPerson() const {
+    if (currother_) return currother_.get();
+    if (!persons_ || currid_ == 0) return nullptr;
+    return persons_->get(currid_).get();
+}
+
+void PD::setCurrentPerson(PA* r, int tab, bool report) {
+    Ref<PA> keep = r ? persons_ ? persons_->get(r->iid) : nullptr : nullptr;
+    currother_ = nullptr;
+    currid_ = r ? r->iid : 0;
+    currtype_ = r ? r->type : 0;
+    if (r && r->type != u'D' && r->type != u'E') currother_ = persons_ ? persons_->get(r->iid) : nullptr;
+    if (report)
+        if (auto* t = getTab(8)) t->setCurrentPerson(r);
+    if (currenthook_) currenthook_(r);
+    static const int six[6] = {4, 3, 5, 6, 10, 7};
+    BZ bz(512);
+    if (!r) {
+        if (!persons_) {
+            status_->setText(String("No File Attached"));
+        } else {
+            if (auto* p1 = getTab(1); p1->currentId() != 0) p1->setCurrentPerson(nullptr, 0);
+            if (auto* p2 = getTab(2); p2->currentId() != 0) p2->setCurrentPerson(nullptr);
+            for (int i : six) getTab(i)->setCurrentPerson(nullptr);
+            ch_->setEnabledAt(1, false);
+            ch_->setEnabledAt(2, false);
+            cd4_->setActiveIndex(-1);
+            cd6_->setActiveIndex(-1);
+            setHighlight(3);
+            status_->setText(String("Whole File"));
+        }
+        doXref(1, 0);
+        doXref(2, 0);
+    } else if (r->type == u'D') {
+        if (getTab(1)->currentId() != r->iid) getTab(1)->setCurrentPerson(r, pl4sel_);
+        if (getTab(2)->currentId() != 0) getTab(2)->setCurrentPerson(nullptr);
+        for (int i : six) getTab(i)->setCurrentPerson(r);
+        ch_->setEnabledAt(1, true);
+        ch_->setEnabledAt(2, false);
+        cd4_->setActiveIndex(pl4sel_);
+        cd6_->setActiveIndex(-1);
+        setHighlight(1);
+        doXref(1, r->iid);
+        if (persons_) status_->setChars(PA::getHeader(*persons_, r, bz));
+    } else if (r->type == u'E') {
+        if (getTab(1)->currentId() != 0) getTab(1)->setCurrentPerson(nullptr, -1);
+        if (getTab(2)->currentId() != r->iid) getTab(2)->setCurrentPerson(r);
+        for (int i : six) getTab(i)->setCurrentPerson(r);
+        ch_->setEnabledAt(1, false);
+        ch_->setEnabledAt(2, true);
+        cd4_->setActiveIndex(-1);
+        cd6_->setActiveIndex(pl6sel_);
+        setHighlight(2);
+        doXref(2, r->iid);
+        if (persons_) status_->setChars(PA::getHeader(*persons_, r, bz));
+    }
+    status_->repaintDirect();
+    ch_->setSelectedIndex2(tab);
+}
+
+void PD::selectPerson(int id) {
+    PA* cur = getCurrentPerson();
+    if (cur && cur->iid == id) return;
+    Ref<PA> r = persons_ ? persons_->get(id) : nullptr;
+    int tab = getCurrentTabIndex();
+    if (tab == 1 && !r) tab = 0;
+    if (tab == 2) tab = r ? 1 : 0;
+    setCurrentPerson(r.get(), tab, true);
+}
+
+void PD::selectCouple(int id) {
+    PA* cur = getCurrentPerson();
+    if (cur && cur->iid == id) return;
+    Ref<PA> r = persons_ ? persons_->get(id) : nullptr;
+    int tab = getCurrentTabIndex();
+    if (tab == 2 && !r) tab = 0;
+    if (tab == 1) tab = r ? 2 : 0;
+    setCurrentPerson(r.get(), tab, true);
+}
+
+void PD::selectWholeFile() {
+    if (!getCurrentPerson()) return;
+    int tab = getCurrentTabIndex();
+    if (tab == 1 || tab == 2) tab = 0;
+    setCurrentPerson(nullptr, tab, true);
+}
+
+void PD::setFromP1(PA* p, int index) {
+    if (!p) return;
+    currother_ = nullptr;
+    currid_ = p->iid;
+    currtype_ = p->type;
+    for (int i : {4, 3, 5, 6, 10, 7}) getTab(i)->setCurrentPerson(p);
+    cd4_->setActiveIndex(index);
+    doXref(1, p->iid);
+    BZ bz(512);
+    if (persons_) status_->setChars(PA::getHeader(*persons_, p, bz));
+    status_->repaintDirect();
+}
+
+// ---- lines ----
+
+CharArray PD::zf(int id) const {
+    BJ b(16);
+    PB::appendId(b, id);
+    return b.getChars();
+}
+
+String PD::dec(int id) const { return String(std::to_string(id).c_str()); }
+
+CharArray PD::getPersonListEntry(PA* p) {
+    if (!p || !persons_) return CharArray(0);
+    BJ b(160);
+    BZ z(2048);
+    PB::appendId(b, p->iid);
+    b.append("  ");
+    PA::getSurname2(*persons_, p, z);
+    if (z.length()) b.append(z.getChars());
+    b.append(", ");
+    z.reset();
+    PA::getNameInitials2(*persons_, p, z);
+    if (z.length()) b.append(z.getChars());
+    auto year = [&](int slot) {
+        Ref<PA> ev = persons_->get(p->peekIntValue(slot));
+        if (!ev || p->peekIntValue(slot) == 0) return;
+        CharArray t = ev->sdp->date1;
+        if (t.isNull() || t.length() == 0) {
+            Ref<PA> g = persons_->get(ev->fwdiid);
+            if (ev->fwdiid != 0 && g) t = g->sdp->date1;
+        }
+        if (t.isNull()) return;
+        int e = 0;
+        while (e < t.length() && t[e] != u'-') ++e;
+        b.append(t, 0, e);
+    };
+    b.append(" (");
+    year(rec::person::slot::BIRTH_EVENT);
+    b.append(u'-');
+    year(rec::person::slot::DEATH_EVENT);
+    b.append(u')');
+    return b.getChars();
+}
+
+CharArray PD::getCoupleItem(PA* c) {
+    if (!c || !persons_) return String("(null)").toCharArray();
+    BJ b(160);
+    BZ z(2048);
+    int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
+    int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+    PB::appendId(b, c->iid);
+    b.append("  ");
+    PB::appendId(b, m);
+    b.append(u'-');
+    PB::appendId(b, f);
+    b.append("  ");
+    auto partner = [&](int id) {
+        Ref<PA> q = persons_->get(id);
+        if (id == 0 || !q) return;
+        z.reset();
+        if (FrameSettings::surnameupper()) PA::getSurnameUpper2(*persons_, q.get(), z);
+        else PA::getSurname2(*persons_, q.get(), z);
+        if (z.length()) b.append(z.getChars());
+        b.append(u',');
+        z.reset();
+        PA::getFirstInitial2(*persons_, q.get(), z);
+        if (z.length()) b.append(z.getChars());
+    };
+    partner(m);
+    b.append(c->type2 == 1 ? " = " : " ~ ");
+    partner(f);
+    if (Ref<PA> ev = persons_->get(c->fwdiid); c->fwdiid != 0 && ev) {
+        CharArray t = ev->sdp->date1;
+        if (t.isNull() || t.length() < 3) {
+            Ref<PA> g = persons_->get(ev->fwdiid);
+            if (ev->fwdiid != 0 && g) t = g->sdp->date1;
+        }
+        if (!t.isNull() && t.length() > 3) b.append("  (").append(t, 0, 4).append(u')');
+    }
+    return PB::cut(b);
+}
+
+void PD::stamp(PA& r) {
+    if (!persons_ || !r.user || r.user->size() == 0) return;
+    r.user->set(rec::STAMP, persons_->getStamp());
+}
+
+Ref<PA> PD::addPerson(const String& name) { return addPerson(name.toCharArray()); }
+
+Ref<PA> PD::addPerson(const CharArray& name) {
+    if (!persons_) return nullptr;
+    Ref<PA> p = persons_->createFastMode(this, u'D');
+    if (!p) return nullptr;
+    p->editNotes().add(CharArray(0));
+    stamp(*p);
+    BJ b(64);
+    PB::appendId(b, p->iid);
+    b.append("  ").append(name);
+    pl4_->addAndSelect(b.getChars());
+    pl4sel_ = pl4_->getSelectedIndex();
+    if (!FrameSettings::options().createrec) return p;
+    struct N { char16_t type; int slot; const char* text; };
+    const N names[3] = {{u'H', rec::person::slot::SURNAMES, nullptr},
+                        {u'G', rec::person::slot::FORENAMES, "New Forename"},
+                        {u'I', rec::person::slot::TITLES, "New Title"}};
+    for (const N& n : names) {
+        Ref<PA> r = persons_->createFastMode(this, n.type);
+        if (!r) return p;
+        p->getObjIds(n.slot)->add(r->iid);
+        stamp(*p);
+        r->editRefby().merge(p->iid);
+        r->user->set(rec::name::user::NAME, n.text ? String(n.text).toCharArray() : name);
+        r->editNotes().add(CharArray(0));
+        stamp(*r);
+        r->type3 = 1;
+        r->type5 = 1;
+        send(PJ::RECORD_ADDED, r.get());
+    }
+    return p;
+}
+
+Ref<PA> PD::addCouple() {
+    if (!persons_) return nullptr;
+    Ref<PA> c = persons_->createFastMode(this, u'E');
+    if (!c) return nullptr;
+    c->editNotes().add(CharArray(0));
+    stamp(*c);
+    pl6_->addAndSelect(getCoupleItem(c.get()));
+    pl6sel_ = pl6_->getSelectedIndex();
+    return c;
+}
+
+void PD::updatePerson(PA* p) {
+    if (!p || !persons_) return;
+    int i = pl4_->indexStartsWith(p->iid);
+    if (i < 0) return;
+    pl4_->set(i, getPersonListEntry(p));
+    if (Ref<BB> cs = p->peekIds(rec::person::slot::COUPLES))
+        for (int k = 0; k < cs->size(); ++k)
+            if (Ref<PA> c = persons_->get(cs->get(k))) updateCouple(c.get());
+}
+
+void PD::updateCouple(PA* c) {
+    if (!c) return;
+    int i = pl6_->indexStartsWith(c->iid);
+    if (i >= 0) pl6_->set(i, getCoupleItem(c));
+}
+
+// ---- record events ----
+
+bool PD::filtered(const PJ& e, Ref<PA>& r) const {
+    if (!persons_ || e.getSource() == this) return true;
+    r = persons_->get(e.getId1());
+    return !r;
+}
+
+void PD::peopleButtons() {
+    bool on = pl4sel_ >= 0;
+    for (CP* b : {bsel1_.get(), badd2_.get(), badd4_.get(), badd5_.get(), bdel1_.get()}) enable(b, on);
+    enable(blink1_.get(), on && pl6sel_ >= 0);
+    enable(blink2_.get(), on && pl6sel_ >= 0);
+}
+
+void PD::coupleButtons() {
+    bool on = pl6sel_ >= 0;
+    enable(bsel2_.get(), on);
+    enable(badd3_.get(), on);
+    enable(blink1_.get(), on && pl4sel_ >= 0);
+    enable(blink2_.get(), on && pl4sel_ >= 0);
+    enable(bdel2_.get(), on);
+}
+
+void PD::personSelected(const PJ& e) {
+    if (!persons_) return;
+    const String& c = e.getCommand();
+    if (e.getSource() == pl4_.get()) {
+        pl4sel_ = e.getSelectedIndex();
+        if (c == String("MC0")) {
+            selperson_ = 0;
+        } else if (c == String("VC") || c == String("MC1")) {
+            if (pl4sel_ >= 0) doXref(1, e.getSelectedId());
+        } else if (c == String("MC2")) {
+            if (pl4sel_ >= 0) actionSignalled(bsel1_.get(), S1);
+        }
+        peopleButtons();
+    } else if (e.getSource() == pl6_.get()) {
+        pl6sel_ = e.getSelectedIndex();
+        if (c == String("MC0")) {
+            selcouple_ = 0;
+        } else if (c == String("VC") || c == String("MC1")) {
+            if (pl6sel_ >= 0) doXref(2, e.getSelectedId());
+        } else if (c == String("MC2")) {
+            if (pl6sel_ >= 0) actionSignalled(bsel2_.get(), S2);
+        }
+        coupleButtons();
+    }
+}
+
+void PD::nameRecordChanged(PA& r) {
+    for (int k = 0; k < r.refby->size(); ++k) {
+        int id = r.refby->get(k);
+        if (pl4_->indexStartsWith(id) >= 0) {
+            updatePerson(persons_->get(id).get());
+            pl4_->repaintRow(id);
+            return;
+        }
+    }
+}
+
+void PD::personAdded(const PJ& e) {
+    Ref<PA> r;
+    if (filtered(e, r)) return;
+    if (r->type == u'D') {
+        pl4_->add(getPersonListEntry(r.get()));
+        pl4_->repaint();
+    } else if (r->type == u'E') {
+        pl6_->add(getCoupleItem(r.get()));
+        pl6_->repaint();
+    } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
+        nameRecordChanged(*r);
+    }
+}
+
+void PD::personChanged(const PJ& e) {
+    Ref<PA> r;
+    if (filtered(e, r)) return;
+    if (r->type == u'D') {
+        updatePerson(r.get());
+        pl4_->repaintRow(r->iid);
+    } else if (r->type == u'E') {
+        updateCouple(r.get());
+        pl6_->repaintRow(r->iid);
+    } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
+        nameRecordChanged(*r);
+    }
+}
+
+void PD::personDeleted(const PJ& e) {
+    Ref<PA> r;
+    if (filtered(e, r)) return;
+    if (r->type == u'D') {
+        pl4_->remove(pl4_->indexStartsWith(r->iid));
+        pl4_->repaint();
+    } else if (r->type == u'E') {
+        pl6_->remove(pl6_->indexStartsWith(r->iid));
+        pl6_->repaint();
+    } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
+        nameRecordChanged(*r);
+    }
+}
+
+void PD::personMarked(const PJ& e) {
+    Ref<PA> r;
+    if (filtered(e, r)) return;
+    PB* l = r->type == u'D' ? pl4_.get() : r->type == u'E' ? pl6_.get() : nullptr;
+    if (!l) return;
+    int i = l->indexStartsWith(r->iid);
+    if (i >= 0) l->getCD()->setIndex2ValueAt(r->hilite, i);
+}
+
+void PD::personLinked(const PJ& e) {
+    Ref<PA> r;
+    if (filtered(e, r)) return;
+    auto one = [this](PA* x) {
+        if (x->type == u'D') {
+            updatePerson(x);
+            pl4_->repaintRow(x->iid);
+        } else if (x->type == u'E') {
+            updateCouple(x);
+            pl6_->repaintRow(x->iid);
+        }
+    };
+    one(r.get());
+    Ref<PA> r2 = persons_->get(e.getId2());
+    if (!r2) return;
+    one(r2.get());
+}
+
+void PD::personUnLinked(const PJ& e) { personLinked(e); }
+
+void PD::doXref(int kind, int id) {
+    if (!persons_) return;
+    int mode = FrameSettings::options().xrefd;
+    if (mode == 3) {
+        cd4_->clearIndex1Values();
+        cd6_->clearIndex1Values();
+        cd4_->repaint();
+        cd6_->repaint();
+        return;
+    }
+    if (mode != 1 && mode != 2) return;
+    Ref<PA> r = persons_->get(id);
+    if (!r || id == 0) return;
+    if ((kind == 1 && r->type != u'D') || (kind == 2 && r->type != u'E')) return;
+    auto mark = [](PB* l, int rid) {
+        int i = l->indexStartsWith(rid);
+        if (rid != 0 && i >= 0) l->getCD()->setIndex1ValueAt(1, i);
+    };
+    if (kind == 1) {
+        cd6_->clearIndex1Values();
+        if (mode == 1) {
+            if (Ref<BB> cs = r->peekIds(rec::person::slot::COUPLES))
+                for (int k = 0; k < cs->size(); ++k) mark(pl6_.get(), cs->get(k));
+        } else if (Ref<BB> ps = r->peekIds(rec::person::slot::PARENTAGES)) {
+            for (int k = 0; k < ps->size(); ++k)
+                if (Ref<PA> f = persons_->get(ps->get(k))) mark(pl6_.get(), f->fwdiid);
+        }
+        cd6_->repaint();
+    } else if (kind == 2) {
+        cd4_->clearIndex1Values();
+        if (mode == 1) {
+            mark(pl4_.get(), r->peekIntValue(rec::couple::slot::MALE_PARTNER));
+            mark(pl4_.get(), r->peekIntValue(rec::couple::slot::FEMALE_PARTNER));
+        } else if (Ref<BB> ch = r->peekIds(rec::couple::slot::CHILDREN)) {
+            for (int k = 0; k < ch->size(); ++k)
+                if (Ref<PA> f = persons_->get(ch->get(k)); f && f->refby->size() > 0)
+                    mark(pl4_.get(), f->refby->get(0));
+        }
+        cd4_->repaint();
+    }
+}
+
+bool PD::changePending() const {
+    for (int i : {1, 2, 3, 4, 5, 6, 10})
+        if (auto* t = getTab(i); t && t->changePending()) return true;
+    return false;
+}
+
+bool PD::isCloseAllowed() {
+    setFile(nullptr);
+    return true;
+}
+
+}  // namespace stirpola

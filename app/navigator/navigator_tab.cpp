@@ -1,0 +1,16 @@
+// app/navigator/navigator_tab.cpp - the stand-in record tabs of the navigator.
+#include "app/navigator/navigator_tab.h"
+
+#include "toolkit/core/LA_single_child_layout.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+NavigatorTab::NavigatorTab(const String& title, bool viewonly) : title_(title), viewonly_(viewonly) {
+    setLayoutManager(make<LA>());
+    text_ = make<CM>(title, CM::CENTER, CM::CENTER);
+    add(text_);
+}
+
+}  // namespace stirpola

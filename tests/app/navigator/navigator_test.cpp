@@ -1,0 +1,477 @@
+// tests/app/navigator/navigator_test.cpp - PD on a store made in the test: selection, commands
+// with their questions answered by scripted boxes, record events and cross-reference.
+#include "app/navigator/PD_navigator.h"
+
+#include "tests/app/navigator/navigator_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
+
+using namespace navtest;
+
+namespace {
+
+std::string zf(int i) {
+    std::string s = std::to_string(i);
+    return std::string(6 - s.size(), '0') + s;
+}
+
+class NavTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameSettings::options().xrefd = 1;
+        FrameSettings::options().createrec = false;
+        FrameSettings::surnameupper() = false;
+        m = fam.person("Bach", "Johann Ambrosius", 1, "1645", "1695");
+        w = fam.person("Lammerhirt", "Elisabeth", 2, "1644", "1694");
+        js = fam.person("Bach", "Johann Sebastian", 1, "1685-03-21", "1750-07-28");
+        c = fam.couple(m.get(), w.get(), 1);
+        f = fam.child(*c, *js);
+        lone = fam.person("Alone", "Una", 0);
+        pd = h.place(make<PD>(viewonly()), 0, 0, 1180, 680);
+        pd->setFile(fam.pl.get());
+        spy = make<Spy>();
+        fam.pl->addPersonReceiver(spy.get());
+        h.idle();
+    }
+    virtual bool viewonly() const { return false; }
+    void selectPerson(PA& p) { pd->getPeopleList()->setSelectedIndex(pd->getPeopleList()->indexStartsWith(p.iid)); }
+    void selectCouple(PA& x) { pd->getCoupleList()->setSelectedIndex(pd->getCoupleList()->indexStartsWith(x.iid)); }
+    void press(const char* caption) {
+        vexomir::CP* b = std::string(caption) == "Person" ? pd->addPersonButton() : pd->button(caption);
+        ASSERT_NE(b, nullptr) << caption;
+        pd->actionSignalled(b, b == pd->button("3 Person") || b == pd->button("4 Couple") ? PD::DELETE
+                               : std::string(caption).find('/') != std::string::npos ? PD::LINK
+                                                                                       : PD::ADD);
+    }
+    bool enabled(const char* caption) { return pd->button(caption)->isEnabled(); }
+    int mark1(PB* l, PA& r) { return l->getCD()->getIndex1ValueAt(l->indexStartsWith(r.iid)); }
+
+    harness::WidgetHarness h{1200, 700};
+    Family fam;
+    Ref<PA> m, w, js, c, f, lone;
+    Ref<PD> pd;
+    Ref<Spy> spy;
+};
+
+}  // namespace
+
+TEST_F(NavTest, FreshFile) {
+    EXPECT_EQ(u8(pd->getStatus()->getText()), "Whole File");
+    EXPECT_EQ(pd->highlighted(), 3);
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 4);
+    EXPECT_EQ(pd->getCoupleList()->dataSize(), 1);
+    EXPECT_EQ(u8(pd->getPeopleList()->getRO()->countText()), "4");
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(pd->getTabs()->isEnabledAt(i), i != 1 && i != 2 && i != 9) << i;
+    for (const char* b : {"Couple for Person x", "Child of Couple", "Partner of Person", "Parents of Child",
+                          "1 Child/Couple", "2 Person/Couple", "3 Person", "4 Couple", "Couple"})
+        EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("Person Quick Add"));
+    EXPECT_TRUE(pd->addPersonButton()->isEnabled());
+    for (int i : {3, 4, 5, 6, 7, 8, 10}) EXPECT_EQ(pd->getTab(i)->getFile(), fam.pl.get());
+}
+
+TEST_F(NavTest, SelectionAndCurrentPerson) {
+    selectPerson(*js);
+    EXPECT_EQ(pd->pl4sel(), pd->getPeopleList()->indexStartsWith(js->iid));
+    for (const char* b : {"Couple for Person x", "Partner of Person", "Parents of Child", "3 Person"})
+        EXPECT_TRUE(enabled(b)) << b;
+    EXPECT_FALSE(enabled("1 Child/Couple"));
+    selectCouple(*c);
+    EXPECT_TRUE(enabled("1 Child/Couple"));
+    EXPECT_TRUE(enabled("4 Couple"));
+    // Partners-Couples: the couple marks its partners.
+    EXPECT_EQ(mark1(pd->getPeopleList(), *m), 1);
+    EXPECT_EQ(mark1(pd->getPeopleList(), *w), 1);
+    EXPECT_EQ(mark1(pd->getPeopleList(), *js), 0);
+    // Person (SELECT) makes the selected person current.
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    EXPECT_EQ(pd->getCurrentPerson(), js.get());
+    EXPECT_EQ(pd->highlighted(), 1);
+    EXPECT_TRUE(pd->getTabs()->isEnabledAt(1));
+    EXPECT_FALSE(pd->getTabs()->isEnabledAt(2));
+    EXPECT_EQ(pd->getTab(1)->currentId(), js->iid);
+    EXPECT_EQ(pd->getTab(3)->currentId(), js->iid);
+    EXPECT_NE(u8(pd->getStatus()->getText()).find("PERSON"), std::string::npos);
+    // Again: nothing changes.
+    int calls = pd->getTab(3)->calls();
+    pd->selectPerson(js->iid);
+    EXPECT_EQ(pd->getTab(3)->calls(), calls);
+    // Children-Parents: the person marks its parents' couple; the couple marks its child.
+    pd->xrefButton(2)->setSelected(true);
+    EXPECT_EQ(FrameSettings::options().xrefd, 2);
+    pd->doXref(1, js->iid);
+    EXPECT_EQ(mark1(pd->getCoupleList(), *c), 1);
+    pd->doXref(2, c->iid);
+    EXPECT_EQ(mark1(pd->getPeopleList(), *js), 1);
+    EXPECT_EQ(mark1(pd->getPeopleList(), *m), 0);
+    pd->xrefButton(3)->setSelected(true);
+    EXPECT_EQ(mark1(pd->getPeopleList(), *js), 0);
+    EXPECT_EQ(mark1(pd->getCoupleList(), *c), 0);
+    // Couple (SELECT) on the Persons tab switches to the Couples tab.
+    pd->getTabs()->setSelectedIndex2(1);
+    pd->actionSignalled(pd->button("Couple"), PD::S2);
+    EXPECT_EQ(pd->getCurrentPerson(), c.get());
+    EXPECT_EQ(pd->getCurrentTabIndex(), 2);
+    EXPECT_EQ(pd->highlighted(), 2);
+    pd->actionSignalled(pd->button("Whole File"), PD::S3);
+    EXPECT_EQ(pd->getCurrentPerson(), nullptr);
+    EXPECT_EQ(pd->getCurrentTabIndex(), 0);
+    EXPECT_EQ(u8(pd->getStatus()->getText()), "Whole File");
+    // Clearing the people selection disables the people-dependent buttons.
+    pd->getPeopleList()->setSelectedIndex(-1);
+    EXPECT_FALSE(enabled("3 Person"));
+    EXPECT_FALSE(enabled("1 Child/Couple"));
+    EXPECT_EQ(pd->selperson(), 0);
+}
+
+TEST_F(NavTest, CoupleForPerson) {
+    selectPerson(*lone);
+    press("Couple for Person x");
+    Ref<PA> nc = fam.pl->get(pd->getCoupleList()->getSelectedId());
+    ASSERT_TRUE(nc);
+    EXPECT_EQ(lone->type2, 1);  // unset became male
+    EXPECT_EQ(nc->peekIntValue(rec::couple::slot::MALE_PARTNER), lone->iid);
+    EXPECT_EQ(lone->peekIds(rec::person::slot::COUPLES)->get(0), nc->iid);
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED " + std::to_string(nc->iid) + " 0",
+                                                  "LINKED " + std::to_string(lone->iid) + " " + std::to_string(nc->iid)}));
+    EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U ~ "), std::string::npos);
+    EXPECT_TRUE(fam.pl->isChanged());
+}
+
+TEST_F(NavTest, PartnerOfPerson) {
+    selectPerson(*w);
+    press("Partner of Person");
+    Ref<PA> nc = fam.pl->get(pd->getCoupleList()->getSelectedId());
+    Ref<PA> q = fam.pl->get(pd->getPeopleList()->getSelectedId());
+    ASSERT_TRUE(nc && q);
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(q->iid) + "  Male in " + zf(nc->iid));
+    EXPECT_EQ(q->type2, 1);
+    EXPECT_EQ(nc->peekIntValue(rec::couple::slot::MALE_PARTNER), q->iid);
+    EXPECT_EQ(nc->peekIntValue(rec::couple::slot::FEMALE_PARTNER), w->iid);
+    ASSERT_EQ(spy->log.size(), 4u);
+    EXPECT_EQ(spy->log[2], "ADDED " + std::to_string(q->iid) + " 0");
+}
+
+TEST_F(NavTest, ChildOfCoupleAndParentsOfChild) {
+    selectCouple(*c);
+    press("Child of Couple");
+    Ref<PA> k = fam.pl->get(pd->getPeopleList()->getSelectedId());
+    ASSERT_TRUE(k);
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(k->iid) + "  Child in " + zf(c->iid));
+    EXPECT_EQ(c->peekIds(rec::couple::slot::CHILDREN)->size(), 2);
+    Ref<PA> nf = fam.pl->get(k->peekIds(rec::person::slot::PARENTAGES)->get(0));
+    ASSERT_TRUE(nf);
+    EXPECT_EQ(nf->fwdiid, c->iid);
+    EXPECT_EQ(nf->type4, 1);
+    ASSERT_EQ(spy->log.size(), 4u);
+    EXPECT_EQ(spy->log[0], "ADDED " + std::to_string(nf->iid) + " 0");
+    EXPECT_EQ(spy->log[3], "LINKED " + std::to_string(nf->iid) + " " + std::to_string(c->iid));
+    // Parents of a person who has parents: 154; No creates nothing.
+    spy->log.clear();
+    selectPerson(*js);
+    int before = fam.pl->size();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Add Parents", "No");
+        press("Parents of Child");
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_EQ(fam.pl->size(), before);
+    EXPECT_TRUE(spy->log.empty());
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Add Parents", "Yes");
+        press("Parents of Child");
+    }
+    EXPECT_EQ(js->peekIds(rec::person::slot::PARENTAGES)->size(), 2);
+    EXPECT_EQ(pd->getPeopleList()->getSelectedId(), js->iid);
+    EXPECT_EQ(spy->log.size(), 8u);
+}
+
+TEST_F(NavTest, StandalonePersonWithCompoundRecords) {
+    FrameSettings::options().createrec = true;
+    press("Person");
+    Ref<PA> p = fam.pl->get(pd->getPeopleList()->getSelectedId());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(p->iid) + "  New standalone");
+    ASSERT_EQ(spy->log.size(), 4u);  // surname, forename, title, then the person
+    EXPECT_EQ(spy->log[3], "ADDED " + std::to_string(p->iid) + " 0");
+    Ref<PA> s = fam.pl->get(p->peekIds(rec::person::slot::SURNAMES)->get(0));
+    EXPECT_EQ(u8(s->user->get(1)), "New standalone");
+    EXPECT_EQ(s->refby->get(0), p->iid);
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 5);
+}
+
+TEST_F(NavTest, LinkChildRefusalsLinkAndUnlink) {
+    selectPerson(*m);
+    selectCouple(*c);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link Couple/Child", "OK");
+        press("1 Child/Couple");  // a partner cannot be a child: 120
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_TRUE(spy->log.empty());
+    selectPerson(*lone);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple/Child Link", "Yes");
+        press("1 Child/Couple");
+    }
+    EXPECT_EQ(c->peekIds(rec::couple::slot::CHILDREN)->size(), 2);
+    ASSERT_EQ(spy->log.size(), 4u);
+    // Again: unlink after 119, the parentage record is deleted.
+    int fid = lone->peekIds(rec::person::slot::PARENTAGES)->get(0);
+    spy->log.clear();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple/Child Unlink", "Yes");
+        press("1 Child/Couple");
+    }
+    EXPECT_FALSE(fam.pl->get(fid));
+    EXPECT_EQ(c->peekIds(rec::couple::slot::CHILDREN)->size(), 1);
+    EXPECT_EQ(spy->log.back(), "DELETED " + std::to_string(fid) + " 0");
+}
+
+TEST_F(NavTest, LinkPartnerRefusalsAndOptions) {
+    selectPerson(*lone);
+    selectCouple(*c);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link Couple/Partner", "OK");  // both partners set: 127
+        press("2 Person/Couple");
+    }
+    auto c2 = fam.couple(m.get(), nullptr, 1);
+    pd->getCoupleList()->add(pd->getCoupleItem(c2.get()));
+    selectCouple(*c2);
+    selectPerson(*js);  // male, first partner set: 128
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link Couple/Partner", "OK");
+        press("2 Person/Couple");
+        EXPECT_NE(boxes.lastText().find("Person " + std::to_string(js->iid)), std::string::npos) << boxes.lastText();
+    }
+    // Unset sex, only the second slot empty: "Link as Female", "Cancel".
+    selectPerson(*lone);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link Couple/Partner", "Cancel");
+        press("2 Person/Couple");
+        EXPECT_EQ(boxes.transcript().at(0).buttons, (std::vector<std::string>{"Link as Female", "Cancel"}));
+    }
+    EXPECT_TRUE(spy->log.empty());
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link Couple/Partner", "Link as Female");
+        press("2 Person/Couple");
+    }
+    EXPECT_EQ(lone->type2, 2);
+    EXPECT_EQ(c2->peekIntValue(rec::couple::slot::FEMALE_PARTNER), lone->iid);
+    EXPECT_EQ(spy->log.back(), "LINKED " + std::to_string(lone->iid) + " " + std::to_string(c2->iid));
+    // Unlink the first partner after 123.
+    selectPerson(*m);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple/Partner Unlink", "Yes");
+        press("2 Person/Couple");
+    }
+    EXPECT_EQ(c2->peekIntValue(rec::couple::slot::MALE_PARTNER), 0);
+    EXPECT_EQ(m->peekIds(rec::person::slot::COUPLES)->index(c2->iid), -1);
+    EXPECT_EQ(u8(pd->getCoupleList()->getSelectedValue()).substr(8, 13), "000000-" + zf(lone->iid));
+}
+
+TEST_F(NavTest, DeletePerson) {
+    selectPerson(*js);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Person Deletion", "No");
+        press("3 Person");
+    }
+    EXPECT_TRUE(fam.pl->get(js->iid));
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 4);
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    selectPerson(*js);
+    int fid = f->iid;
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Person Deletion", "Yes");
+        press("3 Person");
+    }
+    EXPECT_FALSE(fam.pl->get(js->iid));
+    EXPECT_FALSE(fam.pl->get(fid));
+    EXPECT_EQ(c->peekIds(rec::couple::slot::CHILDREN)->size(), 0);
+    EXPECT_EQ(pd->getPeopleList()->indexStartsWith(js->iid), -1);
+    EXPECT_EQ(pd->getPeopleList()->getSelectedIndex(), -1);
+    EXPECT_EQ(pd->pl4sel(), -1);
+    EXPECT_FALSE(enabled("3 Person"));
+    EXPECT_EQ(pd->getCurrentPerson(), nullptr);
+    EXPECT_EQ(spy->log.back(), "DELETED " + std::to_string(js->iid) + " 0");
+    // A partner's delete leaves the couple with an empty slot and a rewritten line.
+    selectPerson(*w);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Person Deletion", "Yes");
+        press("3 Person");
+    }
+    EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), 0);
+    EXPECT_EQ(u8(pd->getCoupleList()->get(0)).substr(8, 13), zf(m->iid) + "-000000");
+}
+
+TEST_F(NavTest, DeleteCouple) {
+    selectCouple(*c);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple Deletion", "Yes");
+        boxes.expect("Delete Couple", "OK");
+        press("4 Couple");
+        EXPECT_NE(boxes.lastText().find("(as a partner)"), std::string::npos);
+    }
+    auto c2 = fam.couple(nullptr, nullptr, 1);
+    fam.child(*c2, *lone);
+    auto c3 = fam.couple(nullptr, nullptr, 1);
+    pd->getCoupleList()->add(pd->getCoupleItem(c2.get()));
+    pd->getCoupleList()->add(pd->getCoupleItem(c3.get()));
+    selectCouple(*c2);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple Deletion", "Yes");
+        boxes.expect("Delete Couple", "OK");
+        press("4 Couple");
+        EXPECT_NE(boxes.lastText().find("Person " + std::to_string(lone->iid) + " is still linked (as a child)"),
+                  std::string::npos);
+    }
+    selectCouple(*c3);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Couple Deletion", "Yes");
+        press("4 Couple");
+    }
+    EXPECT_FALSE(fam.pl->get(c3->iid));
+    EXPECT_EQ(pd->getCoupleList()->indexStartsWith(c3->iid), -1);
+    EXPECT_EQ(pd->pl6sel(), -1);
+    EXPECT_FALSE(enabled("4 Couple"));
+}
+
+TEST_F(NavTest, RecordEventsFromOthers) {
+    auto other = make<Spy>();
+    auto p = fam.person("Neu", "Otto", 1);
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_ADDED, p.get());
+    int i = pd->getPeopleList()->indexStartsWith(p->iid);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Neu, Otto  (-)");
+    // A changed surname rewrites the first person that uses it.
+    Ref<PA> s = fam.pl->get(p->peekIds(rec::person::slot::SURNAMES)->get(0));
+    s->user->set(1, String("Alt"));
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, s.get());
+    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Alt, Otto  (-)");
+    p->hilite = 1;
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_MARKED, p.get());
+    EXPECT_EQ(pd->getPeopleList()->getCD()->getIndex2ValueAt(i), 1);
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_DELETED, p.get());
+    EXPECT_EQ(pd->getPeopleList()->indexStartsWith(p->iid), -1);
+    auto nc = fam.couple(p.get(), nullptr, 1);
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_ADDED, nc.get());
+    EXPECT_GE(pd->getCoupleList()->indexStartsWith(nc->iid), 0);
+    // Events with the navigator as source are not handled twice.
+    auto q = fam.person("Self", nullptr, 1);
+    fam.pl->sendPersonEvent(pd.get(), PJ::RECORD_ADDED, q.get());
+    EXPECT_EQ(pd->getPeopleList()->indexStartsWith(q->iid), -1);
+}
+
+TEST_F(NavTest, VetoAndPending) {
+    pd->getTab(10)->setChangePending(true);
+    pd->getTabs()->setSelectedIndex2(10);
+    EXPECT_TRUE(pd->changePending());
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Outstanding Changes", "OK");
+        EXPECT_TRUE(pd->veto(pd->getTabs()));
+    }
+    pd->getTab(10)->setChangePending(false);
+    pd->getTab(7)->setChangePending(true);
+    pd->getTabs()->setSelectedIndex2(7);
+    EXPECT_FALSE(pd->veto(pd->getTabs()));
+    EXPECT_FALSE(pd->changePending());
+}
+
+TEST_F(NavTest, NoFileAttached) {
+    pd->setFile(nullptr);
+    EXPECT_EQ(u8(pd->getStatus()->getText()), "No File Attached");
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 0);
+    pd->getCoupleList()->add(String("000001  x"));
+    pd->getCoupleList()->setSelectedIndex(0);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Perform Action", "OK");
+    pd->actionSignalled(pd->button("Couple"), PD::S2);
+    EXPECT_EQ(boxes.pending(), 0);
+    pd->actionSignalled(pd->button("Person"), PD::S1);  // nothing selected: nothing at all
+}
+
+namespace {
+class ViewOnlyNavTest : public NavTest {
+protected:
+    bool viewonly() const override { return true; }
+};
+}  // namespace
+
+TEST_F(ViewOnlyNavTest, NoCommandButtons) {
+    EXPECT_EQ(pd->button("3 Person"), nullptr);
+    EXPECT_EQ(pd->addPersonButton(), nullptr);
+    selectPerson(*js);
+    EXPECT_TRUE(pd->button("Person")->isEnabled());
+    EXPECT_TRUE(pd->getTab(3)->viewOnly());
+}
+
+TEST_F(NavTest, Picture) {
+    h.retheme();
+    pd->uiCalc();
+    selectPerson(*js);
+    selectCouple(*c);
+    h.idle();
+    EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_selection.png"));
+}
+
+#include "app/datafile/PF_data_file.h"
+#include "app/services/file_window_services.h"
+
+TEST(NavigatorBach, PersonListPicture) {
+    FrameSettings::options().xrefd = 1;
+    FrameSettings::surnameupper() = false;
+    RunLog::setSink([](const std::string&) {});
+    FileWindowServices services;
+    PF pf(services);
+    pf.loadFile(String(STIRPOLA_TEST_DATA "/gedcom/bach.ged"));
+    RunLog::setSink({});
+    ASSERT_TRUE(pf.persons);
+    harness::WidgetHarness h(1200, 720);
+    auto pd = h.place(make<PD>(false), 0, 0, 1180, 700);
+    pd->setFile(pf.persons.get());
+    pd->uiCalc();
+    EXPECT_EQ(pd->getPeopleList()->dataSize(), 33);
+    EXPECT_EQ(pd->getCoupleList()->dataSize(), 14);
+    EXPECT_EQ(u8(pd->getPeopleList()->getRO()->countText()), "33");
+    int js = pd->getPeopleList()->indexStartsWith(93);
+    ASSERT_GE(js, 0);
+    EXPECT_EQ(u8(pd->getPeopleList()->get(js)), "000093  Bach, Johann S.  (1685-1750)");
+    pd->getPeopleList()->setSelectedIndex(js);
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    EXPECT_EQ(pd->getCurrentPerson()->iid, 93);
+    h.retheme();
+    EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_bach.png"));
+}
+
+TEST_F(NavTest, LinkRefusedForAnAncestor) {
+    // The grandfather cannot become a child of a couple whose partner is his own son.
+    auto c2 = fam.couple(js.get(), nullptr, 1);
+    pd->getCoupleList()->add(pd->getCoupleItem(c2.get()));
+    selectCouple(*c2);
+    selectPerson(*m);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Link", "OK");
+    press("1 Child/Couple");
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_NE(boxes.lastText().find("is an ancestor of " + std::to_string(m->iid)), std::string::npos)
+        << boxes.lastText();
+    EXPECT_EQ(c2->peekIds(rec::couple::slot::CHILDREN), nullptr);
+    EXPECT_TRUE(spy->log.empty());
+}

@@ -1,0 +1,207 @@
+// tests/app/navigator/record_list_test.cpp - RO, PB and its person and couple builders.
+#include "app/navigator/PB_record_list.h"
+
+#include "tests/app/navigator/navigator_fixture.h"
+#include "tests/harness/widget_harness.h"
+
+using namespace navtest;
+
+namespace {
+struct SelSpy : public vexomir::Object, public PK {
+    std::vector<std::string> log;
+    void personSelected(const PJ& e) override {
+        log.push_back(u8(e.getCommand()) + " " + std::to_string(e.getSelectedIndex()) + " " +
+                      std::to_string(e.getSelectedId()));
+        EXPECT_EQ(e.getPL(), nullptr);
+    }
+};
+}  // namespace
+
+TEST(RO, Counts) {
+    auto ro = make<RO>();
+    EXPECT_EQ(u8(ro->countText()), "?");
+    EXPECT_EQ(u8(ro->literalText()), " entries");
+    ro->setCount(0);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "0 entries");
+    ro->setCount(1);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "1 entry   ");
+    ro->setCount(2);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "2 entries");
+    ro->setCount(-1);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "");
+    ro->setShowCount(false);
+    ro->setShowCount(true);
+    EXPECT_EQ(u8(ro->countText()), "");
+    ro->setShowCount(false);
+    ro->setCount(5);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "");
+    ro->setShowCount(true);
+    EXPECT_EQ(u8(ro->countText()) + u8(ro->literalText()), "5 entries");
+    ro->setText(String("People"));
+    EXPECT_EQ(u8(ro->titleText()), "People");
+}
+
+TEST(PB, ConstructionAndIds) {
+    PB plain(nullptr);
+    EXPECT_EQ(plain.getRO(), nullptr);
+    EXPECT_EQ(plain.getEM()->getSortButton(), nullptr);
+    PB pb(nullptr, true, true, 0);
+    ASSERT_NE(pb.getRO(), nullptr);
+    pb.add(String("000042  Name"));
+    pb.add(String(" blank first"));
+    pb.add(String("42"));
+    pb.add(String("12a4 x"));
+    EXPECT_EQ(pb.getId(0), 42);
+    EXPECT_EQ(pb.getId(1), 0);
+    EXPECT_EQ(pb.getId(2), 42);
+    EXPECT_EQ(pb.getId(-1), 0);
+    EXPECT_EQ(pb.getId(4), 0);
+    EXPECT_EQ(pb.getSelectedId(), 0);
+    pb.setSelectedIndex(3);
+    EXPECT_EQ(pb.getSelectedId(), 0);
+    pb.setSelectedIndex(-2);
+    EXPECT_EQ(pb.getSelectedIndex(), 3);
+    pb.setSelectedIndex(4);
+    EXPECT_EQ(pb.getSelectedIndex(), 3);
+    pb.setSelectedIndex(-1);
+    EXPECT_EQ(pb.getSelectedIndex(), -1);
+    EXPECT_EQ(pb.indexStartsWith(42), 0);
+    EXPECT_EQ(u8(pb.getRO()->countText()), "4");
+    EXPECT_EQ(u8(pb.get(9)), "");
+}
+
+TEST(PB, SelectionEvents) {
+    harness::WidgetHarness h(400, 300);
+    auto spy = make<SelSpy>();
+    auto pb = h.place(make<PB>(spy.get(), false, true, 20), 0, 0, 300, 200);
+    pb->add(String("000001  A"));
+    pb->add(String("000002  B"));
+    h.idle();
+    pb->setSelectedIndex(1);
+    pb->setSelectedIndex(-1);
+    ASSERT_EQ(spy->log.size(), 2u);
+    EXPECT_EQ(spy->log[0], "VC 1 2");
+    EXPECT_EQ(spy->log[1], "MC0 -1 0");
+    pb->setSelectedIndex(0);
+    pb->remove(0);  // removing the selected line clears the selection at once
+    EXPECT_EQ(spy->log.back(), "MC0 -1 0");
+}
+
+TEST(PB, PersonListLines) {
+    Family f;
+    auto a = f.person("Bach", "Johann Sebastian", 1, "1685-03-21", "1750-07-28");
+    auto b = f.person(nullptr, nullptr, 0);
+    auto c = f.person("Long", nullptr, 2, nullptr, "1921");
+    f.event(*b, rec::person::slot::BIRTH_EVENT, "1850", 2);
+    auto d = f.person(std::string(150, 'x').c_str(), nullptr, 0);
+    auto e = f.person("Minus", nullptr, 0, "-05-01");
+    a->hilite = 1;
+    PB pb(nullptr, true, true, 10);
+    pb.setPersonList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 5);
+    EXPECT_EQ(u8(pb.get(0)).substr(0, 8), "000001  ");
+    EXPECT_NE(u8(pb.get(0)).find("Bach, "), std::string::npos);
+    EXPECT_EQ(u8(pb.get(0)).substr(u8(pb.get(0)).size() - 12), " (1685-1750)");
+    EXPECT_EQ(pb.getCD()->getIndex2ValueAt(0), 1);
+    EXPECT_EQ(pb.getCD()->getIndex2ValueAt(1), 0);
+    EXPECT_EQ(u8(pb.get(1)), "00000" + std::to_string(b->iid) + "  ,  (c.1850-)");
+    EXPECT_NE(u8(pb.get(2)).find(" (-1921)"), std::string::npos);
+    EXPECT_EQ(pb.get(3).length(), 103);
+    EXPECT_EQ(u8(pb.get(3)).substr(100), "...");
+    EXPECT_EQ(u8(pb.get(4)).find('('), std::string::npos);
+    EXPECT_EQ(pb.getSortA(), 8);
+    EXPECT_EQ(u8(pb.getSortTitle()), "Sort Person List");
+    EXPECT_EQ(u8(pb.getRO()->countText()), "5");
+    (void)c;
+    (void)d;
+    (void)e;
+    pb.setPersonList(nullptr, false);
+    EXPECT_EQ(pb.dataSize(), 0);
+    EXPECT_EQ(u8(pb.getRO()->countText()), "0");
+}
+
+TEST(PB, CoupleListLines) {
+    Family f;
+    auto m = f.person("Bach", "Johann", 1);
+    auto w = f.person("Wilcke", "Anna", 2);
+    auto c1 = f.couple(m.get(), w.get(), 1);
+    auto c2 = f.couple(nullptr, nullptr, 0);
+    auto c3 = f.couple(m.get(), nullptr, 3);
+    auto ev = f.pl->createFastMode(nullptr, u'O');
+    ev->editSdp().date1 = String("1721-12-03").toCharArray();
+    c1->fwdiid = ev->iid;
+    auto ev3 = f.pl->createFastMode(nullptr, u'O');
+    ev3->editSdp().date1 = String("172").toCharArray();
+    c3->fwdiid = ev3->iid;
+    PB pb(nullptr, true, true, 10);
+    pb.setCoupleList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 3);
+    auto id = [](int i) { std::string s = std::to_string(i); return std::string(6 - s.size(), '0') + s; };
+    EXPECT_EQ(u8(pb.get(0)), id(c1->iid) + "  " + id(m->iid) + "-" + id(w->iid) + "  Bach,J = Wilcke,A  (1721)");
+    EXPECT_EQ(u8(pb.get(1)), id(c2->iid) + "  000000-000000   = ");
+    EXPECT_EQ(u8(pb.get(2)), id(c3->iid) + "  " + id(m->iid) + "-000000  Bach,J ~ ");
+    EXPECT_EQ(pb.getSortA(), 23);
+}
+
+TEST(PB, MarkToggleWritesHilite) {
+    harness::WidgetHarness h(400, 300);
+    Family f;
+    auto a = f.person("Bach", "J", 1);
+    auto spy = make<Spy>();
+    f.pl->addPersonReceiver(spy.get());
+    auto pb = h.place(make<PB>(nullptr, false, true, 20), 0, 0, 300, 200);
+    pb->setPersonList(f.pl.get(), false);
+    pb->getCD()->setIndex2ValueAt(1, 0);
+    pb->genericSignalled(pb->getCD(), vexomir::IR::USER_BASE + 0);
+    EXPECT_EQ(a->hilite, 1);
+    EXPECT_TRUE(f.pl->isChanged());
+    ASSERT_FALSE(spy->log.empty());
+    EXPECT_EQ(spy->log.back(), "MARKED " + std::to_string(a->iid) + " 0");
+    // Without a store nothing changes.
+    auto pb2 = make<PB>(nullptr);
+    pb2->add(String("000001  x"));
+    pb2->genericSignalled(pb2->getCD(), vexomir::IR::USER_BASE + 0);
+}
+
+TEST(PB, DataSequenceSort) {
+    Family f;
+    f.person("Zed", "A", 1);
+    f.person("Abel", "B", 1);
+    PB pb(nullptr, true, true, 10);
+    pb.setSortOption(u'D');
+    pb.setPersonList(f.pl.get(), false);
+    EXPECT_NE(u8(pb.get(0)).find("Zed"), std::string::npos);
+    pb.sortDataSequence(false);
+    EXPECT_NE(u8(pb.get(0)).find("Abel"), std::string::npos);
+    EXPECT_NE(u8(pb.get(1)).find("Zed"), std::string::npos);
+}
+
+#include "tests/harness/scripted_boxes.h"
+
+TEST(PB, SortDialogAndSorts) {
+    harness::WidgetHarness h(400, 300);
+    Family f;
+    f.person("Zed", "A", 1);
+    f.person("Abel", "B", 1);
+    auto pb = h.place(make<PB>(nullptr, true, true, 10), 0, 0, 300, 200);
+    pb->setSortOption(u'D');
+    pb->setPersonList(f.pl.get(), false);
+    pb->getCD()->setActiveIndexAllowed(true);
+    pb->getCD()->setActiveIndex(0);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Sort Person List", "Close Window");
+        pb->sortSignalled(pb->getEM());
+        ASSERT_EQ(boxes.transcript().size(), 1u);
+        const auto& b = boxes.transcript()[0].buttons;
+        EXPECT_NE(std::find(b.begin(), b.end(), "Sort"), b.end());
+    }
+    pb->sortBy(1, false);  // Value
+    EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
+    EXPECT_EQ(pb->getCD()->getActiveIndex(), 1);  // kept by id
+    pb->sortBy(0, true);  // Id, descending
+    EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
+    pb->sortBy(0, false);
+    EXPECT_NE(u8(pb->get(0)).find("Zed"), std::string::npos);
+    EXPECT_EQ(pb->getCD()->getActiveIndex(), 0);
+}

@@ -1,0 +1,102 @@
+// tests/demo/navigator_demo.cpp - the navigator of a loaded data file in a real frame, for looking
+// at it on a display. Not installed.
+//   navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]
+// FILE is a native or GEDCOM data file; --person selects that person's line and the couple of its
+// first couples entry; --snapshot writes the painted frame as PNG and ends.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/datafile/PF_data_file.h"
+#include "app/model/record_slots.h"
+#include "app/navigator/PD_navigator.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/AC_frame.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/LA_single_child_layout.h"
+
+using namespace vexomir;
+using namespace stirpola;
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+class DemoFrame : public AC, public WindowListener {
+public:
+    DemoFrame() : AC(String("Navigator")) { addWindowListener(this); }
+    void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file, snapshot;
+    int seconds = 0, person = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 < argc && a == "--snapshot") snapshot = argv[++i];
+        else if (i + 1 < argc && a == "--seconds") seconds = std::atoi(argv[++i]);
+        else if (i + 1 < argc && a == "--person") person = std::atoi(argv[++i]);
+        else if (file.empty() && a[0] != '-') file = a;
+        else {
+            std::fprintf(stderr, "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
+            return 2;
+        }
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
+        return 2;
+    }
+    RunLog::setSink([](const std::string&) {});
+    FrameSettings::options().xrefd = 1;
+    FileWindowServices services;
+    PF pf(services);
+    pf.loadFile(String::fromUtf8(file));
+    if (!pf.persons) {
+        std::fprintf(stderr, "navigator_demo: %s did not load\n", file.c_str());
+        return 1;
+    }
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    auto frame = make<DemoFrame>();
+    frame->getRootPane()->setIH(AH::createNewInstance());
+    frame->setBounds(20, 20, 1180, 760);
+    frame->getRootPane()->getContentPane()->setLayoutManager(make<LA>());
+    auto pd = make<PD>(false);
+    frame->getRootPane()->getContentPane()->add(pd);
+    pd->setFile(pf.persons.get());
+    frame->setVisible(true);
+    q.dispatchPending();
+    AB* rp = frame->getRootPane();
+    rp->trees();
+    rp->validate();
+    pd->uiCalc();
+    if (person > 0) {
+        PB* l4 = pd->getPeopleList();
+        l4->setSelectedIndex(l4->indexStartsWith(person));
+        if (Ref<PA> p = pf.persons->get(person))
+            if (Ref<BB> cs = p->peekIds(rec::person::slot::COUPLES); cs && cs->size() > 0)
+                pd->getCoupleList()->setSelectedIndex(pd->getCoupleList()->indexStartsWith(cs->get(0)));
+    }
+    rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
+    int status = 0;
+    if (!snapshot.empty()) {
+        for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
+        }
+        try {
+            frame->writeSnapshot(String::fromUtf8(snapshot));
+        } catch (const Error& e) {
+            std::fprintf(stderr, "navigator_demo: %s\n", e.what());
+            status = 1;
+        }
+    } else {
+        if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
+        q.run();
+    }
+    frame->dispose();
+    q.dispatchPending();
+    return status;
+}
