@@ -421,6 +421,29 @@ void ReportTexts::ownerLines(PA& privateRecord) {
     }
 }
 
+void ReportTexts::privateRefersLine(PA& p, const char* label) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.a(label);
+    textOr(bz, userField(p, rec::MAIN_TEXT), "(no description)");
+    bz.a(" refers to ");
+    plainId(bz, p.fwdiid);
+    addLine(bz);
+}
+
+void ReportTexts::firstOwnerLine(PA& p) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.a("  refers to ");
+    if (PA* owner = rec(firstReferrer(p))) {
+        bz.a(PA::getRecordTypeName(owner->type)).b();
+        plainId(bz, owner->iid);
+    } else {
+        bz.a("(null)");
+    }
+    addLine(bz);
+}
+
 void ReportTexts::selectedSummary(int index, PA& r, int personSlot, int coupleSlot,
                                   const std::function<void(PA&)>& privateLine,
                                   const std::function<void(PA&)>& globalLine, const char* label) {

@@ -150,6 +150,11 @@ protected:
     /// name, for a person ":  " + basic details, for a couple ":  " + its surname pair (a
     /// missing owner ends the line after the blank).
     void ownerLines(PA& privateRecord);
+    /// "[id]" + `label` + the private record's main text or "(no description)" + " refers to
+    /// [global]".
+    void privateRefersLine(PA& p, const char* label);
+    /// "[id]  refers to " + the first owner's type name and [id], or "(null)".
+    void firstOwnerLine(PA& p);
     /// The summary of the selected person's or couple's private records of one kind: header,
     /// the selected line, an empty line, per private record (slot of a person / of a couple)
     /// the private writer's line and, when its forward id names a record, the global writer's
