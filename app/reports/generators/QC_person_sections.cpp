@@ -18,18 +18,7 @@ void QC::detailsLine(PA& p) {
 }
 
 void QC::person1(PA& p, bool sex) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.b2();
-    PA::getSurname2(*persons, &p, bz);
-    bz.a(", ");
-    PA::getForenames2(*persons, &p, bz);
-    if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
-    int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
-    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
-    bz.a("  b. ");
-    textOr(bz, text, "(not recorded)");
-    addLine(bz);
+    personLine(p, sex, "(not recorded)");
 }
 
 void QC::appendPartnerName(BZ& b, PA* partner, int id) {

@@ -211,13 +211,29 @@ void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {
     PA::getSurname2(*persons, p, b);
     b.a(", ");
     PA::getForenames2(*persons, p, b);
-    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
+    appendBirth(b, *p, knobs_.missingBirth);
+}
+
+void ReportTexts::appendBirth(BZ& b, PA& p, const char* missingBirth) {
+    int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     if (text.length() > 0) {
         b.a("  b. ").a(text);
-    } else if (knobs_.missingBirth) {
-        b.a("  b. ").a(knobs_.missingBirth);
+    } else if (missingBirth) {
+        b.a("  b. ").a(missingBirth);
     }
+}
+
+void ReportTexts::personLine(PA& p, bool sex, const char* missingBirth) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.b2();
+    PA::getSurname2(*persons, &p, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &p, bz);
+    if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
+    appendBirth(bz, p, missingBirth);
+    addLine(bz);
 }
 
 void ReportTexts::couple2(PA& c) {

@@ -66,6 +66,10 @@ public:
     static vexomir::CharArray upperSameCopy(vexomir::CharArray c);
     /// Appends surname + ", " + forenames + the birth text to b; nothing for a null person.
     void addPersonBasicDetails(PA* p, vexomir::BZ& b);
+    /// One line: "[id]  " + surname + ", " + forenames, "  (" + sex + ")" when `sex`, then the
+    /// birth text: "  b. " + date and place, or "  b. " + `missingBirth` when that is empty
+    /// (nothing when `missingBirth` is null).
+    void personLine(PA& p, bool sex, const char* missingBirth);
     /// An empty line, then "[id] COUPLETYPE=.. MALEID=.. FEMALEID=.. CONFIDENCE=..",
     /// "MARRIAGEDATE=????" and "ENDDATE=" + the coded end date + " ENDREASON=?????".
     void couple2(PA& c);
@@ -241,6 +245,9 @@ private:
     int chainOf(PA& r, const Chain& chain);
     int chainOfList(const vexomir::BB* list, const Chain& chain);
     void appendYear(vexomir::BZ& buf, int eventId);
+    /// "  b. " + the birth event's date and place, or "  b. " + `missingBirth` when that is
+    /// empty (nothing when `missingBirth` is null).
+    void appendBirth(vexomir::BZ& b, PA& p, const char* missingBirth);
     Knobs knobs_;
 };
 
