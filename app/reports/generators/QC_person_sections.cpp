@@ -143,16 +143,7 @@ void QC::indexCard(PA& p) {
         int n = 0;
         for (int k = 0; k < idCount(children); k++) {
             PA* f = rec(children->get(k));
-            PA* child = f ? rec(firstReferrer(*f)) : nullptr;
-            if (!child) continue;
-            bz.reset();
-            bz.a(u' ', 6).a(++n).a(". ");
-            PA::getSurnameUpper2(*persons, child, bz);
-            bz.a(", ");
-            PA::getForenames2(*persons, child, bz);
-            bz.a(u' ', 4);
-            plainId(bz, child->iid);
-            addLine(bz);
+            if (PA* child = f ? rec(firstReferrer(*f)) : nullptr) numberedChildLine(*child, ++n);
         }
     }
     datedValueLines(p, rec::person::slot::OCCUPATIONS, "o. ", true);

@@ -201,16 +201,7 @@ void QD::indexCard(PA& c) {
     int number = 0;
     for (int i = 0; i < idCount(parentages); i++) {
         PA* f = rec(parentages->get(i));
-        PA* child = f ? rec(firstReferrer(*f), PERSON) : nullptr;
-        if (!child) continue;
-        bz.reset();
-        bz.a(u' ', 6).a(++number).a(". ");
-        PA::getSurnameUpper2(*persons, child, bz);
-        bz.a(", ");
-        PA::getForenames2(*persons, child, bz);
-        bz.a(u' ', 4);
-        plainId(bz, child->iid);
-        addLine(bz);
+        if (PA* child = f ? rec(firstReferrer(*f), PERSON) : nullptr) numberedChildLine(*child, ++number);
     }
 }
 

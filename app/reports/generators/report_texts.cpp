@@ -683,6 +683,17 @@ void ReportTexts::childLine(PA& child) {
     addLine(bz);
 }
 
+void ReportTexts::numberedChildLine(PA& child, int n) {
+    bz.reset();
+    bz.a(u' ', 6).a(n).a(". ");
+    PA::getSurnameUpper2(*persons, &child, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &child, bz);
+    bz.a(u' ', 4);
+    plainId(bz, child.iid);
+    addLine(bz);
+}
+
 String ReportTexts::generationLabel(int n, const char* tail) {
     static const char* const named[] = {"", "Grand ", "Great Grand ", "Great Great Grand "};
     if (n == 1) return String("Subject");

@@ -221,6 +221,9 @@ protected:
     void forChildren(PA& couple, int mode, const std::function<void(PA&)>& each);
     /// "----[id] " + the child's basic details.
     void childLine(PA& child);
+    /// A child line of an index card: six blanks + `n` + ". " + upper-case surname + ", " +
+    /// forenames + four blanks + the child's plain bracketed id.
+    void numberedChildLine(PA& child, int n);
     /// The descendants walk from the generation `members` (generation g): per generation an
     /// empty line and "Generation g:  " + label, then per member its line, its couples with the
     /// spouse and the couple's children, whose ids make the next generation. Members from
