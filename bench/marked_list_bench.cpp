@@ -1,13 +1,9 @@
 // bench/marked_list_bench.cpp - 500,000 rows in a scroll pane: paint and scroll cost what shows.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/event/event_queue.h"
-#include "platform/gfx/image.h"
-#include "toolkit/core/AC_frame.h"
-#include "toolkit/core/AH_theme.h"
+#include "bench/headless_frame.h"
 #include "toolkit/text/CD_marked_list.h"
 #include "toolkit/text/EM_scroll_pane.h"
 
@@ -18,10 +14,9 @@ constexpr int kRows = 500000;
 
 // A themed, laid-out pane of 400 x 300 holding kRows rows "000123 Surname, Forename".
 struct Scene {
-    Ref<AC> frame = make<AC>(String("bench"));
+    stirpola::bench::HeadlessFrame hf;
     Ref<CD> cd = make<CD>(kRows);
     Ref<EM> em;
-    Ref<RasterImage> img = RasterImage::create(400, 300);
     Scene() {
         cd->setSuppressEvents(true);
         cd->setMinimumSpace(kRows);
@@ -30,30 +25,13 @@ struct Scene {
                 String(std::to_string(100000 + i) + " Whitfield, Mary Ann " + std::to_string(i % 97)));
         cd->setSuppressEvents(false);
         em = make<EM>(cd, false, true);
-        AB* ab = frame->getRootPane();
-        ab->setIH(AH::createNewInstance());
-        ab->getContentPane()->add(em);
-        em->setBounds(0, 0, 400, 300);
-        ab->setWindowShowing(true);
-        frame->setBounds(0, 0, 400, 300);
-        frame->show();
-        ab->trees();
-        ab->validate();
-        EventQueue::getSystemEventQueue().dispatchPending();
+        hf.show(em);
     }
-    void paint() {
-        Ref<Graphics> g = img->getGraphics();
-        em->paint(*g);
-        g->dispose();
-    }
+    void paint() { hf.paint(*em); }
 };
 
 Scene& scene() {
-    static Scene* s = [] {
-        setenv("STIRPOLA_DISPLAY", "headless", 0);
-        return new Scene();
-    }();
-    return *s;
+    return stirpola::bench::headlessScene<Scene>();
 }
 }  // namespace
 

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/event/event_queue.h"
-#include "platform/gfx/image.h"
+#include "bench/headless_frame.h"
 #include "toolkit/controls/CS_check_cell.h"
-#include "toolkit/core/AC_frame.h"
-#include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -23,9 +20,8 @@ const int kRows = std::getenv("STIRPOLA_TABLE_ROWS") ? std::atoi(std::getenv("ST
 
 // A themed, laid-out table of 400 x 300 with kRows rows of an entry field and a check cell.
 struct Scene {
-    Ref<AC> frame = make<AC>(String("bench"));
+    stirpola::bench::HeadlessFrame hf;
     Ref<ET> et;
-    Ref<RasterImage> img = RasterImage::create(400, 300);
     Scene() {
         auto titles = make<CA>(make<LD>(0));
         auto name = make<CN>(String("Name"));
@@ -50,30 +46,13 @@ struct Scene {
             rows.add(row);
         }
         et->loadRows(&rows);
-        AB* ab = frame->getRootPane();
-        ab->setIH(AH::createNewInstance());
-        ab->getContentPane()->add(et);
-        et->setBounds(0, 0, 400, 300);
-        ab->setWindowShowing(true);
-        frame->setBounds(0, 0, 400, 300);
-        frame->show();
-        ab->trees();
-        ab->validate();
-        EventQueue::getSystemEventQueue().dispatchPending();
+        hf.show(et);
     }
-    void paint() {
-        Ref<Graphics> g = img->getGraphics();
-        et->paint(*g);
-        g->dispose();
-    }
+    void paint() { hf.paint(*et); }
 };
 
 Scene& scene() {
-    static Scene* s = [] {
-        setenv("STIRPOLA_DISPLAY", "headless", 0);
-        return new Scene();
-    }();
-    return *s;
+    return stirpola::bench::headlessScene<Scene>();
 }
 }  // namespace
 
@@ -103,7 +82,7 @@ static void BM_TableRelayoutAndPaint(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) {
         s.et->getRow(0)->setText(0, String("changed"));
-        s.frame->getRootPane()->validate();
+        s.hf.frame->getRootPane()->validate();
         s.paint();
     }
 }

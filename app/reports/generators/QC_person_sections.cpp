@@ -18,18 +18,7 @@ void QC::detailsLine(PA& p) {
 }
 
 void QC::person1(PA& p, bool sex) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.b2();
-    PA::getSurname2(*persons, &p, bz);
-    bz.a(", ");
-    PA::getForenames2(*persons, &p, bz);
-    if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
-    int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
-    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
-    bz.a("  b. ");
-    textOr(bz, text, "(not recorded)");
-    addLine(bz);
+    personLine(p, sex, "(not recorded)");
 }
 
 void QC::appendPartnerName(BZ& b, PA* partner, int id) {
@@ -154,16 +143,7 @@ void QC::indexCard(PA& p) {
         int n = 0;
         for (int k = 0; k < idCount(children); k++) {
             PA* f = rec(children->get(k));
-            PA* child = f ? rec(firstReferrer(*f)) : nullptr;
-            if (!child) continue;
-            bz.reset();
-            bz.a(u' ', 6).a(++n).a(". ");
-            PA::getSurnameUpper2(*persons, child, bz);
-            bz.a(", ");
-            PA::getForenames2(*persons, child, bz);
-            bz.a(u' ', 4);
-            plainId(bz, child->iid);
-            addLine(bz);
+            if (PA* child = f ? rec(firstReferrer(*f)) : nullptr) numberedChildLine(*child, ++n);
         }
     }
     datedValueLines(p, rec::person::slot::OCCUPATIONS, "o. ", true);

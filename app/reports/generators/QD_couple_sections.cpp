@@ -135,17 +135,8 @@ void QD::parentage1(PA& f, bool word) {
 }
 
 void QD::person1(PA& p, bool sex) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.b2();
-    PA::getSurname2(*persons, &p, bz);
-    bz.a(", ");
-    PA::getForenames2(*persons, &p, bz);
-    if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
-    int birth = intSlot(p, ps::BIRTH_EVENT);
-    CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
-    if (text.length() > 0) bz.a("  b. ").a(text);
-    addLine(bz);
+    // Unlike the basic details, this line leaves out a birth that has no date and place.
+    personLine(p, sex, nullptr);
 }
 
 void QD::couple249(int index, PA* current) {
@@ -210,16 +201,7 @@ void QD::indexCard(PA& c) {
     int number = 0;
     for (int i = 0; i < idCount(parentages); i++) {
         PA* f = rec(parentages->get(i));
-        PA* child = f ? rec(firstReferrer(*f), PERSON) : nullptr;
-        if (!child) continue;
-        bz.reset();
-        bz.a(u' ', 6).a(++number).a(". ");
-        PA::getSurnameUpper2(*persons, child, bz);
-        bz.a(", ");
-        PA::getForenames2(*persons, child, bz);
-        bz.a(u' ', 4);
-        plainId(bz, child->iid);
-        addLine(bz);
+        if (PA* child = f ? rec(firstReferrer(*f), PERSON) : nullptr) numberedChildLine(*child, ++number);
     }
 }
 

@@ -79,30 +79,6 @@ void QE::globalEvent1(PA& e) {
     addLine(bz);
 }
 
-void QE::privateEvent1(PA& e) {
-    bz.reset();
-    padId(bz, e.iid);
-    bz.a(" Private Event: ");
-    CharArray d = userField(e, rec::MAIN_TEXT);
-    textOr(bz, d, "(no description)");
-    bz.a(" refers to ");
-    plainId(bz, e.fwdiid);
-    addLine(bz);
-}
-
-void QE::prevent1(PA& e) {
-    bz.reset();
-    padId(bz, e.iid);
-    bz.a("  refers to ");
-    if (PA* owner = rec(firstReferrer(e))) {
-        bz.a(PA::getRecordTypeName(owner->type)).b();
-        plainId(bz, owner->iid);
-    } else {
-        bz.a("(null)");
-    }
-    addLine(bz);
-}
-
 void QE::eventRefby1(PA& e) {
     addEmpty();
     idText(e);
@@ -150,14 +126,14 @@ void QE::produce(int number, int index, PA* current) {
         case 359:
             filteredList(
                 index, PRIVATEEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; },
-                [this](PA& e) { prevent1(e); });
+                [this](PA& e) { firstOwnerLine(e); });
             return;
         case 382:
             if (!checkPersonOrCouple(current)) return;
             selectedSummary(
                 index, *current, rec::person::slot::PRIVATE_EVENTS, rec::couple::slot::PRIVATE_EVENTS,
-                [this](PA& p) { privateEvent1(p); }, [this](PA& g) { globalEvent1(g); },
-                "Number of Global Events listed:  ");
+                [this](PA& p) { privateRefersLine(p, " Private Event: "); },
+                [this](PA& g) { globalEvent1(g); }, "Number of Global Events listed:  ");
             sorta = idlen() + 2;
             return;
         case 383:

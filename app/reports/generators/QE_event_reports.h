@@ -20,10 +20,6 @@ public:
     void event1(PA& e);
     /// "[id] Global Event: " + description or "(no description)" + " " + address text.
     void globalEvent1(PA& e);
-    /// "[id] Private Event: " + description or "(no description)" + " refers to [global]".
-    void privateEvent1(PA& e);
-    /// "[id]  refers to " + the owner's type name and [id], or "(null)".
-    void prevent1(PA& e);
     /// A global event's referenced-by block, opened by an empty line; private referrers list
     /// their owners.
     void eventRefby1(PA& e);

@@ -81,30 +81,6 @@ void QF::globalAddress1(PA& a) {
     addressLine(a, "Global Address: ");
 }
 
-void QF::privateAddress1(PA& p) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.a(" Private Address: ");
-    CharArray location = userField(p, rec::MAIN_TEXT);
-    textOr(bz, location, "(no description)");
-    bz.a(" refers to ");
-    plainId(bz, p.fwdiid);
-    addLine(bz);
-}
-
-void QF::praddress1(PA& p) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.a("  refers to ");
-    if (PA* owner = rec(firstReferrer(p))) {
-        bz.a(PA::getRecordTypeName(owner->type)).b();
-        plainId(bz, owner->iid);
-    } else {
-        bz.a("(null)");
-    }
-    addLine(bz);
-}
-
 void QF::addressRefby1(PA& a) {
     addEmpty();
     // The id, then the address lines, the place and the short form, each part on a line of its
@@ -183,14 +159,14 @@ void QF::produce(int number, int index, PA* current) {
         case 460:
             filteredList(
                 index, PRIVATEADDRESS, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
-                [this](PA& p) { praddress1(p); });
+                [this](PA& p) { firstOwnerLine(p); });
             return;
         case 482:
             if (!checkPersonOrCouple(current)) return;
             selectedSummary(
                 index, *current, rec::person::slot::PRIVATE_ADDRESSES, rec::couple::slot::PRIVATE_ADDRESSES,
-                [this](PA& p) { privateAddress1(p); }, [this](PA& g) { globalAddress1(g); },
-                "Number of Global Addresses listed:  ");
+                [this](PA& p) { privateRefersLine(p, " Private Address: "); },
+                [this](PA& g) { globalAddress1(g); }, "Number of Global Addresses listed:  ");
             sorta = idlen() + 2;
             return;
         case 425:

@@ -20,10 +20,6 @@ public:
     void address1(PA& a);
     /// As address1 with "Global Address: " after the id.
     void globalAddress1(PA& a);
-    /// "[id] Private Address: " + location or "(no description)" + " refers to [global]".
-    void privateAddress1(PA& p);
-    /// "[id]  refers to " + the first owner's type name and [id], or "(null)".
-    void praddress1(PA& p);
     /// A global address's referenced-by block, opened by an empty line.
     void addressRefby1(PA& a);
 

@@ -56,19 +56,6 @@ void QI::privateGroup1(PA& p) {
     addLine(bz);
 }
 
-void QI::prgroup1(PA& p) {
-    bz.reset();
-    padId(bz, p.iid);
-    bz.a("  refers to ");
-    if (PA* holder = rec(firstReferrer(p))) {
-        bz.a(PA::getRecordTypeName(holder->type)).b();
-        plainId(bz, holder->iid);
-    } else {
-        bz.a("(null)");
-    }
-    addLine(bz);
-}
-
 void QI::groupRefby1(PA& g) {
     refby1(g, [this](PA& f) {
         if (!PA::isPrivate(f.type)) return;
@@ -104,7 +91,7 @@ void QI::produce(int number, int index, PA* current) {
         case 760:
             filteredList(
                 index, PRIVATEGROUP, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
-                [this](PA& p) { prgroup1(p); });
+                [this](PA& p) { firstOwnerLine(p); });
             return;
         case 780:
             if (checkPersonOrCouple(current))

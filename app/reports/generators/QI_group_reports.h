@@ -21,8 +21,6 @@ public:
     void globalGroup1(PA& g);
     /// "[id] Private Group refers to [global id]".
     void privateGroup1(PA& p);
-    /// "[id]  refers to " + the holder's type name and [id], or "(null)".
-    void prgroup1(PA& p);
     /// The referenced-by block; a private referrer adds "  from " + its holder or "???".
     void groupRefby1(PA& g);
 

@@ -211,13 +211,29 @@ void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {
     PA::getSurname2(*persons, p, b);
     b.a(", ");
     PA::getForenames2(*persons, p, b);
-    int birth = intSlot(*p, rec::person::slot::BIRTH_EVENT);
+    appendBirth(b, *p, knobs_.missingBirth);
+}
+
+void ReportTexts::appendBirth(BZ& b, PA& p, const char* missingBirth) {
+    int birth = intSlot(p, rec::person::slot::BIRTH_EVENT);
     CharArray text = birth != 0 ? getEventDateAndAddr(birth, wbz) : PA::zerochar();
     if (text.length() > 0) {
         b.a("  b. ").a(text);
-    } else if (knobs_.missingBirth) {
-        b.a("  b. ").a(knobs_.missingBirth);
+    } else if (missingBirth) {
+        b.a("  b. ").a(missingBirth);
     }
+}
+
+void ReportTexts::personLine(PA& p, bool sex, const char* missingBirth) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.b2();
+    PA::getSurname2(*persons, &p, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &p, bz);
+    if (sex) bz.a("  (").a(PA::getSex(p.type2)).a(u')');
+    appendBirth(bz, p, missingBirth);
+    addLine(bz);
 }
 
 void ReportTexts::couple2(PA& c) {
@@ -419,6 +435,29 @@ void ReportTexts::ownerLines(PA& privateRecord) {
         }
         addLine(bz);
     }
+}
+
+void ReportTexts::privateRefersLine(PA& p, const char* label) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.a(label);
+    textOr(bz, userField(p, rec::MAIN_TEXT), "(no description)");
+    bz.a(" refers to ");
+    plainId(bz, p.fwdiid);
+    addLine(bz);
+}
+
+void ReportTexts::firstOwnerLine(PA& p) {
+    bz.reset();
+    padId(bz, p.iid);
+    bz.a("  refers to ");
+    if (PA* owner = rec(firstReferrer(p))) {
+        bz.a(PA::getRecordTypeName(owner->type)).b();
+        plainId(bz, owner->iid);
+    } else {
+        bz.a("(null)");
+    }
+    addLine(bz);
 }
 
 void ReportTexts::selectedSummary(int index, PA& r, int personSlot, int coupleSlot,
@@ -641,6 +680,17 @@ void ReportTexts::childLine(PA& child) {
     padId(bz, child.iid);
     bz.b();
     addPersonBasicDetails(&child, bz);
+    addLine(bz);
+}
+
+void ReportTexts::numberedChildLine(PA& child, int n) {
+    bz.reset();
+    bz.a(u' ', 6).a(n).a(". ");
+    PA::getSurnameUpper2(*persons, &child, bz);
+    bz.a(", ");
+    PA::getForenames2(*persons, &child, bz);
+    bz.a(u' ', 4);
+    plainId(bz, child.iid);
     addLine(bz);
 }
 

@@ -66,6 +66,10 @@ public:
     static vexomir::CharArray upperSameCopy(vexomir::CharArray c);
     /// Appends surname + ", " + forenames + the birth text to b; nothing for a null person.
     void addPersonBasicDetails(PA* p, vexomir::BZ& b);
+    /// One line: "[id]  " + surname + ", " + forenames, "  (" + sex + ")" when `sex`, then the
+    /// birth text: "  b. " + date and place, or "  b. " + `missingBirth` when that is empty
+    /// (nothing when `missingBirth` is null).
+    void personLine(PA& p, bool sex, const char* missingBirth);
     /// An empty line, then "[id] COUPLETYPE=.. MALEID=.. FEMALEID=.. CONFIDENCE=..",
     /// "MARRIAGEDATE=????" and "ENDDATE=" + the coded end date + " ENDREASON=?????".
     void couple2(PA& c);
@@ -150,6 +154,11 @@ protected:
     /// name, for a person ":  " + basic details, for a couple ":  " + its surname pair (a
     /// missing owner ends the line after the blank).
     void ownerLines(PA& privateRecord);
+    /// "[id]" + `label` + the private record's main text or "(no description)" + " refers to
+    /// [global]".
+    void privateRefersLine(PA& p, const char* label);
+    /// "[id]  refers to " + the first owner's type name and [id], or "(null)".
+    void firstOwnerLine(PA& p);
     /// The summary of the selected person's or couple's private records of one kind: header,
     /// the selected line, an empty line, per private record (slot of a person / of a couple)
     /// the private writer's line and, when its forward id names a record, the global writer's
@@ -212,6 +221,9 @@ protected:
     void forChildren(PA& couple, int mode, const std::function<void(PA&)>& each);
     /// "----[id] " + the child's basic details.
     void childLine(PA& child);
+    /// A child line of an index card: six blanks + `n` + ". " + upper-case surname + ", " +
+    /// forenames + four blanks + the child's plain bracketed id.
+    void numberedChildLine(PA& child, int n);
     /// The descendants walk from the generation `members` (generation g): per generation an
     /// empty line and "Generation g:  " + label, then per member its line, its couples with the
     /// spouse and the couple's children, whose ids make the next generation. Members from
@@ -236,6 +248,9 @@ private:
     int chainOf(PA& r, const Chain& chain);
     int chainOfList(const vexomir::BB* list, const Chain& chain);
     void appendYear(vexomir::BZ& buf, int eventId);
+    /// "  b. " + the birth event's date and place, or "  b. " + `missingBirth` when that is
+    /// empty (nothing when `missingBirth` is null).
+    void appendBirth(vexomir::BZ& b, PA& p, const char* missingBirth);
     Knobs knobs_;
 };
 
