@@ -718,7 +718,7 @@ String MessageTable::titleText(int n) {
 
 String MessageTable::title(int n) {
     int shown = inRange(n) ? n : FIRST;
-    char head[16];
+    char head[24];  // room for any int, so the format is never cut
     std::snprintf(head, sizeof head, "MSG%04d  ", shown + 900);
     return String(std::string(head) + titleText(shown).toUtf8());
 }
