@@ -2,8 +2,10 @@
 // closing, shut-down.
 #include "app/frame/open_files.h"
 
+
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
@@ -191,7 +193,10 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
     EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
-    rz_.cardArea()->add(pf, Constraint(pf->getFileName()));
+    auto pd = make<PD>(rz_.isViewOnly());
+    pdlist_.push_back(pd);
+    rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
+    pd->setFile(pf->getPersons().get(), pf);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     sel->addItem(pf->getFileName());
@@ -214,11 +219,19 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
     if (i == pflist_.size()) return;
     Ref<PFFileWindow> keep = pflist_[i];
     String name = pf->getFileName();
-    if (pf->isVisible() || rz_.cards()->getCurrentName() == name) {
+    PD* pd = i < pdlist_.size() ? pdlist_[i].get() : nullptr;
+    if (pf->isVisible() || (pd && pd->isVisible()) || rz_.cards()->getCurrentName() == name) {
         rz_.cards()->show2(String(" "));
         rz_.cardArea()->repaintDirect();
     }
-    rz_.cardArea()->remove(pf);
+    if (i < pdlist_.size()) {
+        Ref<PD> pd = pdlist_[i];
+        rz_.cardArea()->remove(pd.get());
+        pd->isCloseAllowed();
+        pdlist_.erase(pdlist_.begin() + static_cast<long>(i));
+    } else {
+        rz_.cardArea()->remove(pf);
+    }
     pf->data().closeFile();
     std::vector<String>& names = rz_.loadednames();
     names.erase(std::remove(names.begin(), names.end(), name), names.end());

@@ -15,10 +15,11 @@ namespace stirpola {
 
 class RZ;
 class PFFileWindow;
+class PD;
 
 /// The open files of the main frame, index-parallel with the selector's entries after
 /// "(None Selected)": each open file is one file window, shown as a card of the frame's card
-/// area named by the file's path (the file window stands in for the file's navigator).
+/// area named by the file's path: the file's navigator, whose last tab holds the file window.
 ///
 /// One load job per file: the checks and the new file window are made on the event thread; the
 /// file is read into a store that no window sees yet on the one long-lived worker thread "L"
@@ -61,6 +62,7 @@ public:
     void shutDown();
 
     const std::vector<vexomir::Ref<PFFileWindow>>& files() const { return pflist_; }
+    const std::vector<vexomir::Ref<PD>>& navigators() const { return pdlist_; }
     /// The open file with the exact path, or null.
     PFFileWindow* find(const vexomir::String& path) const;
 
@@ -80,6 +82,9 @@ private:
 
     RZ& rz_;
     std::vector<vexomir::Ref<PFFileWindow>> pflist_;
+    /// The navigators of the open files, index-parallel with pflist_: each is the file's card and
+    /// holds the file window as its last tab.
+    std::vector<vexomir::Ref<PD>> pdlist_;
     std::deque<Job> jobs_;
     bool running_ = false;
     int menuLoads_ = 0;
