@@ -13,6 +13,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "tests/demo/demo_run.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AC_frame.h"
 #include "toolkit/core/AH_theme.h"
@@ -82,21 +83,5 @@ int main(int argc, char** argv) {
                 pd->getCoupleList()->setSelectedIndex(pd->getCoupleList()->indexStartsWith(cs->get(0)));
     }
     rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
-    int status = 0;
-    if (!snapshot.empty()) {
-        for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
-        }
-        try {
-            frame->writeSnapshot(String::fromUtf8(snapshot));
-        } catch (const Error& e) {
-            std::fprintf(stderr, "navigator_demo: %s\n", e.what());
-            status = 1;
-        }
-    } else {
-        if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
-        q.run();
-    }
-    frame->dispose();
-    q.dispatchPending();
-    return status;
+    return demo::finish(*frame, q, snapshot, seconds, "navigator_demo");
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/event/event_queue.h"
+#include "tests/demo/demo_run.h"
 #include "tests/harness/form_gallery.h"
 #include "tests/harness/menu_gallery.h"
 #include "tests/harness/controls_gallery.h"
@@ -86,21 +87,5 @@ int main(int argc, char** argv) {
         else
             harness::showPopup(mg, 150, 70);
     }
-    int status = 0;
-    if (!snapshot.empty()) {
-        for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
-        }
-        try {
-            frame->writeSnapshot(String::fromUtf8(snapshot));
-        } catch (const Error& e) {
-            std::fprintf(stderr, "widget_gallery_demo: %s\n", e.what());
-            status = 1;
-        }
-    } else {
-        if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
-        q.run();
-    }
-    frame->dispose();
-    q.dispatchPending();
-    return status;
+    return demo::finish(*frame, q, snapshot, seconds, "widget_gallery_demo");
 }

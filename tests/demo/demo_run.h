@@ -1,0 +1,37 @@
+// tests/demo/demo_run.h - the ending shared by the demo programs: a snapshot, or a run on the display.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/event/event_queue.h"
+#include "toolkit/core/AC_frame.h"
+
+namespace demo {
+
+/// Writes the painted frame to `snapshot` as PNG when one is named (after the queue has settled),
+/// else runs the event loop, for `seconds` when above 0. Disposes the frame either way; returns
+/// the exit status (1 when the snapshot could not be written, naming `program` in the message).
+inline int finish(vexomir::AC& frame, vexomir::EventQueue& q, const std::string& snapshot, int seconds,
+                  const char* program) {
+    int status = 0;
+    if (!snapshot.empty()) {
+        for (int i = 0; i < 100 && q.dispatchPending() > 0; ++i) {
+        }
+        try {
+            frame.writeSnapshot(vexomir::String::fromUtf8(snapshot));
+        } catch (const vexomir::Error& e) {
+            std::fprintf(stderr, "%s: %s\n", program, e.what());
+            status = 1;
+        }
+    } else {
+        if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
+        q.run();
+    }
+    frame.dispose();
+    q.dispatchPending();
+    return status;
+}
+
+}  // namespace demo
