@@ -105,8 +105,7 @@ PL::PL(int n) {
     gedhead = make<BP>(100, 100);
     submrec = make<BP>(20, 50);
     unrec = make<BP>(20, 1000);
-    loaderr = make<vexomir::BH>(100, 100);
-    loaderr->setSuppressEvents(true);
+    loaderr = make<LoadReport>();
     Ref<vexomir::TimeZone> tz = storeTimeZone();
     sd1_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyy-MM-dd HH:mm:ss"), tz);
     sd2_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyyMMddHHmmss"), tz);

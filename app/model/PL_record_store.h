@@ -6,6 +6,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/PK_record_listener.h"
+#include "app/model/load_report.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
 
@@ -231,7 +232,7 @@ public:
     Ref<BP> gedhead;
     Ref<BP> submrec;
     Ref<BP> unrec;
-    Ref<vexomir::BH> loaderr;
+    Ref<LoadReport> loaderr;
 
 private:
     friend class Iterator;
