@@ -205,16 +205,11 @@ BB& PA::editPrevidtypes() {
 }
 
 void PA::dispose() {
-    sdp.reset();
-    edp.reset();
-    for (LazyPart<BP>* l : {&notes, &previds}) {
+    for (LazyPart<BP>* l : {&notes, &previds})
         if (BP* p = l->ifHeld()) p->removeAll();
-        l->reset();
-    }
-    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes}) {
+    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes})
         if (BB* p = l->ifHeld()) p->removeAll();
-        l->reset();
-    }
+    dropParts();
     if (type == u'B' && objects) {
         if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
         if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
