@@ -122,6 +122,7 @@ public:
     Ref<QA> peekInt(int k) const;
     Ref<BB> peekIds(int k) const;
     Ref<BP> peekLines(int k) const;
+    Ref<BE> peekStrings(int k) const;
     /// Value of an int slot as it stands (0 when empty).
     int peekIntValue(int k) const;
     /// Value of an int slot, or none when slot k holds no int (the test peekInt's null makes).
