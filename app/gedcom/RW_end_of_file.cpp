@@ -144,8 +144,8 @@ void RW::completeEvidence(int id) {
 }
 
 void RW::closeLoadReport() {
-    if (!persons->loaderr) persons->loaderr = make<BH>();
-    BH& le = *persons->loaderr;
+    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
+    LoadReport& le = *persons->loaderr;
     if (le.size() == 2) le.add(String("Nothing to report"));
     le.add(String(""));
     le.add(String("End of File Load Report"));
@@ -162,11 +162,11 @@ void RW::closeLoadReport() {
         if (!k.always && k.n <= 0) continue;
         bz.reset();
         bz.append(k.n, 5).append(k.label);
-        le.addNoCopy(bz.getChars());
+        le.add(bzText());
     }
     bz.reset();
     bz.append(total, 5).append(" Total Gedcom Records input");
-    le.addNoCopy(bz.getChars());
+    le.add(bzText());
     le.add(String("End of GEDCOM Record Count"));
 }
 
