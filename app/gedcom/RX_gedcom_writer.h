@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "app/gedcom/RU_date_parser.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -91,6 +92,8 @@ public:
     /// when the record's own start date is not set. Empty when there is nothing to write.
     CharArray reformatDate(PA* record, PA* fallback);
     static bool isSet(const RB& date);
+    /// Whether the import reads the date value back as the start date S and end date E.
+    bool readsBack(const CharArray& value, const RB& S, const RB& E);
     /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
     /// with a valid month.
     static CharArray getGEDDateFromISODate(const CharArray& date);
@@ -223,6 +226,7 @@ private:
     BZ wbz_{1024};
     BZ wbz2_{1024};
     BJ bzdate_{1024};
+    RU dates_;  ///< the import's date parser, to try a value with narratives on
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};
