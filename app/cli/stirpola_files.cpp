@@ -104,16 +104,32 @@ void printCounts(const PF& pf) {
 
 /// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
 /// unrecognised records.
+/// A large load reports hundreds of thousands of lines: they are gathered and written at once.
 void printGedcom(PF& pf) {
-    auto section = [](const char* name, const vexomir::LineListBase* lines) {
-        if (!lines || lines->size() == 0) return;
-        std::cout << name << ":\n";
-        for (int i = 0; i < lines->size(); i++) std::cout << "  " << String::fromChars(lines->get(i)).toUtf8() << "\n";
+    std::string out;
+    auto line = [&out](std::u16string_view text) {
+        out += "  ";
+        out += utf16ToUtf8(text);
+        out += '\n';
     };
-    section("load report", pf.persons->loaderr.get());
+    auto section = [&](const char* name, const vexomir::LineListBase* lines) {
+        if (!lines || lines->size() == 0) return;
+        out += name;
+        out += ":\n";
+        for (int i = 0; i < lines->size(); i++) {
+            const CharArray& l = lines->get(i);
+            line(std::u16string_view(l.data(), static_cast<size_t>(l.length())));
+        }
+    };
+    const LoadReport* report = pf.persons->loaderr.get();
+    if (report && report->size() > 0) {
+        out += "load report:\n";
+        for (int i = 0; i < report->size(); i++) line(report->view(i));
+    }
     section("gedcom header", pf.persons->gedhead.get());
     section("file notes", pf.notes.get());
     section("unrecognised records", pf.persons->unrec.get());
+    std::cout << out;
 }
 
 /// Every offered report name of every family, one per line.

@@ -1,6 +1,7 @@
 // app/datafile/PA_native_lines.cpp - the native line grammar, unknown record types and the shared continuation encodings.
 #include "app/datafile/PA_native_lines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/datafile/native_layouts.h"
@@ -256,10 +257,28 @@ void PANativeLines::writeVUser(PA& r, Writer& w, BZ& bz) {
     }
 }
 
+namespace {
+// Records saved in the same second carry the same stamp text: a stamp equal to the last one
+// read on this thread shares its array (user lines are replaced, never changed in place).
+CharArray sharedStamp(CharArray text) {
+    thread_local CharArray last;
+    int n = text.length();
+    if (n == 0) return text;
+    if (!last.isNull() && last.length() == n && std::equal(text.begin(), text.end(), last.begin()))
+        return last;
+    last = text;
+    return text;
+}
+}  // namespace
+
 void PANativeLines::readVUser(PA& r, const BP& lines) {
     if (!r.user) r.user = make<BP>(4, 10);
     int i;
-    while ((i = nextLine(r, lines, u'D')) >= 0) r.user->addNoCopy(getChars(lines.get(i)));
+    while ((i = nextLine(r, lines, u'D')) >= 0) {
+        CharArray text = getChars(lines.get(i));
+        if (r.user->size() == rec::STAMP) text = sharedStamp(std::move(text));
+        r.user->addNoCopy(std::move(text));
+    }
 }
 
 // ---- the string list of a couple ----

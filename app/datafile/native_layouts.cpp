@@ -225,7 +225,7 @@ void writeCoupleMain(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ABDEF");
     wIds(w, u'M', r, E::PRIVATE_ADDRESSES, bz);
-    Slot* s = r.slotCount() > E::MULTIPLE_BIRTHS ? &r.objects[E::MULTIPLE_BIRTHS] : nullptr;
+    const Slot* s = r.slotCount() > E::MULTIPLE_BIRTHS ? &r.objects[E::MULTIPLE_BIRTHS] : nullptr;
     if (s)
         if (auto* strings = std::get_if<Ref<BE>>(s)) L::writeVMBL(w, *strings, bz);
     wIds(w, u'O', r, E::PRIVATE_EVENTS, bz);

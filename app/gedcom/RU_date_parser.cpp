@@ -267,9 +267,15 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         getUndetermined(slot);
         return slots_;
     }
+    // A narrative that is one date phrase loses the brackets that mark it.
+    auto phrase = [this](int slot) {
+        CharArray& n = slots_[slot].narrative;
+        if (isDatePhrase(n)) n = CharArray::of(n.data() + 1, n.length() - 2);
+    };
     if (std::any_of(tokens_.begin(), tokens_.end(), isBeforeChrist)) {
         pos3_ = INT_MAX;  // the whole value is the narrative
         getUndetermined(slot);
+        phrase(slot);
         return slots_;
     }
 
@@ -289,6 +295,7 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         }
     } else if (t0[0] == '(') {
         getUndetermined(slot);
+        phrase(slot);
     } else if ((t0.size() == 3 && isWord(t0, u"INT")) || (q = qualifier(t0)) != 0) {
         if (t0.size() == 3 && isWord(t0, u"INT")) q = INT;
         date1tok_.assign(tokens_.begin() + 1, tokens_.end());
@@ -323,6 +330,17 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         part(date2tok_, second, period ? TO : BEF);
     }
     return slots_;
+}
+
+bool RU::isDatePhrase(const CharArray& text) {
+    int n = text.lengthOrZero();
+    if (n < 2 || text[0] != '(') return false;
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')' && --depth == 0) return i == n - 1;
+    }
+    return false;
 }
 
 CharArray RU::parseChanDate(const CharArray& text, int start) {

@@ -51,6 +51,12 @@ public:
     /// The parse behind convertChanDate: the eight digits, or null.
     vexomir::CharArray parseChanDate(const vexomir::CharArray& text, int start);
 
+    /// True when the text is one date phrase: it begins with "(" and the bracket that closes
+    /// that one is its last character ("(about 1900)", not "(a) (b)"). A narrative-only value in
+    /// that form is read as the text inside the brackets, which are the phrase's marks, not its
+    /// words; the writer encloses a narrative whenever it does not stand so on its own.
+    static bool isDatePhrase(const vexomir::CharArray& text);
+
 private:
     using Tokens = std::vector<std::u16string>;
 

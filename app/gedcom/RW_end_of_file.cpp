@@ -67,32 +67,11 @@ void RW::reportOtherIds2(PA& rec) {
 }
 
 bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const {
-    // A file this program wrote carries the block an earlier import noted, and names each record
-    // by the letter of its kind and its id: when the record came back under that same id, the
-    // cross-reference is the record's own id again, and a block of nothing new would only repeat.
-    char16_t letter = 0;
-    switch (rec.type) {
-        case PERSON:
-            letter = u'I';
-            break;
-        case COUPLE:
-            letter = u'F';
-            break;
-        case NOTESRECORD:
-            letter = u'N';
-            break;
-        case GLOBALEVIDENCE:
-            letter = u'S';
-            break;
-        case ARCHIVE:
-            letter = u'R';
-            break;
-        default:
-            break;
-    }
-    BJ own{32};
-    if (letter != 0) own.append(u' ').append(letter).append(static_cast<int32_t>(rec.iid));
-    CharArray ownLine = own.getChars();
+    // A record whose notes hold a block came through a file this program wrote, which names
+    // each record by the letter of its kind and the id it had in the store that wrote it: that
+    // cross-reference is no identity of the record's own (the record is renumbered by every
+    // import), so only the other identities are looked for, and a block of nothing new would
+    // only repeat.
     const BP& notes = *rec.notes;
     bool heading = false;
     for (int k = 0; k < notes.size() && !heading; ++k) heading = sameText(notes.get(k), otherIdsHeading());
@@ -100,7 +79,7 @@ bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block
     for (size_t i = 0; i < block.size(); ++i) {
         int kind =
             static_cast<int>(i) < rec.previdtypes->size() ? rec.previdtypes->get(static_cast<int>(i)) : -1;
-        if (kind == 0 && letter != 0 && sameText(block[i], ownLine)) continue;
+        if (kind == 0) continue;
         bool found = false;
         for (int k = 0; k < notes.size() && !found; ++k) found = sameTrimmedText(notes.get(k), block[i]);
         if (!found) return false;
@@ -165,8 +144,8 @@ void RW::completeEvidence(int id) {
 }
 
 void RW::closeLoadReport() {
-    if (!persons->loaderr) persons->loaderr = make<BH>();
-    BH& le = *persons->loaderr;
+    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
+    LoadReport& le = *persons->loaderr;
     if (le.size() == 2) le.add(String("Nothing to report"));
     le.add(String(""));
     le.add(String("End of File Load Report"));
@@ -183,11 +162,11 @@ void RW::closeLoadReport() {
         if (!k.always && k.n <= 0) continue;
         bz.reset();
         bz.append(k.n, 5).append(k.label);
-        le.addNoCopy(bz.getChars());
+        le.add(bzText());
     }
     bz.reset();
     bz.append(total, 5).append(" Total Gedcom Records input");
-    le.addNoCopy(bz.getChars());
+    le.add(bzText());
     le.add(String("End of GEDCOM Record Count"));
 }
 

@@ -956,9 +956,8 @@ CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
 
 void titleEvents(RW& rw, PA& person) {
     if (rw.events.size() == 0) return;
-    BZ work(4096);
-    CharArray fore = PA::getNameInitials(*rw.persons, &person, work);
-    CharArray sur = PA::getSurname(*rw.persons, &person, work);
+    CharArray fore = PA::getNameInitials(*rw.persons, &person, rw.namework);
+    CharArray sur = PA::getSurname(*rw.persons, &person, rw.namework);
     for (int i = 0; i < rw.events.size(); ++i) {
         Ref<PA> ev = rw.persons->get(rw.events.get(i));
         if (!ev) continue;

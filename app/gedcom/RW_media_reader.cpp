@@ -500,7 +500,7 @@ void RW::writeMediaFiles() {
                 bz.append("(no name available)");
             else
                 bz.append(old);
-            persons->loaderr->addNoCopy(bz.getChars());
+            persons->loaderr->add(bzText());
         }
     }
     if (filesnot.size() > 0) {

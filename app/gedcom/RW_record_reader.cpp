@@ -62,9 +62,9 @@ void RW::reportTitle() {
     bz.reset();
     bz.append("Stirpola  -  GEDCOM File Load Report for ");
     bz.append(persons->getFileName().isNull() ? String("") : persons->getFileName());
-    if (!persons->loaderr) persons->loaderr = make<BH>();
+    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
     persons->loaderr->reset();
-    persons->loaderr->addNoCopy(bz.getChars());
+    persons->loaderr->add(bzText());
     persons->loaderr->add(String(""));
 }
 
@@ -110,43 +110,28 @@ void RW::setPF(GedcomFileWindow* window) {
 // ---------------------------------------------------------------------------------------------
 // report helpers
 
-// A file can report hundreds of thousands of lines; the list's fixed growth step would copy the
-// whole report every hundred lines, so it is grown by doubling ahead of the adds.
-static void roomFor(BH& le, int n) {
-    if (le.size() + n > le.capacity()) le.setMinimumSpace(le.capacity() * 2 + n);
-}
-
 void RW::report(const CharArray& line) {
-    if (persons && persons->loaderr) {
-        roomFor(*persons->loaderr, 1);
-        persons->loaderr->add(line);
-    }
+    if (persons && persons->loaderr) persons->loaderr->add(line);
 }
 
 void RW::report(const String& text) {
-    if (persons && persons->loaderr) {
-        roomFor(*persons->loaderr, 1);
-        persons->loaderr->add(text);
-    }
+    if (persons && persons->loaderr) persons->loaderr->add(text);
 }
 
 void RW::reportBz() {
-    if (persons && persons->loaderr) {
-        roomFor(*persons->loaderr, 1);
-        persons->loaderr->addNoCopy(bz.getChars());
-    }
+    if (persons && persons->loaderr) persons->loaderr->add(bzText());
 }
 
+// The report holds each distinct text once (a file repeats a few messages and lines a great many
+// times); the record's notes get arrays of their own, which their editors may change in place.
 void RW::reportWithLine(const CharArray& line, PA* rec) {
-    CharArray msg = bz.getChars();
     if (persons && persons->loaderr) {
-        roomFor(*persons->loaderr, 2);
-        persons->loaderr->add(msg);
+        persons->loaderr->add(bzText());
         persons->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
-        notes.addNoCopy(msg);
+        notes.addNoCopy(bz.getChars());
         notes.add(line);
     }
 }

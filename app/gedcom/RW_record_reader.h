@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/BO_tokenizer.h"
 #include "toolkit/util/BP_line_list.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
 
 namespace stirpola {
 
@@ -182,6 +184,8 @@ public:
     // ---- report helpers ----
     /// Adds the text of `bz` as a line of the load report.
     void reportBz();
+    /// The text in `bz`, valid until `bz` changes.
+    std::u16string_view bzText() const { return {bz.chars().data(), static_cast<std::size_t>(bz.length())}; }
     /// Adds a line to the load report.
     void report(const CharArray& line);
     void report(const String& text);
@@ -299,6 +303,8 @@ public:
     CharArray tagparm;
     CharArray zerochar;
     BJ bz{4096};
+    /// Room for the name texts that title a person's events (made once, not per person).
+    vexomir::BZ namework{4096};
     BO bo;
 
     // ---- working lists ----

@@ -1,10 +1,12 @@
 // app/gedcom/RX_gedcom_writer.cpp - RX: the export driver, header and trailer, line output, text helpers and dates.
 #include "app/gedcom/RX_gedcom_writer.h"
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
 
+#include "app/gedcom/RU_date_parser.h"
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
@@ -422,12 +424,6 @@ const char* qualifierWord(int q) {
     }
 }
 
-bool contains(const CharArray& a, char16_t c) {
-    for (int i = 0; i < len(a); ++i)
-        if (a[i] == c) return true;
-    return false;
-}
-
 }  // namespace
 
 CharArray RX::reformatDate(PA* record, PA* fallback) {
@@ -448,11 +444,22 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     CharArray E1 = getGEDDateFromISODate(E.date1);
     CharArray EN = E.narrative1.isNull() ? CharArray(0) : E.narrative1;
 
+    // A narrative is written as a date phrase in brackets, which the import takes off again; one
+    // that begins with a bracket but is no phrase of its own ("(a) b") is read back as it stands.
+    // Brackets that do not pair up cannot come back whole: no second closing one is added.
     auto paren = [&](const CharArray& t) {
         if (v.length() > 0) v.append(u' ');
-        if (t[0] != u'(') v.append(u'(');
-        v.append(t);
-        if (!contains(t, u')')) v.append(u')');
+        if (t[0] == u'(' && !RU::isDatePhrase(t)) {
+            v.append(t);
+            return;
+        }
+        int depth = 0, lowest = 0;
+        for (int i = 0; i < len(t); ++i) {
+            if (t[i] == u'(') ++depth;
+            if (t[i] == u')') lowest = std::min(lowest, --depth);
+        }
+        v.append(u'(').append(t);
+        if (depth == 0 && lowest == 0) v.append(u')');
     };
     auto plain = [&](const CharArray& t) {
         if (v.length() > 0) v.append(u' ');

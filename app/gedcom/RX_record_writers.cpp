@@ -741,23 +741,14 @@ void RX::writeFamiliesAsChild(PA& p) {
     }
 }
 
+// The families as a spouse keep the person's own order, which the import reads back from the
+// order of the FAMS lines: the first of them names the partner and children that the person's
+// sort key takes, so a reordering here would re-sort and renumber the persons of a re-import.
 void RX::writeFamiliesAsSpouse(PA& p) {
     auto slot = p.peekIds(PS::COUPLES);
-    if (!slot || slot->size() == 0) return;
-    BB ids(slot->size());
-    for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
-    if (ids.size() > 1) {
-        std::unordered_map<int, CharArray> keys;
-        keys.reserve(static_cast<size_t>(ids.size()) * 2);
-        for (int i = 0; i < ids.size(); ++i) {
-            Ref<PA> c = rec(ids.get(i));
-            keys[ids.get(i)] = c ? PA::getCoupleSortKey(*persons_, c.get(), wbz_, wbz2_)
-                                 : String("9999-99-99").toCharArray();
-        }
-        sort(ids, keys);
-    }
-    for (int i = 0; i < ids.size(); ++i)
-        if (rec(ids.get(i), COUPLE)) lit("1 FAMS ").xref(u'F', ids.get(i)).writeLine();
+    if (!slot) return;
+    for (int i = 0; i < slot->size(); ++i)
+        if (rec(slot->get(i), COUPLE)) lit("1 FAMS ").xref(u'F', slot->get(i)).writeLine();
 }
 
 void RX::writeAssociations(PA& p) {

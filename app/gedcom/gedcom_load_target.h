@@ -1,8 +1,8 @@
 // app/gedcom/gedcom_load_target.h - what the GEDCOM record reader needs of the file window and navigator that a load fills.
 #pragma once
 #include "app/model/PL_record_store.h"
+#include "app/model/load_report.h"
 #include "platform/lang/lang_string.h"
-#include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BP_line_list.h"
 
 namespace stirpola {
@@ -29,7 +29,7 @@ class GedcomReportHome {
 public:
     virtual ~GedcomReportHome() = default;
     /// Shows the report lines themselves (not a copy) under the given name.
-    virtual void setReport(vexomir::Ref<vexomir::BH> lines, const vexomir::String& name) = 0;
+    virtual void setReport(vexomir::Ref<LoadReport> lines, const vexomir::String& name) = 0;
 };
 
 /// A window-free file window and navigator in one: holds a store, the "File Notes" lines and the
@@ -39,13 +39,13 @@ public:
     vexomir::Ref<PL> persons;
     vexomir::BP notes;
     bool notesLoaded = false;
-    vexomir::Ref<vexomir::BH> report;
+    vexomir::Ref<LoadReport> report;
     vexomir::String reportName;
 
     vexomir::Ref<PL> getPersons() override { return persons; }
     vexomir::BP& fileNotes() override { return notes; }
     void fileNotesLoaded() override { notesLoaded = true; }
-    void setReport(vexomir::Ref<vexomir::BH> lines, const vexomir::String& name) override {
+    void setReport(vexomir::Ref<LoadReport> lines, const vexomir::String& name) override {
         report = std::move(lines);
         reportName = name;
     }

@@ -106,9 +106,10 @@ PA::RecordReader& installedReader() {
 }
 
 template <class T>
-Ref<T> peekAs(const vexomir::Array<Slot>& objects, int k) {
-    if (objects.isNull() || k < 0 || k >= objects.length()) return nullptr;
-    if (auto* p = std::get_if<Ref<T>>(&objects[k])) return *p;
+Ref<T> peekAs(const SlotTable& objects, int k) {
+    const Slot* s = objects.find(k);
+    if (!s) return nullptr;
+    if (auto* p = std::get_if<Ref<T>>(s)) return *p;
     return nullptr;
 }
 
@@ -143,7 +144,7 @@ void PA::personInit() {
     const TypeSetup* s = setupFor(type);
     if (!s) return;
     user = make<BP>(s->user, 10);
-    objects = vexomir::Array<Slot>(s->slots);
+    objects = SlotTable(s->slots);
     switch (type) {
         case u'F':
             type3 = rec::code::nameuse::YES, type4 = type5 = rec::code::parentage::NATURAL;
@@ -218,15 +219,19 @@ void PA::dispose() {
         if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
         if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
     }
-    if (objects)
-        for (int k = 0; k < objects.length(); k++) objects[k] = std::monostate{};
+    objects.clear();
 }
 
 Slot* PA::getObj(int k) {
     if (objects.isNull()) return nullptr;
     if (k < 0 || k >= objects.length()) throw IndexError(k);
-    Slot& s = objects[k];
-    if (std::holds_alternative<std::monostate>(s)) s = makeSlot(specFor(type, k));
+    if (Slot* held = objects.find(k)) {
+        if (std::holds_alternative<std::monostate>(*held)) *held = makeSlot(specFor(type, k));
+        return held;
+    }
+    Slot made = makeSlot(specFor(type, k));
+    Slot& s = objects.at(k);
+    s = std::move(made);
     return &s;
 }
 
@@ -256,7 +261,10 @@ int PA::peekIntValue(int k) const {
 void PA::setObj(int k, Slot value) {
     if (objects.isNull()) throw vexomir::NullError("record has no object slots");
     if (k < 0 || k >= objects.length()) throw IndexError(k);
-    objects[k] = std::move(value);
+    if (std::holds_alternative<std::monostate>(value))
+        objects.erase(k);
+    else
+        objects.at(k) = std::move(value);
 }
 
 int PA::groupSlot(char16_t t) {

@@ -10,6 +10,7 @@
 #include "app/model/RB_qualified_date.h"
 #include "app/model/lazy_part.h"
 #include "app/model/record_slots.h"
+#include "app/model/slot_table.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BE_string_list.h"
@@ -29,10 +30,6 @@ using vexomir::Ref;
 using vexomir::String;
 
 class PL;
-
-/// One object slot of a record: empty, an int holder, an id list, a line list, a string list or
-/// a text. The kind of each slot is fixed per record type (see getObj).
-using Slot = std::variant<std::monostate, Ref<QA>, Ref<BB>, Ref<BP>, Ref<BE>, CharArray>;
 
 /// A record of a family-history file, whatever its type: the type letter (PC) fixes what the
 /// common fields mean and which object slots exist. Records never reference each other: links
@@ -68,7 +65,9 @@ public:
     int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
     Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
-    vexomir::Array<Slot> objects;  ///< null for types without slots (A, z, unlisted letters)
+    /// The object slots: `objects[k]` reads slot k (empty when it holds nothing); getObj and setObj
+    /// change them. Null for types without slots (A, z, unlisted letters).
+    SlotTable objects;
     LazyPart<BB> taskid, noteid, evidid, refby;
     LazyPart<BP> previds;
     LazyPart<BB> previdtypes;
@@ -112,7 +111,8 @@ public:
     // ---- object slots ----
     /// Slot k, made first when empty with the kind the record type gives it. Null when the record
     /// has no slot array (A, z, unlisted letters); IndexError(k) outside the type's slot count.
-    /// A type and slot with no kind (unknown types) stays empty.
+    /// A type and slot with no kind (unknown types) stays empty. The pointer is valid until the
+    /// next slot is made or a slot is emptied; copy the Ref out of it.
     Slot* getObj(int k);
     /// Typed forms of getObj; a slot of another kind throws TypeError, no slot array NullError.
     Ref<QA> getObjInt(int k);

@@ -105,8 +105,7 @@ PL::PL(int n) {
     gedhead = make<BP>(100, 100);
     submrec = make<BP>(20, 50);
     unrec = make<BP>(20, 1000);
-    loaderr = make<vexomir::BH>(100, 100);
-    loaderr->setSuppressEvents(true);
+    loaderr = make<LoadReport>();
     Ref<vexomir::TimeZone> tz = storeTimeZone();
     sd1_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyy-MM-dd HH:mm:ss"), tz);
     sd2_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyyMMddHHmmss"), tz);
@@ -415,7 +414,21 @@ Ref<vexomir::TimeZone> PL::storeTimeZone() {
 }
 
 CharArray PL::getDateTime() const { return sd1_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
-CharArray PL::getStamp() const { return sd2_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
+CharArray PL::getStamp() const {
+    int64_t millis = vexomir::Clock::currentTimeMillis();
+    int64_t second = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+    if (stampText_.isNull() || second != stampSecond_) {
+        stampText_ = sd2_->format(millis).toCharArray();
+        stampSecond_ = second;
+    }
+    return stampText_;
+}
+
+void PL::stamp(PA& r) const {
+    if (!r.user) r.user = vexomir::make<BP>();
+    if (r.user->size() <= rec::STAMP) r.user->setMinimumElements(rec::STAMP + 1);
+    r.user->setNoCopy(rec::STAMP, getStamp());
+}
 
 void PL::deleteTemps() {
     namespace fs = std::filesystem;

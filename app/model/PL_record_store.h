@@ -6,6 +6,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/PK_record_listener.h"
+#include "app/model/load_report.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
 
@@ -182,8 +183,13 @@ public:
 
     // ---- texts and files ----
     /// "yyyy-MM-dd HH:mm:ss" and "yyyyMMddHHmmss" of the platform clock in the store's time zone.
+    /// getStamp's text is shared: every call within one second of the clock returns the same
+    /// array, which no one writes into (the user lines are replaced, never changed in place).
     CharArray getDateTime() const;
     CharArray getStamp() const;
+    /// Sets the record's change stamp (user line 0) to getStamp(), sharing its text; a record
+    /// without user lines is given a list first.
+    void stamp(PA& r) const;
     /// Deletes the temporary media files named by computer-file records: "TEMP\<name>" or
     /// "TEMP/<name>" under the working folder's MEDIA folder. A name that is not one plain file
     /// name (separators, "..") is passed over, so no file outside MEDIA\TEMP is touched.
@@ -226,7 +232,7 @@ public:
     Ref<BP> gedhead;
     Ref<BP> submrec;
     Ref<BP> unrec;
-    Ref<vexomir::BH> loaderr;
+    Ref<LoadReport> loaderr;
 
 private:
     friend class Iterator;
@@ -273,6 +279,8 @@ private:
     int notcreated_ = 0;
     std::unique_ptr<BO> bo_;
     std::unique_ptr<vexomir::SimpleDateFormat> sd1_, sd2_;
+    mutable int64_t stampSecond_ = 0;  ///< clock second of stampText_ (when it is not null)
+    mutable CharArray stampText_;
 };
 
 }  // namespace stirpola

@@ -139,7 +139,8 @@ void PR::produce(int number, int index, PA* /*current*/) {
     addLine(bz);
 }
 
-void PR::copyLines(int index, const vexomir::LineListBase* list, const char* noneText) {
+template <class Lines>
+void PR::copyLines(int index, const Lines* list, const char* noneText) {
     header(index);
     if (!list || list->size() == 0) {
         v->add(String(noneText));

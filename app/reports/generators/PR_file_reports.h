@@ -152,7 +152,10 @@ private:
     /// includes the footer line.
     void header(int index) { doReportHeader(index, 5); }
     void footer() { doReportFooter1(1); }
-    void copyLines(int index, const vexomir::LineListBase* list, const char* noneText);
+    /// A report of a copy of each line of a line list or of the load report (`Lines` has size()
+    /// and get(i)); noneText alone when there is none.
+    template <class Lines>
+    void copyLines(int index, const Lines* list, const char* noneText);
     void reportTypes(int index);
     void recordStatistics(int index);
     void folderListing(int index, const char* folder);

@@ -48,7 +48,14 @@ TEST(RU, DateTable) {
         {"BEF 3 MAR 1700", 1, "1:7:1700-03-03:"},
         {"AFTER 1900", 1, "1:8:1900--:"},
         {"INT 12 JAN 1900 (from a letter)", 1, "1:4:1900-01-12:(from a letter)"},
-        {"(about the time of the war)", 1, "1:13:=:(about the time of the war)"},
+        // A date phrase: its brackets mark it and are not kept; brackets that close before the
+        // end make no phrase of the whole value.
+        {"(about the time of the war)", 1, "1:13:=:about the time of the war"},
+        {"((already))", 1, "1:13:=:(already)"},
+        {"(a) (b)", 1, "1:13:=:(a) (b)"},
+        {"(a) b", 1, "1:13:=:(a) b"},
+        {"()", 1, "1:13:=:"},
+        {"(abt. 716 BC (or 725))", 1, "1:13:=:abt. 716 BC (or 725)"},
         {"ABT", 1, "1:13:=:ABT"},
         {"FROM 1900 TO 1910", 1, "1:9:1900--: | 2:10:1910--:"},
         {"FROM 1900-1910", 1, "1:9:1900--: | 2:10:1910--:"},

@@ -141,10 +141,11 @@ TEST(RWEndOfFile, OtherIdentitiesNotedOnceAcrossOurOwnExports) {
     EXPECT_EQ(lines(b.byXref("I1")->notes.ref()),
               (std::vector<std::string>{"Met in 1850.", "OTHER IDENTITIES:", " I44027", "RIN 7", "REFN r",
                                         "REFN.TYPE"}));
-    // Under another id its cross-reference is new, and a new RIN too: each keeps a whole block.
-    auto i9 = lines(b.byXref("I9")->notes.ref());
-    EXPECT_EQ(std::count(i9.begin(), i9.end(), "OTHER IDENTITIES:"), 2);
-    EXPECT_EQ(i9.back(), "RIN 8");
+    // Under another id: its cross-reference is only the id it had in the store that wrote the
+    // file, no identity of its own, so nothing is new either.
+    EXPECT_EQ(lines(b.byXref("I9")->notes.ref()),
+              (std::vector<std::string>{"OTHER IDENTITIES:", " I3", "RIN 8"}));
+    // A new RIN: a whole block again.
     auto i3 = lines(b.byXref("I3")->notes.ref());
     EXPECT_EQ(std::count(i3.begin(), i3.end(), "OTHER IDENTITIES:"), 2);
     EXPECT_EQ(i3.back(), "RIN 10");

@@ -1,6 +1,7 @@
 // tests/app/gedcom/RX_text_and_dates_test.cpp - the GEDCOM writer's text helpers, line output and date values.
 #include <gtest/gtest.h>
 
+#include "app/gedcom/RU_date_parser.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 
 using namespace stirpola;
@@ -167,7 +168,11 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         {RB::EXC, "1901--", "", 0, "", "", 0, "", "", "1901"},
         {14, "1901--", "", 0, "", "", 0, "", "", "1901"},
         {RB::NAR, "", "during the war", 0, "", "", 0, "", "", "(during the war)"},
-        {RB::NAR, "", "(already)", 0, "", "", 0, "", "", "(already)"},
+        // The import takes the brackets of a phrase off: one already in brackets gets a second
+        // pair, one that begins with a phrase of its own stays as it is (see
+        // NarrativesReadBackWhole); brackets that do not pair up get no closing one added.
+        {RB::NAR, "", "(already)", 0, "", "", 0, "", "", "((already))"},
+        {RB::NAR, "", "(a) b", 0, "", "", 0, "", "", "(a) b"},
         {RB::NAR, "", "x) y", 0, "", "", 0, "", "", "(x) y"},
         {RB::NAR, "", "war", RB::BEF, "1918--", "", 0, "", "", "(war) AND 1918"},
         {RB::NAR, "", "war", 0, "", "", RB::TO, "1918--", "", "(war) TO 1918"},
@@ -192,6 +197,21 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         r->editSdp().narrative2 = ca(c.n2);
         r->edp = make<RB>(c.eq, ca(c.e1), ca(c.en), 0, ca(""), ca(""));
         EXPECT_EQ(str(rx.reformatDate(r.get(), nullptr)), c.expect) << c.q1 << " " << c.d1 << " " << c.n1;
+    }
+}
+
+TEST_F(RXDateValues, NarrativesReadBackWhole) {
+    // A narrative-only date written as a date value and parsed again keeps its text: the
+    // undated events of real files ("6 OCT 877", "1674/75") and narratives with brackets.
+    RU ru;
+    for (const char* n : {"6 OCT 877", "1674/75", "abt. 716 BC (or 725)", "during the war", "(already)", "(a) b", "about (1900)", "(a) (b)"}) {
+        auto r = add(PC::PRIVATEEVENT, 1);
+        r->sdp = make<RB>(RB::NAR, ca(""), ca(n), 0, ca(""), ca(""));
+        CharArray value = rx.reformatDate(r.get(), nullptr);
+        const RU::Slot* s = ru.parse(value, 0, RU::DATE1);
+        ASSERT_TRUE(s) << n;
+        EXPECT_EQ(s[1].type, RB::NAR) << n;
+        EXPECT_EQ(str(s[1].narrative), n) << str(value);
     }
 }
 

@@ -35,7 +35,8 @@ struct Bound {
         return id ? pl().get(*id) : nullptr;
     }
     std::vector<std::string> report() const { return text(*win.persons->loaderr); }
-    static std::vector<std::string> text(const vexomir::LineListBase& l) {
+    template <class Lines>  // a line list or the load report
+    static std::vector<std::string> text(const Lines& l) {
         std::vector<std::string> out;
         for (int i = 0; i < l.size(); ++i) out.push_back(vexomir::String::fromChars(l.get(i)).toUtf8());
         return out;

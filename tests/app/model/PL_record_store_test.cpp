@@ -361,6 +361,35 @@ TEST(PL, StampsInTheStoreTimeZone) {
     EXPECT_EQ(pl.getStamp().length(), 14);
 }
 
+TEST(PL, StampsOfOneSecondShareTheirText) {
+    using vexomir::Clock;
+    const int64_t t0 = 1774744200000LL;
+    Clock::setFixed(t0);
+    PL pl;
+    PA a(PC::PERSON), b(PC::COUPLE);
+    PA bare(u'A');
+    pl.stamp(a);
+    Clock::advance(999);
+    pl.stamp(b);
+    pl.stamp(bare);
+    EXPECT_TRUE(a.user->get(rec::STAMP).same(b.user->get(rec::STAMP)));
+    ASSERT_TRUE(bare.user);
+    EXPECT_TRUE(bare.user->get(rec::STAMP).same(a.user->get(rec::STAMP)));
+    EXPECT_EQ(a.user->size(), 7);  // the other user lines stay
+    Clock::advance(1);
+    CharArray next = pl.getStamp();
+    EXPECT_FALSE(next.same(a.user->get(rec::STAMP)));
+    EXPECT_NE(utf8(next), utf8(a.user->get(rec::STAMP)));
+    // Before 1970 the second still starts at its first millisecond.
+    Clock::setFixed(-1500);
+    CharArray before = pl.getStamp();
+    Clock::setFixed(-1001);
+    EXPECT_TRUE(before.same(pl.getStamp()));
+    Clock::setFixed(-1000);
+    EXPECT_FALSE(before.same(pl.getStamp()));
+    Clock::useSystemTime();
+}
+
 TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("stirpola_temps_" + std::to_string(::getpid()));

@@ -107,7 +107,7 @@ TEST(PRFileReports, GedcomSideDataOfANativeStoreAndOfAGedcomOne) {
     EXPECT_EQ(body(run(pr, s, "RPT001")), (Lines{"Input file was not Gedcom", ""}));
     EXPECT_EQ(body(run(pr, s, "RPT002")), (Lines{"Input file was not Gedcom", ""}));
     EXPECT_EQ(body(run(pr, s, "RPT003")), (Lines{"No Gedcom Submitter record available", ""}));
-    s.pl->loaderr = make<vexomir::BH>();
+    s.pl->loaderr = make<LoadReport>();
     s.pl->loaderr->add(String("first"));
     s.pl->loaderr->add(String(""));
     s.pl->loaderr->add(String("  third  "));
@@ -126,7 +126,7 @@ TEST(PRFileReports, LoadReportOfQueenHoldsTheReadersLines) {
     Ref<PF> pf = make<PF>(services);
     pf->loadFile(String(std::string(STIRPOLA_TEST_DATA) + "/gedcom/Queen.ged"));
     ASSERT_EQ(pf->getFileStatus().toUtf8(), "OK");
-    const vexomir::BH& loaderr = *pf->persons->loaderr;
+    const LoadReport& loaderr = *pf->persons->loaderr;
     ASSERT_GT(loaderr.size(), 10);
     PR pr(nullptr);
     pr.setFile(pf->persons);

@@ -1,0 +1,56 @@
+// app/model/load_report.h - LoadReport, the lines of a GEDCOM load report, each distinct text held once.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/lang/lang_array.h"
+#include "platform/lang/lang_string.h"
+
+namespace stirpola {
+
+/// The load report of a GEDCOM file: a list of text lines that the reader only appends to. A large
+/// file reports the same few messages and lines hundreds of thousands of times, so each distinct
+/// text is stored once, in blocks of characters the report owns, and a line is the number of its
+/// text. Nothing outside can change a stored line: get() hands out a new array each time, so an
+/// array edited in place by its receiver (a note list, a report window) never changes the report,
+/// and nothing done to the report changes an array handed out before.
+///
+/// Ownership: the store (`PL::loaderr`) holds the report; the navigator that shows it shares it.
+/// Threads: filled by the loader thread during the load, read by the event thread afterwards;
+/// one thread at a time. Nulls: a null array fails with NullError (as a line list's add does); a
+/// null String is added as an empty line.
+class LoadReport {
+public:
+    LoadReport() = default;
+    LoadReport(const LoadReport&) = delete;
+    LoadReport& operator=(const LoadReport&) = delete;
+
+    int size() const { return static_cast<int>(lines_.size()); }
+    void add(std::u16string_view text);
+    void add(const vexomir::CharArray& line);
+    void add(const vexomir::String& text);
+    /// The text of line i, valid while the report lives; IndexError(i) outside 0 .. size()-1.
+    std::u16string_view view(int i) const;
+    /// A new array holding the text of line i; IndexError(i) outside 0 .. size()-1.
+    vexomir::CharArray get(int i) const;
+    int getLength(int i) const { return static_cast<int>(view(i).size()); }
+    /// Removes every line and text.
+    void reset();
+    /// How many distinct texts the lines use.
+    int distinctTexts() const { return static_cast<int>(texts_.size()); }
+
+private:
+    static constexpr std::size_t kBlock = 16384;  // characters per block of texts
+
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    std::size_t blockRoom_ = 0;                             // characters in the last block
+    std::size_t blockUsed_ = 0;                             // characters used of them
+    std::vector<std::u16string_view> texts_;                // by text number, viewing the blocks
+    std::unordered_map<std::u16string_view, int> numbers_;  // text to its number
+    std::vector<int> lines_;                                // text number of each line
+};
+
+}  // namespace stirpola

@@ -1,0 +1,74 @@
+// tests/app/model/load_report_test.cpp - the load report: lines in order, texts held once, copies handed out.
+#include "app/model/load_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace stirpola {
+
+using vexomir::CharArray;
+using vexomir::String;
+
+namespace {
+std::string at(const LoadReport& r, int i) {
+    return String::fromChars(r.get(i)).toUtf8();
+}
+}  // namespace
+
+TEST(LoadReport, KeepsLinesInOrderAndEachDistinctTextOnce) {
+    LoadReport r;
+    r.add(String("UNRECOGNISED SOUR TAG: _LINK"));
+    r.add(String("3 _LINK a"));
+    r.add(String(""));
+    r.add(String("UNRECOGNISED SOUR TAG: _LINK"));
+    r.add(String("3 _LINK b"));
+    r.add(String());  // a null text is an empty line
+    r.add(String("").toCharArray());
+    ASSERT_EQ(r.size(), 7);
+    const char* want[] = {
+        "UNRECOGNISED SOUR TAG: _LINK", "3 _LINK a", "", "UNRECOGNISED SOUR TAG: _LINK", "3 _LINK b", "", ""};
+    for (int i = 0; i < r.size(); ++i) EXPECT_EQ(at(r, i), want[i]) << i;
+    EXPECT_EQ(r.distinctTexts(), 4);
+    EXPECT_EQ(r.getLength(0), 28);
+    EXPECT_THROW(r.get(7), vexomir::IndexError);
+    EXPECT_THROW(r.view(-1), vexomir::IndexError);
+    EXPECT_THROW(r.add(CharArray()), vexomir::NullError);
+    EXPECT_EQ(r.size(), 7);
+    r.reset();
+    EXPECT_EQ(r.size(), 0);
+    EXPECT_EQ(r.distinctTexts(), 0);
+    r.add(String("again"));
+    EXPECT_EQ(at(r, 0), "again");
+}
+
+TEST(LoadReport, HandsOutCopiesThatNeitherSideChanges) {
+    LoadReport r;
+    CharArray line = String("1 _UID 123").toCharArray();
+    r.add(line);
+    line[0] = u'9';  // the caller's array, changed after the add
+    CharArray out = r.get(0);
+    out[2] = u'X';  // an array handed out, changed in place
+    EXPECT_EQ(at(r, 0), "1 _UID 123");
+    r.add(String("1 _UID 123"));
+    EXPECT_EQ(String::fromChars(out).toUtf8(), "1 XUID 123");
+    EXPECT_FALSE(r.get(0).data() == r.get(1).data());
+}
+
+TEST(LoadReport, TextsOfAnyLengthStayValidAsTheReportGrows) {
+    LoadReport r;
+    std::u16string longText(40000, u'a');  // longer than a block of texts
+    r.add(std::u16string_view(u"first"));
+    std::u16string_view first = r.view(0);
+    r.add(std::u16string_view(longText));
+    for (int i = 0; i < 20000; ++i)
+        r.add(std::u16string_view(std::u16string(u"line ") + char16_t(u'0' + i % 10) +
+                                  std::u16string(i / 10 % 50, u'x')));
+    EXPECT_EQ(r.size(), 20002);
+    EXPECT_EQ(r.distinctTexts(), 2 + 500);
+    EXPECT_EQ(first, u"first");
+    EXPECT_EQ(r.view(1), longText);
+    EXPECT_EQ(r.view(20001), std::u16string(u"line 9") + std::u16string(49, u'x'));
+}
+
+}  // namespace stirpola

@@ -1,0 +1,72 @@
+// tests/app/model/slot_table_test.cpp - a record's object slots hold only what is stored in them.
+#include "app/model/slot_table.h"
+
+#include <gtest/gtest.h>
+
+#include "app/model/PA_record.h"
+
+namespace stirpola {
+
+using vexomir::make;
+
+TEST(SlotTable, HeldSlotsKeepTheirObjectsAsOthersAreAddedAndRemoved) {
+    PA person(PC::PERSON);
+    EXPECT_EQ(person.objects.heldCount(), 0);
+    EXPECT_EQ(person.objects[rec::person::slot::COUPLES].index(), 0u);
+    std::vector<Ref<BB>> made;
+    // Fill every slot in an order that is not the slot order, so the table grows several times.
+    for (int k = rec::person::slot::COUNT - 1; k >= rec::person::slot::COUPLES; k--)
+        made.push_back(person.getObjIds(k));
+    for (int k = 0; k < rec::person::slot::COUPLES; k++) person.getObjInt(k)->setInt(k + 1);
+    EXPECT_EQ(person.objects.heldCount(), rec::person::slot::COUNT);
+    for (int k = rec::person::slot::COUNT - 1, i = 0; k >= rec::person::slot::COUPLES; k--, i++) {
+        EXPECT_EQ(person.getObjIds(k), made[i]) << k;
+        EXPECT_EQ(person.peekIds(k), made[i]) << k;
+    }
+    for (int k = 0; k < rec::person::slot::COUPLES; k++) EXPECT_EQ(person.peekIntValue(k), k + 1) << k;
+
+    // Emptying one slot leaves the others as they were; reading it again makes a new empty one.
+    person.setObj(rec::person::slot::FORENAMES, std::monostate{});
+    EXPECT_EQ(person.objects.heldCount(), rec::person::slot::COUNT - 1);
+    EXPECT_EQ(person.peekIds(rec::person::slot::FORENAMES), nullptr);
+    EXPECT_EQ(person.objects[rec::person::slot::FORENAMES].index(), 0u);
+    EXPECT_EQ(person.peekIds(rec::person::slot::RESERVED), made[0]);
+    EXPECT_EQ(person.peekIntValue(rec::person::slot::BIRTH_EVENT), 1);
+    auto fresh = person.getObjIds(rec::person::slot::FORENAMES);
+    EXPECT_NE(fresh, made[rec::person::slot::COUNT - 1 - rec::person::slot::FORENAMES]);
+    EXPECT_EQ(fresh->size(), 0);
+
+    // A stored object is the one read back; the former holder keeps its own.
+    auto mine = make<BB>(1, 2);
+    mine->add(7);
+    person.setObj(rec::person::slot::COUPLES, mine);
+    EXPECT_EQ(person.peekIds(rec::person::slot::COUPLES), mine);
+    EXPECT_EQ(made[rec::person::slot::COUNT - 1 - rec::person::slot::COUPLES].use_count(), 1);
+
+    person.dispose();
+    EXPECT_EQ(person.objects.heldCount(), 0);
+    EXPECT_EQ(person.slotCount(), rec::person::slot::COUNT);
+    EXPECT_EQ(mine->size(), 1);  // released, not emptied
+    EXPECT_EQ(mine.use_count(), 1);
+}
+
+TEST(SlotTable, NullAndOutOfRange) {
+    SlotTable none;
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(none.lengthOrZero(), 0);
+    EXPECT_THROW(none.length(), vexomir::NullError);
+    EXPECT_THROW(none[0], vexomir::NullError);
+    SlotTable one(1);
+    EXPECT_EQ(one.length(), 1);
+    EXPECT_THROW(one[1], vexomir::IndexError);
+    EXPECT_THROW(one[-1], vexomir::IndexError);
+    one.at(0) = make<QA>(5);
+    EXPECT_EQ(one.heldCount(), 1);
+    SlotTable moved = std::move(one);
+    EXPECT_TRUE(one.isNull());
+    ASSERT_NE(moved.find(0), nullptr);
+    EXPECT_EQ(std::get<Ref<QA>>(*moved.find(0))->getInt(), 5);
+    EXPECT_THROW(SlotTable(256), vexomir::ArgumentError);
+}
+
+}  // namespace stirpola
