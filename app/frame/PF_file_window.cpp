@@ -61,12 +61,12 @@ bool PFFileWindow::changePending() {
     return pd && pd->changePending();
 }
 
-void PFFileWindow::setReport(Ref<BH> lines, const String& name) {
+void PFFileWindow::setReport(Ref<LoadReport> lines, const String& name) {
     report_ = std::move(lines);
     reportName_ = name;
 }
 
-Ref<BH> PFFileWindow::takeLoadReport(String& name) {
+Ref<LoadReport> PFFileWindow::takeLoadReport(String& name) {
     name = reportName_;
     return std::move(report_);
 }

@@ -59,8 +59,8 @@ public:
     int currentPersonId() const { return currper_; }
     /// The GEDCOM load report the last load left (null: none, as after a native load), and its
     /// name; `takeLoadReport` hands it over once.
-    void setReport(Ref<vexomir::BH> lines, const String& name) override;
-    Ref<vexomir::BH> takeLoadReport(String& name);
+    void setReport(Ref<LoadReport> lines, const String& name) override;
+    Ref<LoadReport> takeLoadReport(String& name);
     /// The "Current" column from the store's records as they are now.
     void refreshCurrent();
     /// Saves the file (the "Save" button); the fields go into the file's header first.
@@ -116,7 +116,7 @@ private:
     int perk_ = 0, couk_ = 0, othk_ = 0;
     vexomir::WeakRef<PD> pd_;
     int currper_ = 0;
-    Ref<vexomir::BH> report_;  // written on "L" before the window is shown, taken on the event thread
+    Ref<LoadReport> report_;  // written on "L" before the window is shown, taken on the event thread
     String reportName_;
 };
 

@@ -217,7 +217,7 @@ void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
     // The load report goes to the report tab once the file is attached: attaching makes the
     // whole file current, which clears a report shown before.
     String reportName;
-    if (Ref<BH> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
+    if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     sel->addItem(pf->getFileName());

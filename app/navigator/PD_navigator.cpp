@@ -186,7 +186,7 @@ String PD::getFileName() const {
     return persons_ ? persons_->getFileName() : String("");
 }
 
-void PD::setReport(const Ref<BH>& lines, const String& title) {
+void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
     if (auto* pw = getTab(8)) pw->setReport(lines, title);
 }
 

@@ -49,7 +49,7 @@ public:
     vexomir::String getFileName() const;
     /// Hands a finished report (the GEDCOM load report) to the report tab; null lines or no
     /// report tab do nothing.
-    void setReport(const vexomir::Ref<vexomir::BH>& lines, const vexomir::String& title);
+    void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& title);
     void uiCalc() override;
     void doXrefEvid(bool) {}
     void holdDiagrams(bool) {}

@@ -15,7 +15,7 @@ NavigatorTab::NavigatorTab(const String& title, bool viewonly) : title_(title), 
     add(text_);
 }
 
-void NavigatorTab::setReport(const Ref<BH>& lines, const String& name) {
+void NavigatorTab::setReport(const Ref<LoadReport>& lines, const String& name) {
     if (!lines) return;
     if (!viewer_) {
         viewer_ = make<CV>();
@@ -27,7 +27,9 @@ void NavigatorTab::setReport(const Ref<BH>& lines, const String& name) {
     }
     reportname_ = name.isNull() ? String("") : name;
     heading_->setText(reportname_);
-    viewer_->setCharsNoCopy(*lines);
+    BH rows(lines->size() + 1, 100);
+    for (int i = 0; i < lines->size(); i++) rows.addNoCopy(lines->get(i));
+    viewer_->setCharsNoCopy(rows);
     show(report_);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
+#include "app/model/load_report.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/CV_text_viewer.h"
@@ -38,9 +39,9 @@ public:
     const vexomir::String& title() const { return title_; }
     bool viewOnly() const { return viewonly_; }
 
-    /// Shows the lines (a copy of the references to them) under the name in a read-only viewer
-    /// in place of the title, until the next current record or file. Null lines do nothing.
-    void setReport(const vexomir::Ref<vexomir::BH>& lines, const vexomir::String& name);
+    /// Shows a copy of the lines under the name in a read-only viewer in place of the title,
+    /// until the next current record or file. Null lines do nothing.
+    void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name);
     /// The name of the report shown; null when none is shown.
     const vexomir::String& reportName() const { return reportname_; }
     /// The viewer of the report shown; null when none is shown.
