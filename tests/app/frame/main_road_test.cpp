@@ -93,6 +93,14 @@ protected:
         int h = cd->getRowHeight();
         click(cd, 40, cd->getInsets().top + row * h + h / 2, clicks);
     }
+    void key(int code, int modifiers = 0) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), modifiers, code,
+                       KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
     /// Ctrl, Alt and a tab's mnemonic, as the keyboard sends them.
     void ctrlKey(char16_t letter) {
         int code = KeyEvent::VK_A + (letter - u'A');
@@ -152,6 +160,14 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     EXPECT_EQ(marked, 2) << "his two marriages are marked";
     picture("2-person");
 
+    // The keyboard: Down moves the selection to the next line, Enter makes it current.
+    int next = people->getId(people->indexStartsWith(93) + 1);
+    key(KeyEvent::VK_DOWN);
+    EXPECT_EQ(people->getSelectedIndex(), people->indexStartsWith(next));
+    EXPECT_EQ(status(pd).rfind("PERSON 93", 0), 0u) << "moving the selection changes no current record";
+    key(KeyEvent::VK_ENTER);
+    EXPECT_EQ(status(pd).rfind("PERSON " + std::to_string(next), 0), 0u) << status(pd);
+
     // His partner: the couple with Maria Barbara (50), then her line.
     int couple = couples->indexStartsWith(50);
     openLine(couples, couple);
@@ -208,6 +224,9 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     ASSERT_EQ(rz->openFiles().files().size(), 2u);
     EXPECT_EQ(navigator(1)->getPeopleList()->getCD()->getDataSize(), persons);
     picture("7-reopened");
+    rz->runCommand(MenuCommand::ColourTheme, true, 4);
+    openLine(navigator(1)->getPeopleList(), 3);
+    picture("8-theme");
     EXPECT_EQ(boxes.pending(), 0);
 }
 
