@@ -107,6 +107,15 @@ protected:
         EXPECT_EQ(boxes.pending(), 0);
         return pf;
     }
+    /// A fresh start in an empty folder, with bach.ged saved as bach.per open (nativeFile).
+    PFFileWindow* restartWithNativeFile() {
+        fresh();
+        start();
+        exits.clear();
+        fs::create_directories(data);
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+        return nativeFile();
+    }
     fs::path data;
 };
 
@@ -242,12 +251,7 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fresh();
-        start();
-        exits.clear();
-        fs::create_directories(data);
-        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
-        PFFileWindow* pf = nativeFile();
+        PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
         files().navigators()[0]->getTab(10)->setChangePending(true);  // the tasks tab
         harness::ScriptedBoxes boxes;
@@ -477,12 +481,7 @@ TEST_F(FileCommandsTest, ExitWithUnsavedWork) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fresh();
-        start();
-        exits.clear();
-        fs::create_directories(data);
-        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
-        PFFileWindow* pf = nativeFile();
+        PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
         std::string before = slurp(data / "bach.per");
         pf->descField()->setText(String("changed"));  // an edit of a field only
