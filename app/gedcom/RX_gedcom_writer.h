@@ -166,7 +166,7 @@ private:
     void writeSurnLine(const NameLine& line);
     /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
     void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end = true);
-    void writeGivenNames(const std::vector<Ref<PA>>& forenames);
+    void writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
     void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);

@@ -231,7 +231,7 @@ void RX::writeGEDIndividual(PA& p) {
     std::vector<Ref<PA>> npfx, nsfx;
     writeNameLine(p, plan, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
-    writeGivenNames(plan.givn);
+    writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
     bool appellation = len(line(p, PU::APPELLATION)) > 0;
     if (!plan.nicknames.empty()) {
@@ -368,7 +368,9 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
 
 // A title that the import would not read back as a title at its place in the NAME value (a prefix
 // "Baron" would become a forename, a suffix "Count" the start of a married-name text) is left out of
-// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles.
+// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles
+// after those of the NAME value: so the titles that follow it go there too, and keep their order
+// ("Count IV" would come back as "IV Count").
 void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
     lit("1 NAME");
     std::vector<Ref<PA>> infix, postfix;
@@ -379,8 +381,8 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, 
             if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
             else if (r->type2 == code::titlepos::POST_FIX)
-                (readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
-            else if (!readsAsTitle(line(*r, IU::NAME), true))
+                (nsfx.empty() && readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
+            else if (!npfx.empty() || !readsAsTitle(line(*r, IU::NAME), true))
                 npfx.push_back(r);
             else
                 lit(" ").val(line(*r, IU::NAME));
@@ -425,15 +427,30 @@ void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
 // at the end) and keeps only one of a pair that the NAME value holds twice, so a person's forename
 // "VIII" beside the title VIII would not come back from the NAME line alone. The GIVN line repeats
 // the forenames as stored; the import adds those the NAME value did not give, after them.
-void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
+// Those the NAME value does not give are written as the import reads them back: a name known as
+// in quotes, and one ending in a full stop with one more, as the import takes one off each word.
+void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue) {
     bool any = false;
-    for (auto& g : forenames) {
-        CharArray t = line(*g, GU::NAME);
+    for (size_t i = 0; i < forenames.size(); ++i) {
+        PA& g = *forenames[i];
+        CharArray t = line(g, GU::NAME);
         if (len(t) == 0 || QY::isUnknown(u16(t))) continue;
         lit(any ? " " : "2 GIVN ");
-        if (bracketed(*g, true)) lit("[").val(unwrap(t, u'[', u']')).lit("]");
-        else val(t);
         any = true;
+        if (bracketed(g, true)) {
+            lit("[").val(unwrap(t, u'[', u']')).lit("]");
+            continue;
+        }
+        if (i < inNameValue) {
+            val(t);
+            continue;
+        }
+        bool knownAs = g.type4 == code::knownas::YES;
+        if (knownAs) t = unwrap(t, u'"', u'"');
+        if (knownAs) lit("\"");
+        val(t);
+        if (len(t) > 0 && t[len(t) - 1] == u'.') lit(".");
+        if (knownAs) lit("\"");
     }
     if (any) writeLine();
 }

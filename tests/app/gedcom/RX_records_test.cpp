@@ -225,6 +225,29 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
 }
 
+// Titles after one that goes on an NSFX line go there too, in their order (the import reads the
+// NAME value's titles first); a forename known as that the NAME value cannot carry goes on the
+// GIVN line in quotes, and one ending in a full stop with one more, which the import takes off.
+TEST_F(RXIndividual, TitlesAndGivenNamesReadBackInOrder) {
+    auto p = person(1, "Aedd", "Mortimer");
+    forename(*p, 120, "King/Duke")->type4 = rec::code::knownas::YES;
+    forename(*p, 121, "..");
+    title(*p, 110, "Earl", 3);
+    title(*p, 111, "of", 3);
+    title(*p, 112, "March", 3);
+    title(*p, 113, "I", 3);
+    Lines l = record("0 @I1@ INDI");
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 4),
+              (Lines{"1 NAME Aedd /Mortimer/", "2 GIVN Aedd \"King/Duke\" ...", "2 NSFX Earl of March I"}));
+
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    EXPECT_EQ(back.names(8, nameText), (std::vector<std::string>{"Aedd", "King/Duke", ".."}));
+    EXPECT_EQ(back.names(8, [](PA& r) { return std::to_string(r.type4); }), (std::vector<std::string>{"0", "1", "0"}));
+    EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Earl", "of", "March", "I"}));
+}
+
 // The import marks only the last surname of a NAME line in use, reads title words at the edges of a
 // name part as titles, blanks separators and ends a part at "/": the name lines are planned so that
 // every forename and surname comes back in its order, with its in-use mark (a SURN line gives
