@@ -134,6 +134,9 @@ private:
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.
     bool keepBareLine_ = false;
+    /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
+    /// it out. Null when none.
+    const PA* yesNoteOf_ = nullptr;
     void emit(const BJ& line);
 
     // records

@@ -1,4 +1,5 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,20 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
         return;
     }
     lit("1 ").lit(tag);
+    // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
+    // "1 DEAT Y" of a file comes back as the note "DEAT Y", which goes back onto the line, so the
+    // event reads back as it was and the line is the file's own again.
+    Ref<PA> global = rec(e->fwdiid);
+    if (global && noteCount(*e) == 0 && noteCount(*global) > 0) {
+        CharArray first = global->notes->get(0);
+        int n = static_cast<int>(std::strlen(tag));
+        bool yes = len(first) == n + 2 && first[n] == u' ' && first[n + 1] == u'Y';
+        for (int i = 0; yes && i < n; ++i) yes = first[i] == static_cast<char16_t>(tag[i]);
+        if (yes) {
+            lit(" Y").writeLine();
+            yesNoteOf_ = global.get();
+        }
+    }
     if (type >= lo && (burial || type <= hi)) {
         if (type == other) {
             if (len(text) > 0 && !equals2(text, "EVEN")) {
@@ -567,6 +582,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
     else
         writeEventDetail(*e, 2);
     keepBareLine_ = false;
+    yesNoteOf_ = nullptr;
     if (bz_.length() > 0) lit(" Y").writeLine();
     bz_.reset();
 }

@@ -423,6 +423,47 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
     }
 }
 
+// The import notes the value of an event line first of the event's notes ("1 DEAT Y" gives
+// "DEAT Y"): such a note goes back onto the line, so the event reads back with the same notes and
+// the line is the file's own; an event with nothing below its line is asserted with "Y" too.
+TEST_F(RXIndividual, AssertedEventsReadBackWithTheirNotes) {
+    struct Case {
+        int slot;
+        std::vector<const char*> notes;
+        Lines expect;
+    } cases[] = {
+        {1, {"DEAT Y", "At sea"}, {"1 DEAT Y", "2 DATE 1 JAN 1900", "2 NOTE At sea"}},
+        {0, {"BIRT Y"}, {"1 BIRT Y", "2 DATE 1 JAN 1900"}},
+        {0, {}, {"1 BIRT Y"}},
+        // Not a note the import makes of a BIRT line.
+        {0, {"DEAT Y"}, {"1 BIRT", "2 DATE 1 JAN 1900", "2 NOTE DEAT Y"}},
+        {0, {"BIRT Yes"}, {"1 BIRT", "2 DATE 1 JAN 1900", "2 NOTE BIRT Yes"}},
+    };
+    for (const auto& c : cases) {
+        pl = make<PL>(101);
+        auto p = add(PC::PERSON, 1);
+        auto e = event(10);
+        auto g = pl->get(e->fwdiid);
+        for (const char* n : c.notes) g->editNotes().add(String(n));
+        if (!c.notes.empty()) e->sdp = make<RB>(RB::EQU, ca("1900-01-01"), ca(""), 0, ca(""), ca(""));
+        hold(*p, c.slot, 10);
+        Lines l = record("0 @I1@ INDI");
+        EXPECT_EQ(Lines(l.begin() + 2, l.end()), c.expect) << c.expect[0];
+
+        ReadBack back(l);
+        ASSERT_TRUE(back.person);
+        auto held = back.person->peekInt(c.slot);
+        ASSERT_TRUE(held) << c.expect[0];
+        auto global = back.b.pl().get(back.b.pl().get(held->getInt())->fwdiid);
+        std::vector<std::string> notes;
+        for (int i = 0; i < global->notes->size(); ++i) notes.push_back(String::fromChars(global->notes->get(i)).toUtf8());
+        std::vector<std::string> expect(c.notes.begin(), c.notes.end());
+        // An event of nothing else comes back with the note of its "Y", which goes back on the line.
+        if (expect.empty()) expect.push_back("BIRT Y");
+        EXPECT_EQ(notes, expect) << c.expect[0];
+    }
+}
+
 TEST_F(RXIndividual, CauseOfDeath) {
     struct Case {
         int type;

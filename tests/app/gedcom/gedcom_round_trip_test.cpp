@@ -96,21 +96,9 @@ Export parseExport(const std::string& text) {
         if (line.rfind("0 ", 0) == 0 || recs.empty()) recs.emplace_back();
         recs.back().push_back(std::regex_replace(line, xref, "@$1@"));
     }
-    // An event line "1 BIRT Y" is read back as the event with the note "BIRT Y", which is
-    // written under its tag line: both stand for the same event.
-    std::regex yesNote("([0-9]+) NOTE ([A-Z_]+) Y");
     for (auto& r : recs) {
         std::string joined;
-        for (size_t i = 0; i < r.size(); ++i) {
-            std::smatch m;
-            if (i > 0 && std::regex_match(r[i], m, yesNote) &&
-                r[i - 1] == std::to_string(std::stoi(m[1]) - 1) + " " + m[2].str() &&
-                (i + 1 == r.size() || r[i + 1].rfind(std::to_string(std::stoi(m[1]) + 1) + " CONT", 0) != 0)) {
-                joined.insert(joined.size() - 1, " Y");
-                continue;
-            }
-            joined += r[i] + "\n";
-        }
+        for (auto& l : r) joined += l + "\n";
         out.records.push_back(joined);
     }
     std::regex blanks("[\\x01- ]+");
