@@ -4,6 +4,7 @@
 
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
@@ -46,7 +47,28 @@ Ref<CA> framed(const char* title, const Ref<ID>& layout) {
 
 PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
     pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
+    // The GEDCOM reader of each load hands its load report here; the frame passes it on.
+    pf_->setRW(nullptr, this);
     build();
+}
+
+void PFFileWindow::setNavigator(PD* pd) {
+    pd_ = WeakRef<PD>(pd);
+}
+
+bool PFFileWindow::changePending() {
+    PD* pd = pd_.get();
+    return pd && pd->changePending();
+}
+
+void PFFileWindow::setReport(Ref<LoadReport> lines, const String& name) {
+    report_ = std::move(lines);
+    reportName_ = name;
+}
+
+Ref<LoadReport> PFFileWindow::takeLoadReport(String& name) {
+    name = reportName_;
+    return std::move(report_);
 }
 
 PFFileWindow::~PFFileWindow() = default;
@@ -85,8 +107,14 @@ void PFFileWindow::build() {
 
     auto right = make<CA>(make<LE>(M::GAP6, false));
     auto stats = framed("File Statistics", make<LD>(M::GAP6, false));
+    // Four read-only text areas side by side, one column of lines each, on the system background.
     for (int i = 0; i < 4; i++) {
-        ci_[i] = make<MessageTextPanel>();
+        ci_[i] = make<CI>(AA::LEFT, false);
+        ci_[i]->setBorder(String(), AA::EMPTY, 0, 0, 0, 0);
+        ci_[i]->setAllowNewLines(true);
+        ci_[i]->setEditable(false);
+        ci_[i]->setEnabled(false);
+        ci_[i]->setUseSystemBackground(true);
         stats->add(ci_[i], Constraint("P"));
     }
     ci_[0]->setText(String(" \n \nTime\n \nPersons\nCouples\nOther\n \nTotal\n "));
@@ -121,6 +149,16 @@ void PFFileWindow::build() {
     right->add(actions, Constraint("G"));
     lower->add(right, Constraint("G"));
     add(lower, Constraint("G"));
+}
+
+String PFFileWindow::column(int i) const {
+    std::u16string s;
+    for (int r = 0; r < ci_[i]->getDataSize(); r++) {
+        if (r) s += u'\n';
+        CharArray c = ci_[i]->getChars(r);
+        if (!c.isNull()) s.append(c.data(), static_cast<size_t>(c.length()));
+    }
+    return String(s);
 }
 
 void PFFileWindow::recount() {

@@ -2,7 +2,6 @@
 // closing, shut-down.
 #include "app/frame/open_files.h"
 
-
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/navigator/PD_navigator.h"
@@ -153,7 +152,13 @@ void OpenFiles::startJob(Job job) {
     WeakRef<Object> frame(&rz_);
     Ref<PFFileWindow> keep = pf;
     auto work = [this, frame, keep, job]() mutable {
-        keep->data().loadFile(job.path);
+        // A load that fails unexpectedly still ends its job: the file is not opened.
+        try {
+            keep->data().loadFile(job.path);
+        } catch (const std::exception& e) {
+            RunLog::error(std::string("Error in the loader: ") + e.what());
+            keep->data().status = String("ERROR");
+        }
         // The loader keeps no reference: the window is released on the event thread only.
         EventQueue::invokeLater(
             frame, [this, keep = std::move(keep), job]() mutable { finishJob(std::move(job), keep); });
@@ -184,11 +189,17 @@ void OpenFiles::worker() {
 }
 
 void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
-    if (pf->data().getFileStatus() != String("OK")) {
-        endJob(job);
-        runNext();
-        return;
+    // Whatever happens while the file is attached, the job ends and the next one runs.
+    try {
+        if (pf->data().getFileStatus() == String("OK")) attach(job, pf);
+    } catch (const std::exception& e) {
+        RunLog::error(std::string("Error attaching a loaded file: ") + e.what());
     }
+    endJob(job);
+    runNext();
+}
+
+void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
     pf->showLoaded();
     EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
@@ -196,7 +207,17 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
     auto pd = make<PD>(rz_.isViewOnly());
     pdlist_.push_back(pd);
     rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
+    // The file window follows the navigator's current record and answers for its pending edits.
+    WeakRef<PFFileWindow> window(pf);
+    pd->setCurrentRecordHook([window](PA* r) {
+        if (PFFileWindow* w = window.get()) w->setCurrentPerson(r);
+    });
+    pf->setNavigator(pd.get());
     pd->setFile(pf->getPersons().get(), pf);
+    // The load report goes to the report tab once the file is attached: attaching makes the
+    // whole file current, which clears a report shown before.
+    String reportName;
+    if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     sel->addItem(pf->getFileName());
@@ -209,8 +230,6 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
         rz_.showInfo2(
             String("File Load Completed"),
             String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
-    endJob(job);
-    runNext();
 }
 
 void OpenFiles::closeFileTidy(PFFileWindow* pf) {
@@ -220,7 +239,8 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
     Ref<PFFileWindow> keep = pflist_[i];
     String name = pf->getFileName();
     PD* pd = i < pdlist_.size() ? pdlist_[i].get() : nullptr;
-    if (pf->isVisible() || (pd && pd->isVisible()) || rz_.cards()->getCurrentName() == name) {
+    AA* shown = rz_.cards()->getVisibleObject();
+    if (shown && (shown == pd || shown == pf)) {
         rz_.cards()->show2(String(" "));
         rz_.cardArea()->repaintDirect();
     }
@@ -263,10 +283,10 @@ void OpenFiles::chooseFileItem(const String& command) {
 }
 
 bool OpenFiles::askAboutUnsaved() {
-    for (const auto& pf : pflist_) {
-        if (pf->changePending() &&
+    for (size_t i = 0; i < pdlist_.size() && i < pflist_.size(); i++) {
+        if (pdlist_[i]->changePending() &&
             rz_.showConfirm(String("Panel has Changes Pending"),
-                            String("File " + pf->getFileName().toUtf8() + "\nhas changes pending.\n" +
+                            String("File " + pflist_[i]->getFileName().toUtf8() + "\nhas changes pending.\n" +
                                    "Go back and review the pending changes?")) != PM::NO)
             return false;
     }

@@ -75,6 +75,8 @@ private:
     void runNext();
     void startJob(Job job);
     void finishJob(Job job, vexomir::Ref<PFFileWindow> pf);
+    /// A loaded file joins the open files: its navigator, card, selector entry and load report.
+    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf);
     void endJob(const Job& job);
     void worker();
     void showFile(const vexomir::String& name);
