@@ -634,6 +634,29 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     }
 }
 
+// The families as a spouse keep the person's order, which the import reads back from the FAMS
+// lines: the first one names the partner and children of the person's sort key, so a couple that
+// would sort first (its marriage is earlier) does not move up.
+TEST_F(RXIndividual, FamiliesAsSpouseKeepTheirOrder) {
+    auto p = person(1, "Ann", "Lee");
+    auto late = add(PC::COUPLE, 30), early = add(PC::COUPLE, 20);
+    auto m = event(40);
+    m->sdp = make<RB>(RB::EQU, ca("1850-01-01"), ca(""), 0, ca(""), ca(""));
+    early->fwdiid = 40;
+    link(*p, 7, 30);
+    link(*p, 7, 20);
+    Lines l = record("0 @I1@ INDI");
+    Lines fams;
+    for (auto& x : l)
+        if (x.rfind("1 FAMS", 0) == 0) fams.push_back(x);
+    EXPECT_EQ(fams, (Lines{"1 FAMS @F30@", "1 FAMS @F20@"}));
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    auto couples = back.person->peekIds(7);
+    ASSERT_TRUE(couples && couples->size() == 2);
+    EXPECT_EQ(back.b.byXref("F30")->iid, couples->get(0));
+}
+
 // What the export writes has to come back from an import as it was: notes of a record that has
 // its own GEDCOM record are not repeated at the lines that point to it, and no tag line is left
 // standing alone where an import would read it as nothing.
