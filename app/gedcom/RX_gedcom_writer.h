@@ -134,6 +134,9 @@ private:
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.
     bool keepBareLine_ = false;
+    /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
+    /// it out. Null when none.
+    const PA* yesNoteOf_ = nullptr;
     void emit(const BJ& line);
 
     // records
@@ -166,7 +169,7 @@ private:
     void writeSurnLine(const NameLine& line);
     /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
     void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end = true);
-    void writeGivenNames(const std::vector<Ref<PA>>& forenames);
+    void writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
     void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);
