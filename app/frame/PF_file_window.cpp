@@ -225,6 +225,15 @@ void PFFileWindow::showLoaded() {
     crossfile_->setSelected(pf_->crossfileflag);
 }
 
+void PFFileWindow::createNew(const String& name) {
+    pf_->persons = make<PL>();
+    pf_->persons->addPersonReceiver(this);
+    pf_->current = name;
+    pf_->persons->setFileName(name);
+    fname_->setText(name);
+    recount();
+}
+
 void PFFileWindow::refreshCurrent() {
     showColumn(3, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
@@ -246,9 +255,13 @@ void PFFileWindow::takeFields() {
 
 void PFFileWindow::save() {
     takeFields();
+    String before = pf_->current;
     waitCursor(true);
     pf_->saveFile(false);
     waitCursor(false);
+    // A new file saved for the first time takes its path in the frame's lists too.
+    if (pf_->current != before) rz_.renameFile(before, pf_->current);
+    fname_->setText(pf_->current);
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }

@@ -47,6 +47,9 @@ public:
     const String& getFileName() const { return pf_->current; }
     Ref<PL> getPersons() const { return pf_->persons; }
 
+    /// A new, empty file of that name: an empty store, with this window its first record
+    /// listener; the statistics columns keep their headings until records come.
+    void createNew(const String& name);
     /// Fills the fields and the "As Loaded" column from the data half after a load.
     void showLoaded();
     /// The navigator of the same file (null: none); its pending edits are asked before a save
