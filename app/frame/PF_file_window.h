@@ -80,6 +80,8 @@ public:
     /// The statistics columns: 0 labels, 1 "As Loaded", 2 "As Saved", 3 "Current".
     /// Its lines joined by "\n".
     String column(int i) const;
+    vexomir::CI* statistics(int i) const { return ci_[i].get(); }
+    vexomir::CG* fileNameField() const { return fname_.get(); }
     bool crossFile() const { return pf_->crossfileflag; }
     vexomir::ED* notesEditor() const { return notes_.get(); }
     vexomir::CT* crossFileBox() const { return crossfile_.get(); }
@@ -106,6 +108,7 @@ public:
 private:
     void build();
     void showColumn(int i, const String& stamp);
+    void showFileName();
     void recount();
     void count(char16_t type, int by);
 

@@ -30,6 +30,12 @@ std::string pieces(const String& path, size_t n) {
     return out;
 }
 
+// Forgets the sizes that c's subtree worked out before the theme gave it its fonts.
+void invalidateTree(AA* c) {
+    for (int i = 0; i < c->getComponentCount(); i++) invalidateTree(c->getComponent(i).get());
+    c->invalidate();
+}
+
 }  // namespace
 
 OpenFiles& RZ::openFiles() {
@@ -239,6 +245,8 @@ void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
     if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
+    // Attaching the file laid the navigator out before it had fonts: lay it out afresh.
+    invalidateTree(pd.get());
     sel->addItem(pf->getFileName());
     if (show)
         showFile(pf->getFileName());

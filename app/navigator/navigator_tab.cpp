@@ -58,7 +58,7 @@ void NavigatorTab::show(const Ref<AA>& page) {
     }
     invalidate();
     validate();
-    repaint();
+    repaintDirect();
 }
 
 }  // namespace stirpola

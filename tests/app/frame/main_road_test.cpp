@@ -220,6 +220,12 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     settle();
     EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
     EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "bach.per");
+    EXPECT_EQ(pf->fileNameField()->getText().toUtf8(), folder() + "bach.per");
+    CI* saved = pf->statistics(2);
+    EXPECT_EQ(saved->getDataSize(), 9);
+    EXPECT_GE(saved->getHeight(), saved->getPreferredSize().height)
+        << "every line of the As Saved column shows";
+    EXPECT_GE(saved->getWidth(), saved->getPreferredSize().width);
     picture("5-saved");
     boxes.expect("Confirm File Close", "Yes");
     pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
