@@ -103,7 +103,8 @@ Ref<CA> PD::createsel() {
     page->add(first, "G");
     auto colours = make<CA>(make<LD>(gap(20)));
     colours->add(make<CL>(String("Colour Code: ")), "P");
-    const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference", " Noted Item"};
+    const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference",
+                            " Noted Item"};
     const int styles[4] = {10, 3, 4, 5};
     for (int i = 0; i < 4; ++i) {
         auto f = make<CM>(String(names[i]));
@@ -181,7 +182,13 @@ CP* PD::button(const char* caption) const {
     return nullptr;
 }
 
-String PD::getFileName() const { return persons_ ? persons_->getFileName() : String(""); }
+String PD::getFileName() const {
+    return persons_ ? persons_->getFileName() : String("");
+}
+
+void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
+    if (auto* pw = getTab(8)) pw->setReport(lines, title);
+}
 
 void PD::uiCalc() {
     AA::uiCalc();
@@ -351,7 +358,9 @@ CharArray PD::zf(int id) const {
     return b.getChars();
 }
 
-String PD::dec(int id) const { return String(std::to_string(id).c_str()); }
+String PD::dec(int id) const {
+    return String(std::to_string(id).c_str());
+}
 
 CharArray PD::getPersonListEntry(PA* p) {
     if (!p || !persons_) return CharArray(0);
@@ -402,8 +411,10 @@ CharArray PD::getCoupleItem(PA* c) {
         Ref<PA> q = persons_->get(id);
         if (id == 0 || !q) return;
         z.reset();
-        if (FrameSettings::surnameupper()) PA::getSurnameUpper2(*persons_, q.get(), z);
-        else PA::getSurname2(*persons_, q.get(), z);
+        if (FrameSettings::surnameupper())
+            PA::getSurnameUpper2(*persons_, q.get(), z);
+        else
+            PA::getSurname2(*persons_, q.get(), z);
         if (z.length()) b.append(z.getChars());
         b.append(u',');
         z.reset();
@@ -429,7 +440,9 @@ void PD::stamp(PA& r) {
     r.user->set(rec::STAMP, persons_->getStamp());
 }
 
-Ref<PA> PD::addPerson(const String& name) { return addPerson(name.toCharArray()); }
+Ref<PA> PD::addPerson(const String& name) {
+    return addPerson(name.toCharArray());
+}
 
 Ref<PA> PD::addPerson(const CharArray& name) {
     if (!persons_) return nullptr;
@@ -443,7 +456,11 @@ Ref<PA> PD::addPerson(const CharArray& name) {
     pl4_->addAndSelect(b.getChars());
     pl4sel_ = pl4_->getSelectedIndex();
     if (!FrameSettings::options().createrec) return p;
-    struct N { char16_t type; int slot; const char* text; };
+    struct N {
+        char16_t type;
+        int slot;
+        const char* text;
+    };
     const N names[3] = {{u'H', rec::person::slot::SURNAMES, nullptr},
                         {u'G', rec::person::slot::FORENAMES, "New Forename"},
                         {u'I', rec::person::slot::TITLES, "New Title"}};
@@ -620,7 +637,9 @@ void PD::personLinked(const PJ& e) {
     one(r2.get());
 }
 
-void PD::personUnLinked(const PJ& e) { personLinked(e); }
+void PD::personUnLinked(const PJ& e) {
+    personLinked(e);
+}
 
 void PD::doXref(int kind, int id) {
     if (!persons_) return;
