@@ -35,6 +35,15 @@ TEST(RWLineHelpers, LevelsTagsAndPositions) {
         EXPECT_EQ(rw.contpos, c.cont) << c.line;
         EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
     }
+    // Tags are made once each and handed out again; past the first few thousand distinct ones
+    // (a hostile file) they are still right, only made anew.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 35000; i += 7) {
+            std::string t = "_T" + std::to_string(i);
+            EXPECT_EQ(rw.getTag(chars(("1 " + t + " x").c_str())).toUtf8(), t);
+        }
+    EXPECT_EQ(rw.getTag(chars("1 name x")).toUtf8(), "NAME");
+    EXPECT_EQ(rw.aftertagpos, 7);
 }
 
 TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
