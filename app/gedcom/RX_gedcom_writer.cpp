@@ -84,6 +84,7 @@ RX& RX::val(const CharArray& v) {
 
 RX& RX::xref(char16_t letter, int id) {
     bz_.append(u'@').append(letter).append(static_cast<int32_t>(id)).append(u'@');
+    named_.emplace(id, static_cast<int>(named_.size()));
     return *this;
 }
 
@@ -185,6 +186,7 @@ void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
     renamed_ = 0;
+    named_.clear();
     refused_.clear();
     writeGEDHeader();
     scanMediaFolder();
@@ -193,6 +195,20 @@ void RX::writeGEDFile() {
         IntArray keys = persons_->indexKeysToIntArray(t);
         BB ids(keys.length() + 1);
         for (int i = 0; i < keys.length(); ++i) ids.add(keys[i]);
+        if (ids.size() > 1 && t != PERSON) {
+            // Records of equal keys are written in the order the records before them name them,
+            // which is the order an import numbers them in: an export of that import then writes
+            // them in the same order again. (The store's order is that of the file it read, which
+            // need not name them in the order its records come.)
+            std::vector<int> order(static_cast<size_t>(ids.size()));
+            for (int i = 0; i < ids.size(); ++i) order[static_cast<size_t>(i)] = ids.get(i);
+            auto rank = [this](int id) {
+                auto it = named_.find(id);
+                return it == named_.end() ? INT_MAX : it->second;
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+            for (int i = 0; i < ids.size(); ++i) ids.set(i, order[static_cast<size_t>(i)]);
+        }
         if (ids.size() > 1) {
             std::unordered_map<int, CharArray> map;
             map.reserve(static_cast<size_t>(ids.size()) * 2);
