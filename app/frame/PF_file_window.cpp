@@ -185,7 +185,10 @@ void PFFileWindow::showColumn(int i, const String& stamp) {
                        zeroPadded(perk_).toUtf8() + "\n" + zeroPadded(couk_).toUtf8() + "\n" +
                        zeroPadded(othk_).toUtf8() + "\n \n" + zeroPadded(perk_ + couk_ + othk_).toUtf8();
     ci_[i]->setText(String(text));
-    ci_[i]->repaint();
+    // A column that gets its lines grows: the boxes around it are measured and laid out again.
+    for (AA* c = ci_[i].get(); c && c != getParent(); c = c->getParent()) c->invalidate();
+    validate();
+    ci_[i]->repaintDirect();
 }
 
 void PFFileWindow::personAdded(const PJ& e) {
@@ -225,6 +228,20 @@ void PFFileWindow::showLoaded() {
     crossfile_->setSelected(pf_->crossfileflag);
 }
 
+void PFFileWindow::createNew(const String& name) {
+    pf_->persons = make<PL>();
+    pf_->persons->addPersonReceiver(this);
+    pf_->current = name;
+    pf_->persons->setFileName(name);
+    fname_->setText(name);
+    recount();
+}
+
+void PFFileWindow::showFileName() {
+    fname_->setText(pf_->current);
+    fname_->repaintDirect();
+}
+
 void PFFileWindow::refreshCurrent() {
     showColumn(3, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
@@ -246,9 +263,13 @@ void PFFileWindow::takeFields() {
 
 void PFFileWindow::save() {
     takeFields();
+    String before = pf_->current;
     waitCursor(true);
     pf_->saveFile(false);
     waitCursor(false);
+    // A new file saved for the first time takes its path in the frame's lists too.
+    if (pf_->current != before) rz_.renameFile(before, pf_->current);
+    showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
@@ -258,7 +279,7 @@ void PFFileWindow::saveAs() {
     waitCursor(true);
     pf_->saveFileAs(String(""));
     waitCursor(false);
-    fname_->setText(pf_->current);
+    showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }

@@ -47,6 +47,9 @@ public:
     const String& getFileName() const { return pf_->current; }
     Ref<PL> getPersons() const { return pf_->persons; }
 
+    /// A new, empty file of that name: an empty store, with this window its first record
+    /// listener; the statistics columns keep their headings until records come.
+    void createNew(const String& name);
     /// Fills the fields and the "As Loaded" column from the data half after a load.
     void showLoaded();
     /// The navigator of the same file (null: none); its pending edits are asked before a save
@@ -77,6 +80,8 @@ public:
     /// The statistics columns: 0 labels, 1 "As Loaded", 2 "As Saved", 3 "Current".
     /// Its lines joined by "\n".
     String column(int i) const;
+    vexomir::CI* statistics(int i) const { return ci_[i].get(); }
+    vexomir::CG* fileNameField() const { return fname_.get(); }
     bool crossFile() const { return pf_->crossfileflag; }
     vexomir::ED* notesEditor() const { return notes_.get(); }
     vexomir::CT* crossFileBox() const { return crossfile_.get(); }
@@ -103,6 +108,7 @@ public:
 private:
     void build();
     void showColumn(int i, const String& stamp);
+    void showFileName();
     void recount();
     void count(char16_t type, int by);
 

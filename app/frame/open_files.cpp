@@ -30,6 +30,12 @@ std::string pieces(const String& path, size_t n) {
     return out;
 }
 
+// Forgets the sizes that c's subtree worked out before the theme gave it its fonts.
+void invalidateTree(AA* c) {
+    for (int i = 0; i < c->getComponentCount(); i++) invalidateTree(c->getComponent(i).get());
+    c->invalidate();
+}
+
 }  // namespace
 
 OpenFiles& RZ::openFiles() {
@@ -201,6 +207,25 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
 
 void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
     pf->showLoaded();
+    join(pf, job.show);
+    if (job.menu && pf->data().getDroppedCount() == 0)
+        rz_.showInfo2(
+            String("File Load Completed"),
+            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+}
+
+void OpenFiles::newFile() {
+    Cursor kept = rz_.getCursor();
+    rz_.setCursor(Cursor(Cursor::WAIT_CURSOR));
+    auto pf = make<PFFileWindow>(rz_);
+    String name("(UN-NAMED " + std::to_string(++newfileseq_) + ")");
+    pf->createNew(name);
+    rz_.loadednames().push_back(name);
+    join(pf, true);
+    rz_.setCursor(kept);
+}
+
+void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
     EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
@@ -220,16 +245,14 @@ void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
     if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
+    // Attaching the file laid the navigator out before it had fonts: lay it out afresh.
+    invalidateTree(pd.get());
     sel->addItem(pf->getFileName());
-    if (job.show)
+    if (show)
         showFile(pf->getFileName());
     else
         sel->setSelectedIndex(kept);
     rz_.cardArea()->validate();
-    if (job.menu && pf->data().getDroppedCount() == 0)
-        rz_.showInfo2(
-            String("File Load Completed"),
-            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
 }
 
 void OpenFiles::closeFileTidy(PFFileWindow* pf) {

@@ -1,6 +1,9 @@
 // app/navigator/navigator_tab.cpp - the stand-in record tabs of the navigator.
 #include "app/navigator/navigator_tab.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LA_single_child_layout.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -27,8 +30,15 @@ void NavigatorTab::setReport(const Ref<LoadReport>& lines, const String& name) {
     }
     reportname_ = name.isNull() ? String("") : name;
     heading_->setText(reportname_);
+    // The viewer only reads its rows, so lines of the same text share one array: a large
+    // file's report repeats a few texts many times over.
     BH rows(lines->size() + 1, 100);
-    for (int i = 0; i < lines->size(); i++) rows.addNoCopy(lines->get(i));
+    std::unordered_map<std::u16string_view, CharArray> texts;
+    for (int i = 0; i < lines->size(); i++) {
+        auto [at, added] = texts.try_emplace(lines->view(i));
+        if (added) at->second = lines->get(i);
+        rows.addNoCopy(at->second);
+    }
     viewer_->setCharsNoCopy(rows);
     show(report_);
 }
@@ -48,7 +58,7 @@ void NavigatorTab::show(const Ref<AA>& page) {
     }
     invalidate();
     validate();
-    repaint();
+    repaintDirect();
 }
 
 }  // namespace stirpola

@@ -268,6 +268,44 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
     }
 }
 
+// File > "New": an empty file, numbered per run, that takes its path when first saved.
+TEST_F(FileCommandsTest, NewFileSavedUnderAName) {
+    rz->runCommand(C::New);
+    rz->runCommand(C::New);
+    frametest::idle();
+    EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)", "(UN-NAMED 1)", "(UN-NAMED 2)"}));
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), "(UN-NAMED 2)") << "the new file is shown";
+    PFFileWindow* pf = files().find(String("(UN-NAMED 2)"));
+    ASSERT_TRUE(pf && pf->getPersons());
+    PD* pd = files().navigators().at(1).get();
+    EXPECT_EQ(pd->getStatus()->getText().toUtf8(), "Whole File");
+    EXPECT_EQ(pf->column(1).toUtf8(), "As Loaded") << "nothing was loaded";
+    Ref<PA> person = pd->addPerson(String("Smith"));
+    ASSERT_TRUE(person);
+    pd->selectPerson(person->iid);
+    EXPECT_EQ(pf->currentPersonId(), person->iid);
+
+    harness::ScriptedBoxes boxes;
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("new.per"));
+    pf->save();
+    EXPECT_EQ(boxes.transcript().size(), 0u);
+    EXPECT_TRUE(fs::exists(data / "new.per"));
+    EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "new.per");
+    EXPECT_EQ(selector()[2], folder() + "new.per");
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "new.per") << "the shown card's new name";
+    EXPECT_EQ(rz->loadednames().back().toUtf8(), folder() + "new.per");
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked());
+    FileSettings::fewermsgs() = false;
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), " ");
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("new.per");
+    PFFileWindow* back = open("new.per");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(files().navigators().back()->getPeopleList()->getCD()->getDataSize(), 1);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
 TEST_F(FileCommandsTest, RefusalsBeforeALoad) {
     harness::ScriptedBoxes boxes;
     // No file chosen, and a folder given as the file.

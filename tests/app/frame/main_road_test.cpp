@@ -206,6 +206,14 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     ctrlKey(u'S');
     EXPECT_EQ(pd->getCurrentTabIndex(), 0);
 
+    // A new standalone person from the Add box: a line in the list, a count in the file window.
+    int before = people->getCD()->getDataSize();
+    clickCentre(pd->addPersonButton());
+    EXPECT_EQ(people->getCD()->getDataSize(), before + 1);
+    EXPECT_TRUE(pf->getPersons()->isChanged());
+    EXPECT_NE(pf->column(3), pf->column(1)) << "the Current column counts the new records";
+    picture("4-added");
+
     // Save as a native file with the file window's button, close it, open it again.
     int persons = people->getCD()->getDataSize();
     ctrlKey(u'M');
@@ -214,6 +222,12 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     settle();
     EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
     EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "bach.per");
+    EXPECT_EQ(pf->fileNameField()->getText().toUtf8(), folder() + "bach.per");
+    CI* saved = pf->statistics(2);
+    EXPECT_EQ(saved->getDataSize(), 9);
+    EXPECT_GE(saved->getHeight(), saved->getPreferredSize().height)
+        << "every line of the As Saved column shows";
+    EXPECT_GE(saved->getWidth(), saved->getPreferredSize().width);
     picture("5-saved");
     boxes.expect("Confirm File Close", "Yes");
     pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
