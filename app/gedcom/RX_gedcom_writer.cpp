@@ -517,56 +517,56 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     }
 
     auto build = [&] {
-    v.reset();
-    // First part. A qualifier word without a date to qualify is left out.
-    bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
-    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
-    if (N1.length() > 0) {
-        if (q1 == RB::NAR)
-            paren(N1);
-        else
-            plain(N1);
-    }
-    bool sSecond = D2.length() > 0 || N2.length() > 0;
-    bool eFirst = E1.length() > 0 || EN.length() > 0;
-    auto rangeAnd = [&] {
-        if (q2 == RB::BEF) {
-            if (D2.length() > 0) {
-                if (v.length() == 0)
-                    v.append("BEF ").append(D2);
-                else if (D1.length() == 0 && q1 == RB::AFT)
-                    v.append(" BEF ").append(D2);
-                else
-                    v.append(" AND ").append(D2);
+        v.reset();
+        // First part. A qualifier word without a date to qualify is left out.
+        bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
+        if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+        if (N1.length() > 0) {
+            if (q1 == RB::NAR)
+                paren(N1);
+            else
+                plain(N1);
+        }
+        bool sSecond = D2.length() > 0 || N2.length() > 0;
+        bool eFirst = E1.length() > 0 || EN.length() > 0;
+        auto rangeAnd = [&] {
+            if (q2 == RB::BEF) {
+                if (D2.length() > 0) {
+                    if (v.length() == 0)
+                        v.append("BEF ").append(D2);
+                    else if (D1.length() == 0 && q1 == RB::AFT)
+                        v.append(" BEF ").append(D2);
+                    else
+                        v.append(" AND ").append(D2);
+                }
+                if (N2.length() > 0) v.append(u' ').append(N2);
+            } else if (q2 == RB::NAR && N2.length() > 0) {
+                enclose(N2);
             }
-            if (N2.length() > 0) v.append(u' ').append(N2);
-        } else if (q2 == RB::NAR && N2.length() > 0) {
-            enclose(N2);
+        };
+        auto rangeTo = [&] {
+            if (eq == RB::TO) {
+                if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+                if (EN.length() > 0) v.append(u' ').append(EN);
+            } else if (eq == RB::NAR && EN.length() > 0) {
+                enclose(EN);
+            }
+        };
+        if (q1 == RB::AFT && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::FRM && eFirst) {
+            rangeTo();
+        } else if (q1 == RB::NAR && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::NAR && eFirst) {
+            rangeTo();
+        } else if (N2.length() > 0) {
+            if (q2 == RB::NAR)
+                paren(N2);
+            else
+                plain(N2);
         }
-    };
-    auto rangeTo = [&] {
-        if (eq == RB::TO) {
-            if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
-            if (EN.length() > 0) v.append(u' ').append(EN);
-        } else if (eq == RB::NAR && EN.length() > 0) {
-            enclose(EN);
-        }
-    };
-    if (q1 == RB::AFT && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::FRM && eFirst) {
-        rangeTo();
-    } else if (q1 == RB::NAR && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::NAR && eFirst) {
-        rangeTo();
-    } else if (N2.length() > 0) {
-        if (q2 == RB::NAR)
-            paren(N2);
-        else
-            plain(N2);
-    }
-    return v.getChars();
+        return v.getChars();
     };
     CharArray value = build();
     // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",
