@@ -158,11 +158,11 @@ void readPerson(PA& r, const BP& lines, BO& bo) {
     r.type3 = m.code(PA::getBirthTypeList());
     r.type4 = m.code(PA::getDeathTypeList());
     r.type5 = m.code(PA::getBurialTypeList());
-    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) r.setObj(k, make<QA>(m.digit()));
+    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) r.setObjInt(k, m.digit());
     m.fields();
     r.imageid = m.optional();
     m.reserved();
-    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) r.setObj(k, make<QA>(m.optional()));
+    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) r.setObjInt(k, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "ABDEF");
     for (int i = 0; i < 12; i++) setIds(r, P::COUPLES + i, lines, PERSON_ID_LETTERS[i], bo);
@@ -192,13 +192,13 @@ void readCoupleMain(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getCoupleTypeList());
     r.type3 = m.code(PA::getCoupleEndList());
-    r.setObj(E::PARTNER_LINK, make<QA>(m.digit()));
-    r.setObj(E::MARRIAGE_CERTIFICATE, make<QA>(m.digit()));
+    r.setObjInt(E::PARTNER_LINK, m.digit());
+    r.setObjInt(E::MARRIAGE_CERTIFICATE, m.digit());
     m.fields();
     r.imageid = m.optional();
     m.reserved();
-    r.setObj(E::MALE_PARTNER, make<QA>(m.optional()));
-    r.setObj(E::FEMALE_PARTNER, make<QA>(m.optional()));
+    r.setObjInt(E::MALE_PARTNER, m.optional());
+    r.setObjInt(E::FEMALE_PARTNER, m.optional());
     r.fwdiid = m.optional();
     begin(r, lines);
     rCommon(r, lines, bo, "ABDEF");
@@ -275,10 +275,10 @@ void readTask(PA& r, const BP& lines, BO& bo) {
     r.type2 = static_cast<int8_t>(m.rawDigit());
     r.type3 = static_cast<int8_t>(m.rawDigit());
     r.type4 = static_cast<int8_t>(m.rawDigit());
-    r.setObj(B::PRIORITY, make<QA>(PA::parseInt(m.line, 5, 7)));
+    r.setObjInt(B::PRIORITY, PA::parseInt(m.line, 5, 7));
     m.pos = 8;
     m.fields();
-    r.setObj(B::PARENT_TASK, make<QA>(m.optional()));
+    r.setObjInt(B::PARENT_TASK, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "CDER");
     setIds(r, B::SUBTASKS, lines, u'Z', bo);
@@ -332,10 +332,10 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
                                     : PA::getTitleTypeList());
     m.dates4();
     if (type == u'G') {
-        r.setObj(rec::forename::slot::SEX, make<QA>(m.code(PA::getSexList())));
-        r.setObj(rec::forename::slot::SURNAME_REF, make<QA>(m.code(PA::getSurnameRefList())));
+        r.setObjInt(rec::forename::slot::SEX, m.code(PA::getSexList()));
+        r.setObjInt(rec::forename::slot::SURNAME_REF, m.code(PA::getSurnameRefList()));
     } else if (type == u'H') {
-        r.setObj(rec::surname::slot::STRUCTURE, make<QA>(m.code(PA::getSurnameStrucList())));
+        r.setObjInt(rec::surname::slot::STRUCTURE, m.code(PA::getSurnameStrucList()));
     }
     m.fields();
     int t5 = m.optional();
@@ -522,7 +522,7 @@ void readGlobalAddress(PA& r, const BP& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getAddrCatList());
     r.type4 = m.code(PA::getExclusiveList());
-    r.setObj(S::ADDRESS_TYPE, make<QA>(m.code(PA::getAddr2List())));
+    r.setObjInt(S::ADDRESS_TYPE, m.code(PA::getAddr2List()));
     m.dates4();
     m.fields();
     r.imageid = m.optional();
@@ -612,7 +612,7 @@ void readGlobalGroup(PA& r, const BP& lines, BO& bo) {
     m.dates4();
     m.fields();
     m.reserved();
-    r.setObj(rec::globalgroup::slot::PARENT_GROUP, make<QA>(m.optional()));
+    r.setObjInt(rec::globalgroup::slot::PARENT_GROUP, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEFR");
     setIds(r, rec::globalgroup::slot::SUBGROUPS, lines, u'Z', bo);
@@ -733,21 +733,21 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     r.type2 = m.code(PA::getEvidTypeList());
     r.type4 = m.code(PA::getExclusiveList());
     r.type5 = m.code(PA::getEvidCategoryList());
-    r.setObj(V::IMPORTANCE, make<QA>(m.code(PA::getEvidImportanceList())));
-    r.setObj(V::DIRECTNESS, make<QA>(m.code(PA::getEvidDirectnessList())));
+    r.setObjInt(V::IMPORTANCE, m.code(PA::getEvidImportanceList()));
+    r.setObjInt(V::DIRECTNESS, m.code(PA::getEvidDirectnessList()));
     r.confi = m.code(PA::getEvidConfidenceList());
     r.gconfi = m.code(PA::getEvidConfidenceList());
     r.type3 = m.code(PA::getEvidMediumList());
-    r.setObj(V::CONDITION, make<QA>(m.code(PA::getEvidConditionList())));
-    r.setObj(V::SECURITY, make<QA>(m.code(PA::getEvidSecurityList())));
-    r.setObj(V::TEMPLATE_TYPE, make<QA>(PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList()))));
+    r.setObjInt(V::CONDITION, m.code(PA::getEvidConditionList()));
+    r.setObjInt(V::SECURITY, m.code(PA::getEvidSecurityList()));
+    r.setObjInt(V::TEMPLATE_TYPE, PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList())));
     int8_t c1 = m.dateCode(), c2 = m.dateCode();
     setCodes(r, true, c1, c2);
     setCodes(r, false, 0, 0);
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
-    r.setObj(V::PARENT_EVIDENCE, make<QA>(m.optional()));
+    r.setObjInt(V::PARENT_EVIDENCE, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
     // The evidence ids were once written after the evidence text; a second pass takes them from
@@ -807,7 +807,7 @@ void readArchive(PA& r, const BP& lines, BO& bo) {
     m.fields();
     m.reserved();
     r.fwdiid = m.optional();
-    r.setObj(X::PARENT_ARCHIVE, make<QA>(m.optional()));
+    r.setObjInt(X::PARENT_ARCHIVE, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "ACDE");
     setIds(r, X::PRIVATE_GROUPS, lines, u'P', bo);

@@ -171,7 +171,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return nullptr;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
-        setUser(*pe, rec::STAMP, persons->getStamp());
+        persons->stamp(*pe);
     } else {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
@@ -183,8 +183,8 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!pe) return nullptr;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return nullptr;
-        setUser(*pe, rec::STAMP, persons->getStamp());
-        setUser(*ge, rec::STAMP, persons->getStamp());
+        persons->stamp(*pe);
+        persons->stamp(*ge);
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
@@ -243,7 +243,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         Ref<PA> pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, rec::STAMP, persons->getStamp());
+        persons->stamp(*pe);
         linkEvidence(*this, *owner, *pe, *ge);
         if (before.length() > 0) {
             setUser(*ge, VU::DESCRIPTION, before.clone());
@@ -349,8 +349,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!pe) return;
     Ref<PA> ge = create(GLOBALEVIDENCE);
     if (!ge) return;
-    setUser(*pe, rec::STAMP, persons->getStamp());
-    setUser(*ge, rec::STAMP, persons->getStamp());
+    persons->stamp(*pe);
+    persons->stamp(*ge);
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
         setUser(*ge, VU::DESCRIPTION, text);
@@ -435,14 +435,14 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        setUser(*pe, rec::STAMP, persons->getStamp());
+        persons->stamp(*pe);
     } else {
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return;
-        setUser(*pe, rec::STAMP, persons->getStamp());
-        setUser(*ge, rec::STAMP, persons->getStamp());
+        persons->stamp(*pe);
+        persons->stamp(*ge);
     }
     owner->editEvidid().add(pe->iid);
     pe->editRefby().merge(owner->iid);
@@ -496,7 +496,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
-                setUser(*file, rec::STAMP, persons->getStamp());
+                persons->stamp(*file);
                 ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.

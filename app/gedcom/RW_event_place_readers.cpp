@@ -253,7 +253,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
-        setUser(*place, rec::STAMP, persons->getStamp());
+        persons->stamp(*place);
         addPrevId(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;

@@ -94,7 +94,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         } else {
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
-            setUser(*rec, rec::STAMP, persons->getStamp());
+            persons->stamp(*rec);
             if (key.length() > 0) qx->put(key, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
@@ -112,7 +112,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
     if (addrflag || count > 0 || hasForm) {
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
-        setUser(*a, rec::STAMP, persons->getStamp());
+        persons->stamp(*a);
         a->type2 = rec::code::UNSET;
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
@@ -150,8 +150,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
     if (!ge) return nullptr;
-    setUser(*pe, rec::STAMP, persons->getStamp());
-    setUser(*ge, rec::STAMP, persons->getStamp());
+    persons->stamp(*pe);
+    persons->stamp(*ge);
     auto linkPrivate = [&](PA& p, PA& g) {
         if (owner->type == PERSON)
             owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
@@ -340,7 +340,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!target) continue;  // a type conflict is reported; the event goes on
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return nullptr;
-            setUser(*rp, rec::STAMP, persons->getStamp());
+            persons->stamp(*rp);
             linkPrivate(*rp, *target);
             rp->type3 = static_cast<int8_t>(roleCode(evtag, word));
         } else if (t == u"_OVER") {
@@ -517,7 +517,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!gev) continue;
             Ref<PA> rp = create(PRIVATEEVENT);
             if (!rp) return;
-            setUser(*rp, rec::STAMP, persons->getStamp());
+            persons->stamp(*rp);
             rp->editRefby().add(target.iid);
             rp->fwdiid = gev->iid;
             gev->editRefby().add(rp->iid);
@@ -542,7 +542,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
-    setUser(*a, rec::STAMP, persons->getStamp());
+    persons->stamp(*a);
     Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
     moveLines(eventad, *lines0);
     a->setObj(SS::STRUCTURED_ADDRESS, struc->clone());
@@ -560,7 +560,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
-        setUser(*n, rec::STAMP, persons->getStamp());
+        persons->stamp(*n);
         person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
         n->editRefby().add(person.iid);
         n->fwdiid = a->iid;

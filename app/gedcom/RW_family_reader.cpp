@@ -64,7 +64,7 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;
-        setUser(*p, rec::STAMP, persons->getStamp());
+        persons->stamp(*p);
         addPrevId(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
@@ -134,7 +134,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         par = create(PARENTAGE);
         if (!par) return;
         par->type4 = par->type5 = rec::code::UNSET;
-        setUser(*par, rec::STAMP, persons->getStamp());
+        persons->stamp(*par);
         couple.getObjIds(ES::CHILDREN)->add(par->iid);
         par->fwdiid = couple.iid;
         plist->add(par->iid);
@@ -282,8 +282,8 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             if (!n) return true;
             Ref<PA> s = create(GLOBALADDRESS);
             if (!s) return true;
-            setUser(*n, rec::STAMP, persons->getStamp());
-            setUser(*s, rec::STAMP, persons->getStamp());
+            persons->stamp(*n);
+            persons->stamp(*s);
             couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
             n->editRefby().add(couple.iid);
             n->fwdiid = s->iid;

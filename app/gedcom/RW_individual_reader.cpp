@@ -51,7 +51,7 @@ void addNote(PA& rec, const CharArray& text) {
 }
 
 void stamp(RW& rw, PA& rec) {
-    RW::setUser(rec, rec::STAMP, rw.persons->getStamp());
+    rw.persons->stamp(rec);
 }
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
@@ -1062,7 +1062,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;
-        setUser(*person, rec::STAMP, persons->getStamp());
+        persons->stamp(*person);
         addPrevId(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);

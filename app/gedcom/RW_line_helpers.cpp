@@ -244,7 +244,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;
-        setUser(*r, rec::STAMP, persons->getStamp());
+        persons->stamp(*r);
         addPrevId(*r, countedText(xref), 0);
         return r;
     }
@@ -421,7 +421,7 @@ Ref<PA> RW::getMedical(PA& person) {
     if (!m) return nullptr;
     person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
     m->editRefby().add(person.iid);
-    setUser(person, rec::STAMP, persons->getStamp());
+    persons->stamp(person);
     return m;
 }
 

@@ -452,7 +452,7 @@ void RW::writeMediaFiles() {
             }
             Ref<PA> f = create(COMPUTERFILE);
             if (!f) continue;
-            setUser(*f, rec::STAMP, persons->getStamp());
+            persons->stamp(*f);
             Ref<PA> ev = persons->get(PA::parseInt(h.id));
             if (ev && ev->type == GLOBALEVIDENCE) {
                 ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);

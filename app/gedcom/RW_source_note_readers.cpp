@@ -442,7 +442,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         recnotes.removeAll();
         return;
     }
-    setUser(*ga, rec::STAMP, persons->getStamp());
+    persons->stamp(*ga);
     r.fwdiid = ga->iid;
     ga->editRefby().add(r.iid);
     ga->type4 = rec::code::exclusive::EXCLUSIVE;

@@ -12,6 +12,7 @@
 #include "platform/lang/lang_rules.h"
 #include "platform/sys/random_seed.h"
 #include "toolkit/util/gap_sort.h"
+#include "toolkit/util/text_order.h"
 
 namespace stirpola {
 
@@ -362,9 +363,20 @@ bool RX::equals2(const CharArray& a, const char* s) {
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Records of equal keys keep their order, that of their ids: an import numbers the records in
     // the order the file gives them, so an export of an import of an export writes them in the
-    // same order again.
-    gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
-        return sortbh_.compareCharArrays(a, b, true);
+    // same order again. That needs an order of the keys that does not depend on the order they
+    // come in: the list comparison stops at the first unit that differs, so two keys that
+    // differ there by an accent alone ("Gud…", "Guð…") tied whatever followed, and a third key
+    // could sort between them one way and not the other. Keys are compared with their accents
+    // folded over their whole length instead; keys equal but for accents tie.
+    gapsort::stableSortIds(ids, keys, [](const CharArray& a, const CharArray& b) {
+        if (a.isNull()) return b.isNull() ? 0 : 1;
+        if (b.isNull()) return -1;
+        int n = std::min(a.length(), b.length());
+        for (int i = 0; i < n; ++i) {
+            char16_t fa = a[i] > 0x7F ? dropAccents(a[i]) : a[i], fb = b[i] > 0x7F ? dropAccents(b[i]) : b[i];
+            if (fa != fb) return fa < fb ? -1 : 1;
+        }
+        return a.length() == b.length() ? 0 : a.length() < b.length() ? -1 : 1;
     });
 }
 
@@ -447,9 +459,10 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     // A narrative is written as a date phrase in brackets, which the import takes off again; one
     // that begins with a bracket but is no phrase of its own ("(a) b") is read back as it stands.
     // Brackets that do not pair up cannot come back whole: no second closing one is added.
+    bool bare = false;  // narratives as they stand, without the brackets of a date phrase
     auto paren = [&](const CharArray& t) {
         if (v.length() > 0) v.append(u' ');
-        if (t[0] == u'(' && !RU::isDatePhrase(t)) {
+        if (bare || (t[0] == u'(' && !RU::isDatePhrase(t))) {
             v.append(t);
             return;
         }
@@ -466,6 +479,7 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
         v.append(t);
     };
     auto enclose = [&](const CharArray& t) {
+        if (bare) return plain(t);
         if (v.length() == 0) {
             v.append(u'(');
         } else if (v.charAt(0) != u'(') {
@@ -486,6 +500,8 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
         return v.getChars();
     }
 
+    auto build = [&] {
+    v.reset();
     // First part. A qualifier word without a date to qualify is left out.
     bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
     if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
@@ -535,6 +551,37 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
             plain(N2);
     }
     return v.getChars();
+    };
+    CharArray value = build();
+    // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",
+    // "FROM 877 TO 1900": years the import does not read) do not come back from the bracketed
+    // form, which the import reads as one narrative: their own words, which are what the file
+    // said, do.
+    if ((q1 == RB::NAR || q2 == RB::NAR || eq == RB::NAR) && !readsBack(value, S, E)) {
+        bare = true;
+        CharArray words = build();
+        if (readsBack(words, S, E)) return words;
+    }
+    return value;
+}
+
+bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
+    CharArray copy = CharArray::of(value.data(), len(value));
+    const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
+    if (!s) return false;
+    auto same = [](const CharArray& a, const CharArray& b) {
+        if (len(a) != len(b)) return false;
+        for (int i = 0; i < len(a); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    auto slot = [&](int k, int type, const CharArray& date, const CharArray& narrative) {
+        const RU::Slot& r = s[k];
+        return (r.written ? r.type : 0) == type && same(r.written ? r.date : CharArray(0), date) &&
+               same(r.written ? r.narrative : CharArray(0), narrative);
+    };
+    return slot(RU::DATE1, S.date1type, S.date1, S.narrative1) && slot(RU::DATE12, S.date2type, S.date2, S.narrative2) &&
+           slot(RU::DATE2, E.date1type, E.date1, E.narrative1) && slot(RU::DATE22, E.date2type, E.date2, E.narrative2);
 }
 
 CharArray RX::getDDMMMYYYY() {

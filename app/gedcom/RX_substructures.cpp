@@ -227,8 +227,9 @@ void RX::writeNotes(PA* r, int level) {
     // every further round trip would add them once more.
     Ref<PA> linked = rec(r->fwdiid);
     if (linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0) {
-        for (int i = 0; i < linked->notes->size(); ++i) {
-            if (i == 0 && own == 0)
+        int from = linked.get() == yesNoteOf_ ? 1 : 0;
+        for (int i = from; i < linked->notes->size(); ++i) {
+            if (i == from && own == 0)
                 num(level).lit(" NOTE ");
             else
                 num(level + 1).lit(" CONT ");

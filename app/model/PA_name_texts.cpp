@@ -414,10 +414,10 @@ namespace {
 Ref<PA> namingPartner(PL& pl, const PA& c, bool& recorded) {
     recorded = false;
     for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
-        Ref<QA> h = c.peekInt(k);
-        if (h && h->getInt() > 0) {
+        int h = c.peekIntValue(k);
+        if (h > 0) {
             recorded = true;
-            return pl.get(h->getInt());
+            return pl.get(h);
         }
     }
     return nullptr;
@@ -455,9 +455,9 @@ CharArray PA::getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz) {
     }
     CharArray s[2] = {CharArray(0), CharArray(0)};
     for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
-        Ref<QA> h = c->peekInt(k);
+        std::optional<int> h = c->peekIntIf(k);
         if (!h) continue;
-        if (Ref<PA> p = pl.get(h->getInt()); p && p->type == PERSON)
+        if (Ref<PA> p = pl.get(*h); p && p->type == PERSON)
             s[k - ES::MALE_PARTNER] = getSurname(pl, p.get(), mask, bz);
     }
     bz.reset();
@@ -475,9 +475,9 @@ CharArray PA::getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz) {
     Ref<PA> c = pl.get(couples->get0());
     if (!c) return copyOf(bz);
     for (int k : {ES::MALE_PARTNER, ES::FEMALE_PARTNER}) {
-        Ref<QA> h = c->peekInt(k);
-        if (h && h->getInt() != p->iid) {
-            if (Ref<PA> other = pl.get(h->getInt())) return getSurname(pl, other.get(), mask, bz);
+        std::optional<int> h = c->peekIntIf(k);
+        if (h && *h != p->iid) {
+            if (Ref<PA> other = pl.get(*h)) return getSurname(pl, other.get(), mask, bz);
             return copyOf(bz);
         }
     }

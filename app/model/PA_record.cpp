@@ -226,7 +226,10 @@ Slot* PA::getObj(int k) {
     if (objects.isNull()) return nullptr;
     if (k < 0 || k >= objects.length()) throw IndexError(k);
     if (Slot* held = objects.find(k)) {
-        if (std::holds_alternative<std::monostate>(*held)) *held = makeSlot(specFor(type, k));
+        if (std::holds_alternative<std::monostate>(*held))
+            *held = makeSlot(specFor(type, k));
+        else if (const int* v = std::get_if<int>(held))
+            *held = make<QA>(*v);
         return held;
     }
     Slot made = makeSlot(specFor(type, k));
@@ -250,12 +253,28 @@ Ref<BP> PA::getObjLines(int k) { return typed<Ref<BP>>(getObj(k), k); }
 Ref<BE> PA::getObjStrings(int k) { return typed<Ref<BE>>(getObj(k), k); }
 CharArray PA::getObjText(int k) { return typed<CharArray>(getObj(k), k); }
 
-Ref<QA> PA::peekInt(int k) const { return peekAs<QA>(objects, k); }
+Ref<QA> PA::peekInt(int k) const {
+    if (const Slot* s = objects.find(k))
+        if (const int* v = std::get_if<int>(s)) return make<QA>(*v);
+    return peekAs<QA>(objects, k);
+}
 Ref<BB> PA::peekIds(int k) const { return peekAs<BB>(objects, k); }
 Ref<BP> PA::peekLines(int k) const { return peekAs<BP>(objects, k); }
+std::optional<int> PA::peekIntIf(int k) const {
+    const Slot* s = objects.find(k);
+    if (!s) return std::nullopt;
+    if (const int* v = std::get_if<int>(s)) return *v;
+    if (const auto* q = std::get_if<Ref<QA>>(s))
+        if (*q) return (*q)->getInt();
+    return std::nullopt;
+}
+
 int PA::peekIntValue(int k) const {
-    auto q = peekInt(k);
-    return q ? q->getInt() : 0;
+    return peekIntIf(k).value_or(0);
+}
+
+void PA::setObjInt(int k, int value) {
+    setObj(k, Slot(std::in_place_type<int>, value));
 }
 
 void PA::setObj(int k, Slot value) {

@@ -1,6 +1,7 @@
 // app/model/PA_record.h - PA, the one record class of every record type, and its per-type object slots.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "app/model/PA_number_parsing.h"
@@ -121,14 +122,21 @@ public:
     Ref<BE> getObjStrings(int k);
     CharArray getObjText(int k);
     /// Slot k as it stands, never made: null when the slot is empty, of another kind, out of
-    /// range, or the record has no slots.
+    /// range, or the record has no slots. An int the slot holds as a plain value (setObjInt)
+    /// comes as a holder of its own: read it, change the slot through getObjInt.
     Ref<QA> peekInt(int k) const;
     Ref<BB> peekIds(int k) const;
     Ref<BP> peekLines(int k) const;
     /// Value of an int slot as it stands (0 when empty).
     int peekIntValue(int k) const;
+    /// Value of an int slot, or none when slot k holds no int (the test peekInt's null makes).
+    std::optional<int> peekIntIf(int k) const;
     /// Stores an object into slot k (data-file reader, editors); IndexError outside the range.
     void setObj(int k, Slot value);
+    /// Stores an int into slot k as a plain value, with no holder object until getObj or
+    /// getObjInt asks for one (the data-file reader fills int slots so); IndexError outside the
+    /// range.
+    void setObjInt(int k, int value);
     /// Number of object slots of this record (0 when it has none).
     int slotCount() const { return objects.lengthOrZero(); }
     /// The slot that holds a record's private-group ids for a type, or -1 for types without.

@@ -63,12 +63,12 @@ int eventDate(PL& pl, BZ& key, const Ref<PA>& ev, int noRecord, int own, int noG
 
 // Birth or death date of a person from its event slot.
 int personDate(PL& pl, PA& p, BZ& key, int slot, bool death) {
-    Ref<QA> h = p.peekInt(slot);
+    std::optional<int> h = p.peekIntIf(slot);
     if (!h) {
         fit::text(key, kNoDate);
         return 8;
     }
-    return eventDate(pl, key, pl.get(h->getInt()), 7, 6, 5, death ? 4 : 5, death);
+    return eventDate(pl, key, pl.get(*h), 7, 6, 5, death ? 4 : 5, death);
 }
 
 // Title of the global evidence cited by a record's single evidence link.
@@ -170,8 +170,7 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     key.setLength(60);
     digit(key, main);
     for (int k : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
-        Ref<QA> h = c->peekInt(k);
-        fit::ch(key, h && h->getInt() > 0 ? u'1' : u'0');
+        fit::ch(key, c->peekIntValue(k) > 0 ? u'1' : u'0');
     }
     count3(key, sizeOf(c->peekIds(rec::couple::slot::CHILDREN)));
     Ref<BB> events = c->peekIds(rec::couple::slot::PRIVATE_EVENTS);

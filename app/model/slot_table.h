@@ -11,10 +11,12 @@
 
 namespace stirpola {
 
-/// One object slot of a record: empty, an int holder, an id list, a line list, a string list or
-/// a text. The kind of each slot is fixed per record type (see PA::getObj).
+/// One object slot of a record: empty, an int holder, an id list, a line list, a string list, a
+/// text, or an int held as a plain value (an int slot filled by PA::setObjInt, which becomes a
+/// holder when PA::getObj asks for it). The kind of each slot is fixed per record type (see
+/// PA::getObj).
 using Slot = std::variant<std::monostate, vexomir::Ref<QA>, vexomir::Ref<vexomir::BB>,
-                          vexomir::Ref<vexomir::BP>, vexomir::Ref<vexomir::BE>, vexomir::CharArray>;
+                          vexomir::Ref<vexomir::BP>, vexomir::Ref<vexomir::BE>, vexomir::CharArray, int>;
 
 /// The object slots of one record (PA::objects): a fixed number of slots, of which only those
 /// holding something take room. Reading `objects[k]` gives the slot, or a shared empty one when

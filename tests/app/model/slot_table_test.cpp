@@ -50,6 +50,30 @@ TEST(SlotTable, HeldSlotsKeepTheirObjectsAsOthersAreAddedAndRemoved) {
     EXPECT_EQ(mine.use_count(), 1);
 }
 
+TEST(SlotTable, AnIntHeldAsAValueBecomesAHolderWhenAskedFor) {
+    PA couple(PC::COUPLE);
+    const int male = rec::couple::slot::MALE_PARTNER;
+    EXPECT_FALSE(couple.peekIntIf(male));
+    EXPECT_EQ(couple.peekInt(male), nullptr);
+    couple.setObjInt(male, 0);  // held, though 0: not the same as empty
+    ASSERT_TRUE(couple.peekIntIf(male));
+    EXPECT_EQ(*couple.peekIntIf(male), 0);
+    ASSERT_NE(couple.peekInt(male), nullptr);
+    couple.setObjInt(male, 12);
+    EXPECT_EQ(couple.peekIntValue(male), 12);
+    // A peeked holder is a copy while the value is plain; the record's own holder is made once.
+    couple.peekInt(male)->setInt(99);
+    EXPECT_EQ(couple.peekIntValue(male), 12);
+    Ref<QA> own = couple.getObjInt(male);
+    EXPECT_EQ(own->getInt(), 12);
+    own->setInt(13);
+    EXPECT_EQ(couple.peekIntValue(male), 13);
+    EXPECT_EQ(couple.peekInt(male), own);
+    EXPECT_EQ(couple.getObjInt(male), own);
+    EXPECT_THROW(couple.setObjInt(rec::couple::slot::COUNT, 1), vexomir::IndexError);
+    EXPECT_THROW(PA(u'A').setObjInt(0, 1), vexomir::NullError);
+}
+
 TEST(SlotTable, NullAndOutOfRange) {
     SlotTable none;
     EXPECT_TRUE(none.isNull());
