@@ -284,6 +284,8 @@ TEST_F(FileCommandsTest, NewFileSavedUnderAName) {
     PD* pd = files().navigators().at(1).get();
     EXPECT_EQ(pd->getStatus()->getText().toUtf8(), "Whole File");
     EXPECT_EQ(pf->column(1).toUtf8(), "As Loaded") << "nothing was loaded";
+    pf->takeFields();
+    EXPECT_FALSE(pf->getPersons()->isChanged()) << "an empty new file has nothing to save";
     Ref<PA> person = pd->addPerson(String("Smith"));
     ASSERT_TRUE(person);
     pd->selectPerson(person->iid);
