@@ -1,7 +1,7 @@
 #!/bin/sh
 # Times stirpola-files load beside an npm GEDCOM parser (Node.js) on every GEDCOM file of the
-# corpus and on a 100k-individual file made from the largest one, in one run, and prints a table
-# of wall time, peak memory and their ratios. usage: bench/gedcom_compare.sh BUILD_DIR [CORPUS_DIR]
+# corpus, on a 100k-individual file made from the largest one and on pres2020.ged repeated 40 times
+# (92,880 individuals), in one run, and prints a table of wall time, peak memory and their ratios. usage: bench/gedcom_compare.sh BUILD_DIR [CORPUS_DIR]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: bench/gedcom_compare.sh BUILD_DIR [CORPUS_DIR]}
@@ -15,6 +15,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/make_gedcom_100k.py" "$corpus/Queen.ged" 100000 > "$work/big100k.ged"
+python3 "$here/make_gedcom_100k.py" "$corpus/pres2020.ged" 92880 > "$work/pres2020x40.ged"
 
 # run OUT CMD...: runs CMD in the scratch folder under /usr/bin/time; OUT gets "seconds KiB"
 # on success and stays empty when the command fails.
@@ -31,7 +32,7 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.0f", k / 1024 }'; }
 
 printf '| file | size | stirpola-files load | peak | read-gedcom | peak | its parse alone | time ratio | memory ratio | INDI / FAM (npm) |\n'
 printf '|---|---|---|---|---|---|---|---|---|---|\n'
-for f in "$corpus"/*.ged "$work/big100k.ged"; do
+for f in "$corpus"/*.ged "$work/big100k.ged" "$work/pres2020x40.ged"; do
     f=$(cd "$(dirname "$f")" && pwd)/$(basename "$f")
     name=$(basename "$f")
     size=$(awk -v b="$(stat -c %s "$f")" 'BEGIN { if (b < 1e3) printf "%d B", b; else if (b < 1e6) printf "%.0f KB", b / 1e3; else printf "%.1f MB", b / 1e6 }')

@@ -109,7 +109,10 @@ void printGedcom(PF& pf) {
     std::string out;
     auto line = [&out](std::u16string_view text) {
         out += "  ";
-        out += utf16ToUtf8(text);
+        size_t ascii = 0;
+        while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+        if (ascii == text.size()) out.append(text.begin(), text.end());  // the common case, unconverted
+        else out += utf16ToUtf8(text);
         out += '\n';
     };
     auto section = [&](const char* name, const vexomir::LineListBase* lines) {

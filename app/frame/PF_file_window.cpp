@@ -4,6 +4,7 @@
 
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
@@ -46,7 +47,28 @@ Ref<CA> framed(const char* title, const Ref<ID>& layout) {
 
 PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
     pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
+    // The GEDCOM reader of each load hands its load report here; the frame passes it on.
+    pf_->setRW(nullptr, this);
     build();
+}
+
+void PFFileWindow::setNavigator(PD* pd) {
+    pd_ = WeakRef<PD>(pd);
+}
+
+bool PFFileWindow::changePending() {
+    PD* pd = pd_.get();
+    return pd && pd->changePending();
+}
+
+void PFFileWindow::setReport(Ref<LoadReport> lines, const String& name) {
+    report_ = std::move(lines);
+    reportName_ = name;
+}
+
+Ref<LoadReport> PFFileWindow::takeLoadReport(String& name) {
+    name = reportName_;
+    return std::move(report_);
 }
 
 PFFileWindow::~PFFileWindow() = default;
@@ -85,8 +107,14 @@ void PFFileWindow::build() {
 
     auto right = make<CA>(make<LE>(M::GAP6, false));
     auto stats = framed("File Statistics", make<LD>(M::GAP6, false));
+    // Four read-only text areas side by side, one column of lines each, on the system background.
     for (int i = 0; i < 4; i++) {
-        ci_[i] = make<MessageTextPanel>();
+        ci_[i] = make<CI>(AA::LEFT, false);
+        ci_[i]->setBorder(String(), AA::EMPTY, 0, 0, 0, 0);
+        ci_[i]->setAllowNewLines(true);
+        ci_[i]->setEditable(false);
+        ci_[i]->setEnabled(false);
+        ci_[i]->setUseSystemBackground(true);
         stats->add(ci_[i], Constraint("P"));
     }
     ci_[0]->setText(String(" \n \nTime\n \nPersons\nCouples\nOther\n \nTotal\n "));
@@ -123,6 +151,16 @@ void PFFileWindow::build() {
     add(lower, Constraint("G"));
 }
 
+String PFFileWindow::column(int i) const {
+    std::u16string s;
+    for (int r = 0; r < ci_[i]->getDataSize(); r++) {
+        if (r) s += u'\n';
+        CharArray c = ci_[i]->getChars(r);
+        if (!c.isNull()) s.append(c.data(), static_cast<size_t>(c.length()));
+    }
+    return String(s);
+}
+
 void PFFileWindow::recount() {
     perk_ = couk_ = othk_ = 0;
     if (Ref<PL> pl = pf_->persons)
@@ -147,7 +185,10 @@ void PFFileWindow::showColumn(int i, const String& stamp) {
                        zeroPadded(perk_).toUtf8() + "\n" + zeroPadded(couk_).toUtf8() + "\n" +
                        zeroPadded(othk_).toUtf8() + "\n \n" + zeroPadded(perk_ + couk_ + othk_).toUtf8();
     ci_[i]->setText(String(text));
-    ci_[i]->repaint();
+    // A column that gets its lines grows: the boxes around it are measured and laid out again.
+    for (AA* c = ci_[i].get(); c && c != getParent(); c = c->getParent()) c->invalidate();
+    validate();
+    ci_[i]->repaintDirect();
 }
 
 void PFFileWindow::personAdded(const PJ& e) {
@@ -187,6 +228,20 @@ void PFFileWindow::showLoaded() {
     crossfile_->setSelected(pf_->crossfileflag);
 }
 
+void PFFileWindow::createNew(const String& name) {
+    pf_->persons = make<PL>();
+    pf_->persons->addPersonReceiver(this);
+    pf_->current = name;
+    pf_->persons->setFileName(name);
+    fname_->setText(name);
+    recount();
+}
+
+void PFFileWindow::showFileName() {
+    fname_->setText(pf_->current);
+    fname_->repaintDirect();
+}
+
 void PFFileWindow::refreshCurrent() {
     showColumn(3, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
@@ -197,9 +252,12 @@ void PFFileWindow::takeFields() {
     bool same = pf_->notes && notes && pf_->notes->size() == notes->size();
     for (int i = 0; same && i < notes->size(); i++)
         same = String::fromChars(pf_->notes->get(i)) == String::fromChars(notes->get(i));
-    if (!pf_->notes && notes && notes->size() == 0) same = true;
+    // No notes lines (a new file) and an empty notes area are the same text.
+    auto blank = [](const BP* b) { return !b || b->size() == 0 || (b->size() == 1 && b->getLength(0) == 0); };
+    if (blank(pf_->notes.get()) && blank(notes.get())) same = true;
     if (!same) pf_->notes = notes;
-    if (!same || pf_->desc != desc_->getText() || pf_->orig != orig_->getText()) {
+    auto text = [](const String& s) { return s.isNull() ? String("") : s; };
+    if (!same || text(pf_->desc) != desc_->getText() || text(pf_->orig) != orig_->getText()) {
         pf_->desc = desc_->getText();
         pf_->orig = orig_->getText();
         if (pf_->persons) pf_->persons->setChanged(true);
@@ -208,9 +266,13 @@ void PFFileWindow::takeFields() {
 
 void PFFileWindow::save() {
     takeFields();
+    String before = pf_->current;
     waitCursor(true);
     pf_->saveFile(false);
     waitCursor(false);
+    // A new file saved for the first time takes its path in the frame's lists too.
+    if (pf_->current != before) rz_.renameFile(before, pf_->current);
+    showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }
@@ -220,7 +282,7 @@ void PFFileWindow::saveAs() {
     waitCursor(true);
     pf_->saveFileAs(String(""));
     waitCursor(false);
-    fname_->setText(pf_->current);
+    showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
 }

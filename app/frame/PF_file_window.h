@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/datafile/PF_data_file.h"
-#include "app/frame/message_text_panel.h"
+#include "app/gedcom/gedcom_load_target.h"
 #include "app/model/PK_record_listener.h"
 #include "app/services/file_window_services.h"
 #include "platform/window/cursor.h"
@@ -12,11 +12,13 @@
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/ED_notes_editor.h"
 
 namespace stirpola {
 
 class RZ;
+class PD;
 
 /// The panel of one open data file: its name, description, originator and notes, the file
 /// statistics (as loaded, as saved, now) and the buttons that save, save as, close it. It owns
@@ -26,9 +28,14 @@ class RZ;
 /// while "L" waits), the file dialog likewise, progress to the main frame's progress line.
 ///
 /// Made on the event thread by the main frame's load (OpenFiles); only `data().loadFile` runs
-/// on "L", before the panel is shown. Everything else is on the event thread. The main frame
-/// outlives the panel.
-class PFFileWindow : public vexomir::CA, public vexomir::IT, public PK, public FileWindowServices {
+/// on "L", before the panel is shown (the GEDCOM reader's load report is kept then, through
+/// `setReport`, until the frame hands it to the navigator). Everything else is on the event
+/// thread. The main frame outlives the panel; the navigator is held weakly.
+class PFFileWindow : public vexomir::CA,
+                     public vexomir::IT,
+                     public PK,
+                     public FileWindowServices,
+                     public GedcomReportHome {
 public:
     static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
 
@@ -40,8 +47,23 @@ public:
     const String& getFileName() const { return pf_->current; }
     Ref<PL> getPersons() const { return pf_->persons; }
 
+    /// A new, empty file of that name: an empty store, with this window its first record
+    /// listener; the statistics columns keep their headings until records come.
+    void createNew(const String& name);
     /// Fills the fields and the "As Loaded" column from the data half after a load.
     void showLoaded();
+    /// The navigator of the same file (null: none); its pending edits are asked before a save
+    /// or a close.
+    void setNavigator(PD* pd);
+    /// The navigator's current record changed (a person, a couple or none): kept as the record
+    /// that the gallery and tree windows opened from here start with.
+    void setCurrentPerson(PA* r) { currper_ = r ? r->iid : 0; }
+    /// The id of the navigator's current record, 0 for none.
+    int currentPersonId() const { return currper_; }
+    /// The GEDCOM load report the last load left (null: none, as after a native load), and its
+    /// name; `takeLoadReport` hands it over once.
+    void setReport(Ref<LoadReport> lines, const String& name) override;
+    Ref<LoadReport> takeLoadReport(String& name);
     /// The "Current" column from the store's records as they are now.
     void refreshCurrent();
     /// Saves the file (the "Save" button); the fields go into the file's header first.
@@ -56,7 +78,10 @@ public:
     vexomir::CG* descField() const { return desc_.get(); }
     vexomir::CG* origField() const { return orig_.get(); }
     /// The statistics columns: 0 labels, 1 "As Loaded", 2 "As Saved", 3 "Current".
-    String column(int i) const { return ci_[i]->getText(); }
+    /// Its lines joined by "\n".
+    String column(int i) const;
+    vexomir::CI* statistics(int i) const { return ci_[i].get(); }
+    vexomir::CG* fileNameField() const { return fname_.get(); }
     bool crossFile() const { return pf_->crossfileflag; }
     vexomir::ED* notesEditor() const { return notes_.get(); }
     vexomir::CT* crossFileBox() const { return crossfile_.get(); }
@@ -72,7 +97,8 @@ public:
     int showConfirm(const String& title, const String& text) override;
     FileChoice chooseFile(const String& title, const String& folder, bool save) override;
     void updateProgress(int percent) override;
-    bool changePending() override { return false; }
+    /// The navigator's record tabs hold unconfirmed edits.
+    bool changePending() override;
     void waitCursor(bool on) override;
     void renameFile(const String& from, const String& to) override;
 
@@ -82,6 +108,7 @@ public:
 private:
     void build();
     void showColumn(int i, const String& stamp);
+    void showFileName();
     void recount();
     void count(char16_t type, int by);
 
@@ -89,10 +116,14 @@ private:
     Ref<PF> pf_;
     Ref<vexomir::CG> fname_, desc_, orig_;
     Ref<vexomir::ED> notes_;
-    Ref<MessageTextPanel> ci_[4];
+    Ref<vexomir::CI> ci_[4];
     Ref<vexomir::CT> crossfile_;
     vexomir::Cursor kept_;
     int perk_ = 0, couk_ = 0, othk_ = 0;
+    vexomir::WeakRef<PD> pd_;
+    int currper_ = 0;
+    Ref<LoadReport> report_;  // written on "L" before the window is shown, taken on the event thread
+    String reportName_;
 };
 
 }  // namespace stirpola

@@ -1,10 +1,10 @@
 // app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
 #include "app/frame/RZ_main_frame.h"
-#include "app/frame/open_files.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/frame/open_files.h"
 #include "app/model/PC_record_constants.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"

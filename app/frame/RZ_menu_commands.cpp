@@ -192,8 +192,11 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
         case C::FontSize:
             if (mark && index >= 0) setThemeFonts(index);
             break;
+        case C::New:
+            openFiles().newFile();
+            break;
         default:
-            // New, Load, the file lists' commands and the script runner come with data files.
+            // Load, the file lists' commands and the script runner come with data files.
             break;
     }
 }

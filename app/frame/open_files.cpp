@@ -2,7 +2,6 @@
 // closing, shut-down.
 #include "app/frame/open_files.h"
 
-
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/navigator/PD_navigator.h"
@@ -29,6 +28,12 @@ std::string pieces(const String& path, size_t n) {
         out += String(s.substr(i, n)).toUtf8();
     }
     return out;
+}
+
+// Forgets the sizes that c's subtree worked out before the theme gave it its fonts.
+void invalidateTree(AA* c) {
+    for (int i = 0; i < c->getComponentCount(); i++) invalidateTree(c->getComponent(i).get());
+    c->invalidate();
 }
 
 }  // namespace
@@ -153,7 +158,13 @@ void OpenFiles::startJob(Job job) {
     WeakRef<Object> frame(&rz_);
     Ref<PFFileWindow> keep = pf;
     auto work = [this, frame, keep, job]() mutable {
-        keep->data().loadFile(job.path);
+        // A load that fails unexpectedly still ends its job: the file is not opened.
+        try {
+            keep->data().loadFile(job.path);
+        } catch (const std::exception& e) {
+            RunLog::error(std::string("Error in the loader: ") + e.what());
+            keep->data().status = String("ERROR");
+        }
         // The loader keeps no reference: the window is released on the event thread only.
         EventQueue::invokeLater(
             frame, [this, keep = std::move(keep), job]() mutable { finishJob(std::move(job), keep); });
@@ -184,33 +195,64 @@ void OpenFiles::worker() {
 }
 
 void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
-    if (pf->data().getFileStatus() != String("OK")) {
-        endJob(job);
-        runNext();
-        return;
+    // Whatever happens while the file is attached, the job ends and the next one runs.
+    try {
+        if (pf->data().getFileStatus() == String("OK")) attach(job, pf);
+    } catch (const std::exception& e) {
+        RunLog::error(std::string("Error attaching a loaded file: ") + e.what());
     }
+    endJob(job);
+    runNext();
+}
+
+void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
     pf->showLoaded();
+    join(pf, job.show);
+    if (job.menu && pf->data().getDroppedCount() == 0)
+        rz_.showInfo2(
+            String("File Load Completed"),
+            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+}
+
+void OpenFiles::newFile() {
+    Cursor kept = rz_.getCursor();
+    rz_.setCursor(Cursor(Cursor::WAIT_CURSOR));
+    auto pf = make<PFFileWindow>(rz_);
+    String name("(UN-NAMED " + std::to_string(++newfileseq_) + ")");
+    pf->createNew(name);
+    rz_.loadednames().push_back(name);
+    join(pf, true);
+    rz_.setCursor(kept);
+}
+
+void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
     EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
     auto pd = make<PD>(rz_.isViewOnly());
     pdlist_.push_back(pd);
     rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
+    // The file window follows the navigator's current record and answers for its pending edits.
+    WeakRef<PFFileWindow> window(pf);
+    pd->setCurrentRecordHook([window](PA* r) {
+        if (PFFileWindow* w = window.get()) w->setCurrentPerson(r);
+    });
+    pf->setNavigator(pd.get());
     pd->setFile(pf->getPersons().get(), pf);
+    // The load report goes to the report tab once the file is attached: attaching makes the
+    // whole file current, which clears a report shown before.
+    String reportName;
+    if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
+    // Attaching the file laid the navigator out before it had fonts: lay it out afresh.
+    invalidateTree(pd.get());
     sel->addItem(pf->getFileName());
-    if (job.show)
+    if (show)
         showFile(pf->getFileName());
     else
         sel->setSelectedIndex(kept);
     rz_.cardArea()->validate();
-    if (job.menu && pf->data().getDroppedCount() == 0)
-        rz_.showInfo2(
-            String("File Load Completed"),
-            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
-    endJob(job);
-    runNext();
 }
 
 void OpenFiles::closeFileTidy(PFFileWindow* pf) {
@@ -220,7 +262,8 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
     Ref<PFFileWindow> keep = pflist_[i];
     String name = pf->getFileName();
     PD* pd = i < pdlist_.size() ? pdlist_[i].get() : nullptr;
-    if (pf->isVisible() || (pd && pd->isVisible()) || rz_.cards()->getCurrentName() == name) {
+    AA* shown = rz_.cards()->getVisibleObject();
+    if (shown && (shown == pd || shown == pf)) {
         rz_.cards()->show2(String(" "));
         rz_.cardArea()->repaintDirect();
     }
@@ -263,10 +306,10 @@ void OpenFiles::chooseFileItem(const String& command) {
 }
 
 bool OpenFiles::askAboutUnsaved() {
-    for (const auto& pf : pflist_) {
-        if (pf->changePending() &&
+    for (size_t i = 0; i < pdlist_.size() && i < pflist_.size(); i++) {
+        if (pdlist_[i]->changePending() &&
             rz_.showConfirm(String("Panel has Changes Pending"),
-                            String("File " + pf->getFileName().toUtf8() + "\nhas changes pending.\n" +
+                            String("File " + pflist_[i]->getFileName().toUtf8() + "\nhas changes pending.\n" +
                                    "Go back and review the pending changes?")) != PM::NO)
             return false;
     }

@@ -43,6 +43,9 @@ public:
     /// (File > "Load...") adds the success box. `then` runs on the event thread when the job
     /// has ended, loaded or not.
     void load(const vexomir::String& path, bool show, bool menu, std::function<void()> then = {});
+    /// File > "New": an empty file named "(UN-NAMED n)", n counting the run's new files from 1,
+    /// shown and selected at once; it gets a path when it is first saved.
+    void newFile();
     /// Loads the remembered files one after the other (each without moving the selection),
     /// then runs `then`.
     void loadRemembered(std::function<void()> then);
@@ -75,6 +78,11 @@ private:
     void runNext();
     void startJob(Job job);
     void finishJob(Job job, vexomir::Ref<PFFileWindow> pf);
+    /// A loaded file joins the open files: its navigator, card, selector entry and load report.
+    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf);
+    /// An open file's window joins the lists: its navigator as a card, the selector's entry;
+    /// `show` shows and selects it.
+    void join(const vexomir::Ref<PFFileWindow>& pf, bool show);
     void endJob(const Job& job);
     void worker();
     void showFile(const vexomir::String& name);
@@ -88,6 +96,7 @@ private:
     std::deque<Job> jobs_;
     bool running_ = false;
     int menuLoads_ = 0;
+    int newfileseq_ = 0;
     bool exitAsked_ = false;
 
     // The worker "L": its one pending piece of work and the stop request.

@@ -298,7 +298,9 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         bool group2 = stripPair(t, '[', ']');
         if (t.empty()) continue;
         fullStop(t);
-        if (t.empty()) {
+        // "?)" and "?." are the file's mark of an unknown name as much as "?" is: a surname "?"
+        // could not be written back, as "?" reads as no name.
+        if (t.empty() || isUnknown(t)) {
             surpref.clear();
             continue;
         }
@@ -457,7 +459,7 @@ void QY::extractSURN(const CharArray& line, int start, PA* person) {
         stripPair(t, '(', ')');
         bool group2 = stripPair(t, '[', ']');
         fullStop(t);
-        if (t.empty()) continue;
+        if (t.empty() || isUnknown(t)) continue;  // "?)": unknown as "?" is
         if (isSurnameParticle(t)) {
             appendBlankSeparated(spfx_, t);
             continue;

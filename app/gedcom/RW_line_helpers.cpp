@@ -121,7 +121,14 @@ static int skipLevel(const CharArray& line) {
 String RW::getTag(const CharArray& line) {
     int n = 0;
     int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
-    return n == 0 ? String("") : String::fromChars(line, s, n);
+    std::u16string_view key = n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n));
+    if (const int* known = tagids.find(key)) return tagtexts[static_cast<std::size_t>(*known)];
+    String tag = n == 0 ? String("") : String::fromChars(line, s, n);
+    if (static_cast<int>(tagtexts.size()) < kTagTexts) {
+        tagids.set(key, static_cast<int>(tagtexts.size()));
+        tagtexts.push_back(tag);
+    }
+    return tag;
 }
 
 CharArray RW::getTag2(const CharArray& line) {

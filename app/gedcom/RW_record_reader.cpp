@@ -145,7 +145,16 @@ void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
 
 void RW::setUser(PA& rec, int k, const CharArray& text) {
     if (!rec.user) rec.user = make<BP>();
-    if (rec.user->size() <= k) rec.user->setMinimumElements(k + 1);
+    if (rec.user->size() <= k) {
+        // The room of setMinimumElements(k + 1), the new lines the record's one shared empty
+        // text (as its set-up fills them) instead of a new empty array each.
+        if (k == 0) {
+            rec.user->setMinimumElements(1);
+        } else {
+            rec.user->setMinimumSpace(k - 1);
+            while (rec.user->size() <= k) rec.user->addNoCopy(PA::zerochar());
+        }
+    }
     rec.user->set(k, text.isNull() ? CharArray(0) : text);
 }
 

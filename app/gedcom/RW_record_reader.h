@@ -282,6 +282,11 @@ public:
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
     TextIdTable idtable;
+    /// The tags getTag has handed out, each made once (a file uses a few dozen tags a great many
+    /// times); at most kTagTexts of them, others made at each call.
+    TextIdTable tagids;
+    std::vector<String> tagtexts;
+    static constexpr int kTagTexts = 4096;
     BE defcsta, defmsta;
     /// Per family record with events: the couple and the ids of its global events.
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;

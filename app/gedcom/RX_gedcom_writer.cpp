@@ -12,6 +12,7 @@
 #include "platform/lang/lang_rules.h"
 #include "platform/sys/random_seed.h"
 #include "toolkit/util/gap_sort.h"
+#include "toolkit/util/text_order.h"
 
 namespace stirpola {
 
@@ -83,6 +84,7 @@ RX& RX::val(const CharArray& v) {
 
 RX& RX::xref(char16_t letter, int id) {
     bz_.append(u'@').append(letter).append(static_cast<int32_t>(id)).append(u'@');
+    named_.emplace(id, static_cast<int>(named_.size()));
     return *this;
 }
 
@@ -184,6 +186,7 @@ void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
     renamed_ = 0;
+    named_.clear();
     refused_.clear();
     writeGEDHeader();
     scanMediaFolder();
@@ -192,6 +195,20 @@ void RX::writeGEDFile() {
         IntArray keys = persons_->indexKeysToIntArray(t);
         BB ids(keys.length() + 1);
         for (int i = 0; i < keys.length(); ++i) ids.add(keys[i]);
+        if (ids.size() > 1 && t != PERSON) {
+            // Records of equal keys are written in the order the records before them name them,
+            // which is the order an import numbers them in: an export of that import then writes
+            // them in the same order again. (The store's order is that of the file it read, which
+            // need not name them in the order its records come.)
+            std::vector<int> order(static_cast<size_t>(ids.size()));
+            for (int i = 0; i < ids.size(); ++i) order[static_cast<size_t>(i)] = ids.get(i);
+            auto rank = [this](int id) {
+                auto it = named_.find(id);
+                return it == named_.end() ? INT_MAX : it->second;
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+            for (int i = 0; i < ids.size(); ++i) ids.set(i, order[static_cast<size_t>(i)]);
+        }
         if (ids.size() > 1) {
             std::unordered_map<int, CharArray> map;
             map.reserve(static_cast<size_t>(ids.size()) * 2);
@@ -362,9 +379,20 @@ bool RX::equals2(const CharArray& a, const char* s) {
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Records of equal keys keep their order, that of their ids: an import numbers the records in
     // the order the file gives them, so an export of an import of an export writes them in the
-    // same order again.
-    gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
-        return sortbh_.compareCharArrays(a, b, true);
+    // same order again. That needs an order of the keys that does not depend on the order they
+    // come in: the list comparison stops at the first unit that differs, so two keys that
+    // differ there by an accent alone ("Gud…", "Guð…") tied whatever followed, and a third key
+    // could sort between them one way and not the other. Keys are compared with their accents
+    // folded over their whole length instead; keys equal but for accents tie.
+    gapsort::stableSortIds(ids, keys, [](const CharArray& a, const CharArray& b) {
+        if (a.isNull()) return b.isNull() ? 0 : 1;
+        if (b.isNull()) return -1;
+        int n = std::min(a.length(), b.length());
+        for (int i = 0; i < n; ++i) {
+            char16_t fa = a[i] > 0x7F ? dropAccents(a[i]) : a[i], fb = b[i] > 0x7F ? dropAccents(b[i]) : b[i];
+            if (fa != fb) return fa < fb ? -1 : 1;
+        }
+        return a.length() == b.length() ? 0 : a.length() < b.length() ? -1 : 1;
     });
 }
 
@@ -447,9 +475,10 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     // A narrative is written as a date phrase in brackets, which the import takes off again; one
     // that begins with a bracket but is no phrase of its own ("(a) b") is read back as it stands.
     // Brackets that do not pair up cannot come back whole: no second closing one is added.
+    bool bare = false;  // narratives as they stand, without the brackets of a date phrase
     auto paren = [&](const CharArray& t) {
         if (v.length() > 0) v.append(u' ');
-        if (t[0] == u'(' && !RU::isDatePhrase(t)) {
+        if (bare || (t[0] == u'(' && !RU::isDatePhrase(t))) {
             v.append(t);
             return;
         }
@@ -466,6 +495,7 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
         v.append(t);
     };
     auto enclose = [&](const CharArray& t) {
+        if (bare) return plain(t);
         if (v.length() == 0) {
             v.append(u'(');
         } else if (v.charAt(0) != u'(') {
@@ -486,55 +516,88 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
         return v.getChars();
     }
 
-    // First part. A qualifier word without a date to qualify is left out.
-    bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
-    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
-    if (N1.length() > 0) {
-        if (q1 == RB::NAR)
-            paren(N1);
-        else
-            plain(N1);
-    }
-    bool sSecond = D2.length() > 0 || N2.length() > 0;
-    bool eFirst = E1.length() > 0 || EN.length() > 0;
-    auto rangeAnd = [&] {
-        if (q2 == RB::BEF) {
-            if (D2.length() > 0) {
-                if (v.length() == 0)
-                    v.append("BEF ").append(D2);
-                else if (D1.length() == 0 && q1 == RB::AFT)
-                    v.append(" BEF ").append(D2);
-                else
-                    v.append(" AND ").append(D2);
+    auto build = [&] {
+        v.reset();
+        // First part. A qualifier word without a date to qualify is left out.
+        bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
+        if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+        if (N1.length() > 0) {
+            if (q1 == RB::NAR)
+                paren(N1);
+            else
+                plain(N1);
+        }
+        bool sSecond = D2.length() > 0 || N2.length() > 0;
+        bool eFirst = E1.length() > 0 || EN.length() > 0;
+        auto rangeAnd = [&] {
+            if (q2 == RB::BEF) {
+                if (D2.length() > 0) {
+                    if (v.length() == 0)
+                        v.append("BEF ").append(D2);
+                    else if (D1.length() == 0 && q1 == RB::AFT)
+                        v.append(" BEF ").append(D2);
+                    else
+                        v.append(" AND ").append(D2);
+                }
+                if (N2.length() > 0) v.append(u' ').append(N2);
+            } else if (q2 == RB::NAR && N2.length() > 0) {
+                enclose(N2);
             }
-            if (N2.length() > 0) v.append(u' ').append(N2);
-        } else if (q2 == RB::NAR && N2.length() > 0) {
-            enclose(N2);
+        };
+        auto rangeTo = [&] {
+            if (eq == RB::TO) {
+                if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+                if (EN.length() > 0) v.append(u' ').append(EN);
+            } else if (eq == RB::NAR && EN.length() > 0) {
+                enclose(EN);
+            }
+        };
+        if (q1 == RB::AFT && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::FRM && eFirst) {
+            rangeTo();
+        } else if (q1 == RB::NAR && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::NAR && eFirst) {
+            rangeTo();
+        } else if (N2.length() > 0) {
+            if (q2 == RB::NAR)
+                paren(N2);
+            else
+                plain(N2);
         }
+        return v.getChars();
     };
-    auto rangeTo = [&] {
-        if (eq == RB::TO) {
-            if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
-            if (EN.length() > 0) v.append(u' ').append(EN);
-        } else if (eq == RB::NAR && EN.length() > 0) {
-            enclose(EN);
-        }
-    };
-    if (q1 == RB::AFT && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::FRM && eFirst) {
-        rangeTo();
-    } else if (q1 == RB::NAR && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::NAR && eFirst) {
-        rangeTo();
-    } else if (N2.length() > 0) {
-        if (q2 == RB::NAR)
-            paren(N2);
-        else
-            plain(N2);
+    CharArray value = build();
+    // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",
+    // "FROM 877 TO 1900": years the import does not read) do not come back from the bracketed
+    // form, which the import reads as one narrative: their own words, which are what the file
+    // said, do.
+    if ((q1 == RB::NAR || q2 == RB::NAR || eq == RB::NAR) && !readsBack(value, S, E)) {
+        bare = true;
+        CharArray words = build();
+        if (readsBack(words, S, E)) return words;
     }
-    return v.getChars();
+    return value;
+}
+
+bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
+    CharArray copy = CharArray::of(value.data(), len(value));
+    const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
+    if (!s) return false;
+    auto same = [](const CharArray& a, const CharArray& b) {
+        if (len(a) != len(b)) return false;
+        for (int i = 0; i < len(a); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    auto slot = [&](int k, int type, const CharArray& date, const CharArray& narrative) {
+        const RU::Slot& r = s[k];
+        return (r.written ? r.type : 0) == type && same(r.written ? r.date : CharArray(0), date) &&
+               same(r.written ? r.narrative : CharArray(0), narrative);
+    };
+    return slot(RU::DATE1, S.date1type, S.date1, S.narrative1) && slot(RU::DATE12, S.date2type, S.date2, S.narrative2) &&
+           slot(RU::DATE2, E.date1type, E.date1, E.narrative1) && slot(RU::DATE22, E.date2type, E.date2, E.narrative2);
 }
 
 CharArray RX::getDDMMMYYYY() {

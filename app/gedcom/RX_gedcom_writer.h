@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "app/gedcom/RU_date_parser.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -91,6 +92,8 @@ public:
     /// when the record's own start date is not set. Empty when there is nothing to write.
     CharArray reformatDate(PA* record, PA* fallback);
     static bool isSet(const RB& date);
+    /// Whether the import reads the date value back as the start date S and end date E.
+    bool readsBack(const CharArray& value, const RB& S, const RB& E);
     /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
     /// with a valid month.
     static CharArray getGEDDateFromISODate(const CharArray& date);
@@ -131,6 +134,9 @@ private:
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.
     bool keepBareLine_ = false;
+    /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
+    /// it out. Null when none.
+    const PA* yesNoteOf_ = nullptr;
     void emit(const BJ& line);
 
     // records
@@ -163,7 +169,7 @@ private:
     void writeSurnLine(const NameLine& line);
     /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
     void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end = true);
-    void writeGivenNames(const std::vector<Ref<PA>>& forenames);
+    void writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
     void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);
@@ -223,6 +229,7 @@ private:
     BZ wbz_{1024};
     BZ wbz2_{1024};
     BJ bzdate_{1024};
+    RU dates_;  ///< the import's date parser, to try a value with narratives on
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};
@@ -232,6 +239,8 @@ private:
     vexomir::String mediaFolder_;
     std::function<double()> random_;
     int renamed_ = 0;
+    /// Each record id in the order the export first named it (in a pointer or its own record line).
+    std::unordered_map<int, int> named_;
     std::vector<std::string> refused_;
 };
 

@@ -1,4 +1,5 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -231,7 +232,7 @@ void RX::writeGEDIndividual(PA& p) {
     std::vector<Ref<PA>> npfx, nsfx;
     writeNameLine(p, plan, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
-    writeGivenNames(plan.givn);
+    writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
     bool appellation = len(line(p, PU::APPELLATION)) > 0;
     if (!plan.nicknames.empty()) {
@@ -368,7 +369,9 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
 
 // A title that the import would not read back as a title at its place in the NAME value (a prefix
 // "Baron" would become a forename, a suffix "Count" the start of a married-name text) is left out of
-// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles.
+// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles
+// after those of the NAME value: so the titles that follow it go there too, and keep their order
+// ("Count IV" would come back as "IV Count").
 void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
     lit("1 NAME");
     std::vector<Ref<PA>> infix, postfix;
@@ -379,8 +382,8 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, 
             if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
             else if (r->type2 == code::titlepos::POST_FIX)
-                (readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
-            else if (!readsAsTitle(line(*r, IU::NAME), true))
+                (nsfx.empty() && readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
+            else if (!npfx.empty() || !readsAsTitle(line(*r, IU::NAME), true))
                 npfx.push_back(r);
             else
                 lit(" ").val(line(*r, IU::NAME));
@@ -425,15 +428,30 @@ void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
 // at the end) and keeps only one of a pair that the NAME value holds twice, so a person's forename
 // "VIII" beside the title VIII would not come back from the NAME line alone. The GIVN line repeats
 // the forenames as stored; the import adds those the NAME value did not give, after them.
-void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames) {
+// Those the NAME value does not give are written as the import reads them back: a name known as
+// in quotes, and one ending in a full stop with one more, as the import takes one off each word.
+void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue) {
     bool any = false;
-    for (auto& g : forenames) {
-        CharArray t = line(*g, GU::NAME);
+    for (size_t i = 0; i < forenames.size(); ++i) {
+        PA& g = *forenames[i];
+        CharArray t = line(g, GU::NAME);
         if (len(t) == 0 || QY::isUnknown(u16(t))) continue;
         lit(any ? " " : "2 GIVN ");
-        if (bracketed(*g, true)) lit("[").val(unwrap(t, u'[', u']')).lit("]");
-        else val(t);
         any = true;
+        if (bracketed(g, true)) {
+            lit("[").val(unwrap(t, u'[', u']')).lit("]");
+            continue;
+        }
+        if (i < inNameValue) {
+            val(t);
+            continue;
+        }
+        bool knownAs = g.type4 == code::knownas::YES;
+        if (knownAs) t = unwrap(t, u'"', u'"');
+        if (knownAs) lit("\"");
+        val(t);
+        if (len(t) > 0 && t[len(t) - 1] == u'.') lit(".");
+        if (knownAs) lit("\"");
     }
     if (any) writeLine();
 }
@@ -531,6 +549,20 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
         return;
     }
     lit("1 ").lit(tag);
+    // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
+    // "1 DEAT Y" of a file comes back as the note "DEAT Y", which goes back onto the line, so the
+    // event reads back as it was and the line is the file's own again.
+    Ref<PA> global = rec(e->fwdiid);
+    if (global && noteCount(*e) == 0 && noteCount(*global) > 0) {
+        CharArray first = global->notes->get(0);
+        int n = static_cast<int>(std::strlen(tag));
+        bool yes = len(first) == n + 2 && first[n] == u' ' && first[n + 1] == u'Y';
+        for (int i = 0; yes && i < n; ++i) yes = first[i] == static_cast<char16_t>(tag[i]);
+        if (yes) {
+            lit(" Y").writeLine();
+            yesNoteOf_ = global.get();
+        }
+    }
     if (type >= lo && (burial || type <= hi)) {
         if (type == other) {
             if (len(text) > 0 && !equals2(text, "EVEN")) {
@@ -550,6 +582,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
     else
         writeEventDetail(*e, 2);
     keepBareLine_ = false;
+    yesNoteOf_ = nullptr;
     if (bz_.length() > 0) lit(" Y").writeLine();
     bz_.reset();
 }

@@ -6,12 +6,9 @@
 namespace stirpola {
 
 std::uint32_t TextIdTable::hashOf(std::u16string_view key) {
-    // FNV-1a over the characters' two bytes each, then a final mix; never 0 (0 marks a free slot).
+    // FNV-1a over the 16-bit characters, then a final mix; never 0 (0 marks a free slot).
     std::uint32_t h = 2166136261u;
-    for (char16_t c : key) {
-        h = (h ^ static_cast<std::uint32_t>(c & 0xFF)) * 16777619u;
-        h = (h ^ static_cast<std::uint32_t>(c >> 8)) * 16777619u;
-    }
+    for (char16_t c : key) h = (h ^ static_cast<std::uint32_t>(c)) * 16777619u;
     h ^= h >> 16;
     h *= 0x85EBCA6Bu;
     h ^= h >> 13;

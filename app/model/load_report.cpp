@@ -9,11 +9,34 @@ namespace stirpola {
 
 using namespace vexomir;
 
+std::uint32_t LoadReport::hashOf(std::u16string_view text) {
+    std::uint32_t h = 0;
+    for (char16_t c : text) h = h * 31u + c;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+void LoadReport::place(int number) {
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = hashes_[static_cast<std::size_t>(number)] & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = number + 1;
+}
+
+// The numbers of the texts sit in a flat open-addressed table (linear probing, at most half full),
+// found by the text's hash and then its characters.
 void LoadReport::add(std::u16string_view text) {
-    auto found = numbers_.find(text);
-    if (found != numbers_.end()) {
-        lines_.push_back(found->second);
-        return;
+    std::uint32_t h = hashOf(text);
+    if (slots_.empty()) slots_.assign(1024, 0);
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {
+        int n = slots_[i] - 1;
+        if (hashes_[static_cast<std::size_t>(n)] == h && texts_[static_cast<std::size_t>(n)] == text) {
+            lines_.push_back(n);
+            return;
+        }
     }
     // A text longer than a block gets a block of its own; blocks never move, so views stay valid.
     if (blocks_.empty() || text.size() > blockRoom_ - blockUsed_) {
@@ -27,8 +50,14 @@ void LoadReport::add(std::u16string_view text) {
     std::u16string_view stored(at, text.size());
     int number = static_cast<int>(texts_.size());
     texts_.push_back(stored);
-    numbers_.emplace(stored, number);
+    hashes_.push_back(h);
     lines_.push_back(number);
+    if (texts_.size() * 2 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, 0);
+        for (int n = 0; n <= number; ++n) place(n);
+    } else {
+        place(number);
+    }
 }
 
 void LoadReport::add(const CharArray& line) {
@@ -56,7 +85,8 @@ CharArray LoadReport::get(int i) const {
 
 void LoadReport::reset() {
     lines_.clear();
-    numbers_.clear();
+    slots_.clear();
+    hashes_.clear();
     texts_.clear();
     blocks_.clear();
     blockRoom_ = blockUsed_ = 0;

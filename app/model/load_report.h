@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/lang/lang_array.h"
@@ -45,11 +44,16 @@ public:
 private:
     static constexpr std::size_t kBlock = 16384;  // characters per block of texts
 
+    static std::uint32_t hashOf(std::u16string_view text);
+    /// Enters text `number` in the slots.
+    void place(int number);
+
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     std::size_t blockRoom_ = 0;                             // characters in the last block
     std::size_t blockUsed_ = 0;                             // characters used of them
     std::vector<std::u16string_view> texts_;                // by text number, viewing the blocks
-    std::unordered_map<std::u16string_view, int> numbers_;  // text to its number
+    std::vector<std::uint32_t> hashes_;  // by text number
+    std::vector<int> slots_;  // text number + 1 at the place its hash gives, 0 for none
     std::vector<int> lines_;                                // text number of each line
 };
 

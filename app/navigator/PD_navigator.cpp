@@ -103,7 +103,8 @@ Ref<CA> PD::createsel() {
     page->add(first, "G");
     auto colours = make<CA>(make<LD>(gap(20)));
     colours->add(make<CL>(String("Colour Code: ")), "P");
-    const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference", " Noted Item"};
+    const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference",
+                            " Noted Item"};
     const int styles[4] = {10, 3, 4, 5};
     for (int i = 0; i < 4; ++i) {
         auto f = make<CM>(String(names[i]));
@@ -181,7 +182,13 @@ CP* PD::button(const char* caption) const {
     return nullptr;
 }
 
-String PD::getFileName() const { return persons_ ? persons_->getFileName() : String(""); }
+String PD::getFileName() const {
+    return persons_ ? persons_->getFileName() : String("");
+}
+
+void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
+    if (auto* pw = getTab(8)) pw->setReport(lines, title);
+}
 
 void PD::uiCalc() {
     AA::uiCalc();
@@ -351,7 +358,9 @@ CharArray PD::zf(int id) const {
     return b.getChars();
 }
 
-String PD::dec(int id) const { return String(std::to_string(id).c_str()); }
+String PD::dec(int id) const {
+    return String(std::to_string(id).c_str());
+}
 
 CharArray PD::getPersonListEntry(PA* p) {
     if (!p || !persons_) return CharArray(0);
@@ -402,8 +411,10 @@ CharArray PD::getCoupleItem(PA* c) {
         Ref<PA> q = persons_->get(id);
         if (id == 0 || !q) return;
         z.reset();
-        if (FrameSettings::surnameupper()) PA::getSurnameUpper2(*persons_, q.get(), z);
-        else PA::getSurname2(*persons_, q.get(), z);
+        if (FrameSettings::surnameupper())
+            PA::getSurnameUpper2(*persons_, q.get(), z);
+        else
+            PA::getSurname2(*persons_, q.get(), z);
         if (z.length()) b.append(z.getChars());
         b.append(u',');
         z.reset();
@@ -429,7 +440,9 @@ void PD::stamp(PA& r) {
     r.user->set(rec::STAMP, persons_->getStamp());
 }
 
-Ref<PA> PD::addPerson(const String& name) { return addPerson(name.toCharArray()); }
+Ref<PA> PD::addPerson(const String& name) {
+    return addPerson(name.toCharArray());
+}
 
 Ref<PA> PD::addPerson(const CharArray& name) {
     if (!persons_) return nullptr;
@@ -443,7 +456,11 @@ Ref<PA> PD::addPerson(const CharArray& name) {
     pl4_->addAndSelect(b.getChars());
     pl4sel_ = pl4_->getSelectedIndex();
     if (!FrameSettings::options().createrec) return p;
-    struct N { char16_t type; int slot; const char* text; };
+    struct N {
+        char16_t type;
+        int slot;
+        const char* text;
+    };
     const N names[3] = {{u'H', rec::person::slot::SURNAMES, nullptr},
                         {u'G', rec::person::slot::FORENAMES, "New Forename"},
                         {u'I', rec::person::slot::TITLES, "New Title"}};
@@ -556,10 +573,10 @@ void PD::personAdded(const PJ& e) {
     if (filtered(e, r)) return;
     if (r->type == u'D') {
         pl4_->add(getPersonListEntry(r.get()));
-        pl4_->repaint();
+        pl4_->repaintDirect();
     } else if (r->type == u'E') {
         pl6_->add(getCoupleItem(r.get()));
-        pl6_->repaint();
+        pl6_->repaintDirect();
     } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
         nameRecordChanged(*r);
     }
@@ -584,10 +601,10 @@ void PD::personDeleted(const PJ& e) {
     if (filtered(e, r)) return;
     if (r->type == u'D') {
         pl4_->remove(pl4_->indexStartsWith(r->iid));
-        pl4_->repaint();
+        pl4_->repaintDirect();
     } else if (r->type == u'E') {
         pl6_->remove(pl6_->indexStartsWith(r->iid));
-        pl6_->repaint();
+        pl6_->repaintDirect();
     } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
         nameRecordChanged(*r);
     }
@@ -620,7 +637,9 @@ void PD::personLinked(const PJ& e) {
     one(r2.get());
 }
 
-void PD::personUnLinked(const PJ& e) { personLinked(e); }
+void PD::personUnLinked(const PJ& e) {
+    personLinked(e);
+}
 
 void PD::doXref(int kind, int id) {
     if (!persons_) return;
@@ -628,8 +647,8 @@ void PD::doXref(int kind, int id) {
     if (mode == 3) {
         cd4_->clearIndex1Values();
         cd6_->clearIndex1Values();
-        cd4_->repaint();
-        cd6_->repaint();
+        cd4_->repaintDirect();
+        cd6_->repaintDirect();
         return;
     }
     if (mode != 1 && mode != 2) return;
@@ -649,7 +668,7 @@ void PD::doXref(int kind, int id) {
             for (int k = 0; k < ps->size(); ++k)
                 if (Ref<PA> f = persons_->get(ps->get(k))) mark(pl6_.get(), f->fwdiid);
         }
-        cd6_->repaint();
+        cd6_->repaintDirect();
     } else if (kind == 2) {
         cd4_->clearIndex1Values();
         if (mode == 1) {
@@ -660,7 +679,7 @@ void PD::doXref(int kind, int id) {
                 if (Ref<PA> f = persons_->get(ch->get(k)); f && f->refby->size() > 0)
                     mark(pl4_.get(), f->refby->get(0));
         }
-        cd4_->repaint();
+        cd4_->repaintDirect();
     }
 }
 

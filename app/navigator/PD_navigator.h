@@ -47,6 +47,9 @@ public:
     void selectWholeFile();
     int getCurrentTabIndex() const { return ch_->getSelectedIndex(); }
     vexomir::String getFileName() const;
+    /// Hands a finished report (the GEDCOM load report) to the report tab; null lines or no
+    /// report tab do nothing.
+    void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& title);
     void uiCalc() override;
     void doXrefEvid(bool) {}
     void holdDiagrams(bool) {}
@@ -143,7 +146,8 @@ private:
     int hl_ = 0;
     vexomir::Ref<vexomir::CM> status_, nav_;
     vexomir::Ref<vexomir::CP> bsel1_, bsel2_, bsel3_;
-    vexomir::Ref<vexomir::CP> baddq_, badd1_, badd2_, badd3_, badd4_, badd5_, blink1_, blink2_, bdel1_, bdel2_;
+    vexomir::Ref<vexomir::CP> baddq_, badd1_, badd2_, badd3_, badd4_, badd5_, blink1_, blink2_, bdel1_,
+        bdel2_;
     vexomir::Ref<vexomir::CO> jr1_, jr2_, jr3_;
     vexomir::Ref<vexomir::CQ> jrg_;
     vexomir::Ref<vexomir::CA> ca1_, dd0_;

@@ -39,17 +39,23 @@ int main(int argc, char** argv) {
     int seconds = 0, person = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (i + 1 < argc && a == "--snapshot") snapshot = argv[++i];
-        else if (i + 1 < argc && a == "--seconds") seconds = std::atoi(argv[++i]);
-        else if (i + 1 < argc && a == "--person") person = std::atoi(argv[++i]);
-        else if (file.empty() && a[0] != '-') file = a;
+        if (i + 1 < argc && a == "--snapshot")
+            snapshot = argv[++i];
+        else if (i + 1 < argc && a == "--seconds")
+            seconds = std::atoi(argv[++i]);
+        else if (i + 1 < argc && a == "--person")
+            person = std::atoi(argv[++i]);
+        else if (file.empty() && a[0] != '-')
+            file = a;
         else {
-            std::fprintf(stderr, "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
+            std::fprintf(stderr,
+                         "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
             return 2;
         }
     }
     if (file.empty()) {
-        std::fprintf(stderr, "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
+        std::fprintf(stderr,
+                     "usage: navigator_demo FILE [--person ID] [--snapshot FILE.png] [--seconds N]\n");
         return 2;
     }
     RunLog::setSink([](const std::string&) {});
@@ -69,12 +75,13 @@ int main(int argc, char** argv) {
     auto pd = make<PD>(false);
     frame->getRootPane()->getContentPane()->add(pd);
     pd->setFile(pf.persons.get());
-    frame->setVisible(true);
-    q.dispatchPending();
+    // The theme first: a frame laid out before its widgets have fonts keeps the sizes it gave
+    // them then (the selection bar would stay a few pixels high), as nothing lays it out again.
     AB* rp = frame->getRootPane();
     rp->trees();
+    frame->setVisible(true);
+    q.dispatchPending();
     rp->validate();
-    pd->uiCalc();
     if (person > 0) {
         PB* l4 = pd->getPeopleList();
         l4->setSelectedIndex(l4->indexStartsWith(person));

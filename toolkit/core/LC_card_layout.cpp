@@ -137,6 +137,11 @@ void LC::changeName(const String& oldName, const String& newName) {
             WeakRef<AA> card = e.card;
             std::erase_if(table_, [&](const Card& x) { return x.name == oldName || x.name == newName; });
             table_.push_back(Card{newName, card});
+            // The card keeps its place: shown, left or waiting on the back stack, under its new name.
+            if (currname_ == oldName) currname_ = newName;
+            if (prevname_ == oldName) prevname_ = newName;
+            for (String& s : stack_)
+                if (s == oldName) s = newName;
             return;
         }
     }
@@ -148,7 +153,8 @@ void LC::layoutContainer(AA* p) {
     for (int i = 0; i < p->getComponentCount(); ++i) {
         AA* c = p->getComponent(i).get();
         if (c->doNotLayout()) continue;
-        c->setBounds(in.left, in.top, p->getWidth() - in.left - in.right, p->getHeight() - in.top - in.bottom);
+        c->setBounds(in.left, in.top, p->getWidth() - in.left - in.right,
+                     p->getHeight() - in.top - in.bottom);
     }
 }
 

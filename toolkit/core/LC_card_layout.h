@@ -46,6 +46,7 @@ public:
     void backward();
     void clearStack();
     /// Re-registers the card of oldName under newName; NoSuchElementError(oldName) when none.
+    /// The current and previous names and the back stack follow the card to its new name.
     void changeName(const String& oldName, const String& newName);
     int stackSize() const { return static_cast<int>(stack_.size()); }
     /// A program-wide counter: 1000 on the first call, then 1001, ... Any thread.

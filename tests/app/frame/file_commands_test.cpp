@@ -14,6 +14,7 @@
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/services/frame_services.h"
 #include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
@@ -87,6 +88,12 @@ protected:
         waitLoads();
     }
     PFFileWindow* open(const std::string& name) { return files().find(String(folder() + name)); }
+    /// File > "Load..." of a file in DATA, its success box answered; the open file (null when not).
+    PFFileWindow* menuLoaded(harness::ScriptedBoxes& boxes, const std::string& name) {
+        boxes.expect("File Load Completed", "OK");
+        menuLoad(name);
+        return open(name);
+    }
     std::vector<std::string> selector() const {
         std::vector<std::string> out;
         for (int i = 0; i < rz->selectorCount(); i++) out.push_back(rz->selectorItem(i).toUtf8());
@@ -105,6 +112,15 @@ protected:
         EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
         EXPECT_EQ(boxes.pending(), 0);
         return pf;
+    }
+    /// A fresh start in an empty folder, with bach.ged saved as bach.per open (nativeFile).
+    PFFileWindow* restartWithNativeFile() {
+        fresh();
+        start();
+        exits.clear();
+        fs::create_directories(data);
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+        return nativeFile();
     }
     fs::path data;
 };
@@ -169,6 +185,130 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
     EXPECT_TRUE(back->crossFile());
     EXPECT_TRUE(back->crossFileBox()->isSelected());
     EXPECT_EQ(counts(back->column(1)), counts(String(loaded))) << "the same counts as the GEDCOM load";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The navigator of a loaded GEDCOM file: its report tab shows the load report until another
+// record becomes current, and the file window follows the current record.
+TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
+    harness::ScriptedBoxes boxes;
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
+    ASSERT_TRUE(pf);
+    ASSERT_EQ(files().navigators().size(), 1u);
+    PD* pd = files().navigators()[0].get();
+    NavigatorTab* reports = pd->getTab(8);
+    ASSERT_TRUE(reports && reports->reportViewer());
+    EXPECT_EQ(reports->reportName().toUtf8(), "bach") << "the file's name without folder and extension";
+    EXPECT_EQ(String::fromChars(reports->reportViewer()->getBH().get(0)).toUtf8(),
+              "Stirpola  -  GEDCOM File Load Report for " + folder() + "bach.ged");
+    EXPECT_EQ(pf->currentPersonId(), 0);
+
+    int person = pd->getPeopleList()->getId(3);
+    pd->selectPerson(person);
+    EXPECT_EQ(pf->currentPersonId(), person);
+    EXPECT_FALSE(reports->reportViewer()) << "a new current record clears the report shown";
+    int couple = pd->getCoupleList()->getId(0);
+    pd->selectCouple(couple);
+    EXPECT_EQ(pf->currentPersonId(), couple);
+    pd->selectWholeFile();
+    EXPECT_EQ(pf->currentPersonId(), 0);
+
+    // A native file has no load report.
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("bach.per"));
+    pf->saveAs();
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked());
+    FileSettings::fewermsgs() = false;
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("bach.per");
+    ASSERT_EQ(files().navigators().size(), 1u);
+    EXPECT_FALSE(files().navigators()[0]->getTab(8)->reportViewer());
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Pending edits in a navigator's tab are asked about before a save, a close and the shut-down.
+TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
+    struct Case {
+        const char* name;
+        std::function<bool(PFFileWindow*)> act;  // true when it closed the file or ended the program
+        std::vector<std::pair<const char*, const char*>> boxes;
+        bool done;
+        // clang-format off
+    } cases[] = {
+        {"close, not ignored", [](PFFileWindow* pf) { return pf->closeAsked(); },
+         {{"Pending Changes", "No"}}, false},
+        {"close, ignored", [](PFFileWindow* pf) { return pf->closeAsked(); },
+         {{"Pending Changes", "Yes"}, {"Confirm File Close", "Yes"}}, true},
+        {"menu close, box closed", [this](PFFileWindow*) { files().chooseFileItem(String("C=0")); return files().files().empty(); },
+         {{"Pending Changes", ""}}, false},
+        {"save, to review", [](PFFileWindow* pf) { pf->getPersons()->setChanged(true); pf->save(); return !pf->getPersons()->isChanged(); },
+         {{"File Save - Pending Changes", "Yes"}}, false},
+        {"save, not reviewed", [](PFFileWindow* pf) { pf->getPersons()->setChanged(true); pf->save(); return !pf->getPersons()->isChanged(); },
+         {{"File Save - Pending Changes", "No"}}, true},
+        {"exit, to review", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
+         {{"Panel has Changes Pending", "Yes"}}, false},
+        {"exit, cancelled", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
+         {{"Panel has Changes Pending", "Cancel"}}, false},
+        {"exit, not reviewed", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
+         {{"Panel has Changes Pending", "No"}, {"Confirm Program Close", "Yes"}}, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PFFileWindow* pf = restartWithNativeFile();
+        ASSERT_TRUE(pf);
+        files().navigators()[0]->getTab(10)->setChangePending(true);  // the tasks tab
+        harness::ScriptedBoxes boxes;
+        for (auto& [title, button] : c.boxes) boxes.expect(title, button);
+        EXPECT_EQ(c.act(pf), c.done);
+        frametest::idle();
+        EXPECT_EQ(boxes.pending(), 0);
+        ASSERT_FALSE(boxes.transcript().empty());
+        EXPECT_EQ(boxes.transcript()[0].lines.at(0),
+                  std::string(c.name).rfind("exit", 0) == 0    ? "File " + folder() + "bach.per"
+                  : std::string(c.name).rfind("close", 0) == 0 ? "There are pending changes for file"
+                  : std::string(c.name).rfind("save", 0) == 0  ? "There are pending changes for file"
+                                                               : "There are pending changes for");
+    }
+}
+
+// File > "New": an empty file, numbered per run, that takes its path when first saved.
+TEST_F(FileCommandsTest, NewFileSavedUnderAName) {
+    rz->runCommand(C::New);
+    rz->runCommand(C::New);
+    frametest::idle();
+    EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)", "(UN-NAMED 1)", "(UN-NAMED 2)"}));
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), "(UN-NAMED 2)") << "the new file is shown";
+    PFFileWindow* pf = files().find(String("(UN-NAMED 2)"));
+    ASSERT_TRUE(pf && pf->getPersons());
+    PD* pd = files().navigators().at(1).get();
+    EXPECT_EQ(pd->getStatus()->getText().toUtf8(), "Whole File");
+    EXPECT_EQ(pf->column(1).toUtf8(), "As Loaded") << "nothing was loaded";
+    pf->takeFields();
+    EXPECT_FALSE(pf->getPersons()->isChanged()) << "an empty new file has nothing to save";
+    Ref<PA> person = pd->addPerson(String("Smith"));
+    ASSERT_TRUE(person);
+    pd->selectPerson(person->iid);
+    EXPECT_EQ(pf->currentPersonId(), person->iid);
+
+    harness::ScriptedBoxes boxes;
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("new.per"));
+    pf->save();
+    EXPECT_EQ(boxes.transcript().size(), 0u);
+    EXPECT_TRUE(fs::exists(data / "new.per"));
+    EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "new.per");
+    EXPECT_EQ(selector()[2], folder() + "new.per");
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "new.per") << "the shown card's new name";
+    EXPECT_EQ(rz->loadednames().back().toUtf8(), folder() + "new.per");
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked());
+    FileSettings::fewermsgs() = false;
+    EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), " ");
+    boxes.expect("File Load Completed", "OK");
+    menuLoad("new.per");
+    PFFileWindow* back = open("new.per");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(files().navigators().back()->getPeopleList()->getCD()->getDataSize(), 1);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
@@ -317,9 +457,7 @@ TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
 
 TEST_F(FileCommandsTest, RecordEventsMoveTheCurrentCounts) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    menuLoad("bach.ged");
-    PFFileWindow* pf = open("bach.ged");
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
     ASSERT_TRUE(pf);
     auto lines = [](const String& column) {
         std::vector<std::string> out;
@@ -385,12 +523,7 @@ TEST_F(FileCommandsTest, ExitWithUnsavedWork) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fresh();
-        start();
-        exits.clear();
-        fs::create_directories(data);
-        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
-        PFFileWindow* pf = nativeFile();
+        PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
         std::string before = slurp(data / "bach.per");
         pf->descField()->setText(String("changed"));  // an edit of a field only

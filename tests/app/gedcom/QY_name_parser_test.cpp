@@ -102,6 +102,9 @@ TEST_F(QYTest, NameValues) {
         {"MD John /Smith/ MD", {"John:0.0.1"}, {"Smith::0.1.1"}, {"MD:1"}},
         {"John V", {"John:0.0.1"}, {}, {"V:3"}},
         {"? John /?/", {"John:0.0.1"}, {}, {}},
+        // "?" in brackets marks an unknown name as "?" does: no surname "?" (one could not be
+        // written back).
+        {"Mechtilde /(of ENGLAND ?)/", {"Mechtilde:0.0.1"}, {"(of::0.2.1", "ENGLAND::0.2.1"}, {}},
         // The last word of the surname part stays a surname, whatever tables hold it.
         {"John /Major/", {"John:0.0.1"}, {"Major::0.1.1"}, {}},
         {"Anne /Judge/", {"Anne:0.0.1"}, {"Judge::0.1.1"}, {}},

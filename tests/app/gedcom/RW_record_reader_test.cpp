@@ -35,6 +35,15 @@ TEST(RWLineHelpers, LevelsTagsAndPositions) {
         EXPECT_EQ(rw.contpos, c.cont) << c.line;
         EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
     }
+    // Tags are made once each and handed out again; past the first few thousand distinct ones
+    // (a hostile file) they are still right, only made anew.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 35000; i += 7) {
+            std::string t = "_T" + std::to_string(i);
+            EXPECT_EQ(rw.getTag(chars(("1 " + t + " x").c_str())).toUtf8(), t);
+        }
+    EXPECT_EQ(rw.getTag(chars("1 name x")).toUtf8(), "NAME");
+    EXPECT_EQ(rw.aftertagpos, 7);
 }
 
 TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
@@ -275,6 +284,31 @@ TEST(RWEndOfLoad, ReportClosesWithCountsAndGoesToTheNavigator) {
     EXPECT_EQ(rep.back(), "End of GEDCOM Record Count");
     EXPECT_EQ(b.win.reportName.toUtf8(), "royal");
     EXPECT_TRUE(b.win.report.get() == b.pl().loaderr.get());
+}
+
+// A line the reader does not take in goes to the load report and to the record's notes; the two
+// share no array, so an edit of the notes in place leaves the report as it was, and a report
+// that repeats a message many times holds its text once.
+TEST(RWReport, ReportedLinesAndTheNotesThatRepeatThemAreIndependent) {
+    Bound b;
+    b.feed({{"0 @F1@ FAM", "1 _XYZ abc"}, {"0 @F2@ FAM", "1 _XYZ abc"}});
+    auto f1 = b.byXref("F1");
+    ASSERT_TRUE(f1);
+    std::string msg = "UNRECOGNISED FAM TAG: _XYZ in " + std::to_string(f1->iid) + "/F1";
+    ASSERT_GE(f1->notes->size(), 2);
+    EXPECT_EQ(u8(f1->notes->get(0)), msg);
+    EXPECT_EQ(u8(f1->notes->get(1)), "1 _XYZ abc");
+    auto before = b.report();
+    ASSERT_TRUE(b.reported(msg));
+    for (int i = 0; i < 2; ++i) f1->notes->get(i)[0] = u'#';  // edited in place, as an editor may
+    EXPECT_EQ(b.report(), before);
+    b.pl().loaderr->get(2)[0] = u'#';  // an array handed out by the report is the caller's own
+    EXPECT_EQ(b.report(), before);
+    EXPECT_EQ(u8(f1->notes->get(1)), "# _XYZ abc");
+    int repeats = 0;
+    for (const auto& l : before) repeats += l == "1 _XYZ abc";
+    EXPECT_EQ(repeats, 2);
+    EXPECT_LT(b.pl().loaderr->distinctTexts(), b.pl().loaderr->size());
 }
 
 TEST(RWHeader, ALineWithALevelAloneIsReadLikeALineWithoutValue) {

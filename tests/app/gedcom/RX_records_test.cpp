@@ -105,6 +105,20 @@ TEST_F(RXDriver, RecordsByTypeThenSortKey) {
                             "0 @N120@ NOTE", "0 @S6@ SOUR", "0 @R5@ REPO", "0 TRLR"}));
 }
 
+// Couples, notes records and sources of equal sort keys are written in the order the records
+// before them name them, which is the order an import of the file numbers them in; records that
+// nothing names follow in the store's order.
+TEST_F(RXDriver, RecordsOfEqualKeysInTheOrderTheyAreNamed) {
+    auto p = add(PC::PERSON, 1);
+    for (int id : {3, 5, 7}) add(PC::COUPLE, id);
+    link(*p, 7, 5);
+    link(*p, 7, 3);
+    Lines heads;
+    for (auto& l : exportLines())
+        if (l.rfind("0 @F", 0) == 0) heads.push_back(l);
+    EXPECT_EQ(heads, (Lines{"0 @F5@ FAM", "0 @F3@ FAM", "0 @F7@ FAM"}));
+}
+
 TEST_F(RXDriver, WriteFailureEndsTheExport) {
     struct Failing : public Writer {
         int left = 3;
@@ -223,6 +237,29 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     EXPECT_EQ(back.names(9, nameText), (std::vector<std::string>{"Gascoigne"}));
     EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
     EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
+}
+
+// Titles after one that goes on an NSFX line go there too, in their order (the import reads the
+// NAME value's titles first); a forename known as that the NAME value cannot carry goes on the
+// GIVN line in quotes, and one ending in a full stop with one more, which the import takes off.
+TEST_F(RXIndividual, TitlesAndGivenNamesReadBackInOrder) {
+    auto p = person(1, "Aedd", "Mortimer");
+    forename(*p, 120, "King/Duke")->type4 = rec::code::knownas::YES;
+    forename(*p, 121, "..");
+    title(*p, 110, "Earl", 3);
+    title(*p, 111, "of", 3);
+    title(*p, 112, "March", 3);
+    title(*p, 113, "I", 3);
+    Lines l = record("0 @I1@ INDI");
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 4),
+              (Lines{"1 NAME Aedd /Mortimer/", "2 GIVN Aedd \"King/Duke\" ...", "2 NSFX Earl of March I"}));
+
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    EXPECT_EQ(back.names(8, nameText), (std::vector<std::string>{"Aedd", "King/Duke", ".."}));
+    EXPECT_EQ(back.names(8, [](PA& r) { return std::to_string(r.type4); }), (std::vector<std::string>{"0", "1", "0"}));
+    EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Earl", "of", "March", "I"}));
 }
 
 // The import marks only the last surname of a NAME line in use, reads title words at the edges of a
@@ -400,6 +437,47 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
     }
 }
 
+// The import notes the value of an event line first of the event's notes ("1 DEAT Y" gives
+// "DEAT Y"): such a note goes back onto the line, so the event reads back with the same notes and
+// the line is the file's own; an event with nothing below its line is asserted with "Y" too.
+TEST_F(RXIndividual, AssertedEventsReadBackWithTheirNotes) {
+    struct Case {
+        int slot;
+        std::vector<const char*> notes;
+        Lines expect;
+    } cases[] = {
+        {1, {"DEAT Y", "At sea"}, {"1 DEAT Y", "2 DATE 1 JAN 1900", "2 NOTE At sea"}},
+        {0, {"BIRT Y"}, {"1 BIRT Y", "2 DATE 1 JAN 1900"}},
+        {0, {}, {"1 BIRT Y"}},
+        // Not a note the import makes of a BIRT line.
+        {0, {"DEAT Y"}, {"1 BIRT", "2 DATE 1 JAN 1900", "2 NOTE DEAT Y"}},
+        {0, {"BIRT Yes"}, {"1 BIRT", "2 DATE 1 JAN 1900", "2 NOTE BIRT Yes"}},
+    };
+    for (const auto& c : cases) {
+        pl = make<PL>(101);
+        auto p = add(PC::PERSON, 1);
+        auto e = event(10);
+        auto g = pl->get(e->fwdiid);
+        for (const char* n : c.notes) g->editNotes().add(String(n));
+        if (!c.notes.empty()) e->sdp = make<RB>(RB::EQU, ca("1900-01-01"), ca(""), 0, ca(""), ca(""));
+        hold(*p, c.slot, 10);
+        Lines l = record("0 @I1@ INDI");
+        EXPECT_EQ(Lines(l.begin() + 2, l.end()), c.expect) << c.expect[0];
+
+        ReadBack back(l);
+        ASSERT_TRUE(back.person);
+        auto held = back.person->peekInt(c.slot);
+        ASSERT_TRUE(held) << c.expect[0];
+        auto global = back.b.pl().get(back.b.pl().get(held->getInt())->fwdiid);
+        std::vector<std::string> notes;
+        for (int i = 0; i < global->notes->size(); ++i) notes.push_back(String::fromChars(global->notes->get(i)).toUtf8());
+        std::vector<std::string> expect(c.notes.begin(), c.notes.end());
+        // An event of nothing else comes back with the note of its "Y", which goes back on the line.
+        if (expect.empty()) expect.push_back("BIRT Y");
+        EXPECT_EQ(notes, expect) << c.expect[0];
+    }
+}
+
 TEST_F(RXIndividual, CauseOfDeath) {
     struct Case {
         int type;
@@ -568,6 +646,29 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
         ASSERT_NE(at, m.end());
         EXPECT_EQ(*(at + 1), c.pedi ? c.pedi : "1 FAMC @F3@") << c.type;
     }
+}
+
+// The families as a spouse keep the person's order, which the import reads back from the FAMS
+// lines: the first one names the partner and children of the person's sort key, so a couple that
+// would sort first (its marriage is earlier) does not move up.
+TEST_F(RXIndividual, FamiliesAsSpouseKeepTheirOrder) {
+    auto p = person(1, "Ann", "Lee");
+    auto late = add(PC::COUPLE, 30), early = add(PC::COUPLE, 20);
+    auto m = event(40);
+    m->sdp = make<RB>(RB::EQU, ca("1850-01-01"), ca(""), 0, ca(""), ca(""));
+    early->fwdiid = 40;
+    link(*p, 7, 30);
+    link(*p, 7, 20);
+    Lines l = record("0 @I1@ INDI");
+    Lines fams;
+    for (auto& x : l)
+        if (x.rfind("1 FAMS", 0) == 0) fams.push_back(x);
+    EXPECT_EQ(fams, (Lines{"1 FAMS @F30@", "1 FAMS @F20@"}));
+    ReadBack back(l);
+    ASSERT_TRUE(back.person);
+    auto couples = back.person->peekIds(7);
+    ASSERT_TRUE(couples && couples->size() == 2);
+    EXPECT_EQ(back.b.byXref("F30")->iid, couples->get(0));
 }
 
 // What the export writes has to come back from an import as it was: notes of a record that has

@@ -117,6 +117,23 @@ TEST(RXSort, OrdersIdsByKeyWithMissingKeysLast) {
         EXPECT_EQ(accents.get(0), order[0]);
         EXPECT_EQ(accents.get(1), order[1]);
     }
+    // Keys that differ first by an accent are ordered by what follows, so that any order they
+    // come in gives one order (a re-import lists them in the order of the export): 3 sorts
+    // before both, which tie and keep their order.
+    std::unordered_map<int, CharArray> names{{1, String::fromUtf8("Gu\xc3\xb0r\xc3\xb8\xc3\xb0sson").toCharArray()},
+                                             {2, ca("Gudrodsson")},
+                                             {3, String::fromUtf8("Gu\xc3\xb0r\xc3\xb8\xc3\xb0sd\xc3\xb3ttir").toCharArray()}};
+    for (const auto& order : {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}, std::vector<int>{2, 3, 1}}) {
+        BB list(3);
+        for (int id : order) list.add(id);
+        rx.sort(list, names);
+        std::vector<int> ties;
+        for (int id : order)
+            if (id != 3) ties.push_back(id);
+        EXPECT_EQ(list.get(0), 3);
+        EXPECT_EQ(list.get(1), ties[0]);
+        EXPECT_EQ(list.get(2), ties[1]);
+    }
 }
 
 TEST(RXDates, IsoDateTexts) {
@@ -170,10 +187,11 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         {RB::NAR, "", "during the war", 0, "", "", 0, "", "", "(during the war)"},
         // The import takes the brackets of a phrase off: one already in brackets gets a second
         // pair, one that begins with a phrase of its own stays as it is (see
-        // NarrativesReadBackWhole); brackets that do not pair up get no closing one added.
+        // ValuesReadBackAsTheSameDates); a narrative whose brackets do not pair up, which no
+        // bracketed form brings back, is written as it stands, as that one comes back.
         {RB::NAR, "", "(already)", 0, "", "", 0, "", "", "((already))"},
         {RB::NAR, "", "(a) b", 0, "", "", 0, "", "", "(a) b"},
-        {RB::NAR, "", "x) y", 0, "", "", 0, "", "", "(x) y"},
+        {RB::NAR, "", "x) y", 0, "", "", 0, "", "", "x) y"},
         {RB::NAR, "", "war", RB::BEF, "1918--", "", 0, "", "", "(war) AND 1918"},
         {RB::NAR, "", "war", 0, "", "", RB::TO, "1918--", "", "(war) TO 1918"},
         // The second date follows only AFT or NAR; after another qualifier only its narrative.
@@ -200,18 +218,27 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
     }
 }
 
-TEST_F(RXDateValues, NarrativesReadBackWhole) {
-    // A narrative-only date written as a date value and parsed again keeps its text: the
-    // undated events of real files ("6 OCT 877", "1674/75") and narratives with brackets.
+TEST_F(RXDateValues, ValuesReadBackAsTheSameDates) {
+    // A DATE value read, written and read again gives the same dates: the undated events of real
+    // files (three-digit and dual years, B.C.), ranges of years the import does not read, and
+    // narratives with brackets.
     RU ru;
-    for (const char* n : {"6 OCT 877", "1674/75", "abt. 716 BC (or 725)", "during the war", "(already)", "(a) b", "about (1900)", "(a) (b)"}) {
-        auto r = add(PC::PRIVATEEVENT, 1);
-        r->sdp = make<RB>(RB::NAR, ca(""), ca(n), 0, ca(""), ca(""));
-        CharArray value = rx.reformatDate(r.get(), nullptr);
-        const RU::Slot* s = ru.parse(value, 0, RU::DATE1);
-        ASSERT_TRUE(s) << n;
-        EXPECT_EQ(s[1].type, RB::NAR) << n;
-        EXPECT_EQ(str(s[1].narrative), n) << str(value);
+    auto fields = [](const PA& r) {
+        std::string out;
+        for (const RB* d : {&*r.sdp, &*r.edp})
+            out += std::to_string(d->date1type) + ":" + str(d->date1) + ":" + str(d->narrative1) + ":" +
+                   std::to_string(d->date2type) + ":" + str(d->date2) + ":" + str(d->narrative2) + " | ";
+        return out;
+    };
+    for (const char* value :
+         {"6 OCT 877", "1674/75", "(abt. 716 BC (or 725))", "(during the war)", "((already))", "(a) b",
+          "(about (1900))", "(a) (b)", "Bet 969 and 981", "BET 99 AND 100", "FROM 877 TO 1900",
+          "INT 12 JAN 1900 (from a letter)", "ABT 1900", "BET 1900 AND 1910"}) {
+        auto first = add(PC::PRIVATEEVENT, 1), second = add(PC::PRIVATEEVENT, 2);
+        ru.convertDate(ca(value), 0, first.get(), RU::DATE1);
+        CharArray written = rx.reformatDate(first.get(), nullptr);
+        ru.convertDate(written, 0, second.get(), RU::DATE1);
+        EXPECT_EQ(fields(*second), fields(*first)) << value << " written " << str(written);
     }
 }
 

@@ -72,11 +72,6 @@ Export parseExport(const std::string& text) {
     Export out;
     std::string line;
     std::regex xref("@([A-Z])[0-9]+@");
-    // Every import notes a record's other ids (RIN, REFN ...) at the end of its notes; a record
-    // that the first export numbered differently from the file read gets a second block, naming
-    // its new cross-reference: the blocks are left out of this comparison.
-    std::regex block("([0-9]+) (NOTE|CONT) OTHER IDENTITIES:");
-    std::string blockCont;  // "<level> CONT" of the block being left out, empty when none
     bool inName = false;
     while (std::getline(in, line)) {
         // The line reader trims every line it reads, so trailing blanks cannot come back.
@@ -97,40 +92,17 @@ Export parseExport(const std::string& text) {
             out.names.push_back(line.substr(std::min<size_t>(7, line.size())));
             continue;
         }
-        std::smatch m;
-        if (std::regex_match(line, m, block)) {
-            int level = std::stoi(m[1]) + (m[2] == "NOTE" ? 1 : 0);
-            blockCont = std::to_string(level) + " CONT";
-            continue;
-        }
-        if (!blockCont.empty() && line.rfind(blockCont, 0) == 0) continue;
-        blockCont.clear();
         if (line.rfind("1 DATE ", 0) == 0 || line.rfind("2 TIME ", 0) == 0 || line.rfind("1 FILE ", 0) == 0) continue;
         if (line.rfind("0 ", 0) == 0 || recs.empty()) recs.emplace_back();
         recs.back().push_back(std::regex_replace(line, xref, "@$1@"));
     }
-    // An event line "1 BIRT Y" is read back as the event with the note "BIRT Y", which is
-    // written under its tag line: both stand for the same event.
-    std::regex yesNote("([0-9]+) NOTE ([A-Z_]+) Y");
     for (auto& r : recs) {
         std::string joined;
-        for (size_t i = 0; i < r.size(); ++i) {
-            std::smatch m;
-            if (i > 0 && std::regex_match(r[i], m, yesNote) &&
-                r[i - 1] == std::to_string(std::stoi(m[1]) - 1) + " " + m[2].str() &&
-                (i + 1 == r.size() || r[i + 1].rfind(std::to_string(std::stoi(m[1]) + 1) + " CONT", 0) != 0)) {
-                joined.insert(joined.size() - 1, " Y");
-                continue;
-            }
-            joined += r[i] + "\n";
-        }
+        for (auto& l : r) joined += l + "\n";
         out.records.push_back(joined);
     }
-    // The import takes a final full stop off every name word (an abbreviation "Wm." is read as
-    // "Wm"), so a word ending in full stops loses one each round: they are left out here.
-    std::regex fullStops("\\.+(?=[ /]|$)");
     std::regex blanks("[\\x01- ]+");
-    for (auto& n : out.names) n = std::regex_replace(std::regex_replace(n, fullStops, ""), blanks, " ");
+    for (auto& n : out.names) n = std::regex_replace(n, blanks, " ");
     std::sort(out.records.begin(), out.records.end());
     std::sort(out.names.begin(), out.names.end());
     return out;
@@ -195,19 +167,18 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     std::string names = difference(first_.names, second_.names);
     EXPECT_EQ(names, "") << "NAME values";
 
-    // Round trips settle: once the reading of the first export has run its course (names and
-    // sort keys that the first import of a foreign file reads differently), an export of an
-    // import of our own export is the same file, line for line, ids and record order included,
-    // and no import notes again the other identities an earlier import noted.
-    fs::path c = dir / "c.ged", d = dir / "d.ged";
-    exportGedcomFile(*importGedcomFile(b.string()), c.string(), "same.ged");
-    exportGedcomFile(*importGedcomFile(c.string()), d.string(), "same.ged");
-    std::string third = withoutMoment(readFile(c)), fourth = withoutMoment(readFile(d));
-    EXPECT_EQ(fourth.size(), third.size());
-    EXPECT_TRUE(fourth == third)
+    // Round trips settle: an import of the first export reads every record as the first import
+    // read it, so the export of an import of our own export is the same file, line for line, ids
+    // and record order included, and no import notes again the other identities an earlier import
+    // noted.
+    fs::path c = dir / "c.ged";
+    exportGedcomFile(*importGedcomFile(b.string()), c.string(), b.filename().string());
+    std::string secondText = withoutMoment(readFile(b)), third = withoutMoment(readFile(c));
+    EXPECT_EQ(third.size(), secondText.size());
+    EXPECT_TRUE(third == secondText)
         << "first difference at byte "
-        << std::distance(third.begin(),
-                         std::mismatch(third.begin(), third.end(), fourth.begin(), fourth.end()).first);
+        << std::distance(secondText.begin(),
+                         std::mismatch(secondText.begin(), secondText.end(), third.begin(), third.end()).first);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, GedcomRoundTrip,

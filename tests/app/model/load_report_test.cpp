@@ -68,6 +68,13 @@ TEST(LoadReport, TextsOfAnyLengthStayValidAsTheReportGrows) {
     EXPECT_EQ(r.distinctTexts(), 2 + 500);
     EXPECT_EQ(first, u"first");
     EXPECT_EQ(r.view(1), longText);
+    // Thousands of distinct texts, each added twice: the second time finds the first.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 3000; ++i) r.add(String("id " + std::to_string(i)));
+    EXPECT_EQ(r.distinctTexts(), 2 + 500 + 3000);
+    EXPECT_EQ(r.size(), 20002 + 6000);
+    EXPECT_EQ(at(r, 20002 + 2999), "id 2999");
+    EXPECT_EQ(at(r, 20002 + 3000 + 1234), "id 1234");
     EXPECT_EQ(r.view(20001), std::u16string(u"line 9") + std::u16string(49, u'x'));
 }
 

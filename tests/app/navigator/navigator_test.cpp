@@ -1,7 +1,6 @@
 // tests/app/navigator/navigator_test.cpp - PD on a store made in the test: selection, commands
 // with their questions answered by scripted boxes, record events and cross-reference.
 #include "app/navigator/PD_navigator.h"
-
 #include "tests/app/navigator/navigator_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -34,14 +33,18 @@ protected:
         h.idle();
     }
     virtual bool viewonly() const { return false; }
-    void selectPerson(PA& p) { pd->getPeopleList()->setSelectedIndex(pd->getPeopleList()->indexStartsWith(p.iid)); }
-    void selectCouple(PA& x) { pd->getCoupleList()->setSelectedIndex(pd->getCoupleList()->indexStartsWith(x.iid)); }
+    void selectPerson(PA& p) {
+        pd->getPeopleList()->setSelectedIndex(pd->getPeopleList()->indexStartsWith(p.iid));
+    }
+    void selectCouple(PA& x) {
+        pd->getCoupleList()->setSelectedIndex(pd->getCoupleList()->indexStartsWith(x.iid));
+    }
     void press(const char* caption) {
         vexomir::CP* b = std::string(caption) == "Person" ? pd->addPersonButton() : pd->button(caption);
         ASSERT_NE(b, nullptr) << caption;
         pd->actionSignalled(b, b == pd->button("3 Person") || b == pd->button("4 Couple") ? PD::DELETE
-                               : std::string(caption).find('/') != std::string::npos ? PD::LINK
-                                                                                       : PD::ADD);
+                               : std::string(caption).find('/') != std::string::npos      ? PD::LINK
+                                                                                          : PD::ADD);
     }
     bool enabled(const char* caption) { return pd->button(caption)->isEnabled(); }
     int mark1(PB* l, PA& r) { return l->getCD()->getIndex1ValueAt(l->indexStartsWith(r.iid)); }
@@ -132,8 +135,9 @@ TEST_F(NavTest, CoupleForPerson) {
     EXPECT_EQ(lone->type2, 1);  // unset became male
     EXPECT_EQ(nc->peekIntValue(rec::couple::slot::MALE_PARTNER), lone->iid);
     EXPECT_EQ(lone->peekIds(rec::person::slot::COUPLES)->get(0), nc->iid);
-    EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED " + std::to_string(nc->iid) + " 0",
-                                                  "LINKED " + std::to_string(lone->iid) + " " + std::to_string(nc->iid)}));
+    EXPECT_EQ(spy->log, (std::vector<std::string>{
+                            "ADDED " + std::to_string(nc->iid) + " 0",
+                            "LINKED " + std::to_string(lone->iid) + " " + std::to_string(nc->iid)}));
     EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U ~ "), std::string::npos);
     EXPECT_TRUE(fam.pl->isChanged());
 }
@@ -249,7 +253,8 @@ TEST_F(NavTest, LinkPartnerRefusalsAndOptions) {
         harness::ScriptedBoxes boxes;
         boxes.expect("Link Couple/Partner", "OK");
         press("2 Person/Couple");
-        EXPECT_NE(boxes.lastText().find("Person " + std::to_string(js->iid)), std::string::npos) << boxes.lastText();
+        EXPECT_NE(boxes.lastText().find("Person " + std::to_string(js->iid)), std::string::npos)
+            << boxes.lastText();
     }
     // Unset sex, only the second slot empty: "Link as Female", "Cancel".
     selectPerson(*lone);
@@ -337,8 +342,9 @@ TEST_F(NavTest, DeleteCouple) {
         boxes.expect("Confirm Couple Deletion", "Yes");
         boxes.expect("Delete Couple", "OK");
         press("4 Couple");
-        EXPECT_NE(boxes.lastText().find("Person " + std::to_string(lone->iid) + " is still linked (as a child)"),
-                  std::string::npos);
+        EXPECT_NE(
+            boxes.lastText().find("Person " + std::to_string(lone->iid) + " is still linked (as a child)"),
+            std::string::npos);
     }
     selectCouple(*c3);
     {
@@ -474,4 +480,27 @@ TEST_F(NavTest, LinkRefusedForAnAncestor) {
         << boxes.lastText();
     EXPECT_EQ(c2->peekIds(rec::couple::slot::CHILDREN), nullptr);
     EXPECT_TRUE(spy->log.empty());
+}
+
+// A name of 10,000 characters: the list lines are cut at 100 characters and the person can still
+// be made current, with a selection line that begins with the person's id.
+TEST_F(NavTest, TenThousandCharacterName) {
+    std::string longname(10000, 'B');
+    Ref<PA> big = fam.person(longname.c_str(), "John", 1, "1700");
+    Ref<PA> pair = fam.couple(big.get(), w.get(), 1);
+    pd->setFile(fam.pl.get());
+    PB* people = pd->getPeopleList();
+    std::string line = u8(people->get(people->indexStartsWith(big->iid)));
+    EXPECT_LE(line.size(), 103u);
+    EXPECT_EQ(std::stoi(line.substr(0, 6)), big->iid);
+    EXPECT_EQ(line.substr(6, 7), "  BBBBB") << line;
+    EXPECT_EQ(u8(pd->getPersonListEntry(big.get())).substr(0, 13), line.substr(0, 13))
+        << "the line of a person added later begins the same";
+    std::string couple = u8(pd->getCoupleList()->get(pd->getCoupleList()->indexStartsWith(pair->iid)));
+    EXPECT_LE(couple.size(), 103u);
+    EXPECT_NE(couple.find("BBBB"), std::string::npos) << couple;
+    pd->selectPerson(big->iid);
+    EXPECT_EQ(pd->getCurrentPerson(), big.get());
+    EXPECT_EQ(u8(pd->getStatus()->getText()).rfind("PERSON " + std::to_string(big->iid), 0), 0u)
+        << u8(pd->getStatus()->getText()).substr(0, 80);
 }

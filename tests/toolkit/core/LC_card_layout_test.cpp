@@ -1,4 +1,5 @@
-// tests/toolkit/core/LC_card_layout_test.cpp - showing cards, the back stack, renaming and registration errors.
+// tests/toolkit/core/LC_card_layout_test.cpp - showing cards, the back stack, renaming and registration
+// errors.
 #include "toolkit/core/LC_card_layout.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,10 @@ TEST(LC, RegistrationRulesAndRenaming) {
     EXPECT_TRUE(again->isVisible());
     EXPECT_FALSE(d.cards["A"]->isVisible());
     d.lc->forward("B");  // A goes on the stack
-    struct Case { Constraint c; const char* msg; } cases[] = {
+    struct Case {
+        Constraint c;
+        const char* msg;
+    } cases[] = {
         {Constraint(), "Name must be a String"},
         {Constraint(IntArray(2)), "Name must be a String"},
         {Constraint(""), "Name must be a String of length greater than zero"},
@@ -109,9 +113,17 @@ TEST(LC, RegistrationRulesAndRenaming) {
             EXPECT_STREQ(e.what(), c.msg);
         }
     }
+    // The shown card and the card on the back stack are known by their new names at once.
     d.lc->changeName("B", "C");
-    EXPECT_EQ(d.lc->getCurrentName(), String("B"));
-    EXPECT_EQ(noSuch([&] { d.lc->show2("A"); d.lc->show2("B"); }), "!B");
+    EXPECT_EQ(d.lc->getCurrentName(), String("C"));
+    EXPECT_EQ(noSuch([&] { d.lc->show2("B"); }), "!B");
+    d.lc->changeName("A", "D");
+    d.lc->backward();
+    EXPECT_EQ(d.lc->getCurrentName(), String("D"));
+    EXPECT_TRUE(again->isVisible());
+    d.lc->show2("C");
+    EXPECT_EQ(d.lc->getCurrentName(), String("C"));
+    EXPECT_TRUE(d.cards["B"]->isVisible());
     EXPECT_EQ(noSuch([&] { d.lc->changeName("Q", "R"); }), "!Q");
 }
 
@@ -130,8 +142,12 @@ TEST(LC, UniqueNumbersAcrossThreads) {
     int first = LC::getUnique();
     EXPECT_GE(first, 1000);
     std::vector<int> a, b;
-    std::thread t1([&] { for (int i = 0; i < 500; ++i) a.push_back(LC::getUnique()); });
-    std::thread t2([&] { for (int i = 0; i < 500; ++i) b.push_back(LC::getUnique()); });
+    std::thread t1([&] {
+        for (int i = 0; i < 500; ++i) a.push_back(LC::getUnique());
+    });
+    std::thread t2([&] {
+        for (int i = 0; i < 500; ++i) b.push_back(LC::getUnique());
+    });
     t1.join();
     t2.join();
     std::set<int> all(a.begin(), a.end());
