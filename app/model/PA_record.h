@@ -54,6 +54,7 @@ public:
     /// Current continuation letter of the native reader, meaningful only while the record is
     /// being read (kept beside type, where it fills what would be padding).
     char16_t typeseq = 0;
+    int8_t hilite = 0;  ///< mark flag of record lists; never saved (kept here, where it fills padding)
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
     int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
@@ -63,15 +64,14 @@ public:
     // accessors below change them, ifHeld() changes a held one in place.
     int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
+    int8_t confi = 0, gconfi = 0;
+    /// Reading position of the native reader (its letter is typeseq); meaningful only while the
+    /// record is being read.
+    int currline = 0;
     Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
     /// The object slots: `objects[k]` reads slot k (empty when it holds nothing); getObj and setObj
     /// change them. Null for types without slots (A, z, unlisted letters).
     SlotTable objects;
-    int8_t confi = 0, gconfi = 0;
-    int8_t hilite = 0;  ///< mark flag of record lists; never saved
-    /// Reading position of the native reader (its letter is typeseq); meaningful only while the
-    /// record is being read.
-    int currline = 0;
 
     /// A new empty record of the type (per-type set-up, user texts filled with zerochar).
     explicit PA(char16_t type);

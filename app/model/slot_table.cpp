@@ -8,60 +8,59 @@
 
 namespace stirpola {
 
-// One heap block: the counts and rooms of the object entries and of the plain ints, the slot
-// number of each, then the object entries and the int values.
-struct SlotTable::Block {
-    uint8_t n;     // object entries
-    uint8_t cap;   // room for object entries
-    uint8_t ni;    // plain ints
-    uint8_t icap;  // room for plain ints
+size_t SlotTable::Block::entriesOffset(int cap, int icap) {
+    size_t head = sizeof(Block) + static_cast<size_t>(cap) + static_cast<size_t>(icap);
+    return (head + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+}
 
-    uint8_t* keys() { return reinterpret_cast<uint8_t*>(this) + 4; }
-    uint8_t* intKeys() { return keys() + cap; }
+SlotTable::Block* SlotTable::Block::make(int count, int cap, int icap) {
+    void* p = ::operator new(entriesOffset(cap, icap) + sizeof(Slot) * static_cast<size_t>(cap) +
+                             sizeof(int32_t) * static_cast<size_t>(icap));
+    auto* b = static_cast<Block*>(p);
+    *b = Block{static_cast<uint8_t>(count), 0, static_cast<uint8_t>(cap), 0, static_cast<uint8_t>(icap)};
+    return b;
+}
 
-    static size_t entriesOffset(int cap, int icap) {
-        size_t head = 4 + static_cast<size_t>(cap) + static_cast<size_t>(icap);
-        return (head + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
-    }
-    Slot* entries() {
-        return reinterpret_cast<Slot*>(reinterpret_cast<char*>(this) + entriesOffset(cap, icap));
-    }
-    int32_t* ints() { return reinterpret_cast<int32_t*>(entries() + cap); }
-    static Block* make(int cap, int icap) {
-        void* p = ::operator new(entriesOffset(cap, icap) + sizeof(Slot) * static_cast<size_t>(cap) +
-                                 sizeof(int32_t) * static_cast<size_t>(icap));
-        auto* b = static_cast<Block*>(p);
-        b->n = 0;
-        b->cap = static_cast<uint8_t>(cap);
-        b->ni = 0;
-        b->icap = static_cast<uint8_t>(icap);
-        return b;
-    }
-    static void destroy(Block* b) noexcept {
-        Slot* e = b->entries();
-        for (int i = b->n; i > 0; i--) e[i - 1].~Slot();
-        ::operator delete(b);
-    }
-};
+void SlotTable::Block::destroy(Block* b) noexcept {
+    if (b->cap == 0 && b->icap == 0) return;  // a shared empty block
+    Slot* e = b->entries();
+    for (int i = b->n; i > 0; i--) e[i - 1].~Slot();
+    ::operator delete(b);
+}
 
-SlotTable::SlotTable(int count) : count_(static_cast<int16_t>(count)) {
+SlotTable::Block* SlotTable::Block::emptyFor(int count) {
+    // One block with no room per slot count, shared by every table holding nothing: it is never
+    // written (any entry makes a block of its own).
+    static Block empties[256] = {};
+    static const bool ready = [] {
+        for (int c = 0; c < 256; c++) empties[c].count = static_cast<uint8_t>(c);
+        return true;
+    }();
+    (void)ready;
+    return &empties[count];
+}
+
+SlotTable::SlotTable(int count) {
     if (count < 0 || count > 255) throw vexomir::ArgumentError("slot count " + std::to_string(count));
+    b_ = Block::emptyFor(count);
 }
 
 SlotTable& SlotTable::operator=(SlotTable&& o) noexcept {
     if (this != &o) {
-        clear();
+        if (b_) Block::destroy(b_);
         b_ = o.b_;
-        count_ = o.count_;
         o.b_ = nullptr;
-        o.count_ = -1;
     }
     return *this;
 }
 
+SlotTable::~SlotTable() {
+    if (b_) Block::destroy(b_);
+}
+
 int SlotTable::length() const {
-    if (count_ < 0) throw vexomir::NullError("record has no object slots");
-    return count_;
+    if (!b_) throw vexomir::NullError("record has no object slots");
+    return b_->count;
 }
 
 Slot SlotTable::operator[](int k) const {
@@ -98,8 +97,8 @@ void SlotTable::regrow(int cap, int icap) {
         clear();
         return;
     }
-    Block* nb = Block::make(cap, icap);
-    if (b_) {
+    Block* nb = Block::make(b_->count, cap, icap);
+    {
         Slot* from = b_->entries();
         Slot* to = nb->entries();
         for (int i = 0; i < b_->n; i++) {
@@ -131,7 +130,7 @@ int grown(int used, int count) {
 Slot& SlotTable::at(int k) {
     if (Slot* s = find(k)) return *s;
     if (findInt(k)) eraseInt(k);
-    if (!b_ || b_->n == b_->cap) regrow(grown(b_ ? b_->n : 0, count_), b_ ? b_->icap : 0);
+    if (b_->n == b_->cap) regrow(grown(b_->n, b_->count), b_->icap);
     int i = b_->n;
     ::new (static_cast<void*>(b_->entries() + i)) Slot();
     b_->keys()[i] = static_cast<uint8_t>(k);
@@ -145,7 +144,7 @@ void SlotTable::setInt(int k, int value) {
         return;
     }
     if (find(k)) eraseObject(k);
-    if (!b_ || b_->ni == b_->icap) regrow(b_ ? b_->cap : 0, grown(b_ ? b_->ni : 0, count_));
+    if (b_->ni == b_->icap) regrow(b_->cap, grown(b_->ni, b_->count));
     int i = b_->ni;
     b_->ints()[i] = value;
     b_->intKeys()[i] = static_cast<uint8_t>(k);
@@ -184,7 +183,7 @@ void SlotTable::erase(int k) noexcept {
 void SlotTable::clear() noexcept {
     if (!b_) return;
     Block* b = b_;
-    b_ = nullptr;
+    b_ = Block::emptyFor(b->count);
     Block::destroy(b);
 }
 

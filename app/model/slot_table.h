@@ -1,5 +1,6 @@
 // app/model/slot_table.h - SlotTable, a record's object slots, holding only the slots in use.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 
@@ -35,18 +36,15 @@ public:
     explicit SlotTable(int count);
     SlotTable(const SlotTable&) = delete;
     SlotTable& operator=(const SlotTable&) = delete;
-    SlotTable(SlotTable&& o) noexcept : b_(o.b_), count_(o.count_) {
-        o.b_ = nullptr;
-        o.count_ = -1;
-    }
+    SlotTable(SlotTable&& o) noexcept : b_(o.b_) { o.b_ = nullptr; }
     SlotTable& operator=(SlotTable&& o) noexcept;
-    ~SlotTable() { clear(); }
+    ~SlotTable();
 
-    bool isNull() const noexcept { return count_ < 0; }
-    explicit operator bool() const noexcept { return count_ >= 0; }
+    bool isNull() const noexcept { return !b_; }
+    explicit operator bool() const noexcept { return b_ != nullptr; }
     /// Number of slots; NullError when the table is null.
     int length() const;
-    int lengthOrZero() const noexcept { return count_ < 0 ? 0 : count_; }
+    int lengthOrZero() const noexcept { return b_ ? b_->count : 0; }
 
     /// Slot k as it stands (empty when it holds nothing); NullError when the table is null,
     /// IndexError outside 0 to length() - 1.
@@ -73,12 +71,32 @@ public:
     int heldCount() const noexcept;
 
 private:
-    struct Block;
+    // One heap block: the number of slots, the counts and rooms of the object entries and of
+    // the plain ints; then the slot number of each, the object entries and the int values. A
+    // table holding nothing points at a shared block with no room (emptyFor); a null table at
+    // nothing.
+    struct Block {
+        uint8_t count;  // slots of the table
+        uint8_t n;      // object entries
+        uint8_t cap;    // room for object entries
+        uint8_t ni;     // plain ints
+        uint8_t icap;   // room for plain ints
+
+        uint8_t* keys() { return reinterpret_cast<uint8_t*>(this) + sizeof(Block); }
+        uint8_t* intKeys() { return keys() + cap; }
+        static size_t entriesOffset(int cap, int icap);
+        Slot* entries() {
+            return reinterpret_cast<Slot*>(reinterpret_cast<char*>(this) + entriesOffset(cap, icap));
+        }
+        int32_t* ints() { return reinterpret_cast<int32_t*>(entries() + cap); }
+        static Block* make(int count, int cap, int icap);
+        static void destroy(Block* b) noexcept;
+        static Block* emptyFor(int count);
+    };
     void regrow(int cap, int icap);
     void eraseObject(int k) noexcept;
     void eraseInt(int k) noexcept;
     Block* b_ = nullptr;
-    int16_t count_ = -1;
 };
 
 }  // namespace stirpola
