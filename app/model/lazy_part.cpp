@@ -1,38 +1,22 @@
 // app/model/lazy_part.cpp - the block of the parts a record holds.
 #include "app/model/lazy_part.h"
 
-#include <bit>
 #include <new>
 
 namespace stirpola {
 
-// The held parts' handles in part order, one bit of `mask` per part held.
-struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
-    uint16_t mask;
-    uint8_t cap;
-    std::shared_ptr<void>* entries() { return reinterpret_cast<std::shared_ptr<void>*>(this + 1); }
-    int count() const { return std::popcount(static_cast<unsigned>(mask)); }
-    int position(int index) const { return std::popcount(static_cast<unsigned>(mask) & ((1u << index) - 1)); }
+RecordParts::Block* RecordParts::Block::make(int cap) {
+    void* p = ::operator new(sizeof(Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap));
+    auto* b = static_cast<Block*>(p);
+    b->mask = 0;
+    b->cap = static_cast<uint8_t>(cap);
+    return b;
+}
 
-    static Block* make(int cap) {
-        void* p = ::operator new(sizeof(Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap));
-        auto* b = static_cast<Block*>(p);
-        b->mask = 0;
-        b->cap = static_cast<uint8_t>(cap);
-        return b;
-    }
-    static void destroy(Block* b) noexcept {
-        std::shared_ptr<void>* e = b->entries();
-        for (int i = b->count(); i > 0; i--) e[i - 1].~shared_ptr();
-        ::operator delete(b);
-    }
-};
-static_assert(sizeof(RecordParts::Block) == alignof(std::shared_ptr<void>));
-
-void* RecordParts::partAt(int index) const noexcept {
-    const Block* b = heldParts;
-    if (!b || !(b->mask & (1u << index))) return nullptr;
-    return const_cast<Block*>(b)->entries()[b->position(index)].get();
+void RecordParts::Block::destroy(Block* b) noexcept {
+    std::shared_ptr<void>* e = b->entries();
+    for (int i = b->count(); i > 0; i--) e[i - 1].~shared_ptr();
+    ::operator delete(b);
 }
 
 std::shared_ptr<void> RecordParts::partRef(int index) const {

@@ -1,5 +1,6 @@
 // app/model/lazy_part.h - LazyPart, a record's list or date that exists only once something is stored in it.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -125,6 +126,24 @@ static_assert(offsetof(RecordParts, sdp) == sizeof(void*) &&
                   offsetof(RecordParts, previds) == sizeof(void*) + 7 &&
                   offsetof(RecordParts, previdtypes) == sizeof(void*) + 8,
               "every part sits at its index after the block pointer");
+
+// The held parts' handles in part order, one bit of `mask` per part held.
+struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
+    uint16_t mask;
+    uint8_t cap;
+    std::shared_ptr<void>* entries() { return reinterpret_cast<std::shared_ptr<void>*>(this + 1); }
+    int count() const { return std::popcount(static_cast<unsigned>(mask)); }
+    int position(int index) const { return std::popcount(static_cast<unsigned>(mask) & ((1u << index) - 1)); }
+    static Block* make(int cap);
+    static void destroy(Block* b) noexcept;
+};
+static_assert(sizeof(RecordParts::Block) == alignof(std::shared_ptr<void>));
+
+inline void* RecordParts::partAt(int index) const noexcept {
+    Block* b = heldParts;
+    if (!b || !(b->mask & (1u << index))) return nullptr;
+    return b->entries()[b->position(index)].get();
+}
 
 template <class T>
 RecordParts& LazyPart<T>::owner() const {
