@@ -225,9 +225,7 @@ void writeCoupleMain(PA& r, Writer& w, BZ& bz) {
     end(r, w, bz);
     wCommon(r, w, bz, "ABDEF");
     wIds(w, u'M', r, E::PRIVATE_ADDRESSES, bz);
-    const Slot* s = r.slotCount() > E::MULTIPLE_BIRTHS ? &r.objects[E::MULTIPLE_BIRTHS] : nullptr;
-    if (s)
-        if (auto* strings = std::get_if<Ref<BE>>(s)) L::writeVMBL(w, *strings, bz);
+    if (Ref<BE> strings = r.peekStrings(E::MULTIPLE_BIRTHS)) L::writeVMBL(w, strings, bz);
     wIds(w, u'O', r, E::PRIVATE_EVENTS, bz);
     wIds(w, u'P', r, E::PRIVATE_GROUPS, bz);
     wIds(w, u'S', r, E::CHILDREN, bz);
@@ -697,7 +695,8 @@ void readVTemplates(PA& r, const BP& lines) {
 
 CharArray charSlot(const PA& r, int k) {
     if (k >= r.slotCount()) return CharArray();
-    if (auto* c = std::get_if<CharArray>(&r.objects[k])) return *c;
+    if (const Slot* s = r.objects.find(k))
+        if (auto* c = std::get_if<CharArray>(s)) return *c;
     return CharArray();
 }
 

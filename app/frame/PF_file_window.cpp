@@ -252,9 +252,12 @@ void PFFileWindow::takeFields() {
     bool same = pf_->notes && notes && pf_->notes->size() == notes->size();
     for (int i = 0; same && i < notes->size(); i++)
         same = String::fromChars(pf_->notes->get(i)) == String::fromChars(notes->get(i));
-    if (!pf_->notes && notes && notes->size() == 0) same = true;
+    // No notes lines (a new file) and an empty notes area are the same text.
+    auto blank = [](const BP* b) { return !b || b->size() == 0 || (b->size() == 1 && b->getLength(0) == 0); };
+    if (blank(pf_->notes.get()) && blank(notes.get())) same = true;
     if (!same) pf_->notes = notes;
-    if (!same || pf_->desc != desc_->getText() || pf_->orig != orig_->getText()) {
+    auto text = [](const String& s) { return s.isNull() ? String("") : s; };
+    if (!same || text(pf_->desc) != desc_->getText() || text(pf_->orig) != orig_->getText()) {
         pf_->desc = desc_->getText();
         pf_->orig = orig_->getText();
         if (pf_->persons) pf_->persons->setChanged(true);

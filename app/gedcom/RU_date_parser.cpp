@@ -337,8 +337,10 @@ bool RU::isDatePhrase(const CharArray& text) {
     if (n < 2 || text[0] != '(') return false;
     int depth = 0;
     for (int i = 0; i < n; ++i) {
-        if (text[i] == '(') ++depth;
-        else if (text[i] == ')' && --depth == 0) return i == n - 1;
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')' && --depth == 0)
+            return i == n - 1;
     }
     return false;
 }

@@ -84,6 +84,7 @@ RX& RX::val(const CharArray& v) {
 
 RX& RX::xref(char16_t letter, int id) {
     bz_.append(u'@').append(letter).append(static_cast<int32_t>(id)).append(u'@');
+    named_.emplace(id, static_cast<int>(named_.size()));
     return *this;
 }
 
@@ -185,6 +186,7 @@ void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     bz_.reset();
     renamed_ = 0;
+    named_.clear();
     refused_.clear();
     writeGEDHeader();
     scanMediaFolder();
@@ -193,6 +195,20 @@ void RX::writeGEDFile() {
         IntArray keys = persons_->indexKeysToIntArray(t);
         BB ids(keys.length() + 1);
         for (int i = 0; i < keys.length(); ++i) ids.add(keys[i]);
+        if (ids.size() > 1 && t != PERSON) {
+            // Records of equal keys are written in the order the records before them name them,
+            // which is the order an import numbers them in: an export of that import then writes
+            // them in the same order again. (The store's order is that of the file it read, which
+            // need not name them in the order its records come.)
+            std::vector<int> order(static_cast<size_t>(ids.size()));
+            for (int i = 0; i < ids.size(); ++i) order[static_cast<size_t>(i)] = ids.get(i);
+            auto rank = [this](int id) {
+                auto it = named_.find(id);
+                return it == named_.end() ? INT_MAX : it->second;
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+            for (int i = 0; i < ids.size(); ++i) ids.set(i, order[static_cast<size_t>(i)]);
+        }
         if (ids.size() > 1) {
             std::unordered_map<int, CharArray> map;
             map.reserve(static_cast<size_t>(ids.size()) * 2);
@@ -501,56 +517,56 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     }
 
     auto build = [&] {
-    v.reset();
-    // First part. A qualifier word without a date to qualify is left out.
-    bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
-    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
-    if (N1.length() > 0) {
-        if (q1 == RB::NAR)
-            paren(N1);
-        else
-            plain(N1);
-    }
-    bool sSecond = D2.length() > 0 || N2.length() > 0;
-    bool eFirst = E1.length() > 0 || EN.length() > 0;
-    auto rangeAnd = [&] {
-        if (q2 == RB::BEF) {
-            if (D2.length() > 0) {
-                if (v.length() == 0)
-                    v.append("BEF ").append(D2);
-                else if (D1.length() == 0 && q1 == RB::AFT)
-                    v.append(" BEF ").append(D2);
-                else
-                    v.append(" AND ").append(D2);
+        v.reset();
+        // First part. A qualifier word without a date to qualify is left out.
+        bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
+        if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+        if (N1.length() > 0) {
+            if (q1 == RB::NAR)
+                paren(N1);
+            else
+                plain(N1);
+        }
+        bool sSecond = D2.length() > 0 || N2.length() > 0;
+        bool eFirst = E1.length() > 0 || EN.length() > 0;
+        auto rangeAnd = [&] {
+            if (q2 == RB::BEF) {
+                if (D2.length() > 0) {
+                    if (v.length() == 0)
+                        v.append("BEF ").append(D2);
+                    else if (D1.length() == 0 && q1 == RB::AFT)
+                        v.append(" BEF ").append(D2);
+                    else
+                        v.append(" AND ").append(D2);
+                }
+                if (N2.length() > 0) v.append(u' ').append(N2);
+            } else if (q2 == RB::NAR && N2.length() > 0) {
+                enclose(N2);
             }
-            if (N2.length() > 0) v.append(u' ').append(N2);
-        } else if (q2 == RB::NAR && N2.length() > 0) {
-            enclose(N2);
+        };
+        auto rangeTo = [&] {
+            if (eq == RB::TO) {
+                if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+                if (EN.length() > 0) v.append(u' ').append(EN);
+            } else if (eq == RB::NAR && EN.length() > 0) {
+                enclose(EN);
+            }
+        };
+        if (q1 == RB::AFT && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::FRM && eFirst) {
+            rangeTo();
+        } else if (q1 == RB::NAR && sSecond) {
+            rangeAnd();
+        } else if (q1 == RB::NAR && eFirst) {
+            rangeTo();
+        } else if (N2.length() > 0) {
+            if (q2 == RB::NAR)
+                paren(N2);
+            else
+                plain(N2);
         }
-    };
-    auto rangeTo = [&] {
-        if (eq == RB::TO) {
-            if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
-            if (EN.length() > 0) v.append(u' ').append(EN);
-        } else if (eq == RB::NAR && EN.length() > 0) {
-            enclose(EN);
-        }
-    };
-    if (q1 == RB::AFT && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::FRM && eFirst) {
-        rangeTo();
-    } else if (q1 == RB::NAR && sSecond) {
-        rangeAnd();
-    } else if (q1 == RB::NAR && eFirst) {
-        rangeTo();
-    } else if (N2.length() > 0) {
-        if (q2 == RB::NAR)
-            paren(N2);
-        else
-            plain(N2);
-    }
-    return v.getChars();
+        return v.getChars();
     };
     CharArray value = build();
     // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",

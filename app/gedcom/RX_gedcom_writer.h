@@ -239,6 +239,8 @@ private:
     vexomir::String mediaFolder_;
     std::function<double()> random_;
     int renamed_ = 0;
+    /// Each record id in the order the export first named it (in a pointer or its own record line).
+    std::unordered_map<int, int> named_;
     std::vector<std::string> refused_;
 };
 

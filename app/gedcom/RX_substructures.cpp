@@ -150,9 +150,24 @@ void RX::writeAddressLines(PA& g, int level) {
     writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
 }
 
+// The import keeps a residence's dates and place in its global address: they are written as
+// DATE and PLAC lines, which it reads back there. (Written as address lines alone, the dates were
+// lost and the place came back as address lines.)
 void RX::writeResiAddress(PA& n, int level) {
     Ref<PA> g = rec(n.fwdiid);
     if (g) {
+        CharArray date = reformatDate(g.get(), nullptr);
+        if (len(date) > 0) {
+            flushPending();
+            num(level).lit(" DATE ").val(date).writeLine();
+        }
+        CharArray place = line(*g, rec::globaladdress::user::GEDCOM_PLAC);
+        if (len(place) > 0) {
+            flushPending();
+            num(level).lit(" PLAC ").val(place).writeLine();
+            writeAddress(level, g->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get(), *g);
+            return;
+        }
         writeAddressLines(*g, level);
         return;
     }

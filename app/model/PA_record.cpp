@@ -129,6 +129,7 @@ PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
     personInit();
     readPA(t, lines, bo);
     fillUser();
+    objects.shrinkToFit();  // a record read whole keeps no room for slots it did not fill
 }
 
 void PA::setRecordReader(RecordReader reader) { installedReader() = reader; }
@@ -205,16 +206,11 @@ BB& PA::editPrevidtypes() {
 }
 
 void PA::dispose() {
-    sdp.reset();
-    edp.reset();
-    for (LazyPart<BP>* l : {&notes, &previds}) {
+    for (LazyPart<BP>* l : {&notes, &previds})
         if (BP* p = l->ifHeld()) p->removeAll();
-        l->reset();
-    }
-    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes}) {
+    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes})
         if (BB* p = l->ifHeld()) p->removeAll();
-        l->reset();
-    }
+    dropParts();
     if (type == u'B' && objects) {
         if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
         if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
@@ -226,11 +222,14 @@ Slot* PA::getObj(int k) {
     if (objects.isNull()) return nullptr;
     if (k < 0 || k >= objects.length()) throw IndexError(k);
     if (Slot* held = objects.find(k)) {
-        if (std::holds_alternative<std::monostate>(*held))
-            *held = makeSlot(specFor(type, k));
-        else if (const int* v = std::get_if<int>(held))
-            *held = make<QA>(*v);
+        if (std::holds_alternative<std::monostate>(*held)) *held = makeSlot(specFor(type, k));
         return held;
+    }
+    if (const int32_t* v = objects.findInt(k)) {
+        auto holder = make<QA>(*v);
+        Slot& s = objects.at(k);  // the plain int gives way to its holder
+        s = std::move(holder);
+        return &s;
     }
     Slot made = makeSlot(specFor(type, k));
     Slot& s = objects.at(k);
@@ -254,16 +253,18 @@ Ref<BE> PA::getObjStrings(int k) { return typed<Ref<BE>>(getObj(k), k); }
 CharArray PA::getObjText(int k) { return typed<CharArray>(getObj(k), k); }
 
 Ref<QA> PA::peekInt(int k) const {
-    if (const Slot* s = objects.find(k))
-        if (const int* v = std::get_if<int>(s)) return make<QA>(*v);
+    if (const int32_t* v = objects.findInt(k)) return make<QA>(*v);
     return peekAs<QA>(objects, k);
 }
 Ref<BB> PA::peekIds(int k) const { return peekAs<BB>(objects, k); }
 Ref<BP> PA::peekLines(int k) const { return peekAs<BP>(objects, k); }
+Ref<BE> PA::peekStrings(int k) const {
+    return peekAs<BE>(objects, k);
+}
 std::optional<int> PA::peekIntIf(int k) const {
+    if (const int32_t* v = objects.findInt(k)) return *v;
     const Slot* s = objects.find(k);
     if (!s) return std::nullopt;
-    if (const int* v = std::get_if<int>(s)) return *v;
     if (const auto* q = std::get_if<Ref<QA>>(s))
         if (*q) return (*q)->getInt();
     return std::nullopt;
@@ -282,6 +283,8 @@ void PA::setObj(int k, Slot value) {
     if (k < 0 || k >= objects.length()) throw IndexError(k);
     if (std::holds_alternative<std::monostate>(value))
         objects.erase(k);
+    else if (const int* v = std::get_if<int>(&value))
+        objects.setInt(k, *v);
     else
         objects.at(k) = std::move(value);
 }

@@ -42,7 +42,7 @@ class PL;
 /// The dates and common lists read as empty until something is stored in them (LazyPart). The
 /// user texts and object slots of types that never have them (A, z and letters with no set-up)
 /// are null; every operation of the record class treats a null list as empty.
-class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers {
+class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers, public RecordParts {
 public:
     static constexpr int MAXRECLEN = 70;     ///< longest id-list line the native writer builds
     static constexpr int currentversion = 28; ///< native data file format version written
@@ -57,21 +57,16 @@ public:
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
     int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
-    // The two dates and the common lists are held only once something is stored in them (see
-    // LazyPart): `r.refby->size()` and `r.sdp->date1` read them, the edit accessors below change
-    // them, ifHeld() changes a held one in place.
-    LazyPart<RB> sdp;  ///< first date
-    LazyPart<RB> edp;  ///< second date
-    LazyPart<BP> notes;
+    // The two dates and the common lists (sdp, edp, notes, taskid, noteid, evidid, refby,
+    // previds, previdtypes) are the fields of the base RecordParts, held only once something is
+    // stored in them (see LazyPart): `r.refby->size()` and `r.sdp->date1` read them, the edit
+    // accessors below change them, ifHeld() changes a held one in place.
     int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
     Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
     /// The object slots: `objects[k]` reads slot k (empty when it holds nothing); getObj and setObj
     /// change them. Null for types without slots (A, z, unlisted letters).
     SlotTable objects;
-    LazyPart<BB> taskid, noteid, evidid, refby;
-    LazyPart<BP> previds;
-    LazyPart<BB> previdtypes;
     int8_t confi = 0, gconfi = 0;
     int8_t hilite = 0;  ///< mark flag of record lists; never saved
     /// Reading position of the native reader (its letter is typeseq); meaningful only while the
@@ -127,6 +122,7 @@ public:
     Ref<QA> peekInt(int k) const;
     Ref<BB> peekIds(int k) const;
     Ref<BP> peekLines(int k) const;
+    Ref<BE> peekStrings(int k) const;
     /// Value of an int slot as it stands (0 when empty).
     int peekIntValue(int k) const;
     /// Value of an int slot, or none when slot k holds no int (the test peekInt's null makes).

@@ -2,6 +2,10 @@
 #include "app/model/PL_record_store.h"
 
 #include <cstdio>
+#include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 
@@ -111,8 +115,40 @@ PL::PL(int n) {
     sd2_ = std::make_unique<vexomir::SimpleDateFormat>(String("yyyyMMddHHmmss"), tz);
 }
 
+namespace {
+// While a whole store is freed, the C allocator's small-block caches ("fast bins") are put
+// aside: freeing the blocks of half a million records into them made the next large free merge
+// them all at once, which took most of the time of a close. Freed blocks are merged as they
+// come instead, and the caches are back afterwards. Other threads may allocate meanwhile (a
+// little slower, nothing else changes).
+class BulkRelease {
+public:
+    BulkRelease() {
+#ifdef __GLIBC__
+        mallopt(M_MXFAST, 0);
+#endif
+    }
+    ~BulkRelease() {
+#ifdef __GLIBC__
+        mallopt(M_MXFAST, kDefaultMaxFast);
+#endif
+    }
+    BulkRelease(const BulkRelease&) = delete;
+    BulkRelease& operator=(const BulkRelease&) = delete;
+
+private:
+    static constexpr int kDefaultMaxFast =
+        64 * static_cast<int>(sizeof(size_t)) / 4;  // the C library's default
+};
+}  // namespace
+
 PL::~PL() {
     // Records may still be held by panels; the store only drops its own references.
+    if (count_ > kBulkRecords) {
+        BulkRelease bulk;
+        pool_.clear();
+        slots_.clear();
+    }
 }
 
 int PL::typeIndex(char16_t type) { return type >= u'A' && type <= u'z' ? type - u'A' : -1; }
@@ -318,6 +354,7 @@ void PL::unlink(A* e) {
     if (e->bkd) e->bkd->fwd = e->fwd;
     if (e->fwd) e->fwd->bkd = e->bkd;
     index_[typeIndex(e->value->type)].hash--;
+    if (e->dying) dyingCount_--;
     freeEntry(e);
 }
 
@@ -330,6 +367,7 @@ void PL::removeImpl(Object* src, int id) {
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
     e->dying = true;
+    dyingCount_++;
     // Listeners see the record intact and findable by id; it is disposed after delivery. A
     // listener that fails ends the send, but the record still leaves the store whole.
     try {
@@ -352,8 +390,35 @@ void PL::removeFastMode(Object* src, int id) {
     removeImpl(src, id);
 }
 
+void PL::releaseAllFast() {
+    // No event is sent, so nothing reaches the store meanwhile: each record is disposed and
+    // dropped where it stands and its entry freed (an iterator left on it stops there); the
+    // table and the type lists are emptied once instead of unlinking entry by entry.
+    for (int b = 0; b < slotcount_; b++) {
+        for (A* e = slots_[b]; e;) {
+            A* next = e->next;
+            Ref<PA> r = std::move(e->value);
+            freeEntry(e);
+            r->dispose();
+            e = next;
+        }
+        slots_[b] = nullptr;
+    }
+    for (A& head : index_) {
+        head.fwd = nullptr;
+        head.hash = 0;
+    }
+    count_ = 0;
+}
+
 void PL::removeAllImpl(Object* src) {
     deleteTemps();
+    if (fastmode_ && dyingCount_ == 0) {
+        releaseAllFast();
+        removeAllIds();
+        changed_ = true;
+        return;
+    }
     std::vector<Ref<PA>> all;
     all.reserve(count_);
     for (int b = 0; b < slotcount_; b++)
@@ -365,6 +430,7 @@ void PL::removeAllImpl(Object* src) {
         if (!e || e->value != r || e->dying) continue;
         count_--;
         e->dying = true;
+        dyingCount_++;
         try {
             if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
         } catch (...) {
@@ -384,6 +450,8 @@ void PL::removeAll(Object* src) { removeAllImpl(src); }
 
 void PL::removeAllFastMode(Object* src) {
     FastModeScope fm(*this);
+    std::optional<BulkRelease> bulk;
+    if (count_ > kBulkRecords) bulk.emplace();
     removeAllImpl(src);
 }
 

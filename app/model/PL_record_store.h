@@ -251,6 +251,7 @@ private:
     void refuse();
     void removeImpl(vexomir::Object* src, int id);
     void removeAllImpl(vexomir::Object* src);
+    void releaseAllFast();
     void unlink(A* e);
     Ref<PA> created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecordBox, char16_t type);
     void deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged);
@@ -262,6 +263,7 @@ private:
     int count_ = 0;
     int capacity_ = 0;
     A* empty_ = nullptr;
+    int dyingCount_ = 0;  ///< entries whose removal is under way (their RECORD_DELETED being sent)
     A index_[64];
     // Owns every entry ever made, in blocks of kPoolBlock (one heap block per entry would cost
     // the allocator's overhead and a pointer here for each of a large file's million records);
@@ -279,6 +281,8 @@ private:
     int notcreated_ = 0;
     std::unique_ptr<BO> bo_;
     std::unique_ptr<vexomir::SimpleDateFormat> sd1_, sd2_;
+    /// Stores of more records than this free them with the allocator's caches put aside.
+    static constexpr int kBulkRecords = 10000;
     mutable int64_t stampSecond_ = 0;  ///< clock second of stampText_ (when it is not null)
     mutable CharArray stampText_;
 };

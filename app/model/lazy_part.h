@@ -1,10 +1,19 @@
 // app/model/lazy_part.h - LazyPart, a record's list or date that exists only once something is stored in it.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "app/model/RB_qualified_date.h"
 #include "platform/lang/lang_object.h"
+#include "toolkit/util/BB_int_list.h"
+#include "toolkit/util/BP_line_list.h"
 
 namespace stirpola {
+
+struct RecordParts;
 
 /// One of a record's common lists or dates (PA::notes, PA::refby, PA::sdp, ...), held only
 /// once something is stored in it. Reading needs no null check: `r.refby->size()`,
@@ -15,37 +24,45 @@ namespace stirpola {
 /// the room and growth step the record type gives it. ifHeld() changes a held object in place
 /// without making one (removing values, emptying).
 ///
-/// Ownership: the part is a shared handle, as the fields were before it: ref() is the handle
-/// itself (null while nothing is held), and whoever keeps it keeps the object alive and sees
-/// later changes; assigning a Ref replaces the object (a null Ref drops it), and the former
-/// holders keep theirs. The stand-in is a function-local constant, made once and read by any
-/// thread; the held object is used on the thread of the record.
+/// Ownership: the part is a shared handle, as the fields were before it: ref() is a handle to
+/// the object (null while nothing is held), and whoever keeps it keeps the object alive and
+/// sees later changes; assigning a Ref replaces the object (a null Ref drops it), and the
+/// former holders keep theirs. The part itself is a one-byte field of its record (RecordParts):
+/// the record keeps the handles of the parts it holds, and only those, in one small block. A
+/// part cannot be copied out of its record (hold ref() instead). The stand-in is a
+/// function-local constant, made once and read by any thread; the held object is used on the
+/// thread of the record.
 template <class T>
 class LazyPart {
 public:
-    LazyPart() = default;
-    LazyPart(vexomir::Ref<T> p) : p_(std::move(p)) {}  // NOLINT: a Ref converts, as the plain field did
-    LazyPart& operator=(vexomir::Ref<T> p) {
-        p_ = std::move(p);
-        return *this;
-    }
+    LazyPart(const LazyPart&) = delete;
+    /// Shares the other part's object, as assigning its ref() does.
+    LazyPart& operator=(const LazyPart& o) { return *this = o.ref(); }
+    LazyPart& operator=(vexomir::Ref<T> p);
 
     /// The held object, or the shared empty stand-in; for reading only.
-    const T& operator*() const { return p_ ? *p_ : empty(); }
-    const T* operator->() const { return p_ ? p_.get() : &empty(); }
+    const T& operator*() const {
+        const T* p = ifHeld();
+        return p ? *p : empty();
+    }
+    const T* operator->() const {
+        const T* p = ifHeld();
+        return p ? p : &empty();
+    }
     /// True once an object is held (written, read from a file, or assigned).
-    bool held() const { return p_ != nullptr; }
+    bool held() const { return ifHeld() != nullptr; }
     /// The held object for changing in place; null when none is held (nothing is made).
-    T* ifHeld() const { return p_.get(); }
-    /// The shared handle itself; null while nothing is held.
-    const vexomir::Ref<T>& ref() const { return p_; }
+    T* ifHeld() const;
+    /// A shared handle to the held object; null while nothing is held.
+    vexomir::Ref<T> ref() const;
     /// Drops the held object (its other holders keep it).
-    void reset() { p_ = nullptr; }
+    void reset() { *this = nullptr; }
     /// The held object, made first by `make()` (which returns a vexomir::Ref<T>) when none is held.
     template <class F>
     T& orMake(F&& make) {
-        if (!p_) p_ = make();
-        return *p_;
+        if (T* p = ifHeld()) return *p;
+        *this = make();
+        return *ifHeld();
     }
     /// The shared empty object that stands in for one not held; never changed.
     static const T& empty() {
@@ -54,7 +71,82 @@ public:
     }
 
 private:
-    vexomir::Ref<T> p_;
+    friend struct RecordParts;
+    explicit LazyPart(uint8_t index) : index_(index) {}
+    RecordParts& owner() const;
+    uint8_t index_;  ///< place among the record's parts (0 sdp to 8 previdtypes)
 };
+
+/// The two dates and seven common lists of a record (the base of PA that holds its fields
+/// sdp to previdtypes). Only the parts held take room: one pointer to a block of the held
+/// parts' handles (none while the record holds no part), plus a byte per field. A layout of
+/// plain public fields, so that a field finds its record by its own place (static_asserts
+/// below); `heldParts` is that block, read and changed only through the fields.
+///
+/// Ownership: the block is owned by the record, never shared; each handle in it shares its
+/// object as a Ref does. Not copyable. No locking: used on the thread of its record.
+struct RecordParts {
+    struct Block;
+    static constexpr int COUNT = 9;
+
+    RecordParts() = default;
+    RecordParts(const RecordParts&) = delete;
+    RecordParts& operator=(const RecordParts&) = delete;
+    ~RecordParts() { dropParts(); }
+
+    Block* heldParts = nullptr;
+    LazyPart<RB> sdp{0};  ///< first date
+    LazyPart<RB> edp{1};  ///< second date
+    LazyPart<vexomir::BP> notes{2};
+    LazyPart<vexomir::BB> taskid{3}, noteid{4}, evidid{5}, refby{6};
+    LazyPart<vexomir::BP> previds{7};
+    LazyPart<vexomir::BB> previdtypes{8};
+
+    /// The held object of part `index`, or null.
+    void* partAt(int index) const noexcept;
+    /// A handle to the held object of part `index`, or null.
+    std::shared_ptr<void> partRef(int index) const;
+    /// Stores (or, for null, drops) the object of part `index`.
+    void setPart(int index, std::shared_ptr<void> p);
+    /// Drops every held part (their other holders keep them).
+    void dropParts() noexcept;
+    /// Number of parts held (for tests and measurements).
+    int heldCount() const noexcept;
+};
+
+static_assert(std::is_standard_layout_v<RecordParts>);
+static_assert(offsetof(RecordParts, sdp) == sizeof(void*) &&
+                  offsetof(RecordParts, edp) == sizeof(void*) + 1 &&
+                  offsetof(RecordParts, notes) == sizeof(void*) + 2 &&
+                  offsetof(RecordParts, taskid) == sizeof(void*) + 3 &&
+                  offsetof(RecordParts, noteid) == sizeof(void*) + 4 &&
+                  offsetof(RecordParts, evidid) == sizeof(void*) + 5 &&
+                  offsetof(RecordParts, refby) == sizeof(void*) + 6 &&
+                  offsetof(RecordParts, previds) == sizeof(void*) + 7 &&
+                  offsetof(RecordParts, previdtypes) == sizeof(void*) + 8,
+              "every part sits at its index after the block pointer");
+
+template <class T>
+RecordParts& LazyPart<T>::owner() const {
+    // The part is the field at offset (pointer size + index_) of its RecordParts.
+    const char* self = reinterpret_cast<const char*>(this);
+    return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - offsetof(RecordParts, sdp) - index_));
+}
+
+template <class T>
+T* LazyPart<T>::ifHeld() const {
+    return static_cast<T*>(owner().partAt(index_));
+}
+
+template <class T>
+vexomir::Ref<T> LazyPart<T>::ref() const {
+    return std::static_pointer_cast<T>(owner().partRef(index_));
+}
+
+template <class T>
+LazyPart<T>& LazyPart<T>::operator=(vexomir::Ref<T> p) {
+    owner().setPart(index_, std::move(p));
+    return *this;
+}
 
 }  // namespace stirpola

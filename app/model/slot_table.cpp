@@ -8,23 +8,33 @@
 
 namespace stirpola {
 
-// One heap block: the entry count, the room, the slot number of each entry, then the entries.
+// One heap block: the counts and rooms of the object entries and of the plain ints, the slot
+// number of each, then the object entries and the int values.
 struct SlotTable::Block {
-    uint8_t n;
-    uint8_t cap;
+    uint8_t n;     // object entries
+    uint8_t cap;   // room for object entries
+    uint8_t ni;    // plain ints
+    uint8_t icap;  // room for plain ints
 
-    uint8_t* keys() { return reinterpret_cast<uint8_t*>(this) + 2; }
+    uint8_t* keys() { return reinterpret_cast<uint8_t*>(this) + 4; }
+    uint8_t* intKeys() { return keys() + cap; }
 
-    static size_t entriesOffset(int cap) {
-        size_t head = 2 + static_cast<size_t>(cap);
+    static size_t entriesOffset(int cap, int icap) {
+        size_t head = 4 + static_cast<size_t>(cap) + static_cast<size_t>(icap);
         return (head + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
     }
-    Slot* entries() { return reinterpret_cast<Slot*>(reinterpret_cast<char*>(this) + entriesOffset(cap)); }
-    static Block* make(int cap) {
-        void* p = ::operator new(entriesOffset(cap) + sizeof(Slot) * static_cast<size_t>(cap));
+    Slot* entries() {
+        return reinterpret_cast<Slot*>(reinterpret_cast<char*>(this) + entriesOffset(cap, icap));
+    }
+    int32_t* ints() { return reinterpret_cast<int32_t*>(entries() + cap); }
+    static Block* make(int cap, int icap) {
+        void* p = ::operator new(entriesOffset(cap, icap) + sizeof(Slot) * static_cast<size_t>(cap) +
+                                 sizeof(int32_t) * static_cast<size_t>(icap));
         auto* b = static_cast<Block*>(p);
         b->n = 0;
         b->cap = static_cast<uint8_t>(cap);
+        b->ni = 0;
+        b->icap = static_cast<uint8_t>(icap);
         return b;
     }
     static void destroy(Block* b) noexcept {
@@ -54,11 +64,11 @@ int SlotTable::length() const {
     return count_;
 }
 
-const Slot& SlotTable::operator[](int k) const {
-    static const Slot none;
+Slot SlotTable::operator[](int k) const {
     if (static_cast<unsigned>(k) >= static_cast<unsigned>(length())) throw vexomir::IndexError(k);
-    const Slot* s = find(k);
-    return s ? *s : none;
+    if (const Slot* s = find(k)) return *s;
+    if (const int32_t* v = findInt(k)) return Slot(std::in_place_type<int>, *v);
+    return Slot();
 }
 
 Slot* SlotTable::find(int k) noexcept {
@@ -72,24 +82,56 @@ const Slot* SlotTable::find(int k) const noexcept {
     return const_cast<SlotTable*>(this)->find(k);
 }
 
+int32_t* SlotTable::findInt(int k) noexcept {
+    if (!b_) return nullptr;
+    for (int i = 0; i < b_->ni; i++)
+        if (b_->intKeys()[i] == k) return &b_->ints()[i];
+    return nullptr;
+}
+
+const int32_t* SlotTable::findInt(int k) const noexcept {
+    return const_cast<SlotTable*>(this)->findInt(k);
+}
+
+void SlotTable::regrow(int cap, int icap) {
+    if (cap == 0 && icap == 0) {
+        clear();
+        return;
+    }
+    Block* nb = Block::make(cap, icap);
+    if (b_) {
+        Slot* from = b_->entries();
+        Slot* to = nb->entries();
+        for (int i = 0; i < b_->n; i++) {
+            ::new (static_cast<void*>(to + i)) Slot(std::move(from[i]));
+            nb->keys()[i] = b_->keys()[i];
+        }
+        for (int i = 0; i < b_->ni; i++) {
+            nb->ints()[i] = b_->ints()[i];
+            nb->intKeys()[i] = b_->intKeys()[i];
+        }
+        nb->n = b_->n;
+        nb->ni = b_->ni;
+        Block::destroy(b_);
+    }
+    b_ = nb;
+}
+
+void SlotTable::shrinkToFit() {
+    if (b_ && (b_->n != b_->cap || b_->ni != b_->icap)) regrow(b_->n, b_->ni);
+}
+
+namespace {
+int grown(int used, int count) {
+    int cap = used == 0 ? 2 : used * 2;
+    return cap > count ? count : cap;
+}
+}  // namespace
+
 Slot& SlotTable::at(int k) {
     if (Slot* s = find(k)) return *s;
-    if (!b_ || b_->n == b_->cap) {
-        int cap = b_ ? b_->cap * 2 : 2;
-        if (cap > count_) cap = count_;
-        Block* nb = Block::make(cap);
-        if (b_) {
-            Slot* from = b_->entries();
-            Slot* to = nb->entries();
-            for (int i = 0; i < b_->n; i++) {
-                ::new (static_cast<void*>(to + i)) Slot(std::move(from[i]));
-                nb->keys()[i] = b_->keys()[i];
-            }
-            nb->n = b_->n;
-            Block::destroy(b_);
-        }
-        b_ = nb;
-    }
+    if (findInt(k)) eraseInt(k);
+    if (!b_ || b_->n == b_->cap) regrow(grown(b_ ? b_->n : 0, count_), b_ ? b_->icap : 0);
     int i = b_->n;
     ::new (static_cast<void*>(b_->entries() + i)) Slot();
     b_->keys()[i] = static_cast<uint8_t>(k);
@@ -97,7 +139,20 @@ Slot& SlotTable::at(int k) {
     return b_->entries()[i];
 }
 
-void SlotTable::erase(int k) noexcept {
+void SlotTable::setInt(int k, int value) {
+    if (int32_t* v = findInt(k)) {
+        *v = value;
+        return;
+    }
+    if (find(k)) eraseObject(k);
+    if (!b_ || b_->ni == b_->icap) regrow(b_ ? b_->cap : 0, grown(b_ ? b_->ni : 0, count_));
+    int i = b_->ni;
+    b_->ints()[i] = value;
+    b_->intKeys()[i] = static_cast<uint8_t>(k);
+    b_->ni++;
+}
+
+void SlotTable::eraseObject(int k) noexcept {
     Slot* s = find(k);
     if (!s) return;
     Slot* e = b_->entries();
@@ -111,6 +166,21 @@ void SlotTable::erase(int k) noexcept {
     b_->n--;
 }
 
+void SlotTable::eraseInt(int k) noexcept {
+    int32_t* v = findInt(k);
+    if (!v) return;
+    int i = static_cast<int>(v - b_->ints());
+    int last = b_->ni - 1;
+    b_->ints()[i] = b_->ints()[last];
+    b_->intKeys()[i] = b_->intKeys()[last];
+    b_->ni--;
+}
+
+void SlotTable::erase(int k) noexcept {
+    eraseObject(k);
+    eraseInt(k);
+}
+
 void SlotTable::clear() noexcept {
     if (!b_) return;
     Block* b = b_;
@@ -119,7 +189,7 @@ void SlotTable::clear() noexcept {
 }
 
 int SlotTable::heldCount() const noexcept {
-    return b_ ? b_->n : 0;
+    return b_ ? b_->n + b_->ni : 0;
 }
 
 }  // namespace stirpola

@@ -19,14 +19,15 @@ using Slot = std::variant<std::monostate, vexomir::Ref<QA>, vexomir::Ref<vexomir
                           vexomir::Ref<vexomir::BP>, vexomir::Ref<vexomir::BE>, vexomir::CharArray, int>;
 
 /// The object slots of one record (PA::objects): a fixed number of slots, of which only those
-/// holding something take room. Reading `objects[k]` gives the slot, or a shared empty one when
-/// slot k holds nothing; changes go through PA::getObj and PA::setObj, which use at() and
-/// erase(). A table made without slots (the default) is null: isNull(), length() throws
-/// NullError, lengthOrZero() is 0.
+/// holding something take room, and an int kept as a plain value (setInt) only its 4 bytes.
+/// Reading `objects[k]` gives a copy of the slot (an empty one when slot k holds nothing, the
+/// int alternative for a plain int); changes go through PA::getObj, PA::setObj and
+/// PA::setObjInt, which use at(), setInt() and erase(). A table made without slots (the
+/// default) is null: isNull(), length() throws NullError, lengthOrZero() is 0.
 ///
 /// Ownership: the table owns its entries (one heap block, grown by doubling, never shared; the
-/// table cannot be copied). A pointer or reference to an entry is valid until the next at() of a
-/// slot not held, erase() or clear(). No locking: used on the thread of its record.
+/// table cannot be copied). A pointer to an entry is valid until the next at() or setInt() of a
+/// slot not held, erase(), shrinkToFit() or clear(). No locking: used on the thread of its record.
 class SlotTable {
 public:
     SlotTable() = default;
@@ -47,23 +48,35 @@ public:
     int length() const;
     int lengthOrZero() const noexcept { return count_ < 0 ? 0 : count_; }
 
-    /// Slot k as it stands (the shared empty slot when it holds nothing); NullError when the
-    /// table is null, IndexError outside 0 to length() - 1.
-    const Slot& operator[](int k) const;
-    /// The held entry of slot k, or null when slot k holds nothing (no range check).
+    /// Slot k as it stands (empty when it holds nothing); NullError when the table is null,
+    /// IndexError outside 0 to length() - 1.
+    Slot operator[](int k) const;
+    /// The held object entry of slot k, or null when slot k holds no object (no range check).
     Slot* find(int k) noexcept;
     const Slot* find(int k) const noexcept;
-    /// The entry of slot k, added empty when none is held (the caller range-checks k).
+    /// The plain int of slot k, or null when slot k holds none (no range check).
+    int32_t* findInt(int k) noexcept;
+    const int32_t* findInt(int k) const noexcept;
+    /// The object entry of slot k, added empty when none is held (a plain int there is dropped;
+    /// the caller range-checks k).
     Slot& at(int k);
+    /// Slot k holds `value` as a plain int (an object entry there is dropped; the caller
+    /// range-checks k).
+    void setInt(int k, int value);
     /// Slot k holds nothing afterwards.
     void erase(int k) noexcept;
     /// Every slot holds nothing afterwards; the number of slots stays.
     void clear() noexcept;
+    /// Gives the block back its unused room (entries stay, pointers to them do not).
+    void shrinkToFit();
     /// Number of slots holding an entry (for tests and measurements).
     int heldCount() const noexcept;
 
 private:
     struct Block;
+    void regrow(int cap, int icap);
+    void eraseObject(int k) noexcept;
+    void eraseInt(int k) noexcept;
     Block* b_ = nullptr;
     int16_t count_ = -1;
 };

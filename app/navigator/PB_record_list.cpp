@@ -5,12 +5,12 @@
 
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
-#include "toolkit/core/CB_filler.h"
-#include "app/services/frame_metrics.h"
 #include "toolkit/util/text_order.h"
 
 namespace stirpola {
@@ -25,7 +25,9 @@ struct Suppress {
     ~Suppress() { cd.setSuppressEvents(false); }
 };
 
-void appendBZ(BJ& b, const BZ& z) { if (z.length() > 0) b.append(z.getChars()); }
+void appendBZ(BJ& b, const BZ& z) {
+    if (z.length() > 0) b.append(z.getChars());
+}
 }  // namespace
 
 PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
@@ -60,7 +62,9 @@ CharArray PB::zf(int id) const {
     return b.getChars();
 }
 
-void PB::appendId(BJ& b, int id) { b.append(id, FileSettings::idlen()); }
+void PB::appendId(BJ& b, int id) {
+    b.append(id, FileSettings::idlen());
+}
 
 // ---- ready-made lines ----
 
@@ -150,9 +154,13 @@ void PB::remove(int i) {
     if (ro_) ro_->setCount(dataSize());
 }
 
-void PB::removeSelectedIndex() { remove(getSelectedIndex()); }
+void PB::removeSelectedIndex() {
+    remove(getSelectedIndex());
+}
 
-void PB::removeStartsWith(int id) { remove(cd_->indexStartsWith(zf(id))); }
+void PB::removeStartsWith(int id) {
+    remove(cd_->indexStartsWith(zf(id)));
+}
 
 void PB::removeAll() {
     cd_->removeAll();
@@ -172,7 +180,9 @@ String PB::getSelectedValue() const {
     return i < 0 ? String("") : get(i);
 }
 
-int PB::getSelectedId() const { return getSelectedIndex() < 0 ? 0 : getId(getSelectedIndex()); }
+int PB::getSelectedId() const {
+    return getSelectedIndex() < 0 ? 0 : getId(getSelectedIndex());
+}
 
 void PB::setIndex1WordAtEquals(int position, const String& text) {
     if (position < 0 || text.isNull() || text.length() == 0) return;
@@ -343,7 +353,10 @@ void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
         appendId(b, p->iid);
         b.append("  ");
         z.reset();
-        if (upper) PA::getSurnameUpper2(*pl, p.get(), z); else PA::getSurname2(*pl, p.get(), z);
+        if (upper)
+            PA::getSurnameUpper2(*pl, p.get(), z);
+        else
+            PA::getSurname2(*pl, p.get(), z);
         appendBZ(b, z);
         b.append(", ");
         z.reset();
@@ -390,7 +403,10 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
         Ref<PA> q = pl->get(id);
         if (!q || id == 0) return;
         z.reset();
-        if (upper) PA::getSurnameUpper2(*pl, q.get(), z); else PA::getSurname2(*pl, q.get(), z);
+        if (upper)
+            PA::getSurnameUpper2(*pl, q.get(), z);
+        else
+            PA::getSurname2(*pl, q.get(), z);
         appendBZ(b, z);
         b.append(u',');
         z.reset();
@@ -463,9 +479,12 @@ void PB::sortDataSequence(bool upper) {
     }
     IntArray sorted(n);
     for (int i = 0; i < n; ++i) sorted[i] = keys[static_cast<size_t>(i)].second;
-    if (sortopt_ == 1) setPersonList(persons_, upper, sorted); else setCoupleList(persons_, upper, sorted);
+    if (sortopt_ == 1)
+        setPersonList(persons_, upper, sorted);
+    else
+        setCoupleList(persons_, upper, sorted);
     cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
-    repaint();
+    repaintDirect();
 }
 
 // ---- sort dialog ----
@@ -525,8 +544,8 @@ void PB::sortSignalled(Object* source) {
     sw_->getRootPane()->trees();
     sw_->addWindowListener(this);
     Dimension d = sw_->getRootPane()->getPreferredSize();
-    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2, d.width,
-                   d.height);
+    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2,
+                   d.width, d.height);
     sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
     Ref<AD> keep = sw_;
     keep->setVisible(true);
@@ -543,7 +562,7 @@ void PB::sortBy(int key, bool descending) {
         sortDataSequence(FrameSettings::surnameupper());
     }
     cd_->setActiveIndex(keep > 0 ? indexStartsWith(keep) : -1);
-    repaint();
+    repaintDirect();
 }
 
 void PB::actionSignalled(Object* source, int action) {

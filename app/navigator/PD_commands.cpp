@@ -40,8 +40,12 @@ int PD::showOptions(const String& title, const String& text, const std::vector<S
 
 // ---- shared steps ----
 
-void PD::send(int type, PA* r) { persons_->sendPersonEvent(this, type, r); }
-void PD::send(int type, PA* a, PA* b) { persons_->sendPersonEvent(this, type, a, b); }
+void PD::send(int type, PA* r) {
+    persons_->sendPersonEvent(this, type, r);
+}
+void PD::send(int type, PA* a, PA* b) {
+    persons_->sendPersonEvent(this, type, a, b);
+}
 
 void PD::refresh(int person, int couple) {
     doXref(1, person);
@@ -65,8 +69,12 @@ Ref<PA> PD::newParentage(PA& c, PA& k) {
 }
 
 namespace {
-int partner(PA& c, int slot) { return c.peekIntValue(slot); }
-void setPartner(PA& c, int slot, int id) { c.getObjInt(slot)->setInt(id); }
+int partner(PA& c, int slot) {
+    return c.peekIntValue(slot);
+}
+void setPartner(PA& c, int slot, int id) {
+    c.getObjInt(slot)->setInt(id);
+}
 }  // namespace
 
 // ---- dispatcher ----
@@ -138,11 +146,23 @@ void PD::actionSignalled(Object* source, int action) {
         auto* rp = dynamic_cast<AB*>(getRootPane());
         AA* f = rp ? rp->getCurrentFocussedRecord() : nullptr;
         if (auto* ci = dynamic_cast<CI*>(f)) {
-            if (action == CUT) ci->cut(); else if (action == COPY) ci->copy();
-            else if (action == PASTE) ci->paste(); else ci->selectAll();
+            if (action == CUT)
+                ci->cut();
+            else if (action == COPY)
+                ci->copy();
+            else if (action == PASTE)
+                ci->paste();
+            else
+                ci->selectAll();
         } else if (auto* cg = dynamic_cast<CG*>(f)) {
-            if (action == CUT) cg->cut(); else if (action == COPY) cg->copy();
-            else if (action == PASTE) cg->paste(); else cg->selectAll();
+            if (action == CUT)
+                cg->cut();
+            else if (action == COPY)
+                cg->copy();
+            else if (action == PASTE)
+                cg->paste();
+            else
+                cg->selectAll();
         }
     }
 }
@@ -272,7 +292,7 @@ void PD::cmdStandalonePerson() {
     Ref<PA> p = addPerson(String("New standalone"));
     if (!p) return;
     send(PJ::RECORD_ADDED, p.get());
-    pl4_->repaint();
+    pl4_->repaintDirect();
 }
 
 // ---- link commands ----
@@ -285,7 +305,9 @@ void PD::cmdLinkChild() {
     Ref<PA> f;
     if (Ref<BB> ch = c->peekIds(cs::CHILDREN))
         for (int k = 0; k < ch->size() && !f; ++k)
-            if (Ref<PA> x = persons_->get(ch->get(k)); x && x->refby->size() > 0 && x->refby->get(0) == p->iid) f = x;
+            if (Ref<PA> x = persons_->get(ch->get(k));
+                x && x->refby->size() > 0 && x->refby->get(0) == p->iid)
+                f = x;
     if (f) {
         if (showConfirm(119, {cline, pline}) != PM::YES) return;
         c->getObjIds(cs::CHILDREN)->removeValue(f->iid);
@@ -366,8 +388,10 @@ void PD::cmdLinkPartner() {
         if (showConfirm(126, {cline, pline}) != PM::YES) return;
         linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
     } else if (p->type2 == 0) {
-        String text("Problem:\nCannot link the selected Couple and Person.\n\nReason:\nThe Person has no sex defined.\n"
-                    "\nSolution:\nSelect one of the options displayed below.\n");
+        String text(
+            "Problem:\nCannot link the selected Couple and Person.\n\nReason:\nThe Person has no sex "
+            "defined.\n"
+            "\nSolution:\nSelect one of the options displayed below.\n");
         std::vector<String> opts;
         if (m == 0) opts.push_back(String("Link as Male"));
         if (w == 0) opts.push_back(String("Link as Female"));
@@ -394,11 +418,16 @@ void PD::deletePersonPrivate(BB* ids) {
         r->deletePrivate(*persons_, r->evidid.ifHeld());
         int slot = -1;
         char16_t t = r->type;
-        if (t == u'D') slot = 15;
-        else if (t == u'E') slot = 8;
-        else if ((t >= u'F' && t <= u'O') || t == u'Q' || t == u'T' || t == u'Y' || t == u'a') slot = 0;
-        else if (t == u'S' || t == u'X') slot = 1;
-        else if (t == u'V') slot = 6;
+        if (t == u'D')
+            slot = 15;
+        else if (t == u'E')
+            slot = 8;
+        else if ((t >= u'F' && t <= u'O') || t == u'Q' || t == u'T' || t == u'Y' || t == u'a')
+            slot = 0;
+        else if (t == u'S' || t == u'X')
+            slot = 1;
+        else if (t == u'V')
+            slot = 6;
         if (slot >= 0) r->deletePrivate(*persons_, r->peekIds(slot).get());
         send(PJ::RECORD_DELETED, r.get());
         persons_->removeFastMode(this, r->iid);
@@ -431,8 +460,10 @@ void PD::cmdDeletePerson() {
         for (int k = cl->size() - 1; k >= 0; --k) {
             Ref<PA> c = persons_->get(cl->get(k));
             if (!c) continue;
-            if (partner(*c, cs::MALE_PARTNER) == pid) setPartner(*c, cs::MALE_PARTNER, 0);
-            else if (partner(*c, cs::FEMALE_PARTNER) == pid) setPartner(*c, cs::FEMALE_PARTNER, 0);
+            if (partner(*c, cs::MALE_PARTNER) == pid)
+                setPartner(*c, cs::MALE_PARTNER, 0);
+            else if (partner(*c, cs::FEMALE_PARTNER) == pid)
+                setPartner(*c, cs::FEMALE_PARTNER, 0);
             stamp(*c);
             int i = pl6_->indexStartsWith(c->iid);
             if (i >= 0) {
@@ -463,8 +494,8 @@ void PD::cmdDeletePerson() {
     invalidateDiagrams();
     doXref(1, 0);
     doXref(2, pl6_->getSelectedId());
-    pl4_->repaint();
-    pl6_->repaint();
+    pl4_->repaintDirect();
+    pl6_->repaintDirect();
 }
 
 void PD::cmdDeleteCouple() {
@@ -499,8 +530,8 @@ void PD::cmdDeleteCouple() {
     invalidateDiagrams();
     doXref(2, 0);
     doXref(1, pl4_->getSelectedId());
-    pl4_->repaint();
-    pl6_->repaint();
+    pl4_->repaintDirect();
+    pl6_->repaintDirect();
 }
 
 }  // namespace stirpola

@@ -573,10 +573,10 @@ void PD::personAdded(const PJ& e) {
     if (filtered(e, r)) return;
     if (r->type == u'D') {
         pl4_->add(getPersonListEntry(r.get()));
-        pl4_->repaint();
+        pl4_->repaintDirect();
     } else if (r->type == u'E') {
         pl6_->add(getCoupleItem(r.get()));
-        pl6_->repaint();
+        pl6_->repaintDirect();
     } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
         nameRecordChanged(*r);
     }
@@ -601,10 +601,10 @@ void PD::personDeleted(const PJ& e) {
     if (filtered(e, r)) return;
     if (r->type == u'D') {
         pl4_->remove(pl4_->indexStartsWith(r->iid));
-        pl4_->repaint();
+        pl4_->repaintDirect();
     } else if (r->type == u'E') {
         pl6_->remove(pl6_->indexStartsWith(r->iid));
-        pl6_->repaint();
+        pl6_->repaintDirect();
     } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
         nameRecordChanged(*r);
     }
@@ -647,8 +647,8 @@ void PD::doXref(int kind, int id) {
     if (mode == 3) {
         cd4_->clearIndex1Values();
         cd6_->clearIndex1Values();
-        cd4_->repaint();
-        cd6_->repaint();
+        cd4_->repaintDirect();
+        cd6_->repaintDirect();
         return;
     }
     if (mode != 1 && mode != 2) return;
@@ -668,7 +668,7 @@ void PD::doXref(int kind, int id) {
             for (int k = 0; k < ps->size(); ++k)
                 if (Ref<PA> f = persons_->get(ps->get(k))) mark(pl6_.get(), f->fwdiid);
         }
-        cd6_->repaint();
+        cd6_->repaintDirect();
     } else if (kind == 2) {
         cd4_->clearIndex1Values();
         if (mode == 1) {
@@ -679,7 +679,7 @@ void PD::doXref(int kind, int id) {
                 if (Ref<PA> f = persons_->get(ch->get(k)); f && f->refby->size() > 0)
                     mark(pl4_.get(), f->refby->get(0));
         }
-        cd4_->repaint();
+        cd4_->repaintDirect();
     }
 }
 

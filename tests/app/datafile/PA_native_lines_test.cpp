@@ -183,10 +183,10 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
 TEST(PANativeLines, OtherIdsAndCoupleStrings) {
     Ref<PA> c = readRecord({"AE0000//////1", "BN/twins", "BN/", "BN", "Bg5/ABC/DEF", "Bgx/Y", "Bg/Z", "Bg7/"});
     ASSERT_TRUE(c->peekIntValue(rec::couple::slot::PARTNER_LINK) == 0);
-    auto* s = std::get_if<Ref<BE>>(&c->objects[5]);
-    ASSERT_TRUE(s && *s);
-    ASSERT_EQ((*s)->size(), 1);
-    EXPECT_EQ((*s)->get(0).toUtf8(), "twins");
+    Ref<BE> s = c->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->size(), 1);
+    EXPECT_EQ(s->get(0).toUtf8(), "twins");
     ASSERT_EQ(c->previds->size(), 3) << "an empty id is kept, a line without a kind is not";
     EXPECT_EQ(text(c->previds->get(0)), "ABC");
     EXPECT_EQ(c->previdtypes->get(0), 5);

@@ -88,6 +88,12 @@ protected:
         waitLoads();
     }
     PFFileWindow* open(const std::string& name) { return files().find(String(folder() + name)); }
+    /// File > "Load..." of a file in DATA, its success box answered; the open file (null when not).
+    PFFileWindow* menuLoaded(harness::ScriptedBoxes& boxes, const std::string& name) {
+        boxes.expect("File Load Completed", "OK");
+        menuLoad(name);
+        return open(name);
+    }
     std::vector<std::string> selector() const {
         std::vector<std::string> out;
         for (int i = 0; i < rz->selectorCount(); i++) out.push_back(rz->selectorItem(i).toUtf8());
@@ -186,9 +192,7 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
 // record becomes current, and the file window follows the current record.
 TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    menuLoad("bach.ged");
-    PFFileWindow* pf = open("bach.ged");
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
     ASSERT_TRUE(pf);
     ASSERT_EQ(files().navigators().size(), 1u);
     PD* pd = files().navigators()[0].get();
@@ -280,6 +284,8 @@ TEST_F(FileCommandsTest, NewFileSavedUnderAName) {
     PD* pd = files().navigators().at(1).get();
     EXPECT_EQ(pd->getStatus()->getText().toUtf8(), "Whole File");
     EXPECT_EQ(pf->column(1).toUtf8(), "As Loaded") << "nothing was loaded";
+    pf->takeFields();
+    EXPECT_FALSE(pf->getPersons()->isChanged()) << "an empty new file has nothing to save";
     Ref<PA> person = pd->addPerson(String("Smith"));
     ASSERT_TRUE(person);
     pd->selectPerson(person->iid);
@@ -451,9 +457,7 @@ TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
 
 TEST_F(FileCommandsTest, RecordEventsMoveTheCurrentCounts) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    menuLoad("bach.ged");
-    PFFileWindow* pf = open("bach.ged");
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
     ASSERT_TRUE(pf);
     auto lines = [](const String& column) {
         std::vector<std::string> out;

@@ -189,10 +189,11 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     int child = pd->getFile()->get(kids->get(0))->refby->get(0);
     openLine(people, people->indexStartsWith(child));
     EXPECT_EQ(status(pd).rfind("PERSON " + std::to_string(child), 0), 0u) << status(pd);
-    for (int i = 0; i < couples->getCD()->getDataSize(); i++)
+    for (int i = 0; i < couples->getCD()->getDataSize(); i++) {
         if (couples->getCD()->getIndex1(i) == 1) {
             EXPECT_EQ(couples->getId(i), 50) << "the child's parents";
         }
+    }
 
     // The tabs: the person's tab, the reports, the file window; back to the selection.
     for (char16_t t : {u'P', u'R', u'M'}) {

@@ -76,8 +76,14 @@ TEST_F(RXAddressParts, ResidenceAndEventAddresses) {
     // Parts only.
     auto b = residence(*p, 12);
     parts(*b, {"", "", "Pearland", "TX", "77584", "USA"});
-    // A place text split into address lines, then the parts.
+    // A place text as the PLAC line it was read from (it was split into address lines, which an
+    // import reads back as address lines and no place), then the parts; the dates of the
+    // residence, which were not written at all, on a DATE line.
     auto c = residence(*p, 14);
+    c->sdp = make<RB>(RB::FRM, String("1850--").toCharArray(), String("").toCharArray(), 0,
+                      String("").toCharArray(), String("").toCharArray());
+    c->edp = make<RB>(RB::TO, String("1860--").toCharArray(), String("").toCharArray(), 0,
+                      String("").toCharArray(), String("").toCharArray());
     text(*c, 7, "Mill Lane,Leeds");
     parts(*c, {"", "", "", "", "LS1", ""});
     // An event address of parts only, below its PLAC line.
@@ -91,8 +97,8 @@ TEST_F(RXAddressParts, ResidenceAndEventAddresses) {
     EXPECT_EQ(indiBody(), (Lines{"1 CENS ", "2 PLAC Leeds", "2 ADDR", "3 ADR1 1 Main Street", "3 CITY Leeds",
                                  "3 CTRY England", "1 RESI", "2 ADDR Le Chateau", "3 CITY Versailles,Yvelines",
                                  "3 POST 78000", "1 RESI", "2 ADDR", "3 CITY Pearland", "3 STAE TX",
-                                 "3 POST 77584", "3 CTRY USA", "1 RESI", "2 ADDR Mill Lane", "3 CONT Leeds",
-                                 "3 POST LS1"}));
+                                 "3 POST 77584", "3 CTRY USA", "1 RESI", "2 DATE FROM 1850 TO 1860",
+                                 "2 PLAC Mill Lane,Leeds", "2 ADDR", "3 POST LS1"}));
 }
 
 TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {

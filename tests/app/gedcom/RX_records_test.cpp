@@ -105,6 +105,20 @@ TEST_F(RXDriver, RecordsByTypeThenSortKey) {
                             "0 @N120@ NOTE", "0 @S6@ SOUR", "0 @R5@ REPO", "0 TRLR"}));
 }
 
+// Couples, notes records and sources of equal sort keys are written in the order the records
+// before them name them, which is the order an import of the file numbers them in; records that
+// nothing names follow in the store's order.
+TEST_F(RXDriver, RecordsOfEqualKeysInTheOrderTheyAreNamed) {
+    auto p = add(PC::PERSON, 1);
+    for (int id : {3, 5, 7}) add(PC::COUPLE, id);
+    link(*p, 7, 5);
+    link(*p, 7, 3);
+    Lines heads;
+    for (auto& l : exportLines())
+        if (l.rfind("0 @F", 0) == 0) heads.push_back(l);
+    EXPECT_EQ(heads, (Lines{"0 @F5@ FAM", "0 @F3@ FAM", "0 @F7@ FAM"}));
+}
+
 TEST_F(RXDriver, WriteFailureEndsTheExport) {
     struct Failing : public Writer {
         int left = 3;

@@ -170,8 +170,7 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
     // Round trips settle: an import of the first export reads every record as the first import
     // read it, so the export of an import of our own export is the same file, line for line, ids
     // and record order included, and no import notes again the other identities an earlier import
-    // noted. (Couples and sources of equal sort keys may change places once: an import numbers
-    // them in the order the persons name them, and the second export keeps that order.)
+    // noted.
     fs::path c = dir / "c.ged";
     exportGedcomFile(*importGedcomFile(b.string()), c.string(), b.filename().string());
     std::string secondText = withoutMoment(readFile(b)), third = withoutMoment(readFile(c));

@@ -493,6 +493,50 @@ TEST(PL, ListenerThatRemovesRecordsDuringARemoval) {
 
 namespace stirpola {
 
+TEST(PL, EmptyingInFastModeLeavesAStoreThatWorksAsNew) {
+    PL pl;
+    auto rec = make<Recorder>();
+    rec->pl = &pl;
+    pl.addPersonReceiver(rec.get());
+    // More records than the bulk threshold, of several types, so every path of the close runs.
+    std::vector<Ref<PA>> kept;
+    for (int i = 0; i < 12000; i++) {
+        auto p = pl.createFastMode(nullptr, i % 3 ? PC::PERSON : PC::COUPLE);
+        p->editRefby().add(i + 1);
+        if (i % 4000 == 0) kept.push_back(p);
+    }
+    auto it = pl.getIndexIterator(PC::PERSON);
+    ASSERT_TRUE(it.next());
+    rec->seen.clear();
+    pl.removeAllFastMode(nullptr);
+    EXPECT_TRUE(rec->seen.empty());
+    EXPECT_EQ(pl.size(), 0);
+    EXPECT_FALSE(it.next()) << "an iterator left inside the store ends";
+    EXPECT_EQ(pl.sizeForIndex(PC::PERSON), 0);
+    EXPECT_EQ(pl.sizeForIndex(PC::COUPLE), 0);
+    EXPECT_EQ(pl.indexKeysToIntArray(PC::PERSON).length(), 0);
+    for (const Ref<PA>& r : kept) {
+        EXPECT_FALSE(pl.containsKey(r->iid));
+        EXPECT_EQ(r->refby->size(), 0) << "a record held elsewhere is disposed";
+    }
+    auto again = pl.createFastMode(nullptr, PC::PERSON);
+    EXPECT_EQ(again->iid, 1);
+    EXPECT_EQ(pl.get(1), again);
+    EXPECT_EQ(pl.sizeForIndex(PC::PERSON), 1);
+
+    // Emptied in fast mode from inside a removal's send: the record being removed is passed
+    // over and its own removal ends as before.
+    for (int id = 2; id <= 5; id++) pl.put(nullptr, record(u'D', id));
+    rec->during = [&](const PJ& e) {
+        if (e.getType() == PJ::RECORD_DELETED && e.getId1() == 3) pl.removeAllFastMode(nullptr);
+    };
+    pl.remove(nullptr, 3);
+    EXPECT_EQ(pl.size(), 0);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
+    pl.put(nullptr, record(u'D', 7));
+    EXPECT_EQ(pl.size(), 1);
+}
+
 TEST(PL, FailingListenerEndsTheSendButTheStoreStaysWhole) {
     PL pl;
     for (int id = 1; id <= 3; id++) pl.put(nullptr, record(u'D', id));

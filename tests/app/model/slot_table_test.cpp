@@ -74,6 +74,47 @@ TEST(SlotTable, AnIntHeldAsAValueBecomesAHolderWhenAskedFor) {
     EXPECT_THROW(PA(u'A').setObjInt(0, 1), vexomir::NullError);
 }
 
+TEST(SlotTable, PlainIntsAndObjectsShareTheTable) {
+    SlotTable t(6);
+    // Ints and objects in turn, so both parts of the block grow while the other holds entries.
+    for (int k = 0; k < 6; k++) {
+        if (k % 2)
+            t.at(k) = make<BB>(k, 1);
+        else
+            t.setInt(k, 100 + k);
+    }
+    EXPECT_EQ(t.heldCount(), 6);
+    t.shrinkToFit();
+    for (int k = 0; k < 6; k++) {
+        if (k % 2) {
+            ASSERT_NE(t.find(k), nullptr);
+            EXPECT_EQ(std::get<Ref<BB>>(*t.find(k))->capacity(), k);
+            EXPECT_EQ(t.findInt(k), nullptr);
+        } else {
+            ASSERT_NE(t.findInt(k), nullptr);
+            EXPECT_EQ(*t.findInt(k), 100 + k);
+            EXPECT_EQ(std::get<int>(t[k]), 100 + k);
+        }
+    }
+    t.setInt(1, 7);  // an int replaces the object, an object the int
+    EXPECT_EQ(t.find(1), nullptr);
+    EXPECT_EQ(*t.findInt(1), 7);
+    t.at(2) = make<QA>(9);
+    EXPECT_EQ(t.findInt(2), nullptr);
+    EXPECT_EQ(t.heldCount(), 6);
+    t.erase(1);
+    t.erase(2);
+    EXPECT_EQ(t[1].index(), 0u);
+    EXPECT_EQ(t[2].index(), 0u);
+    EXPECT_EQ(*t.findInt(4), 104);
+    EXPECT_EQ(t.heldCount(), 4);
+    for (int k : {0, 3, 4, 5}) t.erase(k);
+    t.shrinkToFit();
+    EXPECT_EQ(t.heldCount(), 0);
+    t.setInt(5, 1);
+    EXPECT_EQ(*t.findInt(5), 1);
+}
+
 TEST(SlotTable, NullAndOutOfRange) {
     SlotTable none;
     EXPECT_TRUE(none.isNull());

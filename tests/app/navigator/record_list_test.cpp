@@ -1,6 +1,5 @@
 // tests/app/navigator/record_list_test.cpp - RO, PB and its person and couple builders.
 #include "app/navigator/PB_record_list.h"
-
 #include "tests/app/navigator/navigator_fixture.h"
 #include "tests/harness/widget_harness.h"
 
@@ -136,8 +135,12 @@ TEST(PB, CoupleListLines) {
     PB pb(nullptr, true, true, 10);
     pb.setCoupleList(f.pl.get(), false);
     ASSERT_EQ(pb.dataSize(), 3);
-    auto id = [](int i) { std::string s = std::to_string(i); return std::string(6 - s.size(), '0') + s; };
-    EXPECT_EQ(u8(pb.get(0)), id(c1->iid) + "  " + id(m->iid) + "-" + id(w->iid) + "  Bach,J = Wilcke,A  (1721)");
+    auto id = [](int i) {
+        std::string s = std::to_string(i);
+        return std::string(6 - s.size(), '0') + s;
+    };
+    EXPECT_EQ(u8(pb.get(0)),
+              id(c1->iid) + "  " + id(m->iid) + "-" + id(w->iid) + "  Bach,J = Wilcke,A  (1721)");
     EXPECT_EQ(u8(pb.get(1)), id(c2->iid) + "  000000-000000   = ");
     EXPECT_EQ(u8(pb.get(2)), id(c3->iid) + "  " + id(m->iid) + "-000000  Bach,J ~ ");
     EXPECT_EQ(pb.getSortA(), 23);
@@ -199,9 +202,33 @@ TEST(PB, SortDialogAndSorts) {
     pb->sortBy(1, false);  // Value
     EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
     EXPECT_EQ(pb->getCD()->getActiveIndex(), 1);  // kept by id
-    pb->sortBy(0, true);  // Id, descending
+    pb->sortBy(0, true);                          // Id, descending
     EXPECT_NE(u8(pb->get(0)).find("Abel"), std::string::npos);
     pb->sortBy(0, false);
     EXPECT_NE(u8(pb->get(0)).find("Zed"), std::string::npos);
     EXPECT_EQ(pb->getCD()->getActiveIndex(), 0);
+}
+
+// Each sort shows the rows in their new order at once, without a selection or an active row
+// to repaint.
+TEST(PB, SortedListIsPaintedAgain) {
+    harness::WidgetHarness h(400, 300);
+    Family f;
+    for (const char* n : {"Zed", "Mid", "Abel"}) f.person(n, "A", 1);
+    auto pb = h.place(make<PB>(nullptr, true, true, 10), 0, 0, 300, 200);
+    pb->setSortOption(u'D');
+    pb->setPersonList(f.pl.get(), false);
+    // What the first row shows, as the window has it painted.
+    auto firstRow = [&] {
+        vexomir::CD* cd = pb->getCD();
+        uint64_t sum = 0;
+        for (int y = 0; y < cd->getRowHeight(); y++)
+            for (int x = 0; x < cd->getWidth(); x++) sum = sum * 31 + h.pixel(x, cd->getInsets().top + y, cd);
+        return sum;
+    };
+    for (int key : {1, 0, 2}) {
+        uint64_t before = firstRow();
+        pb->sortBy(key, false);  // by value, by id, in data sequence
+        EXPECT_NE(firstRow(), before) << key;
+    }
 }

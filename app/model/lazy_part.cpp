@@ -1,0 +1,104 @@
+// app/model/lazy_part.cpp - the block of the parts a record holds.
+#include "app/model/lazy_part.h"
+
+#include <bit>
+#include <new>
+
+namespace stirpola {
+
+// The held parts' handles in part order, one bit of `mask` per part held.
+struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
+    uint16_t mask;
+    uint8_t cap;
+    std::shared_ptr<void>* entries() { return reinterpret_cast<std::shared_ptr<void>*>(this + 1); }
+    int count() const { return std::popcount(static_cast<unsigned>(mask)); }
+    int position(int index) const { return std::popcount(static_cast<unsigned>(mask) & ((1u << index) - 1)); }
+
+    static Block* make(int cap) {
+        void* p = ::operator new(sizeof(Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap));
+        auto* b = static_cast<Block*>(p);
+        b->mask = 0;
+        b->cap = static_cast<uint8_t>(cap);
+        return b;
+    }
+    static void destroy(Block* b) noexcept {
+        std::shared_ptr<void>* e = b->entries();
+        for (int i = b->count(); i > 0; i--) e[i - 1].~shared_ptr();
+        ::operator delete(b);
+    }
+};
+static_assert(sizeof(RecordParts::Block) == alignof(std::shared_ptr<void>));
+
+void* RecordParts::partAt(int index) const noexcept {
+    const Block* b = heldParts;
+    if (!b || !(b->mask & (1u << index))) return nullptr;
+    return const_cast<Block*>(b)->entries()[b->position(index)].get();
+}
+
+std::shared_ptr<void> RecordParts::partRef(int index) const {
+    Block* b = heldParts;
+    if (!b || !(b->mask & (1u << index))) return nullptr;
+    return b->entries()[b->position(index)];
+}
+
+void RecordParts::setPart(int index, std::shared_ptr<void> p) {
+    const unsigned bit = 1u << index;
+    Block* b = heldParts;
+    if (b && (b->mask & bit)) {
+        int at = b->position(index);
+        std::shared_ptr<void>* e = b->entries();
+        if (p) {
+            e[at] = std::move(p);
+            return;
+        }
+        // Dropped: the later handles move down one place.
+        int n = b->count();
+        std::shared_ptr<void> gone = std::move(e[at]);
+        for (int i = at; i + 1 < n; i++) e[i] = std::move(e[i + 1]);
+        e[n - 1].~shared_ptr();
+        b->mask = static_cast<uint16_t>(b->mask & ~bit);
+        if (b->mask == 0) {
+            heldParts = nullptr;
+            Block::destroy(b);
+        }
+        return;  // `gone` is released last, when the record is consistent again
+    }
+    if (!p) return;
+    int n = b ? b->count() : 0;
+    int at = b ? b->position(index) : 0;
+    if (!b || n == b->cap) {
+        int cap = n == 0 ? 1 : (n * 2 > COUNT ? COUNT : n * 2);
+        Block* nb = Block::make(cap);
+        std::shared_ptr<void>* to = nb->entries();
+        if (b) {
+            std::shared_ptr<void>* from = b->entries();
+            for (int i = 0; i < n; i++)
+                ::new (static_cast<void*>(to + (i < at ? i : i + 1)))
+                    std::shared_ptr<void>(std::move(from[i]));
+            nb->mask = b->mask;
+            Block::destroy(b);
+        }
+        ::new (static_cast<void*>(to + at)) std::shared_ptr<void>(std::move(p));
+        nb->mask = static_cast<uint16_t>(nb->mask | bit);
+        heldParts = nb;
+        return;
+    }
+    std::shared_ptr<void>* e = b->entries();
+    ::new (static_cast<void*>(e + n)) std::shared_ptr<void>();
+    for (int i = n; i > at; i--) e[i] = std::move(e[i - 1]);
+    e[at] = std::move(p);
+    b->mask = static_cast<uint16_t>(b->mask | bit);
+}
+
+void RecordParts::dropParts() noexcept {
+    Block* b = heldParts;
+    if (!b) return;
+    heldParts = nullptr;
+    Block::destroy(b);
+}
+
+int RecordParts::heldCount() const noexcept {
+    return heldParts ? heldParts->count() : 0;
+}
+
+}  // namespace stirpola

@@ -1,0 +1,115 @@
+// tests/app/model/lazy_part_test.cpp - a record's dates and lists kept in one block of the parts it holds.
+#include "app/model/lazy_part.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "app/model/PA_record.h"
+#include "tests/app/model/model_test_util.h"
+
+namespace stirpola {
+
+using vexomir::make;
+
+namespace {
+// Every part of a record, by its index.
+std::vector<bool> heldMap(const PA& r) {
+    return {r.sdp.held(),    r.edp.held(),   r.notes.held(),   r.taskid.held(),     r.noteid.held(),
+            r.evidid.held(), r.refby.held(), r.previds.held(), r.previdtypes.held()};
+}
+}  // namespace
+
+TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
+    // Several orders of making and dropping, so the block grows, shifts and shrinks in each way.
+    std::vector<int> order(RecordParts::COUNT);
+    std::iota(order.begin(), order.end(), 0);
+    for (int round = 0; round < 4; round++) {
+        if (round == 1) std::reverse(order.begin(), order.end());
+        if (round >= 2) std::rotate(order.begin(), order.begin() + 4 * round - 5, order.end());
+        PA r(PC::PERSON);
+        EXPECT_EQ(r.heldCount(), 0);
+        for (int i : order) {
+            switch (i) {
+                case 0:
+                    r.editSdp().date1 = testing::chars("1900");
+                    break;
+                case 1:
+                    r.editEdp().date1 = testing::chars("1950");
+                    break;
+                case 2:
+                    r.editNotes().add(testing::chars("n"));
+                    break;
+                case 3:
+                    r.editTaskid().add(3);
+                    break;
+                case 4:
+                    r.editNoteid().add(4);
+                    break;
+                case 5:
+                    r.editEvidid().add(5);
+                    break;
+                case 6:
+                    r.editRefby().add(6);
+                    break;
+                case 7:
+                    r.editPrevids().add(testing::chars("p"));
+                    break;
+                case 8:
+                    r.editPrevidtypes().add(8);
+                    break;
+            }
+        }
+        EXPECT_EQ(r.heldCount(), RecordParts::COUNT);
+        EXPECT_EQ(testing::utf8(r.sdp->date1), "1900");
+        EXPECT_EQ(testing::utf8(r.edp->date1), "1950");
+        EXPECT_EQ(testing::utf8(r.notes->get(0)), "n");
+        EXPECT_EQ(r.taskid->get0() + r.noteid->get0() + r.evidid->get0() + r.refby->get0(), 18);
+        EXPECT_EQ(testing::utf8(r.previds->get(0)), "p");
+        EXPECT_EQ(r.previdtypes->get0(), 8);
+
+        // Dropping every other part leaves the rest as they were.
+        Ref<BB> refby = r.refby.ref();
+        for (int k = 0; k < RecordParts::COUNT; k += 2) r.setPart(order[k], nullptr);
+        std::vector<bool> held = heldMap(r);
+        for (int k = 0; k < RecordParts::COUNT; k++)
+            EXPECT_EQ(held[order[k]], k % 2 == 1) << round << " " << k;
+        if (r.refby.held()) {
+            EXPECT_EQ(r.refby.ref(), refby);
+        }
+        EXPECT_EQ(refby->get0(), 6);
+        if (r.previds.held()) {
+            EXPECT_EQ(testing::utf8(r.previds->get(0)), "p");
+        }
+        if (r.edp.held()) {
+            EXPECT_EQ(testing::utf8(r.edp->date1), "1950");
+        }
+        if (r.noteid.held()) {
+            EXPECT_EQ(r.noteid->get0(), 4);
+        }
+        for (int k = 1; k < RecordParts::COUNT; k += 2) r.setPart(order[k], nullptr);
+        EXPECT_EQ(r.heldCount(), 0);
+        EXPECT_EQ(r.heldParts, nullptr);
+        EXPECT_EQ(r.refby->size(), 0);
+    }
+}
+
+TEST(LazyPart, AssigningSharesAndANullDrops) {
+    PA a(PC::PERSON), b(PC::COUPLE);
+    a.editNotes().add(testing::chars("shared"));
+    b.notes = a.notes;  // as assigning the handle did
+    EXPECT_EQ(b.notes.ifHeld(), a.notes.ifHeld());
+    a.notes = nullptr;
+    EXPECT_FALSE(a.notes.held());
+    EXPECT_EQ(testing::utf8(b.notes->get(0)), "shared");
+    auto list = make<BB>(2, 2);
+    b.refby = list;
+    EXPECT_EQ(b.refby.ref(), list);
+    b.refby.reset();
+    EXPECT_FALSE(b.refby.held());
+    EXPECT_EQ(list.use_count(), 1);
+}
+
+}  // namespace stirpola
