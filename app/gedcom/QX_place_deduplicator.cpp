@@ -45,7 +45,8 @@ char16_t mapChar(char16_t c) {
 
 }  // namespace
 
-QX::QX() { dupplac_.reserve(19997); }
+// The key table starts small and doubles as keys arrive: a small file does not touch a large one.
+QX::QX() = default;
 
 CharArray QX::normalise(const CharArray& text) {
     bj_.clear();

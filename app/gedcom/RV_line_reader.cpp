@@ -178,8 +178,13 @@ int RV::cut(T* buf, Span& out) {
             startpos_ = 0;
             continue;
         }
-        T c = buf[currpos_++];
-        if (c != '\r' && c != '\n') continue;
+        // Straight to the next line end, or to the end of what the buffer holds.
+        const T* p = buf + currpos_;
+        const T* e = buf + numchar_;
+        while (p < e && *p != '\r' && *p != '\n') ++p;
+        currpos_ = static_cast<int>(p - buf);
+        if (p == e) continue;
+        ++currpos_;
         Span s{startpos_, currpos_ - 1 - startpos_};
         trim(buf, s);
         if (s.len == 0) {

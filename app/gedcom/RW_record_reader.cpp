@@ -46,7 +46,6 @@ RW::RW(bool fastFlag) : fast(fastFlag) {
     tagparm = zerochar;
     bo.setDelimiter(u' ');
     bo.setTrim(true);
-    idtable.reserve(120011);
     recstrad.setMinimumElements(6);
     sortbh.setSuppressEvents(true);
     qy = make<QY>();

@@ -31,7 +31,8 @@ public:
     void add(std::u16string_view text);
     void add(const vexomir::CharArray& line);
     void add(const vexomir::String& text);
-    /// The text of line i, valid while the report lives; IndexError(i) outside 0 .. size()-1.
+    /// The text of line i, valid until the report is reset or destroyed; IndexError(i) outside
+    /// 0 .. size()-1.
     std::u16string_view view(int i) const;
     /// A new array holding the text of line i; IndexError(i) outside 0 .. size()-1.
     vexomir::CharArray get(int i) const;
