@@ -18,16 +18,40 @@ BB::BB(int initial, int increment) {
 BB::BB(const BB& other)
     : Object(other), k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
       ordered_(other.ordered_) {
-    if (other.v_) {
-        v_ = std::make_unique<int[]>(static_cast<size_t>(roomFor(cap_)));
-        std::copy(other.v_.get(), other.v_.get() + k_, v_.get());
+    if (other.held()) {
+        makeRoom(roomFor(cap_));
+        std::copy(other.vals(), other.vals() + k_, vals());
     }
+}
+
+BB::~BB() {
+    freeRoom();
+}
+
+void BB::makeRoom(int room) {
+    if (room <= kInlineRoom) {
+        v_.inl[0] = v_.inl[1] = 0;
+        inline_ = true;
+    } else {
+        v_.heap = new int[static_cast<size_t>(room)]();
+        inline_ = false;
+    }
+}
+
+void BB::freeRoom() noexcept {
+    if (!inline_) delete[] v_.heap;
+    v_.heap = nullptr;
+    inline_ = false;
 }
 
 BB& BB::operator=(const BB& other) {
     if (&other != this) {
         BB copy(other);
-        v_ = std::move(copy.v_);
+        freeRoom();
+        v_ = copy.v_;
+        inline_ = copy.inline_;
+        copy.v_.heap = nullptr;
+        copy.inline_ = false;
         k_ = copy.k_;
         cap_ = copy.cap_;
         z_ = copy.z_;
@@ -45,16 +69,19 @@ int BB::roomFor(int cap) {
 }
 
 void BB::allocate() {
-    if (!v_) v_ = std::make_unique<int[]>(static_cast<size_t>(roomFor(cap_)));
+    if (!held()) makeRoom(roomFor(cap_));
 }
 
 void BB::resize(int n) {
     if (n < 0) throw NegativeSizeError(std::to_string(n));
-    if (v_ && roomFor(n) != roomFor(cap_)) {
+    if (held() && roomFor(n) != roomFor(cap_)) {
         int room = roomFor(n);
-        auto bigger = std::make_unique<int[]>(static_cast<size_t>(room > 0 ? room : 1));
-        std::copy(v_.get(), v_.get() + std::min(k_, n), bigger.get());
-        v_ = std::move(bigger);
+        Values old = v_;
+        bool wasInline = inline_;
+        makeRoom(room > 0 ? room : 1);
+        const int* from = wasInline ? old.inl : old.heap;
+        std::copy(from, from + std::min(k_, n), vals());
+        if (!wasInline) delete[] old.heap;
     }
     cap_ = n;
 }
@@ -76,13 +103,13 @@ void BB::setMinimumSpace(int n) {
 
 Ref<BB> BB::clone() const {
     auto c = make<BB>(k_);
-    for (int i = 0; i < k_; ++i) c->add(v_[i]);
+    for (int i = 0; i < k_; ++i) c->add(vals()[i]);
     return c;
 }
 
 int BB::binsearch(int x) const {
     int lo = 0, hi = k_ - 1;
-    const int* a = v_.get();
+    const int* a = vals();
     while (lo <= hi) {
         int mid = lo + (hi - lo) / 2;
         if (a[mid] == x) return mid;
@@ -104,7 +131,7 @@ int BB::index(int x) const {
 
 int BB::index(int x, int from) const {
     if (from < 0) throw IndexError(from);
-    const int* a = v_.get();
+    const int* a = vals();
     for (int i = from; i < k_; ++i)
         if (a[i] == x) return i;
     return -1;
@@ -114,9 +141,9 @@ int BB::index(const CharArray& text) const { return index(parseInt(text)); }
 
 Ref<BB> BB::intersect(const BB& other) const {
     auto r = make<BB>();
-    const int* a = v_.get();
+    const int* a = vals();
     for (int i = 0; i < other.k_; ++i) {
-        int x = other.v_[i];
+        int x = other.vals()[i];
         bool stored = false;
         for (int p = 0; p < k_ && !stored; ++p) stored = a[p] == x;
         if (stored && r->index(x) < 0) r->add(x);
@@ -126,35 +153,35 @@ Ref<BB> BB::intersect(const BB& other) const {
 
 int BB::get0() const {
     checkIndex(0);
-    return v_[0];
+    return vals()[0];
 }
 
 int BB::get1() const {
     checkIndex(1);
-    return v_[1];
+    return vals()[1];
 }
 
 int BB::get(int i) const {
     checkIndex(i);
-    return v_[i];
+    return vals()[i];
 }
 
 void BB::set(int i, int x) {
     checkIndex(i);
-    v_[i] = x;
-    if ((i > 0 && v_[i - 1] > x) || (i < k_ - 1 && x > v_[i + 1])) ordered_ = false;
+    vals()[i] = x;
+    if ((i > 0 && vals()[i - 1] > x) || (i < k_ - 1 && x > vals()[i + 1])) ordered_ = false;
 }
 
 void BB::add(int x) {
     growIfFull();
-    if (k_ > 0 && v_[k_ - 1] > x) ordered_ = false;
-    v_[k_++] = x;
+    if (k_ > 0 && vals()[k_ - 1] > x) ordered_ = false;
+    vals()[k_++] = x;
 }
 
 void BB::addAtFront(int x) {
     growIfFull();
-    std::copy_backward(v_.get(), v_.get() + k_, v_.get() + k_ + 1);
-    v_[0] = x;
+    std::copy_backward(vals(), vals() + k_, vals() + k_ + 1);
+    vals()[0] = x;
     ++k_;
     ordered_ = false;
 }
@@ -162,10 +189,10 @@ void BB::addAtFront(int x) {
 void BB::merge(int x) {
     growIfFull();
     if (k_ == 0 || !ordered_) {
-        v_[k_++] = x;
+        vals()[k_++] = x;
         return;
     }
-    int* a = v_.get();
+    int* a = vals();
     int i = 0;
     for (; i < k_; ++i) {
         if (a[i] > x) break;
@@ -183,7 +210,7 @@ void BB::merge(const BB& other) {
         merge(*copy);
         return;
     }
-    for (int i = 0; i < other.k_; ++i) merge(other.v_[i]);
+    for (int i = 0; i < other.k_; ++i) merge(other.vals()[i]);
 }
 
 void BB::removeValue(int x) {
@@ -193,8 +220,8 @@ void BB::removeValue(int x) {
 
 void BB::removeIndex(int i) {
     checkIndex(i);
-    std::copy(v_.get() + i + 1, v_.get() + k_, v_.get() + i);
-    v_[--k_] = 0;
+    std::copy(vals() + i + 1, vals() + k_, vals() + i);
+    vals()[--k_] = 0;
 }
 
 void BB::removeIndex(int a, int b) {
@@ -203,38 +230,38 @@ void BB::removeIndex(int a, int b) {
     int lo = a < b ? a : b;
     int hi = a < b ? b : a;
     int n = hi - lo + 1;
-    std::copy(v_.get() + hi + 1, v_.get() + k_, v_.get() + lo);
-    std::fill(v_.get() + k_ - n, v_.get() + k_, 0);
+    std::copy(vals() + hi + 1, vals() + k_, vals() + lo);
+    std::fill(vals() + k_ - n, vals() + k_, 0);
     k_ -= n;
 }
 
 void BB::removeAll() {
-    if (v_) std::fill(v_.get(), v_.get() + k_, 0);
+    if (held()) std::fill(vals(), vals() + k_, 0);
     k_ = 0;
     ordered_ = true;
 }
 
 int BB::pop() {
     if (k_ == 0) throw StateError("Empty Stack");
-    int x = v_[k_ - 1];
+    int x = vals()[k_ - 1];
     removeIndex(k_ - 1);
     return x;
 }
 
 int BB::peek() const {
     if (k_ == 0) throw StateError("Empty Stack");
-    return v_[k_ - 1];
+    return vals()[k_ - 1];
 }
 
 void BB::set(int x) {
     if (k_ == 0) throw StateError("Empty Stack");
-    v_[k_ - 1] = x;
+    vals()[k_ - 1] = x;
     ordered_ = false;
 }
 
 void BB::sort() {
     if (k_ == 0) return;
-    heapsort::sortAll(v_.get(), k_, [](int a, int b) { return a > b; });
+    heapsort::sortAll(vals(), k_, [](int a, int b) { return a > b; });
 }
 
 String BB::getString() const {
@@ -245,7 +272,7 @@ String BB::getString() const {
     s += u" [";
     for (int i = 0; i < k_; ++i) {
         if (i > 0) s += u", ";
-        s += lang::toString(v_[i]).str();
+        s += lang::toString(vals()[i]).str();
     }
     s += u']';
     return String(std::move(s));

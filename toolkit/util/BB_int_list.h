@@ -26,6 +26,7 @@ public:
     BB() : BB(10, 0) {}
     BB(const BB& other);
     BB& operator=(const BB& other);
+    ~BB() override;
 
     const char* className() const override { return "BB"; }
 
@@ -106,12 +107,25 @@ private:
     /// Length of the value array behind a capacity (at least the capacity).
     static int roomFor(int cap);
 
-    std::unique_ptr<int[]> v_;  ///< null until the first value is stored; else roomFor(cap_) ints
+    /// The values: none until the first value is stored, then roomFor(cap_) ints, held inside
+    /// the list itself while that room is at most kInlineRoom (inline_), else in a heap block.
+    union Values {
+        int* heap;
+        int inl[2];
+    };
+    static constexpr int kInlineRoom = 2;
+    bool held() const { return inline_ || v_.heap; }
+    int* vals() const { return inline_ ? const_cast<int*>(v_.inl) : v_.heap; }
+    void makeRoom(int room);
+    void freeRoom() noexcept;
+
+    Values v_{nullptr};
     int k_ = 0;
     int cap_ = 1;
     int z_ = 1;
     bool allowdups_ = false;
     bool ordered_ = true;
+    bool inline_ = false;
 };
 
 }  // namespace vexomir

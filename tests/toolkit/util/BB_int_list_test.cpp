@@ -68,6 +68,38 @@ TEST(BB, ConstructionAndLinearGrowth) {
     EXPECT_EQ(m.capacity(), 20);
 }
 
+TEST(BB, SmallListsKeepTheirValuesAcrossTheMoveToRoomOfTheirOwn) {
+    // Lists of one or two values hold them inside the list; growing past that, copying and
+    // assigning in either direction keep every value.
+    BB b(1, 1);
+    EXPECT_EQ(b.size(), 0);
+    b.add(7);
+    BB one(b);
+    b.add(3);  // room 2: still inside
+    BB two(b);
+    for (int i = 0; i < 40; ++i) b.add(100 + i);  // to a heap block, then doubling
+    EXPECT_EQ(b.size(), 42);
+    EXPECT_EQ(b.get(0), 7);
+    EXPECT_EQ(b.get(1), 3);
+    EXPECT_EQ(b.get(41), 139);
+    EXPECT_EQ(one.size(), 1);
+    EXPECT_EQ(one.get0(), 7);
+    EXPECT_EQ(two.get(1), 3);
+    BB big(b);
+    big = one;  // a heap list takes a small one's values
+    EXPECT_EQ(big.size(), 1);
+    EXPECT_EQ(big.get0(), 7);
+    one = b;  // and the other way
+    EXPECT_EQ(one.size(), 42);
+    EXPECT_EQ(one.get(41), 139);
+    two.removeIndex(0);
+    EXPECT_EQ(two.size(), 1);
+    EXPECT_EQ(two.get0(), 3);
+    two.removeAll();
+    two.add(5);
+    EXPECT_EQ(two.get0(), 5);
+}
+
 TEST(BB, OrderedFlagDecidesLookupAndMerge) {
     BB b;
     b.add(5);
