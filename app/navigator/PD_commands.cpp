@@ -16,6 +16,21 @@ namespace sex = rec::code::sex;
 namespace ps = rec::person::slot;
 namespace cs = rec::couple::slot;
 
+namespace {
+/// Cut, copy, paste or select all in the focused text field or area.
+template <class Text>
+void editText(Text& t, int action) {
+    if (action == PD::CUT)
+        t.cut();
+    else if (action == PD::COPY)
+        t.copy();
+    else if (action == PD::PASTE)
+        t.paste();
+    else
+        t.selectAll();
+}
+}  // namespace
+
 // ---- messages ----
 
 void PD::showInfo(int n, const std::vector<String>& args) {
@@ -145,25 +160,10 @@ void PD::actionSignalled(Object* source, int action) {
         if (viewonly_ && (action == CUT || action == PASTE)) return;
         auto* rp = dynamic_cast<AB*>(getRootPane());
         AA* f = rp ? rp->getCurrentFocussedRecord() : nullptr;
-        if (auto* ci = dynamic_cast<CI*>(f)) {
-            if (action == CUT)
-                ci->cut();
-            else if (action == COPY)
-                ci->copy();
-            else if (action == PASTE)
-                ci->paste();
-            else
-                ci->selectAll();
-        } else if (auto* cg = dynamic_cast<CG*>(f)) {
-            if (action == CUT)
-                cg->cut();
-            else if (action == COPY)
-                cg->copy();
-            else if (action == PASTE)
-                cg->paste();
-            else
-                cg->selectAll();
-        }
+        if (auto* ci = dynamic_cast<CI*>(f))
+            editText(*ci, action);
+        else if (auto* cg = dynamic_cast<CG*>(f))
+            editText(*cg, action);
     }
 }
 
