@@ -1,5 +1,5 @@
 // app/navigator/navigator_tab.h - the stand-in record tabs of the navigator until their
-// editors' issues fill them: each takes setFile, setCurrentPerson and changePending and shows
+// editors fill them: each takes setFile, setCurrentPerson and changePending and shows
 // its title; the report tab also shows a finished report handed to it.
 #pragma once
 #include "app/model/PA_record.h"
