@@ -44,6 +44,8 @@ class PL;
 /// are null; every operation of the record class treats a null list as empty.
 class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers, public RecordParts {
 public:
+    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
+    static constexpr bool keepsSelfRef = false;
     static constexpr int MAXRECLEN = 70;     ///< longest id-list line the native writer builds
     static constexpr int currentversion = 28; ///< native data file format version written
     /// The one shared empty text used for empty text entries. Never written into.

@@ -9,6 +9,8 @@ namespace stirpola {
 /// the same value are equal and hash alike.
 class QA : public vexomir::Object {
 public:
+    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
+    static constexpr bool keepsSelfRef = false;
     explicit QA(int v) : v_(v) {}
 
     int getInt() const { return v_; }

@@ -12,12 +12,17 @@ namespace vexomir {
 template <class T>
 using Ref = std::shared_ptr<T>;
 
+class Object;
+
 /// Liveness flag shared between an object and every WeakRef to it. Cleared by the object's
 /// destructor, so a WeakRef taken inside a constructor (before any Ref exists) still learns of death.
 /// Counted by hand: the object holds one count and every WeakRef one more.
 struct LiveToken {
     std::atomic<bool> alive{true};
     std::atomic<int> refs{1};
+    /// The object's own Ref as a weak handle, set once by make() before the object is handed
+    /// out, for the classes that keep one (see Object::keepsSelfRef); released when it dies.
+    std::weak_ptr<Object> self;
 };
 
 /// A counted handle to a LiveToken.
@@ -52,6 +57,11 @@ private:
 /// token behind WeakRef. The token is made on the first WeakRef, so objects never referred to
 /// weakly (most list and record parts) cost no extra allocation. Copying an Object gives the copy
 /// its own identity and token.
+///
+/// An object made with make() learns its own Ref (selfRef, and WeakRef::lock owning), kept in its
+/// token, unless its class declares `static constexpr bool keepsSelfRef = false;`: the record and
+/// list classes, of which a large file holds millions and which nothing refers to weakly, do, and
+/// so cost no token and no self handle.
 class Object {
 public:
     Object() = default;
@@ -61,6 +71,7 @@ public:
         LiveToken* t = token_.load(std::memory_order_acquire);
         if (t) {
             t->alive.store(false, std::memory_order_release);
+            t->self.reset();
             LiveTokenHandle::release(t);
         }
     }
@@ -75,7 +86,21 @@ public:
     virtual bool equals(const Object* other) const { return other == this; }
 
     /// The liveness token, made on first use (safe from any thread).
-    LiveTokenHandle liveToken() const {
+    LiveTokenHandle liveToken() const { return LiveTokenHandle(token()); }
+    /// An owning Ref to this object when it was made with make() and its class keeps its own Ref;
+    /// empty otherwise (for example while it is still being constructed).
+    Ref<Object> selfRef() const {
+        LiveToken* t = token_.load(std::memory_order_acquire);
+        return t ? t->self.lock() : nullptr;
+    }
+
+private:
+    template <class T, class... A>
+    friend Ref<T> make(A&&... args);
+    template <class T, class O>
+    friend Ref<T> shareInside(const Ref<O>& owner, T* part);
+    /// The token, made on first use (safe from any thread).
+    LiveToken* token() const {
         LiveToken* t = token_.load(std::memory_order_acquire);
         if (!t) {
             auto* made = new LiveToken;
@@ -84,28 +109,27 @@ public:
             else
                 delete made;
         }
-        return LiveTokenHandle(t);
+        return t;
     }
-    /// An owning Ref to this object when it was made with make(); empty otherwise
-    /// (for example while it is still being constructed).
-    Ref<Object> selfRef() const { return self_.lock(); }
+    void setSelf(const Ref<Object>& self) { token()->self = self; }
 
-private:
-    template <class T, class... A>
-    friend Ref<T> make(A&&... args);
-    template <class T, class O>
-    friend Ref<T> shareInside(const Ref<O>& owner, T* part);
     mutable std::atomic<LiveToken*> token_{nullptr};
-    std::weak_ptr<Object> self_;
 };
+
+namespace object_detail {
+template <class T, class = void>
+struct KeepsSelfRef : std::true_type {};
+template <class T>
+struct KeepsSelfRef<T, std::void_t<decltype(T::keepsSelfRef)>> : std::bool_constant<T::keepsSelfRef> {};
+}  // namespace object_detail
 
 /// Creates an object owned by a Ref. Objects derived from Object learn their own Ref, so a
 /// WeakRef to them can later be turned back into an owning Ref.
 template <class T, class... A>
 Ref<T> make(A&&... args) {
     auto p = std::make_shared<T>(std::forward<A>(args)...);
-    if constexpr (std::is_base_of_v<Object, T>) {
-        static_cast<Object&>(*p).self_ = std::static_pointer_cast<Object>(p);
+    if constexpr (std::is_base_of_v<Object, T> && object_detail::KeepsSelfRef<T>::value) {
+        static_cast<Object&>(*p).setSelf(std::static_pointer_cast<Object>(p));
     }
     return p;
 }
@@ -116,8 +140,8 @@ Ref<T> make(A&&... args) {
 template <class T, class O>
 Ref<T> shareInside(const Ref<O>& owner, T* part) {
     Ref<T> r(owner, part);
-    if constexpr (std::is_base_of_v<Object, T>) {
-        static_cast<Object&>(*part).self_ = std::static_pointer_cast<Object>(r);
+    if constexpr (std::is_base_of_v<Object, T> && object_detail::KeepsSelfRef<T>::value) {
+        static_cast<Object&>(*part).setSelf(std::static_pointer_cast<Object>(r));
     }
     return r;
 }

@@ -18,6 +18,8 @@ namespace vexomir {
 /// with StateError("Empty Stack").
 class BB : public Object {
 public:
+    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
+    static constexpr bool keepsSelfRef = false;
     /// Capacity `initial` (1 when not positive), growing by `increment` (the capacity when not positive).
     BB(int initial, int increment);
     /// Grows by its initial capacity.

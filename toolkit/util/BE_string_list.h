@@ -21,6 +21,8 @@ namespace vexomir {
 /// after the list has changed. Owned by its creator; one thread at a time.
 class BE : public Object {
 public:
+    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
+    static constexpr bool keepsSelfRef = false;
     /// Capacity 10, increment 10.
     BE() : BE(10, 10) {}
     /// Capacity `initial` (1 when not positive), growing by that capacity.

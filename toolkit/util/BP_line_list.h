@@ -11,6 +11,8 @@ namespace vexomir {
 /// appending another BP. Owned by its creator; one thread at a time.
 class BP : public LineListBase {
 public:
+    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
+    static constexpr bool keepsSelfRef = false;
     /// Capacity 10, increment 10.
     BP() : BP(10, 10) {}
     /// Capacity `initial` (1 when not positive), increment 10.

@@ -172,7 +172,7 @@ TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
     EXPECT_EQ(refby->size(), 2);
     EXPECT_EQ(utf8(notes->get(0)), "kept");
     EXPECT_EQ(user->size(), 7);
-    EXPECT_EQ(taskid->selfRef(), std::static_pointer_cast<vexomir::Object>(taskid));
+    EXPECT_EQ(taskid->selfRef(), nullptr) << "record lists keep no Ref to themselves";
     EXPECT_EQ(LazyPart<RB>::empty().date1.length(), 0) << "the stand-in date was not written";
 }
 

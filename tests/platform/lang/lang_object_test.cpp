@@ -1,4 +1,4 @@
-// tests/platform/lang/lang_object_test.cpp - WeakRef liveness, also when taken in a constructor.
+// tests/platform/lang/lang_object_test.cpp - WeakRef liveness, also when taken in a constructor; objects that keep no Ref to themselves.
 #include <gtest/gtest.h>
 
 #include "platform/lang/lang_object.h"
@@ -45,4 +45,27 @@ TEST(WeakRef, LockGivesAnOwningRefThatKeepsTheTargetAlive) {
     EXPECT_TRUE(w.alive());
     held.reset();
     EXPECT_FALSE(w.alive());
+}
+
+namespace {
+struct Plain : Object {
+    static constexpr bool keepsSelfRef = false;
+};
+}  // namespace
+
+TEST(Object, ClassesThatKeepNoSelfRefStayWeaklyReferable) {
+    Registry reg;
+    auto node = make<Node>(reg);
+    EXPECT_EQ(node->selfRef(), std::static_pointer_cast<Object>(node));
+
+    auto plain = make<Plain>();
+    EXPECT_EQ(plain->selfRef(), nullptr);
+    WeakRef<Plain> w(plain.get());
+    EXPECT_EQ(w.get(), plain.get());
+    Ref<Plain> view = w.lock();  // not owning: the object lives by its own Ref only
+    EXPECT_EQ(view.get(), plain.get());
+    EXPECT_EQ(plain.use_count(), 1);
+    plain.reset();
+    EXPECT_FALSE(w.alive());
+    EXPECT_EQ(w.lock(), nullptr);
 }
