@@ -325,6 +325,25 @@ void PB::addBuilt(const BJ& b, PA* markFrom) {
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
+template <class Line>
+void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
+    Suppress s(*cd_);
+    persons_ = pl;
+    cd_->removeAll();
+    cd_->clearBothIndexes();
+    if (!pl || ids.isNull()) {
+        if (ro_) ro_->setCount(0);
+        return;
+    }
+    cd_->setMinimumSpace(ids.length());
+    for (int k = 0; k < ids.length(); ++k) {
+        Ref<PA> r = pl->get(ids[k]);
+        if (r && r->type == type) line(r);
+    }
+    cd_->setSuppressEvents(false);
+    if (ro_) ro_->setCount(dataSize());
+}
+
 void PB::setPersonList(PL* pl, bool upper) {
     start(pl, FileSettings::idlen() + 2, "Sort Person List");
     if (!pl) {
@@ -335,20 +354,9 @@ void PB::setPersonList(PL* pl, bool upper) {
 }
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
-    Suppress s(*cd_);
-    persons_ = pl;
-    cd_->removeAll();
-    cd_->clearBothIndexes();
-    if (!pl || ids.isNull()) {
-        if (ro_) ro_->setCount(0);
-        return;
-    }
-    cd_->setMinimumSpace(ids.length());
     BJ b(160), w(32);
     BZ z(2048);
-    for (int k = 0; k < ids.length(); ++k) {
-        Ref<PA> p = pl->get(ids[k]);
-        if (!p || p->type != u'D') continue;
+    fillList(pl, ids, u'D', [&](const Ref<PA>& p) {
         b.reset();
         appendId(b, p->iid);
         b.append("  ");
@@ -373,9 +381,7 @@ void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
         w.append(u')');
         if (w.length() > 3) b.append(u' ').append(w);
         addBuilt(b, p.get());
-    }
-    cd_->setSuppressEvents(false);
-    if (ro_) ro_->setCount(dataSize());
+    });
 }
 
 void PB::setCoupleList(PL* pl, bool upper) {
@@ -388,15 +394,6 @@ void PB::setCoupleList(PL* pl, bool upper) {
 }
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
-    Suppress s(*cd_);
-    persons_ = pl;
-    cd_->removeAll();
-    cd_->clearBothIndexes();
-    if (!pl || ids.isNull()) {
-        if (ro_) ro_->setCount(0);
-        return;
-    }
-    cd_->setMinimumSpace(ids.length());
     BJ b(160);
     BZ z(2048);
     auto partner = [&](int id) {
@@ -413,9 +410,7 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
         PA::getFirstInitial2(*pl, q.get(), z);
         appendBZ(b, z);
     };
-    for (int k = 0; k < ids.length(); ++k) {
-        Ref<PA> c = pl->get(ids[k]);
-        if (!c || c->type != u'E') continue;
+    fillList(pl, ids, u'E', [&](const Ref<PA>& c) {
         int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
         int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
         b.reset();
@@ -441,9 +436,7 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
             }
         }
         addBuilt(b, c.get());
-    }
-    cd_->setSuppressEvents(false);
-    if (ro_) ro_->setCount(dataSize());
+    });
 }
 
 void PB::sortDataSequence(bool upper) {

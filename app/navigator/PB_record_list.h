@@ -7,17 +7,17 @@
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
 #include "app/navigator/RO_title_bar.h"
+#include "toolkit/controls/CO_radio_button.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CQ_radio_group.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/AD_dialog.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/IU_sort_receiver.h"
 #include "toolkit/text/CD_marked_list.h"
 #include "toolkit/text/EM_scroll_pane.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/IR_generic_receiver.h"
-#include "toolkit/core/AD_dialog.h"
-#include "toolkit/core/IT_action_receiver.h"
-#include "toolkit/core/IU_sort_receiver.h"
-#include "toolkit/controls/CO_radio_button.h"
-#include "toolkit/controls/CP_push_button.h"
-#include "toolkit/controls/CQ_radio_group.h"
 
 namespace stirpola {
 
@@ -25,7 +25,10 @@ namespace stirpola {
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and cut
 /// to MAXLEN characters plus "...". Whole-file builders take the sorted id array of one type
 /// once: time proportional to the records.
-class PB : public vexomir::AA, public vexomir::IR, public vexomir::IU, public vexomir::IT,
+class PB : public vexomir::AA,
+           public vexomir::IR,
+           public vexomir::IU,
+           public vexomir::IT,
            public vexomir::WindowListener {
 public:
     static constexpr int MAXLEN = 100;
@@ -40,7 +43,9 @@ public:
     void setTitle(const vexomir::String& s);
     void setTitle(const vexomir::CharArray& c);
     vexomir::CharArray getTitle() const { return title_; }
-    void setShowCount(bool b) { if (ro_) ro_->setShowCount(b); }
+    void setShowCount(bool b) {
+        if (ro_) ro_->setShowCount(b);
+    }
     void setSortTitle(const vexomir::String& s) { sorttitle_ = s; }
     const vexomir::String& getSortTitle() const { return sorttitle_; }
     void setSortOption(char16_t c) { sortopt_ = c == u'D' ? 1 : c == u'E' ? 2 : 0; }
@@ -125,6 +130,10 @@ private:
     void sendSelected(const char* command);
     void sendMarked(int row, PA* r);
     void addBuilt(const vexomir::BJ& b, PA* markFrom);
+    /// Empties the list and, with the events held back, gives `line` every record of `type` among
+    /// `ids` in their order; then counts the lines in the title bar.
+    template <class Line>
+    void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, Line line);
     vexomir::CharArray zf(int id) const;
 
     vexomir::Ref<vexomir::EM> em_;
