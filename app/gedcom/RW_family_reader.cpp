@@ -26,8 +26,8 @@ const FamilyEvent kFamilyEvents[] = {
     {"DIV", 15, u"Divorce"},            {"DIVF", 15, u"Divorce Filed"},   {"ENGA", 16, u"Engagement"},
     {"MARB", 15, u"Marriage Banns"},    {"MARC", 15, u"Marriage Contract"}, {"MARL", 15, u"Marriage License"},
     {"MARS", 15, u"Marriage Settlement"}, {"SEPA", 16, u"Separation"},   {"_SEPR", 16, u"Separation"},
-    {"_FA1", 0, u"_FAn"}, {"_FA2", 0, u"_FAn"}, {"_FA3", 0, u"_FAn"}, {"_FA4", 0, u"_FAn"}, {"_FA5", 0, u"_FAn"},
-    {"_FA6", 0, u"_FAn"}, {"_FA7", 0, u"_FAn"}, {"_FA8", 0, u"_FAn"}, {"_FA9", 0, u"_FAn"},
+    {"_FA1", 0, u"_FAn"}, {"_FA2", 0, u"_FAn"}, {"_FA3", 0, u"_FAn"}, {"_FA4", 0, u"_FAn"},
+    {"_FA5", 0, u"_FAn"}, {"_FA6", 0, u"_FAn"}, {"_FA7", 0, u"_FAn"}, {"_FA8", 0, u"_FAn"}, {"_FA9", 0, u"_FAn"},
     {"CENS", 8, u"Census"}, {"CEN1", 8, u"Census"}, {"CEN2", 8, u"Census"}, {"CEN3", 8, u"Census"},
     {"CEN4", 8, u"Census"}, {"CEN5", 8, u"Census"},
 };
