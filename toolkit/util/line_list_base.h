@@ -29,6 +29,9 @@ public:
     void setMinimumSpace(int n);
     /// Ensures room for max(n, 0) lines, then appends empty lines (each its own array) up to n.
     void setMinimumElements(int n);
+    /// The same, appending c itself (one shared array, which no one may write into) up to n; the
+    /// line array is made once. A null c appends null lines.
+    void setMinimumElements(int n, const CharArray& c);
 
     /// Line i itself; IndexError(i) outside 0 .. size()-1.
     CharArray get(int i) const;
