@@ -165,8 +165,8 @@ protected:
     void insertRaw(int i, CharArray c);
     /// Where merge puts c: the index of the line c goes before, or size() to append.
     int mergePosition(const CharArray& c) const;
-    /// The accent-insensitive comparison over the sort fields.
-    int compare(const CharArray& a, const CharArray& b) const;
+    /// The accent-insensitive comparison of columns from..to, ascending or descending.
+    static int compare(const CharArray& a, const CharArray& b, int from, int to, bool ascending);
     static CharArray copyRange(const CharArray& c, int from, int n);
     static CharArray charsOf(const String& s);
 
@@ -179,9 +179,6 @@ protected:
     int k_ = 0;
     int cap_ = 1;
     int incr_ = 1;
-    int startpos_ = 0;
-    int endpos_ = 0;
-    bool ascending_ = true;
     bool handedOut_ = false;  ///< lines_ was handed out by sort(): the next growth replaces it
 };
 
