@@ -400,12 +400,12 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"QUAY") {
             if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
         } else if (s == u"REFN") {
-            addPrevId(*ge, copyField(sl, aftertagpos), 9);
+            addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
             CharArray l2;
             String t2;
             while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(*ge, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
                 else
                     unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
             }

@@ -254,7 +254,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
         persons->stamp(*place);
-        addPrevId(*place, countedText(recid), 0);
+        addPrevIdNoCopy(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }

@@ -65,7 +65,7 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
         p = create(PERSON, id);
         if (!p) return nullptr;
         persons->stamp(*p);
-        addPrevId(*p, countedText(tag), 0);
+        addPrevIdNoCopy(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
             bz.append(path)
@@ -257,17 +257,17 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("RIN"): addPrevId(couple, copyField(line, aftertagpos), 3); return true;
-        case pack("_RIN"): addPrevId(couple, copyField(line, aftertagpos), 4); return true;
-        case pack("RFN"): addPrevId(couple, copyField(line, aftertagpos), 5); return true;
-        case pack("_RFN"): addPrevId(couple, copyField(line, aftertagpos), 6); return true;
-        case pack("NUMB"): addPrevId(couple, copyField(line, aftertagpos), 11); return true;
+        case pack("RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 3); return true;
+        case pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 4); return true;
+        case pack("RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 5); return true;
+        case pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 6); return true;
+        case pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 11); return true;
         case pack("REFN"): {
-            addPrevId(couple, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(couple, copyField(line, aftertagpos), 9);
             CharArray l2;
             while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
-                    addPrevId(couple, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(couple, copyField(l2, aftertagpos), 10);
                 else
                     familyReport(couple, "FAM.REFN", l2);
             }

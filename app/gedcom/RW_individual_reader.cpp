@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevId(*out, RW::countedText(xref), 0);
+        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -748,12 +748,12 @@ void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
@@ -1069,7 +1069,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         person = create(PERSON, id);
         if (!person) return;
         persons->stamp(*person);
-        addPrevId(*person, countedText(xref), 0);
+        addPrevIdNoCopy(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);
         return;

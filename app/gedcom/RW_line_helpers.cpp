@@ -252,7 +252,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
         r = create(type, id);
         if (!r) return nullptr;
         persons->stamp(*r);
-        addPrevId(*r, countedText(xref), 0);
+        addPrevIdNoCopy(*r, countedText(xref), 0);
         return r;
     }
     if (r->type != type) {

@@ -119,12 +119,12 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
             }

@@ -204,6 +204,8 @@ public:
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
     static void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    static void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer as a new array.
     static CharArray countedText(const CharArray& buf);
     /// The text of a counted buffer, valid until the buffer changes.
@@ -277,6 +279,8 @@ public:
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
 
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;

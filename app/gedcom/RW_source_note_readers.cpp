@@ -23,12 +23,12 @@ bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COM
 bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
     const std::u16string& s = t.str();
     if (s == u"REFN") {
-        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), 9);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), 9);
         CharArray sl;
         String t2;
         while (rw.nextTagLine(lines, 2, sl, t2)) {
             if (t2.str() == u"TYPE")
-                rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
+                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.aftertagpos), 10);
             else
                 rw.recordReport(refnReport, t2, r, sl, &r.editNotes());
         }
@@ -36,7 +36,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
     }
     if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
         int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), kind);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), kind);
         return true;
     }
     return is(t, {u"UID", u"_UID", u"HTML", u"_HTML"});
@@ -500,12 +500,12 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
         } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
