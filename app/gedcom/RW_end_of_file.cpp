@@ -131,7 +131,7 @@ void RW::completeEvidence(int id) {
                 if (name.length() == 0) name = getUser(*f, YU::ORIGINAL_NAME);
                 bz.reset();
                 bz.append("File: ").append(name);
-                setUser(*ge, VU::DESCRIPTION, bz.getChars());
+                setUserText(*ge, VU::DESCRIPTION, bzText());
             }
         }
     }

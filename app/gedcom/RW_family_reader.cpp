@@ -149,7 +149,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         } else if (counted(tag, "CSTA")) {
             getId3(l2, tagt);
             defcsta.add(String(std::to_string(par->iid)));
-            defcsta.add(String::fromChars(countedText(tagt)));
+            defcsta.add(String(countedView(tagt)));
         } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
             bool mother = counted(tag, "_MREL");
             CharArray v = upperInPlace(copyField(l2, aftertagpos));
@@ -217,7 +217,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("MSTA"):
             getId3(line, tagt);
             defmsta.add(String(std::to_string(couple.iid)));
-            defmsta.add(String::fromChars(countedText(tagt)));
+            defmsta.add(String(countedView(tagt)));
             return true;
         case pack("SUBM"): {
             CharArray v = copyField(line, aftertagpos);
@@ -303,7 +303,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUser(couple, rec::couple::user::OTHER_COUPLE_TYPE, copyField(line, aftertagpos));
+        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {

@@ -220,11 +220,11 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!name.isNull()) bz.append(name);
     if (!name.isNull() && !aka.isNull()) bz.blank();
     if (!aka.isNull()) bz.append(u'(').append(aka).append(u')');
-    setUser(r, YU::DESCRIPTION, bz.getChars());
+    setUserText(r, YU::DESCRIPTION, bzText());
     bz.reset();
     if (!loca.isNull()) bz.append(loca);
     if (!part.isNull()) bz.append(part);
-    setUser(r, YU::ORIGINAL_NAME, bz.getChars());
+    setUserText(r, YU::ORIGINAL_NAME, bzText());
 }
 
 // ---------------------------------------------------------------------------------------------
