@@ -223,7 +223,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 constexpr int kMaxJoinedValue = 32768;
 
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
-    std::vector<CharArray> parts{value};
+    std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
     while (rw.nextTagLine(st.lines, level, c, st.tag)) {
@@ -242,10 +242,11 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             rw.reportWithLine(c, &st.person);
             continue;
         }
+        if (parts.empty()) parts.push_back(value);
         parts.push_back(c.copyOfRange(from, c.length()));
         total += c.length() - from;
     }
-    if (parts.size() == 1) return value;
+    if (parts.size() <= 1) return value;
     CharArray joined(static_cast<int>(total));
     int at = 0;
     for (const CharArray& p : parts) {
