@@ -491,7 +491,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
-            setUser(target, ATTR, bz.getChars());
+            setUserText(target, ATTR, bzText());
         } else if (t == u"DATE") {
             ru.convertDate(sl, aftertagpos, &target, 1);
         } else if (t == u"_DATE2") {

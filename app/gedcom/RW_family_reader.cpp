@@ -65,7 +65,7 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
         p = create(PERSON, id);
         if (!p) return nullptr;
         persons->stamp(*p);
-        addPrevId(*p, countedText(tag), 0);
+        addPrevIdNoCopy(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
             bz.append(path)
@@ -149,7 +149,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         } else if (counted(tag, "CSTA")) {
             getId3(l2, tagt);
             defcsta.add(String(std::to_string(par->iid)));
-            defcsta.add(String::fromChars(countedText(tagt)));
+            defcsta.add(String(countedView(tagt)));
         } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
             bool mother = counted(tag, "_MREL");
             CharArray v = upperInPlace(copyField(l2, aftertagpos));
@@ -217,7 +217,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("MSTA"):
             getId3(line, tagt);
             defmsta.add(String(std::to_string(couple.iid)));
-            defmsta.add(String::fromChars(countedText(tagt)));
+            defmsta.add(String(countedView(tagt)));
             return true;
         case pack("SUBM"): {
             CharArray v = copyField(line, aftertagpos);
@@ -257,17 +257,17 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("RIN"): addPrevId(couple, copyField(line, aftertagpos), 3); return true;
-        case pack("_RIN"): addPrevId(couple, copyField(line, aftertagpos), 4); return true;
-        case pack("RFN"): addPrevId(couple, copyField(line, aftertagpos), 5); return true;
-        case pack("_RFN"): addPrevId(couple, copyField(line, aftertagpos), 6); return true;
-        case pack("NUMB"): addPrevId(couple, copyField(line, aftertagpos), 11); return true;
+        case pack("RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 3); return true;
+        case pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 4); return true;
+        case pack("RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 5); return true;
+        case pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 6); return true;
+        case pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 11); return true;
         case pack("REFN"): {
-            addPrevId(couple, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(couple, copyField(line, aftertagpos), 9);
             CharArray l2;
             while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
-                    addPrevId(couple, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(couple, copyField(l2, aftertagpos), 10);
                 else
                     familyReport(couple, "FAM.REFN", l2);
             }
@@ -303,7 +303,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUser(couple, rec::couple::user::OTHER_COUPLE_TYPE, copyField(line, aftertagpos));
+        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {

@@ -62,7 +62,7 @@ void linkedEvent(RW& rw, PA& a, PA& b) {
 // the load report and the person's notes.
 void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
     rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
     rw.reportWithLine(line, &st.person);
 }
@@ -70,7 +70,7 @@ void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, boo
 // The report line goes to the load report, and a different label with the line to `rec`'s notes.
 void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
     rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
     rw.reportWithLine(line, nullptr);
     addNote(rec, chars(noteLabel));
@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevId(*out, RW::countedText(xref), 0);
+        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -223,7 +223,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 constexpr int kMaxJoinedValue = 32768;
 
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
-    std::vector<CharArray> parts{value};
+    std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
     while (rw.nextTagLine(st.lines, level, c, st.tag)) {
@@ -242,10 +242,11 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             rw.reportWithLine(c, &st.person);
             continue;
         }
+        if (parts.empty()) parts.push_back(value);
         parts.push_back(c.copyOfRange(from, c.length()));
         total += c.length() - from;
     }
-    if (parts.size() == 1) return value;
+    if (parts.size() <= 1) return value;
     CharArray joined(static_cast<int>(total));
     int at = 0;
     for (const CharArray& p : parts) {
@@ -357,7 +358,7 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
     st.person.getObjIds(kind.slot)->add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) RW::setUser(*rec, rec::attribute::user::TEXT, rw.copyField(line, p));
+    if (kind.conc || value) RW::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -379,7 +380,7 @@ bool readMedical(RW& rw, Indi& st, const CharArray& line, int field) {
             rw.bz.append(old);
             if (old.length() > 0) rw.bz.append(". ");
             rw.bz.append(value);
-            RW::setUser(*med, field, rw.bz.getChars());
+            RW::setUserText(*med, field, rw.bzText());
         }
     }
     rw.processAttribute(st.tag, st.lines, st.person, *med);
@@ -440,17 +441,17 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) {
-            if (hv) RW::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.copyField(l2, q));
+            if (hv) RW::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
-                RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
+                RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 if (RW::counted(t, "FORM")) {
-                    if (hasValue(l3, r)) RW::setUser(*glob, SU::GEDCOM_FORM, rw.copyField(l3, r));
+                    if (hasValue(l3, r)) RW::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
                 } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
@@ -459,17 +460,17 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
                         rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
-                        RW::setUser(*glob, SU::GEDCOM_PLAC, rw.bz.getChars());
+                        RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
                     }
                 } else {
                     rw.bz.reset();
-                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append(RW::countedText(t));
+                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(t);
                     rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
                     rw.reportWithLine(l3, priv.get());
                 }
             }
         } else if (RW::counted(t, "CAUS")) {
-            if (hv) RW::setUser(*priv, rec::privateaddress::user::CAUSE, rw.copyField(l2, q));
+            if (hv) RW::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
         } else if (RW::counted(t, "AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (RW::counted(t, "AGNC")) {
@@ -497,7 +498,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
             if (hv) {
                 rw.bz.reset();
-                rw.bz.append("INDI.RESI.").append(RW::countedText(t)).append(": ").append(l2, q);
+                rw.bz.append("INDI.RESI.").append3(t).append(": ").append(l2, q);
                 addNote(*priv, rw.bz.getChars());
             }
         } else if (RW::counted(t, "SITE")) {
@@ -655,7 +656,7 @@ void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
             rw.getId3(l2, rw.tagt);
             rw.bz.reset();
             rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
-            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append(RW::countedText(rw.tagt)).append(u')');
+            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append3(rw.tagt).append(u')');
             addNote(st.person, rw.bz.getChars());
         } else {
             unrecognised(rw, st, ancestors ? "INDI.ANCI" : "INDI.DESI", l2);
@@ -748,12 +749,12 @@ void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
@@ -853,7 +854,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
                 rw.bz.append(old);
                 if (old.length() > 0) rw.bz.append(". ");
                 rw.bz.append(line, p);
-                RW::setUser(*med, rec::medical::user::DESCRIPTION, rw.bz.getChars());
+                RW::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
             }
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
@@ -901,7 +902,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
                     RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
                     if (!hasValue(l2, rw.aftertagpos)) continue;
                     rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append(RW::countedText(t)).append(": ").append(l2, rw.aftertagpos);
+                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.aftertagpos);
                     addNote(person, rw.bz.getChars());
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l2, st.lines, &person);
@@ -972,7 +973,7 @@ void titleEvents(RW& rw, PA& person) {
         rw.bz.append(title);
         if (title.length() > 0) rw.bz.append(u' ');
         rw.bz.append(sur).append(u' ').append(fore);
-        RW::setUser(*ev, rec::globalevent::user::EVENT_NAME, rw.bz.getChars());
+        RW::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
     rw.events.removeAll();
 }
@@ -1069,7 +1070,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         person = create(PERSON, id);
         if (!person) return;
         persons->stamp(*person);
-        addPrevId(*person, countedText(xref), 0);
+        addPrevIdNoCopy(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);
         return;

@@ -176,6 +176,12 @@ void RW::addPrevId(PA& rec, const CharArray& text, int code) {
     rec.editPrevidtypes().add(code);
 }
 
+void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
+    // An empty text may be a shared one (zerochar): the record gets its own.
+    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
+    rec.editPrevidtypes().add(code);
+}
+
 CharArray RW::countedText(const CharArray& buf) {
     int n = buf.length() > 0 ? buf[0] : 0;
     return buf.copyOfRange(1, 1 + n);

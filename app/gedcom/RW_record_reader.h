@@ -115,6 +115,8 @@ public:
     /// contpos. getTag gives the empty string and getTag2 zerochar when there is no tag.
     String getTag(const CharArray& line);
     CharArray getTag2(const CharArray& line);
+    /// The tag text of a tag's characters, made once for the tags a file uses most.
+    String tagText(std::u16string_view tag);
     void getTag3A(const CharArray& line, CharArray& tag);
     /// The same for the third word of a level-0 line that carries a cross-reference.
     void getTag4A(const CharArray& line, CharArray& tag);
@@ -137,6 +139,8 @@ public:
     bool valueIsPointer(const CharArray& line) const;
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
+    /// The same as a view into the line, empty where copyField gives zerochar.
+    static std::u16string_view fieldView(const CharArray& line, int from);
     /// The record id of a counted cross-reference; the same text gives the same id for the
     /// whole load. An empty text gets a fresh id at every call.
     int translateId(const CharArray& xref);
@@ -204,6 +208,8 @@ public:
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
     static void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    static void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer as a new array.
     static CharArray countedText(const CharArray& buf);
     /// The text of a counted buffer, valid until the buffer changes.
@@ -277,6 +283,8 @@ public:
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
 
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;
