@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
+#include "platform/io/text_scan.h"
 #include "platform/io/text_writer.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/random_seed.h"
@@ -88,7 +88,7 @@ void printWarnings(const FileWindowServices& services, size_t from) {
 }
 
 void printCounts(const PF& pf) {
-    std::map<char16_t, int> perType;
+    std::vector<int> perType(0x10000);  // by type code, so the types come out in code order
     int total = 0;
     if (pf.persons) {
         for (auto it = pf.persons->getIterator(); it.hasNext();) {
@@ -99,7 +99,10 @@ void printCounts(const PF& pf) {
         }
     }
     std::cout << "records: " << total << "\n";
-    for (const auto& [type, n] : perType) std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
+    for (int type = 0; type < 0x10000; type++)
+        if (perType[type] > 0)
+            std::cout << "type " << String::valueOf(static_cast<char16_t>(type)).toUtf8() << ": " << perType[type]
+                      << "\n";
 }
 
 /// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
@@ -108,12 +111,19 @@ void printCounts(const PF& pf) {
 void printGedcom(PF& pf) {
     std::string out;
     auto line = [&out](std::u16string_view text) {
-        out += "  ";
-        size_t ascii = 0;
-        while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
-        if (ascii == text.size()) out.append(text.begin(), text.end());  // the common case, unconverted
-        else out += utf16ToUtf8(text);
-        out += '\n';
+        // The common case, ASCII, is narrowed in place; any other text is converted whole.
+        size_t at = out.size();
+        out.resize(at + 2 + text.size() + 1);
+        char* d = out.data() + at;
+        *d++ = ' ';
+        *d++ = ' ';
+        size_t ascii = text_scan::narrowAscii(text.data(), text.size(), d);
+        d[text.size()] = '\n';
+        if (ascii < text.size()) {
+            out.resize(at + 2);
+            out += utf16ToUtf8(text);
+            out += '\n';
+        }
     };
     auto section = [&](const char* name, const vexomir::LineListBase* lines) {
         if (!lines || lines->size() == 0) return;

@@ -92,4 +92,24 @@ inline size_t widenAscii(const uint8_t* in, size_t n, char16_t* out) {
     return i;
 }
 
+/// Narrows the leading run of characters below U+0080 of in[0, n) into out and returns its
+/// length k: out[0, k) then holds those characters as bytes. out must have room for n bytes; the
+/// elements out[k, n) may be overwritten with other values.
+inline size_t narrowAscii(const char16_t* in, size_t n, char* out) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        __m128i t = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(t, zero)) != 0xFFFF) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < n && in[i] < 0x80; ++i) out[i] = static_cast<char>(in[i]);
+    return i;
+}
+
 }  // namespace vexomir::text_scan

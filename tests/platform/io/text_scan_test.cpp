@@ -58,7 +58,7 @@ TEST(TextScan, PairsAtEveryPositionOfEveryLength) {
     }
 }
 
-TEST(TextScan, AsciiRunsWidenUpToTheFirstHighByte) {
+TEST(TextScan, AsciiRunsWidenAndNarrowUpToTheFirstOtherCharacter) {
     for (size_t n = 0; n <= 40; ++n) {
         for (size_t at = 0; at <= n; ++at) {
             std::vector<uint8_t> b(n);
@@ -69,6 +69,16 @@ TEST(TextScan, AsciiRunsWidenUpToTheFirstHighByte) {
             size_t k = text_scan::widenAscii(in.get(), n, out.get());
             ASSERT_EQ(k, at) << n;
             for (size_t i = 0; i < k; ++i) ASSERT_EQ(out[i], b[i]) << n << " " << i;
+
+            // Back again, stopping at characters of every range above ASCII.
+            for (char16_t stop : {u'\u0080', u'\u00FF', u'\u0100', u'\u2028', u'\uFFFD'}) {
+                std::vector<char16_t> w(b.begin(), b.end());
+                if (at < n) w[at] = stop;
+                auto win = exact(w);
+                auto narrow = std::make_unique<char[]>(n);
+                ASSERT_EQ(text_scan::narrowAscii(win.get(), n, narrow.get()), at) << n << " " << static_cast<int>(stop);
+                for (size_t i = 0; i < at; ++i) ASSERT_EQ(narrow[i], static_cast<char>(b[i])) << n << " " << i;
+            }
         }
     }
 }
