@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,21 +89,26 @@ void printWarnings(const FileWindowServices& services, size_t from) {
 }
 
 void printCounts(const PF& pf) {
-    std::vector<int> perType(0x10000);  // by type code, so the types come out in code order
+    // Counted by type code, ASCII codes (all the usual types) in a table; in code order.
+    int ascii[128] = {};
+    std::map<char16_t, int> other;
     int total = 0;
     if (pf.persons) {
         for (auto it = pf.persons->getIterator(); it.hasNext();) {
             Ref<PA> r = it.next();
             if (!r) break;
-            perType[r->type]++;
+            if (r->type < 128) ascii[r->type]++;
+            else other[r->type]++;
             total++;
         }
     }
     std::cout << "records: " << total << "\n";
-    for (int type = 0; type < 0x10000; type++)
-        if (perType[type] > 0)
-            std::cout << "type " << String::valueOf(static_cast<char16_t>(type)).toUtf8() << ": " << perType[type]
-                      << "\n";
+    auto print = [](char16_t type, int n) {
+        std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
+    };
+    for (char16_t type = 0; type < 128; type++)
+        if (ascii[type] > 0) print(type, ascii[type]);
+    for (const auto& [type, n] : other) print(type, n);
 }
 
 /// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
@@ -112,18 +118,14 @@ void printGedcom(PF& pf) {
     std::string out;
     auto line = [&out](std::u16string_view text) {
         // The common case, ASCII, is narrowed in place; any other text is converted whole.
+        out += "  ";
         size_t at = out.size();
-        out.resize(at + 2 + text.size() + 1);
-        char* d = out.data() + at;
-        *d++ = ' ';
-        *d++ = ' ';
-        size_t ascii = text_scan::narrowAscii(text.data(), text.size(), d);
-        d[text.size()] = '\n';
-        if (ascii < text.size()) {
-            out.resize(at + 2);
+        out.resize(at + text.size());
+        if (text_scan::narrowAscii(text.data(), text.size(), out.data() + at) < text.size()) {
+            out.resize(at);
             out += utf16ToUtf8(text);
-            out += '\n';
         }
+        out += '\n';
     };
     auto section = [&](const char* name, const vexomir::LineListBase* lines) {
         if (!lines || lines->size() == 0) return;
