@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/io/text_scan.h"
+
 namespace vexomir {
 
 int Reader::read() {
@@ -137,7 +139,7 @@ String BufferedReader::readLine() {
         }
         const char16_t* b = buf_.data();
         int start = pos_;
-        while (pos_ < count_ && b[pos_] != u'\n' && b[pos_] != u'\r') ++pos_;
+        pos_ = static_cast<int>(text_scan::findLineEnd(b + pos_, b + count_) - b);
         line.append(b + start, b + pos_);
         if (pos_ < count_) {
             skipLF_ = b[pos_] == u'\r';
