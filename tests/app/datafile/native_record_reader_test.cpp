@@ -1,5 +1,4 @@
-// tests/app/datafile/native_record_reader_test.cpp - splitting a native file's text into records: line ends,
-// trimming, lines across read blocks.
+// tests/app/datafile/native_record_reader_test.cpp - splitting a native file's text into records: line ends, trimming, lines across read blocks.
 #include "app/datafile/native_record_reader.h"
 
 #include <gtest/gtest.h>
