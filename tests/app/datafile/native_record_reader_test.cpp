@@ -69,6 +69,13 @@ TEST(NativeRecordReader, LineEndsTrimmingAndRecordsAlikeForEveryReadSize) {
          {{"AC/1", "BEa b\x7f"}},
          {1},
          2},  // below 33 trimmed
+        {u"AC/1\t\v\f\x0e\nBEa\x0e\x0f\x10\x11" u"b\x12\rAC/2",
+         {{"AC/1",
+           "BEa\x0e\x0f\x10\x11"
+           "b"},
+          {"AC/2"}},
+         {1, 3},
+         3},
         {u"BEa\nBEb\n", {}, {}, 2},
         {u"", {}, {}, 0},
         {u"AC/1\n\u240A\u2028BE\n", {{"AC/1", "\u240A\u2028BE"}}, {1}, 2},  // only LF and CR end lines
