@@ -18,18 +18,18 @@ using rwline::hasValue;
 struct FamilyEvent {
     const char* tag;
     int kind;
-    const char* label;
+    const char16_t* label;
 };
 
 const FamilyEvent kFamilyEvents[] = {
-    {"MARR", 4, "Marriage"},           {"EVEN", 16, "Event"},           {"ANUL", 16, "Annulment"},
-    {"DIV", 15, "Divorce"},            {"DIVF", 15, "Divorce Filed"},   {"ENGA", 16, "Engagement"},
-    {"MARB", 15, "Marriage Banns"},    {"MARC", 15, "Marriage Contract"}, {"MARL", 15, "Marriage License"},
-    {"MARS", 15, "Marriage Settlement"}, {"SEPA", 16, "Separation"},   {"_SEPR", 16, "Separation"},
-    {"_FA1", 0, "_FAn"}, {"_FA2", 0, "_FAn"}, {"_FA3", 0, "_FAn"}, {"_FA4", 0, "_FAn"}, {"_FA5", 0, "_FAn"},
-    {"_FA6", 0, "_FAn"}, {"_FA7", 0, "_FAn"}, {"_FA8", 0, "_FAn"}, {"_FA9", 0, "_FAn"},
-    {"CENS", 8, "Census"}, {"CEN1", 8, "Census"}, {"CEN2", 8, "Census"}, {"CEN3", 8, "Census"},
-    {"CEN4", 8, "Census"}, {"CEN5", 8, "Census"},
+    {"MARR", 4, u"Marriage"},           {"EVEN", 16, u"Event"},           {"ANUL", 16, u"Annulment"},
+    {"DIV", 15, u"Divorce"},            {"DIVF", 15, u"Divorce Filed"},   {"ENGA", 16, u"Engagement"},
+    {"MARB", 15, u"Marriage Banns"},    {"MARC", 15, u"Marriage Contract"}, {"MARL", 15, u"Marriage License"},
+    {"MARS", 15, u"Marriage Settlement"}, {"SEPA", 16, u"Separation"},   {"_SEPR", 16, u"Separation"},
+    {"_FA1", 0, u"_FAn"}, {"_FA2", 0, u"_FAn"}, {"_FA3", 0, u"_FAn"}, {"_FA4", 0, u"_FAn"},
+    {"_FA5", 0, u"_FAn"}, {"_FA6", 0, u"_FAn"}, {"_FA7", 0, u"_FAn"}, {"_FA8", 0, u"_FAn"}, {"_FA9", 0, u"_FAn"},
+    {"CENS", 8, u"Census"}, {"CEN1", 8, u"Census"}, {"CEN2", 8, u"Census"}, {"CEN3", 8, u"Census"},
+    {"CEN4", 8, u"Census"}, {"CEN5", 8, u"Census"},
 };
 
 struct NoteTag {
@@ -184,7 +184,8 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
 bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     for (const FamilyEvent& e : kFamilyEvents) {
         if (!counted(tag, e.tag)) continue;
-        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, String(e.label), *cevents);
+        std::u16string_view label(e.label);
+        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
         if (pe && t == pack("MARR")) couple.fwdiid = pe->iid;
         return true;
     }

@@ -293,7 +293,7 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
 // SEX and events
 
 struct EventKind {
-    const char* name;
+    const char16_t* name;
     int type;
     int slot;  // person slot that points at the event, or -1
 };
@@ -301,25 +301,31 @@ struct EventKind {
 // Codes 2 to 33 of the tag table. Confirmation is a religious event, not a marriage.
 const EventKind* eventKind(int code) {
     static const EventKind kinds[] = {
-        {"Birth", 1, 0},          {"Christening", 6, -1},      {"Death", 2, 1},
-        {"Burial", 3, 2},         {"Cremation", 3, 2},         {nullptr, 0, -1},
-        {"Adoption", 5, -1},      {"Baptism", 6, -1},          {"Baptism", 6, -1},
-        {"Bar Mitzvah", 6, -1},   {"Bas Mitzvah", 6, -1},      {"Blessing", 6, -1},
-        {"Adult Christening", 6, -1}, {nullptr, 0, -1},        {"First Communion", 6, -1},
-        {"Ordination", 6, -1},    {"Naturalization", 12, -1},  {"Emigration", 10, -1},
-        {"Immigration", 11, -1},  {"Census", 8, -1},           {"Probate", 13, -1},
-        {"Will", 14, -1},         {"Graduation", 7, -1},       {"Retirement", 16, -1},
-        {"Confirmation", 6, -1},  {"Marriage", 4, -1},         {"Engagement", 16, -1},
-        {"Marriage License", 15, -1}, {"Marriage Contract", 15, -1}, {"Separation", 16, -1},
-        {"Common Law", 16, -1},   {"Event", 16, -1},
+        {u"Birth", 1, 0},          {u"Christening", 6, -1},      {u"Death", 2, 1},
+        {u"Burial", 3, 2},         {u"Cremation", 3, 2},         {nullptr, 0, -1},
+        {u"Adoption", 5, -1},      {u"Baptism", 6, -1},          {u"Baptism", 6, -1},
+        {u"Bar Mitzvah", 6, -1},   {u"Bas Mitzvah", 6, -1},      {u"Blessing", 6, -1},
+        {u"Adult Christening", 6, -1}, {nullptr, 0, -1},        {u"First Communion", 6, -1},
+        {u"Ordination", 6, -1},    {u"Naturalization", 12, -1},  {u"Emigration", 10, -1},
+        {u"Immigration", 11, -1},  {u"Census", 8, -1},           {u"Probate", 13, -1},
+        {u"Will", 14, -1},         {u"Graduation", 7, -1},       {u"Retirement", 16, -1},
+        {u"Confirmation", 6, -1},  {u"Marriage", 4, -1},         {u"Engagement", 16, -1},
+        {u"Marriage License", 15, -1}, {u"Marriage Contract", 15, -1}, {u"Separation", 16, -1},
+        {u"Common Law", 16, -1},   {u"Event", 16, -1},
     };
     if (code < 2 || code > 33 || !kinds[code - 2].name) return nullptr;
     return &kinds[code - 2];
 }
 
-void readEvent(RW& rw, Indi& st, const CharArray& line, int type, const String& name, int slot) {
+void readEvent(RW& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
     if (ev && slot >= 0) st.person.getObjInt(slot)->setInt(ev->iid);
+}
+
+// An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
+void readTagEvent(RW& rw, Indi& st, const CharArray& line) {
+    const std::u16string label(RW::countedView(st.tag));
+    readEvent(rw, st, line, 0, label, -1);
 }
 
 void readSex(RW& rw, Indi& st, const CharArray& line) {
@@ -785,7 +791,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     if (is({"_NAMS"})) {
         rw.noteValue(person, "INDI._NAMS: ", line);
     } else if (is({"_FA10", "_FA11", "_FA12", "_FA13", "_FA14", "_FA15"})) {
-        readEvent(rw, st, line, 0, String::fromChars(RW::countedText(t)), -1);
+        readTagEvent(rw, st, line);
     } else if (is({"ADDR", "_ADDR"})) {
         st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
     } else if (is({"PHON", "_PHON"})) {
@@ -797,7 +803,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     } else if (is({"WWW", "_WWW", "URL", "_URL"})) {
         collect(rw, rw.recwww, line);
     } else if (is({"_FNRL"})) {
-        readEvent(rw, st, line, 3, String("Funeral"), 2);
+        readEvent(rw, st, line, 3, u"Funeral", 2);
     } else if (is({"_STAT"})) {
         rw.noteValue(person, "INDI._STAT: ", line);
     } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
@@ -828,7 +834,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
 bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
     PA& person = st.person;
     if (const EventKind* ev = eventKind(code)) {
-        readEvent(rw, st, line, ev->type, String(ev->name), ev->slot);
+        readEvent(rw, st, line, ev->type, ev->name, ev->slot);
         return NEXT;
     }
     switch (code) {
@@ -868,7 +874,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 47: readNoteAttribute(rw, st, line, "INDI.NAMM: ", true); return NEXT;
         case 49: readNoteAttribute(rw, st, line, "INDI.LVG: ", false); return NEXT;
         case 50: readNoteAttribute(rw, st, line, "INDI.FACT: ", true); return NEXT;
-        case 51: readEvent(rw, st, line, 0, String::fromChars(RW::countedText(st.tag)), -1); return NEXT;
+        case 51: readTagEvent(rw, st, line); return NEXT;
         case 54:
         case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
         case 56:                                                                 // HIST
@@ -930,12 +936,12 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 99: rw.readChangeDate(st.lines, &person, st.tag); return NEXT;
         case 100: rw.noteValue(person, "INDI.SITE: ", line); return NEXT;
         case 102: rw.noteValue(person, "INDI.RESN: ", line); return NEXT;
-        case 103: readEvent(rw, st, line, 0, String("Divorce"), -1); return NEXT;
+        case 103: readEvent(rw, st, line, 0, u"Divorce", -1); return NEXT;
         case 105: return readMediaLink(rw, st, line);
-        case 106: readEvent(rw, st, line, 0, String("Family"), -1); return NEXT;
+        case 106: readEvent(rw, st, line, 0, u"Family", -1); return NEXT;
         case 107: readQuality(rw, st, line); return NEXT;
         case 108: rw.noteValue(person, "INDI.ATTR: ", line); return NEXT;
-        case 109: readEvent(rw, st, line, 1, String("Stillbirth"), 0); return NEXT;
+        case 109: readEvent(rw, st, line, 1, u"Stillbirth", 0); return NEXT;
         case 110: rw.noteValue(person, "INDI._NAM: ", line); return NEXT;
         default: return NEXT;  // NCHI, NMR, UID, _UID: dropped with their lines
     }

@@ -179,6 +179,9 @@ public:
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
+    /// The same with the event's label as a view.
+    Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
+                           std::u16string_view name, BB& ids);
     void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
 
     // ---- report helpers ----
@@ -197,10 +200,14 @@ public:
     void noteValue(PA& rec, const char* label, const CharArray& line);
     /// Sets user line k of rec, growing the list when the type reserves fewer lines.
     static void setUser(PA& rec, int k, const CharArray& text);
+    /// The same with a new array holding the text of the view (which may point into `bz`).
+    static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
     static void addPrevId(PA& rec, const CharArray& text, int code);
     /// The text of a counted buffer as a new array.
     static CharArray countedText(const CharArray& buf);
+    /// The text of a counted buffer, valid until the buffer changes.
+    static std::u16string_view countedView(const CharArray& buf);
     /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
     /// gives 0 (unset) and a load-report line naming `path`.
     int8_t quayCode(const CharArray& line, int pos, const char* path);
@@ -306,6 +313,8 @@ public:
     CharArray tag;
     CharArray tagt;
     CharArray tagparm;
+    /// The tag buffer of the change dates read inside events.
+    CharArray chantag = CharArray(32);
     CharArray zerochar;
     BJ bz{4096};
     /// Room for the name texts that title a person's events (made once, not per person).
@@ -340,6 +349,8 @@ public:
     CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
 private:
+    /// The record's user lines, grown to hold line k.
+    static BP& userRoom(PA& rec, int k);
     void reportTitle();
     void putCounted(CharArray& buf, const CharArray& src, int from, int n);
     void unrecognisedRecord(BP& lines);

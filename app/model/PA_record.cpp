@@ -127,6 +127,7 @@ PA::PA(char16_t t) : type(t) {
 
 PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
     personInit();
+    objects.reserveAll();  // filled slot by slot: one block now, fitted below
     readPA(t, lines, bo);
     fillUser();
     objects.shrinkToFit();  // a record read whole keeps no room for slots it did not fill
