@@ -69,8 +69,10 @@ void LineListBase::materialize() {
 }
 
 void LineListBase::check(int i) const {
-    if (i < 0 || i >= k_) throw IndexError(i);
+    if (i < 0 || i >= k_) outOfRange(i);
 }
+
+void LineListBase::outOfRange(int i) { throw IndexError(i); }
 
 CharArray LineListBase::copyRange(const CharArray& c, int from, int n) {
     requireNonNull(c);
@@ -121,10 +123,6 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
     }
 }
 
-CharArray LineListBase::get(int i) const {
-    check(i);
-    return lines_[i];
-}
 
 int LineListBase::getLength(int i) const {
     CharArray c = get(i);
