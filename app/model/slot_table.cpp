@@ -58,7 +58,9 @@ SlotTable::~SlotTable() {
     if (b_) Block::destroy(b_);
 }
 
-void SlotTable::nullTable() { throw vexomir::NullError("record has no object slots"); }
+void SlotTable::nullTable() {
+    throw vexomir::NullError("record has no object slots");
+}
 
 Slot SlotTable::operator[](int k) const {
     if (static_cast<unsigned>(k) >= static_cast<unsigned>(length())) throw vexomir::IndexError(k);

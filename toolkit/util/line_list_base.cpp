@@ -72,7 +72,9 @@ void LineListBase::check(int i) const {
     if (i < 0 || i >= k_) outOfRange(i);
 }
 
-void LineListBase::outOfRange(int i) { throw IndexError(i); }
+void LineListBase::outOfRange(int i) {
+    throw IndexError(i);
+}
 
 CharArray LineListBase::copyRange(const CharArray& c, int from, int n) {
     requireNonNull(c);
@@ -122,7 +124,6 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
         note();
     }
 }
-
 
 int LineListBase::getLength(int i) const {
     CharArray c = get(i);
