@@ -205,7 +205,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     eventfax.removeAll();
     eventwww.removeAll();
     eventnotes.removeAll();
-    std::u16string place;
+    std::u16string& place = eventplace;  // kept from event to event with its room
+    place.clear();
     bool havePlace = false;
     CharArray form;
     bool addrflag = false;
