@@ -92,6 +92,45 @@ void BM_LookupById(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupById);
 
+// 500,000 records inserted in a scattered id order, as a file's types interleave their ids:
+// the store's entries then lie in memory in another order than the one the store is walked in.
+std::unique_ptr<PL> scatteredStore() {
+    constexpr int n = 500000;
+    auto pl = std::make_unique<PL>(n);
+    const char16_t types[] = {PC::PERSON, PC::FORENAME, PC::SURNAME, PC::PRIVATEEVENT, PC::GLOBALEVENT};
+    for (int i = 0; i < n; i++) {
+        int id = static_cast<int>((static_cast<int64_t>(i) * 7919) % n) + 1;  // a permutation of 1..n
+        pl->createFastMode(nullptr, types[i % 5], id);
+    }
+    return pl;
+}
+
+// Walking the whole store and reading each record, as the save and the end-of-load pass do.
+void BM_IterateStore(benchmark::State& state) {
+    static auto pl = scatteredStore();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (auto it = pl->getIterator(); it.hasNext();) sum += it.next()->type;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * pl->size());
+}
+BENCHMARK(BM_IterateStore)->Unit(benchmark::kMillisecond);
+
+// Looking records up in an order unrelated to the ids, as cross-references are resolved.
+void BM_LookupScattered(benchmark::State& state) {
+    static auto pl = scatteredStore();
+    const int n = pl->size();
+    int i = 0;
+    for (auto _ : state) {
+        int id = static_cast<int>((static_cast<int64_t>(i) * 104729) % n) + 1;
+        benchmark::DoNotOptimize(pl->get(id)->type);
+        i = i + 1 == n ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LookupScattered);
+
 void BM_PersonSortKeys(benchmark::State& state) {
     static auto pl = buildStore();
     BZ key(512), work(512);

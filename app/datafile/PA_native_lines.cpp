@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/datafile/native_layouts.h"
+#include "app/model/PL_record_store.h"
 #include "app/services/file_window_services.h"
 
 namespace stirpola {
@@ -19,13 +20,96 @@ constexpr char16_t ESC_CR = u'\u240D';
 // so it is not read back as a line end.
 constexpr char16_t ESC_SELF = u'\u241B';
 
-void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) { PANativeLines::readPA(r, type, lines, bo); }
+// The lines PANativeLines::createFastMode hands to the record it has the store make, and the
+// empty list that stands for them in the store's call (the store passes a line list through).
+thread_local const NativeLines* inPlace = nullptr;
+const BP& inPlaceCarrier() {
+    static const BP carrier(1, 1);
+    return carrier;
+}
 
-bool emptyText(const CharArray& a) { return a.isNull() || a.length() == 0; }
+void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) {
+    if (inPlace && &lines == &inPlaceCarrier())
+        PANativeLines::readPA(r, type, *inPlace, bo);
+    else
+        PANativeLines::readPA(r, type, lines, bo);
+}
+
+bool emptyText(const CharArray& a) {
+    return a.isNull() || a.length() == 0;
+}
+
+using Line = PANativeLines::Line;
+
+int len(Line l) {
+    return static_cast<int>(l.size());
+}
+
+bool hasEscapes(Line payload) {
+    for (char16_t c : payload)
+        if (c == ESC_LF || c == ESC_CR || c == ESC_SELF) return true;
+    return false;
+}
+
+// Up to 9 decimal digits: no parser of PA can fail on them, so they are read here.
+bool shortDigits(Line t) {
+    if (t.size() > 9) return false;
+    for (char16_t c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+int digitsValue(Line t) {
+    int v = 0;
+    for (char16_t c : t) v = v * 10 + (c - u'0');
+    return v;
+}
+
+CharArray textOf(Line t) {
+    return CharArray::of(t.data(), len(t));
+}
 
 }  // namespace
 
-void PANativeLines::install() { PA::setRecordReader(&recordReader); }
+void PANativeLines::install() {
+    PA::setRecordReader(&recordReader);
+}
+
+Ref<PA> PANativeLines::createFastMode(PL& store, Object* src, char16_t type, const NativeLines& lines) {
+    struct Scope {
+        explicit Scope(const NativeLines& l) { inPlace = &l; }
+        ~Scope() { inPlace = nullptr; }
+    } scope(lines);
+    return store.createFastMode(src, type, inPlaceCarrier());
+}
+
+int PANativeLines::toInt(Line text) {
+    if (shortDigits(text)) return digitsValue(text);
+    return PA::parseInt(textOf(text));
+}
+
+int PANativeLines::toInt(Line line, int first, int last) {
+    if (first >= 0 && last < len(line) &&
+        (first > last || shortDigits(line.substr(first, last - first + 1)))) {
+        return first > last ? 0 : digitsValue(line.substr(first, last - first + 1));
+    }
+    return PA::parseInt(textOf(line), first, last);
+}
+
+void PANativeLines::checkLong62(Line text) {
+    // Ten base-62 digits stay below the largest long; anything else goes to the parser.
+    bool plain = text.size() <= 10;
+    for (size_t i = 0; i < text.size() && plain; i++) {
+        char16_t c = text[i];
+        plain = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    }
+    if (!plain) PA::parseLong(textOf(text), 62);
+}
+
+char16_t PANativeLines::at(Line line, int i) {
+    if (static_cast<unsigned>(i) >= line.size()) throw IndexError(i);
+    return line[static_cast<size_t>(i)];
+}
 
 void PANativeLines::room(BZ& bz, int n) {
     int sep = lineSeparatorChars().length();
@@ -58,8 +142,14 @@ void PANativeLines::appendText(BZ& bz, const CharArray& text) {
 }
 
 CharArray PANativeLines::getChars(const CharArray& line) {
-    int n = line.length() - 2;
+    if (line.isNull()) return PA::zerochar();
+    return getChars(Line(line.data(), static_cast<size_t>(line.length())));
+}
+
+CharArray PANativeLines::getChars(Line line) {
+    int n = len(line) - 2;
     if (n <= 0) return PA::zerochar();
+    if (!hasEscapes(line.substr(2))) return CharArray::of(line.data() + 2, n);
     CharArray out(n);
     int k = 0;
     for (int i = 0; i < n; i++) {
@@ -79,10 +169,10 @@ CharArray PANativeLines::getChars(const CharArray& line) {
     return k == n ? out : out.copyOfRange(0, k);
 }
 
-int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower) {
+int PANativeLines::nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower) {
     while (r.currline < lines.size()) {
-        CharArray l = lines.get(r.currline);
-        if (l.length() < 2) {
+        Line l = lines.get(r.currline);
+        if (l.size() < 2) {
             r.currline++;
             continue;
         }
@@ -97,6 +187,11 @@ int PANativeLines::nextLine(PA& r, const BP& lines, char16_t letter, bool stopAt
 // ---- dispatch ----
 
 void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
+    if (type == u'A' || type == u'z') return;
+    readPA(r, type, NativeLines(lines), bo);
+}
+
+void PANativeLines::readPA(PA& r, char16_t type, const NativeLines& lines, BO& bo) {
     if (type == u'A' || type == u'z') return;
     if (lines.size() == 0) throw ArgumentError("record without lines");
     if (!native_layouts::read(r, type, lines, bo)) native_layouts::unknownReadType(r, type, lines);
@@ -136,17 +231,17 @@ void PANativeLines::writeVIds(Writer& w, char16_t letter, const BB& ids, BZ& bz)
 namespace {
 // Reads the id lines of a letter into the list `target()` gives, asked for only at the first line.
 template <class Target>
-void readIdsInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo) {
+void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo) {
     int i;
     while ((i = PANativeLines::nextLine(r, lines, letter)) >= 0) {
         BB& ids = target();
-        bo.setString(lines.get(i), 2);
-        while (bo.hasNext()) ids.add(PA::parseInt(bo.nextChars()));
+        bo.setString(lines.get(i).substr(2));
+        while (bo.hasNext()) ids.add(PANativeLines::toInt(bo.nextView()));
     }
 }
 }  // namespace
 
-Ref<BB> PANativeLines::readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO& bo) {
     auto target = [&ids]() -> BB& {
         if (!ids) ids = make<BB>(4, 4);
         return *ids;
@@ -155,8 +250,10 @@ Ref<BB> PANativeLines::readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB>
     return ids;
 }
 
-void PANativeLines::readFieldIds(PA& r, const BP& lines, char16_t letter, BB& (PA::*field)(), BO& bo) {
-    readIdsInto(r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); }, bo);
+void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(),
+                                 BO& bo) {
+    readIdsInto(
+        r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); }, bo);
 }
 
 // ---- texts ----
@@ -196,10 +293,10 @@ namespace {
 // Reads the text lines of a letter (after its header line, for the letters that have one) into
 // the list `target()` gives, asked for only at the first text line.
 template <class Target>
-void readNotesInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo, bool stopAtLower);
+void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo, bool stopAtLower);
 }  // namespace
 
-Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo,
+Ref<BP> PANativeLines::readVNotes(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> text, BO& bo,
                                   bool stopAtLower) {
     auto target = [&text]() -> BP& {
         if (!text) text = make<BP>(4, 10);
@@ -209,21 +306,24 @@ Ref<BP> PANativeLines::readVNotes(PA& r, const BP& lines, char16_t letter, Ref<B
     return text;
 }
 
-void PANativeLines::readFieldNotes(PA& r, const BP& lines, char16_t letter, BP& (PA::*field)(), BO& bo) {
-    readNotesInto(r, lines, letter, [&r, field]() -> BP& { return (r.*field)(); }, bo, false);
+void PANativeLines::readFieldNotes(PA& r, const NativeLines& lines, char16_t letter, BP& (PA::*field)(),
+                                   BO& bo) {
+    readNotesInto(
+        r, lines, letter, [&r, field]() -> BP& { return (r.*field)(); }, bo, false);
 }
 
 namespace {
 template <class Target>
-void readNotesInto(PA& r, const BP& lines, char16_t letter, Target target, BO& bo, bool stopAtLower) {
+void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo,
+                   bool stopAtLower) {
     bool header = letter == u'E' || letter == u'Q' || letter == u'X';
     int i;
     while ((i = PANativeLines::nextLine(r, lines, letter, stopAtLower)) >= 0) {
-        CharArray line = lines.get(i);
+        Line line = lines.get(i);
         if (header) {
             header = false;
-            bo.setString(line, 2);
-            int v = PA::parseInt(bo.nextChars());
+            bo.setString(line.substr(2));
+            int v = PANativeLines::toInt(bo.nextView());
             if (v < 0) v = 0;
             if (letter == u'E') {
                 r.notesind = static_cast<int16_t>(v);
@@ -260,24 +360,32 @@ void PANativeLines::writeVUser(PA& r, Writer& w, BZ& bz) {
 namespace {
 // Records saved in the same second carry the same stamp text: a stamp equal to the last one
 // read on this thread shares its array (user lines are replaced, never changed in place).
-CharArray sharedStamp(CharArray text) {
+// The line's text, which the stamp line of the last record shares when it is the same: the
+// text of a line without escapes is compared before any array is made.
+CharArray sharedStamp(Line line) {
     thread_local CharArray last;
-    int n = text.length();
-    if (n == 0) return text;
-    if (!last.isNull() && last.length() == n && std::equal(text.begin(), text.end(), last.begin()))
-        return last;
-    last = text;
-    return text;
+    Line payload = line.size() > 2 ? line.substr(2) : Line();
+    if (payload.empty() || hasEscapes(payload)) {
+        CharArray text = PANativeLines::getChars(line);
+        if (text.length() == 0) return text;
+        if (!last.isNull() && Line(last.data(), static_cast<size_t>(last.length())) ==
+                                  Line(text.data(), static_cast<size_t>(text.length())))
+            return last;
+        last = text;
+        return text;
+    }
+    if (!last.isNull() && Line(last.data(), static_cast<size_t>(last.length())) == payload) return last;
+    last = textOf(payload);
+    return last;
 }
 }  // namespace
 
-void PANativeLines::readVUser(PA& r, const BP& lines) {
+void PANativeLines::readVUser(PA& r, const NativeLines& lines) {
     if (!r.user) r.user = make<BP>(4, 10);
     int i;
     while ((i = nextLine(r, lines, u'D')) >= 0) {
-        CharArray text = getChars(lines.get(i));
-        if (r.user->size() == rec::STAMP) text = sharedStamp(std::move(text));
-        r.user->addNoCopy(std::move(text));
+        Line line = lines.get(i);
+        r.user->addNoCopy(r.user->size() == rec::STAMP ? sharedStamp(line) : getChars(line));
     }
 }
 
@@ -299,11 +407,11 @@ void PANativeLines::writeVMBL(Writer& w, const Ref<BE>& strings, BZ& bz) {
     }
 }
 
-void PANativeLines::readVMBL(PA& r, const BP& lines, int slot) {
+void PANativeLines::readVMBL(PA& r, const NativeLines& lines, int slot) {
     int i;
     while ((i = nextLine(r, lines, u'N')) >= 0) {
-        CharArray line = lines.get(i);
-        if (line.length() < 3) continue;
+        Line line = lines.get(i);
+        if (line.size() < 3) continue;
         CharArray text = getChars(line);
         int from = text[0] == u'/' ? 1 : 0;
         if (from >= text.length()) continue;
@@ -323,10 +431,10 @@ int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
     return n;
 }
 
-void PANativeLines::readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLower) {
+void PANativeLines::readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower) {
     while (r.currline < lines.size()) {
-        CharArray line = lines.get(r.currline);
-        if (line.length() < 2) {
+        Line line = lines.get(r.currline);
+        if (line.size() < 2) {
             r.currline++;
             continue;
         }
@@ -358,13 +466,19 @@ namespace {
 template <class D>
 auto& textOf(D& d, int k) {
     switch (k % 4) {
-        case 0: return d.date1;
-        case 1: return d.narrative1;
-        case 2: return d.date2;
-        default: return d.narrative2;
+        case 0:
+            return d.date1;
+        case 1:
+            return d.narrative1;
+        case 2:
+            return d.date2;
+        default:
+            return d.narrative2;
     }
 }
-const CharArray& dateText(const PA& r, int k) { return textOf(k < 4 ? *r.sdp : *r.edp, k); }
+const CharArray& dateText(const PA& r, int k) {
+    return textOf(k < 4 ? *r.sdp : *r.edp, k);
+}
 /// The date text for writing; the date is made for a text that is not empty.
 void setDateText(PA& r, int k, CharArray text) {
     LazyPart<RB>& part = k < 4 ? r.sdp : r.edp;
@@ -389,16 +503,16 @@ void PANativeLines::writeVDates(PA& r, Writer& w, BZ& bz) {
     }
 }
 
-void PANativeLines::readVDates(PA& r, const BP& lines) {
+void PANativeLines::readVDates(PA& r, const NativeLines& lines) {
     int i = nextLine(r, lines, u'C');
     if (i < 0 && r.currline < lines.size()) return;
-    for (int k = 0; k < 8; k++) setDateText(r, k, CharArray(0));
+    for (int k = 0; k < 8; k++) setDateText(r, k, PA::zerochar());
     if (i < 0) return;
     int k = 0;
     setDateText(r, k++, getChars(lines.get(i)));
     while (k < 8 && r.currline < lines.size()) {
-        CharArray l = lines.get(r.currline);
-        if (l.length() < 2 || l[1] != u'C') break;
+        Line l = lines.get(r.currline);
+        if (l.size() < 2 || l[1] != u'C') break;
         setDateText(r, k++, getChars(l));
         r.currline++;
     }
@@ -415,7 +529,7 @@ void PANativeLines::writeBP(Writer& w, char16_t letter, const Ref<BP>& list, BZ&
     }
 }
 
-Ref<BP> PANativeLines::gBP(PA& r, const BP& lines, char16_t letter, Ref<BP> list) {
+Ref<BP> PANativeLines::gBP(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> list) {
     Ref<BP> out;
     int i;
     while ((i = nextLine(r, lines, letter)) >= 0) {

@@ -1,9 +1,14 @@
 // app/datafile/PA_native_lines.h - a record's own lines in the native data file: grammar, type dispatch, shared encodings and every type's layout.
 #pragma once
+#include <string_view>
+
+#include "app/datafile/native_lines.h"
 #include "app/model/PA_record.h"
 #include "platform/io/text_writer.h"
 
 namespace stirpola {
+
+class PL;
 
 /// Reads a record from its native lines and writes them back. Every record other than the file
 /// header ("A") and trailer ("z") is one main line, "A", the type letter, the type's codes, "/"
@@ -25,12 +30,21 @@ namespace stirpola {
 /// ArgumentError or IndexError; writer failures pass to the caller.
 class PANativeLines {
 public:
+    /// One line of a record under reading: a view into its NativeLines.
+    using Line = std::u16string_view;
+
     /// Makes these layouts the record reader of the record class (PA::setRecordReader). Safe to
     /// call more than once.
     static void install();
 
     /// Dispatches to the reader of the type letter; nothing for "A" and "z".
+    static void readPA(PA& r, char16_t type, const NativeLines& lines, BO& bo);
+    /// As above, on a copy of the list's lines.
     static void readPA(PA& r, char16_t type, const BP& lines, BO& bo);
+    /// Makes the store's record of the type from lines read in place (PL::createFastMode on
+    /// them): the installed record reader takes the lines from here rather than from a line
+    /// list. Returns what the store returns (null for a refused record); failures pass on.
+    static Ref<PA> createFastMode(PL& store, vexomir::Object* src, char16_t type, const NativeLines& lines);
     /// Empties the buffer, then writes the record's lines by its own type letter; nothing for
     /// "A" and "z".
     static void writeRecord(PA& r, vexomir::Writer& w, BZ& bz);
@@ -39,6 +53,17 @@ public:
     /// escaped line ends and escaped escapes turned back; the shared empty text for a line of two
     /// or fewer.
     static CharArray getChars(const CharArray& line);
+    static CharArray getChars(Line line);
+
+    // ---- numbers and characters of a line under reading, as PA's parsers read them ----
+    /// PA::parseInt of the text (0 to 10 characters; the same results and failures).
+    static int toInt(Line text);
+    /// PA::parseInt(line, first, last): characters first..last inclusive.
+    static int toInt(Line line, int first, int last);
+    /// Fails as PA::parseLong(text, 62) does; the value is not kept.
+    static void checkLong62(Line text);
+    /// Character i; IndexError(i) outside the line.
+    static char16_t at(Line line, int i);
     /// Appends a text with line feeds and carriage returns escaped, enlarging the buffer when
     /// the line would not fit (room is kept for the line separator).
     static void appendText(BZ& bz, const CharArray& text);
@@ -49,7 +74,7 @@ public:
     /// shorter lines and lines of a lower letter are passed over, a higher letter stops (the
     /// cursor stays on it). The cursor moves past the line returned. -1 when none. stopAtLower:
     /// a lower letter stops too.
-    static int nextLine(PA& r, const BP& lines, char16_t letter, bool stopAtLower = false);
+    static int nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower = false);
 
     // ---- shared continuation encodings ----
     // The Ref forms serve the object slots (a null list is empty; reading makes the list at its
@@ -57,26 +82,26 @@ public:
     // the record's edit accessor (`&PA::editRefby`) only when a line of the letter is there.
     static void writeVIds(vexomir::Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz);
     static void writeVIds(vexomir::Writer& w, char16_t letter, const BB& ids, BZ& bz);
-    static Ref<BB> readVIds(PA& r, const BP& lines, char16_t letter, Ref<BB> ids, BO& bo);
-    static void readFieldIds(PA& r, const BP& lines, char16_t letter, BB& (PA::*field)(), BO& bo);
+    static Ref<BB> readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO& bo);
+    static void readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(), BO& bo);
     static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz);
     static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const BP& text, BZ& bz);
-    static Ref<BP> readVNotes(PA& r, const BP& lines, char16_t letter, Ref<BP> text, BO& bo,
+    static Ref<BP> readVNotes(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> text, BO& bo,
                               bool stopAtLower = false);
-    static void readFieldNotes(PA& r, const BP& lines, char16_t letter, BP& (PA::*field)(), BO& bo);
+    static void readFieldNotes(PA& r, const NativeLines& lines, char16_t letter, BP& (PA::*field)(), BO& bo);
     static void writeVUser(PA& r, vexomir::Writer& w, BZ& bz);
-    static void readVUser(PA& r, const BP& lines);
+    static void readVUser(PA& r, const NativeLines& lines);
     static void writeVMBL(vexomir::Writer& w, const Ref<BE>& strings, BZ& bz);
-    static void readVMBL(PA& r, const BP& lines, int slot);
+    static void readVMBL(PA& r, const NativeLines& lines, int slot);
     /// Returns the number of lines written.
     static int writeOtherIds(PA& r, vexomir::Writer& w, BZ& bz);
     /// stopAtLower: also stop at a line of a letter below "g" (the global address, whose second
     /// run of "f" lines follows its other ids).
-    static void readOtherIds(PA& r, const BP& lines, BO& bo, bool stopAtLower = false);
+    static void readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower = false);
     static void writeVDates(PA& r, vexomir::Writer& w, BZ& bz);
-    static void readVDates(PA& r, const BP& lines);
+    static void readVDates(PA& r, const NativeLines& lines);
     static void writeBP(vexomir::Writer& w, char16_t letter, const Ref<BP>& list, BZ& bz);
-    static Ref<BP> gBP(PA& r, const BP& lines, char16_t letter, Ref<BP> list);
+    static Ref<BP> gBP(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> list);
 };
 
 }  // namespace stirpola

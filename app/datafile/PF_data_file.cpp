@@ -1,8 +1,6 @@
 // app/datafile/PF_data_file.cpp - PF's data-file half: format recognition, native loading, saving, header and trailer.
 #include "app/datafile/PF_data_file.h"
 
-#include "app/gedcom/gedcom_loader.h"
-
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -11,6 +9,7 @@
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/native_record_reader.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/gedcom_loader.h"
 #include "app/version.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -63,7 +62,9 @@ int64_t nowMillis() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int64_t memoryInUse() { return Runtime::totalMemory() - Runtime::freeMemory(); }
+int64_t memoryInUse() {
+    return Runtime::totalMemory() - Runtime::freeMemory();
+}
 
 /// Reads up to 4 bytes; the count read. Never fails: a file that cannot be read gives 0.
 int signature(const Ref<InputStream>& in, uint8_t sig[4]) {
@@ -88,9 +89,13 @@ int leadingNonZero(const uint8_t sig[4]) {
     return n;
 }
 
-String str(const char* s) { return String(s); }
+String str(const char* s) {
+    return String(s);
+}
 
-bool isUtf8(const String& e) { return e == String("UTF8"); }
+bool isUtf8(const String& e) {
+    return e == String("UTF8");
+}
 
 /// Skips a byte-order mark read as characters: one in UTF-8, three in a single-byte encoding.
 void skipMark(Reader& r, const String& encoding) {
@@ -102,7 +107,9 @@ void skipMark(Reader& r, const String& encoding) {
     }
 }
 
-CharArray text(const String& s) { return s.isNull() ? CharArray(0) : s.toCharArray(); }
+CharArray text(const String& s) {
+    return s.isNull() ? CharArray(0) : s.toCharArray();
+}
 
 }  // namespace
 
@@ -135,7 +142,9 @@ Array<String> PF::getFileNameAsArray(const String& path) {
     return a;
 }
 
-int PF::getDroppedCount() const { return persons ? persons->getDroppedCount() : 0; }
+int PF::getDroppedCount() const {
+    return persons ? persons->getDroppedCount() : 0;
+}
 
 // ---------------------------------------------------------------- loading
 
@@ -157,9 +166,10 @@ void PF::loadFile(const String& path) {
         }
     } catch (const OutOfMemoryError& e) {
         emptyStore();
-        services_.showInfo(str("Load Requested File"), String(("Error: The requested file:\n" + pathPieces(path).toUtf8() +
-                                                                  "cannot be loaded.\n" + "Not enough memory available.\n")
-                                                                     .c_str()));
+        services_.showInfo(str("Load Requested File"),
+                           String(("Error: The requested file:\n" + pathPieces(path).toUtf8() +
+                                   "cannot be loaded.\n" + "Not enough memory available.\n")
+                                      .c_str()));
         status = String("OUTOFMEMORY");
         services_.waitCursor(false);
         return;
@@ -200,8 +210,8 @@ void PF::loadFile(const String& path) {
     }
     ci1 = counts("As Loaded");
     int total = perk + couk + othk;
-    stats += " " + std::to_string(total) + " " + (total ? std::to_string(growth / total) : std::string("?")) + " " +
-             (total ? std::to_string(loadduration / total) : std::string("?"));
+    stats += " " + std::to_string(total) + " " + (total ? std::to_string(growth / total) : std::string("?")) +
+             " " + (total ? std::to_string(loadduration / total) : std::string("?"));
     statistics = String::fromUtf8(stats);
     RunLog::line(stats);
     services_.waitCursor(false);
@@ -275,8 +285,9 @@ void PF::readDataFile(const String& path) {
         static const struct {
             uint8_t a, b;
             const char* enc;
-        } patterns[] = {{0xFE, 0xFF, "Unicode"},    {0xFF, 0xFE, "Unicode"},      {0x00, 0x41, "UnicodeBig"},
-                        {0x41, 0x00, "UnicodeLittle"}, {0x00, 0x30, "UnicodeBig"}, {0x30, 0x00, "UnicodeLittle"}};
+        } patterns[] = {{0xFE, 0xFF, "Unicode"},    {0xFF, 0xFE, "Unicode"},
+                        {0x00, 0x41, "UnicodeBig"}, {0x41, 0x00, "UnicodeLittle"},
+                        {0x00, 0x30, "UnicodeBig"}, {0x30, 0x00, "UnicodeLittle"}};
         for (const auto& p : patterns) {
             if (sig[0] == p.a && sig[1] == p.b) {
                 enc = String(p.enc);
@@ -289,8 +300,9 @@ void PF::readDataFile(const String& path) {
     int m = 0;
     String firstEncoding;
     {
-        Ref<InputStreamReader> r = enc.isEmpty() ? make<InputStreamReader>(openData(path, zipped, nullptr))
-                                                 : make<InputStreamReader>(openData(path, zipped, nullptr), enc);
+        Ref<InputStreamReader> r = enc.isEmpty()
+                                       ? make<InputStreamReader>(openData(path, zipped, nullptr))
+                                       : make<InputStreamReader>(openData(path, zipped, nullptr), enc);
         firstEncoding = r->getEncoding();
         if (mark) skipMark(*r, firstEncoding);
         while (m < buffersize) {
@@ -305,8 +317,8 @@ void PF::readDataFile(const String& path) {
         typenat = true;
         if (!enc.isEmpty()) {
             services_.showInfo(str("Stirpola  Incompatibility"),
-                               String::fromUtf8("Inappropriate file encoding found (" + enc.toUtf8() + ").\n" +
-                                                "Native Stirpola files must be UTF8.\n"));
+                               String::fromUtf8("Inappropriate file encoding found (" + enc.toUtf8() +
+                                                ").\n" + "Native Stirpola files must be UTF8.\n"));
             errorShown_ = true;
             throw IOError("Native Stirpola files must be UTF8");
         }
@@ -321,7 +333,8 @@ void PF::readDataFile(const String& path) {
         if (t1 == String("0") && t2 == String("HEAD")) typeg55 = true;
     }
     if (!typenat && !typeg55 && m > 0 && buffer[0] == u'<') {
-        services_.showInfo(str("Stirpola  Unsupported Format"), str("The XML file format is not supported.\n"));
+        services_.showInfo(str("Stirpola  Unsupported Format"),
+                           str("The XML file format is not supported.\n"));
         errorShown_ = true;
         throw IOError("XML file format not supported");
     }
@@ -355,10 +368,10 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     reports_ = 0;
     estimated = 0;
     ftcount = -1;
-    Ref<BP> first = rv.next();
+    const NativeLines* rec = rv.nextLines();
     lastLine_ = rv.getRecordLineNumber();
-    bool header = first && first->size() > 0 && first->get(0).length() >= 2 && first->get(0)[1] == u'A';
-    if (header) readFileHeader(*first);
+    bool header = rec && rec->size() > 0 && rec->get(0).size() >= 2 && rec->get(0)[1] == u'A';
+    if (header) readFileHeader(*rec->toBP());
     int64_t capacity = static_cast<int64_t>(estimated < 0 ? 0 : estimated) * 4 / 3 + 1000;
     // A damaged header must not make the store reserve more than a large file could fill.
     if (capacity > 8000000) capacity = 8000000;
@@ -368,36 +381,38 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     persons->resetDroppedCount();
     int count = 0;
     // A first record that is not a header is a record like any other.
-    Ref<BP> rec = header ? rv.next() : first;
+    if (header) rec = rv.nextLines();
     while (rec) {
         lastLine_ = rv.getRecordLineNumber();
-        if (rec->size() > 0 && rec->get(0).length() >= 2) {
+        if (rec->size() > 0 && rec->get(0).size() >= 2) {
             rectype = rec->get(0)[1];
             if (rectype == u'z') {
-                readFileTrailer(*rec);
+                readFileTrailer(*rec->toBP());
             } else {
                 int noted = count++;
                 if (noted > 250) {
                     progressStep(rv.getPerCent());
                     count = 0;
                 }
-                persons->createFastMode(this, rectype, *rec);
+                PANativeLines::createFastMode(*persons, this, rectype, *rec);
             }
         }
-        rec = rv.next();
+        rec = rv.nextLines();
     }
     rv.close();
     if (persons->getDroppedCount() == 0) {
         if (ftcount < 0) {
-            services_.showInfo(str("File Load - Trailer Record"),
-                               String::fromUtf8("Warning: The file trailer record for file\n" + pathPieces(path).toUtf8() +
-                                                "was not found.\n" + "The file may be damaged or incomplete.\n"));
+            services_.showInfo(
+                str("File Load - Trailer Record"),
+                String::fromUtf8("Warning: The file trailer record for file\n" + pathPieces(path).toUtf8() +
+                                 "was not found.\n" + "The file may be damaged or incomplete.\n"));
         } else if (persons->getRecordCount() != ftcount) {
-            services_.showInfo(str("File Load - Record Count"),
-                               String::fromUtf8("Warning: The record count for file\n" + pathPieces(path).toUtf8() + "was " +
-                                                std::to_string(persons->getRecordCount()) + " and not " +
-                                                std::to_string(ftcount) + " as expected.\n" +
-                                                "The file may be damaged or incomplete.\n"));
+            services_.showInfo(
+                str("File Load - Record Count"),
+                String::fromUtf8("Warning: The record count for file\n" + pathPieces(path).toUtf8() + "was " +
+                                 std::to_string(persons->getRecordCount()) + " and not " +
+                                 std::to_string(ftcount) + " as expected.\n" +
+                                 "The file may be damaged or incomplete.\n"));
         }
     }
     endLoad();
@@ -428,7 +443,8 @@ void PF::loadGedcom(const String& path) {
     if (!pass.trlrFound) {
         services_.showInfo(str("Stirpola  Incomplete Gedcom File"),
                            String::fromUtf8("Warning: The file\n" + pathPieces(path).toUtf8() +
-                                            "did not contain the expected TRLR record.\n" + "The file may be incomplete.\n"));
+                                            "did not contain the expected TRLR record.\n" +
+                                            "The file may be incomplete.\n"));
     }
     rw->EofProcessing();
     endLoad();
@@ -438,10 +454,11 @@ void PF::endLoad() {
     int dropped = persons->getDroppedCount();
     if (dropped > 0) {
         Runtime::gc();
-        services_.showInfo(str("File Load - Records Not Created"),
-                           String::fromUtf8("Warning:\n" + std::to_string(dropped) + " record(s) not created.\n" +
-                                            "The database may contain broken links.\n" + "Any attempt to edit data may cause\n" +
-                                            "further corruption.\n"));
+        services_.showInfo(
+            str("File Load - Records Not Created"),
+            String::fromUtf8("Warning:\n" + std::to_string(dropped) + " record(s) not created.\n" +
+                             "The database may contain broken links.\n" +
+                             "Any attempt to edit data may cause\n" + "further corruption.\n"));
     }
     persons->setFastMode(false);
     persons->setChanged(false);
@@ -465,7 +482,9 @@ void PF::writeFileHeader(Writer& w) {
     bz.a(static_cast<int32_t>(FileSettings::idlen()), 2);
     bz.a(crossfileflag ? u'1' : u'0').a(u'0').slash().slash();
     maxlinelen = 0;
-    bz.a(static_cast<int32_t>(maxlinelen)).slash().a(static_cast<int32_t>(persons ? persons->getRecordCount() : 0));
+    bz.a(static_cast<int32_t>(maxlinelen))
+        .slash()
+        .a(static_cast<int32_t>(persons ? persons->getRecordCount() : 0));
     bz.slash().a(static_cast<int64_t>(counter)).slash().a(u'0');
     bz.writeLineAndReset(w);
     bz.a(u"BD").a(persons ? persons->getStamp() : CharArray(0));
@@ -515,7 +534,9 @@ int digitAt(const CharArray& line, int pos) {
     return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
-bool isDigitAt(const CharArray& line, int pos) { return pos < line.length() && line[pos] >= u'0' && line[pos] <= u'9'; }
+bool isDigitAt(const CharArray& line, int pos) {
+    return pos < line.length() && line[pos] >= u'0' && line[pos] <= u'9';
+}
 
 bool letterIs(const BP& lines, int i, char16_t c) {
     if (i >= lines.size()) return false;
@@ -523,7 +544,9 @@ bool letterIs(const BP& lines, int i, char16_t c) {
     return l.length() >= 2 && l[1] == c;
 }
 
-String fromPos2(const CharArray& line) { return String::fromChars(PANativeLines::getChars(line)); }
+String fromPos2(const CharArray& line) {
+    return String::fromChars(PANativeLines::getChars(line));
+}
 
 }  // namespace
 
@@ -537,7 +560,8 @@ void PF::readFileHeader(const BP& lines) {
         v.a(u"File Version: ").a(static_cast<int32_t>(inputversion), 3);
         RunLog::line(v.getString());
     }
-    if (isDigitAt(line, 6) && isDigitAt(line, 7)) FileSettings::idlen() = digitAt(line, 6) * 10 + digitAt(line, 7);
+    if (isDigitAt(line, 6) && isDigitAt(line, 7))
+        FileSettings::idlen() = digitAt(line, 6) * 10 + digitAt(line, 7);
     crossfileflag = digitAt(line, 8) == 1;
     if (line.length() > 10) {
         BO bo;
@@ -607,19 +631,22 @@ bool PF::validateFilename(const String& name) {
     String title("Stirpola  Save As");
     int n = name.length();
     if (n < 5) {
-        services_.showInfo(title, String::fromUtf8("The specified file name " + name.toUtf8() + " is too short.\n"));
+        services_.showInfo(title,
+                           String::fromUtf8("The specified file name " + name.toUtf8() + " is too short.\n"));
         return false;
     }
     if (name.charAt(n - 4) != u'.') {
-        services_.showInfo(title, String::fromUtf8("The specified file name " + name.toUtf8() + " is invalid.\n" +
-                                                   "A valid filename extension is required.\n"));
+        services_.showInfo(title,
+                           String::fromUtf8("The specified file name " + name.toUtf8() + " is invalid.\n" +
+                                            "A valid filename extension is required.\n"));
         return false;
     }
     String ext = name.substring(n - 4);
     std::string lower;
     for (char c : ext.toUtf8()) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (lower == ".per" || lower == ".ged") return true;
-    services_.showInfo(title, String::fromUtf8("The specified file type " + ext.toUtf8() + " is not supported.\n"));
+    services_.showInfo(title,
+                       String::fromUtf8("The specified file type " + ext.toUtf8() + " is not supported.\n"));
     return false;
 }
 
@@ -643,9 +670,11 @@ bool unnamed(const String& path) {
 std::string whyNotWritable(const File& f) {
     File folder = f.getParent().isNull() ? File(String(".")) : f.getParentFile();
     if (!folder.isDirectory()) return "cannot be saved: its folder does not exist.\n";
-    if (File(String::fromUtf8(f.writePath())).isDirectory()) return "cannot be saved: that name is a folder.\n";
+    if (File(String::fromUtf8(f.writePath())).isDirectory())
+        return "cannot be saved: that name is a folder.\n";
     if (!folder.canWrite()) return "cannot be saved: its folder is marked readonly.\n";
-    if (f.existsForWriting() && !File(String::fromUtf8(f.writePath())).canWrite()) return "is marked readonly.\n";
+    if (f.existsForWriting() && !File(String::fromUtf8(f.writePath())).canWrite())
+        return "is marked readonly.\n";
     return {};
 }
 
@@ -653,10 +682,11 @@ std::string whyNotWritable(const File& f) {
 
 void PF::saveFile(bool ask) {
     if (services_.changePending()) {
-        int a = services_.showConfirm(str("File Save - Pending Changes"),
-                                      String::fromUtf8("There are pending changes for file\n" + pathPieces(current).toUtf8() +
-                                                       "Do you want to review these?\n" +
-                                                       "(Unconfirmed changes may not be included in save.)\n"));
+        int a = services_.showConfirm(
+            str("File Save - Pending Changes"),
+            String::fromUtf8("There are pending changes for file\n" + pathPieces(current).toUtf8() +
+                             "Do you want to review these?\n" +
+                             "(Unconfirmed changes may not be included in save.)\n"));
         if (a != FileWindowServices::NO) return;
     }
     if (unnamed(current)) {
@@ -674,15 +704,17 @@ void PF::saveFile(bool ask) {
     }
     File file(current);
     if (file.existsForWriting() && ask) {
-        int a = services_.showConfirm(str("File Save - Existing File"),
-                                      String::fromUtf8("Warning: The file\n" + pathPieces(current).toUtf8() + "already exists.\n" +
-                                                       "Do you wish to overwrite it?\n"));
+        int a =
+            services_.showConfirm(str("File Save - Existing File"),
+                                  String::fromUtf8("Warning: The file\n" + pathPieces(current).toUtf8() +
+                                                   "already exists.\n" + "Do you wish to overwrite it?\n"));
         if (a != FileWindowServices::YES) return;
     }
     std::string refused = whyNotWritable(file);
     if (!refused.empty()) {
-        services_.showInfo(str("File Save"), String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() +
-                                                              refused + "The file save was abandoned.\n"));
+        services_.showInfo(str("File Save"),
+                           String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() + refused +
+                                            "The file save was abandoned.\n"));
         status = String("READONLY");
         return;
     }
@@ -691,9 +723,11 @@ void PF::saveFile(bool ask) {
         // The same file on disk, however it is named ("./../dir/same.ged", a link); a name that
         // differs only in letter case is a new file (see File::writePath).
         if (current == gedinfile || (!gedinfile.isEmpty() && file.isSameFileForWriting(File(gedinfile)))) {
-            services_.showInfo(str("File Save"),
-                               String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() + "was loaded as a Gedcom file.\n" +
-                                                "It cannot be saved as a gedcom file with " + "the same name.\n"));
+            services_.showInfo(
+                str("File Save"),
+                String::fromUtf8("Error: The file\n" + pathPieces(current).toUtf8() +
+                                 "was loaded as a Gedcom file.\n" +
+                                 "It cannot be saved as a gedcom file with " + "the same name.\n"));
             status = String("GEDCOMSAMENAME");
             return;
         }
@@ -809,7 +843,8 @@ void PF::writeNative(Writer& w) {
 void PF::saveFileAs(const String& name) {
     String remembered = current;
     if (name.isNull() || name.isEmpty()) {
-        FileChoice c = services_.chooseFile(String::fromUtf8("Save File  " + current.toUtf8() + "  As"), loaddir, true);
+        FileChoice c =
+            services_.chooseFile(String::fromUtf8("Save File  " + current.toUtf8() + "  As"), loaddir, true);
         if (c.name.isNull() || c.name.isEmpty() || !validateFilename(c.name)) return;
         current = String::fromUtf8(c.folder.toUtf8() + c.name.toUtf8());
         if (persons) persons->setFileName(current);

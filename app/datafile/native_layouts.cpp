@@ -34,25 +34,28 @@ void setCodes(PA& r, bool first, int8_t c1, int8_t c2) {
 
 /// The main line under reading: codes from position 2, then the fields through the tokenizer.
 struct Main {
-    Main(PA& rec, const BP& lines, BO& tokenizer) : r(rec), line(lines.get(0)), bo(tokenizer) {
+    Main(PA& rec, const NativeLines& lines, BO& tokenizer) : r(rec), line(lines.get(0)), bo(tokenizer) {
         r.iid = readId(line);
     }
-    int8_t code(const StringArray& list) { return PA::setSuffix(list, line[pos++]); }
+    int8_t code(const StringArray& list) { return PA::setSuffix(list, L::at(line, pos++)); }
     int8_t dateCode() { return code(RB::getDescriptionList()); }
     /// One decimal digit; anything else fails with "Invalid digit".
-    int digit() { return PA::parseInt(line[pos++]); }
+    int digit() { return PA::parseInt(L::at(line, pos++)); }
     /// The character's code minus that of "0", unchecked.
-    int rawDigit() { return line[pos++] - u'0'; }
-    void fields() { bo.setString(line, pos); }
-    CharArray field() { return bo.nextChars(); }
-    int optional() { return PA::parseInt(field()); }
-    void reserved() { PA::parseLong(field(), 62); }
+    int rawDigit() { return L::at(line, pos++) - u'0'; }
+    void fields() {
+        if (pos > static_cast<int>(line.size())) throw IndexError(pos);
+        bo.setString(line.substr(static_cast<size_t>(pos)));
+    }
+    L::Line field() { return bo.nextView(); }
+    int optional() { return L::toInt(field()); }
+    void reserved() { L::checkLong62(field()); }
     /// A first referring id: appended to refby unless the field is empty (an absent referrer is
     /// not a referrer with id 0).
     void firstRefby() {
-        CharArray t = field();
-        if (t.length() == 0) return;
-        r.editRefby().add(PA::parseInt(t));
+        L::Line t = field();
+        if (t.empty()) return;
+        r.editRefby().add(L::toInt(t));
     }
     void dates4() {
         int8_t s1 = dateCode(), s2 = dateCode(), e1 = dateCode(), e2 = dateCode();
@@ -60,32 +63,53 @@ struct Main {
         setCodes(r, false, e1, e2);
     }
     PA& r;
-    CharArray line;
+    L::Line line;
     BO& bo;
     int pos = 2;
 };
 
-void begin(PA& r, const BP&) { r.currline = 1; }
-
-void setIds(PA& r, int k, const BP& lines, char16_t letter, BO& bo) {
-    Ref<BB> ids = L::readVIds(r, lines, letter, nullptr, bo);
-    r.setObj(k, ids ? Slot(ids) : Slot(std::monostate{}));
+void begin(PA& r, const NativeLines&) {
+    r.currline = 1;
 }
 
-void setText(PA& r, int k, const BP& lines, char16_t letter, BO& bo) {
-    Ref<BP> t = L::readVNotes(r, lines, letter, nullptr, bo);
-    r.setObj(k, t ? Slot(t) : Slot(std::monostate{}));
+// Slot k holds the list, or nothing when there is none (a slot already empty is left alone).
+template <class T>
+void setList(PA& r, int k, Ref<T> list) {
+    if (list)
+        r.setObj(k, Slot(std::move(list)));
+    else if (k < 0 || k >= r.objects.lengthOrZero() || r.objects.find(k) || r.objects.findInt(k))
+        r.setObj(k, Slot(std::monostate{}));  // out of range: fails as it always did
 }
 
-void taskIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'A', &PA::editTaskid, bo); }
-void noteIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'B', &PA::editNoteid, bo); }
-void notesText(PA& r, const BP& lines, BO& bo) { L::readFieldNotes(r, lines, u'E', &PA::editNotes, bo); }
-void evidIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'F', &PA::editEvidid, bo); }
-void refbyIds(PA& r, const BP& lines, BO& bo) { L::readFieldIds(r, lines, u'R', &PA::editRefby, bo); }
+void setIds(PA& r, int k, const NativeLines& lines, char16_t letter, BO& bo) {
+    setList(r, k, L::readVIds(r, lines, letter, nullptr, bo));
+}
+
+void setText(PA& r, int k, const NativeLines& lines, char16_t letter, BO& bo) {
+    setList(r, k, L::readVNotes(r, lines, letter, nullptr, bo));
+}
+
+void taskIds(PA& r, const NativeLines& lines, BO& bo) {
+    L::readFieldIds(r, lines, u'A', &PA::editTaskid, bo);
+}
+void noteIds(PA& r, const NativeLines& lines, BO& bo) {
+    L::readFieldIds(r, lines, u'B', &PA::editNoteid, bo);
+}
+void notesText(PA& r, const NativeLines& lines, BO& bo) {
+    L::readFieldNotes(r, lines, u'E', &PA::editNotes, bo);
+}
+void evidIds(PA& r, const NativeLines& lines, BO& bo) {
+    L::readFieldIds(r, lines, u'F', &PA::editEvidid, bo);
+}
+void refbyIds(PA& r, const NativeLines& lines, BO& bo) {
+    L::readFieldIds(r, lines, u'R', &PA::editRefby, bo);
+}
 
 // ---- writing the main line ----
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 void begin(BZ& bz, char16_t type) {
     bz.reset();
@@ -106,18 +130,29 @@ void dates4(BZ& bz, const PA& r) {
 
 /// A value kept in one decimal digit. Out-of-range values are clamped: a longer number would
 /// shift every later code position and fail the record when it is read again.
-void digit(BZ& bz, int v) { bz.a(static_cast<char16_t>(u'0' + clampInt(v, 0, 9))); }
+void digit(BZ& bz, int v) {
+    bz.a(static_cast<char16_t>(u'0' + clampInt(v, 0, 9)));
+}
 
-void opt(BZ& bz, int v) { bz.az(static_cast<int32_t>(v)).slash(); }
-void empty(BZ& bz) { bz.slash(); }
-int firstRefby(const PA& r) { return r.refby->size() > 0 ? r.refby->get0() : 0; }
+void opt(BZ& bz, int v) {
+    bz.az(static_cast<int32_t>(v)).slash();
+}
+void empty(BZ& bz) {
+    bz.slash();
+}
+int firstRefby(const PA& r) {
+    return r.refby->size() > 0 ? r.refby->get0() : 0;
+}
 
 void end(PA& r, Writer& w, BZ& bz) {
     bz.a(static_cast<int32_t>(r.iid));
     bz.writeLineAndReset(w);
 }
 
-void wIds(Writer& w, char16_t letter, const PA& r, int k, BZ& bz) { L::writeVIds(w, letter, r.peekIds(k), bz); }
+void wIds(Writer& w, char16_t letter, const PA& r, int k, BZ& bz) {
+    L::writeVIds(w, letter, r.peekIds(k), bz);
+}
+// clang-format off
 void wCommon(PA& r, Writer& w, BZ& bz, const char* letters) {
     for (const char* p = letters; *p; p++) {
         switch (*p) {
@@ -132,7 +167,9 @@ void wCommon(PA& r, Writer& w, BZ& bz, const char* letters) {
         }
     }
 }
-void rCommon(PA& r, const BP& lines, BO& bo, const char* letters) {
+// clang-format on
+// clang-format off
+void rCommon(PA& r, const NativeLines& lines, BO& bo, const char* letters) {
     for (const char* p = letters; *p; p++) {
         switch (*p) {
             case 'A': taskIds(r, lines, bo); break;
@@ -146,13 +183,14 @@ void rCommon(PA& r, const BP& lines, BO& bo, const char* letters) {
         }
     }
 }
+// clang-format on
 
 // ---- person "D" ----
 
 constexpr char16_t PERSON_ID_LETTERS[] = u"GHIJKLMOPTUV";  // id slots COUPLES..RELIGIONS
 static_assert(P::COUPLES + 11 == P::RELIGIONS);
 
-void readPerson(PA& r, const BP& lines, BO& bo) {
+void readPerson(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getSexList());
     r.type3 = m.code(PA::getBirthTypeList());
@@ -188,7 +226,7 @@ void writePerson(PA& r, Writer& w, BZ& bz) {
 
 // ---- couple "E" ----
 
-void readCoupleMain(PA& r, const BP& lines, BO& bo) {
+void readCoupleMain(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getCoupleTypeList());
     r.type3 = m.code(PA::getCoupleEndList());
@@ -234,7 +272,7 @@ void writeCoupleMain(PA& r, Writer& w, BZ& bz) {
 
 // ---- parentage "F" ----
 
-void readParentage(PA& r, const BP& lines, BO& bo) {
+void readParentage(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type4 = m.code(PA::getParentageList());
     r.type5 = m.code(PA::getParentageList());
@@ -268,20 +306,19 @@ void writeParentage(PA& r, Writer& w, BZ& bz) {
 
 // ---- task "B" ----
 
-void readTask(PA& r, const BP& lines, BO& bo) {
+void readTask(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = static_cast<int8_t>(m.rawDigit());
     r.type3 = static_cast<int8_t>(m.rawDigit());
     r.type4 = static_cast<int8_t>(m.rawDigit());
-    r.setObjInt(B::PRIORITY, PA::parseInt(m.line, 5, 7));
+    r.setObjInt(B::PRIORITY, L::toInt(m.line, 5, 7));
     m.pos = 8;
     m.fields();
     r.setObjInt(B::PARENT_TASK, m.optional());
     begin(r, lines);
     rCommon(r, lines, bo, "CDER");
     setIds(r, B::SUBTASKS, lines, u'Z', bo);
-    Ref<BP> types = L::gBP(r, lines, u'a', nullptr);
-    r.setObj(B::CATEGORIES, types ? Slot(types) : Slot(std::monostate{}));
+    setList(r, B::CATEGORIES, L::gBP(r, lines, u'a', nullptr));
     L::readOtherIds(r, lines, bo);
 }
 
@@ -302,7 +339,7 @@ void writeTask(PA& r, Writer& w, BZ& bz) {
 
 // ---- notes record "C" ----
 
-void readNote(PA& r, const BP& lines, BO& bo) {
+void readNote(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     begin(r, lines);
     rCommon(r, lines, bo, "DEFR");
@@ -319,13 +356,13 @@ void writeNote(PA& r, Writer& w, BZ& bz) {
 
 // ---- forename "G", surname "H", title "I" ----
 
-void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
+void readName(PA& r, const NativeLines& lines, char16_t type, BO& bo) {
     Main m(r, lines, bo);
-    r.type2 = m.code(type == u'G' ? PA::getForenameTypeList()
+    r.type2 = m.code(type == u'G'   ? PA::getForenameTypeList()
                      : type == u'H' ? PA::getSurnameTypeList()
                                     : PA::getTitlePositionList());
     r.type3 = m.code(PA::getNameUseList());
-    r.type4 = m.code(type == u'G' ? PA::getKnownasList()
+    r.type4 = m.code(type == u'G'   ? PA::getKnownasList()
                      : type == u'H' ? PA::getMononameList()
                                     : PA::getTitleTypeList());
     m.dates4();
@@ -349,14 +386,16 @@ void readName(PA& r, const BP& lines, char16_t type, BO& bo) {
 
 void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
     begin(bz, type);
-    code(bz, type == u'G' ? PA::getForenameTypeList()
-             : type == u'H' ? PA::getSurnameTypeList()
-                            : PA::getTitlePositionList(),
+    code(bz,
+         type == u'G'   ? PA::getForenameTypeList()
+         : type == u'H' ? PA::getSurnameTypeList()
+                        : PA::getTitlePositionList(),
          r.type2);
     code(bz, PA::getNameUseList(), r.type3);
-    code(bz, type == u'G' ? PA::getKnownasList()
-             : type == u'H' ? PA::getMononameList()
-                            : PA::getTitleTypeList(),
+    code(bz,
+         type == u'G'   ? PA::getKnownasList()
+         : type == u'H' ? PA::getMononameList()
+                        : PA::getTitleTypeList(),
          r.type4);
     dates4(bz, r);
     if (type == u'G') {
@@ -378,7 +417,7 @@ void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
 
 // ---- nationality "J", religion "K" ----
 
-void readCulture(PA& r, const BP& lines, BO& bo) {
+void readCulture(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type3 = m.code(PA::getNameUseList());
     r.type4 = m.code(PA::getCultureTypeList());
@@ -410,7 +449,7 @@ void writeCulture(PA& r, Writer& w, BZ& bz) {
 
 // ---- education "L", occupation "M" ----
 
-void readOcc(PA& r, const BP& lines, BO& bo) {
+void readOcc(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type3 = m.code(PA::getNameUseList());
     m.dates4();
@@ -440,7 +479,7 @@ void writeOcc(PA& r, Writer& w, char16_t type, BZ& bz) {
 
 // ---- medical "a" ----
 
-void readMedical(PA& r, const BP& lines, BO& bo) {
+void readMedical(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     m.fields();
     m.reserved();
@@ -464,7 +503,7 @@ void writeMedical(PA& r, Writer& w, BZ& bz) {
 
 // ---- private address "N", private event "O", private group "P" ----
 
-void readPrivate(PA& r, const BP& lines, BO& bo) {
+void readPrivate(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     if (r.type == u'N') {
         r.type5 = m.code(PA::getNameUseList());
@@ -510,13 +549,13 @@ void writePrivate(PA& r, Writer& w, BZ& bz) {
 
 // ---- global address "S" ----
 
-Ref<BP> readAddressRun(PA& r, const BP& lines, Ref<BP> into) {
+Ref<BP> readAddressRun(PA& r, const NativeLines& lines, Ref<BP> into) {
     int i;
     while ((i = L::nextLine(r, lines, u'f')) >= 0) into->addNoCopy(L::getChars(lines.get(i)));
     return into;
 }
 
-void readGlobalAddress(PA& r, const BP& lines, BO& bo) {
+void readGlobalAddress(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getAddrCatList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -524,11 +563,11 @@ void readGlobalAddress(PA& r, const BP& lines, BO& bo) {
     m.dates4();
     m.fields();
     r.imageid = m.optional();
-    CharArray style = m.field();
-    if (style.length() == 1 && style[0] == u'z')
+    L::Line style = m.field();
+    if (style.size() == 1 && style[0] == u'z')
         r.type5 = static_cast<int8_t>(PA::getAddrStyleList().length() - 1);
     else
-        r.type5 = static_cast<int8_t>(PA::parseInt(style));
+        r.type5 = static_cast<int8_t>(L::toInt(style));
     m.reserved();
     begin(r, lines);
     rCommon(r, lines, bo, "ABCDEF");
@@ -571,7 +610,7 @@ void writeGlobalAddress(PA& r, Writer& w, BZ& bz) {
 
 // ---- global event "T", global group "U" ----
 
-void readGlobalEvent(PA& r, const BP& lines, BO& bo) {
+void readGlobalEvent(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getEventTypeList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -603,7 +642,7 @@ void writeGlobalEvent(PA& r, Writer& w, BZ& bz) {
     L::writeOtherIds(r, w, bz);
 }
 
-void readGlobalGroup(PA& r, const BP& lines, BO& bo) {
+void readGlobalGroup(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getGroupList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -633,7 +672,7 @@ void writeGlobalGroup(PA& r, Writer& w, BZ& bz) {
 
 // ---- private evidence "Q", global evidence "V" ----
 
-void readPrivateEvidence(PA& r, const BP& lines, BO& bo) {
+void readPrivateEvidence(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type3 = m.code(PA::getEvidStatusList());
     r.type2 = m.code(PA::getEvidWeightList());
@@ -677,7 +716,7 @@ CharArray templateText(const CharArray& payload) {
     return payload.copyOfRange(3, payload.length());
 }
 
-void readVTemplates(PA& r, const BP& lines) {
+void readVTemplates(PA& r, const NativeLines& lines) {
     int i, n = 0;
     while ((i = L::nextLine(r, lines, u'c')) >= 0) {
         CharArray t = templateText(L::getChars(lines.get(i)));
@@ -727,7 +766,7 @@ void writeVTemplates(PA& r, Writer& w, BZ& bz) {
     L::writeBP(w, u'e', r.peekLines(V::TRANSCRIPTION), bz);
 }
 
-void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
+void readGlobalEvidence(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getEvidTypeList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -752,8 +791,7 @@ void readGlobalEvidence(PA& r, const BP& lines, BO& bo) {
     // The evidence ids were once written after the evidence text; a second pass takes them from
     // such files too.
     setIds(r, V::PRIVATE_GROUPS, lines, u'P', bo);
-    Ref<BP> evidence = L::readVNotes(r, lines, u'Q', nullptr, bo, true);
-    r.setObj(V::ASSESSMENT, evidence ? Slot(evidence) : Slot(std::monostate{}));
+    setList(r, V::ASSESSMENT, L::readVNotes(r, lines, u'Q', nullptr, bo, true));
     if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(V::PRIVATE_GROUPS), bo))
         r.setObj(V::PRIVATE_GROUPS, late);
     refbyIds(r, lines, bo);
@@ -797,7 +835,7 @@ void writeGlobalEvidence(PA& r, Writer& w, BZ& bz) {
 
 // ---- archive "X", computer file "Y" ----
 
-void readArchive(PA& r, const BP& lines, BO& bo) {
+void readArchive(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getArchiveOperatorTypeList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -833,7 +871,7 @@ void writeArchive(PA& r, Writer& w, BZ& bz) {
     L::writeOtherIds(r, w, bz);
 }
 
-void readComputerFile(PA& r, const BP& lines, BO& bo) {
+void readComputerFile(PA& r, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
     r.type2 = m.code(PA::getFileTypeList());
     r.type4 = m.code(PA::getExclusiveList());
@@ -864,22 +902,25 @@ void writeComputerFile(PA& r, Writer& w, BZ& bz) {
     L::writeOtherIds(r, w, bz);
 }
 
-std::string letter(char16_t c) { return String::valueOf(c).toUtf8(); }
+std::string letter(char16_t c) {
+    return String::valueOf(c).toUtf8();
+}
 
 }  // namespace
 
-int lastSlash(const CharArray& line) {
-    for (int i = line.length() - 1; i >= 0; i--)
-        if (line[i] == u'/') return i;
-    throw ArgumentError("record line without id: " + String::fromChars(line).toUtf8());
+int lastSlash(std::u16string_view line) {
+    for (int i = static_cast<int>(line.size()) - 1; i >= 0; i--)
+        if (line[static_cast<size_t>(i)] == u'/') return i;
+    throw ArgumentError("record line without id: " + String(line).toUtf8());
 }
 
-int readId(const CharArray& line) {
+int readId(std::u16string_view line) {
     int s = lastSlash(line);
-    return PA::parseInt(line, s + 1, line.length() - 1);
+    return L::toInt(line, s + 1, static_cast<int>(line.size()) - 1);
 }
 
-bool read(PA& r, char16_t type, const BP& lines, BO& bo) {
+// clang-format off
+bool read(PA& r, char16_t type, const NativeLines& lines, BO& bo) {
     switch (type) {
         case u'B': readTask(r, lines, bo); return true;
         case u'C': readNote(r, lines, bo); return true;
@@ -901,7 +942,9 @@ bool read(PA& r, char16_t type, const BP& lines, BO& bo) {
         default: return false;
     }
 }
+// clang-format on
 
+// clang-format off
 bool write(PA& r, Writer& w, BZ& bz) {
     switch (r.type) {
         case u'B': writeTask(r, w, bz); return true;
@@ -924,14 +967,18 @@ bool write(PA& r, Writer& w, BZ& bz) {
         default: return false;
     }
 }
+// clang-format on
 
-void unknownReadType(PA& r, char16_t type, const BP& lines) {
-    CharArray first = lines.get(0);
+void unknownReadType(PA& r, char16_t type, const NativeLines& lines) {
+    std::u16string_view first = lines.get(0);
     r.iid = readId(first);
     BP& notes = r.editNotes();
-    for (int i = 0; i < lines.size(); i++) notes.add(lines.get(i));
+    for (int i = 0; i < lines.size(); i++) {
+        std::u16string_view l = lines.get(i);
+        notes.addNoCopy(CharArray::of(l.data(), static_cast<int>(l.size())));
+    }
     RunLog::line("Input: unknown type: " + letter(type) + " id: " + std::to_string(r.iid));
-    RunLog::line(String::fromChars(first));
+    RunLog::line(String(first));
 }
 
 void unknownWriteType(PA& r, Writer& w, BZ& bz) {

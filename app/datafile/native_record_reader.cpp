@@ -1,61 +1,130 @@
 // app/datafile/native_record_reader.cpp - native records from lines: trimming, dropping empty lines, grouping at "A" lines.
 #include "app/datafile/native_record_reader.h"
 
+#include <cstring>
+
 namespace stirpola {
 
 using namespace vexomir;
 
 NativeRecordReader::NativeRecordReader(Ref<Reader> in, int64_t expectedChars)
-    : in_(make<BufferedReader>(std::move(in), 65536)), expected_(expectedChars) {}
+    : in_(std::move(in)), buf_(65536), expected_(expectedChars) {}
 
-CharArray NativeRecordReader::readLine() {
+bool NativeRecordReader::fill() {
+    int k = in_->read(buf_, 0, buf_.length());
+    pos_ = 0;
+    count_ = k > 0 ? k : 0;
+    return k > 0;
+}
+
+namespace {
+
+// True when one of the four characters in the word is below 14 (LF is 10, CR 13): a lane below
+// 14 borrows into its own top bit, which a character below 0x8000 does not have set.
+inline bool anyBelow14(const char16_t* p) {
+    uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return ((x - 0x000E000E000E000EULL) & ~x & 0x8000800080008000ULL) != 0;
+}
+
+// The first LF or CR in [p, end), or end.
+const char16_t* lineEnd(const char16_t* p, const char16_t* end) {
     for (;;) {
-        String s = in_->readLine();
-        if (s.isNull()) return CharArray();
+        while (end - p >= 4 && !anyBelow14(p)) p += 4;
+        const char16_t* stop = end - p >= 4 ? p + 4 : end;
+        while (p < stop && *p != u'\n' && *p != u'\r') ++p;
+        if (p < stop || p == end) return p;
+    }
+}
+
+}  // namespace
+
+bool NativeRecordReader::rawLine(std::u16string_view& line) {
+    partial_.clear();
+    for (;;) {
+        if (pos_ >= count_ && !fill()) {
+            skipLF_ = false;
+            if (partial_.empty()) return false;
+            line = std::u16string_view(partial_.data(), partial_.size());
+            return true;
+        }
+        const char16_t* b = buf_.data();
+        if (skipLF_) {
+            skipLF_ = false;
+            if (b[pos_] == u'\n') ++pos_;
+            continue;
+        }
+        int start = pos_;
+        pos_ = static_cast<int>(lineEnd(b + pos_, b + count_) - b);
+        if (pos_ < count_) {
+            skipLF_ = b[pos_] == u'\r';
+            int end = pos_++;
+            if (partial_.empty()) {
+                line = std::u16string_view(b + start, static_cast<size_t>(end - start));
+            } else {
+                partial_.insert(partial_.end(), b + start, b + end);
+                line = std::u16string_view(partial_.data(), partial_.size());
+            }
+            return true;
+        }
+        partial_.insert(partial_.end(), b + start, b + pos_);
+    }
+}
+
+bool NativeRecordReader::readLine(NativeLines& into) {
+    std::u16string_view u;
+    while (rawLine(u)) {
         lineNumber_++;
-        const std::u16string& u = s.str();
         read_ += static_cast<int64_t>(u.size()) + 1;
         size_t b = 0, e = u.size();
         while (b < e && u[b] < 33) b++;
         while (e > b && u[e - 1] < 33) e--;
         if (b == e) continue;
-        CharArray a(static_cast<int>(e - b));
-        for (size_t i = b; i < e; i++) a[static_cast<int>(i - b)] = u[i];
-        return a;
+        into.add(u.data() + b, static_cast<int>(e - b));
+        return true;
     }
+    return false;
+}
+
+const NativeLines* NativeRecordReader::nextLines() {
+    if (eof_) return nullptr;
+    record_.clear();
+    if (pending_.size() == 0) {
+        // Lines before the first "A" line belong to no record.
+        for (;;) {
+            if (!readLine(record_)) {
+                eof_ = true;
+                return nullptr;
+            }
+            if (record_.get(record_.size() - 1)[0] == u'A') break;
+            record_.clear();
+        }
+        recordLine_ = lineNumber_;
+    } else {
+        recordLine_ = pendingLine_;
+        record_.add(pending_.get(0));
+        pending_.clear();
+    }
+    for (;;) {
+        if (!readLine(record_)) {
+            eof_ = true;
+            break;
+        }
+        int last = record_.size() - 1;
+        std::u16string_view l = record_.get(last);
+        if (l[0] == u'A') {
+            pending_.add(l);
+            pendingLine_ = lineNumber_;
+            record_.dropLast();
+            break;
+        }
+    }
+    return &record_;
 }
 
 Ref<BP> NativeRecordReader::next() {
-    if (eof_) return nullptr;
-    while (pending_.isNull()) {
-        CharArray l = readLine();
-        if (l.isNull()) {
-            eof_ = true;
-            return nullptr;
-        }
-        if (l[0] == u'A') {
-            pending_ = l;
-            pendingLine_ = lineNumber_;
-        }
-    }
-    recordLine_ = pendingLine_;
-    auto rec = make<BP>(4, 8);
-    rec->addNoCopy(pending_);
-    pending_ = CharArray();
-    for (;;) {
-        CharArray l = readLine();
-        if (l.isNull()) {
-            eof_ = true;
-            break;
-        }
-        if (l[0] == u'A') {
-            pending_ = l;
-            pendingLine_ = lineNumber_;
-            break;
-        }
-        rec->addNoCopy(l);
-    }
-    return rec;
+    const NativeLines* lines = nextLines();
+    return lines ? lines->toBP() : nullptr;
 }
 
 int NativeRecordReader::getPerCent() const {

@@ -90,19 +90,14 @@ const std::unordered_map<std::u16string, std::u16string>& editFixes() {
     return m;
 }
 
-bool upperEquals(const CharArray& a, const std::u16string& b) {
+bool upperEquals(const CharArray& a, std::u16string_view b) {
     if (a.lengthOrZero() != static_cast<int>(b.size())) return false;
     for (size_t i = 0; i < b.size(); ++i)
         if (upper(a[static_cast<int>(i)]) != upper(b[i])) return false;
     return true;
 }
 
-CharArray toChars(const std::u16string& s) { return CharArray::of(s.data(), static_cast<int>(s.size())); }
-
-void appendBlankSeparated(std::u16string& to, const std::u16string& w) {
-    if (!to.empty()) to.push_back(' ');
-    to += w;
-}
+CharArray toChars(std::u16string_view s) { return CharArray::of(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 
@@ -170,7 +165,7 @@ Ref<PA> QY::create(char16_t type) {
 
 // The record-making sequence shared by every name record: create, stamp, link both ways, the
 // word; the caller sets the type bytes and then calls linked().
-Ref<PA> QY::makeName(PA* person, char16_t type, int slot, const std::u16string& word) {
+Ref<PA> QY::makeName(PA* person, char16_t type, int slot, std::u16string_view word) {
     Ref<PA> rec = create(type);
     if (!rec) return nullptr;
     rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
@@ -184,7 +179,7 @@ void QY::linked(PA* person, PA* rec) {
     if (!fast_) persons_->sendPersonEvent(this, PJ::RECORD_LINKED, person, rec);
 }
 
-Ref<PA> QY::found(PA* person, int slot, const std::u16string& text) const {
+Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
     Ref<BB> ids = person->getObjIds(slot);
     if (!ids || !persons_) return nullptr;
     for (int i = 0; i < ids->size(); ++i) {
@@ -202,9 +197,13 @@ void QY::blank(const CharArray& line, int start, const char16_t* chars) {
             if (line[i] == *c) line[i] = ' ';
 }
 
-QY::Words QY::words(const std::u16string& text) {
+QY::Words QY::words(std::u16string_view text) {
     Words out;
-    size_t i = 0, n = text.size();
+    size_t n = text.size(), count = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (text[i] > 0x20 && (i == 0 || text[i - 1] <= 0x20)) ++count;
+    out.reserve(count);
+    size_t i = 0;
     while (i < n) {
         while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
@@ -216,8 +215,24 @@ QY::Words QY::words(const std::u16string& text) {
 }
 
 QY::Words QY::words(const CharArray& line, int start) {
-    return words(std::u16string(line.data() + start, line.data() + line.length()));
+    return words(std::u16string_view(line.data() + start, static_cast<size_t>(line.length() - start)));
 }
+
+namespace {
+
+std::u16string_view trimmed(std::u16string_view s) {
+    size_t a = 0, e = s.size();
+    while (a < e && s[a] <= 0x20) ++a;
+    while (e > a && s[e - 1] <= 0x20) --e;
+    return s.substr(a, e - a);
+}
+
+void appendBlankSeparated(std::u16string& to, std::u16string_view w) {
+    if (!to.empty()) to.push_back(' ');
+    to += w;
+}
+
+}  // namespace
 
 Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return nullptr;
@@ -226,29 +241,23 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     std::u16string prefnames, suffnames;
     blank(line, start, u",;:{}");
 
-    // Forename part / surname part / after part.
-    std::u16string fnames, snames, xnames;
+    // Forename part / surname part / after part, as views into the line.
+    std::u16string_view fnames, snames;
+    std::u16string xnames;
     {
-        std::u16string value(line.data() + start, line.data() + line.length());
-        std::vector<std::u16string> pieces;
+        std::u16string_view value(line.data() + start, static_cast<size_t>(line.length() - start));
         size_t b = 0;
-        for (;;) {
+        for (int piece = 0;; ++piece) {
             size_t s = value.find(u'/', b);
-            pieces.push_back(value.substr(b, s == std::u16string::npos ? std::u16string::npos : s - b));
-            if (s == std::u16string::npos) break;
+            std::u16string_view p = trimmed(value.substr(b, s == std::u16string_view::npos ? s : s - b));
+            if (piece == 0)
+                fnames = p;
+            else if (piece == 1)
+                snames = p;
+            else if (!p.empty())
+                appendBlankSeparated(xnames, p);
+            if (s == std::u16string_view::npos) break;
             b = s + 1;
-        }
-        auto trim = [](std::u16string s) {
-            size_t a = 0, e = s.size();
-            while (a < e && s[a] <= 0x20) ++a;
-            while (e > a && s[e - 1] <= 0x20) --e;
-            return s.substr(a, e - a);
-        };
-        fnames = trim(pieces[0]);
-        if (pieces.size() > 1) snames = trim(pieces[1]);
-        for (size_t i = 2; i < pieces.size(); ++i) {
-            std::u16string p = trim(pieces[i]);
-            if (!p.empty()) appendBlankSeparated(xnames, p);
         }
     }
 
@@ -256,7 +265,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     // surname such as "Major" or "Judge" stays a surname.
     Words w = words(snames);
     while (w.size() > 1) {
-        std::u16string t = w.front();
+        std::u16string t(w.front());
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
@@ -268,7 +277,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         w.erase(w.begin());
     }
     while (w.size() > 1) {
-        std::u16string t = w.back();
+        std::u16string t(w.back());
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
@@ -279,17 +288,15 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         w.pop_back();
         appendBlankSeparated(suffnames, editFix(t));
     }
-    {
-        std::u16string joined;
-        for (auto& x : w) appendBlankSeparated(joined, x);
-        for (auto& c : joined)
-            if (c == '<' || c == '>') c = ' ';
-        w = words(joined);
-    }
+    std::u16string joined;  // the words below are views into it
+    for (auto& x : w) appendBlankSeparated(joined, x);
+    for (auto& c : joined)
+        if (c == '<' || c == '>') c = ' ';
+    w = words(joined);
     std::u16string surpref;
     int count = 0;
     for (size_t i = 0; i < w.size(); ++i) {
-        std::u16string t = w[i];
+        std::u16string t(w[i]);
         if (isUnknown(t) || (count > 0 && isOr(t))) {
             surpref.clear();
             continue;
@@ -347,7 +354,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     // Forename part.
     w = words(fnames);
     while (!w.empty()) {
-        std::u16string t = w.front();
+        std::u16string t(w.front());
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
@@ -359,7 +366,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         w.erase(w.begin());
     }
     while (!w.empty()) {
-        std::u16string t = w.back();
+        std::u16string t(w.back());
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
@@ -371,7 +378,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         appendBlankSeparated(suffnames, editFix(t));
     }
     count = 0;
-    for (std::u16string t : w) {
+    for (std::u16string_view word : w) {
+        std::u16string t(word);
         if (isUnknown(t) || (count > 0 && isOr(t))) continue;
         ++count;
         bool knownAs, group2;
@@ -388,7 +396,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     // After part: suffixes from its front, the rest is a narrative.
     w = words(xnames);
     while (!w.empty()) {
-        std::u16string t = w.front();
+        std::u16string t(w.front());
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
@@ -438,7 +446,8 @@ void QY::endOfTag() {
 void QY::extractGIVN(const CharArray& line, int start, PA* person) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
     blank(line, start, u",");
-    for (std::u16string t : words(line, start)) {
+    for (std::u16string_view word : words(line, start)) {
+        std::u16string t(word);
         if (isUnknown(t)) continue;
         bool knownAs, group2;
         t = forenameWord(t, knownAs, group2, false);
@@ -454,7 +463,8 @@ void QY::extractGIVN(const CharArray& line, int start, PA* person) {
 void QY::extractSURN(const CharArray& line, int start, PA* person) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
     blank(line, start, u",<>");
-    for (std::u16string t : words(line, start)) {
+    for (std::u16string_view word : words(line, start)) {
+        std::u16string t(word);
         if (isUnknown(t)) continue;
         stripPair(t, '(', ')');
         bool group2 = stripPair(t, '[', ']');
@@ -484,7 +494,8 @@ void QY::extractSURN(const CharArray& line, int start, PA* person) {
 void QY::subTagTitle(const CharArray& line, int start, PA* person, int position) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
     blank(line, start, u",");
-    for (std::u16string t : words(line, start)) {
+    for (std::u16string_view word : words(line, start)) {
+        std::u16string t(word);
         fullStop(t);
         if (t.empty() || isUnknown(t) || found(person, TITLES, t)) continue;
         Ref<PA> rec = makeName(person, 'I', TITLES, t);
@@ -512,7 +523,8 @@ void QY::extractSPFX(const CharArray& line, int start, PA* person) {
 void QY::subTagForename(const CharArray& line, int start, PA* person, int type2, int type4) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
     blank(line, start, u",()");
-    for (std::u16string t : words(line, start)) {
+    for (std::u16string_view word : words(line, start)) {
+        std::u16string t(word);
         if (isUnknown(t)) continue;
         if (!t.empty() && t.back() == '"') {
             t.pop_back();

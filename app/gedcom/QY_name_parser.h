@@ -1,6 +1,7 @@
 // app/gedcom/QY_name_parser.h - turns GEDCOM personal names and their sub-tags into forename, surname and title records.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/model/PA_record.h"
@@ -71,14 +72,15 @@ public:
     static std::u16string forenameWord(std::u16string t, bool& knownAs, bool& group2, bool singleQuotes);
 
 private:
-    using Words = std::vector<std::u16string>;
+    /// The words of a text, as views into it: the text must outlive them.
+    using Words = std::vector<std::u16string_view>;
 
     Ref<PA> create(char16_t type);
-    Ref<PA> makeName(PA* person, char16_t type, int slot, const std::u16string& word);
+    Ref<PA> makeName(PA* person, char16_t type, int slot, std::u16string_view word);
     void linked(PA* person, PA* rec);
-    Ref<PA> found(PA* person, int slot, const std::u16string& text) const;
+    Ref<PA> found(PA* person, int slot, std::u16string_view text) const;
     static void blank(const vexomir::CharArray& line, int start, const char16_t* chars);
-    static Words words(const std::u16string& text);
+    static Words words(std::u16string_view text);
     static Words words(const vexomir::CharArray& line, int start);
     void subTagTitle(const vexomir::CharArray& line, int start, PA* person, int position);
     void subTagForename(const vexomir::CharArray& line, int start, PA* person, int type2, int type4);

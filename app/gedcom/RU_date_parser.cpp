@@ -65,15 +65,19 @@ RU::RU() {
 }
 
 void RU::split(const CharArray& text, int start, Tokens& out) {
-    out.clear();
     int n = text.length();
-    int i = start;
+    split(std::u16string_view(text.data(), static_cast<size_t>(n)).substr(static_cast<size_t>(std::min(start, n))), out);
+}
+
+void RU::split(std::u16string_view text, Tokens& out) {
+    out.clear();
+    size_t n = text.size(), i = 0;
     while (i < n) {
         while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
-        int b = i;
+        size_t b = i;
         while (i < n && text[i] > 0x20) ++i;
-        out.emplace_back(text.data() + b, text.data() + i);
+        out.emplace_back(text.substr(b, i - b));
     }
 }
 
@@ -123,13 +127,19 @@ int RU::qualifier(const std::u16string& t) {
 }
 
 CharArray RU::getNarrative() {
-    std::u16string out;
-    for (int i = tused_; i <= pos3_ && i < static_cast<int>(words_.size()); ++i) {
-        if (!out.empty()) out.push_back(' ');
-        out += words_[i];
-        ++tused_;
+    // The unused words up to pos3_, one blank between them (words are never empty).
+    int from = tused_, to = std::min(pos3_, static_cast<int>(words_.size()) - 1);
+    size_t len = 0;
+    for (int i = from; i <= to; ++i) len += words_[static_cast<size_t>(i)].size() + (i > from ? 1 : 0);
+    CharArray out(static_cast<int>(len));
+    char16_t* p = out.data();
+    for (int i = from; i <= to; ++i) {
+        if (i > from) *p++ = u' ';
+        const std::u16string& w = words_[static_cast<size_t>(i)];
+        p = std::copy(w.begin(), w.end(), p);
     }
-    return CharArray::of(out.data(), static_cast<int>(out.size()));
+    if (to >= from) tused_ = to + 1;
+    return out;
 }
 
 void RU::getUndetermined(int slot) {
@@ -230,11 +240,7 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
     for (auto& t : tokens_)
         if (t.size() >= 2 && t.back() == '.') t.pop_back();
     if (tokens_.empty()) return nullptr;
-    {
-        // The narrative counts words of the raw value, commas and full stops kept.
-        CharArray raw = CharArray::of(narrative_.data(), static_cast<int>(narrative_.size()));
-        split(raw, 0, words_);
-    }
+    split(narrative_, words_);  // the narrative counts words of the raw value, commas and full stops kept
 
     int last = static_cast<int>(tokens_.size()) - 1;
     for (int i = 0; i + 1 < static_cast<int>(tokens_.size()); ++i)

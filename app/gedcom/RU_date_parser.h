@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/lang/lang_array.h"
@@ -61,6 +62,7 @@ private:
     using Tokens = std::vector<std::u16string>;
 
     void split(const vexomir::CharArray& text, int start, Tokens& out);
+    void split(std::u16string_view text, Tokens& out);
     void getDate(const Tokens& t, int slot, int q, int lead);
     void getDateShort(const Tokens& t, int slot, int q, int lead);
     void getUndetermined(int slot);

@@ -235,7 +235,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             bz.append(old);
             if (!conc && old.length() > 0) bz.blank();
             bz.append(l2, aftertagpos);
-            setUser(pe, QU::REFERENCE, bz.getChars());
+            setUserText(pe, QU::REFERENCE, bzText());
         }
     };
     if (tagt[0] > 0) {
@@ -261,13 +261,13 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     bz.append(old);
                     if (old.length() > 0) bz.blank();
                     bz.append(sl, aftertagpos);
-                    setUser(*pe, QU::REFERENCE, bz.getChars());
+                    setUserText(*pe, QU::REFERENCE, bzText());
                 }
                 pageContinuations(*pe);
             } else if (s == u"REFN" || s == u"TEXT") {
                 if (hv) pe->editNotes().add(sl, aftertagpos);
             } else if (s == u"SSN") {
-                if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
+                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
             } else if (s == u"EVEN") {
                 noteValue(*pe, "SOUR.EVEN: ", sl);
                 CharArray l2;
@@ -366,7 +366,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"CONT") {
             if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
         } else if (s == u"PAGE") {
-            if (hv) setUser(*pe, QU::REFERENCE, copyField(sl, aftertagpos));
+            if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
             pageContinuations(*pe);
         } else if (s == u"SSN") {
             if (hv) ge->editNotes().add(sl, aftertagpos);
@@ -400,12 +400,12 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         } else if (s == u"QUAY") {
             if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
         } else if (s == u"REFN") {
-            addPrevId(*ge, copyField(sl, aftertagpos), 9);
+            addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
             CharArray l2;
             String t2;
             while (nextTagLine(lines, L + 1, l2, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(*ge, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
                 else
                     unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
             }
@@ -500,7 +500,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
-                setUser(*file, YU::ORIGINAL_NAME, copyField(sl, aftertagpos));
+                setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
             } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {

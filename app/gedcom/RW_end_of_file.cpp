@@ -53,17 +53,20 @@ void RW::reportOtherIds(PA& rec) {
 
 void RW::reportOtherIds2(PA& rec) {
     if (rec.previds->size() == 0) return;
-    std::vector<CharArray> block;
-    block.reserve(static_cast<size_t>(rec.previds->size()));
+    std::vector<CharArray>& block = otherIdBlock;  // reused from record to record
+    block.clear();
     for (int i = 0; i < rec.previds->size(); ++i) {
         int kind = i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(rec.previds->get(i));
         block.push_back(bz.getChars());
     }
-    if (otherIdsAlreadyNoted(rec, block)) return;
-    rec.editNotes().add(String("OTHER IDENTITIES:"));
-    for (const CharArray& line : block) rec.editNotes().addNoCopy(line);
+    if (!otherIdsAlreadyNoted(rec, block)) {
+        BP& notes = rec.editNotes();
+        notes.add(otherIdsHeading());
+        for (const CharArray& line : block) notes.addNoCopy(line);
+    }
+    block.clear();
 }
 
 bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const {
@@ -128,7 +131,7 @@ void RW::completeEvidence(int id) {
                 if (name.length() == 0) name = getUser(*f, YU::ORIGINAL_NAME);
                 bz.reset();
                 bz.append("File: ").append(name);
-                setUser(*ge, VU::DESCRIPTION, bz.getChars());
+                setUserText(*ge, VU::DESCRIPTION, bzText());
             }
         }
     }
@@ -231,7 +234,7 @@ void RW::EofProcessing() {
             if (!ev || ev->type != GLOBALEVENT) continue;
             bz.reset();
             bz.append(getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
-            setUser(*ev, rec::globalevent::user::EVENT_NAME, bz.getChars());
+            setUserText(*ev, rec::globalevent::user::EVENT_NAME, bzText());
         }
     }
 

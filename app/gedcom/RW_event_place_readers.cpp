@@ -96,7 +96,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
-            setUser(ev, rec::globalevent::user::EVENT_NAME, copyField(line, aftertagpos));
+            setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, aftertagpos));
         } else if (s == u"QUAY") {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
         } else if (s == u"DATE") {
@@ -254,7 +254,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
         persons->stamp(*place);
-        addPrevId(*place, countedText(recid), 0);
+        addPrevIdNoCopy(*place, countedText(recid), 0);
         if (key.lengthOrZero() > 0) qx->put(key, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
@@ -295,7 +295,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         .append(copyField(sl, aftertagpos));
                     place->editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
-                    setUser(*place, SU::DESCRIPTION, copyField(sl, aftertagpos));
+                    setUserText(*place, SU::DESCRIPTION, fieldView(sl, aftertagpos));
                     CharArray l3;
                     String t3;
                     while (nextTagLine(lines, 3, l3, t3)) {
@@ -378,7 +378,7 @@ void RW::closePlace(PA& place) {
     if (getUser(place, SU::LATITUDE).length() > 0)
         bz.append(bw.getChars(getUser(place, SU::LATITUDE))).blank2();
     if (getUser(place, SU::LONGITUDE).length() > 0) bz.append(bw.getChars(getUser(place, SU::LONGITUDE)));
-    setUser(place, SU::SHORT_FORM, bz.getChars());
+    setUserText(place, SU::SHORT_FORM, bzText());
 }
 
 void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {

@@ -28,8 +28,6 @@ int valuePosition(const CharArray& line) {
     return i;
 }
 
-bool isQuestionMark(const CharArray& v) { return v.length() == 1 && v[0] == u'?'; }
-
 void moveLines(BP& from, BP& to) {
     to.appendNoCopy(from);
     from.removeAll();
@@ -52,15 +50,19 @@ const int kEventCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14,
 // the first word that agrees with it over the shorter length ("BAPT" for baptism spellings,
 // "B" for birth). Whole words come first so that "OTHER" is "other", not "other legal".
 int eventCategory(const CharArray& v) {
+    std::u16string_view text(v.data(), static_cast<std::size_t>(v.lengthOrZero()));
     for (size_t i = 0; i < std::size(kEventWords); ++i)
-        if (RW::equals2(v, String(kEventWords[i]))) return kEventCodes[i];
-    for (size_t i = 0; i < std::size(kEventWords); ++i)
-        if (RW::partialequals2(v, String(kEventWords[i]))) return kEventCodes[i];
+        if (text == kEventWords[i]) return kEventCodes[i];
+    for (size_t i = 0; i < std::size(kEventWords); ++i) {
+        std::u16string_view w(kEventWords[i]);
+        std::size_t n = std::min(text.size(), w.size());
+        if (text.substr(0, n) == w.substr(0, n)) return kEventCodes[i];
+    }
     return -1;
 }
 
 // Role code of a ROLE line's role word under an event tag; 0 for any other pair.
-int roleCode(const CharArray& evtag, const CharArray& word) {
+int roleCode(std::u16string_view evtag, const CharArray& word) {
     struct R { const char16_t* tag; const char16_t* word; int code; };
     namespace role = rec::code::eventrole;
     static const R roles[] = {{u"BIRT", u"CHIL", role::BABY},        {u"BIRT", u"MOTH", role::MOTHER},
@@ -68,9 +70,27 @@ int roleCode(const CharArray& evtag, const CharArray& word) {
                               {u"BURI", u"INTE", role::SUBJECT},     {u"MARR", u"BRID", role::BRIDE},
                               {u"MARR", u"GROO", role::GROOM},       {u"ADOP", u"ADOPE", role::SUBJECT},
                               {u"ADOP", u"AMOTH", rec::code::UNSET}, {u"ADOP", u"AFATH", rec::code::UNSET}};
+    std::u16string_view w(word.data(), static_cast<std::size_t>(word.lengthOrZero()));
     for (const R& r : roles)
-        if (RW::equals2(evtag, String(r.tag)) && RW::equals2(word, String(r.word))) return r.code;
+        if (evtag == r.tag && w == r.word) return r.code;
     return rec::code::UNSET;
+}
+
+// The structured address of an event or attribute without an ADDR line: six empty parts, as a
+// copy of the list readAddressStruc would have filled.
+Ref<BP> emptyStructuredAddress() {
+    auto c = make<BP>(6);
+    for (int i = 0; i < 6; ++i) c->addNoCopy(CharArray(0));
+    return c;
+}
+
+// The list readAddressStruc fills, made when an ADDR line comes.
+BP& structuredAddress(Ref<BP>& struc) {
+    if (!struc) {
+        struc = make<BP>(6, 1);
+        struc->setMinimumElements(6);
+    }
+    return *struc;
 }
 
 }  // namespace
@@ -100,9 +120,9 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         }
         if (rec) {
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
-                setUser(*rec, SU::GEDCOM_PLAC, place.clone());
+                setUser(*rec, SU::GEDCOM_PLAC, place);
             if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
-                setUser(*rec, SU::GEDCOM_FORM, form.clone());
+                setUser(*rec, SU::GEDCOM_FORM, form);
             gevent.fwdiid = rec->iid;
             rec->editRefby().add(gevent.iid);
             moveNotes(eventnotes, *rec);
@@ -119,14 +139,14 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
         linked(gevent, *a);
         Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
         moveLines(eventad, *lines0);
-        a->setObj(SS::STRUCTURED_ADDRESS, struc->clone());
+        a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
         for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
             if (l->size() == 0) continue;
-            lines0->add(String(""));
+            lines0->addNoCopy(CharArray(0));
             moveLines(*l, *lines0);
         }
-        if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place.clone());
-        if (hasForm) setUser(*a, SU::GEDCOM_FORM, form.clone());
+        if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place);
+        if (hasForm) setUser(*a, SU::GEDCOM_FORM, form);
         moveNotes(eventnotes, *a);
     }
     return true;
@@ -137,15 +157,23 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
 
 Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
+    return readEventStruc(tagbuf, type, line, lines, owner,
+                          name.isNull() ? std::u16string_view() : name.view(), ids);
+}
+
+Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+                           std::u16string_view name, BB& ids) {
     if (!owner) return nullptr;
-    CharArray value = copyField(line, valuePosition(line));
-    if (isQuestionMark(value)) value = zerochar;
-    if (value.length() == 0) {
+    int vpos = valuePosition(line);
+    int vlen = line.lengthOrZero() - vpos;
+    if (vlen == 1 && line[vpos] == u'?') vlen = 0;
+    if (vlen <= 0) {
+        vlen = 0;
         if (getRequestedLevel(lines, 2).isNull()) return nullptr;
         backtrackLevel();
     }
-    CharArray evtag = countedText(tagbuf);
-    const std::u16string et(evtag.begin(), evtag.end());
+    // The event's tag, kept apart from the tag buffer the lines below reuse.
+    const std::u16string et(countedView(tagbuf));
     Ref<PA> pe = create(PRIVATEEVENT);
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
@@ -164,12 +192,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         linked(p, g);
     };
     linkPrivate(*pe, *ge);
-    if (value.length() > 0) {
+    if (vlen > 0) {
         bz.reset();
-        bz.append(evtag).blank().append(value);
+        bz.appendView(et).blank().append(line, vpos);
         ge->editNotes().addNoCopy(bz.getChars());
     }
-    setUser(*ge, TU::OTHER_EVENT_TYPE, evtag);
+    setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
     eventad.removeAll();
     eventphon.removeAll();
@@ -181,9 +209,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     bool havePlace = false;
     CharArray form;
     bool addrflag = false;
-    Ref<BP> struc = make<BP>(6, 1);
-    struc->setMinimumElements(6);
-    CharArray scratch(32);
+    Ref<BP> struc;  // made at an ADDR line
     bool familyEvent = isTag(et, {u"ANUL", u"CENS", u"DIV", u"DIVF", u"ENGA", u"MARR", u"MARB", u"MARC", u"MARL",
                                   u"MARS", u"EVEN"});
     auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
@@ -209,7 +235,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 bz.append(old);
                 if (old.length() > 0) bz.blank();
                 bz.append(v);
-                setUser(*ge, TU::EVENT_NAME, bz.getChars());
+                setUserText(*ge, TU::EVENT_NAME, bzText());
             }
         } else if (t == u"DATE") {
             ru.convertDate(sl, aftertagpos, ge.get(), 1);
@@ -243,7 +269,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"SITE") {
             noteValue(*ge, "EVEN.SITE: ", sl);
         } else if (t == u"ADDR") {
-            addrflag = readAddressStruc(sl, lines, owner, eventad, *struc, eventnotes);
+            addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
         } else if (t == u"PHON") {
             if (hv) eventphon.add(sl, aftertagpos);
         } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
@@ -260,9 +286,11 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             noteValue(*ge, "EVEN.RELI: ", sl);
         } else if (t == u"CAUS") {
             if (!hv) continue;
-            CharArray v = copyField(sl, aftertagpos);
-            setUser(*ge, TU::CAUSE, v);
-            if (et == u"DEAT" && owner->type == PERSON) setUser(*owner, rec::person::user::CAUSE_OF_DEATH, v);
+            std::u16string_view v(sl.data() + aftertagpos,
+                                  static_cast<std::size_t>(sl.length() - aftertagpos));
+            setUserText(*ge, TU::CAUSE, v);
+            if (et == u"DEAT" && owner->type == PERSON)
+                setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
         } else if (t == u"OBJE") {
             readMultimediaStruc(sl, lines, ge.get());
         } else if (t == u"_SDATE") {
@@ -277,7 +305,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (t == u"_HTITL" || t == u"_WTITL") {
             if (!hv) continue;
             bz.reset();
-            bz.append("FAM.").append(evtag).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
+            bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
             bool husband = t == u"HUSB";
@@ -289,14 +317,14 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 } else {
                     bz.reset();
                     bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
-                    bz.append(evtag).append(u'.').append(tt).append(u'.').append(t3);
+                    bz.appendView(et).append(u'.').append(tt).append(u'.').append(t3);
                     reportWithLine(sl, ge.get());
                 }
             }
         } else if (t == u"FAMC" && isTag(et, {u"BIRT", u"CHR", u"CHRI"})) {
             if (!hv) continue;
             bz.reset();
-            bz.append(evtag).append(".FAMC: ").append(sl, aftertagpos);
+            bz.appendView(et).append(".FAMC: ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if (t == u"FAMC" && et == u"ADOP") {
             noteValue(*ge, "ADOP.FAMC: ", sl);
@@ -325,7 +353,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                     unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
             }
         } else if (t == u"CHAN") {
-            readChangeDate(lines, ge.get(), scratch);
+            readChangeDate(lines, ge.get(), chantag);
         } else if (t == u"QUAY") {
             noteValue(*ge, "EVEN.QUAY: ", sl);
         } else if (t == u"ROLE") {
@@ -333,7 +361,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             CharArray word = upperInPlace(tagparm.clone());
             if (tagt[0] == 0) {
                 // Reported and passed over: the rest of the event is still read.
-                unrecognised("EVEN.ROLE WITHOUT POINTER: ", String::fromChars(evtag), sl);
+                unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(et), sl);
                 continue;
             }
             Ref<PA> target = findOrCreate(tagt, GLOBALEVENT, lines);
@@ -342,7 +370,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             if (!rp) return nullptr;
             persons->stamp(*rp);
             linkPrivate(*rp, *target);
-            rp->type3 = static_cast<int8_t>(roleCode(evtag, word));
+            rp->type3 = static_cast<int8_t>(roleCode(et, word));
         } else if (t == u"_OVER") {
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
@@ -364,17 +392,17 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             ge->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
-            bz.append("UNRECOGNISED EVEN TAG: ").append(evtag).append(u'.').append(tt);
+            bz.append("UNRECOGNISED EVEN TAG: ").appendView(et).append(u'.').append(tt);
             reportWithLine(sl, ge.get());
         }
     }
-    CharArray placeText = havePlace ? String(place).toCharArray() : zerochar;
+    CharArray placeText = havePlace ? CharArray::of(place.data(), static_cast<int>(place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, form.isNull() ? zerochar : form, addrflag, struc)) return pe;
     CharArray typeText = getUser(*ge, TU::EVENT_NAME);
     bz.reset();
-    bz.append(name).append(": ");
+    bz.appendView(name).append(": ");
     if (typeText.length() > 0) bz.append(u'(').append(typeText).append(")  ");
-    setUser(*ge, TU::EVENT_NAME, bz.getChars());
+    setUserText(*ge, TU::EVENT_NAME, bzText());
     ids.add(ge->iid);
     return pe;
 }
@@ -407,8 +435,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     eventfax.removeAll();
     eventwww.removeAll();
     eventnotes.removeAll();
-    Ref<BP> struc = make<BP>(6, 1);
-    struc->setMinimumElements(6);
+    Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;
     CharArray form;
@@ -464,7 +491,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
-            setUser(target, ATTR, bz.getChars());
+            setUserText(target, ATTR, bzText());
         } else if (t == u"DATE") {
             ru.convertDate(sl, aftertagpos, &target, 1);
         } else if (t == u"_DATE2") {
@@ -487,7 +514,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         } else if (t == u"OBJE") {
             readMultimediaStruc(sl, lines, &target);
         } else if (t == u"ADDR") {
-            addrflag = readAddressStruc(sl, lines, &target, eventad, *struc, eventnotes);
+            addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
         } else if (t == u"PHON") {
             if (hv) eventphon.add(sl, aftertagpos);
         } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
@@ -545,10 +572,10 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     persons->stamp(*a);
     Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
     moveLines(eventad, *lines0);
-    a->setObj(SS::STRUCTURED_ADDRESS, struc->clone());
+    a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
     for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
         if (l->size() == 0) continue;
-        lines0->add(String(""));
+        lines0->addNoCopy(CharArray(0));
         moveLines(*l, *lines0);
     }
     moveNotes(eventnotes, *a);
@@ -569,7 +596,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         linked(*n, *a);
     }
     if (!place.empty()) {
-        setUser(*a, SU::GEDCOM_PLAC, String(place).toCharArray());
+        setUserText(*a, SU::GEDCOM_PLAC, place);
         a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);

@@ -18,18 +18,18 @@ using rwline::hasValue;
 struct FamilyEvent {
     const char* tag;
     int kind;
-    const char* label;
+    const char16_t* label;
 };
 
 const FamilyEvent kFamilyEvents[] = {
-    {"MARR", 4, "Marriage"},           {"EVEN", 16, "Event"},           {"ANUL", 16, "Annulment"},
-    {"DIV", 15, "Divorce"},            {"DIVF", 15, "Divorce Filed"},   {"ENGA", 16, "Engagement"},
-    {"MARB", 15, "Marriage Banns"},    {"MARC", 15, "Marriage Contract"}, {"MARL", 15, "Marriage License"},
-    {"MARS", 15, "Marriage Settlement"}, {"SEPA", 16, "Separation"},   {"_SEPR", 16, "Separation"},
-    {"_FA1", 0, "_FAn"}, {"_FA2", 0, "_FAn"}, {"_FA3", 0, "_FAn"}, {"_FA4", 0, "_FAn"}, {"_FA5", 0, "_FAn"},
-    {"_FA6", 0, "_FAn"}, {"_FA7", 0, "_FAn"}, {"_FA8", 0, "_FAn"}, {"_FA9", 0, "_FAn"},
-    {"CENS", 8, "Census"}, {"CEN1", 8, "Census"}, {"CEN2", 8, "Census"}, {"CEN3", 8, "Census"},
-    {"CEN4", 8, "Census"}, {"CEN5", 8, "Census"},
+    {"MARR", 4, u"Marriage"},           {"EVEN", 16, u"Event"},           {"ANUL", 16, u"Annulment"},
+    {"DIV", 15, u"Divorce"},            {"DIVF", 15, u"Divorce Filed"},   {"ENGA", 16, u"Engagement"},
+    {"MARB", 15, u"Marriage Banns"},    {"MARC", 15, u"Marriage Contract"}, {"MARL", 15, u"Marriage License"},
+    {"MARS", 15, u"Marriage Settlement"}, {"SEPA", 16, u"Separation"},   {"_SEPR", 16, u"Separation"},
+    {"_FA1", 0, u"_FAn"}, {"_FA2", 0, u"_FAn"}, {"_FA3", 0, u"_FAn"}, {"_FA4", 0, u"_FAn"},
+    {"_FA5", 0, u"_FAn"}, {"_FA6", 0, u"_FAn"}, {"_FA7", 0, u"_FAn"}, {"_FA8", 0, u"_FAn"}, {"_FA9", 0, u"_FAn"},
+    {"CENS", 8, u"Census"}, {"CEN1", 8, u"Census"}, {"CEN2", 8, u"Census"}, {"CEN3", 8, u"Census"},
+    {"CEN4", 8, u"Census"}, {"CEN5", 8, u"Census"},
 };
 
 struct NoteTag {
@@ -65,7 +65,7 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
         p = create(PERSON, id);
         if (!p) return nullptr;
         persons->stamp(*p);
-        addPrevId(*p, countedText(tag), 0);
+        addPrevIdNoCopy(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
             bz.append(path)
@@ -149,7 +149,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
         } else if (counted(tag, "CSTA")) {
             getId3(l2, tagt);
             defcsta.add(String(std::to_string(par->iid)));
-            defcsta.add(String::fromChars(countedText(tagt)));
+            defcsta.add(String(countedView(tagt)));
         } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
             bool mother = counted(tag, "_MREL");
             CharArray v = upperInPlace(copyField(l2, aftertagpos));
@@ -184,7 +184,8 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
 bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     for (const FamilyEvent& e : kFamilyEvents) {
         if (!counted(tag, e.tag)) continue;
-        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, String(e.label), *cevents);
+        std::u16string_view label(e.label);
+        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
         if (pe && t == pack("MARR")) couple.fwdiid = pe->iid;
         return true;
     }
@@ -216,7 +217,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         case pack("MSTA"):
             getId3(line, tagt);
             defmsta.add(String(std::to_string(couple.iid)));
-            defmsta.add(String::fromChars(countedText(tagt)));
+            defmsta.add(String(countedView(tagt)));
             return true;
         case pack("SUBM"): {
             CharArray v = copyField(line, aftertagpos);
@@ -256,17 +257,17 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("RIN"): addPrevId(couple, copyField(line, aftertagpos), 3); return true;
-        case pack("_RIN"): addPrevId(couple, copyField(line, aftertagpos), 4); return true;
-        case pack("RFN"): addPrevId(couple, copyField(line, aftertagpos), 5); return true;
-        case pack("_RFN"): addPrevId(couple, copyField(line, aftertagpos), 6); return true;
-        case pack("NUMB"): addPrevId(couple, copyField(line, aftertagpos), 11); return true;
+        case pack("RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 3); return true;
+        case pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 4); return true;
+        case pack("RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 5); return true;
+        case pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 6); return true;
+        case pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 11); return true;
         case pack("REFN"): {
-            addPrevId(couple, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(couple, copyField(line, aftertagpos), 9);
             CharArray l2;
             while (nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
-                    addPrevId(couple, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(couple, copyField(l2, aftertagpos), 10);
                 else
                     familyReport(couple, "FAM.REFN", l2);
             }
@@ -302,7 +303,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUser(couple, rec::couple::user::OTHER_COUPLE_TYPE, copyField(line, aftertagpos));
+        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {

@@ -62,7 +62,7 @@ void linkedEvent(RW& rw, PA& a, PA& b) {
 // the load report and the person's notes.
 void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
     rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
     rw.reportWithLine(line, &st.person);
 }
@@ -70,7 +70,7 @@ void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, boo
 // The report line goes to the load report, and a different label with the line to `rec`'s notes.
 void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
     rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append(RW::countedText(st.tag));
+    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
     rw.reportWithLine(line, nullptr);
     addNote(rec, chars(noteLabel));
@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevId(*out, RW::countedText(xref), 0);
+        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -223,7 +223,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 constexpr int kMaxJoinedValue = 32768;
 
 CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
-    std::vector<CharArray> parts{value};
+    std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
     while (rw.nextTagLine(st.lines, level, c, st.tag)) {
@@ -242,10 +242,11 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             rw.reportWithLine(c, &st.person);
             continue;
         }
+        if (parts.empty()) parts.push_back(value);
         parts.push_back(c.copyOfRange(from, c.length()));
         total += c.length() - from;
     }
-    if (parts.size() == 1) return value;
+    if (parts.size() <= 1) return value;
     CharArray joined(static_cast<int>(total));
     int at = 0;
     for (const CharArray& p : parts) {
@@ -293,7 +294,7 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
 // SEX and events
 
 struct EventKind {
-    const char* name;
+    const char16_t* name;
     int type;
     int slot;  // person slot that points at the event, or -1
 };
@@ -301,25 +302,31 @@ struct EventKind {
 // Codes 2 to 33 of the tag table. Confirmation is a religious event, not a marriage.
 const EventKind* eventKind(int code) {
     static const EventKind kinds[] = {
-        {"Birth", 1, 0},          {"Christening", 6, -1},      {"Death", 2, 1},
-        {"Burial", 3, 2},         {"Cremation", 3, 2},         {nullptr, 0, -1},
-        {"Adoption", 5, -1},      {"Baptism", 6, -1},          {"Baptism", 6, -1},
-        {"Bar Mitzvah", 6, -1},   {"Bas Mitzvah", 6, -1},      {"Blessing", 6, -1},
-        {"Adult Christening", 6, -1}, {nullptr, 0, -1},        {"First Communion", 6, -1},
-        {"Ordination", 6, -1},    {"Naturalization", 12, -1},  {"Emigration", 10, -1},
-        {"Immigration", 11, -1},  {"Census", 8, -1},           {"Probate", 13, -1},
-        {"Will", 14, -1},         {"Graduation", 7, -1},       {"Retirement", 16, -1},
-        {"Confirmation", 6, -1},  {"Marriage", 4, -1},         {"Engagement", 16, -1},
-        {"Marriage License", 15, -1}, {"Marriage Contract", 15, -1}, {"Separation", 16, -1},
-        {"Common Law", 16, -1},   {"Event", 16, -1},
+        {u"Birth", 1, 0},          {u"Christening", 6, -1},      {u"Death", 2, 1},
+        {u"Burial", 3, 2},         {u"Cremation", 3, 2},         {nullptr, 0, -1},
+        {u"Adoption", 5, -1},      {u"Baptism", 6, -1},          {u"Baptism", 6, -1},
+        {u"Bar Mitzvah", 6, -1},   {u"Bas Mitzvah", 6, -1},      {u"Blessing", 6, -1},
+        {u"Adult Christening", 6, -1}, {nullptr, 0, -1},        {u"First Communion", 6, -1},
+        {u"Ordination", 6, -1},    {u"Naturalization", 12, -1},  {u"Emigration", 10, -1},
+        {u"Immigration", 11, -1},  {u"Census", 8, -1},           {u"Probate", 13, -1},
+        {u"Will", 14, -1},         {u"Graduation", 7, -1},       {u"Retirement", 16, -1},
+        {u"Confirmation", 6, -1},  {u"Marriage", 4, -1},         {u"Engagement", 16, -1},
+        {u"Marriage License", 15, -1}, {u"Marriage Contract", 15, -1}, {u"Separation", 16, -1},
+        {u"Common Law", 16, -1},   {u"Event", 16, -1},
     };
     if (code < 2 || code > 33 || !kinds[code - 2].name) return nullptr;
     return &kinds[code - 2];
 }
 
-void readEvent(RW& rw, Indi& st, const CharArray& line, int type, const String& name, int slot) {
+void readEvent(RW& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
     if (ev && slot >= 0) st.person.getObjInt(slot)->setInt(ev->iid);
+}
+
+// An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
+void readTagEvent(RW& rw, Indi& st, const CharArray& line) {
+    const std::u16string label(RW::countedView(st.tag));
+    readEvent(rw, st, line, 0, label, -1);
 }
 
 void readSex(RW& rw, Indi& st, const CharArray& line) {
@@ -351,7 +358,7 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
     st.person.getObjIds(kind.slot)->add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) RW::setUser(*rec, rec::attribute::user::TEXT, rw.copyField(line, p));
+    if (kind.conc || value) RW::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -373,7 +380,7 @@ bool readMedical(RW& rw, Indi& st, const CharArray& line, int field) {
             rw.bz.append(old);
             if (old.length() > 0) rw.bz.append(". ");
             rw.bz.append(value);
-            RW::setUser(*med, field, rw.bz.getChars());
+            RW::setUserText(*med, field, rw.bzText());
         }
     }
     rw.processAttribute(st.tag, st.lines, st.person, *med);
@@ -434,17 +441,17 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const CharArray& t = st.tag;
         if (RW::counted(t, "TYPE")) {
-            if (hv) RW::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.copyField(l2, q));
+            if (hv) RW::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
         } else if (RW::counted(t, "PLAC")) {
             if (hv) {
-                RW::setUser(*glob, SU::GEDCOM_PLAC, rw.copyField(l2, q));
+                RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
                 if (RW::counted(t, "FORM")) {
-                    if (hasValue(l3, r)) RW::setUser(*glob, SU::GEDCOM_FORM, rw.copyField(l3, r));
+                    if (hasValue(l3, r)) RW::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
                 } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
@@ -453,17 +460,17 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
                         rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
-                        RW::setUser(*glob, SU::GEDCOM_PLAC, rw.bz.getChars());
+                        RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
                     }
                 } else {
                     rw.bz.reset();
-                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append(RW::countedText(t));
+                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(t);
                     rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
                     rw.reportWithLine(l3, priv.get());
                 }
             }
         } else if (RW::counted(t, "CAUS")) {
-            if (hv) RW::setUser(*priv, rec::privateaddress::user::CAUSE, rw.copyField(l2, q));
+            if (hv) RW::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
         } else if (RW::counted(t, "AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (RW::counted(t, "AGNC")) {
@@ -491,7 +498,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
             if (hv) {
                 rw.bz.reset();
-                rw.bz.append("INDI.RESI.").append(RW::countedText(t)).append(": ").append(l2, q);
+                rw.bz.append("INDI.RESI.").append3(t).append(": ").append(l2, q);
                 addNote(*priv, rw.bz.getChars());
             }
         } else if (RW::counted(t, "SITE")) {
@@ -649,7 +656,7 @@ void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
             rw.getId3(l2, rw.tagt);
             rw.bz.reset();
             rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
-            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append(RW::countedText(rw.tagt)).append(u')');
+            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append3(rw.tagt).append(u')');
             addNote(st.person, rw.bz.getChars());
         } else {
             unrecognised(rw, st, ancestors ? "INDI.ANCI" : "INDI.DESI", l2);
@@ -742,12 +749,12 @@ void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevId(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevId(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
@@ -785,7 +792,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     if (is({"_NAMS"})) {
         rw.noteValue(person, "INDI._NAMS: ", line);
     } else if (is({"_FA10", "_FA11", "_FA12", "_FA13", "_FA14", "_FA15"})) {
-        readEvent(rw, st, line, 0, String::fromChars(RW::countedText(t)), -1);
+        readTagEvent(rw, st, line);
     } else if (is({"ADDR", "_ADDR"})) {
         st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
     } else if (is({"PHON", "_PHON"})) {
@@ -797,7 +804,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     } else if (is({"WWW", "_WWW", "URL", "_URL"})) {
         collect(rw, rw.recwww, line);
     } else if (is({"_FNRL"})) {
-        readEvent(rw, st, line, 3, String("Funeral"), 2);
+        readEvent(rw, st, line, 3, u"Funeral", 2);
     } else if (is({"_STAT"})) {
         rw.noteValue(person, "INDI._STAT: ", line);
     } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
@@ -828,7 +835,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
 bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
     PA& person = st.person;
     if (const EventKind* ev = eventKind(code)) {
-        readEvent(rw, st, line, ev->type, String(ev->name), ev->slot);
+        readEvent(rw, st, line, ev->type, ev->name, ev->slot);
         return NEXT;
     }
     switch (code) {
@@ -847,7 +854,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
                 rw.bz.append(old);
                 if (old.length() > 0) rw.bz.append(". ");
                 rw.bz.append(line, p);
-                RW::setUser(*med, rec::medical::user::DESCRIPTION, rw.bz.getChars());
+                RW::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
             }
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
@@ -868,7 +875,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 47: readNoteAttribute(rw, st, line, "INDI.NAMM: ", true); return NEXT;
         case 49: readNoteAttribute(rw, st, line, "INDI.LVG: ", false); return NEXT;
         case 50: readNoteAttribute(rw, st, line, "INDI.FACT: ", true); return NEXT;
-        case 51: readEvent(rw, st, line, 0, String::fromChars(RW::countedText(st.tag)), -1); return NEXT;
+        case 51: readTagEvent(rw, st, line); return NEXT;
         case 54:
         case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
         case 56:                                                                 // HIST
@@ -895,7 +902,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
                     RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
                     if (!hasValue(l2, rw.aftertagpos)) continue;
                     rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append(RW::countedText(t)).append(": ").append(l2, rw.aftertagpos);
+                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.aftertagpos);
                     addNote(person, rw.bz.getChars());
                 } else if (RW::counted(t, "SOUR")) {
                     rw.readSourceStruc(l2, st.lines, &person);
@@ -930,12 +937,12 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 99: rw.readChangeDate(st.lines, &person, st.tag); return NEXT;
         case 100: rw.noteValue(person, "INDI.SITE: ", line); return NEXT;
         case 102: rw.noteValue(person, "INDI.RESN: ", line); return NEXT;
-        case 103: readEvent(rw, st, line, 0, String("Divorce"), -1); return NEXT;
+        case 103: readEvent(rw, st, line, 0, u"Divorce", -1); return NEXT;
         case 105: return readMediaLink(rw, st, line);
-        case 106: readEvent(rw, st, line, 0, String("Family"), -1); return NEXT;
+        case 106: readEvent(rw, st, line, 0, u"Family", -1); return NEXT;
         case 107: readQuality(rw, st, line); return NEXT;
         case 108: rw.noteValue(person, "INDI.ATTR: ", line); return NEXT;
-        case 109: readEvent(rw, st, line, 1, String("Stillbirth"), 0); return NEXT;
+        case 109: readEvent(rw, st, line, 1, u"Stillbirth", 0); return NEXT;
         case 110: rw.noteValue(person, "INDI._NAM: ", line); return NEXT;
         default: return NEXT;  // NCHI, NMR, UID, _UID: dropped with their lines
     }
@@ -966,7 +973,7 @@ void titleEvents(RW& rw, PA& person) {
         rw.bz.append(title);
         if (title.length() > 0) rw.bz.append(u' ');
         rw.bz.append(sur).append(u' ').append(fore);
-        RW::setUser(*ev, rec::globalevent::user::EVENT_NAME, rw.bz.getChars());
+        RW::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
     rw.events.removeAll();
 }
@@ -1063,7 +1070,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         person = create(PERSON, id);
         if (!person) return;
         persons->stamp(*person);
-        addPrevId(*person, countedText(xref), 0);
+        addPrevIdNoCopy(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);
         return;

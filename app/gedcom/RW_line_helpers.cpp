@@ -121,9 +121,12 @@ static int skipLevel(const CharArray& line) {
 String RW::getTag(const CharArray& line) {
     int n = 0;
     int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
-    std::u16string_view key = n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n));
+    return tagText(n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n)));
+}
+
+String RW::tagText(std::u16string_view key) {
     if (const int* known = tagids.find(key)) return tagtexts[static_cast<std::size_t>(*known)];
-    String tag = n == 0 ? String("") : String::fromChars(line, s, n);
+    String tag{std::u16string(key)};
     if (static_cast<int>(tagtexts.size()) < kTagTexts) {
         tagids.set(key, static_cast<int>(tagtexts.size()));
         tagtexts.push_back(tag);
@@ -226,6 +229,11 @@ CharArray RW::copyField(const CharArray& line, int from) const {
     return line.copyOfRange(from, line.length());
 }
 
+std::u16string_view RW::fieldView(const CharArray& line, int from) {
+    if (from < 0 || from >= line.lengthOrZero()) return {};
+    return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // ids and records
 
@@ -252,7 +260,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
         r = create(type, id);
         if (!r) return nullptr;
         persons->stamp(*r);
-        addPrevId(*r, countedText(xref), 0);
+        addPrevIdNoCopy(*r, countedText(xref), 0);
         return r;
     }
     if (r->type != type) {
@@ -402,7 +410,7 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
                     bz.reset();
                     bz.append(getUser(*rec, rec::STAMP));
                     bz.append(v[0]).append(v[1]).append(v[3]).append(v[4]).append(v[6]).append(v[7]);
-                    setUser(*rec, rec::STAMP, bz.getChars());
+                    setUserText(*rec, rec::STAMP, bzText());
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED CHAN.DATE TAG: ").append3(tbuf);
@@ -442,7 +450,7 @@ void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
             if (k >= 0) {
                 bz.reset();
                 bz.append(getUser(rec, k)).append(line, aftertagpos);
-                setUser(rec, k, bz.getChars());
+                setUserText(rec, k, bzText());
             } else {
                 rec.editNotes().conc(line, aftertagpos, MAXL);
             }

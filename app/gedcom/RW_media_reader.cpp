@@ -119,12 +119,12 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
@@ -220,11 +220,11 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!name.isNull()) bz.append(name);
     if (!name.isNull() && !aka.isNull()) bz.blank();
     if (!aka.isNull()) bz.append(u'(').append(aka).append(u')');
-    setUser(r, YU::DESCRIPTION, bz.getChars());
+    setUserText(r, YU::DESCRIPTION, bzText());
     bz.reset();
     if (!loca.isNull()) bz.append(loca);
     if (!part.isNull()) bz.append(part);
-    setUser(r, YU::ORIGINAL_NAME, bz.getChars());
+    setUserText(r, YU::ORIGINAL_NAME, bzText());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -142,7 +142,7 @@ void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
     rec.editNotes().addNoCopy(bz.getChars());
 }
 
-void RW::setUser(PA& rec, int k, const CharArray& text) {
+BP& RW::userRoom(PA& rec, int k) {
     if (!rec.user) rec.user = make<BP>();
     if (rec.user->size() <= k) {
         // The room of setMinimumElements(k + 1), the new lines the record's one shared empty
@@ -154,7 +154,15 @@ void RW::setUser(PA& rec, int k, const CharArray& text) {
             while (rec.user->size() <= k) rec.user->addNoCopy(PA::zerochar());
         }
     }
-    rec.user->set(k, text.isNull() ? CharArray(0) : text);
+    return *rec.user;
+}
+
+void RW::setUser(PA& rec, int k, const CharArray& text) {
+    userRoom(rec, k).set(k, text.isNull() ? CharArray(0) : text);
+}
+
+void RW::setUserText(PA& rec, int k, std::u16string_view text) {
+    userRoom(rec, k).setNoCopy(k, CharArray::of(text.data(), static_cast<int>(text.size())));
 }
 
 CharArray RW::getUser(const PA& rec, int k) {
@@ -168,9 +176,20 @@ void RW::addPrevId(PA& rec, const CharArray& text, int code) {
     rec.editPrevidtypes().add(code);
 }
 
+void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
+    // An empty text may be a shared one (zerochar): the record gets its own.
+    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
+    rec.editPrevidtypes().add(code);
+}
+
 CharArray RW::countedText(const CharArray& buf) {
     int n = buf.length() > 0 ? buf[0] : 0;
     return buf.copyOfRange(1, 1 + n);
+}
+
+std::u16string_view RW::countedView(const CharArray& buf) {
+    int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
+    return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
 
 // ---------------------------------------------------------------------------------------------

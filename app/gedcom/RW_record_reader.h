@@ -115,6 +115,8 @@ public:
     /// contpos. getTag gives the empty string and getTag2 zerochar when there is no tag.
     String getTag(const CharArray& line);
     CharArray getTag2(const CharArray& line);
+    /// The tag text of a tag's characters, made once for the tags a file uses most.
+    String tagText(std::u16string_view tag);
     void getTag3A(const CharArray& line, CharArray& tag);
     /// The same for the third word of a level-0 line that carries a cross-reference.
     void getTag4A(const CharArray& line, CharArray& tag);
@@ -137,6 +139,8 @@ public:
     bool valueIsPointer(const CharArray& line) const;
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
+    /// The same as a view into the line, empty where copyField gives zerochar.
+    static std::u16string_view fieldView(const CharArray& line, int from);
     /// The record id of a counted cross-reference; the same text gives the same id for the
     /// whole load. An empty text gets a fresh id at every call.
     int translateId(const CharArray& xref);
@@ -179,6 +183,9 @@ public:
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
+    /// The same with the event's label as a view.
+    Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
+                           std::u16string_view name, BB& ids);
     void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
 
     // ---- report helpers ----
@@ -197,10 +204,16 @@ public:
     void noteValue(PA& rec, const char* label, const CharArray& line);
     /// Sets user line k of rec, growing the list when the type reserves fewer lines.
     static void setUser(PA& rec, int k, const CharArray& text);
+    /// The same with a new array holding the text of the view (which may point into `bz`).
+    static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
     static void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    static void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer as a new array.
     static CharArray countedText(const CharArray& buf);
+    /// The text of a counted buffer, valid until the buffer changes.
+    static std::u16string_view countedView(const CharArray& buf);
     /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
     /// gives 0 (unset) and a load-report line naming `path`.
     int8_t quayCode(const CharArray& line, int pos, const char* path);
@@ -270,6 +283,8 @@ public:
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
 
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;
@@ -306,6 +321,8 @@ public:
     CharArray tag;
     CharArray tagt;
     CharArray tagparm;
+    /// The tag buffer of the change dates read inside events.
+    CharArray chantag = CharArray(32);
     CharArray zerochar;
     BJ bz{4096};
     /// Room for the name texts that title a person's events (made once, not per person).
@@ -340,6 +357,8 @@ public:
     CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
 private:
+    /// The record's user lines, grown to hold line k.
+    static BP& userRoom(PA& rec, int k);
     void reportTitle();
     void putCounted(CharArray& buf, const CharArray& src, int from, int n);
     void unrecognisedRecord(BP& lines);

@@ -23,12 +23,12 @@ bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COM
 bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
     const std::u16string& s = t.str();
     if (s == u"REFN") {
-        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), 9);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), 9);
         CharArray sl;
         String t2;
         while (rw.nextTagLine(lines, 2, sl, t2)) {
             if (t2.str() == u"TYPE")
-                rw.addPrevId(r, rw.copyField(sl, rw.aftertagpos), 10);
+                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.aftertagpos), 10);
             else
                 rw.recordReport(refnReport, t2, r, sl, &r.editNotes());
         }
@@ -36,7 +36,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
     }
     if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
         int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-        rw.addPrevId(r, rw.copyField(line, rw.aftertagpos), kind);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), kind);
         return true;
     }
     return is(t, {u"UID", u"_UID", u"HTML", u"_HTML"});
@@ -166,7 +166,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     evidname.removeAll();
     CharArray line;
     while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = String::fromChars(countedText(tbuf));
+        String t = tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"DATA") {
@@ -213,7 +213,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             bool title = s == u"TITL";
             if (hv) {
                 setDocumentLine(r, title ? VD::TITLE : VD::AUTHOR, line);
-                if (title) setUser(r, VU::DESCRIPTION, copyField(line, aftertagpos));
+                if (title) setUserText(r, VU::DESCRIPTION, fieldView(line, aftertagpos));
             }
             fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
                       title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
@@ -235,7 +235,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                 }
             }
         } else if (s == u"CALN" || s == u"ABBR") {
-            setUser(r, VU::ARCHIVE_LOCATION, copyField(line, aftertagpos));
+            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, aftertagpos));
         } else if (s == u"MEDI" || s == u"_MEDI") {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (s == u"PUBL") {
@@ -331,12 +331,12 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CALN") {
-                    setUser(r, VU::ARCHIVE_LOCATION, copyField(sl, aftertagpos));
+                    setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, aftertagpos));
                     CharArray l3;
                     String t3;
                     while (nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() == u"MEDI")
-                            setUser(r, VU::OTHER_SOURCE, copyField(l3, aftertagpos));
+                            setUserText(r, VU::OTHER_SOURCE, fieldView(l3, aftertagpos));
                         else
                             recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
                     }
@@ -362,7 +362,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(r, VU::SPECIFICS)).blank().append(line, aftertagpos);
-            setUser(r, VU::SPECIFICS, bz.getChars());
+            setUserText(r, VU::SPECIFICS, bzText());
         } else if (s == u"OBJE") {
             readMultimediaStruc(line, lines, &r);
         } else if (isNoteTag(t)) {
@@ -402,11 +402,11 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     bool addressRead = false;
     CharArray line;
     while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = String::fromChars(countedText(tbuf));
+        String t = tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"NAME") {
-            setUser(r, rec::archive::user::NAME, copyField(line, aftertagpos));
+            setUserText(r, rec::archive::user::NAME, fieldView(line, aftertagpos));
         } else if (s == u"ADDR") {
             addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
         } else if (s == u"PHON") {
@@ -418,7 +418,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
             if (hv) recwww.add(line, aftertagpos);
         } else if (s == u"CNTC") {
-            if (hv) setUser(r, rec::archive::user::CONTACT, copyField(line, aftertagpos));
+            if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, aftertagpos));
         } else if (isNoteTag(t)) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"CHAN") {
@@ -484,7 +484,7 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
     CharArray line;
     while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = String::fromChars(countedText(tbuf));
+        String t = tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
@@ -500,12 +500,12 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
         } else if (s == u"REFN") {
-            addPrevId(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
             CharArray sl;
             String t2;
             while (nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevId(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
             }

@@ -127,6 +127,7 @@ PA::PA(char16_t t) : type(t) {
 
 PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
     personInit();
+    objects.reserveAll();  // filled slot by slot: one block now, fitted below
     readPA(t, lines, bo);
     fillUser();
     objects.shrinkToFit();  // a record read whole keeps no room for slots it did not fill
@@ -168,8 +169,7 @@ void PA::personInit() {
 }
 
 void PA::fillUser() {
-    if (!user) return;
-    while (user->size() < user->capacity()) user->addNoCopy(zerochar());
+    if (user) user->setMinimumElements(user->capacity(), zerochar());
 }
 
 // ---- the dates and common lists, made at the first write ----

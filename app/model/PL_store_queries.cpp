@@ -12,10 +12,25 @@ using vexomir::IntArray;
 
 PL::Iterator::Iterator(const PL& pl) : pl_(pl) { seek(); }
 
+namespace {
+// How many buckets ahead of the walk the entries, and then their records, are asked for: the
+// entries lie in memory in insertion order, not in the walk's, so without this every step waits
+// for two cache misses.
+constexpr int kEntryAhead = 16;
+constexpr int kRecordAhead = 8;
+}  // namespace
+
 void PL::Iterator::seek() {
-    while (++ind_ < pl_.slotcount_ && ind_ < static_cast<int>(pl_.slots_.size())) {
-        if (pl_.slots_[ind_]) {
-            e_ = pl_.slots_[ind_];
+    const int n = pl_.slotcount_ < static_cast<int>(pl_.slots_.size()) ? pl_.slotcount_
+                                                                       : static_cast<int>(pl_.slots_.size());
+    A* const* slots = pl_.slots_.data();
+    while (++ind_ < n) {
+        if (A* e = slots[ind_]) {
+            e_ = e;
+            if (ind_ + kEntryAhead < n)
+                if (A* f = slots[ind_ + kEntryAhead]) __builtin_prefetch(f);
+            if (ind_ + kRecordAhead < n)
+                if (A* f = slots[ind_ + kRecordAhead]) __builtin_prefetch(f->value.get());
             return;
         }
     }

@@ -120,6 +120,11 @@ void SlotTable::shrinkToFit() {
     if (b_ && (b_->n != b_->cap || b_->ni != b_->icap)) regrow(b_->n, b_->ni);
 }
 
+void SlotTable::reserveAll() {
+    if (!b_ || b_->count == 0) return;
+    if (b_->cap < b_->count || b_->icap < b_->count) regrow(b_->count, b_->count);
+}
+
 namespace {
 int grown(int used, int count) {
     int cap = used == 0 ? 2 : used * 2;

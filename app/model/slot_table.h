@@ -67,6 +67,10 @@ public:
     void clear() noexcept;
     /// Gives the block back its unused room (entries stay, pointers to them do not).
     void shrinkToFit();
+    /// Makes room for every slot to be filled, as objects or as plain ints, so that filling a
+    /// whole record allocates once; shrinkToFit() afterwards gives the unused room back.
+    /// Nothing for a null table or one without slots. Pointers to entries do not stay.
+    void reserveAll();
     /// Number of slots holding an entry (for tests and measurements).
     int heldCount() const noexcept;
 

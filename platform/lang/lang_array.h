@@ -1,9 +1,16 @@
 // platform/lang/lang_array.h - nullable, shared, fixed-length, bounds-checked array handle.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <ext/atomicity.h>
 #include <initializer_list>
 #include <memory>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/lang/lang_errors.h"
 
@@ -11,52 +18,12 @@ namespace vexomir {
 
 namespace array_detail {
 
-/// The elements of an Array and their count, placed right behind the shared count in one heap
-/// block: the elements follow this header directly, in room the allocator adds to the block.
-/// (The standard shared array keeps a larger header; a system of many short texts pays that for
-/// every text.)
-template <class T>
-struct alignas(alignof(T) > alignof(int) ? alignof(T) : alignof(int)) Storage {
+/// The head of an Array's block, placed right before the elements: how many handles name the
+/// block, and how many elements follow. A block is one allocation, [padding][Head][elements]; the
+/// padding is there only for element types aligned wider than the head.
+struct Head {
+    _Atomic_word refs;
     int n;
-    explicit Storage(int count) : n(0) {
-        T* p = elements();
-        try {
-            for (; n < count; ++n) ::new (static_cast<void*>(p + n)) T();
-        } catch (...) {
-            while (n > 0) p[--n].~T();
-            throw;
-        }
-    }
-    Storage(const Storage&) = delete;
-    Storage& operator=(const Storage&) = delete;
-    ~Storage() {
-        T* p = elements();
-        while (n > 0) p[--n].~T();
-    }
-    T* elements() noexcept { return reinterpret_cast<T*>(this + 1); }
-};
-
-/// Element room, in bytes, that the next StorageAllocator::allocate on this thread adds to the
-/// shared count's block. Array(n) sets it right before its one allocation; allocate takes it and
-/// clears it. Passing it this way keeps the allocator empty, so the shared count's block does not
-/// carry the size for the rest of the array's life (8 bytes on every text).
-inline thread_local size_t pendingExtra = 0;
-
-/// Allocates the shared count's block with pendingExtra bytes of element room behind it.
-template <class U>
-struct StorageAllocator {
-    using value_type = U;
-    StorageAllocator() noexcept = default;
-    template <class V>
-    StorageAllocator(const StorageAllocator<V>&) noexcept {}
-    U* allocate(size_t k) {
-        size_t extra = pendingExtra;
-        pendingExtra = 0;
-        return static_cast<U*>(::operator new(k * sizeof(U) + extra));
-    }
-    void deallocate(U* p, size_t) noexcept { ::operator delete(p); }
-    template <class V>
-    bool operator==(const StorageAllocator<V>&) const noexcept { return true; }
 };
 
 }  // namespace array_detail
@@ -64,8 +31,12 @@ struct StorageAllocator {
 /// Handle to a fixed-length array. Copying the handle aliases the same storage (it never copies
 /// the elements); a default handle is null, which differs from an array of length 0. Every element
 /// access is checked: a bad index throws IndexError(index), access through null throws NullError.
-/// The storage is freed when the last handle goes; reference counts are atomic, so a handle may
-/// move between threads (the elements themselves are not synchronised).
+/// The storage is freed when the last handle goes. Ownership: the handle is one pointer to the
+/// first element of a block it shares with its copies; the block's head keeps the handle count
+/// and the length. Threads: the count is changed with a plain add while the program runs one
+/// thread and atomically once it has started another (as the standard shared pointer does here),
+/// so a handle may be copied, dropped or moved between threads; the elements themselves are not
+/// synchronised. A moved-from handle is null.
 template <class T>
 class Array {
 public:
@@ -73,70 +44,92 @@ public:
     Array(std::nullptr_t) {}
     /// A new array holding the listed elements.
     Array(std::initializer_list<T> items) : Array(static_cast<int>(items.size())) {
-        std::copy(items.begin(), items.end(), data_.get());
+        std::copy(items.begin(), items.end(), p_);
     }
 
     /// A new zero-filled (value-initialised) array of n elements. Negative n throws NegativeSizeError.
+    /// An element constructor that throws leaves nothing made: the elements made so far are
+    /// destroyed and the block freed before the exception goes on.
     explicit Array(int n) {
         if (n < 0) throw NegativeSizeError(std::to_string(n));
-        using Block = array_detail::Storage<T>;
-        array_detail::pendingExtra = static_cast<size_t>(n) * sizeof(T);
-        auto block = std::allocate_shared<Block>(array_detail::StorageAllocator<Block>(), n);
-        data_ = std::shared_ptr<T[]>(block, block->elements());
+        T* p = allocate(n);
+        if constexpr (std::is_trivial_v<T>) {
+            if (n > 0) std::memset(static_cast<void*>(p), 0, static_cast<size_t>(n) * sizeof(T));
+        } else {
+            int made = 0;
+            try {
+                for (; made < n; ++made) ::new (static_cast<void*>(p + made)) T();
+            } catch (...) {
+                while (made > 0) p[--made].~T();
+                deallocate(p);
+                throw;
+            }
+        }
+        p_ = p;
     }
     static Array make(int n) { return Array(n); }
     /// A new array copied from [first, first+n).
-    static Array of(const T* first, int n) {
-        Array a(n);
-        std::copy(first, first + n, a.data_.get());
-        return a;
-    }
+    static Array of(const T* first, int n) { return copied(first, n, n); }
 
-    bool isNull() const noexcept { return !data_; }
-    explicit operator bool() const noexcept { return static_cast<bool>(data_); }
-    bool operator==(std::nullptr_t) const noexcept { return !data_; }
+    Array(const Array& o) noexcept : p_(o.p_) { retain(p_); }
+    Array(Array&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    /// Safe on itself, and when o lives inside the storage this handle lets go.
+    Array& operator=(const Array& o) noexcept {
+        T* np = o.p_;
+        retain(np);
+        T* old = std::exchange(p_, np);
+        release(old);
+        return *this;
+    }
+    Array& operator=(Array&& o) noexcept {
+        T* np = std::exchange(o.p_, nullptr);
+        T* old = std::exchange(p_, np);
+        release(old);
+        return *this;
+    }
+    ~Array() { release(p_); }
+
+    bool isNull() const noexcept { return !p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    bool operator==(std::nullptr_t) const noexcept { return !p_; }
 
     /// The length; throws NullError on a null handle.
     int length() const {
-        if (!data_) throw NullError("array is null");
+        if (!p_) throw NullError("array is null");
         return count();
     }
     /// The length, or 0 for a null handle.
-    int lengthOrZero() const noexcept { return data_ ? count() : 0; }
+    int lengthOrZero() const noexcept { return p_ ? count() : 0; }
 
     T& operator[](int i) const {
-        if (!data_) throw NullError("array is null");
+        if (!p_) throw NullError("array is null");
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(count())) throw IndexError(i);
-        return data_[i];
+        return p_[i];
     }
     /// Unchecked element pointer (for bulk work after the caller has checked the range).
     T* data() const {
-        if (!data_) throw NullError("array is null");
-        return data_.get();
+        if (!p_) throw NullError("array is null");
+        return p_;
     }
     T* begin() const { return data(); }
     T* end() const { return data() + count(); }
 
     /// True when both handles name the same storage (identity, as ==  on references).
-    bool same(const Array& o) const noexcept { return data_ == o.data_; }
+    bool same(const Array& o) const noexcept { return p_ == o.p_; }
 
     /// A new array with the same elements.
     Array clone() const { return of(data(), length()); }
     /// A new array of n elements: the first min(n, length) copied, the rest zero.
     Array copyOf(int n) const {
         int len = length();
-        Array a(n);
-        std::copy(data(), data() + std::min(n, len), a.data_.get());
-        return a;
+        return copied(p_, std::min(n, len), n);
     }
     /// A new array of [from, to).
     Array copyOfRange(int from, int to) const {
         if (from < 0 || from > length()) throw IndexError(from);
         if (to < from) throw ArgumentError(std::to_string(from) + " > " + std::to_string(to));
         int len = length();
-        Array a(to - from);
-        std::copy(data() + from, data() + std::min(to, len), a.data_.get());
-        return a;
+        return copied(p_ + from, std::min(to, len) - from, to - from);
     }
     void fill(const T& v) const { std::fill(data(), data() + length(), v); }
     void fill(int from, int to, const T& v) const {
@@ -157,8 +150,8 @@ public:
         src.checkRange(srcPos, n);
         dst.checkRange(dstPos, n);
         if (n == 0) return;
-        T* s = src.data_.get() + srcPos;
-        T* d = dst.data_.get() + dstPos;
+        T* s = src.p_ + srcPos;
+        T* d = dst.p_ + dstPos;
         if (d < s || d >= s + n)
             std::copy(s, s + n, d);
         else
@@ -166,15 +159,71 @@ public:
     }
 
 private:
-    /// The element count, kept in the storage header right before the elements (every array is
-    /// made by Array(n)): a handle is then just the shared pointer, 16 bytes instead of 24, which
-    /// counts for a system that holds millions of short texts and lists of them.
-    int count() const noexcept {
-        using Block = array_detail::Storage<T>;
-        return (reinterpret_cast<const Block*>(data_.get()) - 1)->n;
+    using Head = array_detail::Head;
+    /// Bytes from the block's start to the first element: the head, widened to the element
+    /// alignment when that is larger.
+    static constexpr size_t headRoom() noexcept {
+        return alignof(T) > sizeof(Head) ? alignof(T) : sizeof(Head);
+    }
+    static constexpr bool overAligned() noexcept { return alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
+
+    static Head* head(T* p) noexcept {
+        return reinterpret_cast<Head*>(reinterpret_cast<char*>(p) - sizeof(Head));
+    }
+    int count() const noexcept { return head(p_)->n; }
+
+    /// A new array of n elements, the first `have` (0 <= have <= n, when n >= 0) copied from
+    /// first and the rest value-initialised; negative n throws NegativeSizeError.
+    static Array copied(const T* first, int have, int n) {
+        if constexpr (std::is_trivial_v<T>) {
+            if (n < 0) throw NegativeSizeError(std::to_string(n));
+            Array a;
+            a.p_ = allocate(n);
+            if (have > 0) std::memcpy(static_cast<void*>(a.p_), first, static_cast<size_t>(have) * sizeof(T));
+            if (n > have)
+                std::memset(static_cast<void*>(a.p_ + have), 0, static_cast<size_t>(n - have) * sizeof(T));
+            return a;
+        } else {
+            Array a(n);
+            std::copy(first, first + have, a.p_);
+            return a;
+        }
     }
 
-    std::shared_ptr<T[]> data_;
+    /// A block for n elements with one handle and the elements not yet made.
+    static T* allocate(int n) {
+        size_t bytes = headRoom() + static_cast<size_t>(n) * sizeof(T);
+        void* block;
+        if constexpr (overAligned())
+            block = ::operator new(bytes, std::align_val_t(alignof(T)));
+        else
+            block = ::operator new(bytes);
+        T* p = reinterpret_cast<T*>(static_cast<char*>(block) + headRoom());
+        Head* h = ::new (static_cast<void*>(head(p))) Head;
+        h->refs = 1;
+        h->n = n;
+        return p;
+    }
+    static void deallocate(T* p) noexcept {
+        void* block = reinterpret_cast<char*>(p) - headRoom();
+        if constexpr (overAligned())
+            ::operator delete(block, std::align_val_t(alignof(T)));
+        else
+            ::operator delete(block);
+    }
+    static void retain(T* p) noexcept {
+        if (p) __gnu_cxx::__atomic_add_dispatch(&head(p)->refs, 1);
+    }
+    /// Drops one handle; the last one destroys the elements, last first, and frees the block.
+    static void release(T* p) noexcept {
+        if (!p || __gnu_cxx::__exchange_and_add_dispatch(&head(p)->refs, -1) != 1) return;
+        if constexpr (!std::is_trivially_destructible_v<T>) {
+            for (int i = head(p)->n; i > 0;) p[--i].~T();
+        }
+        deallocate(p);
+    }
+
+    T* p_ = nullptr;
 };
 
 using CharArray = Array<char16_t>;
@@ -185,5 +234,7 @@ using LongArray = Array<int64_t>;
 using FloatArray = Array<float>;
 using DoubleArray = Array<double>;
 using BoolArray = Array<bool>;
+
+static_assert(sizeof(CharArray) == sizeof(void*), "an array handle is one pointer");
 
 }  // namespace vexomir

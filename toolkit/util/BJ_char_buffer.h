@@ -68,8 +68,10 @@ public:
     /// Nothing for a null string.
     BJ& append(const String& s) { putString(s, true); return *this; }
     /// A UTF-8 literal, appended as its string (kept apart so a literal never becomes a bool).
-    BJ& append(const char* utf8) { if (utf8) putString(String(utf8), true); return *this; }
-    BJ& append(const char16_t* s) { if (s) putString(String(s), true); return *this; }
+    BJ& append(const char* utf8) { if (utf8) putUtf8(utf8, true); return *this; }
+    BJ& append(const char16_t* s) { if (s) putView(s, true); return *this; }
+    /// The chars of a view (no string is made).
+    BJ& appendView(std::u16string_view v) { putView(v, true); return *this; }
     BJ& append(char) = delete;  // use a char16_t: a plain char would be taken as a number
     /// Fails with NullError for a null string, IndexError past the capacity.
     BJ& appendNoCheck(const String& s) {

@@ -16,15 +16,20 @@ const CharArray& emptySource() {
 }
 }  // namespace
 
-BO::BO() : ch_(emptySource()) {}
+BO::BO() : ch_(emptySource()), p_(ch_.data()) {}
 
-void BO::bufferExceeded() { throw RuntimeError("BO nextChars buffer size exceeded"); }
+void BO::bufferExceeded() {
+    throw RuntimeError("BO nextChars buffer size exceeded");
+}
 
 void BO::setSource(const CharArray& a, int begin, int end) {
     ch_ = a;
+    p_ = ch_.data();
+    srcLen_ = ch_.length();
+    view_ = false;
     len_ = end;
     base_ = begin;
-    const char16_t* p = ch_.data();
+    const char16_t* p = p_;
     // Exactly one leading delimiter is passed over.
     curr_ = (begin < end && p[begin] == delim_) ? begin : begin - 1;
     finished_ = end == begin || (end == begin + 1 && p[begin] == delim_);
@@ -49,7 +54,9 @@ void BO::setString(const CharArray& a, int start) {
     setSource(a, start, a.length());
 }
 
-void BO::setString(const String& s) { setString(s, 0); }
+void BO::setString(const String& s) {
+    setString(s, 0);
+}
 
 void BO::setString(const String& s, int start) {
     if (start < 0) throw IndexError(start);
@@ -62,9 +69,26 @@ void BO::setString(const String& s, int start) {
     setSource(copy, start, copy.length());
 }
 
-void BO::setString(const BJ& b) { setSource(b.chars(), 0, b.length()); }
+void BO::setString(std::u16string_view text) {
+    setSource(emptySource(), 0, 0);
+    const int n = static_cast<int>(text.size());
+    if (n == 0) return;
+    p_ = text.data();
+    srcLen_ = n;
+    view_ = true;
+    len_ = n;
+    // Exactly one leading delimiter is passed over.
+    curr_ = p_[0] == delim_ ? 0 : -1;
+    finished_ = n == 1 && p_[0] == delim_;
+}
 
-void BO::setString(const BZ& b) { setSource(b.chars(), 0, b.length()); }
+void BO::setString(const BJ& b) {
+    setSource(b.chars(), 0, b.length());
+}
+
+void BO::setString(const BZ& b) {
+    setSource(b.chars(), 0, b.length());
+}
 
 void BO::setString3(const CharArray& c) {
     if (c.isNull()) {
@@ -76,10 +100,18 @@ void BO::setString3(const CharArray& c) {
     setSource(c, 1, 1 + n);
 }
 
-void BO::reset() { setSource(ch_, 0, ch_.length()); }
+void BO::reset() {
+    if (view_)
+        setString(std::u16string_view(p_, static_cast<size_t>(srcLen_)));
+    else
+        setSource(ch_, 0, ch_.length());
+}
 
 void BO::dispose() {
     ch_ = emptySource();
+    p_ = ch_.data();
+    srcLen_ = 0;
+    view_ = false;
     len_ = 0;
     curr_ = -1;
     base_ = 0;
@@ -89,7 +121,7 @@ void BO::dispose() {
 
 bool BO::scan(int& s, int& e, bool noFullStop) {
     if (finished_) return false;
-    const char16_t* p = ch_.data();
+    const char16_t* p = p_;
     s = curr_ + 1;
     curr_ = s;
     while (curr_ < len_ && !endsToken(p[curr_])) curr_++;
@@ -120,17 +152,31 @@ bool BO::scan(int& s, int& e, bool noFullStop) {
 CharArray BO::nextChars() {
     int s, e;
     if (!scan(s, e)) return CharArray(0);
-    return CharArray::of(ch_.data() + s, e - s);
+    return CharArray::of(p_ + s, e - s);
+}
+
+std::u16string_view BO::nextView() {
+    int s, e;
+    if (!scan(s, e)) return std::u16string_view();
+    return std::u16string_view(p_ + s, static_cast<size_t>(e - s));
 }
 
 void BO::nextChars(BJ& b) {
     int s, e;
-    if (scan(s, e) && e > s) b.append(ch_, s, e - s);
+    if (!scan(s, e) || e <= s) return;
+    if (view_)
+        b.append(String(std::u16string_view(p_ + s, static_cast<size_t>(e - s))));
+    else
+        b.append(ch_, s, e - s);
 }
 
 void BO::nextChars(BZ& b) {
     int s, e;
-    if (scan(s, e) && e > s) b.a(ch_, s, e - s);
+    if (!scan(s, e) || e <= s) return;
+    if (view_)
+        b.a(CharArray::of(p_ + s, e - s));
+    else
+        b.a(ch_, s, e - s);
 }
 
 void BO::nextChars3(const CharArray& buf) {
@@ -145,13 +191,13 @@ void BO::nextChars3(const CharArray& buf) {
     // The count is one 16-bit char, so longer tokens cannot be counted either.
     if (n + 1 > room || n > 0xFFFF) bufferExceeded();
     buf[0] = static_cast<char16_t>(n);
-    std::copy(ch_.data() + s, ch_.data() + e, buf.data() + 1);
+    std::copy(p_ + s, p_ + e, buf.data() + 1);
 }
 
 String BO::next() {
     int s, e;
     if (!scan(s, e)) return String(u"");
-    return String(std::u16string_view(ch_.data() + s, static_cast<size_t>(e - s)));
+    return String(std::u16string_view(p_ + s, static_cast<size_t>(e - s)));
 }
 
 CharArray BO::nextCharsUpper() {
@@ -166,14 +212,18 @@ CharArray BO::nextCharsLower() {
     return a;
 }
 
-String BO::nextUpper() { return String::fromChars(nextCharsUpper()); }
+String BO::nextUpper() {
+    return String::fromChars(nextCharsUpper());
+}
 
-String BO::nextLower() { return String::fromChars(nextCharsLower()); }
+String BO::nextLower() {
+    return String::fromChars(nextCharsLower());
+}
 
 CharArray BO::nextCharsNoFullStop() {
     int s, e;
     if (!scan(s, e, true)) return CharArray(0);
-    return CharArray::of(ch_.data() + s, e - s);
+    return CharArray::of(p_ + s, e - s);
 }
 
 void BO::ignore() {
@@ -187,7 +237,7 @@ void BO::skip(int n) {
 
 void BO::backspace() {
     if (curr_ <= base_) return;
-    const char16_t* p = ch_.data();
+    const char16_t* p = p_;
     curr_--;
     if (delim_ == u' ') {
         while (curr_ >= base_ && p[curr_] < 33) curr_--;
@@ -206,7 +256,7 @@ void BO::peek(const CharArray& buf) {
         buf[0] = 0;
         return;
     }
-    const char16_t* p = ch_.data();
+    const char16_t* p = p_;
     int lo = std::max(curr_, base_);
     int hi = len_ - 1;
     if (lo > hi) {
@@ -258,6 +308,7 @@ int BO::pop(const CharArray& buf) {
 }
 
 void BO::editChars(const char16_t* set, int n) {
+    if (view_) throw StateError("BO: a view source cannot be edited");
     char16_t* p = ch_.data();
     for (int i = std::max(curr_ + 1, 0); i < len_; i++) {
         for (int j = 0; j < n; j++) {

@@ -1,5 +1,7 @@
 // toolkit/util/BO_tokenizer.h - BO, the tokenizer that splits one text at a time at a delimiter char.
 #pragma once
+#include <string_view>
+
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_string.h"
 
@@ -16,7 +18,9 @@ class BZ;
 /// Char-array, BJ, BZ and counted sources are read in place: the tokenizer keeps a handle to the
 /// caller's array (it stays alive while the tokenizer holds it, until the next setString or
 /// dispose), and edit() changes the caller's text. String sources are copied. The caller must not
-/// change the text while reading it. Owned by one object and used on its thread; no locks.
+/// change the text while reading it. A view source is read in place without being kept alive:
+/// its chars must outlive the reading, and edit() refuses it. Owned by one object and used on its thread; no
+/// locks.
 ///
 /// A counted buffer is a char array whose element 0 is the unsigned 16-bit count n of the text in
 /// elements 1..n. Backward scans (backspace, peek, pop) stop at the first char of the source text,
@@ -39,6 +43,9 @@ public:
     void setString(const String& s, int start);
     /// A UTF-8 literal, as a string source.
     void setString(const char* utf8) { setString(utf8 ? String(utf8) : String()); }
+    /// The chars of the view, read in place (not copied, not kept alive: they must stay valid and
+    /// unchanged while read). edit() fails with StateError on such a source.
+    void setString(std::u16string_view text);
     /// The buffer's own storage, up to its used length.
     void setString(const BJ& b);
     void setString(const BZ& b);
@@ -56,6 +63,8 @@ public:
 
     /// The next token as a new array; an empty array when finished.
     CharArray nextChars();
+    /// The next token as a view into the source (valid while the source is); empty when finished.
+    std::u16string_view nextView();
     /// Appends the next token to b (growing it); nothing when finished.
     void nextChars(BJ& b);
     /// Appends the next token to b without growing it: IndexError when it does not fit, with
@@ -105,14 +114,17 @@ private:
     void editChars(const char16_t* set, int n);
     [[noreturn]] static void bufferExceeded();
 
-    CharArray ch_;         // the source array
-    int len_ = 0;          // one past the text's last char
-    int curr_ = -1;        // the delimiter in front of the next token
+    CharArray ch_;                 // the source array (empty for a view source)
+    const char16_t* p_ = nullptr;  // the source's chars: ch_'s, or the view's
+    int srcLen_ = 0;               // the whole source's length, for reset()
+    bool view_ = false;            // the source is a view, not ch_
+    int len_ = 0;                  // one past the text's last char
+    int curr_ = -1;                // the delimiter in front of the next token
     char16_t delim_ = u'/';
-    int keeplen_ = -1;     // cut point recorded by the last peek, or -1
+    int keeplen_ = -1;  // cut point recorded by the last peek, or -1
     bool trim_ = false;
     bool finished_ = true;
-    int base_ = 0;         // first index of the source text; backward scans stop here
+    int base_ = 0;  // first index of the source text; backward scans stop here
 };
 
 }  // namespace vexomir

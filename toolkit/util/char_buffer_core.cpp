@@ -204,6 +204,27 @@ void CharBufferCore::putAscii(const char* s, bool grow) {
     k_ += n;
 }
 
+void CharBufferCore::putUtf8(const char* s, bool grow) {
+    const char* e = s;
+    while (*e && static_cast<unsigned char>(*e) < 0x80) ++e;
+    if (*e) {
+        putString(String(s), grow);  // not ASCII: decoded as a string
+        return;
+    }
+    int n = static_cast<int>(e - s);
+    room(n, grow);
+    char16_t* p = value_.data() + k_;
+    for (int i = 0; i < n; i++) p[i] = static_cast<char16_t>(s[i]);
+    k_ += n;
+}
+
+void CharBufferCore::putView(std::u16string_view v, bool grow) {
+    int n = static_cast<int>(v.size());
+    room(n, grow);
+    std::copy(v.begin(), v.end(), value_.data() + k_);
+    k_ += n;
+}
+
 void CharBufferCore::putString(const String& s, bool grow) {
     if (s.isNull()) return;
     const std::u16string& t = s.str();

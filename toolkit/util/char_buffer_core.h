@@ -1,6 +1,7 @@
 // toolkit/util/char_buffer_core.h - storage, digit tables and shared operations of the two character buffers.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "platform/gfx/font.h"
 #include "platform/lang/lang_array.h"
@@ -77,6 +78,9 @@ protected:
     void putChars(const CharArray& a, int off, int count, bool grow);  // count already valid
     void putAscii(const char* s, bool grow);
     void putString(const String& s, bool grow);     // null appends nothing
+    /// A UTF-8 text; an ASCII one is copied as it is, without making a string first.
+    void putUtf8(const char* s, bool grow);
+    void putView(std::u16string_view v, bool grow);
     void putObject(const Object* o, bool grow);     // null appends nothing
     void putInt8(int8_t v, bool grow);
     void putInt(int32_t v, int width, bool grow);

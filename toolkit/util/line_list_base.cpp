@@ -103,7 +103,22 @@ void LineListBase::setMinimumSpace(int n) { il((n < 0 ? 0 : n) + 2); }
 
 void LineListBase::setMinimumElements(int n) {
     il(n < 0 ? 0 : n);
-    while (k_ < n) addNoCopy(CharArray(0));
+    if (k_ >= n) return;
+    room(n);
+    while (k_ < n) {
+        lines_[k_++] = CharArray(0);
+        note();
+    }
+}
+
+void LineListBase::setMinimumElements(int n, const CharArray& c) {
+    il(n < 0 ? 0 : n);
+    if (k_ >= n) return;
+    room(n);
+    while (k_ < n) {
+        lines_[k_++] = c;
+        note();
+    }
 }
 
 CharArray LineListBase::get(int i) const {

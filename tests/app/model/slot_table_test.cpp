@@ -115,6 +115,32 @@ TEST(SlotTable, PlainIntsAndObjectsShareTheTable) {
     EXPECT_EQ(*t.findInt(5), 1);
 }
 
+TEST(SlotTable, RoomForAWholeRecordKeepsWhatIsHeld) {
+    SlotTable t(20);
+    t.at(3) = make<QA>(3);
+    t.setInt(4, 4);
+    t.reserveAll();  // the entries already held move into the room
+    for (int k = 0; k < 20; k++) {
+        if (k == 3 || k == 4) continue;
+        if (k % 3)
+            t.setInt(k, k);
+        else
+            t.at(k) = make<QA>(k);
+    }
+    t.shrinkToFit();
+    EXPECT_EQ(t.heldCount(), 20);
+    for (int k = 0; k < 20; k++) {
+        Slot s = t[k];
+        int v = std::holds_alternative<int>(s) ? std::get<int>(s) : std::get<Ref<QA>>(s)->getInt();
+        EXPECT_EQ(v, k) << k;
+    }
+    SlotTable none, zero(0);
+    none.reserveAll();
+    zero.reserveAll();
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(zero.heldCount(), 0);
+}
+
 TEST(SlotTable, NullAndOutOfRange) {
     SlotTable none;
     EXPECT_TRUE(none.isNull());

@@ -175,6 +175,18 @@ TEST(BJ, ArrayAppendsCutAtTheEnd) {
     EXPECT_EQ(text(trimmed), " ab c/");
 }
 
+TEST(BJ, LiteralsAndViewsAppendTheirCharacters) {
+    // ASCII literals are copied directly, others decoded; both must give the same characters,
+    // also across growth and at the end of an exactly filled buffer.
+    BJ b(3);
+    b.append("abc").append("").append("\xc3\xa9t\xc3\xa9 \xe2\x82\xac").append(u"x\u00ffy").appendView(u"zz");
+    EXPECT_EQ(b.getString().str(), std::u16string(u"abc\u00e9t\u00e9 \u20acx\u00ffyzz"));
+    BJ fixed(2);
+    EXPECT_THROW(fixed.appendNoCheck(String("abc")), IndexError);
+    fixed.append("ab");
+    EXPECT_EQ(text(fixed), "ab");
+}
+
 TEST(BJ, CountedAndByteAppends) {
     BJ b;
     b.append3(counted("xyz", 2)).append3(CharArray(0));
