@@ -334,6 +334,17 @@ Ref<PA> PL::create(Object* src, char16_t type, const BP& lines) {
     return created(r, put(src, r), true, false, type);
 }
 
+Ref<PA> PL::create(Object* src, char16_t type, const PA::Fill& read) {
+    if (!bo_) bo_ = std::make_unique<BO>();
+    auto r = make<PA>(type, read, *bo_);
+    return created(r, put(src, r), true, false, type);
+}
+
+Ref<PA> PL::createFastMode(Object* src, char16_t type, const PA::Fill& read) {
+    FastModeScope fm(*this);
+    return create(src, type, read);
+}
+
 Ref<PA> PL::createFastMode(Object* src, char16_t type) {
     FastModeScope fm(*this);
     return create(src, type);

@@ -164,6 +164,10 @@ public:
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type);
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type, int id);
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type, const BP& lines);
+    /// Record filled by `read` (see PA::Fill) instead of the installed reader; otherwise as the
+    /// lines forms, a refused record's id staying marked in use.
+    Ref<PA> create(vexomir::Object* src, char16_t type, const PA::Fill& read);
+    Ref<PA> createFastMode(vexomir::Object* src, char16_t type, const PA::Fill& read);
     /// Inserted with put2 (no event); a refusal also shows the "Add Record" box (at most 5 times
     /// between resetNotCreated calls, only while the owner window shows).
     Ref<PA> createFastMode2(vexomir::Object* src, char16_t type, int id);
