@@ -288,6 +288,7 @@ bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
     if (e->fwd) at(e->fwd)->bkd = n | (at(e->fwd)->bkd & A::kDying);
     h->hash++;
     count_++;
+    changes_++;
     if (events && !fastmode_) sendPersonEvent(src, PJ::RECORD_ADDED, r.get());
     changed_ = true;
     return true;
@@ -381,6 +382,7 @@ void PL::unlink(uint32_t n) {
     }
     head(typeIndex(e->value->type))->hash--;
     if (e->dying()) dyingCount_--;
+    changes_++;
     freeEntry(n);
 }
 
@@ -437,6 +439,7 @@ void PL::releaseAllFast() {
         head(t)->hash = 0;
     }
     count_ = 0;
+    changes_++;
 }
 
 void PL::removeAllImpl(Object* src) {
@@ -547,6 +550,7 @@ void PL::dispose() {
     deleteTemps();
     slots_.clear();
     slots_.shrink_to_fit();
+    changes_++;
 }
 
 // ---------------------------------------------------------------- listeners and events

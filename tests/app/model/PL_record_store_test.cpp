@@ -188,6 +188,17 @@ TEST(PL, WholeStoreOrderAndIdArrays) {
     EXPECT_EQ(ids(pl.keysToSortedIntArray()), (std::vector<int>{3, 7, 5006}));
     EXPECT_EQ(pl.toString1().toUtf8(), "PL [slotcount=5003,capacity=4502,count=3,3,7,5006]");
 
+    // A walk during which records leave still reaches every record left after it: once 3 is
+    // removed, handing out 7 makes as many records handed out as the store holds, with 9 to come.
+    PL walked;
+    for (int id : {3, 7, 9}) walked.put(nullptr, record(u'D', id));
+    std::vector<int> seen;
+    for (auto w = walked.getIterator(); w.hasNext();) {
+        seen.push_back(w.next()->iid);
+        if (seen.back() == 3) walked.remove(nullptr, 3);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 7, 9}));
+
     PL small;
     for (int id : {1, 2, 4}) small.put(nullptr, record(u'D', id));
     EXPECT_EQ(ids(small.keysToOrderedIntArray()), (std::vector<int>{-1, 1, 2, -1, 4}));
