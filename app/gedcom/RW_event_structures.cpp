@@ -430,7 +430,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
         return;
     }
-    bool rel = equals2(tagtext, String("RELI"));
+    bool rel = equals2(tagtext, "RELI");
     eventad.removeAll();
     eventphon.removeAll();
     eventemail.removeAll();

@@ -434,7 +434,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resifax.removeAll();
     rw.resiwww.removeAll();
     rw.resinotes.removeAll();
-    if (value) rw.resiad.add(rw.copyField(line, p));
+    if (value) rw.resiad.add(line, p);
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
@@ -486,15 +486,15 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
         } else if (RW::counted(t, "PHON")) {
-            if (hv) rw.resiphon.add(rw.copyField(l2, q));
+            if (hv) rw.resiphon.add(l2, q);
         } else if (RW::counted(t, "EMAIL") || RW::counted(t, "EMAL") || RW::counted(t, "_EMAIL") ||
                    RW::counted(t, "_EMAL")) {
-            if (hv) rw.resiemail.add(rw.copyField(l2, q));
+            if (hv) rw.resiemail.add(l2, q);
         } else if (RW::counted(t, "FAX") || RW::counted(t, "_FAX")) {
-            if (hv) rw.resifax.add(rw.copyField(l2, q));
+            if (hv) rw.resifax.add(l2, q);
         } else if (RW::counted(t, "WWW") || RW::counted(t, "_WWW") || RW::counted(t, "URL") ||
                    RW::counted(t, "_URL")) {
-            if (hv) rw.resiwww.add(rw.copyField(l2, q));
+            if (hv) rw.resiwww.add(l2, q);
         } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
             if (hv) {
                 rw.bz.reset();
@@ -777,8 +777,7 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
 // tags outside the table
 
 void collect(RW& rw, BP& list, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
-    if (value.length() > 0) list.add(value);
+    if (hasValue(line, rw.aftertagpos)) list.add(line, rw.aftertagpos);
 }
 
 bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
@@ -813,7 +812,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
         CharArray value = rw.copyField(line, rw.aftertagpos);
-        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), String("UNDEFINED")))
+        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({"_OTHN"})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);

@@ -320,6 +320,15 @@ bool RW::equals2(const CharArray& a, const String& s) {
     return true;
 }
 
+bool RW::equals2(const CharArray& a, const char* ascii) {
+    int n = a.lengthOrZero();
+    const char16_t* p = n > 0 ? a.data() : nullptr;
+    int i = 0;
+    for (; i < n && ascii[i]; ++i)
+        if (p[i] != static_cast<char16_t>(static_cast<unsigned char>(ascii[i]))) return false;
+    return i == n && ascii[i] == 0;
+}
+
 bool RW::partialequals2(const CharArray& a, const String& s) {
     const std::u16string& t = s.str();
     int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));

@@ -160,6 +160,8 @@ public:
     static bool equals(const CharArray& a, const CharArray& b);
     static bool partialequals(const CharArray& a, const CharArray& b);
     static bool equals2(const CharArray& a, const String& s);
+    /// The same with an ASCII literal (no string is made).
+    static bool equals2(const CharArray& a, const char* ascii);
     static bool partialequals2(const CharArray& a, const String& s);
     /// True when the counted buffer holds exactly the ASCII text s.
     static bool counted(const CharArray& buf, const char* s);
