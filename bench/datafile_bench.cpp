@@ -1,4 +1,4 @@
-// bench/datafile_bench.cpp - native record lines: reading records from their lines, writing them back, splitting a file's text into records.
+// bench/datafile_bench.cpp - native record lines: reading records from their lines (as line lists and in place), writing them back, splitting a file's text into records.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/native_record_reader.h"
+#include "app/model/PL_record_store.h"
 #include "platform/io/byte_streams.h"
 #include "platform/io/text_reader.h"
 
@@ -43,6 +44,24 @@ void BM_ReadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecord);
 
+// The load's path: lines held in place, the record made by the store (and removed again, so
+// that every record's id is free for the next round).
+void BM_ReadRecordInPlace(benchmark::State& state) {
+    PANativeLines::install();
+    std::vector<NativeLines> rs;
+    for (const auto& l : records()) rs.emplace_back(*l);
+    PL store(5003);
+    store.setFastMode(true);
+    size_t i = 0;
+    for (auto _ : state) {
+        const NativeLines& l = rs[i++ % rs.size()];
+        Ref<PA> r = PANativeLines::createFastMode(store, nullptr, l.get(0)[1], l);
+        store.removeFastMode(nullptr, r->iid);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_ReadRecordInPlace);
+
 class NullWriter : public Writer {
 public:
     void writeRaw(const char16_t*, int len) override { n += len; }
@@ -70,12 +89,16 @@ void BM_SplitRecords(benchmark::State& state) {
     for (auto _ : state) {
         NativeRecordReader rv(make<InputStreamReader>(make<ByteArrayInputStream>(bytes), String("UTF8")), 0);
         int n = 0;
-        while (rv.next()) n++;
+        if (state.range(0) == 0) {
+            while (rv.next()) n++;  // records as line lists
+        } else {
+            while (rv.nextLines()) n++;  // records in place, as the load reads them
+        }
         benchmark::DoNotOptimize(n);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_SplitRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

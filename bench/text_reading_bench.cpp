@@ -1,4 +1,4 @@
-// bench/text_reading_bench.cpp - line reading through the UTF-8 and code-page readers, and deflate at the two levels.
+// bench/text_reading_bench.cpp - decoding and line reading through the UTF-8 and code-page readers, and deflate at the two levels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,7 +28,23 @@ void readLines(benchmark::State& state, const char* encoding, bool ascii) {
     state.SetBytesProcessed(state.iterations() * data.length());
 }
 
+// Decoding alone: the text read through the decoding reader in large reads, as the line readers do.
+void decodeAll(benchmark::State& state, const char* encoding, bool ascii) {
+    ByteArray data = sampleText(ascii);
+    CharArray buf(8192);
+    for (auto _ : state) {
+        InputStreamReader r(make<ByteArrayInputStream>(data), String(encoding));
+        int64_t chars = 0;
+        for (int n; (n = r.read(buf, 0, buf.length())) > 0;) chars += n;
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetBytesProcessed(state.iterations() * data.length());
+}
+
 void BM_ReadLinesUtf8(benchmark::State& state) { readLines(state, "UTF8", false); }
+void BM_DecodeUtf8Ascii(benchmark::State& state) { decodeAll(state, "UTF8", true); }
+void BM_DecodeUtf8Accented(benchmark::State& state) { decodeAll(state, "UTF8", false); }
+void BM_DecodeCp1252(benchmark::State& state) { decodeAll(state, "Cp1252", false); }
 void BM_ReadLinesCp1252(benchmark::State& state) { readLines(state, "Cp1252", true); }
 
 void BM_Deflate(benchmark::State& state) {
@@ -49,5 +65,8 @@ void BM_Deflate(benchmark::State& state) {
 
 BENCHMARK(BM_ReadLinesUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLinesCp1252)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeUtf8Ascii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeUtf8Accented)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCp1252)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deflate)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
+#include "platform/io/text_scan.h"
 #include "platform/io/text_writer.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/random_seed.h"
@@ -88,31 +89,49 @@ void printWarnings(const FileWindowServices& services, size_t from) {
 }
 
 void printCounts(const PF& pf) {
-    std::map<char16_t, int> perType;
+    // Counted by type code, ASCII codes (all the usual types) in a table; in code order.
+    int ascii[128] = {};
+    std::map<char16_t, int> other;
     int total = 0;
     if (pf.persons) {
         for (auto it = pf.persons->getIterator(); it.hasNext();) {
             Ref<PA> r = it.next();
             if (!r) break;
-            perType[r->type]++;
+            if (r->type < 128) ascii[r->type]++;
+            else other[r->type]++;
             total++;
         }
     }
     std::cout << "records: " << total << "\n";
-    for (const auto& [type, n] : perType) std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
+    auto print = [](char16_t type, int n) {
+        std::cout << "type " << String::valueOf(type).toUtf8() << ": " << n << "\n";
+    };
+    for (char16_t type = 0; type < 128; type++)
+        if (ascii[type] > 0) print(type, ascii[type]);
+    for (const auto& [type, n] : other) print(type, n);
 }
 
 /// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
 /// unrecognised records.
-/// A large load reports hundreds of thousands of lines: they are gathered and written at once.
+/// A large load reports hundreds of thousands of lines: they are gathered and written in blocks
+/// of about 64 KB, so the output costs no memory beside the loaded store.
 void printGedcom(PF& pf) {
+    constexpr size_t kBlock = 64 * 1024;
     std::string out;
+    out.reserve(kBlock + 4096);
     auto line = [&out](std::u16string_view text) {
+        if (out.size() >= kBlock) {
+            std::cout << out;
+            out.clear();
+        }
+        // The common case, ASCII, is narrowed in place; any other text is converted whole.
         out += "  ";
-        size_t ascii = 0;
-        while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
-        if (ascii == text.size()) out.append(text.begin(), text.end());  // the common case, unconverted
-        else out += utf16ToUtf8(text);
+        size_t at = out.size();
+        out.resize(at + text.size());
+        if (text_scan::narrowAscii(text.data(), text.size(), out.data() + at) < text.size()) {
+            out.resize(at);
+            out += utf16ToUtf8(text);
+        }
         out += '\n';
     };
     auto section = [&](const char* name, const vexomir::LineListBase* lines) {

@@ -152,64 +152,38 @@ void end(PA& r, Writer& w, BZ& bz) {
 void wIds(Writer& w, char16_t letter, const PA& r, int k, BZ& bz) {
     L::writeVIds(w, letter, r.peekIds(k), bz);
 }
+// clang-format off
 void wCommon(PA& r, Writer& w, BZ& bz, const char* letters) {
     for (const char* p = letters; *p; p++) {
         switch (*p) {
-            case 'A':
-                L::writeVIds(w, u'A', *r.taskid, bz);
-                break;
-            case 'B':
-                L::writeVIds(w, u'B', *r.noteid, bz);
-                break;
-            case 'C':
-                L::writeVDates(r, w, bz);
-                break;
-            case 'D':
-                L::writeVUser(r, w, bz);
-                break;
-            case 'E':
-                L::writeVNotes(r, w, u'E', *r.notes, bz);
-                break;
-            case 'F':
-                L::writeVIds(w, u'F', *r.evidid, bz);
-                break;
-            case 'R':
-                L::writeVIds(w, u'R', *r.refby, bz);
-                break;
-            default:
-                break;
+            case 'A': L::writeVIds(w, u'A', *r.taskid, bz); break;
+            case 'B': L::writeVIds(w, u'B', *r.noteid, bz); break;
+            case 'C': L::writeVDates(r, w, bz); break;
+            case 'D': L::writeVUser(r, w, bz); break;
+            case 'E': L::writeVNotes(r, w, u'E', *r.notes, bz); break;
+            case 'F': L::writeVIds(w, u'F', *r.evidid, bz); break;
+            case 'R': L::writeVIds(w, u'R', *r.refby, bz); break;
+            default: break;
         }
     }
 }
+// clang-format on
+// clang-format off
 void rCommon(PA& r, const NativeLines& lines, BO& bo, const char* letters) {
     for (const char* p = letters; *p; p++) {
         switch (*p) {
-            case 'A':
-                taskIds(r, lines, bo);
-                break;
-            case 'B':
-                noteIds(r, lines, bo);
-                break;
-            case 'C':
-                L::readVDates(r, lines);
-                break;
-            case 'D':
-                L::readVUser(r, lines);
-                break;
-            case 'E':
-                notesText(r, lines, bo);
-                break;
-            case 'F':
-                evidIds(r, lines, bo);
-                break;
-            case 'R':
-                refbyIds(r, lines, bo);
-                break;
-            default:
-                break;
+            case 'A': taskIds(r, lines, bo); break;
+            case 'B': noteIds(r, lines, bo); break;
+            case 'C': L::readVDates(r, lines); break;
+            case 'D': L::readVUser(r, lines); break;
+            case 'E': notesText(r, lines, bo); break;
+            case 'F': evidIds(r, lines, bo); break;
+            case 'R': refbyIds(r, lines, bo); break;
+            default: break;
         }
     }
 }
+// clang-format on
 
 // ---- person "D" ----
 
@@ -945,133 +919,55 @@ int readId(std::u16string_view line) {
     return L::toInt(line, s + 1, static_cast<int>(line.size()) - 1);
 }
 
+// clang-format off
 bool read(PA& r, char16_t type, const NativeLines& lines, BO& bo) {
     switch (type) {
-        case u'B':
-            readTask(r, lines, bo);
-            return true;
-        case u'C':
-            readNote(r, lines, bo);
-            return true;
-        case u'D':
-            readPerson(r, lines, bo);
-            return true;
-        case u'E':
-            readCoupleMain(r, lines, bo);
-            return true;
-        case u'F':
-            readParentage(r, lines, bo);
-            return true;
-        case u'G':
-        case u'H':
-        case u'I':
-            readName(r, lines, type, bo);
-            return true;
-        case u'J':
-        case u'K':
-            readCulture(r, lines, bo);
-            return true;
-        case u'L':
-        case u'M':
-            readOcc(r, lines, bo);
-            return true;
-        case u'N':
-        case u'O':
-        case u'P':
-            readPrivate(r, lines, bo);
-            return true;
-        case u'Q':
-            readPrivateEvidence(r, lines, bo);
-            return true;
-        case u'S':
-            readGlobalAddress(r, lines, bo);
-            return true;
-        case u'T':
-            readGlobalEvent(r, lines, bo);
-            return true;
-        case u'U':
-            readGlobalGroup(r, lines, bo);
-            return true;
-        case u'V':
-            readGlobalEvidence(r, lines, bo);
-            return true;
-        case u'X':
-            readArchive(r, lines, bo);
-            return true;
-        case u'Y':
-            readComputerFile(r, lines, bo);
-            return true;
-        case u'a':
-            readMedical(r, lines, bo);
-            return true;
-        default:
-            return false;
+        case u'B': readTask(r, lines, bo); return true;
+        case u'C': readNote(r, lines, bo); return true;
+        case u'D': readPerson(r, lines, bo); return true;
+        case u'E': readCoupleMain(r, lines, bo); return true;
+        case u'F': readParentage(r, lines, bo); return true;
+        case u'G': case u'H': case u'I': readName(r, lines, type, bo); return true;
+        case u'J': case u'K': readCulture(r, lines, bo); return true;
+        case u'L': case u'M': readOcc(r, lines, bo); return true;
+        case u'N': case u'O': case u'P': readPrivate(r, lines, bo); return true;
+        case u'Q': readPrivateEvidence(r, lines, bo); return true;
+        case u'S': readGlobalAddress(r, lines, bo); return true;
+        case u'T': readGlobalEvent(r, lines, bo); return true;
+        case u'U': readGlobalGroup(r, lines, bo); return true;
+        case u'V': readGlobalEvidence(r, lines, bo); return true;
+        case u'X': readArchive(r, lines, bo); return true;
+        case u'Y': readComputerFile(r, lines, bo); return true;
+        case u'a': readMedical(r, lines, bo); return true;
+        default: return false;
     }
 }
+// clang-format on
 
+// clang-format off
 bool write(PA& r, Writer& w, BZ& bz) {
     switch (r.type) {
-        case u'B':
-            writeTask(r, w, bz);
-            return true;
-        case u'C':
-            writeNote(r, w, bz);
-            return true;
-        case u'D':
-            writePerson(r, w, bz);
-            return true;
-        case u'E':
-            writeCoupleMain(r, w, bz);
-            return true;
-        case u'F':
-            writeParentage(r, w, bz);
-            return true;
-        case u'G':
-        case u'H':
-        case u'I':
-            writeName(r, w, r.type, bz);
-            return true;
-        case u'J':
-        case u'K':
-            writeCulture(r, w, bz);
-            return true;
-        case u'L':
-        case u'M':
-            writeOcc(r, w, r.type, bz);
-            return true;
-        case u'N':
-        case u'O':
-        case u'P':
-            writePrivate(r, w, bz);
-            return true;
-        case u'Q':
-            writePrivateEvidence(r, w, bz);
-            return true;
-        case u'S':
-            writeGlobalAddress(r, w, bz);
-            return true;
-        case u'T':
-            writeGlobalEvent(r, w, bz);
-            return true;
-        case u'U':
-            writeGlobalGroup(r, w, bz);
-            return true;
-        case u'V':
-            writeGlobalEvidence(r, w, bz);
-            return true;
-        case u'X':
-            writeArchive(r, w, bz);
-            return true;
-        case u'Y':
-            writeComputerFile(r, w, bz);
-            return true;
-        case u'a':
-            writeMedical(r, w, bz);
-            return true;
-        default:
-            return false;
+        case u'B': writeTask(r, w, bz); return true;
+        case u'C': writeNote(r, w, bz); return true;
+        case u'D': writePerson(r, w, bz); return true;
+        case u'E': writeCoupleMain(r, w, bz); return true;
+        case u'F': writeParentage(r, w, bz); return true;
+        case u'G': case u'H': case u'I': writeName(r, w, r.type, bz); return true;
+        case u'J': case u'K': writeCulture(r, w, bz); return true;
+        case u'L': case u'M': writeOcc(r, w, r.type, bz); return true;
+        case u'N': case u'O': case u'P': writePrivate(r, w, bz); return true;
+        case u'Q': writePrivateEvidence(r, w, bz); return true;
+        case u'S': writeGlobalAddress(r, w, bz); return true;
+        case u'T': writeGlobalEvent(r, w, bz); return true;
+        case u'U': writeGlobalGroup(r, w, bz); return true;
+        case u'V': writeGlobalEvidence(r, w, bz); return true;
+        case u'X': writeArchive(r, w, bz); return true;
+        case u'Y': writeComputerFile(r, w, bz); return true;
+        case u'a': writeMedical(r, w, bz); return true;
+        default: return false;
     }
 }
+// clang-format on
 
 void unknownReadType(PA& r, char16_t type, const NativeLines& lines) {
     std::u16string_view first = lines.get(0);

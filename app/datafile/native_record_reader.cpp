@@ -1,6 +1,8 @@
 // app/datafile/native_record_reader.cpp - native records from lines: trimming, dropping empty lines, grouping at "A" lines.
 #include "app/datafile/native_record_reader.h"
 
+#include "platform/io/text_scan.h"
+
 namespace stirpola {
 
 using namespace vexomir;
@@ -30,10 +32,8 @@ bool NativeRecordReader::rawLine(std::u16string_view& line) {
             if (b[pos_] == u'\n') ++pos_;
             continue;
         }
-        int start = pos_, p = pos_, n = count_;
-        // Line ends are LF (10) and CR (13): most characters are passed over by the first test.
-        while (p < n && (b[p] > u'\r' || (b[p] != u'\n' && b[p] != u'\r'))) ++p;
-        pos_ = p;
+        int start = pos_;
+        pos_ = static_cast<int>(text_scan::findLineEnd(b + pos_, b + count_) - b);
         if (pos_ < count_) {
             skipLF_ = b[pos_] == u'\r';
             int end = pos_++;

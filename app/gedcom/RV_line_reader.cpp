@@ -2,9 +2,11 @@
 #include "app/gedcom/RV_line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/gedcom/ansel_decoder.h"
 #include "platform/io/file.h"
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -179,9 +181,8 @@ int RV::cut(T* buf, Span& out) {
             continue;
         }
         // Straight to the next line end, or to the end of what the buffer holds.
-        const T* p = buf + currpos_;
+        const T* p = vexomir::text_scan::findLineEnd(buf + currpos_, buf + numchar_);
         const T* e = buf + numchar_;
-        while (p < e && *p != '\r' && *p != '\n') ++p;
         currpos_ = static_cast<int>(p - buf);
         if (p == e) continue;
         ++currpos_;
@@ -198,8 +199,10 @@ int RV::cut(T* buf, Span& out) {
     }
 }
 
+// The next line, made by deliver(start, length, undouble). A line cut short is described as it
+// stands in the file, so its "@@" are made single only after its note is written.
 template <class T, class F>
-CharArray RV::cutLine(T* buf, F&& deliver) {
+CharArray RV::cutLine(T* buf, bool undouble, F&& deliver) {
     ++linek_;
     Span s{0, 0};
     if (numchar_ <= 0) {
@@ -207,14 +210,15 @@ CharArray RV::cutLine(T* buf, F&& deliver) {
         return getFreeLine(0);
     }
     int kind = cut(buf, s);
-    if (kind == END) return s.len > 0 ? deliver(buf + s.start, s.len) : getFreeLine(0);
-    int before = cutlines_;
-    CharArray r = deliver(buf + s.start, s.len);
+    if (kind == END) return s.len > 0 ? deliver(buf + s.start, s.len, undouble) : getFreeLine(0);
     if (kind == LONG) {
+        int before = cutlines_;
+        CharArray r = deliver(buf + s.start, s.len, false);
         if (cutlines_ == before) noteCut(r);
         skipRestOfLine(buf);
-        return r;
+        return undouble ? undoubleAt(r) : r;
     }
+    CharArray r = deliver(buf + s.start, s.len, undouble);
     T end = buf[currpos_ - 1];
     if (currpos_ >= numchar_) refillWhole(buf);
     if (end == '\r' && currpos_ < numchar_ && buf[currpos_] == '\n') {
@@ -225,13 +229,29 @@ CharArray RV::cutLine(T* buf, F&& deliver) {
     return r;
 }
 
-CharArray RV::takeLine(const char16_t* src, int len) {
-    bool cut = len > bufflen_;
-    if (cut) len = bufflen_;
-    CharArray a = getFreeLine(len);
-    std::copy(src, src + len, a.data());
-    if (cut) noteCut(a);
-    return a;
+CharArray RV::takeLine(const char16_t* src, int len, bool undouble) {
+    if (len <= bufflen_) return makeLine(src, len, undouble);
+    CharArray a = makeLine(src, bufflen_, false);
+    noteCut(a);
+    return undouble ? undoubleAt(a) : a;
+}
+
+CharArray RV::makeLine(const char16_t* src, int n, bool undouble) {
+    if (!undouble || !vexomir::text_scan::hasPair(src, static_cast<size_t>(n), u'@')) {
+        CharArray a = getFreeLine(n);
+        std::memcpy(a.data(), src, sizeof(char16_t) * static_cast<size_t>(n));
+        return a;
+    }
+    int pairs = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        if (src[i] == '@' && src[i + 1] == '@') ++pairs, ++i;
+    CharArray q = getFreeLine(n - pairs);
+    char16_t* d = q.data();
+    for (int i = 0; i < n; ++i) {
+        *d++ = src[i];
+        if (src[i] == '@' && i + 1 < n && src[i + 1] == '@') ++i;
+    }
+    return q;
 }
 
 void RV::noteCut(const CharArray& delivered) {
@@ -248,23 +268,29 @@ void RV::noteCut(const CharArray& delivered) {
         String::fromChars(delivered, 0, std::min(40, delivered.lengthOrZero())).toUtf8() + "...\""));
 }
 
-CharArray RV::convertFromAnsel(const uint8_t* src, int len) {
+CharArray RV::convertFromAnsel(const uint8_t* src, int len, bool undouble) {
     if (static_cast<int>(work_.size()) < len) work_.resize(len);
     bool cutShort = false;
     int k = AnselDecoder::decodeLine(src, len, work_.data(), bufflen_, &cutShort);
-    CharArray a = getFreeLine(k);
-    std::copy(work_.data(), work_.data() + k, a.data());
-    if (cutShort) noteCut(a);
-    return a;
+    if (!cutShort) return makeLine(work_.data(), k, undouble);
+    CharArray a = makeLine(work_.data(), k, false);
+    noteCut(a);
+    return undouble ? undoubleAt(a) : a;
 }
 
-CharArray RV::readLineFromBuffer() {
-    return cutLine(buffer_.data(), [this](const char16_t* p, int n) { return takeLine(p, n); });
+CharArray RV::readLineFromBuffer(bool undouble) {
+    return cutLine(buffer_.data(), undouble,
+                   [this](const char16_t* p, int n, bool u) { return takeLine(p, n, u); });
 }
 
-CharArray RV::readAnselLineFromBuffer() {
-    return cutLine(reinterpret_cast<uint8_t*>(bytebuffer_.data()),
-                   [this](const uint8_t* p, int n) { return convertFromAnsel(p, n); });
+CharArray RV::readAnselLineFromBuffer(bool undouble) {
+    return cutLine(reinterpret_cast<uint8_t*>(bytebuffer_.data()), undouble,
+                   [this](const uint8_t* p, int n, bool u) { return convertFromAnsel(p, n, u); });
+}
+
+bool RV::endsInSpace(const CharArray& line) {
+    int n = line.length();
+    return n > 0 && line.data()[n - 1] == ' ';
 }
 
 bool RV::isZeroLevel(const CharArray& line) {
@@ -274,6 +300,8 @@ bool RV::isZeroLevel(const CharArray& line) {
 
 // The last line of the record list keeps its trailing spaces only when a CONC line follows it.
 void RV::settle(const CharArray* next) {
+    if (!lastSpace_) return;
+    lastSpace_ = false;
     int last = bp_.size() - 1;
     if (last < 0) return;
     CharArray p = bp_.get(last);
@@ -286,52 +314,52 @@ void RV::settle(const CharArray* next) {
     bp_.setNoCopy(last, q);
 }
 
-// A GEDCOM value writes each "@" of its text as "@@"; the line is given back with them single,
-// so that text read and written again keeps one "@" and does not double at every round trip.
 CharArray RV::undoubleAt(const CharArray& l) {
     int n = l.length();
-    int pairs = 0;
-    for (int i = 0; i + 1 < n; ++i)
-        if (l[i] == '@' && l[i + 1] == '@') ++pairs, ++i;
-    if (pairs == 0) return l;
-    CharArray q = getFreeLine(n - pairs);
-    int k = 0;
-    for (int i = 0; i < n; ++i) {
-        q[k++] = l[i];
-        if (l[i] == '@' && i + 1 < n && l[i + 1] == '@') ++i;
-    }
+    if (!vexomir::text_scan::hasPair(l.data(), static_cast<size_t>(n), u'@')) return l;
+    CharArray q = makeLine(l.data(), n, true);
     putFreeLine(l);
     return q;
 }
 
 BP& RV::readRecord(bool ansel, bool stir) {
     reclaim();
-    if (line_ && line_.length() > 0) bp_.addNoCopy(line_);
+    if (line_ && line_.length() > 0) {
+        lastSpace_ = endsInSpace(line_);
+        bp_.addNoCopy(std::move(line_));
+    }
     line_ = nullptr;
     while (!eof_) {
-        CharArray l = ansel ? readAnselLineFromBuffer() : readLineFromBuffer();
+        CharArray l = ansel ? readAnselLineFromBuffer(!stir) : readLineFromBuffer(!stir);
         if (l.length() == 0) continue;
-        if (!stir) l = undoubleAt(l);
         settle(&l);
         bool starts = stir ? l[0] == 'A' : isZeroLevel(l);
         if (starts && bp_.size() > 0) {
-            line_ = l;
+            line_ = std::move(l);
             return bp_;
         }
-        bp_.addNoCopy(l);
+        lastSpace_ = endsInSpace(l);
+        bp_.addNoCopy(std::move(l));
     }
     settle(nullptr);
     disposeLine();
     return bp_;
 }
 
-BP& RV::readGEDRecord() { return readRecord(false, false); }
-BP& RV::readAnselGEDRecord() { return readRecord(true, false); }
-BP& RV::readStirRecord() { return readRecord(false, true); }
+BP& RV::readGEDRecord() {
+    return readRecord(false, false);
+}
+BP& RV::readAnselGEDRecord() {
+    return readRecord(true, false);
+}
+BP& RV::readStirRecord() {
+    return readRecord(false, true);
+}
 
 void RV::reclaim() {
     for (int i = 0; i < bp_.size(); ++i) putFreeLine(bp_.get(i));
     bp_.reset();
+    lastSpace_ = false;
 }
 
 CharArray RV::getFreeLine(int n) {
@@ -346,10 +374,10 @@ CharArray RV::getFreeLine(int n) {
     return CharArray(n);
 }
 
-void RV::putFreeLine(const CharArray& a) {
+void RV::putFreeLine(CharArray a) {
     if (!a) return;
     int n = a.length();
-    if (n < kPooled) bparr_[n].push_back(a);
+    if (n < kPooled) bparr_[n].push_back(std::move(a));
 }
 
 void RV::disposeLine() {
@@ -408,6 +436,8 @@ String RV::getGEDCharName(const BP& record) {
     return String(name);
 }
 
-int RV::getGEDVersion(const BP&) { return 0; }
+int RV::getGEDVersion(const BP&) {
+    return 0;
+}
 
 }  // namespace stirpola

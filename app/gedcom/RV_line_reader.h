@@ -97,25 +97,30 @@ private:
     template <class T>
     int cut(T* buf, Span& out);
     template <class T, class F>
-    vexomir::CharArray cutLine(T* buf, F&& deliver);
+    vexomir::CharArray cutLine(T* buf, bool undouble, F&& deliver);
     template <class T>
     void refillWhole(T* buf);
     template <class T>
     void trim(const T* buf, Span& s) const;
     template <class T>
     void skipRestOfLine(T* buf);
-    vexomir::CharArray readLineFromBuffer();
-    vexomir::CharArray readAnselLineFromBuffer();
+    vexomir::CharArray readLineFromBuffer(bool undouble);
+    vexomir::CharArray readAnselLineFromBuffer(bool undouble);
+    /// A GEDCOM value writes each "@" of its text as "@@"; the line is given back with them
+    /// single (paired from the left), so that text read and written again keeps one "@".
     vexomir::CharArray undoubleAt(const vexomir::CharArray& l);
-    vexomir::CharArray takeLine(const char16_t* src, int len);
+    vexomir::CharArray takeLine(const char16_t* src, int len, bool undouble);
+    /// A line array holding src[0, n), its "@@" made single when `undouble` is set.
+    vexomir::CharArray makeLine(const char16_t* src, int n, bool undouble);
     /// Counts a cut line and describes it in cutnotes_.
     void noteCut(const vexomir::CharArray& delivered);
-    vexomir::CharArray convertFromAnsel(const uint8_t* src, int len);
+    vexomir::CharArray convertFromAnsel(const uint8_t* src, int len, bool undouble);
     vexomir::BP& readRecord(bool ansel, bool stir);
     void settle(const vexomir::CharArray* next);
+    static bool endsInSpace(const vexomir::CharArray& line);
     void reclaim();
     vexomir::CharArray getFreeLine(int n);
-    void putFreeLine(const vexomir::CharArray& a);
+    void putFreeLine(vexomir::CharArray a);
     void disposeLine();
 
     Mode mode_ = Mode::None;
@@ -131,6 +136,7 @@ private:
     vexomir::CharArray buffer_;
     vexomir::ByteArray bytebuffer_;
     vexomir::CharArray line_;  // the pending line: first line of the next record; null when none
+    bool lastSpace_ = false;   // the last line of bp_ ends in a space: settle has work to do
     int linek_ = 0;
     int cutlines_ = 0;
     vexomir::BP cutnotes_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <mutex>
 
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -102,8 +103,10 @@ int AnselDecoder::decodeLine(const uint8_t* in, int n, char16_t* out, int limit,
     int k = 0;
     for (int i = 0; i < n; ++i) {
         uint8_t b = in[i];
-        if (b < 0x80 && np == 0) {  // plain ASCII, the bulk of every file
-            out[k++] = b;
+        if (b < 0x80 && np == 0) {  // plain ASCII, the bulk of every file, widened as a run
+            int run = static_cast<int>(vexomir::text_scan::widenAscii(in + i, static_cast<size_t>(n - i), out + k));
+            k += run;
+            i += run - 1;
             continue;
         }
         if (isDiacritic(b)) {

@@ -169,8 +169,7 @@ void PA::personInit() {
 }
 
 void PA::fillUser() {
-    if (!user) return;
-    while (user->size() < user->capacity()) user->addNoCopy(zerochar());
+    if (user) user->setMinimumElements(user->capacity(), zerochar());
 }
 
 // ---- the dates and common lists, made at the first write ----

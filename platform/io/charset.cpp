@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
 namespace vexomir {
@@ -19,6 +20,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 // IBM PC code page 437, 0x80..0xFF.
+// clang-format off
 constexpr std::array<char16_t, 128> kCp437High = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
@@ -28,35 +30,52 @@ constexpr std::array<char16_t, 128> kCp437High = {
     0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
     0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+// clang-format on
 
 // ---- UTF-8 ----
 
 // Malformed input is replaced by one U+FFFD per maximal ill-formed subpart, the usual practice,
-// so a stray byte never swallows the valid characters after it.
+// so a stray byte never swallows the valid characters after it. Runs of ASCII are widened in
+// bulk; every other byte goes through the state machine, so the result is that of one byte at a
+// time. At most one character more than bytes comes out of a call: only a sequence begun in an
+// earlier call can give two characters for one byte here.
 class Utf8Decoder : public CharDecoder {
 public:
-    void decode(const uint8_t* in, size_t n, std::u16string& out) override {
-        for (size_t i = 0; i < n; ++i) take(in[i], out);
+    size_t decodeTo(const uint8_t* in, size_t n, char16_t* out) override {
+        char16_t* o = out;
+        size_t i = 0;
+        while (i < n) {
+            if (need_ == 0 && in[i] < 0x80) {
+                size_t k = text_scan::widenAscii(in + i, n - i, o);
+                i += k;
+                o += k;
+                if (i >= n) break;
+            }
+            o = take(in[i++], o);
+        }
+        return static_cast<size_t>(o - out);
     }
+    size_t maxChars(size_t n) const override { return n + 1; }
+    size_t bytesFitting(size_t room) const override { return room > 0 ? room - 1 : 0; }
     void finish(std::u16string& out) override {
         if (need_ > 0) out.push_back(kReplacement);
         need_ = 0;
     }
 
 private:
-    void take(uint8_t b, std::u16string& out) {
+    char16_t* take(uint8_t b, char16_t* o) {
         if (need_ > 0) {
             if (b >= lo_ && b <= hi_) {
                 cp_ = (cp_ << 6) | (b & 0x3F);
                 lo_ = 0x80, hi_ = 0xBF;
-                if (--need_ == 0) emit(out);
-                return;
+                if (--need_ == 0) o = emit(o);
+                return o;
             }
-            out.push_back(kReplacement);  // the broken prefix; b starts afresh
+            *o++ = kReplacement;  // the broken prefix; b starts afresh
             need_ = 0;
         }
         if (b < 0x80) {
-            out.push_back(b);
+            *o++ = b;
         } else if (b >= 0xC2 && b <= 0xDF) {
             start(b & 0x1F, 1, 0x80, 0xBF);
         } else if (b >= 0xE0 && b <= 0xEF) {
@@ -64,20 +83,22 @@ private:
         } else if (b >= 0xF0 && b <= 0xF4) {
             start(b & 0x07, 3, b == 0xF0 ? 0x90 : 0x80, b == 0xF4 ? 0x8F : 0xBF);
         } else {
-            out.push_back(kReplacement);
+            *o++ = kReplacement;
         }
+        return o;
     }
     void start(uint32_t bits, int need, uint8_t lo, uint8_t hi) {
         cp_ = bits, need_ = need, lo_ = lo, hi_ = hi;
     }
-    void emit(std::u16string& out) {
+    char16_t* emit(char16_t* o) {
         if (cp_ >= 0x10000) {
             uint32_t v = cp_ - 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+            *o++ = static_cast<char16_t>(0xD800 + (v >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(cp_));
+            *o++ = static_cast<char16_t>(cp_);
         }
+        return o;
     }
 
     uint32_t cp_ = 0;
@@ -147,7 +168,8 @@ public:
     enum class Order { FromMark, Big, Little };
     explicit Utf16Decoder(Order order) : order_(order), big_(order != Order::Little) {}
 
-    void decode(const uint8_t* in, size_t n, std::u16string& out) override {
+    size_t decodeTo(const uint8_t* in, size_t n, char16_t* out) override {
+        char16_t* o = out;
         for (size_t i = 0; i < n; ++i) {
             if (!havePending_) {
                 pending_ = in[i];
@@ -166,9 +188,12 @@ public:
                 }
             }
             first_ = false;
-            out.push_back(c);
+            *o++ = c;
         }
+        return static_cast<size_t>(o - out);
     }
+    size_t maxChars(size_t n) const override { return n / 2 + 1; }
+    size_t bytesFitting(size_t room) const override { return room > 0 ? 2 * (room - 1) : 0; }
     void finish(std::u16string& out) override {
         if (havePending_) out.push_back(kReplacement);
         havePending_ = false;
@@ -210,25 +235,36 @@ class SingleByteDecoder : public CharDecoder {
 public:
     /// `high` maps bytes 0x80 .. 0x80+count-1; bytes above that equal Latin-1; null maps every
     /// byte above 0x7F to U+FFFD (ASCII).
-    SingleByteDecoder(const char16_t* high, int count) : high_(high), count_(count) {}
-    void decode(const uint8_t* in, size_t n, std::u16string& out) override {
-        for (size_t i = 0; i < n; ++i) {
-            uint8_t b = in[i];
+    SingleByteDecoder(const char16_t* high, int count) {
+        for (int b = 0; b < 0x100; ++b) {
             if (b < 0x80)
-                out.push_back(b);
-            else if (!high_)
-                out.push_back(kReplacement);
-            else if (b - 0x80 < count_)
-                out.push_back(high_[b - 0x80]);
+                table_[b] = static_cast<char16_t>(b);
+            else if (!high)
+                table_[b] = kReplacement;
+            else if (b - 0x80 < count)
+                table_[b] = high[b - 0x80];
             else
-                out.push_back(b);
+                table_[b] = static_cast<char16_t>(b);
         }
     }
+    size_t decodeTo(const uint8_t* in, size_t n, char16_t* out) override {
+        size_t i = 0;
+        while (i < n) {
+            if (in[i] < 0x80) {
+                i += text_scan::widenAscii(in + i, n - i, out + i);
+                if (i >= n) break;
+            }
+            out[i] = table_[in[i]];
+            ++i;
+        }
+        return n;
+    }
+    size_t maxChars(size_t n) const override { return n; }
+    size_t bytesFitting(size_t room) const override { return room; }
     void finish(std::u16string&) override {}
 
 private:
-    const char16_t* high_;
-    int count_;
+    std::array<char16_t, 256> table_;
 };
 
 class SingleByteEncoder : public CodePointEncoder {
@@ -328,6 +364,12 @@ std::unique_ptr<CharEncoder> Charset::newEncoder() const {
         case Kind::Cp437: return std::make_unique<SingleByteEncoder>(kind_);
     }
     return nullptr;
+}
+
+void CharDecoder::decode(const uint8_t* in, size_t n, std::u16string& out) {
+    size_t old = out.size();
+    out.resize(old + maxChars(n));
+    out.resize(old + decodeTo(in, n, out.data() + old));
 }
 
 std::u16string Charset::decode(const uint8_t* in, size_t n) const {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/io/text_scan.h"
+
 namespace vexomir {
 
 int Reader::read() {
@@ -41,14 +43,15 @@ InputStreamReader::InputStreamReader(Ref<InputStream> in)
 
 String InputStreamReader::getEncoding() const { return closed_ ? String() : String(charset_->name()); }
 
-// Decodes one more piece of input into pending_; false at the end of the input.
-bool InputStreamReader::decodeMore() {
+// Decodes one more piece of input, of up to `piece` bytes, into pending_; false at the end of
+// the input.
+bool InputStreamReader::decodeMore(int piece) {
     pending_.clear();
     pos_ = 0;
     while (pending_.empty()) {
         if (eof_) return false;
-        int8_t bytes[8192];
-        int n = in_->readRaw(bytes, sizeof bytes);
+        int8_t bytes[kPiece];
+        int n = in_->readRaw(bytes, piece);
         if (n <= 0) {
             eof_ = true;
             decoder_->finish(pending_);
@@ -63,15 +66,36 @@ int InputStreamReader::readRaw(char16_t* dst, int len) {
     if (closed_) throw IOError("Stream closed");
     int done = 0;
     while (done < len) {
-        if (pos_ >= pending_.size()) {
-            // Go on past the first piece only while the source has bytes at hand.
-            if (done > 0 && (eof_ || in_->available() <= 0)) break;
-            if (!decodeMore()) break;
+        if (pos_ < pending_.size()) {
+            int k =
+                static_cast<int>(std::min<size_t>(static_cast<size_t>(len - done), pending_.size() - pos_));
+            std::memcpy(dst + done, pending_.data() + pos_, sizeof(char16_t) * static_cast<size_t>(k));
+            pos_ += static_cast<size_t>(k);
+            done += k;
+            continue;
         }
-        int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(len - done), pending_.size() - pos_));
-        std::memcpy(dst + done, pending_.data() + pos_, sizeof(char16_t) * static_cast<size_t>(k));
-        pos_ += static_cast<size_t>(k);
-        done += k;
+        // Go on past the first piece only while the source has bytes at hand.
+        if (done > 0 && (eof_ || in_->available() <= 0)) break;
+        size_t fit =
+            std::min(decoder_->bytesFitting(static_cast<size_t>(len - done)), static_cast<size_t>(kPiece));
+        if (eof_ || fit < static_cast<size_t>(kDirect)) {
+            // Little room: a piece is decoded aside, and what does not fit waits for the next
+            // read. Topping up a range nearly filled takes a small piece.
+            if (!decodeMore(done > 0 ? kDirect : kPiece)) break;
+            continue;
+        }
+        // Room enough: the piece is decoded straight into the caller's range.
+        int8_t bytes[kPiece];
+        int n = in_->readRaw(bytes, static_cast<int>(fit));
+        if (n <= 0) {
+            eof_ = true;
+            pending_.clear();
+            pos_ = 0;
+            decoder_->finish(pending_);
+            continue;
+        }
+        done += static_cast<int>(
+            decoder_->decodeTo(reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(n), dst + done));
     }
     return done > 0 ? done : -1;
 }
@@ -115,7 +139,7 @@ String BufferedReader::readLine() {
         }
         const char16_t* b = buf_.data();
         int start = pos_;
-        while (pos_ < count_ && b[pos_] != u'\n' && b[pos_] != u'\r') ++pos_;
+        pos_ = static_cast<int>(text_scan::findLineEnd(b + pos_, b + count_) - b);
         line.append(b + start, b + pos_);
         if (pos_ < count_) {
             skipLF_ = b[pos_] == u'\r';

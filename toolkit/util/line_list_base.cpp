@@ -69,7 +69,11 @@ void LineListBase::materialize() {
 }
 
 void LineListBase::check(int i) const {
-    if (i < 0 || i >= k_) throw IndexError(i);
+    if (i < 0 || i >= k_) outOfRange(i);
+}
+
+void LineListBase::outOfRange(int i) {
+    throw IndexError(i);
 }
 
 CharArray LineListBase::copyRange(const CharArray& c, int from, int n) {
@@ -103,12 +107,22 @@ void LineListBase::setMinimumSpace(int n) { il((n < 0 ? 0 : n) + 2); }
 
 void LineListBase::setMinimumElements(int n) {
     il(n < 0 ? 0 : n);
-    while (k_ < n) addNoCopy(CharArray(0));
+    if (k_ >= n) return;
+    room(n);
+    while (k_ < n) {
+        lines_[k_++] = CharArray(0);
+        note();
+    }
 }
 
-CharArray LineListBase::get(int i) const {
-    check(i);
-    return lines_[i];
+void LineListBase::setMinimumElements(int n, const CharArray& c) {
+    il(n < 0 ? 0 : n);
+    if (k_ >= n) return;
+    room(n);
+    while (k_ < n) {
+        lines_[k_++] = c;
+        note();
+    }
 }
 
 int LineListBase::getLength(int i) const {

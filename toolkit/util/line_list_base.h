@@ -29,9 +29,16 @@ public:
     void setMinimumSpace(int n);
     /// Ensures room for max(n, 0) lines, then appends empty lines (each its own array) up to n.
     void setMinimumElements(int n);
+    /// The same, appending c itself (one shared array, which no one may write into) up to n; the
+    /// line array is made once. A null c appends null lines.
+    void setMinimumElements(int n, const CharArray& c);
 
-    /// Line i itself; IndexError(i) outside 0 .. size()-1.
-    CharArray get(int i) const;
+    /// Line i itself; IndexError(i) outside 0 .. size()-1. (Inline: read for every line of
+    /// every record a file loads.)
+    CharArray get(int i) const {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(k_)) outOfRange(i);
+        return lines_[i];
+    }
     CharArray get0() const { return get(0); }
     CharArray get1() const { return get(1); }
     int getLength(int i) const;
@@ -155,6 +162,7 @@ protected:
         if (lines_.lengthOrZero() < need) growRoom(need);
     }
     void check(int i) const;
+    [[noreturn]] static void outOfRange(int i);
     void growRoom(int need);
     /// Length of a new line array that must hold `need` lines, from an old one of `len`.
     static int physicalFor(int need, int len, int cap);
@@ -162,8 +170,8 @@ protected:
     void insertRaw(int i, CharArray c);
     /// Where merge puts c: the index of the line c goes before, or size() to append.
     int mergePosition(const CharArray& c) const;
-    /// The accent-insensitive comparison over the sort fields.
-    int compare(const CharArray& a, const CharArray& b) const;
+    /// The accent-insensitive comparison of columns from..to, ascending or descending.
+    static int compare(const CharArray& a, const CharArray& b, int from, int to, bool ascending);
     static CharArray copyRange(const CharArray& c, int from, int n);
     static CharArray charsOf(const String& s);
 
@@ -176,9 +184,6 @@ protected:
     int k_ = 0;
     int cap_ = 1;
     int incr_ = 1;
-    int startpos_ = 0;
-    int endpos_ = 0;
-    bool ascending_ = true;
     bool handedOut_ = false;  ///< lines_ was handed out by sort(): the next growth replaces it
 };
 

@@ -224,6 +224,45 @@ TEST(PANativeLines, UnparsableNumbersFailTheRecord) {
     for (const auto& lines : bad) EXPECT_THROW(readRecord(lines), vexomir::Error) << lines[0];
 }
 
+// The load box shows the failure's text: numbers read in place fail with the same class and text
+// as the record class's parsers, and fields that parse leniently still do.
+TEST(PANativeLines, DamagedRecordsSayWhatFailed) {
+    PANativeLines::install();
+    struct Case {
+        Lines lines;
+        const char* error;  // class name and text, or "" when the record reads
+    } cases[] = {
+        {{"AD0000x00///////1"}, "ArgumentError: Invalid digit"},
+        {{"AC/2147483648"}, "ArgumentError: AC/2147483648"},
+        {{"AD1000000///////12345678901"}, "ArgumentError: AD1000000///////12345678901"},
+        {{"AD00/5"}, "IndexError: 6"},
+        {{"AC/1", "BF12345678901"}, "ArgumentError: 12345678901"},
+        {{"AC/1", "BF9999999999"}, "ArgumentError: 9999999999"},
+        {{"AD1000000/12345678901///////1"}, "ArgumentError: 12345678901"},
+        {{"AD1000000//99999999999999999999999///////1"}, "ArgumentError: 99999999999999999999999"},
+        {{"AD1000000"}, "ArgumentError: record line without id: AD1000000"},
+        {{"AC/1", "BF1234567890/x1/-5"}, ""},     // ten digits within range; lenient digits
+        {{"AD1000000//abc!//////1"}, ""},          // the reserved field is not kept
+        {{"AB001012/7/5"}, ""},
+        {{"AB00112/7/5"}, ""},  // a short priority takes the "/" as a digit
+    };
+    for (const auto& c : cases) {
+        std::string got;
+        try {
+            readRecord(c.lines);
+        } catch (const vexomir::Error& e) {
+            got = std::string(e.className()) + ": " + e.what();
+        }
+        EXPECT_EQ(got, c.error) << c.lines[0];
+    }
+    Ref<PA> r = readRecord({"AC/1", "BF1234567890/x1/-5"});
+    EXPECT_EQ(r->evidid->get(0), 1234567890);
+    EXPECT_EQ(r->evidid->get(1), (u'x' - u'0') * 10 + 1);  // characters count as code minus "0"
+    EXPECT_EQ(r->evidid->get(2), (u'-' - u'0') * 10 + 5);
+    EXPECT_EQ(readRecord({"AB001012/7/5"})->peekIntValue(rec::task::slot::PRIORITY), 12);
+    EXPECT_EQ(readRecord({"AB00112/7/5"})->peekIntValue(rec::task::slot::PRIORITY), 119);
+}
+
 // ---- faults of the old layouts, mended ----
 
 TEST(PANativeLines, GlobalEvidenceKeepsItsEvidenceIdsInBothOrders) {

@@ -217,4 +217,13 @@ TEST(RV, DoubledAtSignsOfGedcomValuesReadAsOne) {
     RV rv;
     rv.setFile(String(), chars("A1 a@@b\nA2\n"));
     EXPECT_EQ(readAll(rv, true), (Records{{"A1 a@@b"}, {"A2"}}));
+    // Pairs at either end and across the middle of longer lines, and a line cut short: its
+    // note quotes the line as the file has it.
+    EXPECT_EQ(readText("0 @@x\n1 NOTE abcdefgh@@\n1 CONC abcdef@@ghijklmnop\n1 CONC @@@\n"),
+              (Records{{"0 @x", "1 NOTE abcdefgh@", "1 CONC abcdef@ghijklmnop", "1 CONC @@"}}));
+    RV cut(16);
+    cut.setFile(String(), chars("0 HEAD\n1 NOTE a@@b@@c@@d@@e@@f\n0 TRLR\n"));
+    EXPECT_EQ(readAll(cut), (Records{{"0 HEAD", "1 NOTE a@b@c@"}, {"0 TRLR"}}));
+    EXPECT_EQ(lines(cut.getCutLines()),
+              (std::vector<std::string>{"LINE CUT SHORT AT 16 CHARACTERS IN \"0 HEAD\": \"1 NOTE a@@b@@c@@...\""}));
 }

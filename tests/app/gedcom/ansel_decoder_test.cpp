@@ -125,3 +125,19 @@ TEST(AnselDecoder, OneDiacriticComposesWhereUnicodeHasTheLetter) {
               "F7S=0218 F7T=021A F7s=0219 F7t=021B "  // left hook (comma below)
               "F9H=1E2A F9h=1E2B ");                  // half circle below (breve below)
 }
+
+// ASCII runs are widened in bulk: runs of every length around accented letters, a diacritic
+// right at a run's end included, come out as they went in.
+TEST(AnselDecoder, AsciiRunsOfEveryLengthAroundAccents) {
+    for (int len = 0; len <= 40; ++len) {
+        std::string run;
+        std::u16string wide;
+        for (int i = 0; i < len; ++i) {
+            run.push_back(static_cast<char>('a' + i % 26));
+            wide.push_back(static_cast<char16_t>('a' + i % 26));
+        }
+        EXPECT_EQ(decode(run + "\xe2" "e" + run + "\xe8" "u" + run + "\xe2"),
+                  wide + u"\u00e9" + wide + u"\u00fc" + wide)
+            << len;
+    }
+}

@@ -1,6 +1,9 @@
 // tests/platform/io/charset_test.cpp - every named encoding both ways, malformed and unmappable input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/io/charset.h"
 
 using namespace vexomir;
@@ -115,4 +118,43 @@ TEST(Charset, NamesAndAliases) {
     EXPECT_EQ(Charset::forName(String()), nullptr);
     EXPECT_THROW(Charset::require(String("ANSEL")), EncodingError);
     EXPECT_STREQ(Charset::defaultCharset().name(), "Cp1252");
+}
+
+// The decoders widen ASCII runs in bulk: fed a whole text at once, one byte at a time or in
+// pieces of odd sizes, every decoder gives the same characters, malformed input included, and
+// never more than it announces.
+TEST(Charset, BulkDecodingMatchesByteByByteDecoding) {
+    std::string text;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    const std::string pieces[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80", "\xC3",
+                                  "\xE2\x82", "\xF0\x9F\x98", "\xFF", "\xED\xA0\x80", "\r\n"};
+    while (text.size() < 20000) {
+        int run = static_cast<int>(next() % 40);
+        for (int i = 0; i < run; ++i) text.push_back(static_cast<char>(0x20 + next() % 0x5F));
+        text += pieces[next() % 10];
+    }
+    for (const char* name : {"UTF8", "ASCII", "Cp1252", "Cp437", "Unicode", "UnicodeLittle"}) {
+        const Charset& cs = Charset::require(String(name));
+        const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+        std::u16string bytewise;
+        auto d = cs.newDecoder();
+        for (size_t i = 0; i < text.size(); ++i) d->decode(in + i, 1, bytewise);
+        d->finish(bytewise);
+        EXPECT_EQ(cs.decode(text), bytewise) << name;
+
+        std::u16string pieced;
+        d = cs.newDecoder();
+        std::vector<char16_t> room;
+        for (size_t i = 0, k = 0; i < text.size(); i += k) {
+            k = std::min<size_t>(text.size() - i, 1 + next() % 70);
+            room.assign(d->maxChars(k), u'\0');
+            size_t got = d->decodeTo(in + i, k, room.data());
+            ASSERT_LE(got, d->maxChars(k)) << name;
+            pieced.append(room.data(), got);
+        }
+        d->finish(pieced);
+        EXPECT_EQ(pieced, bytewise) << name;
+        EXPECT_LE(d->maxChars(d->bytesFitting(100)), 100u) << name;
+    }
 }

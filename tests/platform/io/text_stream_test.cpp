@@ -169,3 +169,29 @@ TEST(InputStreamReader, ABigReadFillsAsFarAsTheSourceHasCharacters) {
     EXPECT_EQ(b.read(buf, 0, 12000), 3000);
     EXPECT_FALSE(b.ready());
 }
+
+// Reads of every size, straight into the caller's range or through the piece kept aside, give
+// the text decoded at once: nothing is lost or doubled where the two ways meet, a character
+// split between two reads of the source included.
+TEST(InputStreamReader, ReadsOfAnySizeGiveTheWholeText) {
+    std::string text;
+    for (int i = 0; text.size() < 60000; ++i) {
+        text += std::string(static_cast<size_t>(i % 300), static_cast<char>('a' + i % 26));
+        text += i % 3 ? "\xC3\xA9" : "\xF0\x9F\x98\x80";
+        if (i % 7 == 0) text += "\xE2\x82";  // malformed
+    }
+    for (const char* enc : {"UTF8", "Cp1252"}) {
+        std::u16string expect = Charset::require(String(enc)).decode(text);
+        InputStreamReader r(make<ByteArrayInputStream>(bytesOf(text)), String(enc));
+        std::u16string got;
+        CharArray buf(9000);
+        const int sizes[] = {1, 255, 256, 257, 8192, 3, 9000, 300, 7000, 64};
+        for (int i = 0;; ++i) {
+            int n = r.read(buf, 0, sizes[i % 10]);
+            if (n < 0) break;
+            ASSERT_GT(n, 0);
+            got.append(buf.data(), static_cast<size_t>(n));
+        }
+        EXPECT_EQ(got, expect) << enc;
+    }
+}

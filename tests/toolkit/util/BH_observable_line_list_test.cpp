@@ -60,6 +60,7 @@ TEST(BH, NotificationPassesPerOperation) {
         {"remove", [&] { l.remove(0); }, 1},
         {"remove range", [&] { l.remove(0, 1); }, 1},
         {"setMinimumElements", [&] { l.setMinimumElements(l.size() + 2); }, 2},
+        {"setMinimumElements shared", [&] { l.setMinimumElements(l.size() + 2, ch("")); }, 2},
         {"reset", [&] { l.reset(); }, 1},
         {"conc empty", [&] { l.conc(String("x")); }, 1},
     };

@@ -54,7 +54,53 @@ TEST(BO, TokenBoundaries) {
         {"a \t\n", u' ', false, {"a"}},
         {"a,b,,c", u',', false, {"a", "b", "", "c"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(split(c.text, c.delim, c.trim), c.expect) << '\'' << c.text << '\'';
+    for (const auto& c : cases) {
+        EXPECT_EQ(split(c.text, c.delim, c.trim), c.expect) << '\'' << c.text << '\'';
+        // A view source splits alike, and its tokens are views of the caller's chars.
+        BO t;
+        t.setDelimiter(c.delim);
+        t.setTrim(c.trim);
+        CharArray a = chars(c.text);
+        std::u16string_view v(a.data(), static_cast<size_t>(a.length()));
+        t.setString(v);
+        Tokens got;
+        for (int guard = 0; t.hasNext() && guard < 100; guard++) {
+            std::u16string_view tok = t.nextView();
+            if (!tok.empty()) {
+                EXPECT_TRUE(tok.data() >= v.data() && tok.data() + tok.size() <= v.data() + v.size());
+            }
+            got.push_back(String(tok).toUtf8());
+        }
+        EXPECT_EQ(got, c.expect) << "view '" << c.text << '\'';
+        EXPECT_TRUE(t.nextView().empty());
+        if (c.delim != u' ' && !c.trim) {
+            Tokens each;
+            BO::eachToken(v, c.delim, [&each](std::u16string_view tok) { each.push_back(String(tok).toUtf8()); });
+            EXPECT_EQ(each, c.expect) << "eachToken '" << c.text << '\'';
+        }
+    }
+}
+
+TEST(BO, ViewSourcesResetAndRefuseEdits) {
+    BO t;
+    std::u16string text = u"/a//b/";
+    t.setString(std::u16string_view(text).substr(1));
+    EXPECT_EQ(all(t), (Tokens{"a", "", "b"}));
+    t.reset();
+    EXPECT_EQ(String(t.nextView()).toUtf8(), "a");
+    EXPECT_EQ(t.nextChars().length(), 0);
+    BJ b(8);
+    t.nextChars(b);
+    EXPECT_EQ(b.getString().toUtf8(), "b");
+    t.reset();
+    t.backspace();
+    EXPECT_THROW(t.edit(u'a'), StateError);
+    EXPECT_EQ(text, u"/a//b/");
+    t.setString(std::u16string_view());
+    EXPECT_FALSE(t.hasNext());
+    t.setString(chars("x y"));  // an array source after a view edits again
+    t.edit(u'y');
+    EXPECT_EQ(t.next().toUtf8(), "x  ");
 }
 
 TEST(BO, PositionRestsBeforeTheNextToken) {

@@ -40,6 +40,24 @@ TEST(BP, GrowthAndCapacity) {
     e.setMinimumElements(3);
     EXPECT_EQ(lines(e), (V{"", "", ""}));
     EXPECT_EQ(e.capacity(), 3);
+    EXPECT_FALSE(e.get(0).same(e.get(1)));  // each its own array
+    // The shared form: the same capacity and growth, every new line the one array given.
+    CharArray blank(0);
+    for (int have : {0, 2, 5}) {
+        SCOPED_TRACE(have);
+        BP s(4, 3), t(4, 3);
+        for (int i = 0; i < have; ++i) s.add(ch("k")), t.add(ch("k"));
+        s.setMinimumElements(7, blank);
+        t.setMinimumElements(7);
+        EXPECT_EQ(lines(s), lines(t));
+        EXPECT_EQ(s.capacity(), t.capacity());
+        for (int i = have; i < 7; ++i) {
+            EXPECT_TRUE(s.get(i).same(blank)) << i;
+        }
+        s.add(ch("z"));
+        t.add(ch("z"));
+        EXPECT_EQ(s.capacity(), t.capacity());
+    }
     EXPECT_EQ(BP().getString(), String("vexomir.BP 10 0 []"));
 }
 
