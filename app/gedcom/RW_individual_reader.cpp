@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -745,22 +745,22 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
 void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
-    RW::addPrevId(st.person, value, code);
+    rw.addPrevId(st.person, value, code);
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
         }
     }
-    if (!typed) RW::addPrevId(st.person, rw.zerochar, 10);
+    if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
 }
 
 void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
