@@ -192,9 +192,12 @@ Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
 }
 
 void QY::blank(const CharArray& line, int start, const char16_t* chars) {
-    for (int i = start; i < line.length(); ++i)
+    int n = line.length();
+    if (start < 0 && start < n) throw IndexError(start);
+    char16_t* p = line.data();
+    for (int i = start; i < n; ++i)
         for (const char16_t* c = chars; *c; ++c)
-            if (line[i] == *c) line[i] = ' ';
+            if (p[i] == *c) p[i] = ' ';
 }
 
 const QY::Words& QY::words(std::u16string_view text) {

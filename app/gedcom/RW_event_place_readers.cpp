@@ -165,18 +165,18 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             };
             int slot = -2;  // -2 nothing linked, -1 linked only, 0..2 linked as birth, death, burial
             if (keyIs("BIRT")) {
-                if (equals2(role, String("CHIL")))
+                if (equals2(role, "CHIL"))
                     slot = 0;
-                else if (equals2(role, String("MOTH")))
+                else if (equals2(role, "MOTH"))
                     note("ROLE.MOTH: ", false);
-                else if (equals2(role, String("FATH")))
+                else if (equals2(role, "FATH"))
                     note("ROLE.FATH: ", false);
             } else if (keyIs("MARR")) {
                 note("EVEN.MARR: ", true);
             } else if (keyIs("DEAT")) {
-                if (equals2(role, String("DEAD"))) slot = 1;
+                if (equals2(role, "DEAD")) slot = 1;
             } else if (keyIs("BURI")) {
-                if (equals2(role, String("INTE"))) slot = 2;
+                if (equals2(role, "INTE")) slot = 2;
             } else {
                 slot = -1;
             }

@@ -20,11 +20,12 @@ bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags)
 // Position of the value of a line: behind the level, the tag and the blanks after them.
 int valuePosition(const CharArray& line) {
     int n = line.lengthOrZero(), i = 0;
+    const char16_t* p = n > 0 ? line.data() : nullptr;
     for (int w = 0; w < 2; ++w) {
-        while (i < n && line[i] <= u' ') ++i;
-        while (i < n && line[i] > u' ') ++i;
+        while (i < n && p[i] <= u' ') ++i;
+        while (i < n && p[i] > u' ') ++i;
     }
-    while (i < n && line[i] <= u' ') ++i;
+    while (i < n && p[i] <= u' ') ++i;
     return i;
 }
 
@@ -429,7 +430,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
         return;
     }
-    bool rel = equals2(tagtext, String("RELI"));
+    bool rel = equals2(tagtext, "RELI");
     eventad.removeAll();
     eventphon.removeAll();
     eventemail.removeAll();

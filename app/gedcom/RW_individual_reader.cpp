@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -434,7 +434,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resifax.removeAll();
     rw.resiwww.removeAll();
     rw.resinotes.removeAll();
-    if (value) rw.resiad.add(rw.copyField(line, p));
+    if (value) rw.resiad.add(line, p);
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
@@ -486,15 +486,15 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
         } else if (RW::counted(t, "PHON")) {
-            if (hv) rw.resiphon.add(rw.copyField(l2, q));
+            if (hv) rw.resiphon.add(l2, q);
         } else if (RW::counted(t, "EMAIL") || RW::counted(t, "EMAL") || RW::counted(t, "_EMAIL") ||
                    RW::counted(t, "_EMAL")) {
-            if (hv) rw.resiemail.add(rw.copyField(l2, q));
+            if (hv) rw.resiemail.add(l2, q);
         } else if (RW::counted(t, "FAX") || RW::counted(t, "_FAX")) {
-            if (hv) rw.resifax.add(rw.copyField(l2, q));
+            if (hv) rw.resifax.add(l2, q);
         } else if (RW::counted(t, "WWW") || RW::counted(t, "_WWW") || RW::counted(t, "URL") ||
                    RW::counted(t, "_URL")) {
-            if (hv) rw.resiwww.add(rw.copyField(l2, q));
+            if (hv) rw.resiwww.add(l2, q);
         } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
             if (hv) {
                 rw.bz.reset();
@@ -745,22 +745,22 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
 void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
-    RW::addPrevId(st.person, value, code);
+    rw.addPrevId(st.person, value, code);
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
         }
     }
-    if (!typed) RW::addPrevId(st.person, rw.zerochar, 10);
+    if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
 }
 
 void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
@@ -777,8 +777,7 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
 // tags outside the table
 
 void collect(RW& rw, BP& list, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
-    if (value.length() > 0) list.add(value);
+    if (hasValue(line, rw.aftertagpos)) list.add(line, rw.aftertagpos);
 }
 
 bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
@@ -813,7 +812,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
         CharArray value = rw.copyField(line, rw.aftertagpos);
-        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), String("UNDEFINED")))
+        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({"_OTHN"})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
