@@ -125,9 +125,9 @@ void RV::refillWhole(T*) {
 template <class T>
 void RV::skipRestOfLine(T* buf) {
     for (;;) {
-        while (currpos_ < numchar_) {
+        currpos_ = static_cast<int>(vexomir::text_scan::findLineEnd(buf + currpos_, buf + numchar_) - buf);
+        if (currpos_ < numchar_) {
             T c = buf[currpos_++];
-            if (c != '\r' && c != '\n') continue;
             if (currpos_ >= numchar_) refillWhole(buf);
             if (c == '\r' && currpos_ < numchar_ && buf[currpos_] == '\n') {
                 ++currpos_;
