@@ -231,29 +231,26 @@ void PANativeLines::writeVIds(Writer& w, char16_t letter, const BB& ids, BZ& bz)
 namespace {
 // Reads the id lines of a letter into the list `target()` gives, asked for only at the first line.
 template <class Target>
-void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo) {
+void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target) {
     int i;
     while ((i = PANativeLines::nextLine(r, lines, letter)) >= 0) {
         BB& ids = target();
-        bo.setString(lines.get(i).substr(2));
-        while (bo.hasNext()) ids.add(PANativeLines::toInt(bo.nextView()));
+        BO::eachToken(lines.get(i).substr(2), u'/', [&ids](Line t) { ids.add(PANativeLines::toInt(t)); });
     }
 }
 }  // namespace
 
-Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO&) {
     auto target = [&ids]() -> BB& {
         if (!ids) ids = make<BB>(4, 4);
         return *ids;
     };
-    readIdsInto(r, lines, letter, target, bo);
+    readIdsInto(r, lines, letter, target);
     return ids;
 }
 
-void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(),
-                                 BO& bo) {
-    readIdsInto(
-        r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); }, bo);
+void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(), BO&) {
+    readIdsInto(r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); });
 }
 
 // ---- texts ----
