@@ -169,21 +169,6 @@ CharArray PANativeLines::getChars(Line line) {
     return k == n ? out : out.copyOfRange(0, k);
 }
 
-int PANativeLines::nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line l = lines.get(r.currline);
-        if (l.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = l[1];
-        if (c == letter) return r.currline++;
-        if (c > letter || stopAtLower) return -1;
-        r.currline++;
-    }
-    return -1;
-}
-
 // ---- dispatch ----
 
 void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
