@@ -197,13 +197,10 @@ void QY::blank(const CharArray& line, int start, const char16_t* chars) {
             if (line[i] == *c) line[i] = ' ';
 }
 
-QY::Words QY::words(std::u16string_view text) {
-    Words out;
-    size_t n = text.size(), count = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (text[i] > 0x20 && (i == 0 || text[i - 1] <= 0x20)) ++count;
-    out.reserve(count);
-    size_t i = 0;
+const QY::Words& QY::words(std::u16string_view text) {
+    Words& out = words_;
+    out.clear();
+    size_t n = text.size(), i = 0;
     while (i < n) {
         while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
@@ -214,7 +211,7 @@ QY::Words QY::words(std::u16string_view text) {
     return out;
 }
 
-QY::Words QY::words(const CharArray& line, int start) {
+const QY::Words& QY::words(const CharArray& line, int start) {
     return words(std::u16string_view(line.data() + start, static_cast<size_t>(line.length() - start)));
 }
 
@@ -263,7 +260,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
 
     // Surname part. Titles are taken from its front and back, but never its last word: a
     // surname such as "Major" or "Judge" stays a surname.
-    Words w = words(snames);
+    Words& w = namewords_;  // kept from name to name with its room
+    w = words(snames);
     while (w.size() > 1) {
         std::u16string t(w.front());
         stripPair(t, '(', ')');

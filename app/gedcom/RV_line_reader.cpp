@@ -2,6 +2,7 @@
 #include "app/gedcom/RV_line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/gedcom/ansel_decoder.h"
 #include "platform/io/file.h"
@@ -238,7 +239,7 @@ CharArray RV::takeLine(const char16_t* src, int len, bool undouble) {
 CharArray RV::makeLine(const char16_t* src, int n, bool undouble) {
     if (!undouble || !vexomir::text_scan::hasPair(src, static_cast<size_t>(n), u'@')) {
         CharArray a = getFreeLine(n);
-        std::copy(src, src + n, a.data());
+        std::memcpy(a.data(), src, sizeof(char16_t) * static_cast<size_t>(n));
         return a;
     }
     int pairs = 0;
@@ -373,10 +374,10 @@ CharArray RV::getFreeLine(int n) {
     return CharArray(n);
 }
 
-void RV::putFreeLine(const CharArray& a) {
+void RV::putFreeLine(CharArray a) {
     if (!a) return;
     int n = a.length();
-    if (n < kPooled) bparr_[n].push_back(a);
+    if (n < kPooled) bparr_[n].push_back(std::move(a));
 }
 
 void RV::disposeLine() {

@@ -120,7 +120,7 @@ private:
     static bool endsInSpace(const vexomir::CharArray& line);
     void reclaim();
     vexomir::CharArray getFreeLine(int n);
-    void putFreeLine(const vexomir::CharArray& a);
+    void putFreeLine(vexomir::CharArray a);
     void disposeLine();
 
     Mode mode_ = Mode::None;

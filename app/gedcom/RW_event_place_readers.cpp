@@ -247,7 +247,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
 Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
-    CharArray key = qx->normalise(text);
+    std::u16string_view key = qx->key(text);  // valid until the next key
     int id = qx->get(key);
     Ref<PA> place = id >= 0 ? persons->get(id) : nullptr;
     if (!place) {
@@ -255,7 +255,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
         if (!place) return nullptr;
         persons->stamp(*place);
         addPrevIdNoCopy(*place, countedText(recid), 0);
-        if (key.lengthOrZero() > 0) qx->put(key, place->iid);
+        if (!key.empty()) qx->put(key, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (text.length() > getUser(*place, SU::GEDCOM_PLAC).length()) setUser(*place, SU::GEDCOM_PLAC, text);

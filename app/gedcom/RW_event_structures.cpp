@@ -105,7 +105,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
     if (hasPlace && count == 0) {
         if (!qx) qx = std::make_unique<QX>();
-        CharArray key = qx->normalise(place);
+        std::u16string_view key = qx->key(place);  // valid until the next key
         int id = qx->get(key);
         Ref<PA> rec;
         if (id >= 0) {
@@ -115,7 +115,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
             persons->stamp(*rec);
-            if (key.length() > 0) qx->put(key, rec->iid);
+            if (!key.empty()) qx->put(key, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
@@ -205,7 +205,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     eventfax.removeAll();
     eventwww.removeAll();
     eventnotes.removeAll();
-    std::u16string place;
+    std::u16string& place = eventplace;  // kept from event to event with its room
+    place.clear();
     bool havePlace = false;
     CharArray form;
     bool addrflag = false;

@@ -22,7 +22,7 @@ struct Indi {
     BP& lines;
     PA& person;
     CharArray& tag;  // the reader's tag buffer, reused for every line of the record
-    CharArray xref;  // the record's own cross-reference text, without at signs
+    std::u16string xref;  // the record's own cross-reference text, without at signs
     Ref<PA> name;    // the record the last NAME line made, or none
     Ref<PA> alias;   // the record's alias group, made at its first ALIA line
     bool addrflag = false;
@@ -63,7 +63,7 @@ void linkedEvent(RW& rw, PA& a, PA& b) {
 void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, &st.person);
 }
 
@@ -71,7 +71,7 @@ void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, boo
 void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, nullptr);
     addNote(rec, chars(noteLabel));
     addNote(rec, line.clone());
@@ -238,7 +238,7 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             rw.bz.append("VALUE LONGER THAN ")
                 .append(kMaxJoinedValue)
                 .append(" CHARACTERS, CONC LINE NOT JOINED in ");
-            rw.bz.append(st.person.iid).append(u'/').append(st.xref);
+            rw.bz.append(st.person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(c, &st.person);
             continue;
         }
@@ -465,7 +465,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 } else {
                     rw.bz.reset();
                     rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(t);
-                    rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+                    rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
                     rw.reportWithLine(l3, priv.get());
                 }
             }
@@ -687,7 +687,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
         // A MMED line must point at a media record; without one the line is reported and
         // skipped rather than silently dropping the rest of the person.
         rw.bz.reset();
-        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').append(st.xref);
+        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').appendView(st.xref);
         rw.reportWithLine(line, &person);
         return NEXT;
     }
@@ -1002,7 +1002,7 @@ void joinCouples(RW& rw, Indi& st) {
             rw.bz.reset();
             rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
             rw.bz.append(first->getInt()).append(" AND ").append(second->getInt());
-            rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
         }
     }
@@ -1075,7 +1075,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
-    Indi st{lines, *person, tagbuf, countedText(xref), nullptr, nullptr, false};
+    Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, false};
     events.removeAll();
     couplelist.removeAll();
     recad.removeAll();

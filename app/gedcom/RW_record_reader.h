@@ -323,6 +323,8 @@ public:
     CharArray tagparm;
     /// The tag buffer of the change dates read inside events.
     CharArray chantag = CharArray(32);
+    /// The place text of the event being read.
+    std::u16string eventplace;
     CharArray zerochar;
     BJ bz{4096};
     /// Room for the name texts that title a person's events (made once, not per person).

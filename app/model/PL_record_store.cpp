@@ -103,7 +103,9 @@ int PL::bucketCount(int n) {
 
 PL::PL(int n) {
     slotcount_ = bucketCount(n);
-    slots_.assign(slotcount_, nullptr);
+    slots_.assign(slotcount_, 0);
+    pool_.push_back(std::make_unique<A[]>(kPoolBlock));  // entry 0 and the type-list heads
+    poolUsed_ = kFirstRecordEntry;
     capacity_ = capacityFor(slotcount_);
     idlist_.add(0);
     gedhead = make<BP>(100, 100);
@@ -153,45 +155,49 @@ PL::~PL() {
 
 int PL::typeIndex(char16_t type) { return type >= u'A' && type <= u'z' ? type - u'A' : -1; }
 
-PL::A* PL::newEntry(int id, const Ref<PA>& r) {
-    A* e = empty_;
-    if (e) {
+uint32_t PL::newEntry(int id, const Ref<PA>& r) {
+    uint32_t n = empty_;
+    A* e;
+    if (n) {
+        e = at(n);
         empty_ = e->next;
-        e->next = nullptr;
+        e->next = 0;
     } else {
         if (poolUsed_ == kPoolBlock) {
             pool_.push_back(std::make_unique<A[]>(kPoolBlock));
             poolUsed_ = 0;
         }
-        e = &pool_.back()[poolUsed_++];
+        n = static_cast<uint32_t>(pool_.size() - 1) << kPoolShift | poolUsed_++;
+        e = at(n);
     }
     e->hash = id;
     e->value = r;
-    return e;
+    return n;
 }
 
-void PL::freeEntry(A* e) {
+void PL::freeEntry(uint32_t n) {
+    A* e = at(n);
     e->value = nullptr;
-    e->fwd = e->bkd = nullptr;
+    e->fwd = e->bkd = 0;
     e->hash = 0;
-    e->dying = false;
     e->next = empty_;
-    empty_ = e;
+    empty_ = n;
 }
 
 void PL::grow() {
     int s = slotcount_;
     int request = s <= 5002 ? 2 * s : (s <= 50020 ? s + s / 2 : s + s / 8);
     int ns = bucketCount(request);
-    std::vector<A*> fresh(ns, nullptr);
+    std::vector<uint32_t> fresh(ns, 0);
     for (int b = s - 1; b >= 0; b--) {
-        A* e = slots_[b];
-        while (e) {
-            A* nx = e->next;
+        uint32_t n = slots_[b];
+        while (n) {
+            A* e = at(n);
+            uint32_t nx = e->next;
             int nb = static_cast<int>(static_cast<unsigned>(e->hash) % static_cast<unsigned>(ns));
             e->next = fresh[nb];
-            fresh[nb] = e;
-            e = nx;
+            fresh[nb] = n;
+            n = nx;
         }
     }
     slots_.swap(fresh);
@@ -199,11 +205,14 @@ void PL::grow() {
     capacity_ = capacityFor(ns);
 }
 
-PL::A* PL::find(int id) const {
-    if (id < 0 || slots_.empty()) return nullptr;
-    for (A* e = slots_[id % slotcount_]; e; e = e->next)
-        if (e->hash == id) return e;
-    return nullptr;
+uint32_t PL::findEntry(int id) const {
+    if (id < 0 || slots_.empty()) return 0;
+    for (uint32_t n = slots_[id % slotcount_]; n;) {
+        const A* e = at(n);
+        if (e->hash == id) return n;
+        n = e->next;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------- lookups
@@ -261,21 +270,23 @@ bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
         }
     }
     const int id = r->iid;
-    A* e = newEntry(id, r);
+    const uint32_t n = newEntry(id, r);
+    A* e = at(n);
     int b = id % slotcount_;
     if (!slots_[b]) {
-        slots_[b] = e;
+        slots_[b] = n;
     } else {
-        A* t = slots_[b];
-        while (t->next) t = t->next;
-        t->next = e;
+        A* t = at(slots_[b]);
+        while (t->next) t = at(t->next);
+        t->next = n;
     }
-    A* head = &index_[typeIndex(r->type)];
-    e->fwd = head->fwd;
-    head->fwd = e;
-    e->bkd = head;
-    if (e->fwd) e->fwd->bkd = e;
-    head->hash++;
+    const int t = typeIndex(r->type);
+    A* h = head(t);
+    e->fwd = h->fwd;
+    h->fwd = n;
+    e->bkd = static_cast<uint32_t>(1 + t);
+    if (e->fwd) at(e->fwd)->bkd = n | (at(e->fwd)->bkd & A::kDying);
+    h->hash++;
     count_++;
     if (events && !fastmode_) sendPersonEvent(src, PJ::RECORD_ADDED, r.get());
     changed_ = true;
@@ -346,27 +357,32 @@ Ref<PA> PL::createFastMode2(Object* src, char16_t type, int id) {
 
 // ---------------------------------------------------------------- removal
 
-void PL::unlink(A* e) {
+void PL::unlink(uint32_t n) {
+    A* e = at(n);
     int b = e->hash % slotcount_;
-    A** pp = &slots_[b];
-    while (*pp && *pp != e) pp = &(*pp)->next;
+    uint32_t* pp = &slots_[b];
+    while (*pp && *pp != n) pp = &at(*pp)->next;
     if (*pp) *pp = e->next;
-    if (e->bkd) e->bkd->fwd = e->fwd;
-    if (e->fwd) e->fwd->bkd = e->bkd;
-    index_[typeIndex(e->value->type)].hash--;
-    if (e->dying) dyingCount_--;
-    freeEntry(e);
+    if (e->before()) at(e->before())->fwd = e->fwd;
+    if (e->fwd) {
+        A* f = at(e->fwd);
+        f->bkd = e->before() | (f->bkd & A::kDying);
+    }
+    head(typeIndex(e->value->type))->hash--;
+    if (e->dying()) dyingCount_--;
+    freeEntry(n);
 }
 
 void PL::removeImpl(Object* src, int id) {
     if (id > 0) idlist_.remove(id);  // 0 stays reserved
-    A* e = find(id);
+    const uint32_t n = findEntry(id);
+    A* e = ptr(n);
     // A record whose deletion is being sent is already on its way out: a listener asking to
     // remove it again changes nothing.
-    if (!e || e->dying) return;
+    if (!e || e->dying()) return;
     Ref<PA> r = e->value;  // keeps the record alive through the send
     count_--;
-    e->dying = true;
+    e->bkd |= A::kDying;
     dyingCount_++;
     // Listeners see the record intact and findable by id; it is disposed after delivery. A
     // listener that fails ends the send, but the record still leaves the store whole.
@@ -374,12 +390,12 @@ void PL::removeImpl(Object* src, int id) {
         if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
     } catch (...) {
         changed_ = true;
-        unlink(e);
+        unlink(n);
         r->dispose();
         throw;
     }
     changed_ = true;
-    unlink(e);  // a dying entry is unlinked by nobody else
+    unlink(n);  // a dying entry is unlinked by nobody else
     r->dispose();
 }
 
@@ -395,18 +411,19 @@ void PL::releaseAllFast() {
     // dropped where it stands and its entry freed (an iterator left on it stops there); the
     // table and the type lists are emptied once instead of unlinking entry by entry.
     for (int b = 0; b < slotcount_; b++) {
-        for (A* e = slots_[b]; e;) {
-            A* next = e->next;
+        for (uint32_t n = slots_[b]; n;) {
+            A* e = at(n);
+            uint32_t next = e->next;
             Ref<PA> r = std::move(e->value);
-            freeEntry(e);
+            freeEntry(n);
             r->dispose();
-            e = next;
+            n = next;
         }
-        slots_[b] = nullptr;
+        slots_[b] = 0;
     }
-    for (A& head : index_) {
-        head.fwd = nullptr;
-        head.hash = 0;
+    for (int t = 0; t < 64; t++) {
+        head(t)->fwd = 0;
+        head(t)->hash = 0;
     }
     count_ = 0;
 }
@@ -422,24 +439,25 @@ void PL::removeAllImpl(Object* src) {
     std::vector<Ref<PA>> all;
     all.reserve(count_);
     for (int b = 0; b < slotcount_; b++)
-        for (A* e = slots_[b]; e; e = e->next) all.push_back(e->value);
+        for (A* e = ptr(slots_[b]); e; e = ptr(e->next)) all.push_back(e->value);
     for (const Ref<PA>& r : all) {
-        A* e = find(r->iid);
+        const uint32_t n = findEntry(r->iid);
+        A* e = ptr(n);
         // Passed over: removed by a listener meanwhile, or already being removed by a caller up
         // the stack (that caller unlinks it).
-        if (!e || e->value != r || e->dying) continue;
+        if (!e || e->value != r || e->dying()) continue;
         count_--;
-        e->dying = true;
+        e->bkd |= A::kDying;
         dyingCount_++;
         try {
             if (!fastmode_) sendPersonEvent(src, PJ::RECORD_DELETED, r.get());
         } catch (...) {
             changed_ = true;
-            unlink(e);
+            unlink(n);
             r->dispose();
             throw;  // the records not reached yet stay in the store, their ids marked
         }
-        unlink(e);
+        unlink(n);
         r->dispose();
     }
     removeAllIds();
@@ -501,7 +519,7 @@ void PL::stamp(PA& r) const {
 void PL::deleteTemps() {
     namespace fs = std::filesystem;
     if (slots_.empty()) return;
-    for (A* e = index_[u'Y' - u'A'].fwd; e; e = e->fwd) {
+    for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
         const Ref<BP>& user = e->value->user;
         if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
         std::string name = tempMediaName(user->get(rec::computerfile::user::FILE_NAME));

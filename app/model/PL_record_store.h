@@ -1,5 +1,6 @@
 // app/model/PL_record_store.h - PL, the store of every record of one open file, with its listeners and iterators.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,14 +36,19 @@ public:
     static constexpr float LOADFACTOR = 0.9f;
 
     /// One entry: a record with its bucket and type-list links, or a type-list head (then `hash`
-    /// counts the list's records).
+    /// counts the list's records). Entries are named by their number in the store's pool (0 is
+    /// none), which keeps an entry at 32 bytes.
     struct A {
         int hash = 0;
-        bool dying = false;  // its RECORD_DELETED is being sent; it is unlinked right after
+        uint32_t next = 0;  ///< next entry of the bucket chain, or of the free list
+        uint32_t fwd = 0;   ///< next (older) entry of the type list
+        /// The entry before it in the type list (its head, or a newer entry); kDying marks an
+        /// entry whose RECORD_DELETED is being sent (it is unlinked right after).
+        uint32_t bkd = 0;
         Ref<PA> value;
-        A* next = nullptr;
-        A* fwd = nullptr;
-        A* bkd = nullptr;
+        static constexpr uint32_t kDying = 0x80000000u;
+        bool dying() const { return (bkd & kDying) != 0; }
+        uint32_t before() const { return bkd & ~kDying; }
     };
 
     /// The store's listeners in registration order. Not owning: a listener that is an Object is
@@ -101,6 +107,7 @@ public:
         int currentIndex() const { return index2_; }
 
     private:
+        const PL& pl_;
         A* e_ = nullptr;
         int index1_;
         int index2_ = -1;
@@ -242,35 +249,46 @@ private:
     /// a UK zone without rules of its own get summer time from the last Sunday of March to the
     /// last Sunday of October; a plain GMT or UTC stays without summer time.
     static Ref<vexomir::TimeZone> storeTimeZone();
-    A* newEntry(int id, const Ref<PA>& r);
-    void freeEntry(A* e);
+    /// The entry of number n (n > 0), and null for 0.
+    A* at(uint32_t n) const { return &pool_[n >> kPoolShift][n & (kPoolBlock - 1)]; }
+    A* ptr(uint32_t n) const { return n ? at(n) : nullptr; }
+    /// The head entry of a type list (typeIndex t).
+    A* head(int t) const { return at(static_cast<uint32_t>(1 + t)); }
+    /// Number of a new entry holding r under id.
+    uint32_t newEntry(int id, const Ref<PA>& r);
+    void freeEntry(uint32_t n);
     void grow();
-    A* find(int id) const;
+    /// Number of the entry holding id, or 0.
+    uint32_t findEntry(int id) const;
+    A* find(int id) const { return ptr(findEntry(id)); }
     bool insert(vexomir::Object* src, const Ref<PA>& r, bool events, bool markFirst);
     bool markId(const Ref<PA>& r);
     void refuse();
     void removeImpl(vexomir::Object* src, int id);
     void removeAllImpl(vexomir::Object* src);
     void releaseAllFast();
-    void unlink(A* e);
+    void unlink(uint32_t n);
     Ref<PA> created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecordBox, char16_t type);
     void deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged);
     int ancestor(int depth, int ancestor, int person, std::vector<int>& seen) const;
     static void sortInts(vexomir::IntArray& a);
 
-    std::vector<A*> slots_;
+    /// The first entry of each bucket's chain (0 for none).
+    std::vector<uint32_t> slots_;
     int slotcount_ = 0;
     int count_ = 0;
     int capacity_ = 0;
-    A* empty_ = nullptr;
+    uint32_t empty_ = 0;  ///< first entry of the free list
     int dyingCount_ = 0;  ///< entries whose removal is under way (their RECORD_DELETED being sent)
-    A index_[64];
     // Owns every entry ever made, in blocks of kPoolBlock (one heap block per entry would cost
     // the allocator's overhead and a pointer here for each of a large file's million records);
-    // entries never move, and poolUsed_ of the last block are handed out.
-    static constexpr int kPoolBlock = 1024;
+    // entries never move, and poolUsed_ of the last block are handed out. Entry 0 is unused (it
+    // stands for none), entries 1 to 64 are the heads of the type lists.
+    static constexpr int kPoolShift = 10;
+    static constexpr uint32_t kPoolBlock = 1u << kPoolShift;
+    static constexpr uint32_t kFirstRecordEntry = 65;
     std::vector<std::unique_ptr<A[]>> pool_;
-    int poolUsed_ = kPoolBlock;
+    uint32_t poolUsed_ = kPoolBlock;
     bool changed_ = false;
     bool fastmode_ = false;
     int dropped_ = 0;

@@ -23,14 +23,14 @@ constexpr int kRecordAhead = 8;
 void PL::Iterator::seek() {
     const int n = pl_.slotcount_ < static_cast<int>(pl_.slots_.size()) ? pl_.slotcount_
                                                                        : static_cast<int>(pl_.slots_.size());
-    A* const* slots = pl_.slots_.data();
+    const uint32_t* slots = pl_.slots_.data();
     while (++ind_ < n) {
-        if (A* e = slots[ind_]) {
-            e_ = e;
+        if (uint32_t e = slots[ind_]) {
+            e_ = pl_.at(e);
             if (ind_ + kEntryAhead < n)
-                if (A* f = slots[ind_ + kEntryAhead]) __builtin_prefetch(f);
+                if (uint32_t f = slots[ind_ + kEntryAhead]) __builtin_prefetch(pl_.at(f));
             if (ind_ + kRecordAhead < n)
-                if (A* f = slots[ind_ + kRecordAhead]) __builtin_prefetch(f->value.get());
+                if (uint32_t f = slots[ind_ + kRecordAhead]) __builtin_prefetch(pl_.at(f)->value.get());
             return;
         }
     }
@@ -41,19 +41,19 @@ Ref<PA> PL::Iterator::next() {
     if (!e_) return nullptr;
     Ref<PA> r = e_->value;
     index_++;
-    e_ = e_->next;
+    e_ = pl_.ptr(e_->next);
     if (!e_) seek();
     return r;
 }
 
-PL::IndexIterator::IndexIterator(const PL& pl, char16_t type) : index1_(typeIndex(type)) {
-    if (index1_ >= 0) e_ = pl.index_[index1_].fwd;
+PL::IndexIterator::IndexIterator(const PL& pl, char16_t type) : pl_(pl), index1_(typeIndex(type)) {
+    if (index1_ >= 0) e_ = pl.ptr(pl.head(index1_)->fwd);
 }
 
 Ref<PA> PL::IndexIterator::next() {
     if (!e_) return nullptr;
     Ref<PA> r = e_->value;
-    e_ = e_->fwd;
+    e_ = pl_.ptr(e_->fwd);
     index2_++;
     return r;
 }
@@ -88,7 +88,7 @@ IntArray PL::keysToIntArray() const {
     IntArray out(count_);
     int k = count_;
     for (int b = 0; b < static_cast<int>(slots_.size()); b++)
-        for (A* e = slots_[b]; e; e = e->next) out[--k] = e->hash;
+        for (A* e = ptr(slots_[b]); e; e = ptr(e->next)) out[--k] = e->hash;
     return out;
 }
 
@@ -106,7 +106,7 @@ IntArray PL::keysToOrderedIntArray() const {
     IntArray out(orderedLength(idlist_));
     out.fill(-1);
     for (int b = 0; b < static_cast<int>(slots_.size()); b++)
-        for (A* e = slots_[b]; e; e = e->next)
+        for (A* e = ptr(slots_[b]); e; e = ptr(e->next))
             if (e->hash < out.length()) out[e->hash] = e->hash;
     return out;
 }
@@ -114,9 +114,9 @@ IntArray PL::keysToOrderedIntArray() const {
 IntArray PL::indexKeysToIntArray(char16_t type) const {
     int t = typeIndex(type);
     if (t < 0) return IntArray(0);
-    IntArray out(index_[t].hash);
+    IntArray out(head(t)->hash);
     int k = out.length();
-    for (A* e = index_[t].fwd; e && k > 0; e = e->fwd) out[--k] = e->hash;
+    for (A* e = ptr(head(t)->fwd); e && k > 0; e = ptr(e->fwd)) out[--k] = e->hash;
     return out;
 }
 
@@ -131,7 +131,7 @@ IntArray PL::indexKeysToOrderedIntArray(char16_t type) const {
     out.fill(-1);
     int t = typeIndex(type);
     if (t < 0) return out;
-    for (A* e = index_[t].fwd; e; e = e->fwd)
+    for (A* e = ptr(head(t)->fwd); e; e = ptr(e->fwd))
         if (e->hash < out.length()) out[e->hash] = e->hash;
     return out;
 }
@@ -215,7 +215,7 @@ void PL::profile(bool verbose) const {
     for (int b = 0; b < static_cast<int>(slots_.size()); b++) {
         int len = 0;
         std::string line;
-        for (A* e = slots_[b]; e; e = e->next) {
+        for (A* e = ptr(slots_[b]); e; e = ptr(e->next)) {
             len++;
             line += std::to_string(e->hash) + " ";
         }
@@ -230,7 +230,7 @@ void PL::profile(bool verbose) const {
               << " Average sublist depth=" << toStdString(static_cast<float>(total) / static_cast<float>(slotcount_))
               << ":" << toStdString(static_cast<float>(total) / static_cast<float>(occupied)) << "\n";
     int free = 0;
-    for (A* e = empty_; e; e = e->next) free++;
+    for (A* e = ptr(empty_); e; e = ptr(e->next)) free++;
     std::cout << "Empty list size=" << free << std::endl;
 }
 

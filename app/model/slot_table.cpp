@@ -58,9 +58,8 @@ SlotTable::~SlotTable() {
     if (b_) Block::destroy(b_);
 }
 
-int SlotTable::length() const {
-    if (!b_) throw vexomir::NullError("record has no object slots");
-    return b_->count;
+void SlotTable::nullTable() {
+    throw vexomir::NullError("record has no object slots");
 }
 
 Slot SlotTable::operator[](int k) const {

@@ -43,7 +43,10 @@ public:
     bool isNull() const noexcept { return !b_; }
     explicit operator bool() const noexcept { return b_ != nullptr; }
     /// Number of slots; NullError when the table is null.
-    int length() const;
+    int length() const {
+        if (!b_) nullTable();
+        return b_->count;
+    }
     int lengthOrZero() const noexcept { return b_ ? b_->count : 0; }
 
     /// Slot k as it stands (empty when it holds nothing); NullError when the table is null,
@@ -97,6 +100,7 @@ private:
         static void destroy(Block* b) noexcept;
         static Block* emptyFor(int count);
     };
+    [[noreturn]] static void nullTable();
     void regrow(int cap, int icap);
     void eraseObject(int k) noexcept;
     void eraseInt(int k) noexcept;

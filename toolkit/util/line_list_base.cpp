@@ -69,7 +69,11 @@ void LineListBase::materialize() {
 }
 
 void LineListBase::check(int i) const {
-    if (i < 0 || i >= k_) throw IndexError(i);
+    if (i < 0 || i >= k_) outOfRange(i);
+}
+
+void LineListBase::outOfRange(int i) {
+    throw IndexError(i);
 }
 
 CharArray LineListBase::copyRange(const CharArray& c, int from, int n) {
@@ -119,11 +123,6 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
         lines_[k_++] = c;
         note();
     }
-}
-
-CharArray LineListBase::get(int i) const {
-    check(i);
-    return lines_[i];
 }
 
 int LineListBase::getLength(int i) const {

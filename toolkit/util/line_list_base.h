@@ -33,8 +33,12 @@ public:
     /// line array is made once. A null c appends null lines.
     void setMinimumElements(int n, const CharArray& c);
 
-    /// Line i itself; IndexError(i) outside 0 .. size()-1.
-    CharArray get(int i) const;
+    /// Line i itself; IndexError(i) outside 0 .. size()-1. (Inline: read for every line of
+    /// every record a file loads.)
+    CharArray get(int i) const {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(k_)) outOfRange(i);
+        return lines_[i];
+    }
     CharArray get0() const { return get(0); }
     CharArray get1() const { return get(1); }
     int getLength(int i) const;
@@ -158,6 +162,7 @@ protected:
         if (lines_.lengthOrZero() < need) growRoom(need);
     }
     void check(int i) const;
+    [[noreturn]] static void outOfRange(int i);
     void growRoom(int need);
     /// Length of a new line array that must hold `need` lines, from an old one of `len`.
     static int physicalFor(int need, int len, int cap);
