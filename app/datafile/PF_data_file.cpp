@@ -425,7 +425,10 @@ BP& PF::fileNotes() {
 
 void PF::loadGedcom(const String& path) {
     int64_t length = File(path).length();
-    int64_t capacity = length / 14 + 1000;
+    // GEDCOM files run about 16 to 90 bytes a record (commonly 40 to 60): room for one record in
+    // 32 bytes holds most files without growing and reserves far less than one in 14 did (the
+    // store grows when a denser file needs more).
+    int64_t capacity = length / 32 + 1000;
     if (capacity > 8000000) capacity = 8000000;
     persons = make<PL>(static_cast<int>(capacity));
     persons->setFastMode(true);
