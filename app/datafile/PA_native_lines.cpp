@@ -414,17 +414,9 @@ int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
 }
 
 void PANativeLines::readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line line = lines.get(r.currline);
-        if (line.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = line[1];
-        if (c > u'g' || (c < u'g' && stopAtLower)) return;
-        r.currline++;
-        if (c < u'g') continue;
-        CharArray payload = getChars(line);
+    int i;
+    while ((i = nextLine(r, lines, u'g', stopAtLower)) >= 0) {
+        CharArray payload = getChars(lines.get(i));
         bo.setString(payload, 0);
         CharArray kind = bo.nextChars();
         CharArray id = bo.nextChars();
