@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/lang/lang_errors.h"
+#include "platform/lang/small_block_pool.h"
 
 namespace vexomir {
 
@@ -190,14 +191,27 @@ private:
         }
     }
 
+    /// The bytes of the block for n elements.
+    static constexpr size_t blockBytes(int n) noexcept {
+        return headRoom() + (n > 0 ? static_cast<size_t>(n) * sizeof(T) : 1);
+    }
+    /// True when a block of `bytes` comes from the small-block pool (never for over-aligned T).
+    static constexpr bool pooled(size_t bytes) noexcept {
+        return SmallBlockPool::kInUse && alignof(T) <= SmallBlockPool::kAlign &&
+               bytes <= SmallBlockPool::kMaxBytes;
+    }
+
     /// A block for n elements with one handle and the elements not yet made. An empty array's
     /// block keeps one byte past the head, so that its handle points inside the block (leak
-    /// checkers count a handle that points just past a block as no reference to it).
+    /// checkers count a handle that points just past a block as no reference to it). Small
+    /// blocks come from the small-block pool, the rest from operator new.
     static T* allocate(int n) {
-        size_t bytes = headRoom() + (n > 0 ? static_cast<size_t>(n) * sizeof(T) : 1);
+        size_t bytes = blockBytes(n);
         void* block;
         if constexpr (overAligned())
             block = ::operator new(bytes, std::align_val_t(alignof(T)));
+        else if (pooled(bytes))
+            block = SmallBlockPool::allocate(bytes);
         else
             block = ::operator new(bytes);
         T* p = reinterpret_cast<T*>(static_cast<char*>(block) + headRoom());
@@ -206,12 +220,18 @@ private:
         h->n = n;
         return p;
     }
+    /// Frees the block of p; its head still holds the length it was made with.
     static void deallocate(T* p) noexcept {
         void* block = reinterpret_cast<char*>(p) - headRoom();
-        if constexpr (overAligned())
+        if constexpr (overAligned()) {
             ::operator delete(block, std::align_val_t(alignof(T)));
-        else
-            ::operator delete(block);
+        } else {
+            size_t bytes = blockBytes(head(p)->n);
+            if (pooled(bytes))
+                SmallBlockPool::release(block, bytes);
+            else
+                ::operator delete(block);
+        }
     }
     static void retain(T* p) noexcept {
         if (p) __gnu_cxx::__atomic_add_dispatch(&head(p)->refs, 1);

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/lang/small_block_pool.h"
 #include "platform/sys/clock.h"
 
 namespace vexomir {
@@ -112,7 +113,8 @@ int64_t Runtime::totalMemory() {
 
 int64_t Runtime::freeMemory() {
     struct mallinfo2 mi = ::mallinfo2();
-    return static_cast<int64_t>(mi.fordblks);
+    // The small-block pool's chunks are in use as far as malloc knows; its free slots are free.
+    return static_cast<int64_t>(mi.fordblks) + SmallBlockPool::global().figures().freeBytes;
 }
 
 void Runtime::gc() { ::malloc_trim(0); }

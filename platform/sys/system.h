@@ -29,7 +29,7 @@ class Runtime {
 public:
     /// Bytes the allocator holds from the system.
     static int64_t totalMemory();
-    /// Bytes of that not in use.
+    /// Bytes of that not in use (free slots of the small-block pool count as not in use).
     static int64_t freeMemory();
     /// Hands unused allocator memory back to the system; there is no collector to run.
     static void gc();
