@@ -27,8 +27,11 @@ void loadFile(benchmark::State& state, const char* name) {
 
 void BM_LoadRoyal92(benchmark::State& state) { loadFile(state, "royal92.ged"); }
 void BM_LoadQueen(benchmark::State& state) { loadFile(state, "Queen.ged"); }
+// Persons with cited events, places and linked sources: the shape of most large files.
+void BM_LoadPres2020(benchmark::State& state) { loadFile(state, "pres2020.ged"); }
 BENCHMARK(BM_LoadRoyal92)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadQueen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPres2020)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -113,10 +113,17 @@ void printCounts(const PF& pf) {
 
 /// The GEDCOM parts of a load: the load report, the header lines, "File Notes" and the
 /// unrecognised records.
-/// A large load reports hundreds of thousands of lines: they are gathered and written at once.
+/// A large load reports hundreds of thousands of lines: they are gathered and written in blocks
+/// of about 64 KB, so the output costs no memory beside the loaded store.
 void printGedcom(PF& pf) {
+    constexpr size_t kBlock = 64 * 1024;
     std::string out;
+    out.reserve(kBlock + 4096);
     auto line = [&out](std::u16string_view text) {
+        if (out.size() >= kBlock) {
+            std::cout << out;
+            out.clear();
+        }
         // The common case, ASCII, is narrowed in place; any other text is converted whole.
         out += "  ";
         size_t at = out.size();

@@ -169,21 +169,6 @@ CharArray PANativeLines::getChars(Line line) {
     return k == n ? out : out.copyOfRange(0, k);
 }
 
-int PANativeLines::nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line l = lines.get(r.currline);
-        if (l.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = l[1];
-        if (c == letter) return r.currline++;
-        if (c > letter || stopAtLower) return -1;
-        r.currline++;
-    }
-    return -1;
-}
-
 // ---- dispatch ----
 
 void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
@@ -231,29 +216,26 @@ void PANativeLines::writeVIds(Writer& w, char16_t letter, const BB& ids, BZ& bz)
 namespace {
 // Reads the id lines of a letter into the list `target()` gives, asked for only at the first line.
 template <class Target>
-void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo) {
+void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target) {
     int i;
     while ((i = PANativeLines::nextLine(r, lines, letter)) >= 0) {
         BB& ids = target();
-        bo.setString(lines.get(i).substr(2));
-        while (bo.hasNext()) ids.add(PANativeLines::toInt(bo.nextView()));
+        BO::eachToken(lines.get(i).substr(2), u'/', [&ids](Line t) { ids.add(PANativeLines::toInt(t)); });
     }
 }
 }  // namespace
 
-Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO& bo) {
+Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO&) {
     auto target = [&ids]() -> BB& {
         if (!ids) ids = make<BB>(4, 4);
         return *ids;
     };
-    readIdsInto(r, lines, letter, target, bo);
+    readIdsInto(r, lines, letter, target);
     return ids;
 }
 
-void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(),
-                                 BO& bo) {
-    readIdsInto(
-        r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); }, bo);
+void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(), BO&) {
+    readIdsInto(r, lines, letter, [&r, field]() -> BB& { return (r.*field)(); });
 }
 
 // ---- texts ----
@@ -432,17 +414,9 @@ int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
 }
 
 void PANativeLines::readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line line = lines.get(r.currline);
-        if (line.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = line[1];
-        if (c > u'g' || (c < u'g' && stopAtLower)) return;
-        r.currline++;
-        if (c < u'g') continue;
-        CharArray payload = getChars(line);
+    int i;
+    while ((i = nextLine(r, lines, u'g', stopAtLower)) >= 0) {
+        CharArray payload = getChars(lines.get(i));
         bo.setString(payload, 0);
         CharArray kind = bo.nextChars();
         CharArray id = bo.nextChars();

@@ -1,7 +1,7 @@
 // app/datafile/native_record_reader.cpp - native records from lines: trimming, dropping empty lines, grouping at "A" lines.
 #include "app/datafile/native_record_reader.h"
 
-#include <cstring>
+#include "platform/io/text_scan.h"
 
 namespace stirpola {
 
@@ -16,28 +16,6 @@ bool NativeRecordReader::fill() {
     count_ = k > 0 ? k : 0;
     return k > 0;
 }
-
-namespace {
-
-// True when one of the four characters in the word is below 14 (LF is 10, CR 13): a lane below
-// 14 borrows into its own top bit, which a character below 0x8000 does not have set.
-inline bool anyBelow14(const char16_t* p) {
-    uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    return ((x - 0x000E000E000E000EULL) & ~x & 0x8000800080008000ULL) != 0;
-}
-
-// The first LF or CR in [p, end), or end.
-const char16_t* lineEnd(const char16_t* p, const char16_t* end) {
-    for (;;) {
-        while (end - p >= 4 && !anyBelow14(p)) p += 4;
-        const char16_t* stop = end - p >= 4 ? p + 4 : end;
-        while (p < stop && *p != u'\n' && *p != u'\r') ++p;
-        if (p < stop || p == end) return p;
-    }
-}
-
-}  // namespace
 
 bool NativeRecordReader::rawLine(std::u16string_view& line) {
     partial_.clear();
@@ -55,7 +33,7 @@ bool NativeRecordReader::rawLine(std::u16string_view& line) {
             continue;
         }
         int start = pos_;
-        pos_ = static_cast<int>(lineEnd(b + pos_, b + count_) - b);
+        pos_ = static_cast<int>(text_scan::findLineEnd(b + pos_, b + count_) - b);
         if (pos_ < count_) {
             skipLF_ = b[pos_] == u'\r';
             int end = pos_++;

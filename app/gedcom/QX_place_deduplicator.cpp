@@ -49,6 +49,11 @@ char16_t mapChar(char16_t c) {
 QX::QX() = default;
 
 CharArray QX::normalise(const CharArray& text) {
+    std::u16string_view k = key(text);
+    return CharArray::of(k.data(), static_cast<int>(k.size()));
+}
+
+std::u16string_view QX::key(const CharArray& text) {
     bj_.clear();
     int n = text.lengthOrZero();
     const auto& keys = plackeys();
@@ -70,18 +75,26 @@ CharArray QX::normalise(const CharArray& text) {
         if (it == keys.end()) bj_ += word_;
         else bj_ += it->second;
     }
-    return CharArray::of(bj_.data(), static_cast<int>(bj_.size()));
+    return bj_;
 }
 
 int QX::get(const CharArray& key) const {
-    if (key.lengthOrZero() == 0) return -1;
-    const int* id = dupplac_.find(std::u16string_view(key.data(), key.length()));
+    return get(std::u16string_view(key.data(), static_cast<size_t>(key.lengthOrZero())));
+}
+
+int QX::get(std::u16string_view key) const {
+    if (key.empty()) return -1;
+    const int* id = dupplac_.find(key);
     return id ? *id : -1;
 }
 
 void QX::put(const CharArray& key, int id) {
-    if (key.lengthOrZero() == 0 || id < 0) return;
-    dupplac_.set(std::u16string_view(key.data(), key.length()), id);
+    put(std::u16string_view(key.data(), static_cast<size_t>(key.lengthOrZero())), id);
+}
+
+void QX::put(std::u16string_view key, int id) {
+    if (key.empty() || id < 0) return;
+    dupplac_.set(key, id);
 }
 
 void QX::removeAll() { dupplac_.clear(); }

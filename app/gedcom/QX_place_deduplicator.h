@@ -1,6 +1,7 @@
 // app/gedcom/QX_place_deduplicator.h - reduces GEDCOM place texts to keys so equal places share one address record.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "app/gedcom/text_id_table.h"
 #include "platform/lang/lang_array.h"
@@ -19,11 +20,15 @@ public:
     /// The key of a place text: a new array, empty when the text holds no word or only one word
     /// that is dropped. A null text gives an empty key.
     vexomir::CharArray normalise(const vexomir::CharArray& text);
+    /// The same key as a view into the work buffer, valid until the next call.
+    std::u16string_view key(const vexomir::CharArray& text);
     /// The id stored for the key, or -1 when there is none or the key is empty or null.
     int get(const vexomir::CharArray& key) const;
+    int get(std::u16string_view key) const;
     /// Stores the id under the key, replacing an earlier one; an empty key or a negative id is
     /// not stored.
     void put(const vexomir::CharArray& key, int id);
+    void put(std::u16string_view key, int id);
     /// Forgets every key (a new file is being loaded).
     void removeAll();
     /// Releases the work buffer and the keys; the object is not used afterwards.

@@ -192,18 +192,18 @@ Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
 }
 
 void QY::blank(const CharArray& line, int start, const char16_t* chars) {
-    for (int i = start; i < line.length(); ++i)
+    int n = line.length();
+    if (start < 0 && start < n) throw IndexError(start);
+    char16_t* p = line.data();
+    for (int i = start; i < n; ++i)
         for (const char16_t* c = chars; *c; ++c)
-            if (line[i] == *c) line[i] = ' ';
+            if (p[i] == *c) p[i] = ' ';
 }
 
-QY::Words QY::words(std::u16string_view text) {
-    Words out;
-    size_t n = text.size(), count = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (text[i] > 0x20 && (i == 0 || text[i - 1] <= 0x20)) ++count;
-    out.reserve(count);
-    size_t i = 0;
+const QY::Words& QY::words(std::u16string_view text) {
+    Words& out = words_;
+    out.clear();
+    size_t n = text.size(), i = 0;
     while (i < n) {
         while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
@@ -214,7 +214,7 @@ QY::Words QY::words(std::u16string_view text) {
     return out;
 }
 
-QY::Words QY::words(const CharArray& line, int start) {
+const QY::Words& QY::words(const CharArray& line, int start) {
     return words(std::u16string_view(line.data() + start, static_cast<size_t>(line.length() - start)));
 }
 
@@ -263,7 +263,8 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
 
     // Surname part. Titles are taken from its front and back, but never its last word: a
     // surname such as "Major" or "Judge" stays a surname.
-    Words w = words(snames);
+    Words& w = namewords_;  // kept from name to name with its room
+    w = words(snames);
     while (w.size() > 1) {
         std::u16string t(w.front());
         stripPair(t, '(', ')');

@@ -80,8 +80,10 @@ private:
     void linked(PA* person, PA* rec);
     Ref<PA> found(PA* person, int slot, std::u16string_view text) const;
     static void blank(const vexomir::CharArray& line, int start, const char16_t* chars);
-    static Words words(std::u16string_view text);
-    static Words words(const vexomir::CharArray& line, int start);
+    /// The words of the text in the parser's one word list (reused from call to call, so only one
+    /// list of words is in use at a time).
+    const Words& words(std::u16string_view text);
+    const Words& words(const vexomir::CharArray& line, int start);
     void subTagTitle(const vexomir::CharArray& line, int start, PA* person, int position);
     void subTagForename(const vexomir::CharArray& line, int start, PA* person, int type2, int type4);
 
@@ -89,6 +91,8 @@ private:
     bool fast_ = false;
     Ref<PA> surpa_;        // the surname record the last SURN word made or matched
     std::u16string spfx_;  // surname particles pending for surpa_
+    Words words_;          // the list words() fills
+    Words namewords_;      // the words extractNAME works through
 };
 
 }  // namespace stirpola

@@ -515,8 +515,8 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
                 upperInPlace(form);
-                bool image = equals2(form, String("JPG")) || equals2(form, String("BMP")) ||
-                             equals2(form, String("GIF")) || equals2(form, String("PNG"));
+                bool image = equals2(form, "JPG") || equals2(form, "BMP") ||
+                             equals2(form, "GIF") || equals2(form, "PNG");
                 file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }

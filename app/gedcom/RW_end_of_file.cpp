@@ -1,4 +1,5 @@
 // app/gedcom/RW_end_of_file.cpp - the GEDCOM record reader's end of a load: links left open by forward references, other ids, and the close of the load report.
+#include <algorithm>
 #include <vector>
 
 #include "app/gedcom/RW_record_reader.h"
@@ -243,10 +244,22 @@ void RW::EofProcessing() {
 
     for (int i = 0; i < sources.size(); ++i) completeEvidence(sources.get(i));
 
-    for (auto it = persons->getIterator(); it.hasNext();) {
-        Ref<PA> r = it.next();
-        if (r) reportOtherIds(*r);
+    if (storeWasEmpty) {
+        // Only records this load gave an other id can need the report: the rest of the store is
+        // not touched.
+        std::sort(previdRecords.begin(), previdRecords.end());
+        previdRecords.erase(std::unique(previdRecords.begin(), previdRecords.end()), previdRecords.end());
+        for (int id : previdRecords) {
+            Ref<PA> r = persons->get(id);
+            if (r) reportOtherIds(*r);
+        }
+    } else {
+        for (auto it = persons->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (r) reportOtherIds(*r);
+        }
     }
+    previdRecords.clear();
 
     closeLoadReport();
 

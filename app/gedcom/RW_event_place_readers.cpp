@@ -165,18 +165,18 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             };
             int slot = -2;  // -2 nothing linked, -1 linked only, 0..2 linked as birth, death, burial
             if (keyIs("BIRT")) {
-                if (equals2(role, String("CHIL")))
+                if (equals2(role, "CHIL"))
                     slot = 0;
-                else if (equals2(role, String("MOTH")))
+                else if (equals2(role, "MOTH"))
                     note("ROLE.MOTH: ", false);
-                else if (equals2(role, String("FATH")))
+                else if (equals2(role, "FATH"))
                     note("ROLE.FATH: ", false);
             } else if (keyIs("MARR")) {
                 note("EVEN.MARR: ", true);
             } else if (keyIs("DEAT")) {
-                if (equals2(role, String("DEAD"))) slot = 1;
+                if (equals2(role, "DEAD")) slot = 1;
             } else if (keyIs("BURI")) {
-                if (equals2(role, String("INTE"))) slot = 2;
+                if (equals2(role, "INTE")) slot = 2;
             } else {
                 slot = -1;
             }
@@ -247,7 +247,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
 Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
-    CharArray key = qx->normalise(text);
+    std::u16string_view key = qx->key(text);  // valid until the next key
     int id = qx->get(key);
     Ref<PA> place = id >= 0 ? persons->get(id) : nullptr;
     if (!place) {
@@ -255,7 +255,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
         if (!place) return nullptr;
         persons->stamp(*place);
         addPrevIdNoCopy(*place, countedText(recid), 0);
-        if (key.lengthOrZero() > 0) qx->put(key, place->iid);
+        if (!key.empty()) qx->put(key, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (text.length() > getUser(*place, SU::GEDCOM_PLAC).length()) setUser(*place, SU::GEDCOM_PLAC, text);

@@ -20,11 +20,12 @@ bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags)
 // Position of the value of a line: behind the level, the tag and the blanks after them.
 int valuePosition(const CharArray& line) {
     int n = line.lengthOrZero(), i = 0;
+    const char16_t* p = n > 0 ? line.data() : nullptr;
     for (int w = 0; w < 2; ++w) {
-        while (i < n && line[i] <= u' ') ++i;
-        while (i < n && line[i] > u' ') ++i;
+        while (i < n && p[i] <= u' ') ++i;
+        while (i < n && p[i] > u' ') ++i;
     }
-    while (i < n && line[i] <= u' ') ++i;
+    while (i < n && p[i] <= u' ') ++i;
     return i;
 }
 
@@ -105,7 +106,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
     if (hasPlace && count == 0) {
         if (!qx) qx = std::make_unique<QX>();
-        CharArray key = qx->normalise(place);
+        std::u16string_view key = qx->key(place);  // valid until the next key
         int id = qx->get(key);
         Ref<PA> rec;
         if (id >= 0) {
@@ -115,7 +116,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
             persons->stamp(*rec);
-            if (key.length() > 0) qx->put(key, rec->iid);
+            if (!key.empty()) qx->put(key, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
@@ -205,7 +206,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     eventfax.removeAll();
     eventwww.removeAll();
     eventnotes.removeAll();
-    std::u16string place;
+    std::u16string& place = eventplace;  // kept from event to event with its room
+    place.clear();
     bool havePlace = false;
     CharArray form;
     bool addrflag = false;
@@ -428,7 +430,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
         return;
     }
-    bool rel = equals2(tagtext, String("RELI"));
+    bool rel = equals2(tagtext, "RELI");
     eventad.removeAll();
     eventphon.removeAll();
     eventemail.removeAll();

@@ -152,19 +152,20 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
             defcsta.add(String(countedView(tagt)));
         } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
             bool mother = counted(tag, "_MREL");
-            CharArray v = upperInPlace(copyField(l2, aftertagpos));
-            if (v.length() == 0) continue;
+            std::u16string v(fieldView(l2, aftertagpos));
+            if (v.empty()) continue;
+            for (char16_t& c : v) c = upper(c);
             int code = -1;
-            if (equals2(v, String("NATURAL")) || equals2(v, String("BIRTH"))) code = 1;
-            else if (equals2(v, String("STEP"))) code = 3;
-            else if (equals2(v, String("ADOPTED"))) code = 4;
-            else if (equals2(v, String("FOSTER"))) code = 7;  // "foster" is entry 7 of the list
-            else if (equals2(v, String("UNKNOWN")) || equals2(v, String("FAMILY MEMBER"))) code = 0;
+            if (v == u"NATURAL" || v == u"BIRTH") code = 1;
+            else if (v == u"STEP") code = 3;
+            else if (v == u"ADOPTED") code = 4;
+            else if (v == u"FOSTER") code = 7;  // "foster" is entry 7 of the list
+            else if (v == u"UNKNOWN" || v == u"FAMILY MEMBER") code = 0;
             if (code >= 0) {
                 (mother ? par->type5 : par->type4) = static_cast<int8_t>(code);
             } else {
                 bz.reset();
-                bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").append(v);
+                bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").appendView(v);
                 couple.editNotes().addNoCopy(bz.getChars());
             }
         } else if (counted(tag, "_PREF")) {
@@ -309,13 +310,13 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     if (counted(tag, "_MEND")) {
         CharArray v = upperInPlace(copyField(line, aftertagpos));
         if (v.length() == 0) return true;
-        if (equals2(v, String("DIVORCE")))
+        if (equals2(v, "DIVORCE"))
             couple.type3 = rec::code::coupleend::DIVORCE;
-        else if (equals2(v, String("ANNULMENT")))
+        else if (equals2(v, "ANNULMENT"))
             couple.type3 = rec::code::coupleend::ANNULMENT;
-        else if (equals2(v, String("SEPARATION")))
+        else if (equals2(v, "SEPARATION"))
             couple.type3 = rec::code::coupleend::SEPARATION;
-        else if (equals2(v, String("DEATH")))
+        else if (equals2(v, "DEATH"))
             couple.type3 = rec::code::coupleend::DEATH;
         else {
             couple.type3 = rec::code::coupleend::OTHER;

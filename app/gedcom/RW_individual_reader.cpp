@@ -22,7 +22,7 @@ struct Indi {
     BP& lines;
     PA& person;
     CharArray& tag;  // the reader's tag buffer, reused for every line of the record
-    CharArray xref;  // the record's own cross-reference text, without at signs
+    std::u16string xref;  // the record's own cross-reference text, without at signs
     Ref<PA> name;    // the record the last NAME line made, or none
     Ref<PA> alias;   // the record's alias group, made at its first ALIA line
     bool addrflag = false;
@@ -63,7 +63,7 @@ void linkedEvent(RW& rw, PA& a, PA& b) {
 void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, &st.person);
 }
 
@@ -71,7 +71,7 @@ void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, boo
 void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    rw.bz.append(" in ").append(st.person.iid).append(u'/').append(st.xref);
+    rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, nullptr);
     addNote(rec, chars(noteLabel));
     addNote(rec, line.clone());
@@ -99,7 +99,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        RW::addPrevIdNoCopy(*out, RW::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, RW::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -238,7 +238,7 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
             rw.bz.append("VALUE LONGER THAN ")
                 .append(kMaxJoinedValue)
                 .append(" CHARACTERS, CONC LINE NOT JOINED in ");
-            rw.bz.append(st.person.iid).append(u'/').append(st.xref);
+            rw.bz.append(st.person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(c, &st.person);
             continue;
         }
@@ -434,7 +434,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resifax.removeAll();
     rw.resiwww.removeAll();
     rw.resinotes.removeAll();
-    if (value) rw.resiad.add(rw.copyField(line, p));
+    if (value) rw.resiad.add(line, p);
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
@@ -465,7 +465,7 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                 } else {
                     rw.bz.reset();
                     rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(t);
-                    rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+                    rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
                     rw.reportWithLine(l3, priv.get());
                 }
             }
@@ -486,15 +486,15 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
         } else if (RW::counted(t, "ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
         } else if (RW::counted(t, "PHON")) {
-            if (hv) rw.resiphon.add(rw.copyField(l2, q));
+            if (hv) rw.resiphon.add(l2, q);
         } else if (RW::counted(t, "EMAIL") || RW::counted(t, "EMAL") || RW::counted(t, "_EMAIL") ||
                    RW::counted(t, "_EMAL")) {
-            if (hv) rw.resiemail.add(rw.copyField(l2, q));
+            if (hv) rw.resiemail.add(l2, q);
         } else if (RW::counted(t, "FAX") || RW::counted(t, "_FAX")) {
-            if (hv) rw.resifax.add(rw.copyField(l2, q));
+            if (hv) rw.resifax.add(l2, q);
         } else if (RW::counted(t, "WWW") || RW::counted(t, "_WWW") || RW::counted(t, "URL") ||
                    RW::counted(t, "_URL")) {
-            if (hv) rw.resiwww.add(rw.copyField(l2, q));
+            if (hv) rw.resiwww.add(l2, q);
         } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
             if (hv) {
                 rw.bz.reset();
@@ -687,7 +687,7 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
         // A MMED line must point at a media record; without one the line is reported and
         // skipped rather than silently dropping the rest of the person.
         rw.bz.reset();
-        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').append(st.xref);
+        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').appendView(st.xref);
         rw.reportWithLine(line, &person);
         return NEXT;
     }
@@ -745,22 +745,22 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
 void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
-    RW::addPrevId(st.person, value, code);
+    rw.addPrevId(st.person, value, code);
 }
 
 void readReference(RW& rw, Indi& st, const CharArray& line) {
-    RW::addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) RW::addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
         }
     }
-    if (!typed) RW::addPrevId(st.person, rw.zerochar, 10);
+    if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
 }
 
 void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
@@ -777,8 +777,7 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
 // tags outside the table
 
 void collect(RW& rw, BP& list, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
-    if (value.length() > 0) list.add(value);
+    if (hasValue(line, rw.aftertagpos)) list.add(line, rw.aftertagpos);
 }
 
 bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
@@ -813,7 +812,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
         CharArray value = rw.copyField(line, rw.aftertagpos);
-        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), String("UNDEFINED")))
+        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({"_OTHN"})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
@@ -1002,7 +1001,7 @@ void joinCouples(RW& rw, Indi& st) {
             rw.bz.reset();
             rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
             rw.bz.append(first->getInt()).append(" AND ").append(second->getInt());
-            rw.bz.append(" in ").append(person.iid).append(u'/').append(st.xref);
+            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
         }
     }
@@ -1075,7 +1074,7 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
-    Indi st{lines, *person, tagbuf, countedText(xref), nullptr, nullptr, false};
+    Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, false};
     events.removeAll();
     couplelist.removeAll();
     recad.removeAll();

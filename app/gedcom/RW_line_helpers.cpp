@@ -15,8 +15,10 @@ using namespace vexomir;
 void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
     // The buffer grows instead of failing: cross-references of 20 characters are legal GEDCOM.
     if (buf.isNull() || buf.length() < n + 1) buf = CharArray(n + 1 + 16);
-    buf[0] = static_cast<char16_t>(n);
-    for (int i = 0; i < n; ++i) buf[1 + i] = src[from + i];
+    if (n > 0) src.checkRange(from, n);
+    char16_t* out = buf.data();
+    out[0] = static_cast<char16_t>(n);
+    if (n > 0) std::copy(src.data() + from, src.data() + from + n, out + 1);
 }
 
 bool RW::counted(const CharArray& buf, const char* s) {
@@ -33,14 +35,16 @@ bool RW::counted(const CharArray& buf, const char* s) {
 
 int RW::getLevel(const CharArray& line) {
     int n = line.lengthOrZero(), i = 0;
+    if (n == 0) return -1;
+    const char16_t* p = line.data();
     int64_t v = 0;
-    while (i < n && line[i] >= u'0' && line[i] <= u'9') {
-        v = v * 10 + (line[i] - u'0');
+    while (i < n && p[i] >= u'0' && p[i] <= u'9') {
+        v = v * 10 + (p[i] - u'0');
         if (v > 2147483647) return -1;  // a level past the int range is as unreadable as a letter
         ++i;
     }
     if (i == 0) return -1;
-    if (i < n && line[i] > u' ') return -1;
+    if (i < n && p[i] > u' ') return -1;
     return static_cast<int>(v);
 }
 
@@ -97,24 +101,27 @@ inline char16_t upTag(char16_t c) {
 // returns the tag's first index, its length in n.
 static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& aftertagpos) {
     int len = line.lengthOrZero();
+    char16_t* p = len > 0 ? line.data() : nullptr;
     int start = i, last = -1;
-    while (i < len && line[i] > u' ') {
+    if (i < 0 && i < len) throw IndexError(i);
+    while (i < len && p[i] > u' ') {
         last = i;
-        line[i] = upTag(line[i]);
+        p[i] = upTag(p[i]);
         ++i;
     }
     n = last >= 0 ? last - start + 1 : 0;
     contpos = last >= 0 ? last + 2 : 1;
-    while (i < len && line[i] <= u' ') ++i;
+    while (i < len && p[i] <= u' ') ++i;
     aftertagpos = i < len ? i : len;  // a line of a level alone has its value position at its end
     return start;
 }
 
 static int skipLevel(const CharArray& line) {
     int len = line.lengthOrZero(), i = 1;
-    while (i < len && line[i] > u' ') ++i;
+    const char16_t* p = len > 0 ? line.data() : nullptr;
+    while (i < len && p[i] > u' ') ++i;
     ++i;
-    while (i < len && line[i] <= u' ') ++i;
+    while (i < len && p[i] <= u' ') ++i;
     return i;
 }
 
@@ -186,26 +193,27 @@ void RW::getRecId(const CharArray& line, CharArray& out) {
 
 void RW::getId3(const CharArray& line, CharArray& out) {
     int len = line.lengthOrZero();
+    const char16_t* p = len > 0 ? line.data() : nullptr;
     int i = skipLevel(line);
-    while (i < len && line[i] > u' ') ++i;
+    while (i < len && p[i] > u' ') ++i;
     ++i;
-    while (i < len && line[i] <= u' ') ++i;
+    while (i < len && p[i] <= u' ') ++i;
     int start = -1;
-    if (i < len && line[i] == u'@') {
+    if (i < len && p[i] == u'@') {
         start = i + 1;
         tagparm = zerochar;
     } else {
         int lastText = -1, j = i;
         for (; j < len; ++j) {
-            if (line[j] == u'@') break;
-            if (line[j] > u' ') lastText = j;
+            if (p[j] == u'@') break;
+            if (p[j] > u' ') lastText = j;
         }
         tagparm = (lastText >= i && i < len) ? line.copyOfRange(i, lastText + 1) : zerochar;
         if (j < len) start = j + 1;
     }
     if (start >= 0) {
         for (int j = start; j < len; ++j) {
-            if (line[j] != u'@') continue;
+            if (p[j] != u'@') continue;
             if (j > start) {
                 putCounted(out, line, start, j - start);
                 return;
@@ -310,6 +318,15 @@ bool RW::equals2(const CharArray& a, const String& s) {
     for (size_t i = 0; i < t.size(); ++i)
         if (a[static_cast<int>(i)] != t[i]) return false;
     return true;
+}
+
+bool RW::equals2(const CharArray& a, const char* ascii) {
+    int n = a.lengthOrZero();
+    const char16_t* p = n > 0 ? a.data() : nullptr;
+    int i = 0;
+    for (; i < n && ascii[i]; ++i)
+        if (p[i] != static_cast<char16_t>(static_cast<unsigned char>(ascii[i]))) return false;
+    return i == n && ascii[i] == 0;
 }
 
 bool RW::partialequals2(const CharArray& a, const String& s) {

@@ -48,7 +48,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (from < line.length() && line[from] == u'.') ++from;
             CharArray f = copyField(line, from).clone();
             upperInPlace(f);
-            form = equals2(f, String("JPEG")) ? String("JPG").toCharArray() : f;
+            form = equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
         } else if (s == u"TITL") {
             if (!hv) continue;
             title = copyField(line, aftertagpos);
@@ -83,7 +83,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray v = copyField(line, aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
-            if (equals2(up, String("PHOTO"))) {
+            if (equals2(up, "PHOTO")) {
                 r.type3 = rec::code::evidmedium::PHOTOGRAPH;
                 r.type2 = rec::code::evidsource::DOCUMENTATION;
             } else {

@@ -72,6 +72,8 @@ void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fas
     pd = navigator;
     persons = window ? window->getPersons() : nullptr;
     fast = fastFlag;
+    previdRecords.clear();
+    storeWasEmpty = !persons || persons->getRecordCount() == 0;
     qy->setFile(persons.get(), fast);
     if (qx) qx->removeAll();
     reportTitle();
@@ -101,7 +103,12 @@ void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fas
 
 void RW::setPF(GedcomFileWindow* window) {
     pf = window;
+    Ref<PL> before = persons;
     persons = window ? window->getPersons() : nullptr;
+    if (persons != before) {
+        previdRecords.clear();
+        storeWasEmpty = !persons || persons->getRecordCount() == 0;
+    }
     qy->setFile(persons.get(), fast);
     reportTitle();
 }
@@ -172,11 +179,11 @@ CharArray RW::getUser(const PA& rec, int k) {
 }
 
 void RW::addPrevId(PA& rec, const CharArray& text, int code) {
-    rec.editPrevids().add(text.isNull() ? CharArray(0) : text);
-    rec.editPrevidtypes().add(code);
+    addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
 }
 
 void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
+    if (rec.previds->size() == 0) previdRecords.push_back(rec.iid);
     // An empty text may be a shared one (zerochar): the record gets its own.
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
     rec.editPrevidtypes().add(code);

@@ -160,6 +160,8 @@ public:
     static bool equals(const CharArray& a, const CharArray& b);
     static bool partialequals(const CharArray& a, const CharArray& b);
     static bool equals2(const CharArray& a, const String& s);
+    /// The same with an ASCII literal (no string is made).
+    static bool equals2(const CharArray& a, const char* ascii);
     static bool partialequals2(const CharArray& a, const String& s);
     /// True when the counted buffer holds exactly the ASCII text s.
     static bool counted(const CharArray& buf, const char* s);
@@ -207,9 +209,11 @@ public:
     /// The same with a new array holding the text of the view (which may point into `bz`).
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
-    static void addPrevId(PA& rec, const CharArray& text, int code);
+    /// Adds an other id and its kind to the record; the end of the load reports the other ids of
+    /// the records given one.
+    void addPrevId(PA& rec, const CharArray& text, int code);
     /// The same keeping the array itself: for a text made for the record (countedText, copyField).
-    static void addPrevIdNoCopy(PA& rec, CharArray text, int code);
+    void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer as a new array.
     static CharArray countedText(const CharArray& buf);
     /// The text of a counted buffer, valid until the buffer changes.
@@ -264,6 +268,11 @@ public:
     int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
     /// other id is its own xref.
+    /// The ids of the records this load gave an other id (an id the store gave again after a
+    /// removal may be listed twice); the end of the load reports only these when the store was
+    /// empty as the load began.
+    std::vector<int> previdRecords;
+    bool storeWasEmpty = true;
     void reportOtherIds(PA& rec);
     void reportOtherIds2(PA& rec);
     /// True when the record's notes already hold an "OTHER IDENTITIES:" line and every line of
@@ -323,6 +332,8 @@ public:
     CharArray tagparm;
     /// The tag buffer of the change dates read inside events.
     CharArray chantag = CharArray(32);
+    /// The place text of the event being read.
+    std::u16string eventplace;
     CharArray zerochar;
     BJ bz{4096};
     /// Room for the name texts that title a person's events (made once, not per person).

@@ -351,10 +351,10 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray v = copyField(line, aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
-            if (equals2(up, String("INTERVIEW"))) {
+            if (equals2(up, "INTERVIEW")) {
                 r.type2 = rec::code::evidsource::INTERVIEW;
             } else {
-                r.type2 = equals2(up, String("MANUSCRIPT")) ? rec::code::evidsource::DOCUMENTATION
+                r.type2 = equals2(up, "MANUSCRIPT") ? rec::code::evidsource::DOCUMENTATION
                                                             : rec::code::evidsource::OTHER;
                 setUser(r, VU::OTHER_SOURCE, v);
             }

@@ -190,9 +190,11 @@ private:
         }
     }
 
-    /// A block for n elements with one handle and the elements not yet made.
+    /// A block for n elements with one handle and the elements not yet made. An empty array's
+    /// block keeps one byte past the head, so that its handle points inside the block (leak
+    /// checkers count a handle that points just past a block as no reference to it).
     static T* allocate(int n) {
-        size_t bytes = headRoom() + static_cast<size_t>(n) * sizeof(T);
+        size_t bytes = headRoom() + (n > 0 ? static_cast<size_t>(n) * sizeof(T) : 1);
         void* block;
         if constexpr (overAligned())
             block = ::operator new(bytes, std::align_val_t(alignof(T)));

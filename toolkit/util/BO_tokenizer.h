@@ -65,6 +65,22 @@ public:
     CharArray nextChars();
     /// The next token as a view into the source (valid while the source is); empty when finished.
     std::u16string_view nextView();
+    /// Calls f(token) for each token of the text as a tokenizer without trimming would hand them
+    /// out with delimiter `delim` (not a blank): one leading delimiter passed over, no empty
+    /// token after a final one. The tokens are views into the text. No tokenizer state is used.
+    template <class F>
+    static void eachToken(std::u16string_view text, char16_t delim, F&& f) {
+        size_t i = 0, n = text.size();
+        if (n == 0 || (n == 1 && text[0] == delim)) return;
+        if (text[0] == delim) i = 1;
+        for (;;) {
+            size_t j = i;
+            while (j < n && text[j] != delim) j++;
+            f(text.substr(i, j - i));
+            if (j + 1 >= n) return;  // the end, or a final delimiter
+            i = j + 1;
+        }
+    }
     /// Appends the next token to b (growing it); nothing when finished.
     void nextChars(BJ& b);
     /// Appends the next token to b without growing it: IndexError when it does not fit, with

@@ -124,6 +124,25 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
 }
 
+TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
+    // A reader bound to a store that already holds records reports their other ids at its end
+    // as well as those of the records it read itself.
+    Bound b;
+    b.feed({{"0 @N1@ NOTE a", "1 RIN 7"}});
+    RW second;
+    second.setFile(&b.win, &b.win, true);
+    BP n2;
+    for (const char* l : {"0 @N2@ NOTE b", "1 RIN 8"}) n2.add(String(l));
+    second.processGEDRecord(n2);
+    second.EofProcessing();
+    EXPECT_EQ(lines(b.byXref("N1")->notes.ref()),
+              (std::vector<std::string>{"a", "OTHER IDENTITIES:", " N1", "RIN 7"}));
+    const int* id2 = second.idtable.find(u"N2");
+    ASSERT_TRUE(id2);
+    EXPECT_EQ(lines(b.pl().get(*id2)->notes.ref()),
+              (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 8"}));
+}
+
 TEST(RWEndOfFile, OtherIdentitiesNotedOnceAcrossOurOwnExports) {
     // A file this program wrote: each record under the letter of its kind and its own id, its
     // notes holding the identities an earlier import noted (a REFN without TYPE comes back with

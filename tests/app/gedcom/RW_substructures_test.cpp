@@ -263,6 +263,19 @@ TEST(RWEventStructure, RecordsCategoriesPlacesAndRoles) {
     EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"", "0123"}));
     EXPECT_EQ(own->type2, rec::code::UNSET);
+
+    // The structured address has its six parts also without an ADDR line, and the parts of one
+    // event's ADDR never reach the next event's address.
+    auto parts = [&](const Ref<PA>& pe) {  // the structured address behind a private event
+        auto address = b.pl().get(b.pl().get(pe->fwdiid)->fwdiid);
+        return Bound::text(*address->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS));
+    };
+    EXPECT_EQ(Bound::text(*own->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)),
+              std::vector<std::string>(6, ""));
+    BP york = make({"0 @I1@ INDI", "1 RESI", "2 ADDR 1 High St", "3 CITY York"});
+    EXPECT_EQ(parts(event(york, 16, "Residence")), (std::vector<std::string>{"", "", "York", "", "", ""}));
+    BP phone = make({"0 @I1@ INDI", "1 RESI", "2 PHON 0456"});
+    EXPECT_EQ(parts(event(phone, 16, "Residence")), std::vector<std::string>(6, ""));
 }
 
 TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {

@@ -73,6 +73,11 @@ TEST(BO, TokenBoundaries) {
         }
         EXPECT_EQ(got, c.expect) << "view '" << c.text << '\'';
         EXPECT_TRUE(t.nextView().empty());
+        if (c.delim != u' ' && !c.trim) {
+            Tokens each;
+            BO::eachToken(v, c.delim, [&each](std::u16string_view tok) { each.push_back(String(tok).toUtf8()); });
+            EXPECT_EQ(each, c.expect) << "eachToken '" << c.text << '\'';
+        }
     }
 }
 
