@@ -169,21 +169,6 @@ CharArray PANativeLines::getChars(Line line) {
     return k == n ? out : out.copyOfRange(0, k);
 }
 
-int PANativeLines::nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line l = lines.get(r.currline);
-        if (l.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = l[1];
-        if (c == letter) return r.currline++;
-        if (c > letter || stopAtLower) return -1;
-        r.currline++;
-    }
-    return -1;
-}
-
 // ---- dispatch ----
 
 void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
@@ -429,17 +414,9 @@ int PANativeLines::writeOtherIds(PA& r, Writer& w, BZ& bz) {
 }
 
 void PANativeLines::readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower) {
-    while (r.currline < lines.size()) {
-        Line line = lines.get(r.currline);
-        if (line.size() < 2) {
-            r.currline++;
-            continue;
-        }
-        char16_t c = line[1];
-        if (c > u'g' || (c < u'g' && stopAtLower)) return;
-        r.currline++;
-        if (c < u'g') continue;
-        CharArray payload = getChars(line);
+    int i;
+    while ((i = nextLine(r, lines, u'g', stopAtLower)) >= 0) {
+        CharArray payload = getChars(lines.get(i));
         bo.setString(payload, 0);
         CharArray kind = bo.nextChars();
         CharArray id = bo.nextChars();

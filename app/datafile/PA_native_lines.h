@@ -74,7 +74,20 @@ public:
     /// shorter lines and lines of a lower letter are passed over, a higher letter stops (the
     /// cursor stays on it). The cursor moves past the line returned. -1 when none. stopAtLower:
     /// a lower letter stops too.
-    static int nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower = false);
+    static int nextLine(PA& r, const NativeLines& lines, char16_t letter, bool stopAtLower = false) {
+        while (r.currline < lines.size()) {
+            Line l = lines.get(r.currline);
+            if (l.size() < 2) {
+                r.currline++;
+                continue;
+            }
+            char16_t c = l[1];
+            if (c == letter) return r.currline++;
+            if (c > letter || stopAtLower) return -1;
+            r.currline++;
+        }
+        return -1;
+    }
 
     // ---- shared continuation encodings ----
     // The Ref forms serve the object slots (a null list is empty; reading makes the list at its

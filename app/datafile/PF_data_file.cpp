@@ -158,6 +158,7 @@ void PF::loadFile(const String& path) {
     int64_t mem0 = memoryInUse();
     int64_t t0 = nowMillis();
     status = String(OK);
+    counted_ = false;
     try {
         try {
             readDataFile(current);
@@ -197,16 +198,13 @@ void PF::loadFile(const String& path) {
     stats += " " + std::to_string(loadduration) + " " + std::to_string(growth) + " " +
              std::to_string(length > 0 ? growth / length : 0);
     fname = path;
-    perk = couk = othk = 0;
-    for (auto it = persons->getIterator(); it.hasNext();) {
-        Ref<PA> r = it.next();
-        if (!r) break;
-        if (r->type == u'D')
-            perk++;
-        else if (r->type == u'E')
-            couk++;
-        else
-            othk++;
+    if (!counted_) {
+        perk = couk = othk = 0;
+        for (auto it = persons->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (!r) break;
+            countType(r->type);
+        }
     }
     ci1 = counts("As Loaded");
     int total = perk + couk + othk;
@@ -215,6 +213,15 @@ void PF::loadFile(const String& path) {
     statistics = String::fromUtf8(stats);
     RunLog::line(stats);
     services_.waitCursor(false);
+}
+
+void PF::countType(char16_t type) {
+    if (type == u'D')
+        perk++;
+    else if (type == u'E')
+        couk++;
+    else
+        othk++;
 }
 
 String PF::counts(const char* caption) {
@@ -380,6 +387,7 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     persons->setFileName(path);
     persons->resetDroppedCount();
     int count = 0;
+    perk = couk = othk = 0;
     // A first record that is not a header is a record like any other.
     if (header) rec = rv.nextLines();
     while (rec) {
@@ -394,12 +402,14 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
                     progressStep(rv.getPerCent());
                     count = 0;
                 }
-                PANativeLines::createFastMode(*persons, this, rectype, *rec);
+                // Nothing leaves the store during the load, so the records made are the ones held.
+                if (PANativeLines::createFastMode(*persons, this, rectype, *rec)) countType(rectype);
             }
         }
         rec = rv.nextLines();
     }
     rv.close();
+    counted_ = true;
     if (persons->getDroppedCount() == 0) {
         if (ftcount < 0) {
             services_.showInfo(
@@ -425,7 +435,10 @@ BP& PF::fileNotes() {
 
 void PF::loadGedcom(const String& path) {
     int64_t length = File(path).length();
-    int64_t capacity = length / 14 + 1000;
+    // GEDCOM files run about 16 to 90 bytes a record (commonly 40 to 60): room for one record in
+    // 32 bytes holds most files without growing and reserves far less than one in 14 did (the
+    // store grows when a denser file needs more).
+    int64_t capacity = length / 32 + 1000;
     if (capacity > 8000000) capacity = 8000000;
     persons = make<PL>(static_cast<int>(capacity));
     persons->setFastMode(true);

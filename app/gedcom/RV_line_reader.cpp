@@ -125,9 +125,9 @@ void RV::refillWhole(T*) {
 template <class T>
 void RV::skipRestOfLine(T* buf) {
     for (;;) {
-        while (currpos_ < numchar_) {
+        currpos_ = static_cast<int>(vexomir::text_scan::findLineEnd(buf + currpos_, buf + numchar_) - buf);
+        if (currpos_ < numchar_) {
             T c = buf[currpos_++];
-            if (c != '\r' && c != '\n') continue;
             if (currpos_ >= numchar_) refillWhole(buf);
             if (c == '\r' && currpos_ < numchar_ && buf[currpos_] == '\n') {
                 ++currpos_;
@@ -230,8 +230,12 @@ CharArray RV::cutLine(T* buf, bool undouble, F&& deliver) {
 }
 
 CharArray RV::takeLine(const char16_t* src, int len, bool undouble) {
-    if (len <= bufflen_) return makeLine(src, len, undouble);
-    CharArray a = makeLine(src, bufflen_, false);
+    return len <= bufflen_ ? makeLine(src, len, undouble) : makeCutLine(src, bufflen_, undouble);
+}
+
+// The note of a line cut short quotes the line as the file has it; then its "@@" are made single.
+CharArray RV::makeCutLine(const char16_t* src, int n, bool undouble) {
+    CharArray a = makeLine(src, n, false);
     noteCut(a);
     return undouble ? undoubleAt(a) : a;
 }
@@ -272,10 +276,7 @@ CharArray RV::convertFromAnsel(const uint8_t* src, int len, bool undouble) {
     if (static_cast<int>(work_.size()) < len) work_.resize(len);
     bool cutShort = false;
     int k = AnselDecoder::decodeLine(src, len, work_.data(), bufflen_, &cutShort);
-    if (!cutShort) return makeLine(work_.data(), k, undouble);
-    CharArray a = makeLine(work_.data(), k, false);
-    noteCut(a);
-    return undouble ? undoubleAt(a) : a;
+    return cutShort ? makeCutLine(work_.data(), k, undouble) : makeLine(work_.data(), k, undouble);
 }
 
 CharArray RV::readLineFromBuffer(bool undouble) {

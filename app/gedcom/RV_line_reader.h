@@ -112,6 +112,8 @@ private:
     vexomir::CharArray takeLine(const char16_t* src, int len, bool undouble);
     /// A line array holding src[0, n), its "@@" made single when `undouble` is set.
     vexomir::CharArray makeLine(const char16_t* src, int n, bool undouble);
+    /// makeLine for a line cut short: counted and described first, as the file has it.
+    vexomir::CharArray makeCutLine(const char16_t* src, int n, bool undouble);
     /// Counts a cut line and describes it in cutnotes_.
     void noteCut(const vexomir::CharArray& delivered);
     vexomir::CharArray convertFromAnsel(const uint8_t* src, int len, bool undouble);

@@ -125,12 +125,24 @@ PA::PA(char16_t t) : type(t) {
     fillUser();
 }
 
-PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
+template <class F>
+void PA::readWhole(F&& read) {
     personInit();
     objects.reserveAll();  // filled slot by slot: one block now, fitted below
-    readPA(t, lines, bo);
+    read();
     fillUser();
     objects.shrinkToFit();  // a record read whole keeps no room for slots it did not fill
+}
+
+PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
+    readWhole([&] { readPA(t, lines, bo); });
+}
+
+PA::PA(char16_t t, const Fill& read, BO& bo) : type(t) {
+    readWhole([&] {
+        typeseq = 0;
+        read(*this, bo);
+    });
 }
 
 void PA::setRecordReader(RecordReader reader) { installedReader() = reader; }

@@ -1,6 +1,7 @@
 // app/model/PA_record.h - PA, the one record class of every record type, and its per-type object slots.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -79,6 +80,11 @@ public:
     explicit PA(char16_t type);
     /// A record filled from its data-file lines by the installed record reader (readPA).
     PA(char16_t type, const BP& lines, BO& bo);
+    /// Fills a record being made, in place of the installed reader: for a reader that keeps the
+    /// record's lines its own way. Called once, on the constructing thread.
+    using Fill = std::function<void(PA& record, BO& bo)>;
+    /// A record filled by `read`, set up before and fitted after as the lines form does.
+    PA(char16_t type, const Fill& read, BO& bo);
     const char* className() const override { return "PA"; }
 
     /// Fills a record from its native data-file lines. The native data file installs the
@@ -259,6 +265,9 @@ private:
     PA() = default;
     void personInit();
     void fillUser();
+    /// What both reading constructors do around the reading itself.
+    template <class F>
+    void readWhole(F&& read);
 };
 
 }  // namespace stirpola

@@ -288,6 +288,7 @@ bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
     if (e->fwd) at(e->fwd)->bkd = n | (at(e->fwd)->bkd & A::kDying);
     h->hash++;
     count_++;
+    changes_++;
     if (events && !fastmode_) sendPersonEvent(src, PJ::RECORD_ADDED, r.get());
     changed_ = true;
     return true;
@@ -334,6 +335,17 @@ Ref<PA> PL::create(Object* src, char16_t type, const BP& lines) {
     return created(r, put(src, r), true, false, type);
 }
 
+Ref<PA> PL::create(Object* src, char16_t type, const PA::Fill& read) {
+    if (!bo_) bo_ = std::make_unique<BO>();
+    auto r = make<PA>(type, read, *bo_);
+    return created(r, put(src, r), true, false, type);
+}
+
+Ref<PA> PL::createFastMode(Object* src, char16_t type, const PA::Fill& read) {
+    FastModeScope fm(*this);
+    return create(src, type, read);
+}
+
 Ref<PA> PL::createFastMode(Object* src, char16_t type) {
     FastModeScope fm(*this);
     return create(src, type);
@@ -370,6 +382,7 @@ void PL::unlink(uint32_t n) {
     }
     head(typeIndex(e->value->type))->hash--;
     if (e->dying()) dyingCount_--;
+    changes_++;
     freeEntry(n);
 }
 
@@ -426,6 +439,7 @@ void PL::releaseAllFast() {
         head(t)->hash = 0;
     }
     count_ = 0;
+    changes_++;
 }
 
 void PL::removeAllImpl(Object* src) {
@@ -536,6 +550,7 @@ void PL::dispose() {
     deleteTemps();
     slots_.clear();
     slots_.shrink_to_fit();
+    changes_++;
 }
 
 // ---------------------------------------------------------------- listeners and events

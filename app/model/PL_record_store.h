@@ -96,6 +96,7 @@ public:
         A* e_ = nullptr;
         int ind_ = -1;
         int index_ = -1;
+        uint32_t changes_;  ///< the store's change count when the walk began
     };
 
     /// The records of one type, newest first. The store must not change while one is in use.
@@ -164,6 +165,10 @@ public:
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type);
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type, int id);
     Ref<PA> createFastMode(vexomir::Object* src, char16_t type, const BP& lines);
+    /// Record filled by `read` (see PA::Fill) instead of the installed reader; otherwise as the
+    /// lines forms, a refused record's id staying marked in use.
+    Ref<PA> create(vexomir::Object* src, char16_t type, const PA::Fill& read);
+    Ref<PA> createFastMode(vexomir::Object* src, char16_t type, const PA::Fill& read);
     /// Inserted with put2 (no event); a refusal also shows the "Add Record" box (at most 5 times
     /// between resetNotCreated calls, only while the owner window shows).
     Ref<PA> createFastMode2(vexomir::Object* src, char16_t type, int id);
@@ -280,6 +285,9 @@ private:
     int capacity_ = 0;
     uint32_t empty_ = 0;  ///< first entry of the free list
     int dyingCount_ = 0;  ///< entries whose removal is under way (their RECORD_DELETED being sent)
+    /// Counts insertions and removals: a walk over an unchanged store ends at its last record
+    /// instead of scanning the empty buckets after it.
+    uint32_t changes_ = 0;
     // Owns every entry ever made, in blocks of kPoolBlock (one heap block per entry would cost
     // the allocator's overhead and a pointer here for each of a large file's million records);
     // entries never move, and poolUsed_ of the last block are handed out. Entry 0 is unused (it

@@ -10,7 +10,9 @@ namespace stirpola {
 
 using vexomir::IntArray;
 
-PL::Iterator::Iterator(const PL& pl) : pl_(pl) { seek(); }
+PL::Iterator::Iterator(const PL& pl) : pl_(pl), changes_(pl.changes_) {
+    seek();
+}
 
 namespace {
 // How many buckets ahead of the walk the entries, and then their records, are asked for: the
@@ -42,7 +44,8 @@ Ref<PA> PL::Iterator::next() {
     Ref<PA> r = e_->value;
     index_++;
     e_ = pl_.ptr(e_->next);
-    if (!e_) seek();
+    // Every record has been handed out when the store is as it was: the buckets left are empty.
+    if (!e_ && !(index_ + 1 == pl_.count_ && changes_ == pl_.changes_)) seek();
     return r;
 }
 

@@ -170,7 +170,9 @@ public:
 
     size_t decodeTo(const uint8_t* in, size_t n, char16_t* out) override {
         char16_t* o = out;
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+        // A byte kept from the last call, and the mark at the start, one byte at a time.
+        for (; i < n && (havePending_ || (order_ == Order::FromMark && first_)); ++i) {
             if (!havePending_) {
                 pending_ = in[i];
                 havePending_ = true;
@@ -189,6 +191,15 @@ public:
             }
             first_ = false;
             *o++ = c;
+        }
+        // Then whole pairs.
+        if (big_)
+            for (; i + 1 < n; i += 2) *o++ = static_cast<char16_t>((in[i] << 8) | in[i + 1]);
+        else
+            for (; i + 1 < n; i += 2) *o++ = static_cast<char16_t>((in[i + 1] << 8) | in[i]);
+        if (i < n) {
+            pending_ = in[i];
+            havePending_ = true;
         }
         return static_cast<size_t>(o - out);
     }

@@ -53,13 +53,20 @@ bool InputStreamReader::decodeMore(int piece) {
         int8_t bytes[kPiece];
         int n = in_->readRaw(bytes, piece);
         if (n <= 0) {
-            eof_ = true;
-            decoder_->finish(pending_);
+            endOfInput();
         } else {
             decoder_->decode(reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(n), pending_);
         }
     }
     return true;
+}
+
+// The source has ended: what the decoder still holds (a sequence cut off) becomes pending_.
+void InputStreamReader::endOfInput() {
+    eof_ = true;
+    pending_.clear();
+    pos_ = 0;
+    decoder_->finish(pending_);
 }
 
 int InputStreamReader::readRaw(char16_t* dst, int len) {
@@ -88,10 +95,7 @@ int InputStreamReader::readRaw(char16_t* dst, int len) {
         int8_t bytes[kPiece];
         int n = in_->readRaw(bytes, static_cast<int>(fit));
         if (n <= 0) {
-            eof_ = true;
-            pending_.clear();
-            pos_ = 0;
-            decoder_->finish(pending_);
+            endOfInput();
             continue;
         }
         done += static_cast<int>(

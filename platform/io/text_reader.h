@@ -43,6 +43,7 @@ private:
     static constexpr int kPiece = 8192;  // the most bytes read from the source at a time
     static constexpr int kDirect = 256;  // with less room than this a piece goes through pending_
     bool decodeMore(int piece);
+    void endOfInput();
     Ref<InputStream> in_;
     const Charset* charset_;
     std::unique_ptr<CharDecoder> decoder_;

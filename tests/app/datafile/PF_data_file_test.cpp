@@ -253,6 +253,8 @@ TEST_F(PFTest, CountWarningsAndRefusedRecordsLeaveTheLoadSuccessful) {
         {{"AC/1", "AC/2"}, "File Load - Trailer Record", "was not found.", 0},
         {{"AC/1", "AC/2", "Az/3/0"}, "File Load - Record Count", "was 2 and not 3 as expected.", 0},
         {{"AC/1", "AC/1", "Az/2/0"}, "File Load - Records Not Created", "1 record(s) not created.", 1},
+        {{"AD0000000///////7", "AD0000000///////7", "AE0000//////7", "AC/8", "Az/4/0"},
+         "File Load - Records Not Created", "2 record(s) not created.", 2},
         // The last trailer counts.
         {{"AD0000000///////7", "AC/8", "Az/5/0", "Az/2/0"}, "", "", 0},
     };
@@ -261,6 +263,8 @@ TEST_F(PFTest, CountWarningsAndRefusedRecordsLeaveTheLoadSuccessful) {
         PF pf(s);
         EXPECT_EQ(load(pf, dir.write("w.per", H + join(c.records))).toUtf8(), "OK") << c.box;
         EXPECT_EQ(pf.getDroppedCount(), c.dropped);
+        // The counts by type are of the records held, whatever was refused.
+        EXPECT_EQ(pf.perk + pf.couk + pf.othk, pf.persons->getRecordCount()) << c.box;
         if (*c.box) {
             ASSERT_EQ(s.shown().size(), 1u) << c.box;
             EXPECT_EQ(s.shown()[0].title.toUtf8(), c.box);

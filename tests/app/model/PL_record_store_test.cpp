@@ -188,6 +188,17 @@ TEST(PL, WholeStoreOrderAndIdArrays) {
     EXPECT_EQ(ids(pl.keysToSortedIntArray()), (std::vector<int>{3, 7, 5006}));
     EXPECT_EQ(pl.toString1().toUtf8(), "PL [slotcount=5003,capacity=4502,count=3,3,7,5006]");
 
+    // A walk during which records leave still reaches every record left after it: once 3 is
+    // removed, handing out 7 makes as many records handed out as the store holds, with 9 to come.
+    PL walked;
+    for (int id : {3, 7, 9}) walked.put(nullptr, record(u'D', id));
+    std::vector<int> seen;
+    for (auto w = walked.getIterator(); w.hasNext();) {
+        seen.push_back(w.next()->iid);
+        if (seen.back() == 3) walked.remove(nullptr, 3);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 7, 9}));
+
     PL small;
     for (int id : {1, 2, 4}) small.put(nullptr, record(u'D', id));
     EXPECT_EQ(ids(small.keysToOrderedIntArray()), (std::vector<int>{-1, 1, 2, -1, 4}));
@@ -442,6 +453,32 @@ TEST(PL, RecordsFromFileLinesAndRefusedIdsStayMarked) {
     EXPECT_FALSE(pl.createFastMode(nullptr, u'E', big));  // an absurd id is refused, not allocated for
     EXPECT_EQ(pl.getDroppedCount(), 2);
     PA::setRecordReader(nullptr);
+
+    // A reader of its own: no installed reader is needed, the record is set up before and its
+    // user texts filled after, and a refused record's id stays marked as with lines.
+    int calls = 0;
+    PA::Fill fill = [&](PA& rec, BO&) {
+        calls++;
+        EXPECT_EQ(rec.slotCount(), rec::person::slot::COUNT);
+        rec.iid = 7;
+        EXPECT_EQ(rec.user->size(), 0);  // the reader adds the texts it reads
+        rec.user->addNoCopy(testing::chars("20260101120000"));
+        rec.user->addNoCopy(testing::chars("Dr"));
+        rec.setObjInt(rec::person::slot::BIRTH_EVENT, 3);
+    };
+    auto p = pl.createFastMode(nullptr, u'D', fill);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(pl.get(7), p);
+    EXPECT_EQ(p->user->size(), p->user->capacity());
+    EXPECT_EQ(String::fromChars(p->user->get(rec::person::user::APPELLATION)), String("Dr"));
+    EXPECT_TRUE(p->user->get(rec::person::user::COUNT - 1).same(PA::zerochar()));
+    EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_EVENT), 3);
+    EXPECT_EQ(p->objects.heldCount(), 1);
+    EXPECT_FALSE(pl.createFastMode(nullptr, u'D', fill));  // 7 is in use
+    pl.remove(nullptr, 7);
+    EXPECT_FALSE(pl.containsKey(7));
+    EXPECT_EQ(pl.getDroppedCount(), 3);
 }
 
 TEST(PL, ProfileAndDump) {

@@ -193,5 +193,12 @@ TEST(InputStreamReader, ReadsOfAnySizeGiveTheWholeText) {
             got.append(buf.data(), static_cast<size_t>(n));
         }
         EXPECT_EQ(got, expect) << enc;
+
+        // A source that hands out one byte at a time: a large read takes what has arrived, and a
+        // character whose bytes arrive one by one is waited for, not lost.
+        InputStreamReader slow(make<TrickleStream>(text.substr(0, 3000)), String(enc));
+        std::u16string trickled;
+        for (int n; (n = slow.read(buf, 0, 9000)) > 0;) trickled.append(buf.data(), static_cast<size_t>(n));
+        EXPECT_EQ(trickled, Charset::require(String(enc)).decode(text.substr(0, 3000))) << enc;
     }
 }
