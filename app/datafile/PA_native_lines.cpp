@@ -20,20 +20,7 @@ constexpr char16_t ESC_CR = u'\u240D';
 // so it is not read back as a line end.
 constexpr char16_t ESC_SELF = u'\u241B';
 
-// The lines PANativeLines::createFastMode hands to the record it has the store make, and the
-// empty list that stands for them in the store's call (the store passes a line list through).
-thread_local const NativeLines* inPlace = nullptr;
-const BP& inPlaceCarrier() {
-    static const BP carrier(1, 1);
-    return carrier;
-}
-
-void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) {
-    if (inPlace && &lines == &inPlaceCarrier())
-        PANativeLines::readPA(r, type, *inPlace, bo);
-    else
-        PANativeLines::readPA(r, type, lines, bo);
-}
+void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) { PANativeLines::readPA(r, type, lines, bo); }
 
 bool emptyText(const CharArray& a) {
     return a.isNull() || a.length() == 0;
@@ -76,11 +63,7 @@ void PANativeLines::install() {
 }
 
 Ref<PA> PANativeLines::createFastMode(PL& store, Object* src, char16_t type, const NativeLines& lines) {
-    struct Scope {
-        explicit Scope(const NativeLines& l) { inPlace = &l; }
-        ~Scope() { inPlace = nullptr; }
-    } scope(lines);
-    return store.createFastMode(src, type, inPlaceCarrier());
+    return store.createFastMode(src, type, [&lines, type](PA& r, BO& bo) { readPA(r, type, lines, bo); });
 }
 
 int PANativeLines::toInt(Line text) {
