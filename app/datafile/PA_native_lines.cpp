@@ -38,18 +38,18 @@ bool hasEscapes(Line payload) {
     return false;
 }
 
-// Up to 9 decimal digits: no parser of PA can fail on them, so they are read here.
-bool shortDigits(Line t) {
+// Up to 9 decimal digits, which no parser of PA can fail on, are read here: true and the value;
+// false for anything else, which goes to the parser.
+bool shortDigits(Line t, int& value) {
     if (t.size() > 9) return false;
-    for (char16_t c : t)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
-int digitsValue(Line t) {
     int v = 0;
-    for (char16_t c : t) v = v * 10 + (c - u'0');
-    return v;
+    for (char16_t c : t) {
+        unsigned d = static_cast<unsigned>(c) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + static_cast<int>(d);
+    }
+    value = v;
+    return true;
 }
 
 CharArray textOf(Line t) {
@@ -67,15 +67,15 @@ Ref<PA> PANativeLines::createFastMode(PL& store, Object* src, char16_t type, con
 }
 
 int PANativeLines::toInt(Line text) {
-    if (shortDigits(text)) return digitsValue(text);
+    int v;
+    if (shortDigits(text, v)) return v;
     return PA::parseInt(textOf(text));
 }
 
 int PANativeLines::toInt(Line line, int first, int last) {
-    if (first >= 0 && last < len(line) &&
-        (first > last || shortDigits(line.substr(first, last - first + 1)))) {
-        return first > last ? 0 : digitsValue(line.substr(first, last - first + 1));
-    }
+    if (first > last) return 0;
+    int v;
+    if (first >= 0 && last < len(line) && shortDigits(line.substr(first, last - first + 1), v)) return v;
     return PA::parseInt(textOf(line), first, last);
 }
 
