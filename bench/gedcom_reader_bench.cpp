@@ -35,11 +35,13 @@ std::vector<BP> families(int n) {
     return out;
 }
 
-void BM_FamilyRecords(benchmark::State& state) {
+// Reads the n records `make` gives through a new reader and store per iteration, then (when
+// `eof`) the end of the load; making the records and taking the store apart are not timed.
+void readRecords(benchmark::State& state, std::vector<BP> (*make)(int), bool eof) {
     int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<BP> recs = families(n);
+        std::vector<BP> recs = make(n);
         auto win = std::make_unique<PlainGedcomWindow>();
         win->persons = vexomir::make<PL>(n * 12);
         win->persons->setFastMode(true);
@@ -48,8 +50,9 @@ void BM_FamilyRecords(benchmark::State& state) {
         rw->setFile(win.get(), win.get(), true);
         state.ResumeTiming();
         for (BP& r : recs) rw->processGEDRecord(r);
+        if (eof) rw->EofProcessing();
         benchmark::DoNotOptimize(win->persons->getRecordCount());
-        state.PauseTiming();  // taking the store apart is not part of the load
+        state.PauseTiming();
         rw.reset();
         win.reset();
         recs.clear();
@@ -57,6 +60,8 @@ void BM_FamilyRecords(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+void BM_FamilyRecords(benchmark::State& state) { readRecords(state, families, false); }
 BENCHMARK(BM_FamilyRecords)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // n persons as large files write them: a name with its parts, a birth and a death with date,
@@ -91,29 +96,7 @@ std::vector<BP> persons(int n) {
     return out;
 }
 
-void BM_PersonRecords(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<BP> recs = persons(n);
-        auto win = std::make_unique<PlainGedcomWindow>();
-        win->persons = vexomir::make<PL>(n * 12);
-        win->persons->setFastMode(true);
-        win->persons->setFileName(String("bench.ged"));
-        auto rw = std::make_unique<RW>();
-        rw->setFile(win.get(), win.get(), true);
-        state.ResumeTiming();
-        for (BP& r : recs) rw->processGEDRecord(r);
-        rw->EofProcessing();
-        benchmark::DoNotOptimize(win->persons->getRecordCount());
-        state.PauseTiming();
-        rw.reset();
-        win.reset();
-        recs.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
+void BM_PersonRecords(benchmark::State& state) { readRecords(state, persons, true); }
 BENCHMARK(BM_PersonRecords)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

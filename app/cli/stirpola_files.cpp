@@ -1,9 +1,11 @@
 // app/cli/stirpola_files.cpp - stirpola-files: loads, saves and dumps data files without any window, for tests, benchmarks and bug reports.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,7 +95,16 @@ void printCounts(const PF& pf) {
     int ascii[128] = {};
     std::map<char16_t, int> other;
     int total = 0;
+    // The store keeps the count of each letter's records; only a store holding records of other
+    // type codes is walked.
     if (pf.persons) {
+        for (char16_t type = u'A'; type <= u'z'; type++) total += ascii[type] = pf.persons->countOfType(type);
+        if (total != pf.persons->size()) {
+            std::fill(std::begin(ascii), std::end(ascii), 0);
+            total = 0;
+        }
+    }
+    if (pf.persons && total == 0) {
         for (auto it = pf.persons->getIterator(); it.hasNext();) {
             Ref<PA> r = it.next();
             if (!r) break;

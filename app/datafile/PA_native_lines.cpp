@@ -20,20 +20,7 @@ constexpr char16_t ESC_CR = u'\u240D';
 // so it is not read back as a line end.
 constexpr char16_t ESC_SELF = u'\u241B';
 
-// The lines PANativeLines::createFastMode hands to the record it has the store make, and the
-// empty list that stands for them in the store's call (the store passes a line list through).
-thread_local const NativeLines* inPlace = nullptr;
-const BP& inPlaceCarrier() {
-    static const BP carrier(1, 1);
-    return carrier;
-}
-
-void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) {
-    if (inPlace && &lines == &inPlaceCarrier())
-        PANativeLines::readPA(r, type, *inPlace, bo);
-    else
-        PANativeLines::readPA(r, type, lines, bo);
-}
+void recordReader(PA& r, char16_t type, const BP& lines, BO& bo) { PANativeLines::readPA(r, type, lines, bo); }
 
 bool emptyText(const CharArray& a) {
     return a.isNull() || a.length() == 0;
@@ -51,18 +38,18 @@ bool hasEscapes(Line payload) {
     return false;
 }
 
-// Up to 9 decimal digits: no parser of PA can fail on them, so they are read here.
-bool shortDigits(Line t) {
+// Up to 9 decimal digits, which no parser of PA can fail on, are read here: true and the value;
+// false for anything else, which goes to the parser.
+bool shortDigits(Line t, int& value) {
     if (t.size() > 9) return false;
-    for (char16_t c : t)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
-int digitsValue(Line t) {
     int v = 0;
-    for (char16_t c : t) v = v * 10 + (c - u'0');
-    return v;
+    for (char16_t c : t) {
+        unsigned d = static_cast<unsigned>(c) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + static_cast<int>(d);
+    }
+    value = v;
+    return true;
 }
 
 CharArray textOf(Line t) {
@@ -76,23 +63,19 @@ void PANativeLines::install() {
 }
 
 Ref<PA> PANativeLines::createFastMode(PL& store, Object* src, char16_t type, const NativeLines& lines) {
-    struct Scope {
-        explicit Scope(const NativeLines& l) { inPlace = &l; }
-        ~Scope() { inPlace = nullptr; }
-    } scope(lines);
-    return store.createFastMode(src, type, inPlaceCarrier());
+    return store.createFastMode(src, type, [&lines, type](PA& r, BO& bo) { readPA(r, type, lines, bo); });
 }
 
 int PANativeLines::toInt(Line text) {
-    if (shortDigits(text)) return digitsValue(text);
+    int v;
+    if (shortDigits(text, v)) return v;
     return PA::parseInt(textOf(text));
 }
 
 int PANativeLines::toInt(Line line, int first, int last) {
-    if (first >= 0 && last < len(line) &&
-        (first > last || shortDigits(line.substr(first, last - first + 1)))) {
-        return first > last ? 0 : digitsValue(line.substr(first, last - first + 1));
-    }
+    if (first > last) return 0;
+    int v;
+    if (first >= 0 && last < len(line) && shortDigits(line.substr(first, last - first + 1), v)) return v;
     return PA::parseInt(textOf(line), first, last);
 }
 

@@ -41,9 +41,8 @@ public:
     static void readPA(PA& r, char16_t type, const NativeLines& lines, BO& bo);
     /// As above, on a copy of the list's lines.
     static void readPA(PA& r, char16_t type, const BP& lines, BO& bo);
-    /// Makes the store's record of the type from lines read in place (PL::createFastMode on
-    /// them): the installed record reader takes the lines from here rather than from a line
-    /// list. Returns what the store returns (null for a refused record); failures pass on.
+    /// Makes the store's record of the type from lines read in place (PL::createFastMode with
+    /// readPA on them). Returns what the store returns (null for a refused record); failures pass on.
     static Ref<PA> createFastMode(PL& store, vexomir::Object* src, char16_t type, const NativeLines& lines);
     /// Empties the buffer, then writes the record's lines by its own type letter; nothing for
     /// "A" and "z".

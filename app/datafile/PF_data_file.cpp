@@ -158,7 +158,6 @@ void PF::loadFile(const String& path) {
     int64_t mem0 = memoryInUse();
     int64_t t0 = nowMillis();
     status = String(OK);
-    counted_ = false;
     try {
         try {
             readDataFile(current);
@@ -198,14 +197,9 @@ void PF::loadFile(const String& path) {
     stats += " " + std::to_string(loadduration) + " " + std::to_string(growth) + " " +
              std::to_string(length > 0 ? growth / length : 0);
     fname = path;
-    if (!counted_) {
-        perk = couk = othk = 0;
-        for (auto it = persons->getIterator(); it.hasNext();) {
-            Ref<PA> r = it.next();
-            if (!r) break;
-            countType(r->type);
-        }
-    }
+    perk = persons->countOfType(u'D');
+    couk = persons->countOfType(u'E');
+    othk = persons->getRecordCount() - perk - couk;
     ci1 = counts("As Loaded");
     int total = perk + couk + othk;
     stats += " " + std::to_string(total) + " " + (total ? std::to_string(growth / total) : std::string("?")) +
@@ -213,15 +207,6 @@ void PF::loadFile(const String& path) {
     statistics = String::fromUtf8(stats);
     RunLog::line(stats);
     services_.waitCursor(false);
-}
-
-void PF::countType(char16_t type) {
-    if (type == u'D')
-        perk++;
-    else if (type == u'E')
-        couk++;
-    else
-        othk++;
 }
 
 String PF::counts(const char* caption) {
@@ -387,7 +372,6 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     persons->setFileName(path);
     persons->resetDroppedCount();
     int count = 0;
-    perk = couk = othk = 0;
     // A first record that is not a header is a record like any other.
     if (header) rec = rv.nextLines();
     while (rec) {
@@ -402,14 +386,12 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
                     progressStep(rv.getPerCent());
                     count = 0;
                 }
-                // Nothing leaves the store during the load, so the records made are the ones held.
-                if (PANativeLines::createFastMode(*persons, this, rectype, *rec)) countType(rectype);
+                PANativeLines::createFastMode(*persons, this, rectype, *rec);
             }
         }
         rec = rv.nextLines();
     }
     rv.close();
-    counted_ = true;
     if (persons->getDroppedCount() == 0) {
         if (ftcount < 0) {
             services_.showInfo(

@@ -132,7 +132,6 @@ private:
     /// The store as a GEDCOM file through the window's writer (made on first use).
     void writeGedcom(vexomir::Writer& w);
     String counts(const char* caption);
-    void countType(char16_t type);
 
     FileWindowServices& services_;
     BZ bz_{1024};
@@ -140,7 +139,6 @@ private:
     int lastLine_ = 0;  // line number of the record in hand, for the error box
     bool errorShown_ = false;  // the load's error already has its box
     int reports_ = 0;
-    bool counted_ = false;  // the load counted its records by type as it made them (perk, couk, othk)
 };
 
 }  // namespace stirpola

@@ -265,8 +265,9 @@ void RV::noteCut(const CharArray& delivered) {
         std::string s = n > 0 ? String::fromChars(l, 0, n).toUtf8() : std::string();
         return n < l.lengthOrZero() ? s + "..." : s;
     };
-    // The record is the one being gathered; a cut first line starts a record of its own.
-    CharArray record = bp_.size() > 0 ? bp_.get(0) : delivered;
+    // The record is the one being gathered; a cut first line, or a cut level-0 line, starts a
+    // record of its own.
+    CharArray record = bp_.size() > 0 && !isZeroLevel(delivered) ? bp_.get(0) : delivered;
     cutnotes_.add(String(
         "LINE CUT SHORT AT " + std::to_string(bufflen_) + " CHARACTERS IN \"" + start(record) + "\": \"" +
         String::fromChars(delivered, 0, std::min(40, delivered.lengthOrZero())).toUtf8() + "...\""));

@@ -145,14 +145,14 @@ void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
         int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
                 : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
                                                     : rec::code::UNSET;
-        if (d) ge.getObjInt(rec::globalevidence::slot::DIRECTNESS)->setInt(d);
+        if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
     } else if (t.str() == u"SOQU") {
         namespace ic = rec::code::evidimportance;
         int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
                 : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
                 : RW::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
                                                      : rec::code::UNSET;
-        if (q) ge.getObjInt(rec::globalevidence::slot::IMPORTANCE)->setInt(q);
+        if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
 }
 

@@ -187,7 +187,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 ev.editRefby().add(pev->iid);
                 pev->editRefby().add(person->iid);
                 person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
-                if (slot >= 0) person->getObjInt(slot)->setInt(pev->iid);
+                if (slot >= 0) person->setObjInt(slot, pev->iid);
             }
             CharArray sl;
             String t2;

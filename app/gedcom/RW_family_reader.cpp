@@ -90,8 +90,9 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    Ref<QA> partner = couple.getObjInt(husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER);
-    if (partner->getInt() != 0 && partner->getInt() != p->iid) {
+    int partnerSlot = husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
+    int partner = RW::heldInt(couple, partnerSlot);
+    if (partner != 0 && partner != p->iid) {
         // A family names one husband and one wife: the first stays, a second is reported with its
         // line (in the load report and the family's notes) and not linked.
         bz.reset();
@@ -106,7 +107,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
         return;
     }
     if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
-    partner->setInt(p->iid);
+    couple.setObjInt(partnerSlot, p->iid);
     Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
     if (couples->index(couple.iid) < 0) {
         couples->add(couple.iid);

@@ -134,7 +134,7 @@ void identityAddress(PA& glob, const char* label, const CharArray& value) {
     glob.setObj(SS::STRUCTURED_ADDRESS, struc);
     glob.type2 = rec::code::addrcat::OTHER;
     RW::setUser(glob, SU::OTHER_CATEGORY, chars(label));
-    glob.getObjInt(SS::ADDRESS_TYPE)->setInt(rec::code::addr2type::OTHER);
+    glob.setObjInt(SS::ADDRESS_TYPE, rec::code::addr2type::OTHER);
     RW::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
@@ -320,7 +320,7 @@ const EventKind* eventKind(int code) {
 
 void readEvent(RW& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
-    if (ev && slot >= 0) st.person.getObjInt(slot)->setInt(ev->iid);
+    if (ev && slot >= 0) st.person.setObjInt(slot, ev->iid);
 }
 
 // An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
@@ -989,18 +989,19 @@ void joinCouples(RW& rw, Indi& st) {
         if (!couple) continue;
         Ref<BB> mine = person.getObjIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
-        Ref<QA> first = couple->getObjInt(ES::MALE_PARTNER), second = couple->getObjInt(ES::FEMALE_PARTNER);
-        if (first->getInt() == person.iid || second->getInt() == person.iid) continue;
-        Ref<QA> wanted = person.type2 == rec::code::sex::FEMALE ? second : first;
-        Ref<QA> other = person.type2 == rec::code::sex::FEMALE ? first : second;
-        if (wanted->getInt() == 0) {
-            wanted->setInt(person.iid);
-        } else if (other->getInt() == 0) {
-            other->setInt(person.iid);
+        int first = RW::heldInt(*couple, ES::MALE_PARTNER), second = RW::heldInt(*couple, ES::FEMALE_PARTNER);
+        if (first == person.iid || second == person.iid) continue;
+        bool female = person.type2 == rec::code::sex::FEMALE;
+        int wantedSlot = female ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
+        int otherSlot = female ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
+        if ((female ? second : first) == 0) {
+            couple->setObjInt(wantedSlot, person.iid);
+        } else if ((female ? first : second) == 0) {
+            couple->setObjInt(otherSlot, person.iid);
         } else {
             rw.bz.reset();
             rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
-            rw.bz.append(first->getInt()).append(" AND ").append(second->getInt());
+            rw.bz.append(first).append(" AND ").append(second);
             rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
         }

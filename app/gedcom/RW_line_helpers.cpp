@@ -106,7 +106,8 @@ static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& after
     if (i < 0 && i < len) throw IndexError(i);
     while (i < len && p[i] > u' ') {
         last = i;
-        p[i] = upTag(p[i]);
+        char16_t c = p[i];
+        if (c >= u'a') p[i] = upTag(c);  // most tags are upper case already: no store
         ++i;
     }
     n = last >= 0 ? last - start + 1 : 0;

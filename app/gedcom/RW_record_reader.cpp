@@ -164,6 +164,12 @@ BP& RW::userRoom(PA& rec, int k) {
     return *rec.user;
 }
 
+int RW::heldInt(PA& rec, int k) {
+    if (std::optional<int> v = rec.peekIntIf(k)) return *v;
+    rec.setObjInt(k, 0);
+    return 0;
+}
+
 void RW::setUser(PA& rec, int k, const CharArray& text) {
     userRoom(rec, k).set(k, text.isNull() ? CharArray(0) : text);
 }

@@ -206,6 +206,9 @@ public:
     void noteValue(PA& rec, const char* label, const CharArray& line);
     /// Sets user line k of rec, growing the list when the type reserves fewer lines.
     static void setUser(PA& rec, int k, const CharArray& text);
+    /// The int in slot k, an empty slot first set to a held 0 (as taking its holder would), with no
+    /// holder object made: the int slots the reader fills stay plain values.
+    static int heldInt(PA& rec, int k);
     /// The same with a new array holding the text of the view (which may point into `bz`).
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);

@@ -17,7 +17,7 @@ std::uint32_t TextIdTable::hashOf(std::u16string_view key) {
 
 void TextIdTable::reserve(int n) {
     std::size_t want = 16;
-    while (want < static_cast<std::size_t>(n < 0 ? 0 : n) * 2) want *= 2;
+    while (want * 3 < static_cast<std::size_t>(n < 0 ? 0 : n) * 4) want *= 2;
     if (want > slots_.size()) rehash(want);
 }
 
@@ -68,7 +68,9 @@ void TextIdTable::addAt(std::size_t i, std::u16string_view key, std::uint32_t h,
     s.hash = h;
     s.id = id;
     pool_.insert(pool_.end(), key.begin(), key.end());
-    if (++count_ * std::size_t{2} > slots_.size()) rehash(slots_.size() * 2);
+    // At most three quarters full: the runs of linear probing stay short, and the slots of a
+    // large file's cross-references stay small enough to keep more of them in the caches.
+    if (++count_ * std::size_t{4} > slots_.size() * 3) rehash(slots_.size() * 2);
 }
 
 void TextIdTable::rehash(std::size_t slots) {

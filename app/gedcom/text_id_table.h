@@ -9,7 +9,7 @@ namespace stirpola {
 /// The GEDCOM input's tables from a text (a cross-reference, a place key) to a record id. A key
 /// is looked up as a view of the caller's characters and copied only when it is added, into one
 /// pool of characters the table owns; the slots are a flat open-addressed array (linear probing,
-/// at most half full) of the key's place in the pool, its length, its hash and its id. So an
+/// at most three quarters full) of the key's place in the pool, its length, its hash and its id. So an
 /// added key costs its characters and a slot, never a heap block of its own, and a lookup makes
 /// nothing. The hash runs over the whole key, however long. Keys of any length, the empty one
 /// among them, are distinct by their characters. One thread at a time.

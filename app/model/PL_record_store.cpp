@@ -155,7 +155,10 @@ PL::~PL() {
 
 int PL::typeIndex(char16_t type) { return type >= u'A' && type <= u'z' ? type - u'A' : -1; }
 
+// Entry numbers stay far below A::kDying: a store holds at most BU::MAX_ID records (ids are
+// unique), and freed entries are used again before the pool grows.
 uint32_t PL::newEntry(int id, const Ref<PA>& r) {
+    static_assert(static_cast<uint32_t>(vexomir::BU::MAX_ID) + kPoolBlock < A::kDying);
     uint32_t n = empty_;
     A* e;
     if (n) {

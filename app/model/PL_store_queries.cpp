@@ -67,6 +67,11 @@ int PL::sizeForIndex(char16_t type) const {
     return it.currentIndex() + 1;
 }
 
+int PL::countOfType(char16_t type) const {
+    int t = typeIndex(type);
+    return t < 0 ? 0 : head(t)->hash;
+}
+
 void PL::sortInts(IntArray& a) {
     int n = a.length();
     // In-place ascending heap sort.

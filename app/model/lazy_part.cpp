@@ -51,7 +51,9 @@ void RecordParts::setPart(int index, std::shared_ptr<void> p) {
     int n = b ? b->count() : 0;
     int at = b ? b->position(index) : 0;
     if (!b || n == b->cap) {
-        int cap = n == 0 ? 1 : (n * 2 > COUNT ? COUNT : n * 2);
+        // 1, 2, 3, 4, 6, 9: records hold one to four parts, most often one or two, so up to four
+        // the block grows by one part (a record of three parts keeps no room for a fourth).
+        int cap = n < 4 ? n + 1 : (n + n / 2 > COUNT ? COUNT : n + n / 2);
         Block* nb = Block::make(cap);
         std::shared_ptr<void>* to = nb->entries();
         if (b) {

@@ -26,9 +26,10 @@ using Slot = std::variant<std::monostate, vexomir::Ref<QA>, vexomir::Ref<vexomir
 /// PA::setObjInt, which use at(), setInt() and erase(). A table made without slots (the
 /// default) is null: isNull(), length() throws NullError, lengthOrZero() is 0.
 ///
-/// Ownership: the table owns its entries (one heap block, grown by doubling, never shared; the
-/// table cannot be copied). A pointer to an entry is valid until the next at() or setInt() of a
-/// slot not held, erase(), shrinkToFit() or clear(). No locking: used on the thread of its record.
+/// Ownership: the table owns its entries (one heap block, grown by two slots up to eight, then by
+/// doubling, never shared; the table cannot be copied). A pointer to an entry is valid until the
+/// next at() or setInt() of a slot not held, reserveAll(), erase(), shrinkToFit() or clear(). No
+/// locking: used on the thread of its record.
 class SlotTable {
 public:
     SlotTable() = default;

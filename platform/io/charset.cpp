@@ -37,7 +37,7 @@ constexpr std::array<char16_t, 128> kCp437High = {
 // Malformed input is replaced by one U+FFFD per maximal ill-formed subpart, the usual practice,
 // so a stray byte never swallows the valid characters after it. Runs of ASCII are widened in
 // bulk; every other byte goes through the state machine, so the result is that of one byte at a
-// time. At most one character more than bytes comes out of a call: only a sequence begun in an
+// time. No more characters than bytes come out of a call, but for one: a sequence begun in an
 // earlier call can give two characters for one byte here.
 class Utf8Decoder : public CharDecoder {
 public:
@@ -55,8 +55,8 @@ public:
         }
         return static_cast<size_t>(o - out);
     }
-    size_t maxChars(size_t n) const override { return n + 1; }
-    size_t bytesFitting(size_t room) const override { return room > 0 ? room - 1 : 0; }
+    size_t maxChars(size_t n) const override { return need_ > 0 ? n + 1 : n; }
+    size_t bytesFitting(size_t room) const override { return need_ == 0 ? room : room > 0 ? room - 1 : 0; }
     void finish(std::u16string& out) override {
         if (need_ > 0) out.push_back(kReplacement);
         need_ = 0;
@@ -203,8 +203,8 @@ public:
         }
         return static_cast<size_t>(o - out);
     }
-    size_t maxChars(size_t n) const override { return n / 2 + 1; }
-    size_t bytesFitting(size_t room) const override { return room > 0 ? 2 * (room - 1) : 0; }
+    size_t maxChars(size_t n) const override { return (n + (havePending_ ? 1 : 0)) / 2; }
+    size_t bytesFitting(size_t room) const override { return room > 0 ? 2 * room - (havePending_ ? 1 : 0) : 0; }
     void finish(std::u16string& out) override {
         if (havePending_) out.push_back(kReplacement);
         havePending_ = false;

@@ -20,9 +20,11 @@ public:
     /// their count; an unfinished sequence at the end is kept, as in decode. The characters are
     /// those decode appends, however the input is split between calls.
     virtual size_t decodeTo(const uint8_t* in, size_t n, char16_t* out) = 0;
-    /// The most characters decodeTo writes for n bytes, a sequence kept from before included.
+    /// The most characters the next decodeTo writes for n bytes, in the decoder's present state
+    /// (a sequence kept from before included).
     virtual size_t maxChars(size_t n) const = 0;
-    /// The most bytes whose characters always fit in `room` (maxChars of it is at most room).
+    /// The most bytes whose characters surely fit in `room` in the present state (maxChars of
+    /// it is at most room).
     virtual size_t bytesFitting(size_t room) const = 0;
     /// The input has ended: an unfinished sequence becomes U+FFFD.
     virtual void finish(std::u16string& out) = 0;

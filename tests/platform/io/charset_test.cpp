@@ -148,13 +148,19 @@ TEST(Charset, BulkDecodingMatchesByteByByteDecoding) {
         std::vector<char16_t> room;
         for (size_t i = 0, k = 0; i < text.size(); i += k) {
             k = std::min<size_t>(text.size() - i, 1 + next() % 70);
-            room.assign(d->maxChars(k), u'\0');
+            size_t most = d->maxChars(k);  // in the state before the call
+            room.assign(most, u'\0');
             size_t got = d->decodeTo(in + i, k, room.data());
-            ASSERT_LE(got, d->maxChars(k)) << name;
+            ASSERT_LE(got, most) << name;
             pieced.append(room.data(), got);
         }
         d->finish(pieced);
         EXPECT_EQ(pieced, bytewise) << name;
+        EXPECT_LE(d->maxChars(d->bytesFitting(100)), 100u) << name;
+        d = cs.newDecoder();
+        const uint8_t lead = 0xC3;  // kept back by the UTF-8 and 16-bit decoders
+        char16_t one[2];
+        d->decodeTo(&lead, 1, one);
         EXPECT_LE(d->maxChars(d->bytesFitting(100)), 100u) << name;
     }
 }

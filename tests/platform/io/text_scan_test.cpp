@@ -31,9 +31,11 @@ TEST(TextScan, LineEndAtEveryPositionOfEveryLength) {
                 if (at + 1 < n) w[at + 1] = u'\n', b[at + 1] = '\n';  // only the first counts
                 auto pw = exact(w);
                 auto pb = exact(b);
-                EXPECT_EQ(text_scan::findLineEnd(pw.get(), pw.get() + n) - pw.get(), static_cast<ptrdiff_t>(at))
+                EXPECT_EQ(text_scan::findLineEnd(pw.get(), pw.get() + n) - pw.get(),
+                          static_cast<ptrdiff_t>(at))
                     << n << " " << at;
-                EXPECT_EQ(text_scan::findLineEnd(pb.get(), pb.get() + n) - pb.get(), static_cast<ptrdiff_t>(at))
+                EXPECT_EQ(text_scan::findLineEnd(pb.get(), pb.get() + n) - pb.get(),
+                          static_cast<ptrdiff_t>(at))
                     << n << " " << at;
             }
         }
@@ -76,8 +78,10 @@ TEST(TextScan, AsciiRunsWidenAndNarrowUpToTheFirstOtherCharacter) {
                 if (at < n) w[at] = stop;
                 auto win = exact(w);
                 auto narrow = std::make_unique<char[]>(n);
-                ASSERT_EQ(text_scan::narrowAscii(win.get(), n, narrow.get()), at) << n << " " << static_cast<int>(stop);
-                for (size_t i = 0; i < at; ++i) ASSERT_EQ(narrow[i], static_cast<char>(b[i])) << n << " " << i;
+                ASSERT_EQ(text_scan::narrowAscii(win.get(), n, narrow.get()), at)
+                    << n << " " << static_cast<int>(stop);
+                for (size_t i = 0; i < at; ++i)
+                    ASSERT_EQ(narrow[i], static_cast<char>(b[i])) << n << " " << i;
             }
         }
     }
