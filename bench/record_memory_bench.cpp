@@ -10,13 +10,16 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/model/PA_record.h"
+#include "platform/lang/small_block_pool.h"
 
 using namespace stirpola;
 using namespace vexomir;
 
 // Counting global allocator: live bytes as the C allocator hands them out (usable size, so the
 // figure includes its rounding) and live blocks. The C allocator adds about 8 bytes of its own
-// per block on top.
+// per block on top. Small texts and the record and list objects come from the small-block pool,
+// whose slots have no header: its slots in use count at their slot size (the pool's chunks come
+// from malloc directly, past this counter).
 namespace {
 std::atomic<long> liveBytes{0};
 std::atomic<long> liveBlocks{0};
@@ -48,6 +51,12 @@ namespace {
 
 constexpr int kRecords = 10000;
 
+long heldBytes() {
+    SmallBlockPool::Figures f = SmallBlockPool::global().figures();
+    return liveBytes + static_cast<long>(f.chunkBytes - f.freeBytes);
+}
+long heldBlocks() { return liveBlocks + static_cast<long>(SmallBlockPool::global().figures().usedBlocks); }
+
 void report(benchmark::State& state, long bytes, long blocks) {
     state.counters["bytes_per_record"] = static_cast<double>(bytes) / kRecords;
     state.counters["blocks_per_record"] = static_cast<double>(blocks) / kRecords;
@@ -60,10 +69,10 @@ void BM_EmptyRecord(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<Ref<PA>> held;
         held.reserve(kRecords);
-        long b0 = liveBytes, k0 = liveBlocks;
+        long b0 = heldBytes(), k0 = heldBlocks();
         for (int i = 0; i < kRecords; i++) held.push_back(make<PA>(type));
-        bytes = liveBytes - b0;
-        blocks = liveBlocks - k0;
+        bytes = heldBytes() - b0;
+        blocks = heldBlocks() - k0;
         state.PauseTiming();
         held.clear();
         state.ResumeTiming();
@@ -104,10 +113,10 @@ void BM_ReadRecord(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<Ref<PA>> held;
         held.reserve(kRecords);
-        long b0 = liveBytes, k0 = liveBlocks;
+        long b0 = heldBytes(), k0 = heldBlocks();
         for (int i = 0; i < kRecords; i++) held.push_back(make<PA>(l.get(0)[1], l, bo));
-        bytes = liveBytes - b0;
-        blocks = liveBlocks - k0;
+        bytes = heldBytes() - b0;
+        blocks = heldBlocks() - k0;
         state.PauseTiming();
         held.clear();
         state.ResumeTiming();
