@@ -124,6 +124,13 @@ TEST(RV, LongLinesAreCutAndCountedAndReadingGoesOn) {
         EXPECT_EQ(last, "LINE CUT SHORT AT " + std::to_string(buf) + " CHARACTERS IN \"0 HEAD\": \"" +
                             ("1 NOTE " + huge).substr(0, std::min(40, buf)) + "...\"");
     }
+    // A cut level-0 line is named as the record it starts, not the one before it.
+    RV cut0(16);
+    cut0.setFile(String(), chars("0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE abcdefghijkl\n0 TRLR\n"));
+    EXPECT_EQ(readAll(cut0), (Records{{"0 HEAD", "1 CHAR UTF-8"}, {"0 @N1@ NOTE abcd"}, {"0 TRLR"}}));
+    EXPECT_EQ(lines(cut0.getCutLines()),
+              (std::vector<std::string>{
+                  "LINE CUT SHORT AT 16 CHARACTERS IN \"0 @N1@ NOTE abcd\": \"0 @N1@ NOTE abcd...\""}));
 }
 
 TEST(RV, TrailingSpacesStayOnlyBeforeConc) {
@@ -226,11 +233,4 @@ TEST(RV, DoubledAtSignsOfGedcomValuesReadAsOne) {
     EXPECT_EQ(readAll(cut), (Records{{"0 HEAD", "1 NOTE a@b@c@"}, {"0 TRLR"}}));
     EXPECT_EQ(lines(cut.getCutLines()),
               (std::vector<std::string>{"LINE CUT SHORT AT 16 CHARACTERS IN \"0 HEAD\": \"1 NOTE a@@b@@c@@...\""}));
-    // A cut level-0 line is named as the record it starts, not the one before it.
-    RV cut0(16);
-    cut0.setFile(String(), chars("0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE abcdefghijkl\n0 TRLR\n"));
-    EXPECT_EQ(readAll(cut0), (Records{{"0 HEAD", "1 CHAR UTF-8"}, {"0 @N1@ NOTE abcd"}, {"0 TRLR"}}));
-    EXPECT_EQ(lines(cut0.getCutLines()),
-              (std::vector<std::string>{
-                  "LINE CUT SHORT AT 16 CHARACTERS IN \"0 @N1@ NOTE abcd\": \"0 @N1@ NOTE abcd...\""}));
 }
