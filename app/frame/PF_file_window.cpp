@@ -163,12 +163,12 @@ String PFFileWindow::column(int i) const {
 
 void PFFileWindow::recount() {
     perk_ = couk_ = othk_ = 0;
-    if (Ref<PL> pl = pf_->persons)
-        for (auto it = pl->getIterator(); it.hasNext();) {
-            Ref<PA> r = it.next();
-            if (!r) break;
-            count(r->type, 1);
-        }
+    // The store keeps the count of each type: no walk over a large file's records.
+    if (Ref<PL> pl = pf_->persons) {
+        perk_ = pl->countOfType(u'D');
+        couk_ = pl->countOfType(u'E');
+        othk_ = pl->size() - perk_ - couk_;
+    }
 }
 
 void PFFileWindow::count(char16_t type, int by) {
