@@ -98,7 +98,7 @@ void printCounts(const PF& pf) {
     // The store keeps the count of each letter's records; only a store holding records of other
     // type codes is walked.
     if (pf.persons) {
-        for (char16_t type = u'A'; type <= u'z'; type++) total += ascii[type] = pf.persons->countOfType(type);
+        for (char16_t type = u'A'; type <= u'z'; type++) total += ascii[type] = pf.persons->sizeForIndex(type);
         if (total != pf.persons->size()) {
             std::fill(std::begin(ascii), std::end(ascii), 0);
             total = 0;

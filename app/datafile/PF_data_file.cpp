@@ -197,8 +197,8 @@ void PF::loadFile(const String& path) {
     stats += " " + std::to_string(loadduration) + " " + std::to_string(growth) + " " +
              std::to_string(length > 0 ? growth / length : 0);
     fname = path;
-    perk = persons->countOfType(u'D');
-    couk = persons->countOfType(u'E');
+    perk = persons->sizeForIndex(u'D');
+    couk = persons->sizeForIndex(u'E');
     othk = persons->getRecordCount() - perk - couk;
     ci1 = counts("As Loaded");
     int total = perk + couk + othk;

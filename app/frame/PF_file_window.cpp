@@ -165,8 +165,8 @@ void PFFileWindow::recount() {
     perk_ = couk_ = othk_ = 0;
     // The store keeps the count of each type: no walk over a large file's records.
     if (Ref<PL> pl = pf_->persons) {
-        perk_ = pl->countOfType(u'D');
-        couk_ = pl->countOfType(u'E');
+        perk_ = pl->sizeForIndex(u'D');
+        couk_ = pl->sizeForIndex(u'E');
         othk_ = pl->size() - perk_ - couk_;
     }
 }

@@ -223,9 +223,9 @@ public:
     // ---- iteration, id arrays, kinship ----
     Iterator getIterator() const { return Iterator(*this); }
     IndexIterator getIndexIterator(char16_t type) const { return IndexIterator(*this, type); }
+    /// The number of records of the type, kept by the store, so nothing is walked (0 for a letter
+    /// outside 'A'..'z').
     int sizeForIndex(char16_t type) const;
-    /// The number of records of the type, without walking them (0 for a letter outside 'A'..'z').
-    int countOfType(char16_t type) const;
     /// Every id, in the reverse of the whole-store iterator's order.
     vexomir::IntArray keysToIntArray() const;
     vexomir::IntArray keysToSortedIntArray() const;

@@ -62,12 +62,6 @@ Ref<PA> PL::IndexIterator::next() {
 }
 
 int PL::sizeForIndex(char16_t type) const {
-    IndexIterator it(*this, type);
-    while (it.hasNext()) it.next();
-    return it.currentIndex() + 1;
-}
-
-int PL::countOfType(char16_t type) const {
     int t = typeIndex(type);
     return t < 0 ? 0 : head(t)->hash;
 }

@@ -50,43 +50,18 @@ std::string counts(const String& column) {
     return at == std::string::npos ? s : s.substr(at);
 }
 
-class FileCommandsTest : public frametest::FrameTest {
+class FileCommandsTest : public frametest::DataFolderTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        FrameSettings::options() = FrameOptions();
-        FrameSettings::options().setDefaults();
-        vexomir::FileDialog::clearScriptedAnswers();
-        start();
-        data = dir / "DATA";
-        fs::create_directories(data);
-        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+        DataFolderTest::SetUp();
+        startWithData({"bach.ged"});
     }
     void TearDown() override {
         waitLoads();
         if (rz) ::chmod(data.c_str(), 0755);
-        vexomir::FileDialog::clearScriptedAnswers();
-        FrameTest::TearDown();
+        DataFolderTest::TearDown();
     }
     OpenFiles& files() { return rz->openFiles(); }
-    /// Runs the event queue until every load job has ended; `tick` runs on the event thread
-    /// between dispatches.
-    void waitLoads(const std::function<void()>& tick = {}) {
-        auto& q = vexomir::EventQueue::getSystemEventQueue();
-        for (int i = 0; i < 600000 && rz && files().busy(); i++) {
-            if (tick) vexomir::EventQueue::invokeLater(tick);
-            q.dispatchPending();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        frametest::idle();
-    }
-    std::string folder() const { return data.string() + "/"; }
-    /// File > "Load..." of a file in DATA, answered in the scripted file dialog.
-    void menuLoad(const std::string& name) {
-        vexomir::FileDialog::scriptNextAnswer(String(folder()), String(name));
-        rz->runCommand(C::Load);
-        waitLoads();
-    }
     PFFileWindow* open(const std::string& name) { return files().find(String(folder() + name)); }
     /// File > "Load..." of a file in DATA, its success box answered; the open file (null when not).
     PFFileWindow* menuLoaded(harness::ScriptedBoxes& boxes, const std::string& name) {
@@ -122,7 +97,6 @@ protected:
         fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
         return nativeFile();
     }
-    fs::path data;
 };
 
 TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {

@@ -1,19 +1,26 @@
 // tests/app/frame/frame_fixture.h - FrameTest: a fresh working folder, the run log captured, the program
-// started in it.
+// started in it; DataFolderTest: the same with a folder of test data files to load.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/window/file_dialog.h"
 
 namespace frametest {
 
@@ -82,6 +89,46 @@ protected:
     std::vector<std::string> log;
     std::vector<int> exits;
     vexomir::Ref<RZ> rz;
+};
+
+/// FrameTest with the program started over a folder DATA holding copies of test data files,
+/// loaded through File > "Load..." with the file dialog's answer scripted.
+class DataFolderTest : public FrameTest {
+protected:
+    /// Starts the program with DATA holding copies of the named files of the GEDCOM test data.
+    void startWithData(std::initializer_list<const char*> files) {
+        stirpola::FrameSettings::options() = stirpola::FrameOptions();
+        stirpola::FrameSettings::options().setDefaults();
+        vexomir::FileDialog::clearScriptedAnswers();
+        start();
+        data = dir / "DATA";
+        fs::create_directories(data);
+        for (const char* f : files) fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / f, data / f);
+    }
+    void TearDown() override {
+        waitLoads();
+        vexomir::FileDialog::clearScriptedAnswers();
+        FrameTest::TearDown();
+    }
+    /// Runs the event queue until every load job has ended; `tick` runs on the event thread
+    /// between dispatches.
+    void waitLoads(const std::function<void()>& tick = {}) {
+        auto& q = vexomir::EventQueue::getSystemEventQueue();
+        for (int i = 0; i < 600000 && rz && rz->openFiles().busy(); i++) {
+            if (tick) vexomir::EventQueue::invokeLater(tick);
+            q.dispatchPending();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        idle();
+    }
+    std::string folder() const { return data.string() + "/"; }
+    /// File > "Load..." of a file in DATA, answered in the scripted file dialog.
+    void menuLoad(const std::string& name) {
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String(name));
+        rz->runCommand(stirpola::MenuCommand::Load);
+        waitLoads();
+    }
+    fs::path data;
 };
 
 }  // namespace frametest

@@ -28,38 +28,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainRoadTest : public frametest::FrameTest {
+class MainRoadTest : public frametest::DataFolderTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        FrameSettings::options() = FrameOptions();
-        FrameSettings::options().setDefaults();
-        FileDialog::clearScriptedAnswers();
-        start();
-        data = dir / "DATA";
-        fs::create_directories(data);
-        for (const char* f : {"bach.ged", "Queen.ged"})
-            fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / f, data / f);
+        DataFolderTest::SetUp();
+        startWithData({"bach.ged", "Queen.ged"});
     }
-    void TearDown() override {
-        waitLoads();
-        FileDialog::clearScriptedAnswers();
-        FrameTest::TearDown();
-    }
-    void waitLoads() {
-        auto& q = EventQueue::getSystemEventQueue();
-        for (int i = 0; i < 600000 && rz && rz->openFiles().busy(); i++) {
-            q.dispatchPending();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        frametest::idle();
-    }
-    std::string folder() const { return data.string() + "/"; }
-    void load(const std::string& name) {
-        FileDialog::scriptNextAnswer(String(folder()), String(name));
-        rz->runCommand(MenuCommand::Load);
-        waitLoads();
-    }
+    void load(const std::string& name) { menuLoad(name); }
     // The point (x, y) of c in the root pane's coordinates.
     Point at(AA* c, int x, int y) const {
         for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
@@ -122,7 +97,6 @@ protected:
     }
     PD* navigator(size_t i) { return rz->openFiles().navigators().at(i).get(); }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
-    fs::path data;
 };
 
 TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {

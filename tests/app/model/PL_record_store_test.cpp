@@ -165,18 +165,17 @@ TEST(PL, TypeListsRunNewestFirst) {
     EXPECT_EQ(it.currentIndex(), 2);
     EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{5, 9, 2}));
     EXPECT_EQ(ids(pl.indexKeysToSortedIntArray(u'D')), (std::vector<int>{2, 5, 9}));
-    EXPECT_EQ(pl.sizeForIndex(u'D'), 3);
-    EXPECT_EQ(pl.countOfType(u'D'), 3);
-    EXPECT_EQ(pl.countOfType(u'E'), 1);
-    EXPECT_EQ(pl.countOfType(u'F'), 0);
-    EXPECT_EQ(pl.countOfType(u'@'), 0);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), static_cast<int>(order.size()));
+    EXPECT_EQ(pl.sizeForIndex(u'E'), 1);
+    EXPECT_EQ(pl.sizeForIndex(u'F'), 0);
+    EXPECT_EQ(pl.sizeForIndex(u'@'), 0);
     pl.remove(nullptr, 9);
-    EXPECT_EQ(pl.countOfType(u'D'), 2);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 2);
     EXPECT_EQ(ids(pl.indexKeysToIntArray(u'D')), (std::vector<int>{5, 2}));
     pl.remove(nullptr, 5);
     pl.remove(nullptr, 2);
     EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
-    EXPECT_EQ(pl.countOfType(u'D'), 0);
+    EXPECT_EQ(pl.sizeForIndex(u'D'), 0);
     EXPECT_EQ(pl.indexKeysToIntArray(u'D').length(), 0);
     EXPECT_FALSE(pl.getIndexIterator(u'D').next());
     EXPECT_EQ(pl.sizeForIndex(u'E'), 1);
@@ -557,7 +556,7 @@ TEST(PL, EmptyingInFastModeLeavesAStoreThatWorksAsNew) {
     EXPECT_FALSE(it.next()) << "an iterator left inside the store ends";
     EXPECT_EQ(pl.sizeForIndex(PC::PERSON), 0);
     EXPECT_EQ(pl.sizeForIndex(PC::COUPLE), 0);
-    EXPECT_EQ(pl.countOfType(PC::PERSON), 0);
+    EXPECT_EQ(pl.sizeForIndex(PC::PERSON), 0);
     EXPECT_EQ(pl.indexKeysToIntArray(PC::PERSON).length(), 0);
     for (const Ref<PA>& r : kept) {
         EXPECT_FALSE(pl.containsKey(r->iid));
