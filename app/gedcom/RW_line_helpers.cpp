@@ -234,8 +234,8 @@ bool RW::valueIsPointer(const CharArray& line) const {
 }
 
 CharArray RW::copyField(const CharArray& line, int from) const {
-    if (from < 0 || from >= line.lengthOrZero()) return zerochar;
-    return line.copyOfRange(from, line.length());
+    std::u16string_view v = fieldView(line, from);
+    return v.empty() ? zerochar : CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
 std::u16string_view RW::fieldView(const CharArray& line, int from) {

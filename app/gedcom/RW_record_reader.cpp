@@ -196,8 +196,8 @@ void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
 }
 
 CharArray RW::countedText(const CharArray& buf) {
-    int n = buf.length() > 0 ? buf[0] : 0;
-    return buf.copyOfRange(1, 1 + n);
+    std::u16string_view v = countedView(buf);
+    return CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
 std::u16string_view RW::countedView(const CharArray& buf) {

@@ -217,7 +217,7 @@ public:
     void addPrevId(PA& rec, const CharArray& text, int code);
     /// The same keeping the array itself: for a text made for the record (countedText, copyField).
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
-    /// The text of a counted buffer as a new array.
+    /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
     static CharArray countedText(const CharArray& buf);
     /// The text of a counted buffer, valid until the buffer changes.
     static std::u16string_view countedView(const CharArray& buf);
