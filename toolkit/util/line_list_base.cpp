@@ -119,8 +119,9 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
     il(n < 0 ? 0 : n);
     if (k_ >= n) return;
     room(n);
+    CharArray::fillWith(lines_.data() + k_, n - k_, c);
     while (k_ < n) {
-        lines_[k_++] = c;
+        k_++;
         note();
     }
 }
