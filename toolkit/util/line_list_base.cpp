@@ -120,6 +120,10 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
     if (k_ >= n) return;
     room(n);
     CharArray::fillWith(lines_.data() + k_, n - k_, c);
+    if (!observable_) {
+        k_ = n;
+        return;
+    }
     while (k_ < n) {
         k_++;
         note();
