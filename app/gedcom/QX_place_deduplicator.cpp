@@ -1,6 +1,8 @@
 // app/gedcom/QX_place_deduplicator.cpp - place keys: character mapping, word replacements, the key table.
 #include "app/gedcom/QX_place_deduplicator.h"
 
+#include <vector>
+
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -11,25 +13,50 @@ namespace {
 
 // Place words in upper case and their short forms; an empty replacement drops the word.
 // "@" and "&" never match (they become blanks before words are looked up) but stay listed.
-const std::unordered_map<std::u16string, std::u16string>& plackeys() {
-    static const std::unordered_map<std::u16string, std::u16string> table = [] {
-        std::unordered_map<std::u16string, std::u16string> t(97);
-        const char16_t* pairs[][2] = {
-            {u"@", u""}, {u"&", u""}, {u"OF", u""}, {u"AND", u""}, {u"HSE", u""}, {u"HOUSE", u""},
-            {u"TWP", u""}, {u"TWNSHP", u""}, {u"TOWNSHIP", u""}, {u"NORTH", u"N"}, {u"NORTHERN", u"NRN"},
-            {u"SOUTH", u"S"}, {u"SOUTHERN", u"SRN"}, {u"EAST", u"E"}, {u"EASTERN", u"ERN"}, {u"WEST", u"W"},
-            {u"WESTERN", u"WRN"}, {u"SAINT", u"ST"}, {u"STREET", u"ST"}, {u"AVE", u"AV"}, {u"AVENUE", u"AV"},
-            {u"ROAD", u"RD"}, {u"PARK", u"PK"}, {u"NEAR", u"NR"}, {u"FORT", u"FT"}, {u"CNTY", u"CO"},
-            {u"COUNTY", u"CO"}, {u"HOSP", u"HSP"}, {u"HOSPITAL", u"HSP"}, {u"COURT", u"CT"}, {u"MOUNT", u"MNT"},
-            {u"CREEK", u"CRK"}, {u"DISTR", u"DIST"}, {u"DISTRICT", u"DIST"}, {u"POINT", u"PT"},
-            {u"CHURCH", u"CH"}, {u"CHAPEL", u"CHP"}, {u"ISLAND", u"IS"}, {u"ISLANDS", u"IS"},
-            {u"MEETING", u"MTG"}, {u"HIGHWAY", u"HWY"}, {u"GENERAL", u"GEN"}, {u"ENGLAND", u"ENG"},
-            {u"SCOTLAND", u"SCOT"}, {u"CEMETARY", u"CEM"}, {u"CEMETERY", u"CEM"},
-        };
-        for (auto& p : pairs) t.emplace(p[0], p[1]);
-        return t;
-    }();
-    return table;
+struct Replacement {
+    std::u16string_view word, with;
+};
+constexpr Replacement PLACE_WORDS[] = {
+    {u"@", u""},           {u"&", u""},
+    {u"OF", u""},          {u"AND", u""},
+    {u"HSE", u""},         {u"HOUSE", u""},
+    {u"TWP", u""},         {u"TWNSHP", u""},
+    {u"TOWNSHIP", u""},    {u"NORTH", u"N"},
+    {u"NORTHERN", u"NRN"}, {u"SOUTH", u"S"},
+    {u"SOUTHERN", u"SRN"}, {u"EAST", u"E"},
+    {u"EASTERN", u"ERN"},  {u"WEST", u"W"},
+    {u"WESTERN", u"WRN"},  {u"SAINT", u"ST"},
+    {u"STREET", u"ST"},    {u"AVE", u"AV"},
+    {u"AVENUE", u"AV"},    {u"ROAD", u"RD"},
+    {u"PARK", u"PK"},      {u"NEAR", u"NR"},
+    {u"FORT", u"FT"},      {u"CNTY", u"CO"},
+    {u"COUNTY", u"CO"},    {u"HOSP", u"HSP"},
+    {u"HOSPITAL", u"HSP"}, {u"COURT", u"CT"},
+    {u"MOUNT", u"MNT"},    {u"CREEK", u"CRK"},
+    {u"DISTR", u"DIST"},   {u"DISTRICT", u"DIST"},
+    {u"POINT", u"PT"},     {u"CHURCH", u"CH"},
+    {u"CHAPEL", u"CHP"},   {u"ISLAND", u"IS"},
+    {u"ISLANDS", u"IS"},   {u"MEETING", u"MTG"},
+    {u"HIGHWAY", u"HWY"},  {u"GENERAL", u"GEN"},
+    {u"ENGLAND", u"ENG"},  {u"SCOTLAND", u"SCOT"},
+    {u"CEMETARY", u"CEM"}, {u"CEMETERY", u"CEM"},
+};
+constexpr size_t LONGEST_PLACE_WORD = 8;
+
+// The short form of a place word, or null when the word stays as it is. The words are found by
+// their length and first letter: a word of a place costs a few compares, and no key is built.
+const std::u16string_view* shortForm(std::u16string_view w) {
+    struct ByLength {
+        std::vector<const Replacement*> at[LONGEST_PLACE_WORD + 1];
+        ByLength() {
+            for (const Replacement& r : PLACE_WORDS) at[r.word.size()].push_back(&r);
+        }
+    };
+    static const ByLength table;
+    if (w.empty() || w.size() > LONGEST_PLACE_WORD) return nullptr;
+    for (const Replacement* r : table.at[w.size()])
+        if (r->word[0] == w[0] && r->word == w) return &r->with;
+    return nullptr;
 }
 
 char16_t mapChar(char16_t c) {
@@ -56,24 +83,26 @@ CharArray QX::normalise(const CharArray& text) {
 std::u16string_view QX::key(const CharArray& text) {
     bj_.clear();
     int n = text.lengthOrZero();
-    const auto& keys = plackeys();
+    const char16_t* p = n > 0 ? text.data() : nullptr;
     bool first = true;
     int i = 0;
     while (i < n) {
-        while (i < n && mapChar(text[i]) <= 0x20) ++i;
+        while (i < n && mapChar(p[i]) <= 0x20) ++i;
         if (i >= n) break;
-        word_.clear();
-        while (i < n) {
-            char16_t c = mapChar(text[i]);
-            if (c <= 0x20) break;
-            word_.push_back(c);
-            ++i;
-        }
         if (!first) bj_.push_back(' ');  // also for a word that is dropped: its blank stays
         first = false;
-        auto it = keys.find(word_);
-        if (it == keys.end()) bj_ += word_;
-        else bj_ += it->second;
+        // The word is mapped straight into the key, then swapped for its short form if it has one.
+        size_t from = bj_.size();
+        while (i < n) {
+            char16_t c = mapChar(p[i]);
+            if (c <= 0x20) break;
+            bj_.push_back(c);
+            ++i;
+        }
+        if (const std::u16string_view* s = shortForm(std::u16string_view(bj_).substr(from))) {
+            bj_.resize(from);
+            bj_ += *s;
+        }
     }
     return bj_;
 }
@@ -97,11 +126,12 @@ void QX::put(std::u16string_view key, int id) {
     dupplac_.set(key, id);
 }
 
-void QX::removeAll() { dupplac_.clear(); }
+void QX::removeAll() {
+    dupplac_.clear();
+}
 
 void QX::dispose() {
     std::u16string().swap(bj_);
-    std::u16string().swap(word_);
     dupplac_.release();
 }
 

@@ -36,7 +36,6 @@ public:
 
 private:
     std::u16string bj_;  // the key being built
-    std::u16string word_;
     TextIdTable dupplac_;
 };
 

@@ -36,6 +36,15 @@ TEST(QX, Keys) {
         {"of", ""},
         {"of and", " "},
         {"", ""},
+        // Every short form, and words that only look like the listed ones.
+        {"north northern south southern east eastern west western", "N NRN S SRN E ERN W WRN"},
+        {"saint street ave avenue road park near fort", "ST ST AV AV RD PK NR FT"},
+        {"cnty county hosp hospital court mount creek", "CO CO HSP HSP CT MNT CRK"},
+        {"distr district point church chapel island islands", "DIST DIST PT CH CHP IS IS"},
+        {"meeting highway general england scotland cemetary cemetery", "MTG HWY GEN ENG SCOT CEM CEM"},
+        {"X hse house twp twnshp township Y", "X      Y"},
+        {"Norths Sout Eastwood Westerns Cemeteries Parks Fortune Avenues", "NORTHS SOUT EASTWOOD WESTERNS CEMETERIES PARKS FORTUNE AVENUES"},
+        {"Co Rd St", "CO RD ST"},
     };
     QX qx;
     for (const auto& c : cases) EXPECT_EQ(key(qx, c.place), c.expect) << c.place;
