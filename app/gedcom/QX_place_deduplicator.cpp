@@ -1,6 +1,7 @@
 // app/gedcom/QX_place_deduplicator.cpp - place keys: character mapping, word replacements, the key table.
 #include "app/gedcom/QX_place_deduplicator.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/lang/lang_rules.h"
@@ -42,6 +43,13 @@ constexpr Replacement PLACE_WORDS[] = {
     {u"CEMETARY", u"CEM"}, {u"CEMETERY", u"CEM"},
 };
 constexpr size_t LONGEST_PLACE_WORD = 8;
+// A short form never outgrows its word: the key is written in room of the text's length.
+constexpr bool shortFormsFit() {
+    for (const Replacement& r : PLACE_WORDS)
+        if (r.with.size() > r.word.size() || r.word.size() > LONGEST_PLACE_WORD) return false;
+    return true;
+}
+static_assert(shortFormsFit());
 
 // The short form of a place word, or null when the word stays as it is. The words are found by
 // their length and first letter: a word of a place costs a few compares, and no key is built.
@@ -59,15 +67,20 @@ const std::u16string_view* shortForm(std::u16string_view w) {
     return nullptr;
 }
 
-char16_t mapChar(char16_t c) {
-    if (c < '0') return ' ';
-    if (c <= '9') return c;
-    if (c <= '@') return ' ';
-    if (c <= 'Z') return c;
-    if (c <= '`') return ' ';
-    if (c <= 'z') return static_cast<char16_t>(c - 32);
-    if (c <= 0x7F) return ' ';
-    return lang::toUpper(c);
+// Digits and letters stay (letters in upper case); every other character of ASCII is a blank.
+struct AsciiMap {
+    char16_t to[128];
+    constexpr AsciiMap() : to() {
+        for (int c = 0; c < 128; ++c)
+            to[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c)
+                    : c >= 'a' && c <= 'z'                           ? static_cast<char16_t>(c - 32)
+                                                                     : u' ';
+    }
+};
+constexpr AsciiMap ASCII_MAP;
+
+inline char16_t mapChar(char16_t c) {
+    return c < 128 ? ASCII_MAP.to[c] : lang::toUpper(c);
 }
 
 }  // namespace
@@ -81,30 +94,29 @@ CharArray QX::normalise(const CharArray& text) {
 }
 
 std::u16string_view QX::key(const CharArray& text) {
-    bj_.clear();
     int n = text.lengthOrZero();
     const char16_t* p = n > 0 ? text.data() : nullptr;
+    // A key is never longer than its text (a word keeps its length or shortens, and one blank
+    // stands for the separators between two words), so it is written into room of that length.
+    if (bj_.size() < static_cast<size_t>(n)) bj_.resize(static_cast<size_t>(n));
+    char16_t* out = bj_.data();
+    size_t len = 0;
     bool first = true;
     int i = 0;
     while (i < n) {
         while (i < n && mapChar(p[i]) <= 0x20) ++i;
         if (i >= n) break;
-        if (!first) bj_.push_back(' ');  // also for a word that is dropped: its blank stays
+        if (!first) out[len++] = u' ';  // also for a word that is dropped: its blank stays
         first = false;
         // The word is mapped straight into the key, then swapped for its short form if it has one.
-        size_t from = bj_.size();
-        while (i < n) {
-            char16_t c = mapChar(p[i]);
-            if (c <= 0x20) break;
-            bj_.push_back(c);
-            ++i;
-        }
-        if (const std::u16string_view* s = shortForm(std::u16string_view(bj_).substr(from))) {
-            bj_.resize(from);
-            bj_ += *s;
+        size_t from = len;
+        for (char16_t c; i < n && (c = mapChar(p[i])) > 0x20; ++i) out[len++] = c;
+        if (const std::u16string_view* s = shortForm(std::u16string_view(out + from, len - from))) {
+            std::copy(s->begin(), s->end(), out + from);
+            len = from + s->size();
         }
     }
-    return bj_;
+    return std::u16string_view(out, len);
 }
 
 int QX::get(const CharArray& key) const {
@@ -123,16 +135,45 @@ void QX::put(const CharArray& key, int id) {
 
 void QX::put(std::u16string_view key, int id) {
     if (key.empty() || id < 0) return;
+    // A key given another id makes the texts remembered with the old one wrong: they are found
+    // through their keys again.
+    const int* old = dupplac_.find(key);
+    if (old && *old != id) texts_.clear();
     dupplac_.set(key, id);
+}
+
+namespace {
+std::u16string_view viewOf(const CharArray& text) {
+    return std::u16string_view(text.isNull() ? nullptr : text.data(),
+                               static_cast<size_t>(text.lengthOrZero()));
+}
+}  // namespace
+
+int QX::find(const CharArray& place) {
+    std::u16string_view text = viewOf(place);
+    if (const int* id = texts_.find(text)) return *id;
+    int id = get(key(place));
+    // Only a text with an id is kept: its key's id never changes until removeAll.
+    if (id >= 0) texts_.set(text, id);
+    return id;
+}
+
+void QX::add(const CharArray& place, int id) {
+    std::u16string_view k = key(place);
+    if (k.empty() || id < 0) return;
+    put(k, id);
+    texts_.set(viewOf(place), id);
 }
 
 void QX::removeAll() {
     dupplac_.clear();
+    texts_.clear();
 }
 
 void QX::dispose() {
     std::u16string().swap(bj_);
     dupplac_.release();
+    texts_.release();
 }
 
 }  // namespace stirpola

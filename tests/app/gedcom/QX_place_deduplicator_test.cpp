@@ -77,3 +77,26 @@ TEST(QX, TableComparesWholeKeys) {
     EXPECT_EQ(qx.get(a), -1);
     EXPECT_EQ(qx.get(blank), -1);
 }
+
+// A place text found once is found again by its own characters; what it finds is always what
+// its key holds, also after the key is given another id or the table is emptied.
+TEST(QX, PlaceTextsFindTheirKeysId) {
+    QX qx;
+    vexomir::CharArray a = chars("Saint Mary, County Cork"), b = chars("ST. MARY CO CORK");
+    EXPECT_EQ(qx.find(a), -1);
+    qx.add(a, 5);
+    EXPECT_EQ(qx.find(a), 5);
+    EXPECT_EQ(qx.find(b), 5);  // another text of the same key
+    EXPECT_EQ(qx.get(qx.key(b)), 5);
+    qx.put(qx.key(a), 6);
+    EXPECT_EQ(qx.find(a), 6);
+    EXPECT_EQ(qx.find(b), 6);
+    // A text whose key is empty is never stored; nor is a negative id.
+    qx.add(chars("of"), 7);
+    EXPECT_EQ(qx.find(chars("of")), -1);
+    qx.add(chars("Cork"), -1);
+    EXPECT_EQ(qx.find(chars("Cork")), -1);
+    qx.removeAll();
+    EXPECT_EQ(qx.find(a), -1);
+    EXPECT_EQ(qx.find(vexomir::CharArray()), -1);
+}
