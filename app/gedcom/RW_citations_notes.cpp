@@ -22,8 +22,7 @@ void RW::listSource(PA& ge) {
 namespace {
 
 using rwline::hasValue;
-
-bool isTag(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
+using LineTag = RW::LineTag;
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
 void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
@@ -52,14 +51,14 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         int8_t q = quayCode(ql, aftertagpos, "NOTE.QUAY");
         int QL = currlevel + 1;
         CharArray sl;
-        String t;
+        LineTag t;
         while (nextTagLine(lines, QL, sl, t)) {
-            if (t.str() == u"SOUR") {
+            if (t.is(tc("SOUR"))) {
                 Ref<PA> pe = readSOURStruc(sl, lines, &r);
                 if (pe) pe->gconfi = q;
             } else {
                 bz.reset();
-                bz.append("UNRECOGNISED NOTE.QUAY TAG: ").append(t);
+                bz.append("UNRECOGNISED NOTE.QUAY TAG: ").appendView(t.text);
                 reportWithLine(sl, &r);
             }
         }
@@ -72,15 +71,15 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         rec->editRefby().add(holder->iid);
         linked(*holder, *rec);
         CharArray sl;
-        String t;
+        LineTag t;
         while (nextTagLine(lines, L, sl, t)) {
-            if (t.str() == u"SOUR") {
+            if (t.is(tc("SOUR"))) {
                 readSourceStruc(sl, lines, rec.get());
-            } else if (t.str() == u"QUAY") {
+            } else if (t.is(tc("QUAY"))) {
                 quality(sl, *rec);
             } else {
                 bz.reset();
-                bz.append("UNRECOGNISED NOTE TAG: ").append(t);
+                bz.append("UNRECOGNISED NOTE TAG: ").appendView(t.text);
                 reportWithLine(sl, rec.get());
             }
         }
@@ -88,26 +87,32 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     }
     if (vpos >= 0 && vpos < line.length()) holder->editNotes().add(line, vpos);
     CharArray sl;
-    String t;
+    LineTag t;
     while (nextTagLine(lines, L, sl, t)) {
-        if (t.str() == u"CONC") {
-            if (hasValue(*this, sl)) holder->editNotes().conc(sl, aftertagpos, MAXL);
-        } else if (t.str() == u"CONT") {
-            if (holder->notes->size() == 0) {
-                if (hasValue(*this, sl)) holder->editNotes().add(sl, aftertagpos);
-            } else {
-                holder->editNotes().add(sl, contpos);
-            }
-        } else if (t.str() == u"_PRIV") {
-            noteValue(*holder, "NOTE._PRIV: ", sl);
-        } else if (t.str() == u"SOUR") {
-            readSourceStruc(sl, lines, holder);
-        } else if (t.str() == u"QUAY") {
-            quality(sl, *holder);
-        } else {
-            bz.reset();
-            bz.append("UNRECOGNISED NOTE TAG: ").append(t);
-            reportWithLine(sl, holder);
+        switch (t.code) {
+            case tc("CONC"):
+                if (hasValue(*this, sl)) holder->editNotes().conc(sl, aftertagpos, MAXL);
+                break;
+            case tc("CONT"):
+                if (holder->notes->size() == 0) {
+                    if (hasValue(*this, sl)) holder->editNotes().add(sl, aftertagpos);
+                } else {
+                    holder->editNotes().add(sl, contpos);
+                }
+                break;
+            case tc("_PRIV"):
+                noteValue(*holder, "NOTE._PRIV: ", sl);
+                break;
+            case tc("SOUR"):
+                readSourceStruc(sl, lines, holder);
+                break;
+            case tc("QUAY"):
+                quality(sl, *holder);
+                break;
+            default:
+                bz.reset();
+                bz.append("UNRECOGNISED NOTE TAG: ").appendView(t.text);
+                reportWithLine(sl, holder);
         }
     }
 }
@@ -131,22 +136,22 @@ void RW::initSOUR() {
 namespace {
 
 // The assessment words of a citation: the first word the value agrees with sets the code.
-void assess(RW& rw, const String& t, const CharArray& v, PA& pe, PA& ge) {
+void assess(RW& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
-    if (t.str() == u"CONS") {
+    if (t == RW::tc("CONS")) {
         if (RW::partialequals(v, rw.SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
         else if (RW::partialequals(v, rw.REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
         else if (RW::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
-    } else if (t.str() == u"DIRE") {
+    } else if (t == RW::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
         int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
                 : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
                                                     : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
-    } else if (t.str() == u"SOQU") {
+    } else if (t == RW::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
         int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
                 : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
@@ -192,15 +197,20 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         ge->editNotes().add(text);
     }
     CharArray sl;
-    String t;
+    LineTag t;
     while (nextTagLine(lines, L, sl, t)) {
-        if (isTag(t, {u"CONS", u"DIRE", u"SOQU"})) {
-            assess(*this, t, copyField(sl, aftertagpos), *pe, *ge);
-        } else if (t.str() == u"NOTE") {
+        if (t.is(tc("CONS")) || t.is(tc("DIRE")) || t.is(tc("SOQU"))) {
+            assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
+        } else if (t.is(tc("NOTE"))) {
             readNoteStruc(sl, lines, ge.get());
         } else {
             bz.reset();
-            bz.append("UNRECOGNISED QUAY.SOUR TAG: ").append(t).append(" in ").append(ge->iid).append(u'/').append(xref);
+            bz.append("UNRECOGNISED QUAY.SOUR TAG: ")
+                .appendView(t.text)
+                .append(" in ")
+                .append(ge->iid)
+                .append(u'/')
+                .append(xref);
             reportWithLine(sl, ge.get());
         }
     }
@@ -217,19 +227,19 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     int vpos = aftertagpos;
     getId3(line, tagt);
     CharArray before = tagparm;
-    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l, PA& r) {
+    auto unrecognised = [&](const char* msg, const LineTag& t, const CharArray& l, PA& r) {
         bz.reset();
-        bz.append(msg).append(t);
+        bz.append(msg).appendView(t.text);
         reportWithLine(l, &r);
     };
     // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
     // lines: both are joined to the reference, a CONT after one blank.
     auto pageContinuations = [&](PA& pe) {
         CharArray l2;
-        String t2;
+        LineTag t2;
         while (nextTagLine(lines, L + 1, l2, t2)) {
-            bool conc = t2.str() == u"CONC";
-            if ((!conc && t2.str() != u"CONT") || !hasValue(*this, l2)) continue;
+            bool conc = t2.is(tc("CONC"));
+            if ((!conc && !t2.is(tc("CONT"))) || !hasValue(*this, l2)) continue;
             bz.reset();
             CharArray old = getUser(pe, QU::REFERENCE);
             bz.append(old);
@@ -250,88 +260,109 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             ge->editNotes().add(before);
         }
         CharArray sl;
-        String t;
+        LineTag t;
         while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
-            const std::u16string& s = t.str();
-            if (s == u"PAGE") {
-                if (hv) {
-                    bz.reset();
-                    CharArray old = getUser(*pe, QU::REFERENCE);
-                    bz.append(old);
-                    if (old.length() > 0) bz.blank();
-                    bz.append(sl, aftertagpos);
-                    setUserText(*pe, QU::REFERENCE, bzText());
-                }
-                pageContinuations(*pe);
-            } else if (s == u"REFN" || s == u"TEXT") {
-                if (hv) pe->editNotes().add(sl, aftertagpos);
-            } else if (s == u"SSN") {
-                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
-            } else if (s == u"EVEN") {
-                noteValue(*pe, "SOUR.EVEN: ", sl);
-                CharArray l2;
-                String t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.str() == u"ROLE")
-                        noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
-                    else
-                        unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, *pe);
-                }
-            } else if (s == u"DATA") {
-                CharArray l2;
-                String t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.str() == u"DATE") {
-                        ru.convertDate(l2, aftertagpos, pe.get(), 1);
-                    } else if (t2.str() == u"_DATE2") {
-                        ru.convertDate(l2, aftertagpos, pe.get(), 2);
-                    } else if (t2.str() == u"TEXT") {
-                        static const String imp("Date of Import: ");
-                        int n = l2.length() - aftertagpos;
-                        bool import = n > 15;
-                        for (int i = 0; import && i < 16; ++i)
-                            if (l2[aftertagpos + i] != imp.str()[static_cast<size_t>(i)]) import = false;
-                        if (import)
-                            ru.convertDate(l2, aftertagpos + 16, pe.get(), 1);
-                        else if (n > 0)
-                            pe->editNotes().add(l2, aftertagpos);
-                        CharArray l3;
-                        String t3;
-                        while (nextTagLine(lines, L + 2, l3, t3)) {
-                            if (t3.str() == u"CONC") {
-                                pe->editNotes().conc(l3, aftertagpos, MAXL);
-                            } else if (t3.str() == u"CONT") {
-                                if (contpos < l3.length()) pe->editNotes().add(l3, contpos);
-                            } else {
-                                unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
-                            }
-                        }
-                    } else {
-                        unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, *pe);
+            switch (t.code) {
+                case tc("PAGE"):
+                    if (hv) {
+                        bz.reset();
+                        CharArray old = getUser(*pe, QU::REFERENCE);
+                        bz.append(old);
+                        if (old.length() > 0) bz.blank();
+                        bz.append(sl, aftertagpos);
+                        setUserText(*pe, QU::REFERENCE, bzText());
                     }
+                    pageContinuations(*pe);
+                    break;
+                case tc("REFN"):
+                case tc("TEXT"):
+                    if (hv) pe->editNotes().add(sl, aftertagpos);
+                    break;
+                case tc("SSN"):
+                    if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
+                    break;
+                case tc("EVEN"): {
+                    noteValue(*pe, "SOUR.EVEN: ", sl);
+                    CharArray l2;
+                    LineTag t2;
+                    while (nextTagLine(lines, L + 1, l2, t2)) {
+                        if (t2.is(tc("ROLE")))
+                            noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
+                        else
+                            unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, *pe);
+                    }
+                    break;
                 }
-            } else if (s == u"DATE") {
-                ru.convertDate(sl, aftertagpos, pe.get(), 1);
-            } else if (s == u"LOCA") {
-                noteValue(*pe, "SOUR.LOCA: ", sl);
-            } else if (s == u"TYPE") {
-                noteValue(*pe, "SOUR.TYPE: ", sl);
-            } else if (isTag(t, {u"CONS", u"DIRE", u"SOQU"})) {
-                assess(*this, t, copyField(sl, aftertagpos), *pe, *ge);
-            } else if (s == u"_VERI") {
-                noteValue(*pe, "SOUR._VERI: ", sl);
-            } else if (s == u"OBJE") {
-                readMultimediaStruc(sl, lines, ge.get());
-            } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
-                readNoteStruc(sl, lines, pe.get());
-            } else if (s == u"RIN" || s == u"_RIN") {
-                CharArray v = copyField(sl, aftertagpos);
-                if (ge->previds->index(v) < 0) addPrevId(*ge, v, s == u"RIN" ? 3 : 4);
-            } else if (s == u"QUAY") {
-                if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
-            } else {
-                unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
+                case tc("DATA"): {
+                    CharArray l2;
+                    LineTag t2;
+                    while (nextTagLine(lines, L + 1, l2, t2)) {
+                        if (t2.is(tc("DATE"))) {
+                            ru.convertDate(l2, aftertagpos, pe.get(), 1);
+                        } else if (t2.is(tc("_DATE2"))) {
+                            ru.convertDate(l2, aftertagpos, pe.get(), 2);
+                        } else if (t2.is(tc("TEXT"))) {
+                            static constexpr std::u16string_view imp = u"Date of Import: ";
+                            int n = l2.length() - aftertagpos;
+                            bool import = n > 15 && fieldView(l2, aftertagpos).substr(0, 16) == imp;
+                            if (import)
+                                ru.convertDate(l2, aftertagpos + 16, pe.get(), 1);
+                            else if (n > 0)
+                                pe->editNotes().add(l2, aftertagpos);
+                            CharArray l3;
+                            LineTag t3;
+                            while (nextTagLine(lines, L + 2, l3, t3)) {
+                                if (t3.is(tc("CONC"))) {
+                                    pe->editNotes().conc(l3, aftertagpos, MAXL);
+                                } else if (t3.is(tc("CONT"))) {
+                                    if (contpos < l3.length()) pe->editNotes().add(l3, contpos);
+                                } else {
+                                    unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
+                                }
+                            }
+                        } else {
+                            unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, *pe);
+                        }
+                    }
+                    break;
+                }
+                case tc("DATE"):
+                    ru.convertDate(sl, aftertagpos, pe.get(), 1);
+                    break;
+                case tc("LOCA"):
+                    noteValue(*pe, "SOUR.LOCA: ", sl);
+                    break;
+                case tc("TYPE"):
+                    noteValue(*pe, "SOUR.TYPE: ", sl);
+                    break;
+                case tc("CONS"):
+                case tc("DIRE"):
+                case tc("SOQU"):
+                    assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
+                    break;
+                case tc("_VERI"):
+                    noteValue(*pe, "SOUR._VERI: ", sl);
+                    break;
+                case tc("OBJE"):
+                    readMultimediaStruc(sl, lines, ge.get());
+                    break;
+                case tc("NOTE"):
+                case tc("INFO"):
+                case tc("COMM"):
+                    readNoteStruc(sl, lines, pe.get());
+                    break;
+                case tc("RIN"):
+                case tc("_RIN"): {
+                    CharArray v = copyField(sl, aftertagpos);
+                    if (ge->previds->index(v) < 0) addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
+                    break;
+                }
+                case tc("QUAY"):
+                    if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
+                    break;
+                default:
+                    unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
             }
         }
         listSource(*ge);
@@ -357,66 +388,86 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         ge->editNotes().add(text);
     }
     CharArray sl;
-    String t;
+    LineTag t;
     while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
-        const std::u16string& s = t.str();
-        if (s == u"CONC") {
-            ge->editNotes().conc(sl, aftertagpos, MAXL);
-        } else if (s == u"CONT") {
-            if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
-        } else if (s == u"PAGE") {
-            if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
-            pageContinuations(*pe);
-        } else if (s == u"SSN") {
-            if (hv) ge->editNotes().add(sl, aftertagpos);
-        } else if (s == u"TEXT") {
-            textbp.removeAll();
-            if (hv) textbp.add(sl, aftertagpos);
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
-                if (t2.str() == u"CONC")
-                    textbp.conc(l2, aftertagpos, MAXL);
-                else if (t2.str() == u"CONT")
-                    textbp.add(l2, contpos <= l2.length() ? contpos : l2.length());
-                else
-                    unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
-            }
-            if (textbp.size() > 0) {
-                Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
-                if (slot->size() > 0) slot->add(String(""));
-                slot->append(textbp);
+        switch (t.code) {
+            case tc("CONC"):
+                ge->editNotes().conc(sl, aftertagpos, MAXL);
+                break;
+            case tc("CONT"):
+                if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
+                break;
+            case tc("PAGE"):
+                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
+                pageContinuations(*pe);
+                break;
+            case tc("SSN"):
+                if (hv) ge->editNotes().add(sl, aftertagpos);
+                break;
+            case tc("TEXT"): {
                 textbp.removeAll();
+                if (hv) textbp.add(sl, aftertagpos);
+                CharArray l2;
+                LineTag t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
+                    if (t2.is(tc("CONC")))
+                        textbp.conc(l2, aftertagpos, MAXL);
+                    else if (t2.is(tc("CONT")))
+                        textbp.add(l2, contpos <= l2.length() ? contpos : l2.length());
+                    else
+                        unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
+                }
+                if (textbp.size() > 0) {
+                    Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
+                    if (slot->size() > 0) slot->add(String(""));
+                    slot->append(textbp);
+                    textbp.removeAll();
+                }
+                break;
             }
-        } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
-            readNoteStruc(sl, lines, ge.get());
-        } else if (s == u"TYPE") {
-            noteValue(*ge, "SOUR.TYPE: ", sl);
-        } else if (s == u"DATE") {
-            ru.convertDate(sl, aftertagpos, ge.get(), 1);
-        } else if (s == u"LOCA") {
-            noteValue(*ge, "SOUR.LOCA: ", sl);
-        } else if (s == u"QUAY") {
-            if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
-        } else if (s == u"REFN") {
-            addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
-                if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
+            case tc("NOTE"):
+            case tc("INFO"):
+            case tc("COMM"):
+                readNoteStruc(sl, lines, ge.get());
+                break;
+            case tc("TYPE"):
+                noteValue(*ge, "SOUR.TYPE: ", sl);
+                break;
+            case tc("DATE"):
+                ru.convertDate(sl, aftertagpos, ge.get(), 1);
+                break;
+            case tc("LOCA"):
+                noteValue(*ge, "SOUR.LOCA: ", sl);
+                break;
+            case tc("QUAY"):
+                if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
+                break;
+            case tc("REFN"): {
+                addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
+                CharArray l2;
+                LineTag t2;
+                while (nextTagLine(lines, L + 1, l2, t2)) {
+                    if (t2.is(tc("TYPE")))
+                        addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
+                    else
+                        unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
+                }
+                break;
+            }
+            case tc("CONS"):
+            case tc("DIRE"):
+            case tc("SOQU"):
+                assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
+                break;
+            case tc("_VERI"):
+                noteValue(*ge, "SOUR._VERI: ", sl);
+                break;
+            default:
+                if (t.text == u"_APPLIES_TO")
+                    noteValue(*ge, "SOUR._APPLIES_TO: ", sl);
                 else
-                    unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
-            }
-        } else if (isTag(t, {u"CONS", u"DIRE", u"SOQU"})) {
-            assess(*this, t, copyField(sl, aftertagpos), *pe, *ge);
-        } else if (s == u"_VERI") {
-            noteValue(*ge, "SOUR._VERI: ", sl);
-        } else if (s == u"_APPLIES_TO") {
-            noteValue(*ge, "SOUR._APPLIES_TO: ", sl);
-        } else {
-            unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *ge);
+                    unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *ge);
         }
     }
     listSource(*ge);
@@ -454,31 +505,30 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         CharArray form, title;
         Ref<PA> file;
         CharArray sl;
-        String t;
+        LineTag t;
         while (nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
-            const std::u16string& s = t.str();
-            if (s == u"FORM") {
+            if (t.is(tc("FORM"))) {
                 if (hv) form = copyField(sl, aftertagpos);
-            } else if (s == u"TITL") {
+            } else if (t.is(tc("TITL"))) {
                 if (hv) {
                     title = copyField(sl, aftertagpos);
                     setUser(*ge, VU::DESCRIPTION, title);
                 }
-            } else if (s == u"_DATE") {
+            } else if (t.is(tc("_DATE"))) {
                 noteValue(*ge, "OBJE._DATE: ", sl);
-            } else if (s == u"_SCBK") {
+            } else if (t.is(tc("_SCBK"))) {
                 noteValue(*ge, "OBJE._SCBK: ", sl);
-            } else if (s == u"_PRIM") {
+            } else if (t.is(tc("_PRIM"))) {
                 noteValue(*ge, "OBJE._PRIM: ", sl);
-            } else if (s == u"_TYPE") {
+            } else if (t.is(tc("_TYPE"))) {
                 noteValue(*ge, "OBJE._TYPE: ", sl);
-            } else if (s == u"_SSHOW") {
+            } else if (t.is(tc("_SSHOW"))) {
                 noteValue(*ge, "OBJE._SSHOW: ", sl);
                 CharArray l2;
-                String t2;
+                LineTag t2;
                 while (nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.str() == u"_STIME") {
+                    if (t2.is(tc("_STIME"))) {
                         if (!hasValue(*this, l2)) continue;
                         bz.reset();
                         bz.blank().append("_STIME").append(u'=').append(l2, aftertagpos);
@@ -488,11 +538,11 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                             ge->editNotes().conc(bz.getChars(), 0, 0);
                     } else {
                         bz.reset();
-                        bz.append("UNRECOGNISED OBJE._SSHOW TAG: ").append(t2);
+                        bz.append("UNRECOGNISED OBJE._SSHOW TAG: ").appendView(t2.text);
                         reportWithLine(l2, ge.get());
                     }
                 }
-            } else if (s == u"FILE") {
+            } else if (t.is(tc("FILE"))) {
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
@@ -503,11 +553,11 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
-            } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
+            } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {
                 bz.reset();
-                bz.append("UNRECOGNISED OBJE TAG: ").append(t);
+                bz.append("UNRECOGNISED OBJE TAG: ").appendView(t.text);
                 reportWithLine(sl, ge.get());
             }
         }
@@ -539,18 +589,38 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
     }
     int L = currlevel + 1;
     CharArray sl;
-    String t;
+    LineTag t;
     while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
-        const std::u16string& s = t.str();
-        int entry = s == u"ADR1" ? 0 : s == u"ADR2" ? 1 : s == u"CITY" ? 2 : s == u"STAE" ? 3 : s == u"POST" ? 4
-                  : s == u"CTRY" ? 5 : -1;
-        if (s == u"CONT") {
+        int entry = -1;
+        switch (t.code) {
+            case tc("ADR1"):
+                entry = 0;
+                break;
+            case tc("ADR2"):
+                entry = 1;
+                break;
+            case tc("CITY"):
+                entry = 2;
+                break;
+            case tc("STAE"):
+                entry = 3;
+                break;
+            case tc("POST"):
+                entry = 4;
+                break;
+            case tc("CTRY"):
+                entry = 5;
+                break;
+            default:
+                break;
+        }
+        if (t.is(tc("CONT"))) {
             if (hv) {
                 addr.add(sl, contpos);
                 result = true;
             }
-        } else if (s == u"CONC") {
+        } else if (t.is(tc("CONC"))) {
             if (hv) {
                 addr.conc(sl, aftertagpos, MAXL);
                 result = true;
@@ -563,49 +633,49 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
             // A part too long for one line goes on in CONC lines one level deeper (as our own
             // export writes it); they join the part without a blank.
             CharArray l2;
-            String t2;
+            LineTag t2;
             while (nextTagLine(lines, L + 1, l2, t2)) {
-                if (t2.str() != u"CONC" || !hasValue(*this, l2)) continue;
+                if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
                 bz.reset();
                 bz.append(struc.get(entry)).append(l2, aftertagpos);
                 struc.set(entry, bz.getChars());
                 result = true;
             }
-        } else if (s == u"ADR3" || s == u"ADR4" || s == u"ADR5") {
+        } else if (t.is(tc("ADR3")) || t.is(tc("ADR4")) || t.is(tc("ADR5"))) {
             if (hv) {
                 bz.reset();
                 bz.append(struc.get(1)).append(u',').blank().append(sl, aftertagpos);
                 struc.set(1, bz.getChars());
                 result = true;
             }
-        } else if (s == u"PHON") {
+        } else if (t.is(tc("PHON"))) {
             if (hv) {
                 rasphon.add(sl, aftertagpos);
                 result = true;
             }
-        } else if (s == u"COYN") {
+        } else if (t.is(tc("COYN"))) {
             if (hv) {
                 bz.reset();
                 bz.append("COYN").append(u':').blank().append(sl, aftertagpos);
                 notes.addNoCopy(bz.getChars());
                 result = true;
             }
-        } else if (s == u"NOTE") {
+        } else if (t.is(tc("NOTE"))) {
             if (hv) {
                 notes.add(sl, aftertagpos);
                 result = true;
             }
             CharArray l2;
-            String t2;
+            LineTag t2;
             while (nextTagLine(lines, L + 1, l2, t2)) {
                 result = true;
-                if (t2.str() == u"CONC") {
+                if (t2.is(tc("CONC"))) {
                     notes.conc(l2, aftertagpos, MAXL);
-                } else if (t2.str() == u"CONT") {
+                } else if (t2.is(tc("CONT"))) {
                     notes.add(l2, contpos <= l2.length() ? contpos : l2.length());
                 } else {
                     bz.reset();
-                    bz.append("UNRECOGNISED NOTE TAG: ").append(t2);
+                    bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
                     CharArray msg = bz.getChars();
                     report(msg);
                     report(l2);
@@ -613,16 +683,16 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
                     notes.add(l2);
                 }
             }
-        } else if (s == u"SOUR") {
+        } else if (t.is(tc("SOUR"))) {
             readSourceStruc(sl, lines, owner);
-        } else if (s == u"_NAME" || s == u"_SORT") {
+        } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
             bz.reset();
-            bz.append(s == u"_NAME" ? "ADDR._NAME: " : "ADDR._SORT: ");
+            bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, aftertagpos);
             owner->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
-            bz.append("UNRECOGNISED ADDR TAG: ").append(t);
+            bz.append("UNRECOGNISED ADDR TAG: ").appendView(t.text);
             reportWithLine(sl, owner);
         }
     }

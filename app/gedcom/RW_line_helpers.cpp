@@ -33,10 +33,16 @@ bool RW::counted(const CharArray& buf, const char* s) {
 // ---------------------------------------------------------------------------------------------
 // levels and the line cursor
 
-int RW::getLevel(const CharArray& line) {
-    int n = line.lengthOrZero(), i = 0;
-    if (n == 0) return -1;
-    const char16_t* p = line.data();
+namespace {
+
+// The level of a line of n characters and the index after its digits (in end), or -1 as getLevel
+// gives it. Nearly every line starts with one digit and a blank: that is seen first.
+inline int levelOf(const char16_t* p, int n, int& end) {
+    if (n > 0 && static_cast<unsigned>(p[0] - u'0') < 10 && (n == 1 || p[1] <= u' ')) {
+        end = 1;
+        return p[0] - u'0';
+    }
+    int i = 0;
     int64_t v = 0;
     while (i < n && p[i] >= u'0' && p[i] <= u'9') {
         v = v * 10 + (p[i] - u'0');
@@ -45,15 +51,25 @@ int RW::getLevel(const CharArray& line) {
     }
     if (i == 0) return -1;
     if (i < n && p[i] > u' ') return -1;
+    end = i;
     return static_cast<int>(v);
+}
+
+}  // namespace
+
+int RW::getLevel(const CharArray& line) {
+    int n = line.lengthOrZero(), end = 0;
+    return levelOf(n > 0 ? line.data() : nullptr, n, end);
 }
 
 CharArray RW::getRequestedLevel(BP& lines, int level) {
     while (curr < lines.size()) {
         CharArray line = lines.get(curr);
-        int lv = getLevel(line);
+        int n = line.lengthOrZero(), end = 0;
+        int lv = levelOf(n > 0 ? line.data() : nullptr, n, end);
         if (lv == level) {
             currlevel = level;
+            levelend = end;
             ++curr;
             return line;
         }
@@ -70,20 +86,6 @@ CharArray RW::getRequestedLevel(BP& lines, int level) {
     return nullptr;
 }
 
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
-    line = getRequestedLevel(lines, level);
-    if (line.isNull()) return false;
-    tag = getTag(line);
-    return true;
-}
-
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
-    line = getRequestedLevel(lines, level);
-    if (line.isNull()) return false;
-    getTag3A(line, tag);
-    return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // tags, cross-references, pointers
 
@@ -95,23 +97,35 @@ inline char16_t upTag(char16_t c) {
     return c;
 }
 
+// Skips the blanks after a line's level digits (end is the index after them): the tag's start.
+inline int afterLevel(const CharArray& line, int end) {
+    int len = line.lengthOrZero();
+    const char16_t* p = len > 0 ? line.data() : nullptr;
+    while (end < len && p[end] <= u' ') ++end;
+    return end;
+}
+
 }  // namespace
 
-// Cuts the tag from position i of the line (upper-casing it in place); sets the positions and
-// returns the tag's first index, its length in n.
-static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& aftertagpos) {
+// Cuts the tag from position i of the line (upper-casing it in place); sets the positions and the
+// tag's code (RW::tagCode), returns the tag's first index, its length in n.
+static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& aftertagpos, uint64_t& code) {
     int len = line.lengthOrZero();
     char16_t* p = len > 0 ? line.data() : nullptr;
-    int start = i, last = -1;
+    int start = i;
     if (i < 0 && i < len) throw IndexError(i);
+    uint64_t v = 0;
+    char16_t wide = 0;  // the characters or-ed together: past U+00FF the tag does not pack
     while (i < len && p[i] > u' ') {
-        last = i;
         char16_t c = p[i];
-        if (c >= u'a') p[i] = upTag(c);  // most tags are upper case already: no store
+        if (c >= u'a') p[i] = c = upTag(c);  // most tags are upper case already: no store
+        v = (v << 8) | c;
+        wide |= c;
         ++i;
     }
-    n = last >= 0 ? last - start + 1 : 0;
-    contpos = last >= 0 ? last + 2 : 1;
+    n = i > start ? i - start : 0;
+    code = n <= 8 && wide <= 0xFF ? v : 0;
+    contpos = n > 0 ? i + 1 : 1;
     while (i < len && p[i] <= u' ') ++i;
     aftertagpos = i < len ? i : len;  // a line of a level alone has its value position at its end
     return start;
@@ -126,31 +140,80 @@ static int skipLevel(const CharArray& line) {
     return i;
 }
 
+static std::u16string_view tagOf(const CharArray& line, int s, int n) {
+    return n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n));
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    int n = 0;
+    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    tag = codedTagText(tagOf(line, s, n));
+    return true;
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    int n = 0;
+    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    putCounted(tag, line, s, n);
+    return true;
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
+    line = getRequestedLevel(lines, level);
+    if (line.isNull()) return false;
+    int n = 0;
+    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    tag.code = tagcode;
+    tag.text = tagOf(line, s, n);
+    return true;
+}
+
 String RW::getTag(const CharArray& line) {
     int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
-    return tagText(n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n)));
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
+    return codedTagText(tagOf(line, s, n));
 }
 
 String RW::tagText(std::u16string_view key) {
-    if (const int* known = tagids.find(key)) return tagtexts[static_cast<std::size_t>(*known)];
-    String tag{std::u16string(key)};
-    if (static_cast<int>(tagtexts.size()) < kTagTexts) {
-        tagids.set(key, static_cast<int>(tagtexts.size()));
-        tagtexts.push_back(tag);
+    int k = tagIndex(key);
+    return k >= 0 ? tagtexts[static_cast<std::size_t>(k)] : String{std::u16string(key)};
+}
+
+int RW::tagIndex(std::u16string_view key) {
+    if (const int* known = tagids.find(key)) return *known;
+    if (static_cast<int>(tagtexts.size()) >= kTagTexts) return -1;
+    tagids.set(key, static_cast<int>(tagtexts.size()));
+    tagtexts.emplace_back(std::u16string(key));
+    return static_cast<int>(tagtexts.size()) - 1;
+}
+
+String RW::codedTagText(std::u16string_view key) {
+    // The tags of a file are few and recur on nearly every line: a slot per code, found by a
+    // multiplicative hash, saves hashing the characters again.
+    if (tagcode == 0) return tagText(key);
+    TagSlot& slot = tagslots[(tagcode * 0x9E3779B97F4A7C15ULL) >> (64 - kTagSlotBits)];
+    if (slot.code != tagcode) {
+        int k = tagIndex(key);
+        if (k < 0) return String{std::u16string(key)};
+        slot.code = tagcode;
+        slot.index = k;
     }
-    return tag;
+    return tagtexts[static_cast<std::size_t>(slot.index)];
 }
 
 CharArray RW::getTag2(const CharArray& line) {
     int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
     return n == 0 ? zerochar : line.copyOfRange(s, s + n);
 }
 
 void RW::getTag3A(const CharArray& line, CharArray& buf) {
     int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos);
+    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
     putCounted(buf, line, s, n);
 }
 
@@ -162,7 +225,7 @@ void RW::getTag4A(const CharArray& line, CharArray& buf) {
     ++i;
     while (i < len && line[i] <= u' ') ++i;
     int n = 0;
-    int s = cutTag(line, i, n, contpos, aftertagpos);
+    int s = cutTag(line, i, n, contpos, aftertagpos, tagcode);
     putCounted(buf, line, s, n);
 }
 

@@ -1,5 +1,6 @@
 // app/gedcom/RW_record_reader.h - RW, the GEDCOM record reader: turns the records of a GEDCOM file into records of a store.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,41 @@ public:
     bool nextTagLine(BP& lines, int level, CharArray& line, String& tag);
     /// The same with the counted tag of getTag3A into `tag`.
     bool nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag);
+    /// A line's tag as a walk hands it: its code (tagCode) and its characters, a view into the
+    /// line that is valid while the line's array is held and unchanged.
+    struct LineTag {
+        uint64_t code = 0;
+        std::u16string_view text;
+        /// True when the tag is the literal (see tc).
+        bool is(uint64_t literal) const { return code == literal; }
+    };
+    /// The same with the tag's code and characters into `tag`: no text is made for it.
+    bool nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag);
+    /// The code of a tag: up to eight characters of U+0021..U+00FF packed eight bits each, the
+    /// first highest; 0 for an empty tag or one that does not pack (longer, or with a character
+    /// past U+00FF), which equals no literal's code, so such tags are compared by their text.
+    static constexpr uint64_t tagCode(std::u16string_view t) {
+        if (t.empty() || t.size() > 8) return 0;
+        uint64_t v = 0;
+        for (char16_t c : t) {
+            if (c <= u' ' || c > 0xFF) return 0;
+            v = (v << 8) | c;
+        }
+        return v;
+    }
+    /// The code of a literal tag; a literal that does not pack fails to compile.
+    static consteval uint64_t tc(const char* t) {
+        uint64_t v = 0;
+        int n = 0;
+        for (; t[n]; ++n) {
+            if (n == 8 || static_cast<unsigned char>(t[n]) <= 0x20) throw "tag literal does not pack";
+            v = (v << 8) | static_cast<unsigned char>(t[n]);
+        }
+        if (n == 0) throw "empty tag literal";
+        return v;
+    }
+    /// The code of the tag the last getTag, getTag2, getTag3A, getTag4A or nextTagLine cut.
+    uint64_t tagcode = 0;
     /// Steps the cursor back one line (not below 0).
     void backtrackLevel() { if (curr > 0) --curr; }
     /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and
@@ -314,6 +350,16 @@ public:
     TextIdTable tagids;
     std::vector<String> tagtexts;
     static constexpr int kTagTexts = 4096;
+    /// The index in tagtexts of a tag text, made when new; -1 once kTagTexts are made.
+    int tagIndex(std::u16string_view key);
+    /// tagText of the tag just cut, looked up by its code (tagcode) where it has one.
+    String codedTagText(std::u16string_view key);
+    struct TagSlot {
+        uint64_t code = 0;
+        int index = 0;
+    };
+    static constexpr int kTagSlotBits = 8;
+    TagSlot tagslots[1 << kTagSlotBits];
     BE defcsta, defmsta;
     /// Per family record with events: the couple and the ids of its global events.
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
@@ -327,6 +373,8 @@ public:
     // ---- line state ----
     int curr = 1;
     int currlevel = 0;
+    /// The index after the level digits of the line getRequestedLevel last handed out.
+    int levelend = 1;
     int aftertagpos = -1;
     int contpos = 0;
     CharArray recid;

@@ -3,17 +3,11 @@
 
 #include <stdexcept>
 
+#include "platform/io/text_scan.h"
+
 namespace stirpola {
 
-std::uint32_t TextIdTable::hashOf(std::u16string_view key) {
-    // FNV-1a over the 16-bit characters, then a final mix; never 0 (0 marks a free slot).
-    std::uint32_t h = 2166136261u;
-    for (char16_t c : key) h = (h ^ static_cast<std::uint32_t>(c)) * 16777619u;
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    return h == 0 ? 1 : h;
-}
+std::uint32_t TextIdTable::hashOf(std::u16string_view key) { return vexomir::text_scan::hashChars(key); }
 
 void TextIdTable::reserve(int n) {
     std::size_t want = 16;
@@ -25,7 +19,7 @@ std::size_t TextIdTable::probe(std::u16string_view key, std::uint32_t h) const {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (!s.used() || (s.hash == h && keyOf(s) == key)) return i;
+        if (!s.used() || (s.hash == h && vexomir::text_scan::sameChars(keyOf(s), key))) return i;
     }
 }
 

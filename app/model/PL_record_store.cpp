@@ -518,7 +518,7 @@ Ref<vexomir::TimeZone> PL::storeTimeZone() {
 
 CharArray PL::getDateTime() const { return sd1_->format(vexomir::Clock::currentTimeMillis()).toCharArray(); }
 CharArray PL::getStamp() const {
-    int64_t millis = vexomir::Clock::currentTimeMillis();
+    int64_t millis = vexomir::Clock::coarseTimeMillis();
     int64_t second = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
     if (stampText_.isNull() || second != stampSecond_) {
         stampText_ = sd2_->format(millis).toCharArray();

@@ -3,11 +3,20 @@
 
 #include <new>
 
+#include "platform/lang/pool_allocator.h"
+
 namespace stirpola {
 
+namespace {
+// Blocks of one to nine handles are small, and a large file has one per record: they come from
+// the small-block pool.
+size_t blockBytes(int cap) {
+    return sizeof(RecordParts::Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap);
+}
+}  // namespace
+
 RecordParts::Block* RecordParts::Block::make(int cap) {
-    void* p = ::operator new(sizeof(Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap));
-    auto* b = static_cast<Block*>(p);
+    auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(cap)));
     b->mask = 0;
     b->cap = static_cast<uint8_t>(cap);
     return b;
@@ -16,7 +25,7 @@ RecordParts::Block* RecordParts::Block::make(int cap) {
 void RecordParts::Block::destroy(Block* b) noexcept {
     std::shared_ptr<void>* e = b->entries();
     for (int i = b->count(); i > 0; i--) e[i - 1].~shared_ptr();
-    ::operator delete(b);
+    vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(b->cap));
 }
 
 std::shared_ptr<void> RecordParts::partRef(int index) const {

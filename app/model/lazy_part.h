@@ -1,6 +1,5 @@
 // app/model/lazy_part.h - LazyPart, a record's list or date that exists only once something is stored in it.
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -132,8 +131,16 @@ struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
     uint16_t mask;
     uint8_t cap;
     std::shared_ptr<void>* entries() { return reinterpret_cast<std::shared_ptr<void>*>(this + 1); }
-    int count() const { return std::popcount(static_cast<unsigned>(mask)); }
-    int position(int index) const { return std::popcount(static_cast<unsigned>(mask) & ((1u << index) - 1)); }
+    int count() const { return bits(mask); }
+    int position(int index) const { return bits(mask & ((1u << index) - 1)); }
+    /// The bits set in a 16-bit mask, in a few plain operations: the baseline instruction set
+    /// has no population count, and std::popcount would call a library routine per lookup.
+    static int bits(unsigned m) {
+        m = m - ((m >> 1) & 0x5555u);
+        m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+        m = (m + (m >> 4)) & 0x0F0Fu;
+        return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+    }
     static Block* make(int cap);
     static void destroy(Block* b) noexcept;
 };

@@ -3,20 +3,14 @@
 
 #include <algorithm>
 
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
 
 using namespace vexomir;
 
-std::uint32_t LoadReport::hashOf(std::u16string_view text) {
-    std::uint32_t h = 0;
-    for (char16_t c : text) h = h * 31u + c;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h;
-}
+std::uint32_t LoadReport::hashOf(std::u16string_view text) { return vexomir::text_scan::hashChars(text); }
 
 void LoadReport::place(int number) {
     std::size_t mask = slots_.size() - 1;
@@ -33,7 +27,7 @@ void LoadReport::add(std::u16string_view text) {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {
         int n = slots_[i] - 1;
-        if (hashes_[static_cast<std::size_t>(n)] == h && texts_[static_cast<std::size_t>(n)] == text) {
+        if (hashes_[static_cast<std::size_t>(n)] == h && vexomir::text_scan::sameChars(texts_[static_cast<std::size_t>(n)], text)) {
             lines_.push_back(n);
             return;
         }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/lang/lang_errors.h"
+#include "platform/lang/pool_allocator.h"
 
 namespace stirpola {
 
@@ -13,10 +14,13 @@ size_t SlotTable::Block::entriesOffset(int cap, int icap) {
     return (head + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
 }
 
+size_t SlotTable::Block::bytes(int cap, int icap) {
+    return entriesOffset(cap, icap) + sizeof(Slot) * static_cast<size_t>(cap) + sizeof(int32_t) * static_cast<size_t>(icap);
+}
+
+// Most blocks are small (a record holds a few slots), so they come from the small-block pool.
 SlotTable::Block* SlotTable::Block::make(int count, int cap, int icap) {
-    void* p = ::operator new(entriesOffset(cap, icap) + sizeof(Slot) * static_cast<size_t>(cap) +
-                             sizeof(int32_t) * static_cast<size_t>(icap));
-    auto* b = static_cast<Block*>(p);
+    auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(bytes(cap, icap)));
     *b = Block{static_cast<uint8_t>(count), 0, static_cast<uint8_t>(cap), 0, static_cast<uint8_t>(icap)};
     return b;
 }
@@ -25,7 +29,7 @@ void SlotTable::Block::destroy(Block* b) noexcept {
     if (b->cap == 0 && b->icap == 0) return;  // a shared empty block
     Slot* e = b->entries();
     for (int i = b->n; i > 0; i--) e[i - 1].~Slot();
-    ::operator delete(b);
+    vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), bytes(b->cap, b->icap));
 }
 
 SlotTable::Block* SlotTable::Block::emptyFor(int count) {

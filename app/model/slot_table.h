@@ -93,6 +93,8 @@ private:
         uint8_t* keys() { return reinterpret_cast<uint8_t*>(this) + sizeof(Block); }
         uint8_t* intKeys() { return keys() + cap; }
         static size_t entriesOffset(int cap, int icap);
+        /// The size of a block of cap slots and icap int slots.
+        static size_t bytes(int cap, int icap);
         Slot* entries() {
             return reinterpret_cast<Slot*>(reinterpret_cast<char*>(this) + entriesOffset(cap, icap));
         }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,6 +112,35 @@ inline size_t narrowAscii(const char16_t* in, size_t n, char* out) {
 #endif
     for (; i < n && in[i] < 0x80; ++i) out[i] = static_cast<char>(in[i]);
     return i;
+}
+
+/// A 32-bit hash of the characters of `text`, four at a time, never 0 (tables may keep 0 for a
+/// free slot). Equal texts hash alike on every run; the value is no part of any file.
+inline uint32_t hashChars(std::u16string_view text) {
+    const char16_t* p = text.data();
+    size_t n = text.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
+    for (; n >= 4; n -= 4, p += 4) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    if (n) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n * sizeof(char16_t));
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    }
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    uint32_t r = static_cast<uint32_t>(h);
+    return r ? r : 1;
+}
+
+/// True when the two texts hold the same characters (compared as bytes, in bulk).
+inline bool sameChars(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
 }  // namespace vexomir::text_scan

@@ -115,6 +115,15 @@ public:
     T* begin() const { return data(); }
     T* end() const { return data() + count(); }
 
+    /// Makes each of the n handles at `to` a handle to v's storage, as n assignments from v do,
+    /// with one change of v's handle count for all of them.
+    static void fillWith(Array* to, int n, const Array& v) noexcept {
+        if (n <= 0) return;
+        T* np = v.p_;
+        if (np) __gnu_cxx::__atomic_add_dispatch(&head(np)->refs, n);
+        for (int i = 0; i < n; ++i) release(std::exchange(to[i].p_, np));
+    }
+
     /// True when both handles name the same storage (identity, as ==  on references).
     bool same(const Array& o) const noexcept { return p_ == o.p_; }
 

@@ -92,7 +92,17 @@ private:
 
     void* take(int c) {
         Slot* slot = free_[c];
-        if (!slot) return carve(c);
+        if (!slot) {
+            // Most blocks of a load are new: cut from the current chunk here, without a call.
+            const size_t size = static_cast<size_t>(c + 1) * kAlign;
+            if (static_cast<size_t>(carveEnd_ - carve_) < size) return carve(c);
+            void* p = carve_;
+            carve_ += size;
+            freeBytes_ -= static_cast<int64_t>(size);
+            ++usedBlocks_;
+            unpoison(p, size);
+            return p;
+        }
         unpoison(slot, static_cast<size_t>(c + 1) * kAlign);
         free_[c] = slot->next;
         freeBytes_ -= static_cast<int64_t>((c + 1) * kAlign);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace vexomir {
 namespace {
@@ -14,6 +15,13 @@ int64_t Clock::currentTimeMillis() {
     if (fixed.load(std::memory_order_acquire)) return fixedMillis.load(std::memory_order_acquire);
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t Clock::coarseTimeMillis() {
+    if (fixed.load(std::memory_order_acquire)) return fixedMillis.load(std::memory_order_acquire);
+    timespec ts;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0) return currentTimeMillis();
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 void Clock::setFixed(int64_t millis) {

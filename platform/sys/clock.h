@@ -10,6 +10,9 @@ class Clock {
 public:
     /// Milliseconds since 1970-01-01 00:00 UTC.
     static int64_t currentTimeMillis();
+    /// The same clock read the cheap way, at most a clock tick (a few milliseconds) behind: for
+    /// stamps kept to the second that are taken once per record of a large file.
+    static int64_t coarseTimeMillis();
     /// From now on the clock shows `millis` until moved or released.
     static void setFixed(int64_t millis);
     /// Moves a fixed clock on by `millis` (no effect on the system clock).

@@ -3,7 +3,7 @@
 
 namespace vexomir {
 
-void BH::note() {
+void BH::noteChange() {
     if (sendevents_) sl_.send(this, IR::LINE_COUNT_CHANGED);
 }
 

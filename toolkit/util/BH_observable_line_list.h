@@ -28,7 +28,7 @@ public:
     /// Capacity `initial` (1 when not positive), increment 10.
     explicit BH(int initial) : BH(initial, 10) {}
     /// Capacity `initial` (1 when not positive), increment `increment` (the capacity when not positive).
-    BH(int initial, int increment) : LineListBase(initial, increment) {}
+    BH(int initial, int increment) : LineListBase(initial, increment) { observable_ = true; }
 
     const char* className() const override { return "BH"; }
 
@@ -87,7 +87,7 @@ public:
     String copyChars(int row1, int col1, int row2, int col2) const;
 
 protected:
-    void note() override;
+    void noteChange() override;
 
 private:
     ReceiverList sl_;

@@ -119,8 +119,13 @@ void LineListBase::setMinimumElements(int n, const CharArray& c) {
     il(n < 0 ? 0 : n);
     if (k_ >= n) return;
     room(n);
+    CharArray::fillWith(lines_.data() + k_, n - k_, c);
+    if (!observable_) {
+        k_ = n;
+        return;
+    }
     while (k_ < n) {
-        lines_[k_++] = c;
+        k_++;
         note();
     }
 }

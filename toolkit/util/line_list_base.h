@@ -15,7 +15,8 @@ namespace vexomir {
 /// goes exactly as if it had been allocated at once. One thread at a time.
 ///
 /// The subclass decides what a change notification is: note() is called at each point where
-/// the observable list sends one notification pass; the plain list ignores it.
+/// the observable list sends one notification pass (its noteChange()); the plain list makes no
+/// call there.
 class LineListBase : public Object {
 public:
     static constexpr int ASCENDING = 0;
@@ -149,8 +150,12 @@ public:
 protected:
     LineListBase(int initial, int increment);
 
-    /// One notification pass of the observable list; nothing in the plain list.
-    virtual void note() {}
+    /// One notification pass: the observable list's noteChange(); a plain list makes no call.
+    void note() {
+        if (observable_) noteChange();
+    }
+    /// What a notification pass does; a subclass that overrides it sets observable_.
+    virtual void noteChange() {}
 
     /// Ensures a capacity of at least `need`, growing by at least the increment.
     void il(int need);
@@ -185,6 +190,7 @@ protected:
     int cap_ = 1;
     int incr_ = 1;
     bool handedOut_ = false;  ///< lines_ was handed out by sort(): the next growth replaces it
+    bool observable_ = false;  ///< noteChange() does something (set by the observable list)
 };
 
 }  // namespace vexomir

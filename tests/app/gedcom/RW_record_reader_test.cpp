@@ -46,6 +46,67 @@ TEST(RWLineHelpers, LevelsTagsAndPositions) {
     EXPECT_EQ(rw.aftertagpos, 7);
 }
 
+// The walk cuts a line's tag from where its level ends and hands it in three forms; each must
+// agree with getTag on the text, the positions and the upper-casing, and the code must match only
+// the literal of the same tag.
+TEST(RWLineHelpers, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
+    struct Case {
+        const char* line;
+        const char* tag;
+        uint64_t code;
+    } cases[] = {
+        {"1 NAME John", "NAME", RW::tc("NAME")},
+        {"1   name  John", "NAME", RW::tc("NAME")},
+        {"1\tDATE 1900", "DATE", RW::tc("DATE")},
+        {"1 _APPLIES", "_APPLIES", RW::tc("_APPLIES")},
+        {"1 _APPLIES_TO x", "_APPLIES_TO", 0},  // nine characters and more: compared by text
+        {"1 \u00e9tat x", "\u00c9TAT", 0xC9544154},
+        {"1 \u0416AB x", "\u0416AB", 0},  // past U+00FF
+        {"1", "", 0},
+        {"1 ", "", 0},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.line;
+        Bound b;
+        RW& rw = b.rw;
+        CharArray ref = chars(text.c_str());
+        std::string tag = rw.getTag(ref).toUtf8();
+        int after = rw.aftertagpos, cont = rw.contpos;
+        EXPECT_EQ(rw.tagcode, c.code) << c.line;
+        EXPECT_EQ(RW::tagCode(String(tag).str()), c.code) << c.line;
+        for (int form = 0; form < 3; ++form) {
+            BP lines;
+            lines.add(String("0 @I1@ INDI"));
+            lines.add(String(text));
+            rw.curr = 1;
+            rw.tagcode = 12345;
+            CharArray line;
+            std::string got;
+            if (form == 0) {
+                String t;
+                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
+                got = t.toUtf8();
+            } else if (form == 1) {
+                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, rw.tag));
+                got = u8(RW::countedText(rw.tag));
+            } else {
+                RW::LineTag t;
+                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
+                got = String(std::u16string(t.text)).toUtf8();
+                EXPECT_EQ(t.code, c.code) << c.line;
+            }
+            EXPECT_EQ(got, tag) << c.line << " form " << form;
+            EXPECT_EQ(rw.tagcode, c.code) << c.line << " form " << form;
+            EXPECT_EQ(rw.aftertagpos, after) << c.line << " form " << form;
+            EXPECT_EQ(rw.contpos, cont) << c.line << " form " << form;
+            EXPECT_EQ(u8(line), u8(ref)) << "the same upper-casing in the line";
+        }
+    }
+    // A tag that shares its first eight characters with a literal is not that literal.
+    EXPECT_NE(RW::tagCode(u"_APPLIES_TO"), RW::tc("_APPLIES"));
+    EXPECT_NE(RW::tc("CONC"), RW::tc("CON"));
+}
+
 TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
     RW rw;
     struct Rec { const char* line; const char* xref; const char* tag; } recs[] = {

@@ -35,8 +35,14 @@ TEST(SimpleDateFormat, StampPatternsInTwoZonesOnAFixedClock) {
     EXPECT_THROW(SimpleDateFormat(String("'open"), utc), ArgumentError);
     Clock::advance(2000);
     EXPECT_EQ(Clock::currentTimeMillis(), now + 2000);
+    EXPECT_EQ(Clock::coarseTimeMillis(), now + 2000);  // the cheap reading follows a fixed clock too
     Clock::useSystemTime();
     EXPECT_GT(Clock::currentTimeMillis(), DateFields::utcMillis(2020, 1, 1));
+    // Unfixed, the cheap reading is never ahead of the exact one and at most a clock tick behind.
+    int64_t coarse = Clock::coarseTimeMillis();
+    int64_t exact = Clock::currentTimeMillis();
+    EXPECT_LE(coarse, exact + 1);
+    EXPECT_LT(exact - coarse, 1000);
 }
 
 TEST(SimpleTimeZone, MarchToOctoberSummerTime) {
