@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "app/model/PA_record.h"
+#include "app/model/RB_qualified_date.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int EQU = 1, ABT = 2, INT = 4, EST = 5, BEF = 7, AFT = 8, FRM = 9, TO = 10, NAR = 13;
 
-const char16_t* const MONTHS[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-                                  u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 constexpr int MAXDAYS[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 struct Other {
@@ -38,107 +37,125 @@ char16_t upper(char16_t c) {
     return lang::toUpper(c);
 }
 
-std::u16string upperOf(const std::u16string& t, size_t n = std::u16string::npos) {
-    std::u16string u = t.substr(0, n);
-    for (auto& c : u) c = upper(c);
-    return u;
+using Token = std::u16string_view;
+
+// The token in upper case equals the upper-case word w.
+bool isWord(Token t, std::u16string_view w) {
+    if (t.size() != w.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (upper(t[i]) != w[i]) return false;
+    return true;
 }
 
-bool isWord(const std::u16string& t, const char16_t* w) { return upperOf(t) == w; }
+// The first three letters of t in upper case (t holds three or more), packed for comparing.
+constexpr uint64_t pack3(char16_t a, char16_t b, char16_t c) {
+    return (static_cast<uint64_t>(a) << 32) | (static_cast<uint64_t>(b) << 16) | c;
+}
+constexpr uint64_t pack3(const char16_t* w) {
+    return pack3(w[0], w[1], w[2]);
+}
+uint64_t upper3(Token t) {
+    return pack3(upper(t[0]), upper(t[1]), upper(t[2]));
+}
 
-bool beginsWithDigit(const std::u16string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; }
+bool numeric(Token t) {
+    for (char16_t c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
-std::u16string twoDigits(int n) { return {static_cast<char16_t>('0' + n / 10), static_cast<char16_t>('0' + n % 10)}; }
+bool beginsWithDigit(Token t) {
+    return !t.empty() && t[0] >= '0' && t[0] <= '9';
+}
+
+// A day of one or two digits as its number, or -1.
+int validateDays(Token t) {
+    if (t.empty() || t.size() > 2 || !numeric(t)) return -1;
+    return t.size() == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
+}
+
+bool validateYear(Token t) {
+    return t.size() == 4 && numeric(t);
+}
+
+constexpr uint64_t MONTH_KEYS[] = {pack3(u"JAN"), pack3(u"FEB"), pack3(u"MAR"), pack3(u"APR"),
+                                   pack3(u"MAY"), pack3(u"JUN"), pack3(u"JUL"), pack3(u"AUG"),
+                                   pack3(u"SEP"), pack3(u"OCT"), pack3(u"NOV"), pack3(u"DEC")};
+
+// The month number (1-12) a month word names, or 0.
+int validateMonth(Token t) {
+    if (t.size() == 2) return upper(t[0]) == 'A' && upper(t[1]) == 'G' ? 8 : 0;
+    if (t.size() < 3) return 0;
+    uint64_t three = upper3(t);
+    for (int i = 0; i < 12; ++i)
+        if (three == MONTH_KEYS[i]) return i + 1;
+    for (const auto& o : OTHER_MONTHS)
+        if (three == pack3(o.word)) return o.month;
+    if (three == pack3(u"JUI") && t.size() >= 4) {
+        char16_t fourth = upper(t[3]);
+        if (fourth == 'N') return 6;
+        if (fourth == 'L') return 7;
+    }
+    return 0;
+}
+
+int qualifier(Token t) {
+    if (t.size() < 3) return 0;
+    uint64_t three = upper3(t);
+    if (three == pack3(u"ABT")) return ABT;
+    if (three == pack3(u"BEF")) return BEF;
+    if (three == pack3(u"AFT")) return AFT;
+    if (three == pack3(u"CAL") || three == pack3(u"EST")) return EST;
+    return 0;
+}
 
 // A year before Christ must not pass for a year of our era.
-bool isBeforeChrist(const std::u16string& t) {
-    std::u16string u = upperOf(t);
-    return u == u"B.C" || u == u"BC" || u == u"BCE" || u == u"B.C.E";
+bool isBeforeChrist(Token t) {
+    return isWord(t, u"B.C") || isWord(t, u"BC") || isWord(t, u"BCE") || isWord(t, u"B.C.E");
+}
+
+// The runs of characters between blanks (and, when `commas`, commas and semicolons) of text[0..n).
+void split(const char16_t* text, size_t n, bool commas, std::vector<Token>& out) {
+    out.clear();
+    size_t i = 0;
+    auto sep = [&](char16_t c) { return c <= 0x20 || (commas && (c == ',' || c == ';')); };
+    while (i < n) {
+        while (i < n && sep(text[i])) ++i;
+        if (i >= n) break;
+        size_t b = i;
+        while (i < n && !sep(text[i])) ++i;
+        out.emplace_back(text + b, i - b);
+    }
+}
+
+// Commas and semicolons of text[start..n) become blanks in the caller's array.
+void blankSeparators(const CharArray& text, int start, int n) {
+    char16_t* p = text.data();
+    for (int i = start; i < n; ++i)
+        if (p[i] == ',' || p[i] == ';') p[i] = ' ';
 }
 
 }  // namespace
 
 RU::RU() {
-    tokens_.reserve(12);
-    date1tok_.reserve(12);
-    date2tok_.reserve(12);
-}
-
-void RU::split(const CharArray& text, int start, Tokens& out) {
-    int n = text.length();
-    split(std::u16string_view(text.data(), static_cast<size_t>(n)).substr(static_cast<size_t>(std::min(start, n))), out);
-}
-
-void RU::split(std::u16string_view text, Tokens& out) {
-    out.clear();
-    size_t n = text.size(), i = 0;
-    while (i < n) {
-        while (i < n && text[i] <= 0x20) ++i;
-        if (i >= n) break;
-        size_t b = i;
-        while (i < n && text[i] > 0x20) ++i;
-        out.emplace_back(text.substr(b, i - b));
-    }
-}
-
-bool RU::numeric(const std::u16string& t) {
-    return std::all_of(t.begin(), t.end(), [](char16_t c) { return c >= '0' && c <= '9'; });
-}
-
-bool RU::validateDays(const std::u16string& t, std::u16string& out) {
-    if (!numeric(t) || t.empty() || t.size() > 2) return false;
-    out = t.size() == 1 ? u"0" + t : t;
-    return true;
-}
-
-bool RU::validateYear(const std::u16string& t) { return t.size() == 4 && numeric(t); }
-
-bool RU::validateMonth(const std::u16string& t, std::u16string& out) {
-    int m = 0;
-    if (t.size() >= 3) {
-        std::u16string three = upperOf(t, 3);
-        for (int i = 0; i < 12 && !m; ++i)
-            if (three == MONTHS[i]) m = i + 1;
-    }
-    if (!m && t.size() == 2 && upperOf(t) == u"AG") m = 8;
-    if (!m && t.size() >= 3) {
-        std::u16string three = upperOf(t, 3);
-        for (const auto& o : OTHER_MONTHS)
-            if (three == o.word) m = o.month;
-        if (!m && three == u"JUI" && t.size() >= 4) {
-            char16_t fourth = upper(t[3]);
-            if (fourth == 'N') m = 6;
-            else if (fourth == 'L') m = 7;
-        }
-    }
-    if (!m) return false;
-    out = twoDigits(m);
-    return true;
-}
-
-int RU::qualifier(const std::u16string& t) {
-    if (t.size() < 3) return 0;
-    std::u16string three = upperOf(t, 3);
-    if (three == u"ABT") return ABT;
-    if (three == u"BEF") return BEF;
-    if (three == u"AFT") return AFT;
-    if (three == u"CAL" || three == u"EST") return EST;
-    return 0;
+    tokens_.reserve(16);
+    words_.reserve(16);
 }
 
 CharArray RU::getNarrative() {
     // The unused words up to pos3_, one blank between them (words are never empty).
     int from = tused_, to = std::min(pos3_, static_cast<int>(words_.size()) - 1);
+    if (to < from) return RB::emptyText();
     size_t len = 0;
     for (int i = from; i <= to; ++i) len += words_[static_cast<size_t>(i)].size() + (i > from ? 1 : 0);
     CharArray out(static_cast<int>(len));
     char16_t* p = out.data();
     for (int i = from; i <= to; ++i) {
         if (i > from) *p++ = u' ';
-        const std::u16string& w = words_[static_cast<size_t>(i)];
+        Token w = words_[static_cast<size_t>(i)];
         p = std::copy(w.begin(), w.end(), p);
     }
-    if (to >= from) tused_ = to + 1;
+    tused_ = to + 1;
     return out;
 }
 
@@ -150,71 +167,85 @@ void RU::getUndetermined(int slot) {
     s.narrative = getNarrative();
 }
 
-void RU::write(int slot, int q, const std::u16string& date) {
+// Writes "YYYY-MM-DD", or "YYYY-MM-" without a day (day < 0), or "YYYY--" without a month (0).
+void RU::write(int slot, int q, Token year, int month, int day) {
+    char16_t buf[10];
+    char16_t* p = std::copy(year.begin(), year.end(), buf);
+    *p++ = u'-';
+    if (month > 0) {
+        *p++ = static_cast<char16_t>('0' + month / 10);
+        *p++ = static_cast<char16_t>('0' + month % 10);
+    }
+    *p++ = u'-';
+    if (month > 0 && day >= 0) {
+        *p++ = static_cast<char16_t>('0' + day / 10);
+        *p++ = static_cast<char16_t>('0' + day % 10);
+    }
     Slot& s = slots_[slot];
     s.written = true;
     s.type = static_cast<int8_t>(q);
-    s.date = CharArray::of(date.data(), static_cast<int>(date.size()));
+    s.date = CharArray::of(buf, static_cast<int>(p - buf));
     s.narrative = getNarrative();
 }
 
-void RU::getDate(const Tokens& t, int slot, int q, int lead) {
-    std::u16string day, month;
-    if (t.size() >= 3 && numeric(t[0]) && numeric(t[2]) && !numeric(t[1])) {
-        if (!validateDays(t[0], day) || !validateMonth(t[1], month) || !validateYear(t[2])) return getUndetermined(slot);
-        int d = (day[0] - '0') * 10 + (day[1] - '0');
-        int m = (month[0] - '0') * 10 + (month[1] - '0');
-        if (d > MAXDAYS[m - 1]) return getUndetermined(slot);
+void RU::getDate(const Token* t, size_t n, int slot, int q, int lead) {
+    if (n >= 3 && numeric(t[0]) && numeric(t[2]) && !numeric(t[1])) {
+        int d = validateDays(t[0]), m = validateMonth(t[1]);
+        if (d < 0 || m == 0 || !validateYear(t[2]) || d > MAXDAYS[m - 1]) return getUndetermined(slot);
         tused_ += 3 + lead;
-        return write(slot, q, t[2] + u"-" + month + u"-" + day);
+        return write(slot, q, t[2], m, d);
     }
-    if (!t.empty() && numeric(t[0])) {
+    if (n > 0 && numeric(t[0])) {
         if (!validateYear(t[0])) return getUndetermined(slot);
         tused_ += 1 + lead;
-        return write(slot, q, t[0] + u"--");
+        return write(slot, q, t[0], 0, -1);
     }
     getUndetermined(slot);
 }
 
-void RU::getDateShort(const Tokens& t, int slot, int q, int lead) {
-    std::u16string month;
-    if (t.size() >= 2 && !numeric(t[0]) && numeric(t[1])) {
-        if (!validateMonth(t[0], month) || !validateYear(t[1])) return getUndetermined(slot);
+void RU::getDateShort(const Token* t, size_t n, int slot, int q, int lead) {
+    if (n >= 2 && !numeric(t[0]) && numeric(t[1])) {
+        int m = validateMonth(t[0]);
+        if (m == 0 || !validateYear(t[1])) return getUndetermined(slot);
         tused_ += 2 + lead;
-        return write(slot, q, t[1] + u"-" + month + u"-");
+        return write(slot, q, t[1], m, -1);
     }
     getUndetermined(slot);
 }
 
 // One date of a qualified value, a period or a range, after its leading word.
-void RU::part(const Tokens& t, int slot, int q) {
-    std::u16string month;
-    if (t.empty()) getUndetermined(slot);
-    else if (beginsWithDigit(t[0])) getDate(t, slot, q, 1);
-    else if (validateMonth(t[0], month)) getDateShort(t, slot, q, 1);
-    else getUndetermined(slot);
+void RU::part(const Token* t, size_t n, int slot, int q) {
+    if (n == 0)
+        getUndetermined(slot);
+    else if (beginsWithDigit(t[0]))
+        getDate(t, n, slot, q, 1);
+    else if (validateMonth(t[0]))
+        getDateShort(t, n, slot, q, 1);
+    else
+        getUndetermined(slot);
 }
 
 bool RU::testFromTo() {
     for (size_t i = 0; i < tokens_.size(); ++i) {
-        size_t h = tokens_[i].find(u'-');
-        if (h == std::u16string::npos) continue;
-        if (tokens_[i].size() > 1) {
-            std::u16string before = tokens_[i].substr(0, h), after = tokens_[i].substr(h + 1);
-            Tokens parts;
-            if (!before.empty()) parts.push_back(before);
-            parts.push_back(u"-");
-            if (!after.empty()) parts.push_back(after);
-            tokens_.erase(tokens_.begin() + static_cast<long>(i));
-            tokens_.insert(tokens_.begin() + static_cast<long>(i), parts.begin(), parts.end());
+        Token t = tokens_[i];
+        size_t h = t.find(u'-');
+        if (h == Token::npos) continue;
+        if (t.size() > 1) {
+            // The token splits at its first dash: the part before, the dash, the part after.
+            Token parts[3];
+            size_t k = 0;
+            if (h > 0) parts[k++] = t.substr(0, h);
+            parts[k++] = t.substr(h, 1);
+            if (h + 1 < t.size()) parts[k++] = t.substr(h + 1);
+            tokens_[i] = parts[0];
+            tokens_.insert(tokens_.begin() + static_cast<long>(i) + 1, parts + 1, parts + k);
         }
         break;
     }
     pos1_ = pos2_ = -1;
     for (size_t i = 0; i < tokens_.size(); ++i) {
-        if (pos1_ < 0 && tokens_[i].size() == 4 && isWord(tokens_[i], u"FROM")) pos1_ = static_cast<int>(i);
-        if (pos2_ < 0 && ((tokens_[i].size() == 2 && isWord(tokens_[i], u"TO")) || tokens_[i] == u"-"))
-            pos2_ = static_cast<int>(i);
+        if (pos1_ < 0 && isWord(tokens_[i], u"FROM")) pos1_ = static_cast<int>(i);
+        if (pos2_ < 0 && (isWord(tokens_[i], u"TO") || tokens_[i] == u"-")) pos2_ = static_cast<int>(i);
     }
     return std::max(pos1_, pos2_) >= 0;
 }
@@ -223,24 +254,30 @@ bool RU::testBetAnd() {
     pos1_ = pos2_ = -1;
     for (size_t i = 0; i < tokens_.size(); ++i) {
         // BETWEEN is the word people write; taking only BET would lose the range's first year.
-        if (pos1_ < 0 && (isWord(tokens_[i], u"BET") || isWord(tokens_[i], u"BETWEEN"))) pos1_ = static_cast<int>(i);
+        if (pos1_ < 0 && (isWord(tokens_[i], u"BET") || isWord(tokens_[i], u"BETWEEN")))
+            pos1_ = static_cast<int>(i);
         if (pos2_ < 0 && isWord(tokens_[i], u"AND")) pos2_ = static_cast<int>(i);
     }
     return std::max(pos1_, pos2_) >= 0;
 }
 
 const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
-    for (auto& s : slots_) s = Slot();
+    for (auto& s : slots_)
+        if (s.written) s = Slot();
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
-    narrative_.assign(text.data() + start, text.data() + n);
-    for (int i = start; i < n; ++i)
-        if (text[i] == ',' || text[i] == ';') text[i] = ' ';
-    split(text, start, tokens_);
+    const Slot* r = parseValue(text.data() + start, n - start, slot);
+    blankSeparators(text, start, n);
+    return r;
+}
+
+const RU::Slot* RU::parseValue(const char16_t* text, int n, int slot) {
+    split(text, static_cast<size_t>(n), true, tokens_);
     for (auto& t : tokens_)
-        if (t.size() >= 2 && t.back() == '.') t.pop_back();
+        if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.empty()) return nullptr;
-    split(narrative_, words_);  // the narrative counts words of the raw value, commas and full stops kept
+    split(text, static_cast<size_t>(n), false,
+          words_);  // the narrative counts words of the raw value, commas and full stops kept
 
     int last = static_cast<int>(tokens_.size()) - 1;
     for (int i = 0; i + 1 < static_cast<int>(tokens_.size()); ++i)
@@ -249,18 +286,18 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
             break;
         }
     for (int i = last; i >= 0; --i) {
-        std::u16string& t = tokens_[i];
+        Token& t = tokens_[i];
         size_t len = t.size();
         if (len == 0) {
             tokens_.erase(tokens_.begin() + i);
         } else if ((len == 3 || len == 4) && t[len - 1] > '9' && t[len - 2] > '9' && t[len - 3] <= '9') {
-            std::u16string suf = upperOf(t.substr(len - 2));
-            if (suf == u"TH" || suf == u"ST" || suf == u"ND" || suf == u"RD") {
-                if (numeric(t.substr(0, len - 2))) t.resize(len - 2);
+            Token suf = t.substr(len - 2);
+            if (isWord(suf, u"TH") || isWord(suf, u"ST") || isWord(suf, u"ND") || isWord(suf, u"RD")) {
+                if (numeric(t.substr(0, len - 2))) t.remove_suffix(2);
             } else {
                 break;
             }
-        } else if (len >= 5 && t.compare(0, 3, u"@#D") == 0 && (t == u"@#DGREGORIAN@" || t == u"@#DUNKNOWN@")) {
+        } else if (len >= 5 && (t == u"@#DGREGORIAN@" || t == u"@#DUNKNOWN@")) {
             tokens_.erase(tokens_.begin() + i);
         }
     }
@@ -285,30 +322,26 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         return slots_;
     }
 
-    const std::u16string& t0 = tokens_[0];
-    std::u16string month;
+    const Token t0 = tokens_[0];
+    const size_t ntok = tokens_.size();
     int q = 0;
     if (beginsWithDigit(t0)) {
-        getDate(tokens_, slot, EQU, 0);
-    } else if (validateMonth(t0, month)) {
-        if (tokens_.size() > 2 && numeric(tokens_[1]) && numeric(tokens_[2])) {
+        getDate(tokens_.data(), ntok, slot, EQU, 0);
+    } else if (validateMonth(t0)) {
+        if (ntok > 2 && numeric(tokens_[1]) && numeric(tokens_[2])) {
             std::swap(tokens_[0], tokens_[1]);
-            getDate(tokens_, slot, EQU, 0);
-        } else if (tokens_.size() >= 2 && numeric(tokens_[1])) {
-            getDateShort(tokens_, slot, EQU, 0);
+            getDate(tokens_.data(), ntok, slot, EQU, 0);
+        } else if (ntok >= 2 && numeric(tokens_[1])) {
+            getDateShort(tokens_.data(), ntok, slot, EQU, 0);
         } else {
             getUndetermined(slot);
         }
     } else if (t0[0] == '(') {
         getUndetermined(slot);
         phrase(slot);
-    } else if ((t0.size() == 3 && isWord(t0, u"INT")) || (q = qualifier(t0)) != 0) {
-        if (t0.size() == 3 && isWord(t0, u"INT")) q = INT;
-        date1tok_.assign(tokens_.begin() + 1, tokens_.end());
-        if (date1tok_.empty()) getUndetermined(slot);
-        else if (beginsWithDigit(date1tok_[0])) getDate(date1tok_, slot, q, 1);
-        else if (validateMonth(date1tok_[0], month)) getDateShort(date1tok_, slot, q, 1);
-        else getUndetermined(slot);
+    } else if (isWord(t0, u"INT") || (q = qualifier(t0)) != 0) {
+        if (isWord(t0, u"INT")) q = INT;
+        part(tokens_.data() + 1, ntok - 1, slot, q);
     } else {
         bool period = testFromTo();
         bool range = !period && testBetAnd();
@@ -325,15 +358,15 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
             getUndetermined(slot);
             return slots_;
         }
-        int ntok = static_cast<int>(tokens_.size());
-        if (pos2_ < 0) pos2_ = ntok;
-        date1tok_.assign(tokens_.begin() + (pos1_ + 1), tokens_.begin() + pos2_);
+        int nt = static_cast<int>(tokens_.size());
+        if (pos2_ < 0) pos2_ = nt;
         pos3_ = pos2_ - 1;
-        part(date1tok_, slot, period ? FRM : AFT);
-        date2tok_.assign(tokens_.begin() + std::min(pos2_ + 1, ntok), tokens_.end());
-        pos3_ = ntok - 1;
+        part(tokens_.data() + (pos1_ + 1), static_cast<size_t>(pos2_ - (pos1_ + 1)), slot,
+             period ? FRM : AFT);
+        int from2 = std::min(pos2_ + 1, nt);
+        pos3_ = nt - 1;
         int second = pos1_ >= 0 ? slot + (period ? 1 : 2) : slot;
-        part(date2tok_, second, period ? TO : BEF);
+        part(tokens_.data() + from2, static_cast<size_t>(nt - from2), second, period ? TO : BEF);
     }
     return slots_;
 }
@@ -354,18 +387,22 @@ bool RU::isDatePhrase(const CharArray& text) {
 CharArray RU::parseChanDate(const CharArray& text, int start) {
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
-    for (int i = start; i < n; ++i)
-        if (text[i] == ',' || text[i] == ';') text[i] = ' ';
-    split(text, start, tokens_);
+    blankSeparators(text, start, n);
+    split(text.data() + start, static_cast<size_t>(n - start), false, tokens_);
     for (auto& t : tokens_)
-        if (t.size() >= 2 && t.back() == '.') t.pop_back();
+        if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.size() != 3) return nullptr;
-    std::u16string d = tokens_[0];
-    while (!d.empty() && !(d.back() >= '0' && d.back() <= '9')) d.pop_back();
-    std::u16string day, month;
-    if (!validateDays(d, day) || !validateMonth(tokens_[1], month) || !validateYear(tokens_[2])) return nullptr;
-    std::u16string s = tokens_[2] + month + day;
-    return CharArray::of(s.data(), static_cast<int>(s.size()));
+    Token d = tokens_[0];
+    while (!d.empty() && !(d.back() >= '0' && d.back() <= '9')) d.remove_suffix(1);
+    int day = validateDays(d), month = validateMonth(tokens_[1]);
+    if (day < 0 || month == 0 || !validateYear(tokens_[2])) return nullptr;
+    char16_t buf[8];
+    char16_t* p = std::copy(tokens_[2].begin(), tokens_[2].end(), buf);
+    *p++ = static_cast<char16_t>('0' + month / 10);
+    *p++ = static_cast<char16_t>('0' + month % 10);
+    *p++ = static_cast<char16_t>('0' + day / 10);
+    *p++ = static_cast<char16_t>('0' + day % 10);
+    return CharArray::of(buf, 8);
 }
 
 void RU::convertDate(const CharArray& text, int start, PA* record, int slot) {

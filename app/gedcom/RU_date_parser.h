@@ -28,10 +28,10 @@ public:
 
     /// What a value makes of the four slots (index 1..4; 0 unused).
     struct Slot {
-        bool written = false;           ///< the slot changes
-        int8_t type = 0;                ///< qualifier code
-        vexomir::CharArray date;        ///< new date text; null leaves the old text
-        vexomir::CharArray narrative;   ///< new narrative (never null when written)
+        bool written = false;          ///< the slot changes
+        int8_t type = 0;               ///< qualifier code
+        vexomir::CharArray date;       ///< new date text; null leaves the old text
+        vexomir::CharArray narrative;  ///< new narrative (never null when written)
     };
 
     RU();
@@ -59,26 +59,22 @@ public:
     static bool isDatePhrase(const vexomir::CharArray& text);
 
 private:
-    using Tokens = std::vector<std::u16string>;
+    // A word of the value: a view into the caller's text, which stays unchanged while a value
+    // is parsed (its separators are blanked only once the parse is done).
+    using Token = std::u16string_view;
+    using Tokens = std::vector<Token>;
 
-    void split(const vexomir::CharArray& text, int start, Tokens& out);
-    void split(std::u16string_view text, Tokens& out);
-    void getDate(const Tokens& t, int slot, int q, int lead);
-    void getDateShort(const Tokens& t, int slot, int q, int lead);
+    const Slot* parseValue(const char16_t* text, int n, int slot);
+    void getDate(const Token* t, size_t n, int slot, int q, int lead);
+    void getDateShort(const Token* t, size_t n, int slot, int q, int lead);
+    void part(const Token* t, size_t n, int slot, int q);
     void getUndetermined(int slot);
     vexomir::CharArray getNarrative();
-    void write(int slot, int q, const std::u16string& date);
-    void part(const Tokens& t, int slot, int q);
+    void write(int slot, int q, Token year, int month, int day);
     bool testFromTo();
     bool testBetAnd();
-    static int qualifier(const std::u16string& t);
-    static bool validateDays(const std::u16string& t, std::u16string& out);
-    static bool validateMonth(const std::u16string& t, std::u16string& out);
-    static bool validateYear(const std::u16string& t);
-    static bool numeric(const std::u16string& t);
 
-    Tokens tokens_, date1tok_, date2tok_, words_;
-    std::u16string narrative_;  // the raw value, before any change
+    Tokens tokens_, words_;
     int pos1_ = -1, pos2_ = -1, pos3_ = 0, tused_ = 0;
     Slot slots_[5];
 };

@@ -5,6 +5,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace std::string_view_literals;
 namespace SS = rec::globaladdress::slot;
 namespace SU = rec::globaladdress::user;
 namespace TU = rec::globalevent::user;
@@ -15,7 +16,12 @@ namespace {
 
 using rwline::hasValue;
 
-bool isTag(const std::u16string& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t, tags); }
+// Tags are compared as views of known length: a tag of another length costs one compare.
+bool isTag(std::u16string_view t, std::initializer_list<std::u16string_view> tags) {
+    for (std::u16string_view s : tags)
+        if (t == s) return true;
+    return false;
+}
 
 // Position of the value of a line: behind the level, the tag and the blanks after them.
 int valuePosition(const CharArray& line) {
@@ -106,8 +112,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
     if (hasPlace && count == 0) {
         if (!qx) qx = std::make_unique<QX>();
-        std::u16string_view key = qx->key(place);  // valid until the next key
-        int id = qx->get(key);
+        int id = qx->find(place);
         Ref<PA> rec;
         if (id >= 0) {
             rec = persons->get(id);
@@ -116,7 +121,7 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
             persons->stamp(*rec);
-            if (!key.empty()) qx->put(key, rec->iid);
+            qx->add(place, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
@@ -212,8 +217,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     CharArray form;
     bool addrflag = false;
     Ref<BP> struc;  // made at an ADDR line
-    bool familyEvent = isTag(et, {u"ANUL", u"CENS", u"DIV", u"DIVF", u"ENGA", u"MARR", u"MARB", u"MARC", u"MARL",
-                                  u"MARS", u"EVEN"});
+    bool familyEvent = isTag(et, {u"ANUL"sv, u"CENS"sv, u"DIV"sv, u"DIVF"sv, u"ENGA"sv, u"MARR"sv, u"MARB"sv,
+                                  u"MARC"sv, u"MARL"sv, u"MARS"sv, u"EVEN"sv});
     auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
         bz.reset();
         bz.append(msg).append(t);
@@ -223,9 +228,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     CharArray sl;
     String tt;
     while (nextTagLine(lines, 2, sl, tt)) {
-        const std::u16string& t = tt.str();
+        const std::u16string_view t = tt.str();
         bool hv = hasValue(*this, sl);
-        if (t == u"TYPE") {
+        if (t == u"TYPE"sv) {
             CharArray v = upperInPlace(copyField(sl, aftertagpos));
             if (v.length() == 0) continue;
             int cat = eventCategory(v);
@@ -239,9 +244,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 bz.append(v);
                 setUserText(*ge, TU::EVENT_NAME, bzText());
             }
-        } else if (t == u"DATE") {
+        } else if (t == u"DATE"sv) {
             ru.convertDate(sl, aftertagpos, ge.get(), 1);
-        } else if (t == u"PLAC") {
+        } else if (t == u"PLAC"sv) {
             if (hv) {
                 place.assign(sl.data() + aftertagpos, sl.data() + sl.length());
                 havePlace = true;
@@ -249,72 +254,72 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC") {
+                if (t3.str() == u"CONC"sv) {
                     if (hasValue(*this, l3)) {
                         place.append(l3.data() + aftertagpos, l3.data() + l3.length());
                         havePlace = true;
                     }
-                } else if (t3.str() == u"FORM") {
+                } else if (t3.str() == u"FORM"sv) {
                     if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
-                } else if (t3.str() == u"SOUR") {
+                } else if (t3.str() == u"SOUR"sv) {
                     readSourceStruc(l3, lines, ge.get());
-                } else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"})) {
+                } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
                     readNoteStruc(l3, lines, ge.get());
                 } else {
                     unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
                 }
             }
-        } else if (t == u"SOUR") {
+        } else if (t == u"SOUR"sv) {
             readSourceStruc(sl, lines, ge.get());
-        } else if (isTag(t, {u"NOTE", u"INFO", u"COMM"})) {
+        } else if (isTag(t, {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
             readNoteStruc(sl, lines, ge.get());
-        } else if (t == u"SITE") {
+        } else if (t == u"SITE"sv) {
             noteValue(*ge, "EVEN.SITE: ", sl);
-        } else if (t == u"ADDR") {
+        } else if (t == u"ADDR"sv) {
             addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
-        } else if (t == u"PHON") {
+        } else if (t == u"PHON"sv) {
             if (hv) eventphon.add(sl, aftertagpos);
-        } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+        } else if (isTag(t, {u"EMAIL"sv, u"EMAL"sv, u"_EMAIL"sv, u"_EMAL"sv})) {
             if (hv) eventemail.add(sl, aftertagpos);
-        } else if (t == u"FAX" || t == u"_FAX") {
+        } else if (t == u"FAX"sv || t == u"_FAX"sv) {
             if (hv) eventfax.add(sl, aftertagpos);
-        } else if (isTag(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+        } else if (isTag(t, {u"WWW"sv, u"_WWW"sv, u"URL"sv, u"_URL"sv})) {
             if (hv) eventwww.add(sl, aftertagpos);
-        } else if (t == u"AGE") {
+        } else if (t == u"AGE"sv) {
             noteValue(*ge, "EVEN.AGE: ", sl);
-        } else if (t == u"AGNC") {
+        } else if (t == u"AGNC"sv) {
             noteValue(*ge, "EVEN.AGNC: ", sl);
-        } else if (t == u"RELI") {
+        } else if (t == u"RELI"sv) {
             noteValue(*ge, "EVEN.RELI: ", sl);
-        } else if (t == u"CAUS") {
+        } else if (t == u"CAUS"sv) {
             if (!hv) continue;
             std::u16string_view v(sl.data() + aftertagpos,
                                   static_cast<std::size_t>(sl.length() - aftertagpos));
             setUserText(*ge, TU::CAUSE, v);
-            if (et == u"DEAT" && owner->type == PERSON)
+            if (et == u"DEAT"sv && owner->type == PERSON)
                 setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
-        } else if (t == u"OBJE") {
+        } else if (t == u"OBJE"sv) {
             readMultimediaStruc(sl, lines, ge.get());
-        } else if (t == u"_SDATE") {
+        } else if (t == u"_SDATE"sv) {
             noteValue(*ge, "EVEN._SDATE: ", sl);
-        } else if (t == u"_DATE2") {
+        } else if (t == u"_DATE2"sv) {
             ru.convertDate(sl, aftertagpos, ge.get(), 2);
-        } else if (t == u"_EDATE" || t == u"_ALT_BIRTH") {
+        } else if (t == u"_EDATE"sv || t == u"_ALT_BIRTH"sv) {
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"_HTITL" || t == u"_WTITL") {
+        } else if (t == u"_HTITL"sv || t == u"_WTITL"sv) {
             if (!hv) continue;
             bz.reset();
             bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if ((t == u"HUSB" || t == u"WIFE") && familyEvent) {
-            bool husband = t == u"HUSB";
+        } else if ((t == u"HUSB"sv || t == u"WIFE"sv) && familyEvent) {
+            bool husband = t == u"HUSB"sv;
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"AGE") {
+                if (t3.str() == u"AGE"sv) {
                     noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
                 } else {
                     bz.reset();
@@ -323,42 +328,42 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                     reportWithLine(sl, ge.get());
                 }
             }
-        } else if (t == u"FAMC" && isTag(et, {u"BIRT", u"CHR", u"CHRI"})) {
+        } else if (t == u"FAMC"sv && isTag(et, {u"BIRT"sv, u"CHR"sv, u"CHRI"sv})) {
             if (!hv) continue;
             bz.reset();
             bz.appendView(et).append(".FAMC: ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"FAMC" && et == u"ADOP") {
+        } else if (t == u"FAMC"sv && et == u"ADOP"sv) {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"ADOP")
+                if (t3.str() == u"ADOP"sv)
                     noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
                 else
                     unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
             }
-        } else if (t == u"MSTAT") {
+        } else if (t == u"MSTAT"sv) {
             noteValue(*ge, "EVEN.MSTAT: ", sl);
-        } else if (t == u"TEXT") {
+        } else if (t == u"TEXT"sv) {
             if (hv) ge->editNotes().add(sl, aftertagpos);
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC")
+                if (t3.str() == u"CONC"sv)
                     ge->editNotes().conc(l3, aftertagpos, MAXL);
-                else if (t3.str() == u"CONT")
+                else if (t3.str() == u"CONT"sv)
                     ge->editNotes().add(l3, contpos <= l3.length() ? contpos : l3.length());
-                else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"}))
+                else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv}))
                     readNoteStruc(l3, lines, ge.get());
                 else
                     unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
             }
-        } else if (t == u"CHAN") {
+        } else if (t == u"CHAN"sv) {
             readChangeDate(lines, ge.get(), chantag);
-        } else if (t == u"QUAY") {
+        } else if (t == u"QUAY"sv) {
             noteValue(*ge, "EVEN.QUAY: ", sl);
-        } else if (t == u"ROLE") {
+        } else if (t == u"ROLE"sv) {
             getId3(sl, tagt);
             CharArray word = upperInPlace(tagparm.clone());
             if (tagt[0] == 0) {
@@ -373,21 +378,22 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             persons->stamp(*rp);
             linkPrivate(*rp, *target);
             rp->type3 = static_cast<int8_t>(roleCode(et, word));
-        } else if (t == u"_OVER") {
+        } else if (t == u"_OVER"sv) {
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC")
+                if (t3.str() == u"CONC"sv)
                     noteValue(*ge, "EVEN._OVER.CONC: ", l3);
                 else
                     unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
             }
-        } else if (t == u"RESN") {
+        } else if (t == u"RESN"sv) {
             noteValue(*ge, "EVEN.RESN: ", sl);
-        } else if (isTag(t, {u"BUYR", u"CHIL", u"FATH", u"GODP", u"HDOH", u"HDOG", u"HEIR", u"HFAT", u"HMOT",
-                             u"HUSB", u"INFT", u"LEGA", u"MEMBER", u"MOTH", u"OFFI", u"PARE", u"PHUS", u"PWIF",
-                             u"RECO", u"REL", u"SELR", u"TXPY", u"WFAT", u"WIFE", u"WITN", u"WMOT", u"INDI"})) {
+        } else if (isTag(t, {u"BUYR"sv, u"CHIL"sv, u"FATH"sv, u"GODP"sv, u"HDOH"sv, u"HDOG"sv,   u"HEIR"sv,
+                             u"HFAT"sv, u"HMOT"sv, u"HUSB"sv, u"INFT"sv, u"LEGA"sv, u"MEMBER"sv, u"MOTH"sv,
+                             u"OFFI"sv, u"PARE"sv, u"PHUS"sv, u"PWIF"sv, u"RECO"sv, u"REL"sv,    u"SELR"sv,
+                             u"TXPY"sv, u"WFAT"sv, u"WIFE"sv, u"WITN"sv, u"WMOT"sv, u"INDI"sv})) {
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
@@ -454,9 +460,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     CharArray sl;
     String tt;
     while (nextTagLine(lines, 2, sl, tt)) {
-        const std::u16string& t = tt.str();
+        const std::u16string_view t = tt.str();
         bool hv = hasValue(*this, sl);
-        if (t == u"PLAC") {
+        if (t == u"PLAC"sv) {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
                 if (getUser(target, ATTR).length() > 0) {
@@ -477,55 +483,55 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             CharArray l3;
             String t3;
             while (nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC") {
+                if (t3.str() == u"CONC"sv) {
                     if (hasValue(*this, l3)) place.append(l3.data() + aftertagpos, l3.data() + l3.length());
-                } else if (t3.str() == u"SOUR") {
+                } else if (t3.str() == u"SOUR"sv) {
                     readSourceStruc(l3, lines, &target);
-                } else if (isTag(t3.str(), {u"NOTE", u"INFO", u"COMM"})) {
+                } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
                     readNoteStruc(l3, lines, &target);
-                } else if (t3.str() == u"FORM") {
+                } else if (t3.str() == u"FORM"sv) {
                     if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
                 } else {
                     unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
                 }
             }
-        } else if (t == u"TYPE") {
+        } else if (t == u"TYPE"sv) {
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
             setUserText(target, ATTR, bzText());
-        } else if (t == u"DATE") {
+        } else if (t == u"DATE"sv) {
             ru.convertDate(sl, aftertagpos, &target, 1);
-        } else if (t == u"_DATE2") {
+        } else if (t == u"_DATE2"sv) {
             ru.convertDate(sl, aftertagpos, &target, 2);
-        } else if (t == u"_SDATE" || t == u"_EDATE") {
+        } else if (t == u"_SDATE"sv || t == u"_EDATE"sv) {
             if (!hv) continue;
             bz.reset();
             bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
             target.editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"SITE") {
+        } else if (t == u"SITE"sv) {
             noteValue(target, "ATTR.SITE: ", sl);
-        } else if (t == u"AGE") {
+        } else if (t == u"AGE"sv) {
             noteValue(target, "ATTR.AGE: ", sl);
-        } else if (t == u"AGNC") {
+        } else if (t == u"AGNC"sv) {
             noteValue(target, "ATTR.AGNC: ", sl);
-        } else if (t == u"CAUS") {
+        } else if (t == u"CAUS"sv) {
             noteValue(target, "ATTR.CAUS: ", sl);
-        } else if (t == u"SOUR") {
+        } else if (t == u"SOUR"sv) {
             readSourceStruc(sl, lines, &target);
-        } else if (t == u"OBJE") {
+        } else if (t == u"OBJE"sv) {
             readMultimediaStruc(sl, lines, &target);
-        } else if (t == u"ADDR") {
+        } else if (t == u"ADDR"sv) {
             addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
-        } else if (t == u"PHON") {
+        } else if (t == u"PHON"sv) {
             if (hv) eventphon.add(sl, aftertagpos);
-        } else if (isTag(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+        } else if (isTag(t, {u"EMAIL"sv, u"EMAL"sv, u"_EMAIL"sv, u"_EMAL"sv})) {
             if (hv) eventemail.add(sl, aftertagpos);
-        } else if (t == u"FAX" || t == u"_FAX") {
+        } else if (t == u"FAX"sv || t == u"_FAX"sv) {
             if (hv) eventfax.add(sl, aftertagpos);
-        } else if (isTag(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+        } else if (isTag(t, {u"WWW"sv, u"_WWW"sv, u"URL"sv, u"_URL"sv})) {
             if (hv) eventwww.add(sl, aftertagpos);
-        } else if (t == u"NOTE") {
+        } else if (t == u"NOTE"sv) {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
                 bool empty = getUser(target, ATTR).length() == 0;
@@ -533,9 +539,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
                 if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
             }
             readNoteStruc(sl, lines, &target);
-        } else if (t == u"INFO" || t == u"COMM") {
+        } else if (t == u"INFO"sv || t == u"COMM"sv) {
             readNoteStruc(sl, lines, &target);
-        } else if (t == u"ROLE") {
+        } else if (t == u"ROLE"sv) {
             getId3(sl, tagt);
             if (tagt[0] == 0) {
                 // Reported and passed over: the rest of the attribute is still read.
@@ -552,13 +558,13 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             gev->editRefby().add(rp->iid);
             linked(target, *rp);
             linked(*rp, *gev);
-        } else if (t == u"_OVER") {
+        } else if (t == u"_OVER"sv) {
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = currlevel + 1;
             CharArray l3;
             String t3;
             while (nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC")
+                if (t3.str() == u"CONC"sv)
                     noteValue(target, "ATTR._OVER.CONC: ", l3);
                 else
                     unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3, l3);

@@ -86,14 +86,12 @@ CharArray best(const RB& v, const StringArray& list) {
 
 }  // namespace
 
-namespace {
 // Empty texts are never written into, so every empty value shares one array instead of four
 // allocations per date (two dates per record, hundreds of thousands of records per file).
-const CharArray& emptyText() {
+const CharArray& RB::emptyText() {
     static const CharArray e(0);
     return e;
 }
-}  // namespace
 
 RB::RB() : date1(emptyText()), date2(emptyText()), narrative1(emptyText()), narrative2(emptyText()) {}
 

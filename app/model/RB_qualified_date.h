@@ -57,6 +57,10 @@ public:
     /// holding "?" or that is not a month number 0-12 shows "???". Code >= 15 throws IndexError.
     static vexomir::CharArray formatDate(int style, const vexomir::CharArray& date, int code, char16_t sep);
 
+    /// The empty text every empty value shares: one array for all records, never written into
+    /// (a zero-length array holds nothing to write). Any thread may read it.
+    static const vexomir::CharArray& emptyText();
+
     /// "JAN".."DEC" and "Jan".."Dec"; any other number gives the empty text.
     static const vexomir::String& getMonthUpper(int m);
     static const vexomir::String& getMonthMixed(int m);

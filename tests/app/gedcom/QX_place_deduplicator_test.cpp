@@ -36,6 +36,15 @@ TEST(QX, Keys) {
         {"of", ""},
         {"of and", " "},
         {"", ""},
+        // Every short form, and words that only look like the listed ones.
+        {"north northern south southern east eastern west western", "N NRN S SRN E ERN W WRN"},
+        {"saint street ave avenue road park near fort", "ST ST AV AV RD PK NR FT"},
+        {"cnty county hosp hospital court mount creek", "CO CO HSP HSP CT MNT CRK"},
+        {"distr district point church chapel island islands", "DIST DIST PT CH CHP IS IS"},
+        {"meeting highway general england scotland cemetary cemetery", "MTG HWY GEN ENG SCOT CEM CEM"},
+        {"X hse house twp twnshp township Y", "X      Y"},
+        {"Norths Sout Eastwood Westerns Cemeteries Parks Fortune Avenues", "NORTHS SOUT EASTWOOD WESTERNS CEMETERIES PARKS FORTUNE AVENUES"},
+        {"Co Rd St", "CO RD ST"},
     };
     QX qx;
     for (const auto& c : cases) EXPECT_EQ(key(qx, c.place), c.expect) << c.place;
@@ -67,4 +76,27 @@ TEST(QX, TableComparesWholeKeys) {
     qx.removeAll();
     EXPECT_EQ(qx.get(a), -1);
     EXPECT_EQ(qx.get(blank), -1);
+}
+
+// A place text found once is found again by its own characters; what it finds is always what
+// its key holds, also after the key is given another id or the table is emptied.
+TEST(QX, PlaceTextsFindTheirKeysId) {
+    QX qx;
+    vexomir::CharArray a = chars("Saint Mary, County Cork"), b = chars("ST. MARY CO CORK");
+    EXPECT_EQ(qx.find(a), -1);
+    qx.add(a, 5);
+    EXPECT_EQ(qx.find(a), 5);
+    EXPECT_EQ(qx.find(b), 5);  // another text of the same key
+    EXPECT_EQ(qx.get(qx.key(b)), 5);
+    qx.put(qx.key(a), 6);
+    EXPECT_EQ(qx.find(a), 6);
+    EXPECT_EQ(qx.find(b), 6);
+    // A text whose key is empty is never stored; nor is a negative id.
+    qx.add(chars("of"), 7);
+    EXPECT_EQ(qx.find(chars("of")), -1);
+    qx.add(chars("Cork"), -1);
+    EXPECT_EQ(qx.find(chars("Cork")), -1);
+    qx.removeAll();
+    EXPECT_EQ(qx.find(a), -1);
+    EXPECT_EQ(qx.find(vexomir::CharArray()), -1);
 }
