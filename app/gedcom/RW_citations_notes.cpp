@@ -1,6 +1,8 @@
 // app/gedcom/RW_citations_notes.cpp - the GEDCOM record reader's note structure, source reference, source citation, multimedia link and address structure.
-#include "app/gedcom/RW_record_reader.h"
+#include <algorithm>
+
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/RW_record_reader.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -15,8 +17,15 @@ void RW::linked(PA& a, PA& b) {
 }
 
 void RW::listSource(PA& ge) {
+    // A source listed once needs no second look at its texts: a source cited a great many times
+    // is not read again at every citation.
+    auto id = static_cast<std::size_t>(ge.iid);
+    if (id < sourceListed.size() && sourceListed[id]) return;
     if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
     if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
+    if (ge.iid < 0) return;
+    if (id >= sourceListed.size()) sourceListed.resize(std::max(id + 1, 2 * sourceListed.size()));
+    sourceListed[id] = true;
 }
 
 namespace {

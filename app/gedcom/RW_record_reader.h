@@ -367,6 +367,8 @@ public:
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
     BB sources{10, 10};
     std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
+    /// By id, true for the sources listSource put in sourcesSet (others may be there too).
+    std::vector<bool> sourceListed;
     BB notesids{10, 10};
     BB fnids{10, 10};
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
