@@ -398,7 +398,6 @@ public:
     // ---- working lists ----
     BB events{5, 10};
     Ref<BB> cevents;
-    BB couplelist{5, 5};
     BP recad{7, 5}, recstrad{6, 1};
     BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
     BP recnotes{5, 5};
