@@ -59,8 +59,9 @@ void RW::familyNote(PA& couple, const char* prefix, const CharArray& line) { not
 // path, the person made and the family: "FAM.CHIL WITHOUT A POINTER: new person 57 in 12/F1".
 Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
     getId3(line, tag);
-    int id = translateId(tag);
-    Ref<PA> p = persons->get(id);
+    bool fresh = false;
+    int id = translateId(tag, fresh);
+    Ref<PA> p = fresh ? nullptr : persons->get(id);
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;

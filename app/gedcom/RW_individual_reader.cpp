@@ -99,8 +99,9 @@ bool subordinateFollows(RW& rw, BP& lines) {
 // refused by the store, or held by a record of another type (reported).
 enum class Found { Ok, Refused, Conflict };
 Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
-    int id = rw.translateId(xref);
-    out = rw.persons->get(id);
+    bool fresh = false;
+    int id = rw.translateId(xref, fresh);
+    out = fresh ? nullptr : rw.persons->get(id);
     if (!out) {
         out = rw.create(type, id);
         if (!out) return Found::Refused;
@@ -1080,8 +1081,9 @@ void sortCouples(RW& rw, PA& person) {
 
 void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     if (!persons) return;
-    int id = translateId(xref);
-    Ref<PA> person = persons->get(id);
+    bool fresh = false;
+    int id = translateId(xref, fresh);
+    Ref<PA> person = fresh ? nullptr : persons->get(id);
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;

@@ -176,7 +176,8 @@ static std::u16string_view tagOf(const CharArray& line, int s, int n) {
 }
 
 // The walk's step: the next line of the level into `line`, its tag cut (start s, length n).
-static bool cutNext(RW& rw, BP& lines, int level, CharArray& line, int& s, int& n) {
+[[gnu::always_inline]] static inline bool cutNext(RW& rw, BP& lines, int level, CharArray& line, int& s,
+                                                  int& n) {
     line = rw.getRequestedLevel(lines, level);
     if (line.isNull()) return false;
     s = cutTag(line, afterLevel(line, rw.levelend), n, rw.contpos, rw.aftertagpos, rw.tagcode);
@@ -343,10 +344,19 @@ std::u16string_view RW::fieldView(const CharArray& line, int from) {
 // ids and records
 
 int RW::translateId(const CharArray& xref) {
+    bool fresh = false;
+    return translateId(xref, fresh);
+}
+
+int RW::translateId(const CharArray& xref, bool& fresh) {
     int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
+    fresh = true;
     if (n == 0) return persons->getFirstAvailableId();
     std::u16string_view key(xref.data() + 1, n);
-    if (const int* known = idtable.find(key)) return *known;
+    if (const int* known = idtable.find(key)) {
+        fresh = false;
+        return *known;
+    }
     int id = persons->getFirstAvailableId();
     idtable.set(key, id);
     return id;
@@ -359,8 +369,9 @@ Ref<PA> RW::create(char16_t type, int id) {
 }
 
 Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
-    int id = translateId(xref);
-    Ref<PA> r = persons->get(id);
+    bool fresh = false;
+    int id = translateId(xref, fresh);
+    Ref<PA> r = fresh ? nullptr : persons->get(id);
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;

@@ -180,6 +180,10 @@ public:
     /// The record id of a counted cross-reference; the same text gives the same id for the
     /// whole load. An empty text gets a fresh id at every call.
     int translateId(const CharArray& xref);
+    /// The same, `fresh` telling whether the id is new, given by this call. No record holds a new
+    /// id (it is one the store's id list has free, and the store marks the id of every record it
+    /// takes), so a caller need not look it up.
+    int translateId(const CharArray& xref, bool& fresh);
     /// A new record of the type with the lowest free id, or with the given id; null when refused.
     Ref<PA> create(char16_t type);
     Ref<PA> create(char16_t type, int id);

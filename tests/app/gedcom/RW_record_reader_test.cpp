@@ -188,6 +188,19 @@ TEST(RWLineHelpers, TranslateIdAndCreate) {
     ASSERT_TRUE(r);
     EXPECT_FALSE(rw.create(PC::COUPLE, a)) << "an id in use is refused";
     EXPECT_EQ(b.pl().get(a)->type, PC::PERSON);
+    // A new id is told apart from a known one: only a known one can name a record already made.
+    bool fresh = false;
+    x[2] = '3';
+    int c = rw.translateId(x, fresh);
+    EXPECT_TRUE(fresh);
+    EXPECT_FALSE(b.pl().get(c));
+    EXPECT_EQ(rw.translateId(x, fresh), c);
+    EXPECT_FALSE(fresh);
+    x[2] = '1';
+    EXPECT_EQ(rw.translateId(x, fresh), a);
+    EXPECT_FALSE(fresh);
+    rw.translateId(empty, fresh);
+    EXPECT_TRUE(fresh);
 }
 
 TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
