@@ -324,6 +324,13 @@ TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
     for (const char* s : {"0 @T2@ TITL", "1 DATE 1900", "1 DATE 1901"}) untitled.add(String(s));
     b.rw.processGEDRecord(untitled);
     EXPECT_EQ(Bound::text(untitled), (std::vector<std::string>{"0 @T2@ SOUR", "1 DATE 1900", "2 CONT 1901"}));
+    // The rewritten lines are read at their new levels: the CONT lines continue the lines above.
+    for (const std::string& l : b.report()) EXPECT_EQ(l.find("CONT"), std::string::npos) << l;
+    // An unreadable line inside a record is reported and the lines behind it are still read.
+    b.feed({{"0 @I1@ INDI", "1 NAME Ann /Lee/", "junk line", "2 GIVN Ann", "1 SEX F"}});
+    EXPECT_TRUE(b.reported("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
+    EXPECT_TRUE(b.reported("junk line"));
+    EXPECT_EQ(b.byXref("I1")->type2, rec::code::sex::FEMALE);
 }
 
 TEST(RWHeader, HeaderLinesReportsAndRunLog) {
