@@ -1,6 +1,7 @@
 // app/gedcom/QY_name_parser.cpp - NAME values, their sub-tags, the word tables and the name records they make.
 #include "app/gedcom/QY_name_parser.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 #include "app/model/PJ_record_event.h"
@@ -35,7 +36,7 @@ enum WordKind : unsigned { PREFIX = 1, PREFIX2 = 2, SUFFIX = 4, PARTICLE = 8 };
 // and found with one probe or two, instead of being copied and hashed as a string per table.
 class WordTable {
 public:
-    static constexpr int kMaxWord = 16;  // longer words are in no table
+    static constexpr int kMaxWord = 11;  // longer words are in no table (CHAIRPERSON is the longest)
 
     WordTable() {
         add(PREFIX,
@@ -95,12 +96,18 @@ private:
     // Upper-cases and packs the word; false when it is empty, too long or not ASCII once
     // upper-cased (no table word is).
     static bool pack(std::u16string_view w, bool fold, Key& k) {
-        if (w.empty() || w.size() > kMaxWord) return false;
-        for (size_t i = 0; i < w.size(); ++i) {
+        size_t n = w.size();
+        if (n == 0 || n > kMaxWord) return false;
+        uint64_t lo = 0, hi = 0;
+        for (size_t i = 0; i < n; ++i) {
             char16_t c = fold ? upper(w[i]) : w[i];
             if (c == 0 || c > 0x7F) return false;
-            (i < 8 ? k.lo : k.hi) = ((i < 8 ? k.lo : k.hi) << 8) | c;
+            if (i < 8)
+                lo = (lo << 8) | c;
+            else
+                hi = (hi << 8) | c;
         }
+        k = {lo, hi};
         return true;
     }
     static unsigned slotOf(const Key& k) {
@@ -110,7 +117,7 @@ private:
     void add(unsigned kind, std::initializer_list<const char16_t*> words) {
         for (const char16_t* w : words) {
             Key k;
-            pack(w, false, k);
+            if (!pack(w, false, k)) throw std::logic_error("a name table word longer than kMaxWord");
             unsigned i = slotOf(k);
             while (entries_[i].kinds != 0 && (entries_[i].key.lo != k.lo || entries_[i].key.hi != k.hi))
                 i = (i + 1) & kMask;

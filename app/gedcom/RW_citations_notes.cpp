@@ -1,6 +1,8 @@
 // app/gedcom/RW_citations_notes.cpp - the GEDCOM record reader's note structure, source reference, source citation, multimedia link and address structure.
-#include "app/gedcom/RW_record_reader.h"
+#include <algorithm>
+
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/RW_record_reader.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -15,8 +17,15 @@ void RW::linked(PA& a, PA& b) {
 }
 
 void RW::listSource(PA& ge) {
+    // A source listed once needs no second look at its texts: a source cited a great many times
+    // is not read again at every citation.
+    auto id = static_cast<std::size_t>(ge.iid);
+    if (id < sourceListed.size() && sourceListed[id]) return;
     if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
     if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
+    if (ge.iid < 0) return;
+    if (id >= sourceListed.size()) sourceListed.resize(std::max(id + 1, 2 * sourceListed.size()));
+    sourceListed[id] = true;
 }
 
 namespace {
@@ -232,6 +241,33 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         bz.append(msg).appendView(t.text);
         reportWithLine(l, &r);
     };
+    // The tags both forms read alike; the date, location, type and verification go to `target`.
+    auto commonLine = [&](const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
+        switch (t.code) {
+            case tc("DATE"):
+                ru.convertDate(sl, aftertagpos, &target, 1);
+                return true;
+            case tc("LOCA"):
+                noteValue(target, "SOUR.LOCA: ", sl);
+                return true;
+            case tc("TYPE"):
+                noteValue(target, "SOUR.TYPE: ", sl);
+                return true;
+            case tc("_VERI"):
+                noteValue(target, "SOUR._VERI: ", sl);
+                return true;
+            case tc("CONS"):
+            case tc("DIRE"):
+            case tc("SOQU"):
+                assess(*this, t.code, copyField(sl, aftertagpos), pe, ge);
+                return true;
+            case tc("QUAY"):
+                if (hv) pe.gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
+                return true;
+            default:
+                return false;
+        }
+    };
     // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
     // lines: both are joined to the reference, a CONT after one blank.
     auto pageContinuations = [&](PA& pe) {
@@ -327,23 +363,6 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     }
                     break;
                 }
-                case tc("DATE"):
-                    ru.convertDate(sl, aftertagpos, pe.get(), 1);
-                    break;
-                case tc("LOCA"):
-                    noteValue(*pe, "SOUR.LOCA: ", sl);
-                    break;
-                case tc("TYPE"):
-                    noteValue(*pe, "SOUR.TYPE: ", sl);
-                    break;
-                case tc("CONS"):
-                case tc("DIRE"):
-                case tc("SOQU"):
-                    assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
-                    break;
-                case tc("_VERI"):
-                    noteValue(*pe, "SOUR._VERI: ", sl);
-                    break;
                 case tc("OBJE"):
                     readMultimediaStruc(sl, lines, ge.get());
                     break;
@@ -358,11 +377,9 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     if (ge->previds->index(v) < 0) addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
                     break;
                 }
-                case tc("QUAY"):
-                    if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
-                    break;
                 default:
-                    unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
+                    if (!commonLine(t, sl, hv, *pe, *ge, *pe))
+                        unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
             }
         }
         listSource(*ge);
@@ -431,18 +448,6 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             case tc("COMM"):
                 readNoteStruc(sl, lines, ge.get());
                 break;
-            case tc("TYPE"):
-                noteValue(*ge, "SOUR.TYPE: ", sl);
-                break;
-            case tc("DATE"):
-                ru.convertDate(sl, aftertagpos, ge.get(), 1);
-                break;
-            case tc("LOCA"):
-                noteValue(*ge, "SOUR.LOCA: ", sl);
-                break;
-            case tc("QUAY"):
-                if (hv) pe->gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
-                break;
             case tc("REFN"): {
                 addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
                 CharArray l2;
@@ -455,15 +460,8 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 }
                 break;
             }
-            case tc("CONS"):
-            case tc("DIRE"):
-            case tc("SOQU"):
-                assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
-                break;
-            case tc("_VERI"):
-                noteValue(*ge, "SOUR._VERI: ", sl);
-                break;
             default:
+                if (commonLine(t, sl, hv, *pe, *ge, *ge)) break;
                 if (t.text == u"_APPLIES_TO")
                     noteValue(*ge, "SOUR._APPLIES_TO: ", sl);
                 else
@@ -592,29 +590,12 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
     LineTag t;
     while (nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
+        // The parts of the structured address, in the order of its entries.
+        static constexpr uint64_t parts[] = {tc("ADR1"), tc("ADR2"), tc("CITY"),
+                                             tc("STAE"), tc("POST"), tc("CTRY")};
         int entry = -1;
-        switch (t.code) {
-            case tc("ADR1"):
-                entry = 0;
-                break;
-            case tc("ADR2"):
-                entry = 1;
-                break;
-            case tc("CITY"):
-                entry = 2;
-                break;
-            case tc("STAE"):
-                entry = 3;
-                break;
-            case tc("POST"):
-                entry = 4;
-                break;
-            case tc("CTRY"):
-                entry = 5;
-                break;
-            default:
-                break;
-        }
+        for (int k = 0; k < 6 && entry < 0; ++k)
+            if (t.code == parts[k]) entry = k;
         if (t.is(tc("CONT"))) {
             if (hv) {
                 addr.add(sl, contpos);

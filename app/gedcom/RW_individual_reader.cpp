@@ -25,6 +25,7 @@ struct Indi {
     std::u16string xref;  // the record's own cross-reference text, without at signs
     Ref<PA> name;    // the record the last NAME line made, or none
     Ref<PA> alias;   // the record's alias group, made at its first ALIA line
+    std::vector<Ref<PA>> couples;  // the couples of its FAMS lines, in order
     bool addrflag = false;
 };
 
@@ -642,7 +643,7 @@ bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
-    rw.couplelist.add(couple->iid);
+    st.couples.push_back(couple);
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
@@ -1000,10 +1001,8 @@ void titleEvents(RW& rw, PA& person) {
 // hold two other persons keeps them and the clash is reported.
 void joinCouples(RW& rw, Indi& st) {
     PA& person = st.person;
-    for (int i = 0; i < rw.couplelist.size(); ++i) {
-        int cid = rw.couplelist.get(i);
-        Ref<PA> couple = rw.persons->get(cid);
-        if (!couple) continue;
+    for (const Ref<PA>& couple : st.couples) {
+        int cid = couple->iid;
         Ref<BB> mine = person.getObjIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
         int first = RW::heldInt(*couple, ES::MALE_PARTNER), second = RW::heldInt(*couple, ES::FEMALE_PARTNER);
@@ -1092,9 +1091,8 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
-    Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, false};
+    Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, {}, false};
     events.removeAll();
-    couplelist.removeAll();
     recad.removeAll();
     recstrad.removeAll();
     recphon.removeAll();

@@ -175,29 +175,31 @@ static std::u16string_view tagOf(const CharArray& line, int s, int n) {
     return n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n));
 }
 
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
-    line = getRequestedLevel(lines, level);
+// The walk's step: the next line of the level into `line`, its tag cut (start s, length n).
+static bool cutNext(RW& rw, BP& lines, int level, CharArray& line, int& s, int& n) {
+    line = rw.getRequestedLevel(lines, level);
     if (line.isNull()) return false;
-    int n = 0;
-    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    s = cutTag(line, afterLevel(line, rw.levelend), n, rw.contpos, rw.aftertagpos, rw.tagcode);
+    return true;
+}
+
+bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
+    int s = 0, n = 0;
+    if (!cutNext(*this, lines, level, line, s, n)) return false;
     tag = codedTagText(tagOf(line, s, n));
     return true;
 }
 
 bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
-    line = getRequestedLevel(lines, level);
-    if (line.isNull()) return false;
-    int n = 0;
-    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    int s = 0, n = 0;
+    if (!cutNext(*this, lines, level, line, s, n)) return false;
     putCounted(tag, line, s, n);
     return true;
 }
 
 bool RW::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
-    line = getRequestedLevel(lines, level);
-    if (line.isNull()) return false;
-    int n = 0;
-    int s = cutTag(line, afterLevel(line, levelend), n, contpos, aftertagpos, tagcode);
+    int s = 0, n = 0;
+    if (!cutNext(*this, lines, level, line, s, n)) return false;
     tag.code = tagcode;
     tag.text = tagOf(line, s, n);
     return true;

@@ -88,6 +88,7 @@ void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fas
     coupleBA.clear();
     sources.removeAll();
     sourcesSet.clear();
+    sourceListed.clear();
     notesids.removeAll();
     fnids.removeAll();
     fnold.removeAll();
@@ -189,7 +190,11 @@ void RW::addPrevId(PA& rec, const CharArray& text, int code) {
 }
 
 void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
-    if (rec.previds->size() == 0) previdRecords.push_back(rec.iid);
+    // The end of the load reports the other ids of a record that holds more than its own
+    // cross-reference (reportOtherIds): it is listed when it first does, so the records that hold
+    // their cross-reference alone are not visited again.
+    int before = rec.previds->size();
+    if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
     // An empty text may be a shared one (zerochar): the record gets its own.
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
     rec.editPrevidtypes().add(code);

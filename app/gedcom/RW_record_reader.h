@@ -367,6 +367,8 @@ public:
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
     BB sources{10, 10};
     std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
+    /// By id, true for the sources listSource put in sourcesSet (others may be there too).
+    std::vector<bool> sourceListed;
     BB notesids{10, 10};
     BB fnids{10, 10};
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
@@ -396,7 +398,6 @@ public:
     // ---- working lists ----
     BB events{5, 10};
     Ref<BB> cevents;
-    BB couplelist{5, 5};
     BP recad{7, 5}, recstrad{6, 1};
     BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
     BP recnotes{5, 5};

@@ -124,6 +124,25 @@ TEST(RWEndOfFile, OtherIdentitiesIntoNotes) {
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 7", "REFN r", "REFN.TYPE t"}));
 }
 
+TEST(RWEndOfFile, OtherIdentitiesOfRecordsGivenThemLateOrWithoutACrossReference) {
+    // S1 is made by a citation, its cross-reference its only other id until its own record gives
+    // it a RIN; the inline source has no cross-reference, only a REFN; I2 has its own alone.
+    Bound b;
+    b.feed({{"0 @I1@ INDI", "1 SOUR @S1@", "1 SOUR inline text", "2 REFN x"},
+            {"0 @I2@ INDI", "1 NOTE n"},
+            {"0 @S1@ SOUR", "1 RIN 5"}});
+    b.rw.EofProcessing();
+    EXPECT_EQ(lines(b.byXref("S1")->notes.ref()),
+              (std::vector<std::string>{"OTHER IDENTITIES:", " S1", "RIN 5"}));
+    EXPECT_EQ(lines(b.byXref("I2")->notes.ref()), (std::vector<std::string>{"n"}));
+    Ref<PA> i1 = b.byXref("I1");
+    ASSERT_EQ(i1->evidid->size(), 2);
+    Ref<PA> inlineSource = b.pl().get(b.pl().get(i1->evidid->get(1))->fwdiid);
+    ASSERT_TRUE(inlineSource);
+    EXPECT_EQ(lines(inlineSource->notes.ref()),
+              (std::vector<std::string>{"inline text", "OTHER IDENTITIES:", "REFN x"}));
+}
+
 TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
     // A reader bound to a store that already holds records reports their other ids at its end
     // as well as those of the records it read itself.
