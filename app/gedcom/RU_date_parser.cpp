@@ -111,21 +111,45 @@ int qualifier(Token t) {
 
 // A year before Christ must not pass for a year of our era.
 bool isBeforeChrist(Token t) {
+    if (t.size() < 2 || t.size() > 5 || upper(t[0]) != 'B') return false;
     return isWord(t, u"B.C") || isWord(t, u"BC") || isWord(t, u"BCE") || isWord(t, u"B.C.E");
 }
 
-// The runs of characters between blanks (and, when `commas`, commas and semicolons) of text[0..n).
-void split(const char16_t* text, size_t n, bool commas, std::vector<Token>& out) {
+// The runs of characters between blanks of text[0..n).
+void split(const char16_t* text, size_t n, std::vector<Token>& out) {
     out.clear();
     size_t i = 0;
-    auto sep = [&](char16_t c) { return c <= 0x20 || (commas && (c == ',' || c == ';')); };
     while (i < n) {
-        while (i < n && sep(text[i])) ++i;
+        while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
         size_t b = i;
-        while (i < n && !sep(text[i])) ++i;
+        while (i < n && text[i] > 0x20) ++i;
         out.emplace_back(text + b, i - b);
     }
+}
+
+// In one pass: the words of text[0..n) (runs between blanks) and its tokens (the same, also cut
+// at commas and semicolons). True when the text holds a comma or a semicolon.
+bool splitWordsAndTokens(const char16_t* text, size_t n, std::vector<Token>& words,
+                         std::vector<Token>& tokens) {
+    words.clear();
+    tokens.clear();
+    bool cut = false;
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && text[i] <= 0x20) ++i;
+        if (i >= n) break;
+        size_t word = i, token = i;
+        for (; i < n && text[i] > 0x20; ++i) {
+            if (text[i] != ',' && text[i] != ';') continue;
+            cut = true;
+            if (i > token) tokens.emplace_back(text + token, i - token);
+            token = i + 1;
+        }
+        if (i > token) tokens.emplace_back(text + token, i - token);
+        words.emplace_back(text + word, i - word);
+    }
+    return cut;
 }
 
 // Commas and semicolons of text[start..n) become blanks in the caller's array.
@@ -266,18 +290,19 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         if (s.written) s = Slot();
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
-    const Slot* r = parseValue(text.data() + start, n - start, slot);
-    blankSeparators(text, start, n);
+    // The narrative counts words of the raw value, commas and full stops kept; the tokens are
+    // cut at its commas and semicolons too, which become blanks once the value is read.
+    const char16_t* value = text.data() + start;
+    bool cut = splitWordsAndTokens(value, static_cast<size_t>(n - start), words_, tokens_);
+    const Slot* r = parseValue(slot);
+    if (cut) blankSeparators(text, start, n);
     return r;
 }
 
-const RU::Slot* RU::parseValue(const char16_t* text, int n, int slot) {
-    split(text, static_cast<size_t>(n), true, tokens_);
+const RU::Slot* RU::parseValue(int slot) {
     for (auto& t : tokens_)
         if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.empty()) return nullptr;
-    split(text, static_cast<size_t>(n), false,
-          words_);  // the narrative counts words of the raw value, commas and full stops kept
 
     int last = static_cast<int>(tokens_.size()) - 1;
     for (int i = 0; i + 1 < static_cast<int>(tokens_.size()); ++i)
@@ -388,7 +413,7 @@ CharArray RU::parseChanDate(const CharArray& text, int start) {
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
     blankSeparators(text, start, n);
-    split(text.data() + start, static_cast<size_t>(n - start), false, tokens_);
+    split(text.data() + start, static_cast<size_t>(n - start), tokens_);
     for (auto& t : tokens_)
         if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.size() != 3) return nullptr;
