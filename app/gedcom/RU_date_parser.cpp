@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "app/model/PA_record.h"
 #include "app/model/RB_qualified_date.h"
@@ -439,15 +440,16 @@ void RU::convertDate(const CharArray& text, int start, PA* record, int slot) {
         msg.append(text.data() + start, text.data() + text.length());
         throw RuntimeError(String(msg).toUtf8());
     }
-    const Slot* s = parse(text, start, slot);
-    if (!s) return;
+    if (!parse(text, start, slot)) return;
+    // The texts move into the record: the slots are refilled by the next parse.
     for (int k = DATE1; k <= DATE22; ++k) {
-        if (!s[k].written) continue;
+        Slot& s = slots_[k];
+        if (!s.written) continue;
         RB& rb = (k == DATE1 || k == DATE12) ? record->editSdp() : record->editEdp();
         bool first = k == DATE1 || k == DATE2;
-        (first ? rb.date1type : rb.date2type) = s[k].type;
-        if (s[k].date) (first ? rb.date1 : rb.date2) = s[k].date;
-        (first ? rb.narrative1 : rb.narrative2) = s[k].narrative;
+        (first ? rb.date1type : rb.date2type) = s.type;
+        if (s.date) (first ? rb.date1 : rb.date2) = std::move(s.date);
+        (first ? rb.narrative1 : rb.narrative2) = std::move(s.narrative);
     }
 }
 
