@@ -2,7 +2,6 @@
 #include "app/gedcom/QY_name_parser.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "app/model/PJ_record_event.h"
 #include "platform/lang/lang_rules.h"
@@ -28,57 +27,108 @@ char16_t upper(char16_t c) {
     return lang::toUpper(c);
 }
 
-std::u16string upperOf(const std::u16string& w) {
-    std::u16string u = w;
-    for (auto& c : u) c = upper(c);
-    return u;
+// The kinds a word of the tables can have; a word may be of several (MD is a prefix and a suffix).
+enum WordKind : unsigned { PREFIX = 1, PREFIX2 = 2, SUFFIX = 4, PARTICLE = 8 };
+
+// The word tables as one flat table of upper-cased ASCII words, each packed into two integers (the
+// first eight characters and the rest, eight bits each): a word is upper-cased and packed once
+// and found with one probe or two, instead of being copied and hashed as a string per table.
+class WordTable {
+public:
+    static constexpr int kMaxWord = 16;  // longer words are in no table
+
+    WordTable() {
+        add(PREFIX,
+            {
+                u"MR",         u"MRS",         u"MISS",      u"MS",         u"MISTRESS",   u"MASTER",
+                u"MISTER",     u"MADAM",       u"DR",        u"DOCTOR",     u"MD",         u"M.D",
+                u"SIR",        u"REVD",        u"REV",       u"REVEREND",   u"MOST",       u"VERY",
+                u"RT",         u"RIGHT",       u"FR",        u"FATHER",     u"MOTHER",     u"ABBESS",
+                u"ABB",        u"MGR",         u"MONSIGNOR", u"BP",         u"ARCHBISHOP", u"CARDINAL",
+                u"BR",         u"BROTHER",     u"SISTER",    u"DAME",       u"VISCOUNT",   u"DUCHESS",
+                u"ARCHDUKE",   u"AMBASSADOR",  u"JUDGE",     u"MAYOR",      u"GOV",        u"GOVERNOR",
+                u"GENERAL",    u"MAJOR",       u"COLONEL",   u"LIEUTENANT", u"CAPTAIN",    u"AIR",
+                u"VICE",       u"WING",        u"COMMANDER", u"SQUADRON",   u"PRESIDENT",  u"CHAIRMAN",
+                u"CHAIRWOMAN", u"CHAIRPERSON", u"CHAIR",     u"PROF",       u"PROFESSOR",  u"ASSISTANT",
+                u"EURING",     u"EUR.ING",     u"EUR",       u"ING",
+            });
+        add(PREFIX2, {u"KING", u"LORD", u"DUKE", u"BISHOP", u"DEACON", u"ABBOT", u"QUEEN", u"SERGEANT",
+                      u"MARSHALL", u"ADMIRAL"});
+        add(SUFFIX,
+            {
+                u"ESQ",   u"SNR", u"SR",  u"JNR", u"JR",   u"JP",    u"J.P",   u"MD",  u"M.D", u"BA",
+                u"BD",    u"BSC", u"MA",  u"MSC", u"DSC",  u"PHD",   u"MPHIL", u"MBE", u"OBE", u"OM",
+                u"O.M",   u"V.C", u"VC",  u"GM",  u"G.M",  u"BT",    u"DFC",   u"DFM", u"DSC", u"DSO",
+                u"BART",  u"MP",  u"M.P", u"I",   u"II",   u"III",   u"IV",    u"V",   u"VI",  u"VII",
+                u"VIII",  u"IX",  u"X",   u"XI",  u"XII",  u"XIII",  u"XIV",   u"XV",  u"XVI", u"XVII",
+                u"XVIII", u"XIX", u"XX",  u"XXI", u"XXII", u"XXIII", u"XXIV",  u"XXV",
+            });
+        add(PARTICLE,
+            {
+                u"D",  u"D'", u"DE", u"DI",  u"DO",  u"DU",  u"DEL", u"DEN", u"DER", u"DES", u"DOS", u"EL",
+                u"L",  u"L'", u"LA", u"LE",  u"LI",  u"LO",  u"LES", u"LOS", u"M'",  u"MC",  u"MAC", u"O",
+                u"O'", u"ST", u"UM", u"UNS", u"VAN", u"VEL", u"VER", u"VOM", u"VON", u"ZU",  u"ZUM", u"ZUR",
+            });
+    }
+
+    // The kinds of a word, ignoring case (it is upper-cased as the name parser upper-cases).
+    unsigned kinds(std::u16string_view w) const {
+        Key k;
+        if (!pack(w, true, k)) return 0;
+        for (unsigned i = slotOf(k);; i = (i + 1) & kMask) {
+            const Entry& e = entries_[i];
+            if (e.kinds == 0) return 0;
+            if (e.key.lo == k.lo && e.key.hi == k.hi) return e.kinds;
+        }
+    }
+
+private:
+    struct Key {
+        uint64_t lo = 0, hi = 0;
+    };
+    struct Entry {
+        Key key;
+        unsigned kinds = 0;
+    };
+    static constexpr unsigned kBits = 8, kMask = (1u << kBits) - 1;
+
+    // Upper-cases and packs the word; false when it is empty, too long or not ASCII once
+    // upper-cased (no table word is).
+    static bool pack(std::u16string_view w, bool fold, Key& k) {
+        if (w.empty() || w.size() > kMaxWord) return false;
+        for (size_t i = 0; i < w.size(); ++i) {
+            char16_t c = fold ? upper(w[i]) : w[i];
+            if (c == 0 || c > 0x7F) return false;
+            (i < 8 ? k.lo : k.hi) = ((i < 8 ? k.lo : k.hi) << 8) | c;
+        }
+        return true;
+    }
+    static unsigned slotOf(const Key& k) {
+        return static_cast<unsigned>(((k.lo * 0x9E3779B97F4A7C15ULL) ^ (k.hi * 0xC2B2AE3D27D4EB4FULL)) >>
+                                     (64 - kBits));
+    }
+    void add(unsigned kind, std::initializer_list<const char16_t*> words) {
+        for (const char16_t* w : words) {
+            Key k;
+            pack(w, false, k);
+            unsigned i = slotOf(k);
+            while (entries_[i].kinds != 0 && (entries_[i].key.lo != k.lo || entries_[i].key.hi != k.hi))
+                i = (i + 1) & kMask;
+            entries_[i].key = k;
+            entries_[i].kinds |= kind;
+        }
+    }
+
+    Entry entries_[1u << kBits];
+};
+
+const WordTable& wordTable() {
+    static const WordTable t;
+    return t;
 }
 
-using WordSet = std::unordered_set<std::u16string>;
-
-WordSet makeSet(std::initializer_list<const char16_t*> words) {
-    WordSet s;
-    for (auto w : words) s.emplace(w);
-    return s;
-}
-
-const WordSet& namePrefixes() {
-    static const WordSet s = makeSet({
-        u"MR", u"MRS", u"MISS", u"MS", u"MISTRESS", u"MASTER", u"MISTER", u"MADAM", u"DR", u"DOCTOR", u"MD",
-        u"M.D", u"SIR", u"REVD", u"REV", u"REVEREND", u"MOST", u"VERY", u"RT", u"RIGHT", u"FR", u"FATHER",
-        u"MOTHER", u"ABBESS", u"ABB", u"MGR", u"MONSIGNOR", u"BP", u"ARCHBISHOP", u"CARDINAL", u"BR",
-        u"BROTHER", u"SISTER", u"DAME", u"VISCOUNT", u"DUCHESS", u"ARCHDUKE", u"AMBASSADOR", u"JUDGE",
-        u"MAYOR", u"GOV", u"GOVERNOR", u"GENERAL", u"MAJOR", u"COLONEL", u"LIEUTENANT", u"CAPTAIN", u"AIR",
-        u"VICE", u"WING", u"COMMANDER", u"SQUADRON", u"PRESIDENT", u"CHAIRMAN", u"CHAIRWOMAN",
-        u"CHAIRPERSON", u"CHAIR", u"PROF", u"PROFESSOR", u"ASSISTANT", u"EURING", u"EUR.ING", u"EUR", u"ING",
-    });
-    return s;
-}
-
-const WordSet& namePrefixes2() {
-    static const WordSet s = makeSet({u"KING", u"LORD", u"DUKE", u"BISHOP", u"DEACON", u"ABBOT", u"QUEEN",
-                                      u"SERGEANT", u"MARSHALL", u"ADMIRAL"});
-    return s;
-}
-
-const WordSet& nameSuffixes() {
-    static const WordSet s = makeSet({
-        u"ESQ", u"SNR", u"SR", u"JNR", u"JR", u"JP", u"J.P", u"MD", u"M.D", u"BA", u"BD", u"BSC", u"MA",
-        u"MSC", u"DSC", u"PHD", u"MPHIL", u"MBE", u"OBE", u"OM", u"O.M", u"V.C", u"VC", u"GM", u"G.M", u"BT",
-        u"DFC", u"DFM", u"DSC", u"DSO", u"BART", u"MP", u"M.P", u"I", u"II", u"III", u"IV", u"V", u"VI",
-        u"VII", u"VIII", u"IX", u"X", u"XI", u"XII", u"XIII", u"XIV", u"XV", u"XVI", u"XVII", u"XVIII",
-        u"XIX", u"XX", u"XXI", u"XXII", u"XXIII", u"XXIV", u"XXV",
-    });
-    return s;
-}
-
-const WordSet& surnameParticles() {
-    static const WordSet s = makeSet({
-        u"D", u"D'", u"DE", u"DI", u"DO", u"DU", u"DEL", u"DEN", u"DER", u"DES", u"DOS", u"EL",
-        u"L", u"L'", u"LA", u"LE", u"LI", u"LO", u"LES", u"LOS", u"M'", u"MC", u"MAC", u"O",
-        u"O'", u"ST", u"UM", u"UNS", u"VAN", u"VEL", u"VER", u"VOM", u"VON", u"ZU", u"ZUM", u"ZUR",
-    });
-    return s;
+unsigned kindsOf(std::u16string_view w) {
+    return wordTable().kinds(w);
 }
 
 const std::unordered_map<std::u16string, std::u16string>& editFixes() {
@@ -101,10 +151,18 @@ CharArray toChars(std::u16string_view s) { return CharArray::of(s.data(), static
 
 }  // namespace
 
-bool QY::isNamePrefix(const std::u16string& w) { return namePrefixes().count(upperOf(w)) > 0; }
-bool QY::isNamePrefix2(const std::u16string& w) { return namePrefixes2().count(upperOf(w)) > 0; }
-bool QY::isNameSuffix(const std::u16string& w) { return nameSuffixes().count(upperOf(w)) > 0; }
-bool QY::isSurnameParticle(const std::u16string& w) { return surnameParticles().count(upperOf(w)) > 0; }
+bool QY::isNamePrefix(const std::u16string& w) {
+    return (kindsOf(w) & PREFIX) != 0;
+}
+bool QY::isNamePrefix2(const std::u16string& w) {
+    return (kindsOf(w) & PREFIX2) != 0;
+}
+bool QY::isNameSuffix(const std::u16string& w) {
+    return (kindsOf(w) & SUFFIX) != 0;
+}
+bool QY::isSurnameParticle(const std::u16string& w) {
+    return (kindsOf(w) & PARTICLE) != 0;
+}
 
 bool QY::isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }
 
@@ -145,11 +203,8 @@ std::u16string QY::editFix(const std::u16string& w) {
 
 QY::QY() {
     // Build the tables before the first load, in one place.
-    namePrefixes();
-    namePrefixes2();
-    nameSuffixes();
+    wordTable();
     editFixes();
-    surnameParticles();
 }
 
 void QY::setFile(PL* persons, bool fast) {
@@ -194,10 +249,25 @@ Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
 void QY::blank(const CharArray& line, int start, const char16_t* chars) {
     int n = line.length();
     if (start < 0 && start < n) throw IndexError(start);
+    // The separators as a set of bits: one test per character of the line.
+    uint64_t low = 0, high = 0;
+    bool wide = false;
+    for (const char16_t* c = chars; *c; ++c) {
+        if (*c < 64)
+            low |= uint64_t{1} << *c;
+        else if (*c < 128)
+            high |= uint64_t{1} << (*c - 64);
+        else
+            wide = true;
+    }
     char16_t* p = line.data();
-    for (int i = start; i < n; ++i)
-        for (const char16_t* c = chars; *c; ++c)
-            if (p[i] == *c) p[i] = ' ';
+    for (int i = start; i < n; ++i) {
+        char16_t c = p[i];
+        bool hit = c < 64 ? (low >> c) & 1 : c < 128 ? (high >> (c - 64)) & 1 : false;
+        if (!hit && wide && c >= 128)
+            for (const char16_t* s = chars; *s; ++s) hit = hit || c == *s;
+        if (hit) p[i] = ' ';
+    }
 }
 
 const QY::Words& QY::words(std::u16string_view text) {
@@ -362,7 +432,7 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
             w.erase(w.begin());
             continue;
         }
-        if (!isNamePrefix(t) && !isNamePrefix2(t)) break;
+        if ((kindsOf(t) & (PREFIX | PREFIX2)) == 0) break;
         appendBlankSeparated(prefnames, editFix(t));
         w.erase(w.begin());
     }

@@ -145,14 +145,15 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     }
     CharArray l2;
     while (nextTagLine(lines, 2, l2, tag)) {
-        if (counted(tag, "_STAT")) {
+        const uint64_t t = tagcode;
+        if (t == tc("_STAT")) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
-        } else if (counted(tag, "CSTA")) {
+        } else if (t == tc("CSTA")) {
             getId3(l2, tagt);
             defcsta.add(String(std::to_string(par->iid)));
             defcsta.add(String(countedView(tagt)));
-        } else if (counted(tag, "_MREL") || counted(tag, "_FREL")) {
-            bool mother = counted(tag, "_MREL");
+        } else if (t == tc("_MREL") || t == tc("_FREL")) {
+            bool mother = t == tc("_MREL");
             std::u16string v(fieldView(l2, aftertagpos));
             if (v.empty()) continue;
             for (char16_t& c : v) c = upper(c);
@@ -169,9 +170,9 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
                 bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").appendView(v);
                 couple.editNotes().addNoCopy(bz.getChars());
             }
-        } else if (counted(tag, "_PREF")) {
+        } else if (t == tc("_PREF")) {
             familyNote(couple, "FAM.CHIL._PREF: ", l2);
-        } else if (counted(tag, "ADOP")) {
+        } else if (t == tc("ADOP")) {
             if (!hasValue(*this, l2)) continue;
             familyNote(couple, "FAM.CHIL.ADOP: ", l2);
             familyNote(*child, "FAM.CHIL.ADOP: ", l2);

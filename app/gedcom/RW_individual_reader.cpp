@@ -82,6 +82,11 @@ bool isNoteTag(const CharArray& tag) {
            RW::counted(tag, "COMM");
 }
 
+// The same for the code of the tag just cut (RW::tagcode).
+bool isNoteCode(uint64_t c) {
+    return c == RW::tc("NOTE") || c == RW::tc("_MEN") || c == RW::tc("INFO") || c == RW::tc("COMM");
+}
+
 // When the line has no value, whether a level-2 line follows (the cursor is left before it).
 bool subordinateFollows(RW& rw, BP& lines) {
     if (rw.getRequestedLevel(lines, 2).isNull()) return false;
@@ -264,26 +269,38 @@ bool readName(RW& rw, Indi& st, const CharArray& line) {
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
-        const CharArray& t = st.tag;
+        const uint64_t t = rw.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
-        if (RW::counted(t, "GIVN")) rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (RW::counted(t, "SURN")) rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (RW::counted(t, "NPFX")) rw.qy->extractNPFX(l2, p, &person);
-        else if (RW::counted(t, "NSFX") || RW::counted(t, "TITL")) rw.qy->extractNSFX(l2, p, &person);
-        else if (RW::counted(t, "SPFX")) rw.qy->extractSPFX(l2, p, &person);
-        else if (RW::counted(t, "NICK")) rw.qy->extractNICK(l2, p, &person);
-        else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &person);
-        else if (isNoteTag(t)) {
+        if (t == RW::tc("GIVN"))
+            rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
+        else if (t == RW::tc("SURN"))
+            rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
+        else if (t == RW::tc("NPFX"))
+            rw.qy->extractNPFX(l2, p, &person);
+        else if (t == RW::tc("NSFX") || t == RW::tc("TITL"))
+            rw.qy->extractNSFX(l2, p, &person);
+        else if (t == RW::tc("SPFX"))
+            rw.qy->extractSPFX(l2, p, &person);
+        else if (t == RW::tc("NICK"))
+            rw.qy->extractNICK(l2, p, &person);
+        else if (t == RW::tc("SOUR"))
+            rw.readSourceStruc(l2, st.lines, &person);
+        else if (isNoteCode(t)) {
             int from = noteHolder.notes->size();
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
-        } else if (RW::counted(t, "AKA") || RW::counted(t, "_AKA") || RW::counted(t, "_AKAN"))
+        } else if (t == RW::tc("AKA") || t == RW::tc("_AKA") || t == RW::tc("_AKAN"))
             rw.qy->extractAKA(l2, p, &person);
-        else if (RW::counted(t, "ALIA")) aliasLine(rw, st, l2);
-        else if (RW::counted(t, "_MARN")) rw.noteValue(person, "NAME._MARN: ", l2);
-        else if (RW::counted(t, "_MARNM")) rw.noteValue(person, "NAME._MARNM: ", l2);
-        else if (RW::counted(t, "TYPE")) rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
-        else if (RW::counted(t, "_ADATE")) rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
+        else if (t == RW::tc("ALIA"))
+            aliasLine(rw, st, l2);
+        else if (t == RW::tc("_MARN"))
+            rw.noteValue(person, "NAME._MARN: ", l2);
+        else if (t == RW::tc("_MARNM"))
+            rw.noteValue(person, "NAME._MARNM: ", l2);
+        else if (t == RW::tc("TYPE"))
+            rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
+        else if (t == RW::tc("_ADATE"))
+            rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
     rw.qy->endOfTag();
@@ -439,10 +456,10 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.aftertagpos;
         bool hv = hasValue(l2, q);
-        const CharArray& t = st.tag;
-        if (RW::counted(t, "TYPE")) {
+        const uint64_t t = rw.tagcode;
+        if (t == RW::tc("TYPE")) {
             if (hv) RW::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
-        } else if (RW::counted(t, "PLAC")) {
+        } else if (t == RW::tc("PLAC")) {
             if (hv) {
                 RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
@@ -450,13 +467,14 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
             CharArray l3;
             while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.aftertagpos;
-                if (RW::counted(t, "FORM")) {
+                const uint64_t t3 = rw.tagcode;
+                if (t3 == RW::tc("FORM")) {
                     if (hasValue(l3, r)) RW::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
-                } else if (RW::counted(t, "SOUR")) {
+                } else if (t3 == RW::tc("SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
-                } else if (RW::counted(t, "NOTE") || RW::counted(t, "_MEN") || RW::counted(t, "COMM")) {
+                } else if (t3 == RW::tc("NOTE") || t3 == RW::tc("_MEN") || t3 == RW::tc("COMM")) {
                     rw.readNoteStruc(l3, st.lines, priv.get());
-                } else if (RW::counted(t, "CONC")) {
+                } else if (t3 == RW::tc("CONC")) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
                         rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
@@ -464,50 +482,49 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                     }
                 } else {
                     rw.bz.reset();
-                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(t);
+                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
                     rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
                     rw.reportWithLine(l3, priv.get());
                 }
             }
-        } else if (RW::counted(t, "CAUS")) {
+        } else if (t == RW::tc("CAUS")) {
             if (hv) RW::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
-        } else if (RW::counted(t, "AGE")) {
+        } else if (t == RW::tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
-        } else if (RW::counted(t, "AGNC")) {
+        } else if (t == RW::tc("AGNC")) {
             rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
-        } else if (RW::counted(t, "DATE")) {
+        } else if (t == RW::tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
-        } else if (RW::counted(t, "_DATE2")) {
+        } else if (t == RW::tc("_DATE2")) {
             parseDate(rw, l2, q, *glob, RU::DATE2);
-        } else if (RW::counted(t, "FROM")) {
+        } else if (t == RW::tc("FROM")) {
             periodDate(rw, l2, q, *glob, true);
-        } else if (RW::counted(t, "TO")) {
+        } else if (t == RW::tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
-        } else if (RW::counted(t, "ADDR")) {
+        } else if (t == RW::tc("ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
-        } else if (RW::counted(t, "PHON")) {
+        } else if (t == RW::tc("PHON")) {
             if (hv) rw.resiphon.add(l2, q);
-        } else if (RW::counted(t, "EMAIL") || RW::counted(t, "EMAL") || RW::counted(t, "_EMAIL") ||
-                   RW::counted(t, "_EMAL")) {
+        } else if (t == RW::tc("EMAIL") || t == RW::tc("EMAL") || t == RW::tc("_EMAIL") ||
+                   t == RW::tc("_EMAL")) {
             if (hv) rw.resiemail.add(l2, q);
-        } else if (RW::counted(t, "FAX") || RW::counted(t, "_FAX")) {
+        } else if (t == RW::tc("FAX") || t == RW::tc("_FAX")) {
             if (hv) rw.resifax.add(l2, q);
-        } else if (RW::counted(t, "WWW") || RW::counted(t, "_WWW") || RW::counted(t, "URL") ||
-                   RW::counted(t, "_URL")) {
+        } else if (t == RW::tc("WWW") || t == RW::tc("_WWW") || t == RW::tc("URL") || t == RW::tc("_URL")) {
             if (hv) rw.resiwww.add(l2, q);
-        } else if (RW::counted(t, "TOWN") || RW::counted(t, "DWEL")) {
+        } else if (t == RW::tc("TOWN") || t == RW::tc("DWEL")) {
             if (hv) {
                 rw.bz.reset();
-                rw.bz.append("INDI.RESI.").append3(t).append(": ").append(l2, q);
+                rw.bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, rw.bz.getChars());
             }
-        } else if (RW::counted(t, "SITE")) {
+        } else if (t == RW::tc("SITE")) {
             rw.noteValue(*priv, "Site Name: ", l2);
-        } else if (RW::counted(t, "SOUR")) {
+        } else if (t == RW::tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, priv.get());
-        } else if (isNoteTag(t)) {
+        } else if (isNoteCode(t)) {
             rw.readNoteStruc(l2, st.lines, priv.get());
-        } else if (RW::counted(t, "OBJE")) {
+        } else if (t == RW::tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
         } else {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
@@ -1089,7 +1106,8 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
 
     CharArray line;
     while (nextTagLine(lines, 1, line, tagbuf)) {
-        if (!dispatch(*this, st, line, indiTagCode(tagbuf))) return;
+        // A tag that packs is looked up by its code; one that does not by its characters.
+        if (!dispatch(*this, st, line, tagcode != 0 ? indiTagCodeOf(tagcode) : indiTagCode(tagbuf))) return;
     }
 
     titleEvents(*this, *person);

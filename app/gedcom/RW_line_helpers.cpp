@@ -5,6 +5,10 @@
 #include "app/model/PJ_record_event.h"
 #include "toolkit/util/gap_sort.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace stirpola {
 
 using namespace vexomir;
@@ -109,11 +113,38 @@ inline int afterLevel(const CharArray& line, int end) {
 
 // Cuts the tag from position i of the line (upper-casing it in place); sets the positions and the
 // tag's code (RW::tagCode), returns the tag's first index, its length in n.
-static int cutTag(const CharArray& line, int i, int& n, int& contpos, int& aftertagpos, uint64_t& code) {
+[[gnu::always_inline]] static inline int cutTag(const CharArray& line, int i, int& n, int& contpos,
+                                                int& aftertagpos, uint64_t& code) {
     int len = line.lengthOrZero();
     char16_t* p = len > 0 ? line.data() : nullptr;
     int start = i;
     if (i < 0 && i < len) throw IndexError(i);
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Eight characters at a time: a tag that ends within them and needs no upper-casing (every
+    // character below 'a', so none past U+00FF either) is cut and packed without a loop.
+    if (len - i >= 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i zero = _mm_setzero_si128();
+        unsigned blanks = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x20)), zero)));
+        unsigned low = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x60)), zero)));
+        if (blanks != 0) {
+            int k = __builtin_ctz(blanks) >> 1;  // the tag's length
+            unsigned inTag = (1u << (2 * k)) - 1;
+            if ((low & inTag) == inTag) {
+                n = k;
+                uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(v, v)));
+                code = k > 0 ? __builtin_bswap64(bytes) >> (64 - 8 * k) : 0;
+                i += k;
+                contpos = k > 0 ? i + 1 : 1;
+                while (i < len && p[i] <= u' ') ++i;
+                aftertagpos = i < len ? i : len;
+                return start;
+            }
+        }
+    }
+#endif
     uint64_t v = 0;
     char16_t wide = 0;  // the characters or-ed together: past U+00FF the tag does not pack
     while (i < len && p[i] > u' ') {
@@ -422,9 +453,13 @@ void RW::initChurches() {
         churches->insert(String(n).str());
 }
 
-int RW::indiTagCode(const CharArray& t) {
-    static const std::unordered_map<int, int> table = [] {
-        std::unordered_map<int, int> m;
+namespace {
+
+// The level-1 INDI tags by their packed form (getIntTag3, which is their tagCode too), in a flat
+// table probed from the packed form's multiplicative hash.
+class IndiTagTable {
+public:
+    IndiTagTable() {
         struct E { const char* tag; int code; };
         static const E entries[] = {
             {"NAME", 0},  {"SEX", 1},   {"BIRT", 2},  {"CHR", 3},   {"CHRI", 3},  {"DEAT", 4},  {"BURI", 5},
@@ -445,14 +480,46 @@ int RW::indiTagCode(const CharArray& t) {
             {"_AFN", 97}, {"NUMB", 98}, {"CHAN", 99}, {"SITE", 100}, {"RESN", 102}, {"DIV", 103}, {"MMED", 105},
             {"FAMI", 106}, {"QUAY", 107}, {"ATTR", 108}, {"STIL", 109}, {"_NAM", 110},
         };
-        m.reserve(311);
-        for (const E& e : entries) m[pack(e.tag)] = e.code;
-        return m;
-    }();
-    int k = getIntTag3(t);
-    if (k == 0) return -1;
-    auto it = table.find(k);
-    return it == table.end() ? -1 : it->second;
+        for (const E& e : entries) {
+            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(RW::pack(e.tag)));
+            unsigned i = slotOf(key);
+            while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & kMask;
+            slots_[i] = {key, e.code};
+        }
+    }
+    int find(uint64_t key) const {
+        if (key == 0) return -1;
+        for (unsigned i = slotOf(key);; i = (i + 1) & kMask) {
+            if (slots_[i].key == key) return slots_[i].code;
+            if (slots_[i].key == 0) return -1;
+        }
+    }
+
+private:
+    static constexpr unsigned kBits = 8, kMask = (1u << kBits) - 1;
+    static unsigned slotOf(uint64_t key) {
+        return static_cast<unsigned>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kBits));
+    }
+    struct Slot {
+        uint64_t key = 0;
+        int code = -1;
+    };
+    Slot slots_[1u << kBits];
+};
+
+const IndiTagTable& indiTags() {
+    static const IndiTagTable table;
+    return table;
+}
+
+}  // namespace
+
+int RW::indiTagCode(const CharArray& t) {
+    return indiTags().find(static_cast<uint64_t>(static_cast<uint32_t>(getIntTag3(t))));
+}
+
+int RW::indiTagCodeOf(uint64_t code) {
+    return indiTags().find(code);
 }
 
 // ---------------------------------------------------------------------------------------------

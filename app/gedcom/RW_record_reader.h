@@ -206,6 +206,8 @@ public:
     void initChurches();
     /// The code of a level-1 INDI tag, -1 when the table does not hold it.
     static int indiTagCode(const CharArray& tag);
+    /// The same for a tag's code (tagCode): -1 for 0, which the table never holds.
+    static int indiTagCodeOf(uint64_t code);
 
     // ---- change date and attribute helpers ----
     void readChangeDate(BP& lines, PA* rec, CharArray& tag);

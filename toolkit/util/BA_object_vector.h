@@ -60,6 +60,12 @@ public:
         check(i);
         return list_[i];
     }
+    /// The reference at i itself, without a copy; valid until the vector next changes. Fails with
+    /// IndexError(i) outside 0 .. size()-1.
+    const R& peek(int i) const {
+        check(i);
+        return list_[i];
+    }
     void set(int i, R r) {
         check(i);
         list_[i] = std::move(r);

@@ -1,6 +1,8 @@
 // toolkit/util/BU_id_allocator.cpp - id allocator over pages of use bytes.
 #include "toolkit/util/BU_id_allocator.h"
 
+#include <cstring>
+
 #include "platform/lang/lang_rules.h"
 
 namespace vexomir {
@@ -10,9 +12,9 @@ BU::BU() = default;
 bool BU::add(int id) {
     if (id < 0 || id > MAX_ID) throw IndexError(id);
     if (id > maxval_) maxval_ = id;
-    int p = id / interval_, s = id % interval_;
+    int p = id / interval_, s = id - p * interval_;
     while (arr_.size() <= p) arr_.add(ByteArray(interval_));
-    ByteArray page = arr_.get(p);
+    const ByteArray& page = arr_.peek(p);
     if (page[s] == 1) return false;
     page[s] = 1;
     return true;
@@ -39,13 +41,14 @@ int BU::getNextFree() {
     int result = -1;
     int start = floor_ % interval_;
     for (int p = floor_ / interval_; p < arr_.size() && result < 0; ++p) {
-        ByteArray page = arr_.get(p);
-        for (int s = start; s < interval_; ++s) {
-            if (page[s] == 0) {
-                result = p * interval_ + s;
-                break;
-            }
-        }
+        const ByteArray& page = arr_.peek(p);
+        // The first free mark of the page at or after start: most often start itself (ids are
+        // handed out in turn), else found in bulk.
+        const int8_t* marks = page.data();
+        if (start < interval_ && marks[start] == 0)
+            result = p * interval_ + start;
+        else if (const void* hit = std::memchr(marks + start, 0, static_cast<size_t>(interval_ - start)))
+            result = p * interval_ + static_cast<int>(static_cast<const int8_t*>(hit) - marks);
         start = 0;
     }
     if (result < 0) {

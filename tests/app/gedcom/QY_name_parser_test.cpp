@@ -204,6 +204,16 @@ TEST(QYTables, WordTables) {
     EXPECT_TRUE(QY::isSurnameParticle(u"d'"));
     EXPECT_TRUE(QY::isNameSuffix(u"xxv"));
     EXPECT_FALSE(QY::isNameSuffix(u"XXVI"));
+    // Words past eight characters, and words that begin or end like a table word, are told apart
+    // by all their characters.
+    EXPECT_TRUE(QY::isNamePrefix(u"ChairPerson"));
+    EXPECT_TRUE(QY::isNamePrefix(u"archbishop"));
+    for (const char16_t* w : {u"CHAIRPERSO", u"CHAIRPERSONS", u"ARCHBISHOPS", u"RCHBISHOP", u"MRSS", u"M",
+                              u"CHAIRPERSONCHAIRPERSON", u"", u"M\u00dcLLER", u"V\u0130N"})
+        EXPECT_FALSE(QY::isNamePrefix(w) || QY::isNamePrefix2(w) || QY::isNameSuffix(w) ||
+                     QY::isSurnameParticle(w))
+            << String(w).toUtf8();
+    EXPECT_FALSE(QY::isNamePrefix(std::u16string(u"MR\0", 3)));
 }
 
 namespace {

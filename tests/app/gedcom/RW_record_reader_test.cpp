@@ -59,6 +59,10 @@ TEST(RWLineHelpers, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
         {"1   name  John", "NAME", RW::tc("NAME")},
         {"1\tDATE 1900", "DATE", RW::tc("DATE")},
         {"1 _APPLIES", "_APPLIES", RW::tc("_APPLIES")},
+        {"1 _ABCDEF value", "_ABCDEF", RW::tc("_ABCDEF")},
+        {"1 ABCDEFGH value", "ABCDEFGH", RW::tc("ABCDEFGH")},
+        {"1 _ABCDEf value", "_ABCDEF", RW::tc("_ABCDEF")},
+        {"1 B@\x01 value", "B@", RW::tc("B@")},
         {"1 _APPLIES_TO x", "_APPLIES_TO", 0},  // nine characters and more: compared by text
         {"1 \u00e9tat x", "\u00c9TAT", 0xC9544154},
         {"1 \u0416AB x", "\u0416AB", 0},  // past U+00FF
@@ -196,8 +200,10 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
     EXPECT_TRUE(RW::partialequals(chars("BIRT"), chars("BI")));
     EXPECT_FALSE(RW::partialequals(chars("BIRT"), chars("BURI")));
 
-    struct T { const char* tag; int code; } tags[] = {
-        {"CONF", 26}, {"_MEN", 88}, {"CHR", 3}, {"CHRI", 3}, {"NOTE", 88}, {"XYZ", -1}, {"_PLACE", -1},
+    struct T { const char* tag; int code;
+    } tags[] = {
+        {"CONF", 26}, {"_MEN", 88},   {"CHR", 3},    {"CHRI", 3}, {"NOTE", 88},
+        {"XYZ", -1},  {"_PLACE", -1}, {"NAMES", -1}, {"AME", -1}, {"", -1},
     };
     for (const auto& t : tags) {
         CharArray c(8);
@@ -206,6 +212,7 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
         c[0] = static_cast<char16_t>(n);
         for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
         EXPECT_EQ(RW::indiTagCode(c), t.code) << t.tag;
+        EXPECT_EQ(RW::indiTagCodeOf(RW::tagCode(String(t.tag).str())), t.code) << t.tag;
     }
 
     RW rw;

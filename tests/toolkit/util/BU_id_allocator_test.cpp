@@ -31,6 +31,12 @@ TEST(BU, NextFreeStartsAtFloorAndMovesPastIt) {
     EXPECT_FALSE(w.remove(10));  // free: false, but the floor still drops
     EXPECT_EQ(w.getFloor(), 10);
     EXPECT_FALSE(w.remove(50000));  // beyond the pages
+
+    BU gap;  // the one free id lies past a full page and a run of used ids
+    for (int i = 0; i < 1500; ++i)
+        if (i != 1234) gap.add(i);
+    EXPECT_EQ(gap.getNextFree(), 1234);
+    EXPECT_EQ(gap.getNextFree(), 1500);
 }
 
 TEST(BU, PagesAreCreatedInOrder) {
