@@ -1,5 +1,4 @@
-// bench/date_place_bench.cpp - GEDCOM date values and place texts: what one date and one place cost the
-// reader.
+// bench/date_place_bench.cpp - what one GEDCOM date value and one place text cost the reader.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,5 +1,4 @@
-// app/gedcom/QX_place_deduplicator.h - reduces GEDCOM place texts to keys so equal places share one address
-// record.
+// app/gedcom/QX_place_deduplicator.h - reduces GEDCOM place texts to keys so equal places share one address record.
 #pragma once
 #include <string>
 #include <string_view>
