@@ -153,7 +153,8 @@ int QX::find(const CharArray& place) {
     std::u16string_view text = viewOf(place);
     if (const int* id = texts_.find(text)) return *id;
     int id = get(key(place));
-    // Only a text with an id is kept: its key's id never changes until removeAll.
+    // A text is kept once it is met again with an id (a place named once costs no second copy);
+    // its key's id changes only through put, which then forgets the texts.
     if (id >= 0) texts_.set(text, id);
     return id;
 }
@@ -162,7 +163,6 @@ void QX::add(const CharArray& place, int id) {
     std::u16string_view k = key(place);
     if (k.empty() || id < 0) return;
     put(k, id);
-    texts_.set(viewOf(place), id);
 }
 
 void QX::removeAll() {

@@ -12,7 +12,8 @@ namespace stirpola {
 /// punctuation, spacing, a few filler words and the common long and short forms of place words
 /// ("Saint"/"St", "County"/"Co") give the same key; the table remembers the id of the global
 /// address record made for each key. Keys are compared whole, however long. The place texts
-/// already resolved are kept beside the keys, so a place met again costs one lookup of its text.
+/// once found with an id are kept beside the keys, so a place met again costs one lookup of its
+/// text.
 /// Owned by the GEDCOM record reader; one thread at a time.
 class QX {
 public:
@@ -30,11 +31,11 @@ public:
     /// earlier one are then forgotten); an empty key or a negative id is not stored.
     void put(const vexomir::CharArray& key, int id);
     void put(std::u16string_view key, int id);
-    /// The id stored for the key of a place text, or -1 (as get(key(text))). A text met before
-    /// is found by its own characters, without building its key again.
+    /// The id stored for the key of a place text, or -1 (as get(key(text))). A text found
+    /// before is found again by its own characters, without building its key.
     int find(const vexomir::CharArray& place);
-    /// Stores the id under the key of a place text (as put(key(text), id)) and remembers the
-    /// text with it; a text whose key is empty, or a negative id, is not stored.
+    /// Stores the id under the key of a place text (as put(key(text), id)); a text whose key is
+    /// empty, or a negative id, is not stored.
     void add(const vexomir::CharArray& place, int id);
     /// Forgets every key (a new file is being loaded).
     void removeAll();
@@ -42,9 +43,9 @@ public:
     void dispose();
 
 private:
-    std::u16string bj_;  // room for the key being built: its size is the longest text seen
+    std::u16string bj_;    // room for the key being built: its size is the longest text seen
     TextIdTable dupplac_;  // key -> id
-    TextIdTable texts_;    // place text, as written -> the id of its key (texts with an id only)
+    TextIdTable texts_;    // place text, as written -> the id of its key (texts once found with an id)
 };
 
 }  // namespace stirpola

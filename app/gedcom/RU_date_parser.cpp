@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "app/model/PA_record.h"
 #include "app/model/RB_qualified_date.h"
@@ -111,21 +112,45 @@ int qualifier(Token t) {
 
 // A year before Christ must not pass for a year of our era.
 bool isBeforeChrist(Token t) {
+    if (t.size() < 2 || t.size() > 5 || upper(t[0]) != 'B') return false;
     return isWord(t, u"B.C") || isWord(t, u"BC") || isWord(t, u"BCE") || isWord(t, u"B.C.E");
 }
 
-// The runs of characters between blanks (and, when `commas`, commas and semicolons) of text[0..n).
-void split(const char16_t* text, size_t n, bool commas, std::vector<Token>& out) {
+// The runs of characters between blanks of text[0..n).
+void split(const char16_t* text, size_t n, std::vector<Token>& out) {
     out.clear();
     size_t i = 0;
-    auto sep = [&](char16_t c) { return c <= 0x20 || (commas && (c == ',' || c == ';')); };
     while (i < n) {
-        while (i < n && sep(text[i])) ++i;
+        while (i < n && text[i] <= 0x20) ++i;
         if (i >= n) break;
         size_t b = i;
-        while (i < n && !sep(text[i])) ++i;
+        while (i < n && text[i] > 0x20) ++i;
         out.emplace_back(text + b, i - b);
     }
+}
+
+// In one pass: the words of text[0..n) (runs between blanks) and its tokens (the same, also cut
+// at commas and semicolons). True when the text holds a comma or a semicolon.
+bool splitWordsAndTokens(const char16_t* text, size_t n, std::vector<Token>& words,
+                         std::vector<Token>& tokens) {
+    words.clear();
+    tokens.clear();
+    bool cut = false;
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && text[i] <= 0x20) ++i;
+        if (i >= n) break;
+        size_t word = i, token = i;
+        for (; i < n && text[i] > 0x20; ++i) {
+            if (text[i] != ',' && text[i] != ';') continue;
+            cut = true;
+            if (i > token) tokens.emplace_back(text + token, i - token);
+            token = i + 1;
+        }
+        if (i > token) tokens.emplace_back(text + token, i - token);
+        words.emplace_back(text + word, i - word);
+    }
+    return cut;
 }
 
 // Commas and semicolons of text[start..n) become blanks in the caller's array.
@@ -266,18 +291,19 @@ const RU::Slot* RU::parse(const CharArray& text, int start, int slot) {
         if (s.written) s = Slot();
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
-    const Slot* r = parseValue(text.data() + start, n - start, slot);
-    blankSeparators(text, start, n);
+    // The narrative counts words of the raw value, commas and full stops kept; the tokens are
+    // cut at its commas and semicolons too, which become blanks once the value is read.
+    const char16_t* value = text.data() + start;
+    bool cut = splitWordsAndTokens(value, static_cast<size_t>(n - start), words_, tokens_);
+    const Slot* r = parseValue(slot);
+    if (cut) blankSeparators(text, start, n);
     return r;
 }
 
-const RU::Slot* RU::parseValue(const char16_t* text, int n, int slot) {
-    split(text, static_cast<size_t>(n), true, tokens_);
+const RU::Slot* RU::parseValue(int slot) {
     for (auto& t : tokens_)
         if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.empty()) return nullptr;
-    split(text, static_cast<size_t>(n), false,
-          words_);  // the narrative counts words of the raw value, commas and full stops kept
 
     int last = static_cast<int>(tokens_.size()) - 1;
     for (int i = 0; i + 1 < static_cast<int>(tokens_.size()); ++i)
@@ -388,7 +414,7 @@ CharArray RU::parseChanDate(const CharArray& text, int start) {
     int n = text.lengthOrZero();
     if (start < 0 || start >= n) return nullptr;
     blankSeparators(text, start, n);
-    split(text.data() + start, static_cast<size_t>(n - start), false, tokens_);
+    split(text.data() + start, static_cast<size_t>(n - start), tokens_);
     for (auto& t : tokens_)
         if (t.size() >= 2 && t.back() == '.') t.remove_suffix(1);
     if (tokens_.size() != 3) return nullptr;
@@ -414,15 +440,16 @@ void RU::convertDate(const CharArray& text, int start, PA* record, int slot) {
         msg.append(text.data() + start, text.data() + text.length());
         throw RuntimeError(String(msg).toUtf8());
     }
-    const Slot* s = parse(text, start, slot);
-    if (!s) return;
+    if (!parse(text, start, slot)) return;
+    // The texts move into the record: the slots are refilled by the next parse.
     for (int k = DATE1; k <= DATE22; ++k) {
-        if (!s[k].written) continue;
+        Slot& s = slots_[k];
+        if (!s.written) continue;
         RB& rb = (k == DATE1 || k == DATE12) ? record->editSdp() : record->editEdp();
         bool first = k == DATE1 || k == DATE2;
-        (first ? rb.date1type : rb.date2type) = s[k].type;
-        if (s[k].date) (first ? rb.date1 : rb.date2) = s[k].date;
-        (first ? rb.narrative1 : rb.narrative2) = s[k].narrative;
+        (first ? rb.date1type : rb.date2type) = s.type;
+        if (s.date) (first ? rb.date1 : rb.date2) = std::move(s.date);
+        (first ? rb.narrative1 : rb.narrative2) = std::move(s.narrative);
     }
 }
 

@@ -64,7 +64,8 @@ private:
     using Token = std::u16string_view;
     using Tokens = std::vector<Token>;
 
-    const Slot* parseValue(const char16_t* text, int n, int slot);
+    // Reads the value whose tokens_ and words_ were just split.
+    const Slot* parseValue(int slot);
     void getDate(const Token* t, size_t n, int slot, int q, int lead);
     void getDateShort(const Token* t, size_t n, int slot, int q, int lead);
     void part(const Token* t, size_t n, int slot, int q);

@@ -1,6 +1,8 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
-#include "app/gedcom/RW_record_reader.h"
+#include <cstdint>
+
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/RW_record_reader.h"
 
 namespace stirpola {
 
@@ -16,7 +18,29 @@ namespace {
 
 using rwline::hasValue;
 
-// Tags are compared as views of known length: a tag of another length costs one compare.
+// A tag of up to eight ASCII characters as one number (a character a byte), so that a tag is
+// compared with another in one step; any other text gives 0, which no tag has.
+constexpr uint64_t tagCode(std::u16string_view t) {
+    if (t.empty() || t.size() > 8) return 0;
+    uint64_t code = 0;
+    for (char16_t c : t) {
+        if (c == 0 || c >= 128) return 0;
+        code = code << 8 | c;
+    }
+    return code;
+}
+consteval uint64_t operator""_tag(const char16_t* s, size_t n) {
+    uint64_t code = tagCode(std::u16string_view(s, n));
+    if (code == 0) throw "a tag of one to eight ASCII characters";
+    return code;
+}
+
+bool isTag(uint64_t code, std::initializer_list<uint64_t> tags) {
+    for (uint64_t t : tags)
+        if (code == t) return true;
+    return false;
+}
+// Tags of the lines below a tag line are compared as views of known length.
 bool isTag(std::u16string_view t, std::initializer_list<std::u16string_view> tags) {
     for (std::u16string_view s : tags)
         if (t == s) return true;
@@ -180,6 +204,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     }
     // The event's tag, kept apart from the tag buffer the lines below reuse.
     const std::u16string et(countedView(tagbuf));
+    const uint64_t ec = tagCode(et);
     Ref<PA> pe = create(PRIVATEEVENT);
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
@@ -217,8 +242,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     CharArray form;
     bool addrflag = false;
     Ref<BP> struc;  // made at an ADDR line
-    bool familyEvent = isTag(et, {u"ANUL"sv, u"CENS"sv, u"DIV"sv, u"DIVF"sv, u"ENGA"sv, u"MARR"sv, u"MARB"sv,
-                                  u"MARC"sv, u"MARL"sv, u"MARS"sv, u"EVEN"sv});
+    bool familyEvent = isTag(ec, {u"ANUL"_tag, u"CENS"_tag, u"DIV"_tag, u"DIVF"_tag, u"ENGA"_tag, u"MARR"_tag,
+                                  u"MARB"_tag, u"MARC"_tag, u"MARL"_tag, u"MARS"_tag, u"EVEN"_tag});
     auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
         bz.reset();
         bz.append(msg).append(t);
@@ -229,8 +254,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     String tt;
     while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string_view t = tt.str();
+        const uint64_t tc = tagCode(t);
         bool hv = hasValue(*this, sl);
-        if (t == u"TYPE"sv) {
+        if (tc == u"TYPE"_tag) {
             CharArray v = upperInPlace(copyField(sl, aftertagpos));
             if (v.length() == 0) continue;
             int cat = eventCategory(v);
@@ -244,9 +270,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 bz.append(v);
                 setUserText(*ge, TU::EVENT_NAME, bzText());
             }
-        } else if (t == u"DATE"sv) {
+        } else if (tc == u"DATE"_tag) {
             ru.convertDate(sl, aftertagpos, ge.get(), 1);
-        } else if (t == u"PLAC"sv) {
+        } else if (tc == u"PLAC"_tag) {
             if (hv) {
                 place.assign(sl.data() + aftertagpos, sl.data() + sl.length());
                 havePlace = true;
@@ -269,53 +295,53 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                     unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
                 }
             }
-        } else if (t == u"SOUR"sv) {
+        } else if (tc == u"SOUR"_tag) {
             readSourceStruc(sl, lines, ge.get());
-        } else if (isTag(t, {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+        } else if (isTag(tc, {u"NOTE"_tag, u"INFO"_tag, u"COMM"_tag})) {
             readNoteStruc(sl, lines, ge.get());
-        } else if (t == u"SITE"sv) {
+        } else if (tc == u"SITE"_tag) {
             noteValue(*ge, "EVEN.SITE: ", sl);
-        } else if (t == u"ADDR"sv) {
+        } else if (tc == u"ADDR"_tag) {
             addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
-        } else if (t == u"PHON"sv) {
+        } else if (tc == u"PHON"_tag) {
             if (hv) eventphon.add(sl, aftertagpos);
-        } else if (isTag(t, {u"EMAIL"sv, u"EMAL"sv, u"_EMAIL"sv, u"_EMAL"sv})) {
+        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
             if (hv) eventemail.add(sl, aftertagpos);
-        } else if (t == u"FAX"sv || t == u"_FAX"sv) {
+        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
             if (hv) eventfax.add(sl, aftertagpos);
-        } else if (isTag(t, {u"WWW"sv, u"_WWW"sv, u"URL"sv, u"_URL"sv})) {
+        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
             if (hv) eventwww.add(sl, aftertagpos);
-        } else if (t == u"AGE"sv) {
+        } else if (tc == u"AGE"_tag) {
             noteValue(*ge, "EVEN.AGE: ", sl);
-        } else if (t == u"AGNC"sv) {
+        } else if (tc == u"AGNC"_tag) {
             noteValue(*ge, "EVEN.AGNC: ", sl);
-        } else if (t == u"RELI"sv) {
+        } else if (tc == u"RELI"_tag) {
             noteValue(*ge, "EVEN.RELI: ", sl);
-        } else if (t == u"CAUS"sv) {
+        } else if (tc == u"CAUS"_tag) {
             if (!hv) continue;
             std::u16string_view v(sl.data() + aftertagpos,
                                   static_cast<std::size_t>(sl.length() - aftertagpos));
             setUserText(*ge, TU::CAUSE, v);
-            if (et == u"DEAT"sv && owner->type == PERSON)
+            if (ec == u"DEAT"_tag && owner->type == PERSON)
                 setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
-        } else if (t == u"OBJE"sv) {
+        } else if (tc == u"OBJE"_tag) {
             readMultimediaStruc(sl, lines, ge.get());
-        } else if (t == u"_SDATE"sv) {
+        } else if (tc == u"_SDATE"_tag) {
             noteValue(*ge, "EVEN._SDATE: ", sl);
-        } else if (t == u"_DATE2"sv) {
+        } else if (tc == u"_DATE2"_tag) {
             ru.convertDate(sl, aftertagpos, ge.get(), 2);
-        } else if (t == u"_EDATE"sv || t == u"_ALT_BIRTH"sv) {
+        } else if (tc == u"_EDATE"_tag || t == u"_ALT_BIRTH"sv) {
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"_HTITL"sv || t == u"_WTITL"sv) {
+        } else if (tc == u"_HTITL"_tag || tc == u"_WTITL"_tag) {
             if (!hv) continue;
             bz.reset();
             bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if ((t == u"HUSB"sv || t == u"WIFE"sv) && familyEvent) {
-            bool husband = t == u"HUSB"sv;
+        } else if ((tc == u"HUSB"_tag || tc == u"WIFE"_tag) && familyEvent) {
+            bool husband = tc == u"HUSB"_tag;
             CharArray l3;
             String t3;
             while (nextTagLine(lines, 3, l3, t3)) {
@@ -328,12 +354,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                     reportWithLine(sl, ge.get());
                 }
             }
-        } else if (t == u"FAMC"sv && isTag(et, {u"BIRT"sv, u"CHR"sv, u"CHRI"sv})) {
+        } else if (tc == u"FAMC"_tag && isTag(ec, {u"BIRT"_tag, u"CHR"_tag, u"CHRI"_tag})) {
             if (!hv) continue;
             bz.reset();
             bz.appendView(et).append(".FAMC: ").append(sl, aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"FAMC"sv && et == u"ADOP"sv) {
+        } else if (tc == u"FAMC"_tag && ec == u"ADOP"_tag) {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
             String t3;
@@ -343,9 +369,9 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 else
                     unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
             }
-        } else if (t == u"MSTAT"sv) {
+        } else if (tc == u"MSTAT"_tag) {
             noteValue(*ge, "EVEN.MSTAT: ", sl);
-        } else if (t == u"TEXT"sv) {
+        } else if (tc == u"TEXT"_tag) {
             if (hv) ge->editNotes().add(sl, aftertagpos);
             CharArray l3;
             String t3;
@@ -359,11 +385,11 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 else
                     unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
             }
-        } else if (t == u"CHAN"sv) {
+        } else if (tc == u"CHAN"_tag) {
             readChangeDate(lines, ge.get(), chantag);
-        } else if (t == u"QUAY"sv) {
+        } else if (tc == u"QUAY"_tag) {
             noteValue(*ge, "EVEN.QUAY: ", sl);
-        } else if (t == u"ROLE"sv) {
+        } else if (tc == u"ROLE"_tag) {
             getId3(sl, tagt);
             CharArray word = upperInPlace(tagparm.clone());
             if (tagt[0] == 0) {
@@ -378,7 +404,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             persons->stamp(*rp);
             linkPrivate(*rp, *target);
             rp->type3 = static_cast<int8_t>(roleCode(et, word));
-        } else if (t == u"_OVER"sv) {
+        } else if (tc == u"_OVER"_tag) {
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
             String t3;
@@ -388,12 +414,13 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 else
                     unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
             }
-        } else if (t == u"RESN"sv) {
+        } else if (tc == u"RESN"_tag) {
             noteValue(*ge, "EVEN.RESN: ", sl);
-        } else if (isTag(t, {u"BUYR"sv, u"CHIL"sv, u"FATH"sv, u"GODP"sv, u"HDOH"sv, u"HDOG"sv,   u"HEIR"sv,
-                             u"HFAT"sv, u"HMOT"sv, u"HUSB"sv, u"INFT"sv, u"LEGA"sv, u"MEMBER"sv, u"MOTH"sv,
-                             u"OFFI"sv, u"PARE"sv, u"PHUS"sv, u"PWIF"sv, u"RECO"sv, u"REL"sv,    u"SELR"sv,
-                             u"TXPY"sv, u"WFAT"sv, u"WIFE"sv, u"WITN"sv, u"WMOT"sv, u"INDI"sv})) {
+        } else if (isTag(tc, {u"BUYR"_tag,   u"CHIL"_tag, u"FATH"_tag, u"GODP"_tag, u"HDOH"_tag, u"HDOG"_tag,
+                              u"HEIR"_tag,   u"HFAT"_tag, u"HMOT"_tag, u"HUSB"_tag, u"INFT"_tag, u"LEGA"_tag,
+                              u"MEMBER"_tag, u"MOTH"_tag, u"OFFI"_tag, u"PARE"_tag, u"PHUS"_tag, u"PWIF"_tag,
+                              u"RECO"_tag,   u"REL"_tag,  u"SELR"_tag, u"TXPY"_tag, u"WFAT"_tag, u"WIFE"_tag,
+                              u"WITN"_tag,   u"WMOT"_tag, u"INDI"_tag})) {
             if (!hv) continue;
             bz.reset();
             bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
@@ -461,8 +488,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
     String tt;
     while (nextTagLine(lines, 2, sl, tt)) {
         const std::u16string_view t = tt.str();
+        const uint64_t tc = tagCode(t);
         bool hv = hasValue(*this, sl);
-        if (t == u"PLAC"sv) {
+        if (tc == u"PLAC"_tag) {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
                 if (getUser(target, ATTR).length() > 0) {
@@ -495,43 +523,43 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
                     unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
                 }
             }
-        } else if (t == u"TYPE"sv) {
+        } else if (tc == u"TYPE"_tag) {
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
             setUserText(target, ATTR, bzText());
-        } else if (t == u"DATE"sv) {
+        } else if (tc == u"DATE"_tag) {
             ru.convertDate(sl, aftertagpos, &target, 1);
-        } else if (t == u"_DATE2"sv) {
+        } else if (tc == u"_DATE2"_tag) {
             ru.convertDate(sl, aftertagpos, &target, 2);
-        } else if (t == u"_SDATE"sv || t == u"_EDATE"sv) {
+        } else if (tc == u"_SDATE"_tag || tc == u"_EDATE"_tag) {
             if (!hv) continue;
             bz.reset();
             bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
             target.editNotes().addNoCopy(bz.getChars());
-        } else if (t == u"SITE"sv) {
+        } else if (tc == u"SITE"_tag) {
             noteValue(target, "ATTR.SITE: ", sl);
-        } else if (t == u"AGE"sv) {
+        } else if (tc == u"AGE"_tag) {
             noteValue(target, "ATTR.AGE: ", sl);
-        } else if (t == u"AGNC"sv) {
+        } else if (tc == u"AGNC"_tag) {
             noteValue(target, "ATTR.AGNC: ", sl);
-        } else if (t == u"CAUS"sv) {
+        } else if (tc == u"CAUS"_tag) {
             noteValue(target, "ATTR.CAUS: ", sl);
-        } else if (t == u"SOUR"sv) {
+        } else if (tc == u"SOUR"_tag) {
             readSourceStruc(sl, lines, &target);
-        } else if (t == u"OBJE"sv) {
+        } else if (tc == u"OBJE"_tag) {
             readMultimediaStruc(sl, lines, &target);
-        } else if (t == u"ADDR"sv) {
+        } else if (tc == u"ADDR"_tag) {
             addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
-        } else if (t == u"PHON"sv) {
+        } else if (tc == u"PHON"_tag) {
             if (hv) eventphon.add(sl, aftertagpos);
-        } else if (isTag(t, {u"EMAIL"sv, u"EMAL"sv, u"_EMAIL"sv, u"_EMAL"sv})) {
+        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
             if (hv) eventemail.add(sl, aftertagpos);
-        } else if (t == u"FAX"sv || t == u"_FAX"sv) {
+        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
             if (hv) eventfax.add(sl, aftertagpos);
-        } else if (isTag(t, {u"WWW"sv, u"_WWW"sv, u"URL"sv, u"_URL"sv})) {
+        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
             if (hv) eventwww.add(sl, aftertagpos);
-        } else if (t == u"NOTE"sv) {
+        } else if (tc == u"NOTE"_tag) {
             if (hv) {
                 CharArray v = copyField(sl, aftertagpos);
                 bool empty = getUser(target, ATTR).length() == 0;
@@ -539,9 +567,9 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
                 if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
             }
             readNoteStruc(sl, lines, &target);
-        } else if (t == u"INFO"sv || t == u"COMM"sv) {
+        } else if (tc == u"INFO"_tag || tc == u"COMM"_tag) {
             readNoteStruc(sl, lines, &target);
-        } else if (t == u"ROLE"sv) {
+        } else if (tc == u"ROLE"_tag) {
             getId3(sl, tagt);
             if (tagt[0] == 0) {
                 // Reported and passed over: the rest of the attribute is still read.
@@ -558,7 +586,7 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
             gev->editRefby().add(rp->iid);
             linked(target, *rp);
             linked(*rp, *gev);
-        } else if (t == u"_OVER"sv) {
+        } else if (tc == u"_OVER"_tag) {
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = currlevel + 1;
             CharArray l3;

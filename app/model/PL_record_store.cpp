@@ -103,6 +103,7 @@ int PL::bucketCount(int n) {
 
 PL::PL(int n) {
     slotcount_ = bucketCount(n);
+    bucketOf_ = vexomir::FastModulo(static_cast<uint32_t>(slotcount_));
     slots_.assign(slotcount_, 0);
     pool_.push_back(std::make_unique<A[]>(kPoolBlock));  // entry 0 and the type-list heads
     poolUsed_ = kFirstRecordEntry;
@@ -192,12 +193,13 @@ void PL::grow() {
     int request = s <= 5002 ? 2 * s : (s <= 50020 ? s + s / 2 : s + s / 8);
     int ns = bucketCount(request);
     std::vector<uint32_t> fresh(ns, 0);
+    const vexomir::FastModulo to(static_cast<uint32_t>(ns));
     for (int b = s - 1; b >= 0; b--) {
         uint32_t n = slots_[b];
         while (n) {
             A* e = at(n);
             uint32_t nx = e->next;
-            int nb = static_cast<int>(static_cast<unsigned>(e->hash) % static_cast<unsigned>(ns));
+            uint32_t nb = to.of(static_cast<uint32_t>(e->hash));
             e->next = fresh[nb];
             fresh[nb] = n;
             n = nx;
@@ -205,12 +207,13 @@ void PL::grow() {
     }
     slots_.swap(fresh);
     slotcount_ = ns;
+    bucketOf_ = to;
     capacity_ = capacityFor(ns);
 }
 
 uint32_t PL::findEntry(int id) const {
     if (id < 0 || slots_.empty()) return 0;
-    for (uint32_t n = slots_[id % slotcount_]; n;) {
+    for (uint32_t n = slots_[bucket(id)]; n;) {
         const A* e = at(n);
         if (e->hash == id) return n;
         n = e->next;
@@ -275,7 +278,7 @@ bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
     const int id = r->iid;
     const uint32_t n = newEntry(id, r);
     A* e = at(n);
-    int b = id % slotcount_;
+    int b = bucket(id);
     if (!slots_[b]) {
         slots_[b] = n;
     } else {
@@ -374,7 +377,7 @@ Ref<PA> PL::createFastMode2(Object* src, char16_t type, int id) {
 
 void PL::unlink(uint32_t n) {
     A* e = at(n);
-    int b = e->hash % slotcount_;
+    int b = bucket(e->hash);
     uint32_t* pp = &slots_[b];
     while (*pp && *pp != n) pp = &at(*pp)->next;
     if (*pp) *pp = e->next;

@@ -1,4 +1,5 @@
-// app/model/PL_record_store.h - PL, the store of every record of one open file, with its listeners and iterators.
+// app/model/PL_record_store.h - PL, the store of every record of one open file, with its listeners and
+// iterators.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/model/PJ_record_event.h"
 #include "app/model/PK_record_listener.h"
 #include "app/model/load_report.h"
+#include "platform/lang/fast_modulo.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
 
@@ -283,6 +285,8 @@ private:
     /// The first entry of each bucket's chain (0 for none).
     std::vector<uint32_t> slots_;
     int slotcount_ = 0;
+    vexomir::FastModulo bucketOf_;  ///< the bucket of an id: id % slotcount_
+    int bucket(int id) const { return static_cast<int>(bucketOf_.of(static_cast<uint32_t>(id))); }
     int count_ = 0;
     int capacity_ = 0;
     uint32_t empty_ = 0;  ///< first entry of the free list

@@ -21,36 +21,27 @@ SmallBlockPool::~SmallBlockPool() {
     }
 }
 
-void* SmallBlockPool::carve(int c) {
-    size_t size = static_cast<size_t>(c + 1) * kAlign;
+void SmallBlockPool::newChunk() {
     size_t rest = static_cast<size_t>(carveEnd_ - carve_);
-    if (rest < size) {
-        char* chunk = static_cast<char*>(std::malloc(kChunkBytes));
-        if (!chunk) throw std::bad_alloc();
-        // The rest of the old chunk (a multiple of 8, below kMaxBytes) becomes a free slot.
-        if (rest >= kAlign) {
-            int rc = classOf(rest);
-            Slot* slot = reinterpret_cast<Slot*>(carve_);
-            unpoison(slot, rest);
-            slot->next = free_[rc];
-            free_[rc] = slot;
-            poison(slot, rest);
-        }
-        // Each chunk starts with a link to the one before, so every chunk stays reachable.
-        *reinterpret_cast<char**>(chunk) = chunks_;
-        chunks_ = chunk;
-        carve_ = chunk + kAlign;
-        carveEnd_ = chunk + kChunkBytes;
-        chunkBytes_ += static_cast<int64_t>(kChunkBytes);
-        freeBytes_ += static_cast<int64_t>(kChunkBytes - kAlign);
-        poison(carve_, kChunkBytes - kAlign);
+    char* chunk = static_cast<char*>(std::malloc(kChunkBytes));
+    if (!chunk) throw std::bad_alloc();
+    // The rest of the old chunk (a multiple of 8, below kMaxBytes) becomes a free slot.
+    if (rest >= kAlign) {
+        int rc = classOf(rest);
+        Slot* slot = reinterpret_cast<Slot*>(carve_);
+        unpoison(slot, rest);
+        slot->next = free_[rc];
+        free_[rc] = slot;
+        poison(slot, rest);
     }
-    void* p = carve_;
-    carve_ += size;
-    freeBytes_ -= static_cast<int64_t>(size);
-    ++usedBlocks_;
-    unpoison(p, size);
-    return p;
+    // Each chunk starts with a link to the one before, so every chunk stays reachable.
+    *reinterpret_cast<char**>(chunk) = chunks_;
+    chunks_ = chunk;
+    carve_ = chunk + kAlign;
+    carveEnd_ = chunk + kChunkBytes;
+    chunkBytes_ += static_cast<int64_t>(kChunkBytes);
+    freeBytes_ += static_cast<int64_t>(kChunkBytes - kAlign);
+    poison(carve_, kChunkBytes - kAlign);
 }
 
 void* SmallBlockPool::getLocked(size_t bytes) {

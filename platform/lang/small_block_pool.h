@@ -95,7 +95,7 @@ private:
         if (!slot) {
             // Most blocks of a load are new: cut from the current chunk here, without a call.
             const size_t size = static_cast<size_t>(c + 1) * kAlign;
-            if (static_cast<size_t>(carveEnd_ - carve_) < size) return carve(c);
+            if (static_cast<size_t>(carveEnd_ - carve_) < size) newChunk();
             void* p = carve_;
             carve_ += size;
             freeBytes_ -= static_cast<int64_t>(size);
@@ -118,8 +118,8 @@ private:
         poison(slot, static_cast<size_t>(c + 1) * kAlign);
     }
 
-    /// A new slot of class c from the current chunk, or from a new one.
-    void* carve(int c);
+    /// Makes a new chunk the current one; the rest of the old one becomes a free slot.
+    void newChunk();
     void* getLocked(size_t bytes);
     void putLocked(void* p, size_t bytes) noexcept;
 #if defined(__SANITIZE_ADDRESS__)
