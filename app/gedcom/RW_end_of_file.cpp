@@ -48,18 +48,23 @@ int RW::lookupId(const String& xref) const {
 }
 
 void RW::reportOtherIds(PA& rec) {
-    if (rec.previds->size() == 1 && rec.previdtypes->size() >= 1 && rec.previdtypes->get(0) == 0) return;
+    const BB& types = *rec.previdtypes;
+    if (rec.previds->size() == 1 && types.size() >= 1 && types.get(0) == 0) return;
     reportOtherIds2(rec);
 }
 
 void RW::reportOtherIds2(PA& rec) {
-    if (rec.previds->size() == 0) return;
+    // The lists are looked up once: each look through a record field finds its part again.
+    const BP& ids = *rec.previds;
+    const BB& types = *rec.previdtypes;
+    int n = ids.size(), typed = types.size();
+    if (n == 0) return;
     std::vector<CharArray>& block = otherIdBlock;  // reused from record to record
     block.clear();
-    for (int i = 0; i < rec.previds->size(); ++i) {
-        int kind = i < rec.previdtypes->size() ? rec.previdtypes->get(i) : -1;
+    for (int i = 0; i < n; ++i) {
+        int kind = i < typed ? types.get(i) : -1;
         bz.reset();
-        bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(rec.previds->get(i));
+        bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(ids.get(i));
         block.push_back(bz.getChars());
     }
     if (!otherIdsAlreadyNoted(rec, block)) {
@@ -80,9 +85,9 @@ bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block
     bool heading = false;
     for (int k = 0; k < notes.size() && !heading; ++k) heading = sameText(notes.get(k), otherIdsHeading());
     if (!heading) return false;
+    const BB& types = *rec.previdtypes;
     for (size_t i = 0; i < block.size(); ++i) {
-        int kind =
-            static_cast<int>(i) < rec.previdtypes->size() ? rec.previdtypes->get(static_cast<int>(i)) : -1;
+        int kind = static_cast<int>(i) < types.size() ? types.get(static_cast<int>(i)) : -1;
         if (kind == 0) continue;
         bool found = false;
         for (int k = 0; k < notes.size() && !found; ++k) found = sameTrimmedText(notes.get(k), block[i]);
