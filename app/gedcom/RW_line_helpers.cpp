@@ -1,8 +1,10 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
-#include "platform/lang/lang_errors.h"
-#include "platform/lang/lang_rules.h"
+#include <cstring>
+
 #include "app/gedcom/RW_record_reader.h"
 #include "app/model/PJ_record_event.h"
+#include "platform/lang/lang_errors.h"
+#include "platform/lang/lang_rules.h"
 #include "toolkit/util/gap_sort.h"
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -22,7 +24,15 @@ void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
     if (n > 0) src.checkRange(from, n);
     char16_t* out = buf.data();
     out[0] = static_cast<char16_t>(n);
-    if (n > 0) std::copy(src.data() + from, src.data() + from + n, out + 1);
+    if (n <= 0) return;
+    const char16_t* in = src.data() + from;
+    if (n <= 8 && buf.length() >= 9 && src.length() - from >= 8) {
+        // A tag or short cross-reference in one fixed-size copy; what it takes past n lies beyond
+        // the count, where the buffer holds no text.
+        std::memcpy(out + 1, in, 8 * sizeof(char16_t));
+        return;
+    }
+    std::copy(in, in + n, out + 1);
 }
 
 bool RW::counted(const CharArray& buf, const char* s) {
