@@ -125,20 +125,18 @@ struct KeepsSelfRef<T, std::void_t<decltype(T::keepsSelfRef)>> : std::bool_const
 }  // namespace object_detail
 
 /// Creates an object owned by a Ref. Objects derived from Object learn their own Ref, so a
-/// WeakRef to them can later be turned back into an owning Ref. The classes that keep no Ref of
-/// their own (the record and list classes, made by the million) are made, with their shared
-/// count, in one block of the small-block pool when it is small enough; the others with
-/// std::make_shared.
+/// WeakRef to them can later be turned back into an owning Ref, and are made with
+/// std::make_shared. The classes that keep no Ref of their own (the record and list classes, made
+/// by the million) and the plain classes (a record's dates) are made, with their shared count, in
+/// one block of the small-block pool when it is small enough.
 template <class T, class... A>
 Ref<T> make(A&&... args) {
     if constexpr (std::is_base_of_v<Object, T> && object_detail::KeepsSelfRef<T>::value) {
         auto p = std::make_shared<T>(std::forward<A>(args)...);
         static_cast<Object&>(*p).setSelf(std::static_pointer_cast<Object>(p));
         return p;
-    } else if constexpr (std::is_base_of_v<Object, T>) {
-        return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<A>(args)...);
     } else {
-        return std::make_shared<T>(std::forward<A>(args)...);
+        return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<A>(args)...);
     }
 }
 

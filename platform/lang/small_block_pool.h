@@ -3,6 +3,7 @@
 #pragma once
 #include <sys/single_threaded.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -16,12 +17,16 @@ namespace vexomir {
 /// 8-byte aligned: callers never ask it for types aligned wider than kAlign.
 ///
 /// Ownership: the process-wide pool (allocate, release, global) is never destroyed (texts made by
-/// static objects may be freed after main returns). A freed slot goes on its class's free list and
-/// is handed out again for the next block of that class; the pool never gives memory back to the
-/// system. A pool of one's own (tests) frees its chunks when it goes.
-/// Threads: while the program runs one thread no lock is taken; once it has started another, every
-/// operation takes the pool's lock (glibc never turns the single-thread flag back on), so a block
-/// made on one thread may be freed on another.
+/// static objects may be freed after main returns). A freed slot goes on a free list of its class
+/// and is handed out again for the next block of that class; the pool never gives memory back to
+/// the system. A pool of one's own (tests) frees its chunks when it goes.
+/// Threads: while the program runs one thread no lock is taken. Once it has started another
+/// (glibc never turns the single-thread flag back on), every thread using the process-wide pool
+/// keeps free lists and a chunk of its own, taking the lock only for a new chunk, to draw on the
+/// slots freed before threads ran or by threads that have ended, and for figures(); a block made
+/// on one thread may be freed on another, and goes on the freeing thread's lists. When a thread
+/// ends, its lists and the rest of its chunk go back to the pool. A pool of one's own takes its
+/// lock for every operation once threads run.
 /// Nulls: put(nullptr, n) does nothing; get never returns null (it throws std::bad_alloc as
 /// operator new does).
 /// Checking builds: under AddressSanitizer Array and make bypass the pool (kInUse is false), so the
@@ -42,7 +47,7 @@ public:
     /// Figures of a pool, for memory reports.
     struct Figures {
         int64_t chunkBytes;  ///< got from malloc for chunks
-        int64_t freeBytes;   ///< in free slots and in the part of the last chunk not yet carved
+        int64_t freeBytes;   ///< in free slots and in the parts of chunks not yet carved
         int64_t usedBlocks;  ///< slots handed out and not yet freed
     };
 
@@ -66,8 +71,8 @@ public:
     /// A block of at least `bytes` bytes, 8-byte aligned.
     void* get(size_t bytes) {
         if (bytes > kMaxBytes || bytes == 0) return ::operator new(bytes);
-        if (!__libc_single_threaded) return getLocked(bytes);
-        return take(classOf(bytes));
+        if (!__libc_single_threaded) return getShared(bytes);
+        return take(own_, classOf(bytes));
     }
     /// Frees a block got from get(bytes) of this pool with the same `bytes`.
     void put(void* p, size_t bytes) noexcept {
@@ -76,8 +81,8 @@ public:
             ::operator delete(p);
             return;
         }
-        if (!__libc_single_threaded) return putLocked(p, bytes);
-        give(p, classOf(bytes));
+        if (!__libc_single_threaded) return putShared(p, bytes);
+        give(own_, p, classOf(bytes));
     }
 
     Figures figures() const noexcept;
@@ -86,42 +91,74 @@ private:
     struct Slot {
         Slot* next;
     };
+    /// A figure written by one thread at a time (the owner of its lists, or the holder of the
+    /// lock) and read by figures() on any thread.
+    struct Count {
+        std::atomic<int64_t> v{0};
+        void add(int64_t d) noexcept { v.store(v.load(std::memory_order_relaxed) + d, std::memory_order_relaxed); }
+        int64_t get() const noexcept { return v.load(std::memory_order_relaxed); }
+    };
+    /// Free lists by class, a chunk being carved and their figures: the pool's own, and one per
+    /// thread that uses the process-wide pool once threads run.
+    struct Lists {
+        Slot* free[kClasses] = {};
+        char* carve = nullptr;     ///< the next byte of the current chunk not yet handed out
+        char* carveEnd = nullptr;  ///< the end of the current chunk
+        Count freeBytes;
+        Count usedBlocks;
+    };
+    struct ThreadLists;
+    struct Retirer;
+
     static constexpr int classOf(size_t bytes) noexcept {
         return static_cast<int>((bytes - 1) / kAlign);
     }
 
-    void* take(int c) {
-        Slot* slot = free_[c];
+    void* take(Lists& l, int c) {
+        const size_t size = static_cast<size_t>(c + 1) * kAlign;
+        Slot* slot = l.free[c];
         if (!slot) {
             // Most blocks of a load are new: cut from the current chunk here, without a call.
-            const size_t size = static_cast<size_t>(c + 1) * kAlign;
-            if (static_cast<size_t>(carveEnd_ - carve_) < size) newChunk();
-            void* p = carve_;
-            carve_ += size;
-            freeBytes_ -= static_cast<int64_t>(size);
-            ++usedBlocks_;
+            if (static_cast<size_t>(l.carveEnd - l.carve) < size) newChunk(l);
+            void* p = l.carve;
+            l.carve += size;
+            l.freeBytes.add(-static_cast<int64_t>(size));
+            l.usedBlocks.add(1);
             unpoison(p, size);
             return p;
         }
-        unpoison(slot, static_cast<size_t>(c + 1) * kAlign);
-        free_[c] = slot->next;
-        freeBytes_ -= static_cast<int64_t>((c + 1) * kAlign);
-        ++usedBlocks_;
+        unpoison(slot, size);
+        l.free[c] = slot->next;
+        l.freeBytes.add(-static_cast<int64_t>(size));
+        l.usedBlocks.add(1);
         return slot;
     }
-    void give(void* p, int c) noexcept {
+    static void give(Lists& l, void* p, int c) noexcept {
+        const size_t size = static_cast<size_t>(c + 1) * kAlign;
         Slot* slot = static_cast<Slot*>(p);
-        slot->next = free_[c];
-        free_[c] = slot;
-        freeBytes_ += static_cast<int64_t>((c + 1) * kAlign);
-        --usedBlocks_;
-        poison(slot, static_cast<size_t>(c + 1) * kAlign);
+        slot->next = l.free[c];
+        l.free[c] = slot;
+        l.freeBytes.add(static_cast<int64_t>(size));
+        l.usedBlocks.add(-1);
+        poison(slot, size);
     }
 
-    /// Makes a new chunk the current one; the rest of the old one becomes a free slot.
-    void newChunk();
-    void* getLocked(size_t bytes);
-    void putLocked(void* p, size_t bytes) noexcept;
+    /// Makes a new chunk the current one of l; the rest of the old one becomes free slots. Takes
+    /// the lock when l is a thread's lists.
+    void newChunk(Lists& l);
+    /// Hands the rest of l's chunk to l's free lists as slots of the largest classes that fit.
+    static void freeRest(Lists& l) noexcept;
+    void* getShared(size_t bytes);
+    void putShared(void* p, size_t bytes) noexcept;
+    /// Puts the calling thread's lists on the live list (their first use); false once the
+    /// thread is ending.
+    bool enlist(ThreadLists& t);
+    /// Moves up to a batch of the pool's own free slots of class c to l (under the lock).
+    void refill(Lists& l, int c);
+    /// Gives a thread's lists back to the pool (at the thread's end).
+    void retire(ThreadLists& t) noexcept;
+    /// The slot after s on its free list (s may be poisoned).
+    static Slot* nextOf(Slot* s) noexcept;
 #if defined(__SANITIZE_ADDRESS__)
     static void poison(void* p, size_t n) noexcept;
     static void unpoison(void* p, size_t n) noexcept;
@@ -130,14 +167,18 @@ private:
     static void unpoison(void*, size_t) noexcept {}
 #endif
 
-    Slot* free_[kClasses] = {};
-    char* chunks_ = nullptr;    ///< the newest chunk; each begins with a link to the one before
-    char* carve_ = nullptr;     ///< the next byte of the current chunk not yet handed out
-    char* carveEnd_ = nullptr;  ///< the end of the current chunk
-    int64_t chunkBytes_ = 0;
-    int64_t freeBytes_ = 0;
-    int64_t usedBlocks_ = 0;
+    Lists own_;
+    char* chunks_ = nullptr;  ///< the newest chunk; each begins with a link to the one before
+    Count chunkBytes_;
+    ThreadLists* threads_ = nullptr;  ///< the live threads' lists (under the lock)
+    /// Per class, false once a thread found the pool's own free list empty, true again when slots
+    /// go on it (under the lock): a thread looks there only when it may find some.
+    std::atomic<bool> spare_[kClasses] = {true, true, true, true, true, true, true, true, true, true, true,
+                                          true, true, true, true, true, true, true, true, true, true, true,
+                                          true, true, true, true, true, true, true, true, true, true};
     mutable std::mutex lock_;
+    static thread_local ThreadLists mine_;  ///< the calling thread's lists of the process-wide pool
+    static thread_local Retirer retirer_;   ///< gives them back when the thread ends
 };
 
 namespace pool_detail {

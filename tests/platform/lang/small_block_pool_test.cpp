@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -126,6 +127,54 @@ TEST(SmallBlockPool, BlocksMadeAndFreedOnManyThreadsAtOnce) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(pool.figures().usedBlocks, 0);
+}
+
+TEST(SmallBlockPool, ThreadsOfTheProcessWidePoolGiveTheirSlotsBackWhenTheyEnd) {
+    // Once threads run, each thread keeps lists of its own; a block made on one thread is freed on
+    // another, and the lists of ended threads serve the blocks made later, so no chunk is added.
+    const SmallBlockPool& pool = SmallBlockPool::global();
+    constexpr int kThreads = 4, kBlocks = 5000;
+    auto size = [](int i) { return 8 + static_cast<size_t>(i % 32) * 8; };
+    std::vector<std::vector<uint64_t*>> made(kThreads);
+    auto round = [&](const std::function<void(int)>& body) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) threads.emplace_back(body, t);
+        for (auto& th : threads) th.join();
+    };
+    round([](int) {});  // threads run from here on
+    const SmallBlockPool::Figures start = pool.figures();
+    round([&](int t) {
+        for (int i = 0; i < kBlocks; ++i) {
+            auto* p = static_cast<uint64_t*>(SmallBlockPool::allocate(size(i)));
+            p[0] = static_cast<uint64_t>(t) << 32 | static_cast<uint64_t>(i);
+            if (i % 3 == 0)
+                SmallBlockPool::release(p, size(i));
+            else
+                made[t].push_back(p);
+        }
+    });
+    EXPECT_EQ(pool.figures().usedBlocks, start.usedBlocks + kThreads * (kBlocks - (kBlocks + 2) / 3));
+    round([&](int t) {
+        for (uint64_t* p : made[(t + 1) % kThreads]) {
+            int i = static_cast<int>(p[0] & 0xFFFFFFFFu);
+            ASSERT_EQ(p[0] >> 32, static_cast<uint64_t>((t + 1) % kThreads));
+            SmallBlockPool::release(p, size(i));
+        }
+    });
+    const SmallBlockPool::Figures after = pool.figures();
+    EXPECT_EQ(after.usedBlocks, start.usedBlocks);
+    auto inUse = [](const SmallBlockPool::Figures& f) {  // every chunk keeps 8 bytes for its link
+        return f.chunkBytes - f.freeBytes - f.chunkBytes / static_cast<int64_t>(SmallBlockPool::kChunkBytes) * 8;
+    };
+    EXPECT_EQ(inUse(after), inUse(start)) << "every free byte is counted once";
+    round([&](int) {
+        // Fewer blocks than were freed (each thread draws the freed slots in batches).
+        std::vector<void*> again;
+        for (int i = 0; i < kBlocks / 8; ++i) again.push_back(SmallBlockPool::allocate(size(i)));
+        for (int i = 0; i < kBlocks / 8; ++i) SmallBlockPool::release(again[static_cast<size_t>(i)], size(i));
+    });
+    EXPECT_EQ(pool.figures().chunkBytes, after.chunkBytes) << "the freed slots served the new blocks";
+    EXPECT_EQ(pool.figures().usedBlocks, start.usedBlocks);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
