@@ -78,7 +78,7 @@ int RW::getLevel(const CharArray& line) {
 
 CharArray RW::getRequestedLevel(BP& lines, int level) {
     while (curr < lines.size()) {
-        CharArray line = lines.get(curr);
+        const CharArray& line = lines.at(curr);
         int n = line.lengthOrZero(), end = 0;
         int lv = levelOf(n > 0 ? line.data() : nullptr, n, end);
         if (lv == level) {

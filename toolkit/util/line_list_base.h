@@ -40,6 +40,12 @@ public:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(k_)) outOfRange(i);
         return lines_[i];
     }
+    /// Line i itself without a copy of its handle, valid until the list next changes;
+    /// IndexError(i) outside 0 .. size()-1.
+    const CharArray& at(int i) const {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(k_)) outOfRange(i);
+        return lines_.data()[i];
+    }
     CharArray get0() const { return get(0); }
     CharArray get1() const { return get(1); }
     int getLength(int i) const;
