@@ -247,15 +247,14 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
 Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
-    std::u16string_view key = qx->key(text);  // valid until the next key
-    int id = qx->get(key);
+    int id = qx->find(text);
     Ref<PA> place = id >= 0 ? persons->get(id) : nullptr;
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
         persons->stamp(*place);
         addPrevIdNoCopy(*place, countedText(recid), 0);
-        if (!key.empty()) qx->put(key, place->iid);
+        qx->add(text, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (text.length() > getUser(*place, SU::GEDCOM_PLAC).length()) setUser(*place, SU::GEDCOM_PLAC, text);

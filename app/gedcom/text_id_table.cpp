@@ -7,8 +7,6 @@
 
 namespace stirpola {
 
-std::uint32_t TextIdTable::hashOf(std::u16string_view key) { return vexomir::text_scan::hashChars(key); }
-
 void TextIdTable::reserve(int n) {
     std::size_t want = 16;
     while (want * 3 < static_cast<std::size_t>(n < 0 ? 0 : n) * 4) want *= 2;
@@ -25,7 +23,7 @@ std::size_t TextIdTable::probe(std::u16string_view key, std::uint32_t h) const {
 
 const int* TextIdTable::find(std::u16string_view key) const {
     if (count_ == 0) return nullptr;
-    const Slot& s = slots_[probe(key, hashOf(key))];
+    const Slot& s = slots_[probe(key, vexomir::text_scan::hashChars(key))];
     return s.used() ? &s.id : nullptr;
 }
 
@@ -37,7 +35,7 @@ int TextIdTable::at(std::u16string_view key) const {
 
 int TextIdTable::findOrAdd(std::u16string_view key, int id) {
     if (slots_.empty()) rehash(16);
-    std::uint32_t h = hashOf(key);
+    std::uint32_t h = vexomir::text_scan::hashChars(key);
     std::size_t i = probe(key, h);
     if (slots_[i].used()) return slots_[i].id;
     addAt(i, key, h, id);
@@ -46,7 +44,7 @@ int TextIdTable::findOrAdd(std::u16string_view key, int id) {
 
 void TextIdTable::set(std::u16string_view key, int id) {
     if (slots_.empty()) rehash(16);
-    std::uint32_t h = hashOf(key);
+    std::uint32_t h = vexomir::text_scan::hashChars(key);
     std::size_t i = probe(key, h);
     if (slots_[i].used()) {
         slots_[i].id = id;

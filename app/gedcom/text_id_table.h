@@ -44,7 +44,6 @@ private:
         bool used() const { return hash != 0; }
     };
 
-    static std::uint32_t hashOf(std::u16string_view key);
     std::u16string_view keyOf(const Slot& s) const { return {pool_.data() + s.from, s.length}; }
     /// The slot holding key, or the empty slot where it would go.
     std::size_t probe(std::u16string_view key, std::uint32_t h) const;

@@ -10,8 +10,6 @@ namespace stirpola {
 
 using namespace vexomir;
 
-std::uint32_t LoadReport::hashOf(std::u16string_view text) { return vexomir::text_scan::hashChars(text); }
-
 void LoadReport::place(int number) {
     std::size_t mask = slots_.size() - 1;
     std::size_t i = hashes_[static_cast<std::size_t>(number)] & mask;
@@ -22,7 +20,7 @@ void LoadReport::place(int number) {
 // The numbers of the texts sit in a flat open-addressed table (linear probing, at most half full),
 // found by the text's hash and then its characters.
 void LoadReport::add(std::u16string_view text) {
-    std::uint32_t h = hashOf(text);
+    std::uint32_t h = vexomir::text_scan::hashChars(text);
     if (slots_.empty()) slots_.assign(1024, 0);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {

@@ -45,7 +45,6 @@ public:
 private:
     static constexpr std::size_t kBlock = 16384;  // characters per block of texts
 
-    static std::uint32_t hashOf(std::u16string_view text);
     /// Enters text `number` in the slots.
     void place(int number);
 

@@ -56,10 +56,7 @@ public:
         return -1;
     }
     /// The reference at i; fails with IndexError(i) outside 0 .. size()-1.
-    R get(int i) const {
-        check(i);
-        return list_[i];
-    }
+    R get(int i) const { return peek(i); }
     /// The reference at i itself, without a copy; valid until the vector next changes. Fails with
     /// IndexError(i) outside 0 .. size()-1.
     const R& peek(int i) const {

@@ -36,10 +36,7 @@ public:
 
     /// Line i itself; IndexError(i) outside 0 .. size()-1. (Inline: read for every line of
     /// every record a file loads.)
-    CharArray get(int i) const {
-        if (static_cast<unsigned>(i) >= static_cast<unsigned>(k_)) outOfRange(i);
-        return lines_[i];
-    }
+    CharArray get(int i) const { return at(i); }
     /// Line i itself without a copy of its handle, valid until the list next changes;
     /// IndexError(i) outside 0 .. size()-1.
     const CharArray& at(int i) const {
