@@ -47,7 +47,7 @@ void readRecords(benchmark::State& state, std::vector<BP> (*make)(int), bool eof
         win->persons->setFastMode(true);
         win->persons->setFileName(String("bench.ged"));
         auto rw = std::make_unique<RW>();
-        rw->setFile(win.get(), win.get(), true);
+        rw->setFile(win.get(), true);
         state.ResumeTiming();
         for (BP& r : recs) rw->processGEDRecord(r);
         if (eof) rw->EofProcessing();

@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quiet();
     std::string path = fuzz::inputFile(data, size, ".ged");
     FileWindowServices services;
-    PlainGedcomWindow navigator;
     PF pf(services);
-    pf.reportHome = &navigator;
     // A handled failure is a status; anything else escaping is a finding.
     pf.loadFile(vexomir::String::fromUtf8(path));
     if (pf.persons) {

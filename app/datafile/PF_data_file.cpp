@@ -5,6 +5,7 @@
 #include <chrono>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/native_record_reader.h"
@@ -148,7 +149,13 @@ int PF::getDroppedCount() const {
 
 // ---------------------------------------------------------------- loading
 
-void PF::loadFile(const String& path) {
+LoadedFile PF::loadFile(const String& path) {
+    report_ = {};
+    load(path);
+    return {status, persons, notes, statistics, std::exchange(report_, {})};
+}
+
+void PF::load(const String& path) {
     services_.waitCursor(true);
     Runtime::gc();
     current = path;
@@ -428,7 +435,7 @@ void PF::loadGedcom(const String& path) {
     persons->resetDroppedCount();
     if (!rw) {
         rw = make<RW>(true);
-        rw->setFile(this, reportHome, true);
+        rw->setFile(this, true);
     }
     threshold_ = 0;
     reports_ = 0;
@@ -441,7 +448,7 @@ void PF::loadGedcom(const String& path) {
                                             "did not contain the expected TRLR record.\n" +
                                             "The file may be incomplete.\n"));
     }
-    rw->EofProcessing();
+    report_ = rw->EofProcessing();
     endLoad();
 }
 

@@ -14,6 +14,18 @@ namespace stirpola {
 
 class RX;
 
+/// What a load of a data file hands back: its status (PF's status texts), the new store (null
+/// when none was made), the "File Notes" lines, the statistics line written to the run log and,
+/// after a GEDCOM load, the load report (no lines after a native load). The objects are the data
+/// half's own, shared, not copies.
+struct LoadedFile {
+    String status;
+    Ref<PL> persons;
+    Ref<BP> notes;
+    String statistics;
+    GedcomLoadReport report;
+};
+
 /// The data-file half of the file window of one open file: it recognises a file's format, loads
 /// it into a new record store, and saves the store back as a native file (plain or inside a ZIP
 /// archive). Every box, question, file dialog and progress report goes through the services it
@@ -36,21 +48,17 @@ public:
     const char* className() const override { return "PF"; }
 
     // ---- loading ----
-    /// Loads the file at the path into a new store; the outcome is getFileStatus(). A handled
-    /// failure leaves the store empty, out of fast mode and unchanged.
-    void loadFile(const String& path);
+    /// Loads the file at the path into a new store; the outcome is getFileStatus() and what it
+    /// returns. A handled failure leaves the store empty, out of fast mode and unchanged.
+    LoadedFile loadFile(const String& path);
     /// The store's count of records refused while loading (ids in use).
     int getDroppedCount() const;
     const String& getFileStatus() const { return status; }
 
     /// Binds the GEDCOM record reader that the frame keeps for the run; a GEDCOM load without
-    /// one makes its own. `home` is the navigator that receives the load report (may be null).
-    void setRW(Ref<RW> reader, GedcomReportHome* home = nullptr) {
-        rw = std::move(reader);
-        reportHome = home;
-    }
+    /// one makes its own.
+    void setRW(Ref<RW> reader) { rw = std::move(reader); }
     Ref<RW> rw;
-    GedcomReportHome* reportHome = nullptr;
 
     // GedcomFileWindow: what the GEDCOM reader sees of the window.
     Ref<PL> getPersons() override { return persons; }
@@ -119,6 +127,7 @@ public:
     int16_t notesind = 0;
 
 private:
+    void load(const String& path);
     void readDataFile(const String& path);
     void loadNative(const String& path, vexomir::Ref<vexomir::Reader> reader, int64_t expected);
     void loadGedcom(const String& path);
@@ -139,6 +148,7 @@ private:
     int lastLine_ = 0;  // line number of the record in hand, for the error box
     bool errorShown_ = false;  // the load's error already has its box
     int reports_ = 0;
+    GedcomLoadReport report_;  // the last GEDCOM load's, until loadFile hands it back
 };
 
 }  // namespace stirpola

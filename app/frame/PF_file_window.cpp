@@ -47,8 +47,6 @@ Ref<CA> framed(const char* title, const Ref<ID>& layout) {
 
 PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
     pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
-    // The GEDCOM reader of each load hands its load report here; the frame passes it on.
-    pf_->setRW(nullptr, this);
     build();
 }
 
@@ -59,16 +57,6 @@ void PFFileWindow::setNavigator(PD* pd) {
 bool PFFileWindow::changePending() {
     PD* pd = pd_.get();
     return pd && pd->changePending();
-}
-
-void PFFileWindow::setReport(Ref<LoadReport> lines, const String& name) {
-    report_ = std::move(lines);
-    reportName_ = name;
-}
-
-Ref<LoadReport> PFFileWindow::takeLoadReport(String& name) {
-    name = reportName_;
-    return std::move(report_);
 }
 
 PFFileWindow::~PFFileWindow() = default;

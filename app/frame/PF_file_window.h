@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/datafile/PF_data_file.h"
-#include "app/gedcom/gedcom_load_target.h"
 #include "app/model/PK_record_listener.h"
 #include "app/services/file_window_services.h"
 #include "platform/window/cursor.h"
@@ -28,14 +27,10 @@ class PD;
 /// while "L" waits), the file dialog likewise, progress to the main frame's progress line.
 ///
 /// Made on the event thread by the main frame's load (OpenFiles); only `data().loadFile` runs
-/// on "L", before the panel is shown (the GEDCOM reader's load report is kept then, through
-/// `setReport`, until the frame hands it to the navigator). Everything else is on the event
-/// thread. The main frame outlives the panel; the navigator is held weakly.
-class PFFileWindow : public vexomir::CA,
-                     public vexomir::IT,
-                     public PK,
-                     public FileWindowServices,
-                     public GedcomReportHome {
+/// on "L", before the panel is shown (what it returns, with the GEDCOM load report, goes back
+/// to the event thread with the job). Everything else is on the event thread. The main frame
+/// outlives the panel; the navigator is held weakly.
+class PFFileWindow : public vexomir::CA, public vexomir::IT, public PK, public FileWindowServices {
 public:
     static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
 
@@ -60,10 +55,6 @@ public:
     void setCurrentPerson(PA* r) { currper_ = r ? r->iid : 0; }
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
-    /// The GEDCOM load report the last load left (null: none, as after a native load), and its
-    /// name; `takeLoadReport` hands it over once.
-    void setReport(Ref<LoadReport> lines, const String& name) override;
-    Ref<LoadReport> takeLoadReport(String& name);
     /// The "Current" column from the store's records as they are now.
     void refreshCurrent();
     /// Saves the file (the "Save" button); the fields go into the file's header first.
@@ -122,8 +113,6 @@ private:
     int perk_ = 0, couk_ = 0, othk_ = 0;
     vexomir::WeakRef<PD> pd_;
     int currper_ = 0;
-    Ref<LoadReport> report_;  // written on "L" before the window is shown, taken on the event thread
-    String reportName_;
 };
 
 }  // namespace stirpola

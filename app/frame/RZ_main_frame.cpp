@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/frame/navigator_page_makers.h"
 #include "app/frame/open_files.h"
 #include "app/model/PC_record_constants.h"
 #include "app/services/file_window_services.h"
@@ -61,6 +62,7 @@ Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
 }
 
 RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(env)), qp_(QP::getInstance()) {
+    setUpNavigatorPages();
     Dimension screen = FB::getScreenSize();
     int W = env_.screenWidth > 0 ? env_.screenWidth : screen.width;
     int H = env_.screenHeight > 0 ? env_.screenHeight : screen.height;

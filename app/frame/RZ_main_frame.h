@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/frame/PM_message_dialog.h"
+#include "app/ui/PM_message_dialog.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"

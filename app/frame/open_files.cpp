@@ -159,15 +159,17 @@ void OpenFiles::startJob(Job job) {
     Ref<PFFileWindow> keep = pf;
     auto work = [this, frame, keep, job]() mutable {
         // A load that fails unexpectedly still ends its job: the file is not opened.
+        GedcomLoadReport report;
         try {
-            keep->data().loadFile(job.path);
+            report = keep->data().loadFile(job.path).report;
         } catch (const std::exception& e) {
             RunLog::error(std::string("Error in the loader: ") + e.what());
             keep->data().status = String("ERROR");
         }
         // The loader keeps no reference: the window is released on the event thread only.
-        EventQueue::invokeLater(
-            frame, [this, keep = std::move(keep), job]() mutable { finishJob(std::move(job), keep); });
+        EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, report = std::move(report)]() mutable {
+            finishJob(std::move(job), keep, report);
+        });
     };
     {
         std::lock_guard<std::mutex> g(m_);
@@ -194,10 +196,10 @@ void OpenFiles::worker() {
     }
 }
 
-void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
+void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, const GedcomLoadReport& report) {
     // Whatever happens while the file is attached, the job ends and the next one runs.
     try {
-        if (pf->data().getFileStatus() == String("OK")) attach(job, pf);
+        if (pf->data().getFileStatus() == String("OK")) attach(job, pf, report);
     } catch (const std::exception& e) {
         RunLog::error(std::string("Error attaching a loaded file: ") + e.what());
     }
@@ -205,9 +207,9 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf) {
     runNext();
 }
 
-void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf) {
+void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf, const GedcomLoadReport& report) {
     pf->showLoaded();
-    join(pf, job.show);
+    join(pf, job.show, report);
     if (job.menu && pf->data().getDroppedCount() == 0)
         rz_.showInfo2(
             String("File Load Completed"),
@@ -225,7 +227,7 @@ void OpenFiles::newFile() {
     rz_.setCursor(kept);
 }
 
-void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
+void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report) {
     EA* sel = rz_.fileSelector();
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
@@ -241,8 +243,7 @@ void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
     pd->setFile(pf->getPersons().get(), pf);
     // The load report goes to the report tab once the file is attached: attaching makes the
     // whole file current, which clears a report shown before.
-    String reportName;
-    if (Ref<LoadReport> report = pf->takeLoadReport(reportName)) pd->setReport(report, reportName);
+    if (report.lines) pd->setReport(report.lines, report.name);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     // Attaching the file laid the navigator out before it had fonts: lay it out afresh.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "app/gedcom/gedcom_load_target.h"
 #include "platform/lang/lang_string.h"
 #include "platform/sys/thread.h"
 
@@ -77,12 +78,14 @@ private:
     };
     void runNext();
     void startJob(Job job);
-    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf);
-    /// A loaded file joins the open files: its navigator, card, selector entry and load report.
-    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf);
-    /// An open file's window joins the lists: its navigator as a card, the selector's entry;
-    /// `show` shows and selects it.
-    void join(const vexomir::Ref<PFFileWindow>& pf, bool show);
+    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, const GedcomLoadReport& report);
+    /// A loaded file joins the open files: its navigator, card, selector entry and load report
+    /// (the one its load handed back; no lines after a native load).
+    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf, const GedcomLoadReport& report);
+    /// An open file's window joins the lists: its navigator as a card, the selector's entry, and
+    /// a load report shown in its Reports tab once the file is attached; `show` shows and selects
+    /// it.
+    void join(const vexomir::Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report = {});
     void endJob(const Job& job);
     void worker();
     void showFile(const vexomir::String& name);

@@ -189,8 +189,8 @@ String RW::reportName(const String& fileName) {
     return String(s);
 }
 
-void RW::EofProcessing() {
-    if (!persons) return;
+GedcomLoadReport RW::EofProcessing() {
+    if (!persons) return {};
     writeMediaFiles();
 
     // Files named by multimedia links that turned out to be media files written from BLOB data.
@@ -268,14 +268,16 @@ void RW::EofProcessing() {
 
     closeLoadReport();
 
+    GedcomLoadReport report;
     String name = persons->getFileName();
     if (name.isNull() || name.isEmpty()) {
         runLog(String("RW Load Report Filename empty"));
-    } else if (pd) {
-        pd->setReport(persons->loaderr, reportName(name));
+    } else {
+        report = {persons->loaderr, reportName(name)};
     }
     mvlist.clear();
     events.removeAll();
+    return report;
 }
 
 }  // namespace stirpola

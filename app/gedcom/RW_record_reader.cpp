@@ -67,9 +67,8 @@ void RW::reportTitle() {
     persons->loaderr->add(String(""));
 }
 
-void RW::setFile(GedcomFileWindow* window, GedcomReportHome* navigator, bool fastFlag) {
+void RW::setFile(GedcomFileWindow* window, bool fastFlag) {
     pf = window;
-    pd = navigator;
     persons = window ? window->getPersons() : nullptr;
     fast = fastFlag;
     previdRecords.clear();

@@ -62,12 +62,12 @@ public:
     const char* className() const override { return "RW"; }
 
     // ---- binding (loader) ----
-    /// Binds the reader to a file window, its navigator and the window's current store (which may
-    /// be absent), and resets all load state; starts the load report in that store when there is
-    /// one. Neither window nor navigator is owned; either may be null (no notes, no report home).
-    void setFile(GedcomFileWindow* pf, GedcomReportHome* pd, bool fast);
+    /// Binds the reader to a file window and the window's current store (which may be absent),
+    /// and resets all load state; starts the load report in that store when there is one. The
+    /// window is not owned; it may be null (no notes).
+    void setFile(GedcomFileWindow* pf, bool fast);
     /// Rebinds to the window's current store (made by the loader after setFile) and restarts the
-    /// load report there; navigator, fast flag and load state stay.
+    /// load report there; fast flag and load state stay.
     void setPF(GedcomFileWindow* pf);
     /// True once a TRLR record was dispatched since the last setFile.
     bool wasTRLRFound() const { return trlrflag; }
@@ -75,8 +75,8 @@ public:
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
     /// End of the load: completes family event descriptions, closes the load report with the
-    /// record counts and hands it to the navigator.
-    void EofProcessing();
+    /// record counts and hands it back (no lines without a store or a file name).
+    GedcomLoadReport EofProcessing();
 
     // ---- level-0 readers ----
     void readGEDHeader(BP& lines, CharArray& tag);
@@ -342,7 +342,6 @@ public:
 
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;
-    GedcomReportHome* pd = nullptr;
     Ref<PL> persons;
     bool fast = true;
 

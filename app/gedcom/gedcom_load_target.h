@@ -1,4 +1,4 @@
-// app/gedcom/gedcom_load_target.h - what the GEDCOM record reader needs of the file window and navigator that a load fills.
+// app/gedcom/gedcom_load_target.h - what the GEDCOM record reader needs of the file window that a load fills, and the load report it hands back.
 #pragma once
 #include "app/model/PL_record_store.h"
 #include "app/model/load_report.h"
@@ -24,17 +24,17 @@ public:
     virtual void fileNotesLoaded() {}
 };
 
-/// The navigator of the file being loaded: the end of a load hands it the load report.
-class GedcomReportHome {
-public:
-    virtual ~GedcomReportHome() = default;
-    /// Shows the report lines themselves (not a copy) under the given name.
-    virtual void setReport(vexomir::Ref<LoadReport> lines, const vexomir::String& name) = 0;
+/// The load report that the end of a GEDCOM load hands back: the lines themselves (the store's
+/// `loaderr`, not a copy) and the name they are shown under (the file's name without folder and
+/// extension). No lines when the store has no file name.
+struct GedcomLoadReport {
+    vexomir::Ref<LoadReport> lines;
+    vexomir::String name;
 };
 
-/// A window-free file window and navigator in one: holds a store, the "File Notes" lines and the
-/// report last handed over. Used by tests and the command-line harness.
-class PlainGedcomWindow : public GedcomFileWindow, public GedcomReportHome {
+/// A window-free file window: holds a store, the "File Notes" lines and the report of the last
+/// load (loadGedcomFile). Used by tests and the command-line harness.
+class PlainGedcomWindow : public GedcomFileWindow {
 public:
     vexomir::Ref<PL> persons;
     vexomir::BP notes;
@@ -45,10 +45,6 @@ public:
     vexomir::Ref<PL> getPersons() override { return persons; }
     vexomir::BP& fileNotes() override { return notes; }
     void fileNotesLoaded() override { notesLoaded = true; }
-    void setReport(vexomir::Ref<LoadReport> lines, const vexomir::String& name) override {
-        report = std::move(lines);
-        reportName = name;
-    }
 };
 
 }  // namespace stirpola

@@ -33,10 +33,12 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
 }
 
 GedcomPass loadGedcomFile(RW& rw, PlainGedcomWindow& window, const vexomir::String& path) {
-    rw.setFile(&window, &window, true);
+    rw.setFile(&window, true);
     RV rv;
     GedcomPass pass = readGedcomRecords(rw, window, rv, path);
-    rw.EofProcessing();
+    pass.report = rw.EofProcessing();
+    window.report = pass.report.lines;
+    window.reportName = pass.report.name;
     return pass;
 }
 

@@ -13,6 +13,7 @@ struct GedcomPass {
     bool trlrFound = false; ///< a TRLR record came
     int lines = 0;          ///< lines cut by the line reader
     int cutLines = 0;       ///< lines the line reader had to cut short
+    GedcomLoadReport report; ///< the load report (loadGedcomFile; the caller's EofProcessing otherwise)
 };
 
 /// The GEDCOM half of a file window's load: rebinds the reader to the window's store (setPF),
@@ -26,7 +27,8 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
                              const std::function<void(int)>& progress = {});
 
 /// setFile, readGedcomRecords and EofProcessing in one, for loads without a file window (tests,
-/// the command-line harness): the window's store must exist already.
+/// the command-line harness): the window's store must exist already. The load report comes back
+/// in the pass and is kept in the window (`report`, `reportName`).
 GedcomPass loadGedcomFile(RW& rw, PlainGedcomWindow& window, const vexomir::String& path);
 
 }  // namespace stirpola

@@ -1,6 +1,6 @@
 // app/navigator/PD_commands.cpp - PD: the dispatcher, SELECT, add and cross-reference commands
 // and the tab veto; the link and delete commands.
-#include "app/frame/PM_message_dialog.h"
+#include "app/ui/PM_message_dialog.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/services/frame_services.h"
@@ -168,8 +168,8 @@ void PD::actionSignalled(Object* source, int action) {
 }
 
 bool PD::veto(Object*) {
-    int i = ch_->getSelectedIndex();
-    NavigatorTab* t = (i >= 1 && i <= 6) || i == 10 ? getTab(i) : nullptr;
+    NavTab leaving = getCurrentTab();
+    NavigatorPage* t = navTabInfo(leaving).asksPending ? page(leaving) : nullptr;
     if (t && t->changePending()) {
         showInfo(139, {});
         return true;
@@ -487,7 +487,7 @@ void PD::cmdDeletePerson() {
     if (selperson_ == pid || currid_ == pid) {
         selperson_ = 0;
         cd4_->setActiveIndex(-1);
-        setCurrentPerson(nullptr, 0, true);
+        setCurrentPerson(nullptr, NavTab::Selection, true);
     }
     pl4_->remove(pl4_->indexStartsWith(pid));
     pl4_->clearSelection();
@@ -523,7 +523,7 @@ void PD::cmdDeleteCouple() {
     if (selcouple_ == cid || currid_ == cid) {
         selcouple_ = 0;
         cd6_->setActiveIndex(-1);
-        setCurrentPerson(nullptr, 0, true);
+        setCurrentPerson(nullptr, NavTab::Selection, true);
     }
     pl6_->remove(pl6_->indexStartsWith(cid));
     pl6_->clearSelection();

@@ -2,7 +2,7 @@
 // and the current record, person and couple lines, record events and cross-reference.
 #include "app/navigator/PD_navigator.h"
 
-#include "app/frame/PM_message_dialog.h"
+#include "app/ui/PM_message_dialog.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -22,9 +22,6 @@ int gap(int n) {
     int g = 96 / n;
     return g < 1 ? 1 : g;
 }
-const char* const kTabs[12] = {"Selection", "Persons", "Couples", "Events",    "Addresses", "Evidence",
-                               "Groups",    "Notes",   "Reports", "Utilities", "Tasks",     "Misc."};
-const char16_t kMnem[12] = {u'S', u'P', u'C', u'E', u'A', u'V', u'G', u'N', u'R', u'U', u'T', u'M'};
 }  // namespace
 
 PD::PD(bool viewonly) : viewonly_(viewonly) {
@@ -53,23 +50,28 @@ PD::PD(bool viewonly) : viewonly_(viewonly) {
     ch_->setBorderModifier(1);
     add(ch_, "G");
     dd0_ = createsel();
-    tabs_.resize(12);
-    for (int i = 0; i < 12; ++i) {
-        Ref<AA> page;
-        if (i == 0) {
-            page = dd0_;
-        } else if (i == 9) {
-            page = make<CM>(String("NOT IMPLEMENTED"), CM::CENTER, CM::CENTER);
-        } else if (i == 11) {
-            page = make<CL>(String(""));
+    pages_.resize(kNavTabCount);
+    for (int i = 0; i < kNavTabCount; ++i) {
+        NavTab t = tabAt(i);
+        const NavTabInfo& info = navTabInfo(t);
+        Ref<AA> shown;
+        if (t == NavTab::Selection) {
+            shown = dd0_;
+        } else if (t == NavTab::Utilities) {
+            shown = make<CM>(String("NOT IMPLEMENTED"), CM::CENTER, CM::CENTER);
+        } else if (t == NavTab::Misc) {
+            shown = make<CL>(String(""));
         } else {
-            tabs_[static_cast<size_t>(i)] = make<NavigatorTab>(String(kTabs[i]), viewonly_);
-            page = tabs_[static_cast<size_t>(i)];
+            Ref<NavigatorPage> p = NavigatorPages::make(t, *this, viewonly_);
+            pages_[static_cast<size_t>(i)] = p;
+            // The component is the page itself: it shares the page's ownership.
+            shown = Ref<AA>(p, &p->component());
         }
-        ch_->addTab(String(kTabs[i]), page, kMnem[i]);
-        if (i == 0 || i == 2 || i == 7) ch_->setGapAfter(i, gap(12));
+        ch_->addTab(String(info.title), shown, info.mnemonic);
+        if (info.gapAfter) ch_->setGapAfter(i, gap(12));
     }
-    for (int i = 1; i < 12; ++i) ch_->setEnabledAt(i, false);
+    for (int i = 0; i < kNavTabCount; ++i)
+        if (tabAt(i) != NavTab::Selection) ch_->setEnabledAt(i, false);
     ch_->setVetoHolder(this);
     ch_->setMnemonics();
 }
@@ -170,10 +172,6 @@ Ref<CA> PD::createsel() {
     return page;
 }
 
-NavigatorTab* PD::getTab(int index) const {
-    return index >= 0 && index < 12 ? tabs_[static_cast<size_t>(index)].get() : nullptr;
-}
-
 CP* PD::button(const char* caption) const {
     String c(caption);
     for (CP* b : {bsel1_.get(), bsel2_.get(), bsel3_.get(), baddq_.get(), badd2_.get(), badd3_.get(),
@@ -187,7 +185,7 @@ String PD::getFileName() const {
 }
 
 void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
-    if (auto* pw = getTab(8)) pw->setReport(lines, title);
+    if (auto* pw = page(NavTab::Reports)) pw->setReport(lines, title);
 }
 
 void PD::uiCalc() {
@@ -226,17 +224,17 @@ void PD::setFile(PL* store, const Ref<AA>& misc) {
     if (store) store->addPersonReceiver(this);
     if (store && misc) {
         misc_ = misc;
-        ch_->replaceTabAt(11, misc);
+        ch_->replaceTabAt(tabIndex(NavTab::Misc), misc);
     }
-    for (int i : {1, 2, 4, 3, 5, 6, 7, 8, 10})
-        if (auto* t = getTab(i)) t->setFile(store);
+    for (NavTab t : kFileOrder)
+        if (auto* p = page(t)) p->setFile(store);
     if (!store) {
-        for (int i = 0; i < 12; ++i) ch_->setEnabledAt(i, false);
+        for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, false);
         pl4_->setPersonList(nullptr, false);
         pl6_->setCoupleList(nullptr, false);
         setHighlight(0);
     } else {
-        for (int i = 0; i < 12; ++i) ch_->setEnabledAt(i, i != 1 && i != 2 && i != 9);
+        for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
         bool upper = FrameSettings::surnameupper();
         pl4_->setPersonList(store, upper);
         pl6_->setCoupleList(store, upper);
@@ -247,7 +245,7 @@ void PD::setFile(PL* store, const Ref<AA>& misc) {
                   blink1_.get(), blink2_.get(), bdel1_.get(), bdel2_.get()})
         enable(b, false);
     ch_->invalidateTabs();
-    setCurrentPerson(nullptr, 0, true);
+    setCurrentPerson(nullptr, NavTab::Selection, true);
 }
 
 PA* PD::getCurrentPerson() const {
@@ -256,26 +254,31 @@ PA* PD::getCurrentPerson() const {
     return persons_->get(currid_).get();
 }
 
-void PD::setCurrentPerson(PA* r, int tab, bool report) {
+void PD::setCurrentPerson(PA* r, NavTab tab, bool report) {
     Ref<PA> keep = r ? persons_ ? persons_->get(r->iid) : nullptr : nullptr;
     currother_ = nullptr;
     currid_ = r ? r->iid : 0;
     currtype_ = r ? r->type : 0;
     if (r && r->type != u'D' && r->type != u'E') currother_ = persons_ ? persons_->get(r->iid) : nullptr;
     if (report)
-        if (auto* t = getTab(8)) t->setCurrentPerson(r);
+        if (auto* t = page(NavTab::Reports)) t->setCurrentPerson(r);
     if (currenthook_) currenthook_(r);
-    static const int six[6] = {4, 3, 5, 6, 10, 7};
+    NavigatorPage* p1 = page(NavTab::Persons);
+    NavigatorPage* p2 = page(NavTab::Couples);
+    auto tellRecordTabs = [this](PA* record) {
+        for (NavTab t : kRecordOrder) page(t)->setCurrentPerson(record);
+    };
+    const int personsTab = tabIndex(NavTab::Persons), couplesTab = tabIndex(NavTab::Couples);
     BZ bz(512);
     if (!r) {
         if (!persons_) {
             status_->setText(String("No File Attached"));
         } else {
-            if (auto* p1 = getTab(1); p1->currentId() != 0) p1->setCurrentPerson(nullptr, 0);
-            if (auto* p2 = getTab(2); p2->currentId() != 0) p2->setCurrentPerson(nullptr);
-            for (int i : six) getTab(i)->setCurrentPerson(nullptr);
-            ch_->setEnabledAt(1, false);
-            ch_->setEnabledAt(2, false);
+            if (p1->currentId() != 0) p1->setCurrentPersonAt(nullptr, 0);
+            if (p2->currentId() != 0) p2->setCurrentPerson(nullptr);
+            tellRecordTabs(nullptr);
+            ch_->setEnabledAt(personsTab, false);
+            ch_->setEnabledAt(couplesTab, false);
             cd4_->setActiveIndex(-1);
             cd6_->setActiveIndex(-1);
             setHighlight(3);
@@ -284,22 +287,22 @@ void PD::setCurrentPerson(PA* r, int tab, bool report) {
         doXref(1, 0);
         doXref(2, 0);
     } else if (r->type == u'D') {
-        if (getTab(1)->currentId() != r->iid) getTab(1)->setCurrentPerson(r, pl4sel_);
-        if (getTab(2)->currentId() != 0) getTab(2)->setCurrentPerson(nullptr);
-        for (int i : six) getTab(i)->setCurrentPerson(r);
-        ch_->setEnabledAt(1, true);
-        ch_->setEnabledAt(2, false);
+        if (p1->currentId() != r->iid) p1->setCurrentPersonAt(r, pl4sel_);
+        if (p2->currentId() != 0) p2->setCurrentPerson(nullptr);
+        tellRecordTabs(r);
+        ch_->setEnabledAt(personsTab, true);
+        ch_->setEnabledAt(couplesTab, false);
         cd4_->setActiveIndex(pl4sel_);
         cd6_->setActiveIndex(-1);
         setHighlight(1);
         doXref(1, r->iid);
         if (persons_) status_->setChars(PA::getHeader(*persons_, r, bz));
     } else if (r->type == u'E') {
-        if (getTab(1)->currentId() != 0) getTab(1)->setCurrentPerson(nullptr, -1);
-        if (getTab(2)->currentId() != r->iid) getTab(2)->setCurrentPerson(r);
-        for (int i : six) getTab(i)->setCurrentPerson(r);
-        ch_->setEnabledAt(1, false);
-        ch_->setEnabledAt(2, true);
+        if (p1->currentId() != 0) p1->setCurrentPersonAt(nullptr, -1);
+        if (p2->currentId() != r->iid) p2->setCurrentPerson(r);
+        tellRecordTabs(r);
+        ch_->setEnabledAt(personsTab, false);
+        ch_->setEnabledAt(couplesTab, true);
         cd4_->setActiveIndex(-1);
         cd6_->setActiveIndex(pl6sel_);
         setHighlight(2);
@@ -307,16 +310,16 @@ void PD::setCurrentPerson(PA* r, int tab, bool report) {
         if (persons_) status_->setChars(PA::getHeader(*persons_, r, bz));
     }
     status_->repaintDirect();
-    ch_->setSelectedIndex2(tab);
+    ch_->setSelectedIndex2(tabIndex(tab));
 }
 
 void PD::selectPerson(int id) {
     PA* cur = getCurrentPerson();
     if (cur && cur->iid == id) return;
     Ref<PA> r = persons_ ? persons_->get(id) : nullptr;
-    int tab = getCurrentTabIndex();
-    if (tab == 1 && !r) tab = 0;
-    if (tab == 2) tab = r ? 1 : 0;
+    NavTab tab = getCurrentTab();
+    if (tab == NavTab::Persons && !r) tab = NavTab::Selection;
+    if (tab == NavTab::Couples) tab = r ? NavTab::Persons : NavTab::Selection;
     setCurrentPerson(r.get(), tab, true);
 }
 
@@ -324,16 +327,16 @@ void PD::selectCouple(int id) {
     PA* cur = getCurrentPerson();
     if (cur && cur->iid == id) return;
     Ref<PA> r = persons_ ? persons_->get(id) : nullptr;
-    int tab = getCurrentTabIndex();
-    if (tab == 2 && !r) tab = 0;
-    if (tab == 1) tab = r ? 2 : 0;
+    NavTab tab = getCurrentTab();
+    if (tab == NavTab::Couples && !r) tab = NavTab::Selection;
+    if (tab == NavTab::Persons) tab = r ? NavTab::Couples : NavTab::Selection;
     setCurrentPerson(r.get(), tab, true);
 }
 
 void PD::selectWholeFile() {
     if (!getCurrentPerson()) return;
-    int tab = getCurrentTabIndex();
-    if (tab == 1 || tab == 2) tab = 0;
+    NavTab tab = getCurrentTab();
+    if (tab == NavTab::Persons || tab == NavTab::Couples) tab = NavTab::Selection;
     setCurrentPerson(nullptr, tab, true);
 }
 
@@ -342,7 +345,7 @@ void PD::setFromP1(PA* p, int index) {
     currother_ = nullptr;
     currid_ = p->iid;
     currtype_ = p->type;
-    for (int i : {4, 3, 5, 6, 10, 7}) getTab(i)->setCurrentPerson(p);
+    for (NavTab t : kRecordOrder) page(t)->setCurrentPerson(p);
     cd4_->setActiveIndex(index);
     doXref(1, p->iid);
     BZ bz(512);
@@ -684,8 +687,8 @@ void PD::doXref(int kind, int id) {
 }
 
 bool PD::changePending() const {
-    for (int i : {1, 2, 3, 4, 5, 6, 10})
-        if (auto* t = getTab(i); t && t->changePending()) return true;
+    for (int i = 0; i < kNavTabCount; ++i)
+        if (auto* p = page(tabAt(i)); p && navTabInfo(tabAt(i)).asksPending && p->changePending()) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
 #include "app/navigator/PB_record_list.h"
+#include "app/navigator/navigator_page.h"
 #include "app/navigator/navigator_tab.h"
 #include "toolkit/controls/CO_radio_button.h"
 #include "toolkit/controls/CP_push_button.h"
@@ -23,7 +24,8 @@ namespace stirpola {
 /// (people and couples lists of the whole file, cross-reference choice, add, link and delete
 /// commands) and the record tabs; it keeps the current person or couple and mirrors the store's
 /// record events in its lists. Every change it makes goes through the store's record events
-/// with itself as source.
+/// with itself as source. Its tabs are named by NavTab; the page of each tab with one is a
+/// NavigatorPage made by NavigatorPages (the placeholder NavigatorTab until its editor is set).
 class PD : public vexomir::AA, public PK, public vexomir::IT, public vexomir::IE {
 public:
     static constexpr int S1 = 100, S2 = 101, S3 = 102;
@@ -39,13 +41,16 @@ public:
     /// tab, "Misc." (the file window); none keeps the last tab's page.
     void setFile(PL* store, const vexomir::Ref<vexomir::AA>& misc = nullptr);
     PL* getFile() const { return persons_; }
-    void setCurrentPerson(PA* r, int tab, bool report);
+    /// Makes the record (a person, a couple or none) current, tells the pages and shows the tab;
+    /// `report`: the Reports tab is told too.
+    void setCurrentPerson(PA* r, NavTab tab, bool report);
     PA* getCurrentPerson() const;
     void setFromP1(PA* p, int index);
     void selectPerson(int id);
     void selectCouple(int id);
     void selectWholeFile();
     int getCurrentTabIndex() const { return ch_->getSelectedIndex(); }
+    NavTab getCurrentTab() const { return tabAt(getCurrentTabIndex()); }
     vexomir::String getFileName() const;
     /// Hands a finished report (the GEDCOM load report) to the report tab; null lines or no
     /// report tab do nothing.
@@ -89,7 +94,10 @@ public:
     PB* getCoupleList() const { return pl6_.get(); }
     vexomir::CH* getTabs() const { return ch_.get(); }
     vexomir::CM* getStatus() const { return status_.get(); }
-    NavigatorTab* getTab(int index) const;
+    /// The page of a tab; null for a tab without one (Selection, Utilities, Misc).
+    NavigatorPage* page(NavTab tab) const { return pages_[static_cast<size_t>(tabIndex(tab))].get(); }
+    /// The page of a tab while it is still the placeholder; null once an editor fills it.
+    NavigatorTab* placeholder(NavTab tab) const { return dynamic_cast<NavigatorTab*>(page(tab)); }
     vexomir::CP* button(const char* caption) const;  ///< by caption; "Person" is the SELECT one
     vexomir::CP* addPersonButton() const { return badd1_.get(); }
     vexomir::CO* xrefButton(int i) const { return i == 1 ? jr1_.get() : i == 2 ? jr2_.get() : jr3_.get(); }
@@ -152,7 +160,7 @@ private:
     vexomir::Ref<vexomir::CQ> jrg_;
     vexomir::Ref<vexomir::CA> ca1_, dd0_;
     vexomir::Ref<vexomir::CH> ch_;
-    std::vector<vexomir::Ref<NavigatorTab>> tabs_;  // index = tab index (0, 9 and 11 null)
+    std::vector<vexomir::Ref<NavigatorPage>> pages_;  // by tab index (null for tabs without a page)
     vexomir::Ref<vexomir::AA> misc_;
     std::function<void(PA*)> currenthook_;
 };

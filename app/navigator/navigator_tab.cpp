@@ -1,4 +1,4 @@
-// app/navigator/navigator_tab.cpp - the stand-in record tabs of the navigator.
+// app/navigator/navigator_tab.cpp - NavigatorTab, the placeholder page of a navigator tab.
 #include "app/navigator/navigator_tab.h"
 
 #include <string_view>

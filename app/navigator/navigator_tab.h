@@ -1,11 +1,8 @@
-// app/navigator/navigator_tab.h - the stand-in record tabs of the navigator until their
-// editors fill them: each takes setFile, setCurrentPerson and changePending and shows
-// its title; the report tab also shows a finished report handed to it.
+// app/navigator/navigator_tab.h - NavigatorTab, the placeholder page of a navigator tab until its
+// editor fills it: it keeps the file, the current record and pending changes and shows its title;
+// the report tab also shows a finished report handed to it.
 #pragma once
-#include "app/model/PA_record.h"
-#include "app/model/PL_record_store.h"
-#include "app/model/load_report.h"
-#include "toolkit/core/AA_component.h"
+#include "app/navigator/navigator_page.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/CV_text_viewer.h"
 #include "toolkit/text/EM_scroll_pane.h"
@@ -13,35 +10,36 @@
 
 namespace stirpola {
 
-/// Made by the navigator, which owns it; event thread only.
-class NavigatorTab : public vexomir::AA {
+/// The placeholder page of a tab (NavigatorPages makes it for a tab without its editor). Made by
+/// the navigator, which owns it; event thread only. The store may be null.
+class NavigatorTab : public vexomir::AA, public NavigatorPage {
 public:
     explicit NavigatorTab(const vexomir::String& title, bool viewonly);
     const char* className() const override { return "NavigatorTab"; }
 
-    void setFile(PL* pl) {
+    vexomir::AA& component() override { return *this; }
+    void setFile(PL* pl) override {
         pl_ = pl;
         clearReport();
     }
     PL* getFile() const { return pl_; }
     /// A new current record (or none) clears the report shown, as the report tab does.
-    void setCurrentPerson(PA* r) {
+    void setCurrentPerson(PA* r) override {
         current_ = r ? r->iid : 0;
         ++calls_;
         clearReport();
     }
-    /// The person editor's form with a list position.
-    void setCurrentPerson(PA* r, int) { setCurrentPerson(r); }
-    bool changePending() const { return pending_; }
+    bool changePending() const override { return pending_; }
     void setChangePending(bool b) { pending_ = b; }  // for tests
-    int currentId() const { return current_; }
+    int currentId() const override { return current_; }
+    /// How many times it was told of a current record.
     int calls() const { return calls_; }
     const vexomir::String& title() const { return title_; }
     bool viewOnly() const { return viewonly_; }
 
     /// Shows a copy of the lines under the name in a read-only viewer in place of the title,
     /// until the next current record or file. Null lines do nothing.
-    void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name);
+    void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name) override;
     /// The name of the report shown; null when none is shown.
     const vexomir::String& reportName() const { return reportname_; }
     /// The viewer of the report shown; null when none is shown.

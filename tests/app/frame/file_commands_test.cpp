@@ -170,7 +170,7 @@ TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
     ASSERT_TRUE(pf);
     ASSERT_EQ(files().navigators().size(), 1u);
     PD* pd = files().navigators()[0].get();
-    NavigatorTab* reports = pd->getTab(8);
+    NavigatorTab* reports = pd->placeholder(NavTab::Reports);
     ASSERT_TRUE(reports && reports->reportViewer());
     EXPECT_EQ(reports->reportName().toUtf8(), "bach") << "the file's name without folder and extension";
     EXPECT_EQ(String::fromChars(reports->reportViewer()->getBH().get(0)).toUtf8(),
@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
     boxes.expect("File Load Completed", "OK");
     menuLoad("bach.per");
     ASSERT_EQ(files().navigators().size(), 1u);
-    EXPECT_FALSE(files().navigators()[0]->getTab(8)->reportViewer());
+    EXPECT_FALSE(files().navigators()[0]->placeholder(NavTab::Reports)->reportViewer());
     EXPECT_EQ(boxes.pending(), 0);
 }
 
@@ -231,7 +231,7 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
         SCOPED_TRACE(c.name);
         PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
-        files().navigators()[0]->getTab(10)->setChangePending(true);  // the tasks tab
+        files().navigators()[0]->placeholder(NavTab::Tasks)->setChangePending(true);
         harness::ScriptedBoxes boxes;
         for (auto& [title, button] : c.boxes) boxes.expect(title, button);
         EXPECT_EQ(c.act(pf), c.done);

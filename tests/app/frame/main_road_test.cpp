@@ -110,7 +110,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         << "the file loaded last is shown";
     picture("1-queen");
     ctrlKey(u'R');
-    ASSERT_TRUE(navigator(1)->getTab(8)->reportViewer()) << "the load report stays until a record is chosen";
+    ASSERT_TRUE(navigator(1)->placeholder(NavTab::Reports)->reportViewer()) << "the load report stays until a record is chosen";
     picture("1-queen-report");
     ctrlKey(u'S');
 
@@ -128,7 +128,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     clickCentre(pd->xrefButton(1));  // Partners-Couples
     openLine(people, people->indexStartsWith(93));
     EXPECT_EQ(status(pd).rfind("PERSON 93", 0), 0u) << status(pd);
-    EXPECT_EQ(pd->getCurrentTabIndex(), 0);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
     int marked = 0;
     for (int i = 0; i < couples->getCD()->getDataSize(); i++) marked += couples->getCD()->getIndex1(i) == 1;
     EXPECT_EQ(marked, 2) << "his two marriages are marked";
@@ -174,12 +174,12 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         ctrlKey(t);
         picture(std::string("4-tab-") + static_cast<char>(t));
     }
-    EXPECT_EQ(pd->getCurrentTabIndex(), 11);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Misc);
     PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
     ASSERT_TRUE(pf);
     EXPECT_EQ(pf->currentPersonId(), child);
     ctrlKey(u'S');
-    EXPECT_EQ(pd->getCurrentTabIndex(), 0);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
 
     // A new standalone person from the Add box: a line in the list, a count in the file window.
     int before = people->getCD()->getDataSize();

@@ -23,12 +23,13 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
 TEST(RWEndOfFile, ReportOfAFileWithNothingToReport) {
     Bound b;
     b.feed({{"0 HEAD"}, {"0 TRLR"}});
-    b.rw.EofProcessing();
+    GedcomLoadReport handed = b.rw.EofProcessing();
     EXPECT_EQ(b.report(), (std::vector<std::string>{
                               "Stirpola  -  GEDCOM File Load Report for test.ged", "", "Nothing to report", "",
                               "End of File Load Report", "", "GEDCOM Record Count", "00000 INDI", "00000 FAM",
                               "00000 Total Gedcom Records input", "End of GEDCOM Record Count"}));
-    EXPECT_EQ(b.win.reportName.toUtf8(), "test");
+    EXPECT_EQ(handed.name.toUtf8(), "test");
+    EXPECT_EQ(handed.lines.get(), b.pl().loaderr.get()) << "the store's lines themselves";
 }
 
 TEST(RWEndOfFile, CountsOnlyWhatWasThereAndWideCounts) {
@@ -64,11 +65,11 @@ TEST(RWEndOfFile, ReportNames) {
     b.pl().setFileName(String(""));
     std::vector<std::string> log;
     RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
-    b.win.reportName = String("");
-    b.rw.EofProcessing();
+    GedcomLoadReport handed = b.rw.EofProcessing();
     RW::setRunLogSink({});
     EXPECT_EQ(log, (std::vector<std::string>{"RW Load Report Filename empty"}));
-    EXPECT_TRUE(b.win.reportName.isEmpty());
+    EXPECT_FALSE(handed.lines);
+    EXPECT_TRUE(handed.name.isNull());
 }
 
 TEST(RWEndOfFile, ComputerFileTitlesFromFileNames) {
@@ -149,7 +150,7 @@ TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
     Bound b;
     b.feed({{"0 @N1@ NOTE a", "1 RIN 7"}});
     RW second;
-    second.setFile(&b.win, &b.win, true);
+    second.setFile(&b.win, true);
     BP n2;
     for (const char* l : {"0 @N2@ NOTE b", "1 RIN 8"}) n2.add(String(l));
     second.processGEDRecord(n2);

@@ -53,7 +53,7 @@ struct Load {
     Load() {
         win.persons = make<PL>();
         win.persons->setFastMode(true);
-        rw.setFile(&win, &win, true);
+        rw.setFile(&win, true);
         rw.setPF(&win);
     }
 

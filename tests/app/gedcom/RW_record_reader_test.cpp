@@ -266,7 +266,7 @@ TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
     PlainGedcomWindow second;
     second.persons = vexomir::make<PL>();
     second.persons->setFileName(String("/data/second.ged"));
-    b.rw.setFile(&second, &second, true);
+    b.rw.setFile(&second, true);
     EXPECT_FALSE(b.rw.wasTRLRFound());
     EXPECT_EQ(b.rw.indi_k, 0);
     EXPECT_TRUE(b.rw.idtable.empty());
@@ -274,7 +274,7 @@ TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
     (void)firstId;
 
     PlainGedcomWindow noStore;
-    b.rw.setFile(&noStore, &noStore, true);
+    b.rw.setFile(&noStore, true);
     EXPECT_FALSE(b.rw.persons);
 }
 
@@ -357,12 +357,12 @@ TEST(RWHeader, HeaderLinesReportsAndRunLog) {
     EXPECT_TRUE(b.win.notesLoaded);
 }
 
-TEST(RWEndOfLoad, ReportClosesWithCountsAndGoesToTheNavigator) {
+TEST(RWEndOfLoad, ReportClosesWithCountsAndIsHandedBack) {
     Bound b;
     b.pl().setFileName(String("/home/u/royal.family.ged"));
-    b.rw.setFile(&b.win, &b.win, true);
+    b.rw.setFile(&b.win, true);
     b.feed({{"0 @I1@ INDI"}, {"0 @I2@ INDI"}, {"0 @F1@ FAM"}, {"0 @X@ FOO"}, {"0 TRLR"}});
-    b.rw.EofProcessing();
+    GedcomLoadReport handed = b.rw.EofProcessing();
     auto rep = b.report();
     EXPECT_EQ(rep[rep.size() - 6], "GEDCOM Record Count");
     EXPECT_EQ(rep[rep.size() - 5], "00002 INDI");
@@ -370,8 +370,8 @@ TEST(RWEndOfLoad, ReportClosesWithCountsAndGoesToTheNavigator) {
     EXPECT_EQ(rep[rep.size() - 3], "00001 other");
     EXPECT_EQ(rep[rep.size() - 2], "00004 Total Gedcom Records input");
     EXPECT_EQ(rep.back(), "End of GEDCOM Record Count");
-    EXPECT_EQ(b.win.reportName.toUtf8(), "royal");
-    EXPECT_TRUE(b.win.report.get() == b.pl().loaderr.get());
+    EXPECT_EQ(handed.name.toUtf8(), "royal");
+    EXPECT_TRUE(handed.lines.get() == b.pl().loaderr.get());
 }
 
 // A line the reader does not take in goes to the load report and to the record's notes; the two

@@ -18,7 +18,7 @@ struct Bound {
         win.persons = vexomir::make<PL>();
         win.persons->setFastMode(fast);
         win.persons->setFileName(vexomir::String("test.ged"));
-        rw.setFile(&win, &win, fast);
+        rw.setFile(&win, fast);
     }
     PL& pl() { return *win.persons; }
     /// Dispatches each record (lines of one record per entry).

@@ -1,7 +1,7 @@
 // tests/app/navigator/navigator_messages_test.cpp - the texts of the messages the navigator shows.
 #include <gtest/gtest.h>
 
-#include "app/frame/PM_message_dialog.h"
+#include "app/ui/PM_message_dialog.h"
 
 TEST(NavigatorMessages, TextsAsQuoted) {
     struct M { int n; const char* text; } ms[] = {

@@ -64,13 +64,17 @@ TEST_F(NavTest, FreshFile) {
     EXPECT_EQ(pd->getPeopleList()->dataSize(), 4);
     EXPECT_EQ(pd->getCoupleList()->dataSize(), 1);
     EXPECT_EQ(u8(pd->getPeopleList()->getRO()->countText()), "4");
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(pd->getTabs()->isEnabledAt(i), i != 1 && i != 2 && i != 9) << i;
+    for (NavTab t : {NavTab::Selection, NavTab::Events, NavTab::Addresses, NavTab::Evidence, NavTab::Groups,
+                     NavTab::Notes, NavTab::Reports, NavTab::Tasks, NavTab::Misc})
+        EXPECT_TRUE(pd->getTabs()->isEnabledAt(tabIndex(t))) << tabIndex(t);
+    for (NavTab t : {NavTab::Persons, NavTab::Couples, NavTab::Utilities})
+        EXPECT_FALSE(pd->getTabs()->isEnabledAt(tabIndex(t))) << tabIndex(t);
     for (const char* b : {"Couple for Person x", "Child of Couple", "Partner of Person", "Parents of Child",
                           "1 Child/Couple", "2 Person/Couple", "3 Person", "4 Couple", "Couple"})
         EXPECT_FALSE(enabled(b)) << b;
     EXPECT_TRUE(enabled("Person Quick Add"));
     EXPECT_TRUE(pd->addPersonButton()->isEnabled());
-    for (int i : {3, 4, 5, 6, 7, 8, 10}) EXPECT_EQ(pd->getTab(i)->getFile(), fam.pl.get());
+    for (NavTab t : kFileOrder) EXPECT_EQ(pd->placeholder(t)->getFile(), fam.pl.get()) << tabIndex(t);
 }
 
 TEST_F(NavTest, SelectionAndCurrentPerson) {
@@ -90,15 +94,15 @@ TEST_F(NavTest, SelectionAndCurrentPerson) {
     pd->actionSignalled(pd->button("Person"), PD::S1);
     EXPECT_EQ(pd->getCurrentPerson(), js.get());
     EXPECT_EQ(pd->highlighted(), 1);
-    EXPECT_TRUE(pd->getTabs()->isEnabledAt(1));
-    EXPECT_FALSE(pd->getTabs()->isEnabledAt(2));
-    EXPECT_EQ(pd->getTab(1)->currentId(), js->iid);
-    EXPECT_EQ(pd->getTab(3)->currentId(), js->iid);
+    EXPECT_TRUE(pd->getTabs()->isEnabledAt(tabIndex(NavTab::Persons)));
+    EXPECT_FALSE(pd->getTabs()->isEnabledAt(tabIndex(NavTab::Couples)));
+    EXPECT_EQ(pd->placeholder(NavTab::Persons)->currentId(), js->iid);
+    EXPECT_EQ(pd->placeholder(NavTab::Events)->currentId(), js->iid);
     EXPECT_NE(u8(pd->getStatus()->getText()).find("PERSON"), std::string::npos);
     // Again: nothing changes.
-    int calls = pd->getTab(3)->calls();
+    int calls = pd->placeholder(NavTab::Events)->calls();
     pd->selectPerson(js->iid);
-    EXPECT_EQ(pd->getTab(3)->calls(), calls);
+    EXPECT_EQ(pd->placeholder(NavTab::Events)->calls(), calls);
     // Children-Parents: the person marks its parents' couple; the couple marks its child.
     pd->xrefButton(2)->setSelected(true);
     EXPECT_EQ(FrameSettings::options().xrefd, 2);
@@ -111,14 +115,14 @@ TEST_F(NavTest, SelectionAndCurrentPerson) {
     EXPECT_EQ(mark1(pd->getPeopleList(), *js), 0);
     EXPECT_EQ(mark1(pd->getCoupleList(), *c), 0);
     // Couple (SELECT) on the Persons tab switches to the Couples tab.
-    pd->getTabs()->setSelectedIndex2(1);
+    pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Persons));
     pd->actionSignalled(pd->button("Couple"), PD::S2);
     EXPECT_EQ(pd->getCurrentPerson(), c.get());
-    EXPECT_EQ(pd->getCurrentTabIndex(), 2);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Couples);
     EXPECT_EQ(pd->highlighted(), 2);
     pd->actionSignalled(pd->button("Whole File"), PD::S3);
     EXPECT_EQ(pd->getCurrentPerson(), nullptr);
-    EXPECT_EQ(pd->getCurrentTabIndex(), 0);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
     EXPECT_EQ(u8(pd->getStatus()->getText()), "Whole File");
     // Clearing the people selection disables the people-dependent buttons.
     pd->getPeopleList()->setSelectedIndex(-1);
@@ -385,17 +389,17 @@ TEST_F(NavTest, RecordEventsFromOthers) {
 }
 
 TEST_F(NavTest, VetoAndPending) {
-    pd->getTab(10)->setChangePending(true);
-    pd->getTabs()->setSelectedIndex2(10);
+    pd->placeholder(NavTab::Tasks)->setChangePending(true);
+    pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Tasks));
     EXPECT_TRUE(pd->changePending());
     {
         harness::ScriptedBoxes boxes;
         boxes.expect("Outstanding Changes", "OK");
         EXPECT_TRUE(pd->veto(pd->getTabs()));
     }
-    pd->getTab(10)->setChangePending(false);
-    pd->getTab(7)->setChangePending(true);
-    pd->getTabs()->setSelectedIndex2(7);
+    pd->placeholder(NavTab::Tasks)->setChangePending(false);
+    pd->placeholder(NavTab::Notes)->setChangePending(true);
+    pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Notes));
     EXPECT_FALSE(pd->veto(pd->getTabs()));
     EXPECT_FALSE(pd->changePending());
 }
@@ -425,7 +429,7 @@ TEST_F(ViewOnlyNavTest, NoCommandButtons) {
     EXPECT_EQ(pd->addPersonButton(), nullptr);
     selectPerson(*js);
     EXPECT_TRUE(pd->button("Person")->isEnabled());
-    EXPECT_TRUE(pd->getTab(3)->viewOnly());
+    EXPECT_TRUE(pd->placeholder(NavTab::Events)->viewOnly());
 }
 
 TEST_F(NavTest, Picture) {

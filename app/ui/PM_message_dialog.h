@@ -1,4 +1,4 @@
-// app/frame/PM_message_dialog.h - PM, the message dialog: information, confirmation and options boxes.
+// app/ui/PM_message_dialog.h - PM, the message dialog: information, confirmation and options boxes.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// tests/app/frame/PM_message_dialog_test.cpp - the message dialog: boxes, buttons, answers, picture.
-#include "app/frame/PM_message_dialog.h"
+// tests/app/ui/PM_message_dialog_test.cpp - the message dialog: boxes, buttons, answers, picture.
+#include "app/ui/PM_message_dialog.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST(PM, InformationBoxPicture) {
     vexomir::Dialog::setModalShowHook({});
     ASSERT_TRUE(shot);
     harness::writeForViewing(shot, "message-box.png");
-    EXPECT_TRUE(harness::matchesPicture(shot, "app/frame/message-box.png"));
+    EXPECT_TRUE(harness::matchesPicture(shot, "app/ui/message-box.png"));
     pm->dispose();
     idle();
 }

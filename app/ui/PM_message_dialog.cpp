@@ -1,5 +1,5 @@
-// app/frame/PM_message_dialog.cpp - building, filling, answering and tearing down a message box.
-#include "app/frame/PM_message_dialog.h"
+// app/ui/PM_message_dialog.cpp - building, filling, answering and tearing down a message box.
+#include "app/ui/PM_message_dialog.h"
 
 #include "app/services/frame_metrics.h"
 #include "app/services/message_table.h"
