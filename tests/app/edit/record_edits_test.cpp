@@ -151,6 +151,30 @@ TEST_F(EditsTest, LinkAndUnlinkChild) {
     EXPECT_FALSE(e.unlinkChild(*kid, *c));
 }
 
+// A parentage made first (its id before the child's) is the one linked; held events are
+// announced by the caller in its own order.
+TEST_F(EditsTest, LinkChildWithAParentageMadeFirst) {
+    RecordEdits e = edits();
+    Ref<PA> f = e.create(PC::PARENTAGE);
+    Ref<PA> k = e.create(PC::PERSON);
+    ASSERT_TRUE(f && k);
+    ASSERT_LT(f->iid, k->iid);
+    {
+        RecordEdits::Hold hold(e);
+        EXPECT_EQ(e.linkChild(*k, *c, pc::NATURAL, f.get()).get(), f.get());
+    }
+    EXPECT_TRUE(spy->log.empty());
+    EXPECT_EQ(k->peekIds(ps::PARENTAGES)->get(0), f->iid);
+    EXPECT_EQ(f->type4, pc::NATURAL);
+    // The same parentage cannot be used twice; twice over, a removal deletes it once.
+    EXPECT_FALSE(e.linkChild(*other, *c, pc::NATURAL, f.get()));
+    EXPECT_TRUE(e.removeParentage(*f));
+    EXPECT_FALSE(fam.pl.get(f->iid));
+    EXPECT_EQ(k->peekIds(ps::PARENTAGES)->size(), 0);
+    EXPECT_EQ(spy->log, (std::vector<std::string>{ev("UNLINKED", k->iid, c->iid), ev("UNLINKED", k->iid, f->iid),
+                                                  ev("UNLINKED", f->iid, c->iid), ev("DELETED", f->iid)}));
+}
+
 TEST_F(EditsTest, LinkAndUnlinkPartner) {
     Ref<PA> c2 = fam.couple(0, 0);
     Family::setUser(*c2, rec::STAMP, "old");
