@@ -18,6 +18,20 @@ bool isIdList(const Slot* s) {
 bool isIntSlot(const Slot* s) {
     return s && (std::holds_alternative<Ref<QA>>(*s) || std::holds_alternative<int>(*s));
 }
+/// Whether int slot k of a record of the type holds a record id (the others hold codes, flags
+/// and counts).
+bool holdsId(char16_t type, int k) {
+    switch (type) {
+        case PC::PERSON:
+            return k == ps::BIRTH_EVENT || k == ps::DEATH_EVENT || k == ps::BURIAL_EVENT || k == ps::MEDICAL;
+        case PC::COUPLE: return k == cs::MALE_PARTNER || k == cs::FEMALE_PARTNER;
+        case PC::TASK: return k == rec::task::slot::PARENT_TASK;
+        case PC::GLOBALGROUP: return k == rec::globalgroup::slot::PARENT_GROUP;
+        case PC::GLOBALEVIDENCE: return k == rec::globalevidence::slot::PARENT_EVIDENCE;
+        case PC::ARCHIVE: return k == rec::archive::slot::PARENT_ARCHIVE;
+        default: return false;
+    }
+}
 }  // namespace
 
 // ---- events ----
@@ -83,7 +97,7 @@ bool RecordEdits::remove(int id) {
     if (r->fwdiid > 0) others.push_back(r->fwdiid);
     for (int k = 0; k < r->slotCount(); ++k) {
         if (Ref<BB> l = r->peekIds(k)) addAll(l.get());
-        if (auto v = r->peekIntIf(k); v && *v > 0) others.push_back(*v);
+        if (auto v = r->peekIntIf(k); v && *v > 0 && holdsId(r->type, k)) others.push_back(*v);
     }
     for (int oid : others) {
         if (oid == id) continue;
@@ -105,7 +119,7 @@ bool RecordEdits::remove(int id) {
                     l->removeValue(id);
                     touched = true;
                 }
-            } else if (auto v = o->peekIntIf(k); v && *v == id) {
+            } else if (auto v = o->peekIntIf(k); v && *v == id && holdsId(o->type, k)) {
                 o->getObjInt(k)->setInt(0);
                 touched = true;
             }

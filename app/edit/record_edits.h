@@ -88,7 +88,7 @@ public:
     bool change(PA& r);
     /// Deletes the record with that id: RECORD_DELETED (the record) while it is intact and
     /// findable, then removes its id from every record it names or that names it (refby, the
-    /// notes, task and evidence lists, id-list and int slots, fwdiid; each such record
+    /// notes, task and evidence lists, id-list slots, the int slots that hold ids, fwdiid; each such record
     /// stamped), then removes it from the store. No RECORD_UNLINKED is sent. The records it owns
     /// are not deleted with it (the caller deletes what the model says goes with it first).
     /// False for a missing id.

@@ -11,7 +11,6 @@ using namespace vexomir;
 
 namespace {
 
-constexpr int LINKED = 7;  // RECORD_LINKED
 namespace PS = rec::person::slot;
 namespace ES = rec::couple::slot;
 namespace SS = rec::globaladdress::slot;
@@ -56,7 +55,7 @@ void stamp(RW& rw, PA& rec) {
 }
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
-    if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
+    rw.edits().linked(a, b);
 }
 
 // "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into

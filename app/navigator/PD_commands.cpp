@@ -89,7 +89,7 @@ Ref<PA> PD::newParentage(PA& c, PA& k) {
     f->editNotes().add(CharArray(0));
     RecordEdits::Hold hold(edits);
     if (!edits.linkChild(k, c, rec::code::parentage::NATURAL, f.get())) {
-        persons_->removeFastMode(this, f->iid);
+        edits.remove(f->iid);
         return nullptr;
     }
     return f;
@@ -415,8 +415,7 @@ void PD::deletePersonPrivate(BB* ids) {
         if (!r) continue;
         r->deletePrivate(*persons_, r->evidid.ifHeld());
         if (int slot = PA::groupSlot(r->type); slot >= 0) r->deletePrivate(*persons_, r->peekIds(slot).get());
-        send(PJ::RECORD_DELETED, r.get());
-        persons_->removeFastMode(this, r->iid);
+        RecordEdits(*persons_, this).remove(r->iid);
     }
     ids->removeAll();
 }
@@ -465,8 +464,7 @@ void PD::cmdDeletePerson() {
     p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_EVENTS).get());
     p->deletePrivate(*persons_, p->evidid.ifHeld());
     p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_GROUPS).get());
-    send(PJ::RECORD_DELETED, p.get());
-    persons_->removeFastMode(this, pid);
+    RecordEdits(*persons_, this).remove(pid);
     if (selperson_ == pid || currid_ == pid) {
         selperson_ = 0;
         cd4_->setActiveIndex(-1);
@@ -501,8 +499,7 @@ void PD::cmdDeleteCouple() {
     c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_EVENTS).get());
     c->deletePrivate(*persons_, c->evidid.ifHeld());
     c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_GROUPS).get());
-    send(PJ::RECORD_DELETED, c.get());
-    persons_->removeFastMode(this, cid);
+    RecordEdits(*persons_, this).remove(cid);
     if (selcouple_ == cid || currid_ == cid) {
         selcouple_ = 0;
         cd6_->setActiveIndex(-1);

@@ -288,7 +288,13 @@ TEST_F(EditsTest, DeleteUnlinksEverything) {
     fam.pl.addPersonReceiver(intact.get());
     spy->log.clear();
     int mid = m->iid;
+    ASSERT_EQ(mid, 1);
+    // The couple's flags hold 1 like the id being deleted: only id slots are cleared.
+    c->getObjInt(cs::MARRIAGE_CERTIFICATE)->setInt(1);
+    c->getObjInt(cs::PARTNER_LINK)->setInt(1);
     EXPECT_TRUE(e.remove(mid));
+    EXPECT_EQ(c->peekIntValue(cs::MARRIAGE_CERTIFICATE), 1);
+    EXPECT_EQ(c->peekIntValue(cs::PARTNER_LINK), 1);
     EXPECT_TRUE(intact->found);
     EXPECT_FALSE(fam.pl.get(mid));
     EXPECT_EQ(c->peekIntValue(cs::MALE_PARTNER), 0);
