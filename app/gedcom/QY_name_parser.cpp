@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "app/edit/record_edits.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/lang/lang_rules.h"
 
@@ -238,7 +239,7 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, std::u16string_view wo
 }
 
 void QY::linked(PA* person, PA* rec) {
-    if (!fast_) persons_->sendPersonEvent(this, PJ::RECORD_LINKED, person, rec);
+    if (person && rec) RecordEdits(*persons_, this, fast_ ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal).linked(*person, *rec);
 }
 
 Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {

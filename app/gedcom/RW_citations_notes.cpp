@@ -13,7 +13,7 @@ namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
 void RW::linked(PA& a, PA& b) {
-    if (!fast) persons->sendPersonEvent(this, PJ::RECORD_LINKED, &a, &b);
+    edits().linked(a, b);
 }
 
 void RW::listSource(PA& ge) {

@@ -108,12 +108,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
         return;
     }
     if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
-    couple.setObjInt(partnerSlot, p->iid);
-    Ref<BB> couples = p->getObjIds(rec::person::slot::COUPLES);
-    if (couples->index(couple.iid) < 0) {
-        couples->add(couple.iid);
-        linked(*p, couple);
-    }
+    edits().linkPartner(*p, couple, partnerSlot);
     CharArray l2;
     while (nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_PREF"))
@@ -126,24 +121,10 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
 void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     Ref<PA> child = familyPerson(couple, "FAM.CHIL", line, lines);
     if (!child) return;
-    Ref<PA> par;
-    Ref<BB> plist = child->getObjIds(rec::person::slot::PARENTAGES);
-    for (int i = 0; i < plist->size() && !par; ++i) {
-        Ref<PA> r = persons->get(plist->get(i));
-        if (r && r->type == PARENTAGE && r->fwdiid == couple.iid) par = r;
-    }
-    if (!par) {
-        par = create(PARENTAGE);
-        if (!par) return;
-        par->type4 = par->type5 = rec::code::UNSET;
-        persons->stamp(*par);
-        couple.getObjIds(ES::CHILDREN)->add(par->iid);
-        par->fwdiid = couple.iid;
-        plist->add(par->iid);
-        par->editRefby().add(child->iid);
-        linked(couple, *par);
-        linked(*par, *child);
-    }
+    RecordEdits edit = edits();
+    Ref<PA> par = edit.findParentage(*child, couple);
+    if (!par) par = edit.linkChild(*child, couple, rec::code::UNSET);
+    if (!par) return;
     CharArray l2;
     while (nextTagLine(lines, 2, l2, tag)) {
         const uint64_t t = tagcode;

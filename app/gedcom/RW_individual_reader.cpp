@@ -11,7 +11,6 @@ using namespace vexomir;
 
 namespace {
 
-constexpr int LINKED = 7;  // RECORD_LINKED
 namespace PS = rec::person::slot;
 namespace ES = rec::couple::slot;
 namespace SS = rec::globaladdress::slot;
@@ -56,7 +55,7 @@ void stamp(RW& rw, PA& rec) {
 }
 
 void linkedEvent(RW& rw, PA& a, PA& b) {
-    if (!rw.fast) rw.persons->sendPersonEvent(&rw, LINKED, &a, &b);
+    rw.edits().linked(a, b);
 }
 
 // "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into
@@ -568,16 +567,6 @@ int pedigree(const CharArray& upper) {
     return rec::code::UNSET;
 }
 
-Ref<PA> findParentage(RW& rw, PA& couple, PA& person) {
-    Ref<BB> children = couple.getObjIds(ES::CHILDREN);
-    for (int i = 0; i < children->size(); ++i) {
-        Ref<PA> f = rw.persons->get(children->get(i));
-        if (!f || f->refby->size() == 0) continue;
-        if (f->refby->get(0) == person.iid) return f;
-    }
-    return nullptr;
-}
-
 bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     rw.getId3(line, rw.tagt);
@@ -585,20 +574,10 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
-    Ref<PA> f = findParentage(rw, *couple, person);
-    if (!f) {
-        f = rw.create(PC::PARENTAGE);
-        if (!f) return NEXT;
-        f->type4 = rec::code::UNSET;
-        f->type5 = rec::code::UNSET;
-        stamp(rw, *f);
-        couple->getObjIds(ES::CHILDREN)->add(f->iid);
-        f->fwdiid = couple->iid;
-        addRef(*f, person.iid);
-        person.getObjIds(PS::PARENTAGES)->add(f->iid);
-        linkedEvent(rw, person, *f);
-        linkedEvent(rw, *f, *couple);
-    }
+    RecordEdits edits = rw.edits();
+    Ref<PA> f = edits.findParentage(person, *couple);
+    if (!f) f = edits.linkChild(person, *couple, rec::code::UNSET);
+    if (!f) return NEXT;
     CharArray l2;
     while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.aftertagpos;
@@ -1011,10 +990,11 @@ void joinCouples(RW& rw, Indi& st) {
         bool female = person.type2 == rec::code::sex::FEMALE;
         int wantedSlot = female ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
         int otherSlot = female ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
+        RecordEdits edits = rw.edits();
         if ((female ? second : first) == 0) {
-            couple->setObjInt(wantedSlot, person.iid);
+            edits.linkPartner(person, *couple, wantedSlot);
         } else if ((female ? first : second) == 0) {
-            couple->setObjInt(otherSlot, person.iid);
+            edits.linkPartner(person, *couple, otherSlot);
         } else {
             rw.bz.reset();
             rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");

@@ -15,6 +15,7 @@
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/gedcom_load_target.h"
 #include "app/gedcom/text_id_table.h"
+#include "app/edit/record_edits.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -268,6 +269,9 @@ public:
     int8_t quayCode(const CharArray& line, int pos, const char* path);
     /// RECORD_LINKED (a, b) through the store, unless in fast mode.
     void linked(PA& a, PA& b);
+    /// The edit service over the file being read, in fast mode while the reader is, with the
+    /// reader as source: the child and partner links of INDI and FAM records go through it.
+    RecordEdits edits() { return RecordEdits(*persons, this, fast ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal); }
     /// Lists a global evidence record for the end of the load when its description (user line 1)
     /// or category text (user line 6) is empty, unless it is listed already.
     void listSource(PA& ge);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/edit/record_edits.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/RX_gedcom_writer.h"
@@ -201,7 +202,7 @@ CharArray RX::exportMediaName(PA& file) {
     while (file.user->size() <= rec::computerfile::user::FILE_NAME) file.user->add(PA::zerochar());
     file.user->set(rec::computerfile::user::FILE_NAME, given);
     ++renamed_;
-    persons_->sendPersonEvent(this, PJ::RECORD_CHANGED, &file);
+    RecordEdits(*persons_, this).changed(file);
     return given;
 }
 

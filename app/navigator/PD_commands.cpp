@@ -1,5 +1,6 @@
 // app/navigator/PD_commands.cpp - PD: the dispatcher, SELECT, add and cross-reference commands
 // and the tab veto; the link and delete commands.
+#include "app/edit/record_edits.h"
 #include "app/ui/PM_message_dialog.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
@@ -56,10 +57,22 @@ int PD::showOptions(const String& title, const String& text, const std::vector<S
 // ---- shared steps ----
 
 void PD::send(int type, PA* r) {
-    persons_->sendPersonEvent(this, type, r);
+    if (!r) return;
+    RecordEdits e(*persons_, this);
+    if (type == PJ::RECORD_ADDED)
+        e.added(*r);
+    else if (type == PJ::RECORD_CHANGED)
+        e.changed(*r);
+    else if (type == PJ::RECORD_DELETED)
+        e.deleted(*r);
 }
 void PD::send(int type, PA* a, PA* b) {
-    persons_->sendPersonEvent(this, type, a, b);
+    if (!a || !b) return;
+    RecordEdits e(*persons_, this);
+    if (type == PJ::RECORD_LINKED)
+        e.linked(*a, *b);
+    else if (type == PJ::RECORD_UNLINKED)
+        e.unlinked(*a, *b);
 }
 
 void PD::refresh(int person, int couple) {
@@ -70,25 +83,21 @@ void PD::refresh(int person, int couple) {
 }
 
 Ref<PA> PD::newParentage(PA& c, PA& k) {
-    Ref<PA> f = persons_->createFastMode(this, u'F');
+    RecordEdits edits(*persons_, this);
+    Ref<PA> f = edits.create(u'F');
     if (!f) return nullptr;
     f->editNotes().add(CharArray(0));
-    stamp(*f);
-    f->fwdiid = c.iid;
-    c.getObjIds(cs::CHILDREN)->add(f->iid);
-    k.getObjIds(ps::PARENTAGES)->add(f->iid);
-    f->editRefby().add(k.iid);
-    f->type4 = 1;
-    f->type5 = 1;
+    RecordEdits::Hold hold(edits);
+    if (!edits.linkChild(k, c, rec::code::parentage::NATURAL, f.get())) {
+        edits.remove(f->iid);
+        return nullptr;
+    }
     return f;
 }
 
 namespace {
 int partner(PA& c, int slot) {
     return c.peekIntValue(slot);
-}
-void setPartner(PA& c, int slot, int id) {
-    c.getObjInt(slot)->setInt(id);
 }
 }  // namespace
 
@@ -184,11 +193,13 @@ void PD::cmdCoupleForPerson() {
     if (!p) return;
     Ref<PA> c = addCouple();
     if (!c) return;
-    if (p->type2 == 0) p->type2 = sex::MALE;
-    setPartner(*c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER, p->iid);
-    p->getObjIds(ps::COUPLES)->add(c->iid);
+    if (p->type2 == rec::code::UNSET) p->type2 = sex::MALE;
+    RecordEdits edits(*persons_, this);
+    {
+        RecordEdits::Hold hold(edits);
+        edits.linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
+    }
     updateCouple(c.get());
-    stamp(*p);
     send(PJ::RECORD_ADDED, c.get());
     send(PJ::RECORD_LINKED, p.get(), c.get());
     doXref(2, c->iid);
@@ -200,19 +211,20 @@ void PD::cmdPartnerOfPerson() {
     if (!p) return;
     Ref<PA> c = addCouple();
     if (!c) return;
-    bool male = p->type2 == 0 || p->type2 == sex::MALE;
-    if (p->type2 == 0) p->type2 = sex::MALE;
+    bool male = p->type2 == rec::code::UNSET || p->type2 == sex::MALE;
+    if (p->type2 == rec::code::UNSET) p->type2 = sex::MALE;
     BJ b(32);
     b.append(male ? "Female in " : "Male in ").append(zf(c->iid));
     Ref<PA> q = addPerson(b.getChars());
     if (!q) return;
-    setPartner(*c, male ? cs::MALE_PARTNER : cs::FEMALE_PARTNER, p->iid);
-    p->getObjIds(ps::COUPLES)->add(c->iid);
-    setPartner(*c, male ? cs::FEMALE_PARTNER : cs::MALE_PARTNER, q->iid);
     q->type2 = male ? sex::FEMALE : sex::MALE;
-    q->getObjIds(ps::COUPLES)->add(c->iid);
+    RecordEdits edits(*persons_, this);
+    {
+        RecordEdits::Hold hold(edits);
+        edits.linkPartner(*p, *c, male ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
+        edits.linkPartner(*q, *c, male ? cs::FEMALE_PARTNER : cs::MALE_PARTNER);
+    }
     updateCouple(c.get());
-    stamp(*p);
     send(PJ::RECORD_ADDED, c.get());
     send(PJ::RECORD_LINKED, p.get(), c.get());
     send(PJ::RECORD_ADDED, q.get());
@@ -224,20 +236,19 @@ void PD::cmdPartnerOfPerson() {
 void PD::cmdChildOfCouple() {
     Ref<PA> c = persons_->get(pl6_->getSelectedId());
     if (!c) return;
-    Ref<PA> f = persons_->createFastMode(this, u'F');
+    // The parentage takes its id before the child.
+    RecordEdits edits(*persons_, this);
+    Ref<PA> f = edits.create(u'F');
     if (!f) return;
     f->editNotes().add(CharArray(0));
-    stamp(*f);
     BJ b(32);
     b.append("Child in ").append(zf(c->iid));
     Ref<PA> k = addPerson(b.getChars());
     if (!k) return;
-    f->fwdiid = c->iid;
-    c->getObjIds(cs::CHILDREN)->add(f->iid);
-    k->getObjIds(ps::PARENTAGES)->add(f->iid);
-    f->editRefby().add(k->iid);
-    f->type4 = f->type5 = 1;
-    stamp(*c);
+    {
+        RecordEdits::Hold hold(edits);
+        if (!edits.linkChild(*k, *c, rec::code::parentage::NATURAL, f.get())) return;
+    }
     send(PJ::RECORD_ADDED, f.get());
     send(PJ::RECORD_ADDED, k.get());
     send(PJ::RECORD_LINKED, k.get(), f.get());
@@ -259,23 +270,27 @@ void PD::cmdParentsOfChild() {
     b.append("Male in ").append(zf(c->iid));
     Ref<PA> m = addPerson(b.getChars());
     if (!m) return;
-    setPartner(*c, cs::MALE_PARTNER, m->iid);
     m->type2 = sex::MALE;
-    m->getObjIds(ps::COUPLES)->add(c->iid);
+    RecordEdits edits(*persons_, this);
+    {
+        RecordEdits::Hold hold(edits);
+        edits.linkPartner(*m, *c, cs::MALE_PARTNER);
+    }
     b.reset();
     b.append("Female in ").append(zf(c->iid));
     Ref<PA> w = addPerson(b.getChars());
     if (!w) return;
-    setPartner(*c, cs::FEMALE_PARTNER, w->iid);
     w->type2 = sex::FEMALE;
-    w->getObjIds(ps::COUPLES)->add(c->iid);
+    {
+        RecordEdits::Hold hold(edits);
+        edits.linkPartner(*w, *c, cs::FEMALE_PARTNER);
+    }
     Ref<PA> f = newParentage(*c, *k);
     if (!f) return;
     // Select the child's line again by id (the remembered index may have moved).
     pl4_->setSelectedIndex(pl4_->indexStartsWith(kid));
     pl6_->setSelectedIndex(pl6_->indexStartsWith(c->iid));
     updateCouple(c.get());
-    stamp(*k);
     send(PJ::RECORD_ADDED, c.get());
     send(PJ::RECORD_ADDED, f.get());
     send(PJ::RECORD_ADDED, w.get());
@@ -302,25 +317,10 @@ void PD::cmdLinkChild() {
     Ref<PA> c = persons_->get(pl6_->getSelectedId());
     if (!p || !c || p->type != u'D' || c->type != u'E') return;
     String cline = pl6_->getSelectedValue(), pline = pl4_->getSelectedValue();
-    Ref<PA> f;
-    if (Ref<BB> ch = c->peekIds(cs::CHILDREN))
-        for (int k = 0; k < ch->size() && !f; ++k)
-            if (Ref<PA> x = persons_->get(ch->get(k));
-                x && x->refby->size() > 0 && x->refby->get(0) == p->iid)
-                f = x;
-    if (f) {
+    RecordEdits edits(*persons_, this);
+    if (edits.findParentage(*p, *c)) {
         if (showConfirm(119, {cline, pline}) != PM::YES) return;
-        c->getObjIds(cs::CHILDREN)->removeValue(f->iid);
-        p->getObjIds(ps::PARENTAGES)->removeValue(f->iid);
-        stamp(*p);
-        stamp(*c);
-        send(PJ::RECORD_UNLINKED, p.get(), c.get());
-        send(PJ::RECORD_UNLINKED, p.get(), f.get());
-        send(PJ::RECORD_UNLINKED, f.get(), c.get());
-        f->deletePrivate(*persons_, f->evidid.ifHeld());
-        f->deletePrivate(*persons_, f->peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
-        send(PJ::RECORD_DELETED, f.get());
-        persons_->removeFastMode(this, f->iid);
+        edits.unlinkChild(*p, *c);
         refresh(p->iid, c->iid);
         invalidateDiagrams();
         return;
@@ -340,8 +340,6 @@ void PD::cmdLinkChild() {
     if (!nf) return;
     refresh(p->iid, c->iid);
     invalidateDiagrams();
-    stamp(*p);
-    stamp(*c);
     send(PJ::RECORD_ADDED, nf.get());
     send(PJ::RECORD_LINKED, p.get(), c.get());
     send(PJ::RECORD_LINKED, p.get(), nf.get());
@@ -349,15 +347,15 @@ void PD::cmdLinkChild() {
 }
 
 void PD::linkPartner(PA& p, PA& c, int slot) {
-    Ref<BB> list = p.getObjIds(ps::COUPLES);
-    if (list->index(c.iid) < 0) list->add(c.iid);
-    setPartner(c, slot, p.iid);
+    RecordEdits edits(*persons_, this);
+    {
+        RecordEdits::Hold hold(edits);
+        if (!edits.linkPartner(p, c, slot)) return;
+    }
     pl6_->setAndSelect(pl6_->indexStartsWith(c.iid), getCoupleItem(&c));
     refresh(p.iid, c.iid);
     invalidateDiagrams();
-    stamp(p);
-    stamp(c);
-    send(PJ::RECORD_LINKED, &p, &c);
+    edits.linked(p, c);
 }
 
 void PD::cmdLinkPartner() {
@@ -367,16 +365,16 @@ void PD::cmdLinkPartner() {
     String cline = pl6_->getSelectedValue(), pline = pl4_->getSelectedValue();
     int m = partner(*c, cs::MALE_PARTNER), w = partner(*c, cs::FEMALE_PARTNER);
     if (m == p->iid || w == p->iid) {
-        int slot = m == p->iid ? cs::MALE_PARTNER : cs::FEMALE_PARTNER;
         if (showConfirm(m == p->iid ? 123 : 124, {cline, pline}) != PM::YES) return;
-        p->getObjIds(ps::COUPLES)->removeValue(c->iid);
-        setPartner(*c, slot, 0);
+        RecordEdits edits(*persons_, this);
+        {
+            RecordEdits::Hold hold(edits);
+            if (!edits.unlinkPartner(*p, *c)) return;
+        }
         pl6_->setAndSelect(pl6_->indexStartsWith(c->iid), getCoupleItem(c.get()));
         refresh(p->iid, c->iid);
         invalidateDiagrams();
-        stamp(*p);
-        stamp(*c);
-        send(PJ::RECORD_UNLINKED, p.get(), c.get());
+        edits.unlinked(*p, *c);
         return;
     }
     if (m != 0 && w != 0) return showInfo(127, {});
@@ -387,7 +385,7 @@ void PD::cmdLinkPartner() {
     if (p->type2 == sex::MALE || p->type2 == sex::FEMALE) {
         if (showConfirm(126, {cline, pline}) != PM::YES) return;
         linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
-    } else if (p->type2 == 0) {
+    } else if (p->type2 == rec::code::UNSET) {
         String text(
             "Problem:\nCannot link the selected Couple and Person.\n\nReason:\nThe Person has no sex "
             "defined.\n"
@@ -416,21 +414,8 @@ void PD::deletePersonPrivate(BB* ids) {
         Ref<PA> r = persons_->get(ids->get(k));
         if (!r) continue;
         r->deletePrivate(*persons_, r->evidid.ifHeld());
-        int slot = -1;
-        char16_t t = r->type;
-        if (t == u'D')
-            slot = 15;
-        else if (t == u'E')
-            slot = 8;
-        else if ((t >= u'F' && t <= u'O') || t == u'Q' || t == u'T' || t == u'Y' || t == u'a')
-            slot = 0;
-        else if (t == u'S' || t == u'X')
-            slot = 1;
-        else if (t == u'V')
-            slot = 6;
-        if (slot >= 0) r->deletePrivate(*persons_, r->peekIds(slot).get());
-        send(PJ::RECORD_DELETED, r.get());
-        persons_->removeFastMode(this, r->iid);
+        if (int slot = PA::groupSlot(r->type); slot >= 0) r->deletePrivate(*persons_, r->peekIds(slot).get());
+        RecordEdits(*persons_, this).remove(r->iid);
     }
     ids->removeAll();
 }
@@ -442,29 +427,26 @@ void PD::cmdDeletePerson() {
     int pid = p->iid;
     if (showConfirm(129, {pl4_->getSelectedValue()}) != PM::YES) return;
     if (Ref<BB> pa = p->peekIds(ps::PARENTAGES)) {
-        for (int k = 0; k < pa->size(); ++k) {
-            Ref<PA> f = persons_->get(pa->get(k));
-            if (!f) continue;
-            if (Ref<PA> c = persons_->get(f->fwdiid); f->fwdiid != 0 && c) {
-                if (Ref<BB> ch = c->peekIds(cs::CHILDREN)) ch->removeValue(f->iid);
-                stamp(*c);
-            }
-            // Its sub-records and evidence go with it.
-            f->deletePrivate(*persons_, f->evidid.ifHeld());
-            f->deletePrivate(*persons_, f->peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
-            persons_->removeFastMode(this, f->iid);
-        }
+        // The parentages go with their sub-records and evidence, told only by the person's
+        // RECORD_DELETED below.
+        std::vector<int> ids;
+        for (int k = 0; k < pa->size(); ++k) ids.push_back(pa->get(k));
+        RecordEdits edits(*persons_, this);
+        RecordEdits::Hold hold(edits);
+        for (int id : ids)
+            if (Ref<PA> f = persons_->get(id)) edits.removeParentage(*f);
         pa->removeAll();
     }
     if (Ref<BB> cl = p->peekIds(ps::COUPLES)) {
-        for (int k = cl->size() - 1; k >= 0; --k) {
-            Ref<PA> c = persons_->get(cl->get(k));
+        // Each couple loses the person as partner; the person's own list is emptied at the end.
+        std::vector<int> ids;
+        for (int k = cl->size() - 1; k >= 0; --k) ids.push_back(cl->get(k));
+        RecordEdits edits(*persons_, this);
+        RecordEdits::Hold hold(edits);
+        for (int id : ids) {
+            Ref<PA> c = persons_->get(id);
             if (!c) continue;
-            if (partner(*c, cs::MALE_PARTNER) == pid)
-                setPartner(*c, cs::MALE_PARTNER, 0);
-            else if (partner(*c, cs::FEMALE_PARTNER) == pid)
-                setPartner(*c, cs::FEMALE_PARTNER, 0);
-            stamp(*c);
+            if (!edits.unlinkPartner(*p, *c)) stamp(*c);
             int i = pl6_->indexStartsWith(c->iid);
             if (i >= 0) {
                 pl6_->set(i, getCoupleItem(c.get()));
@@ -482,8 +464,7 @@ void PD::cmdDeletePerson() {
     p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_EVENTS).get());
     p->deletePrivate(*persons_, p->evidid.ifHeld());
     p->deletePrivate(*persons_, p->peekIds(ps::PRIVATE_GROUPS).get());
-    send(PJ::RECORD_DELETED, p.get());
-    persons_->removeFastMode(this, pid);
+    RecordEdits(*persons_, this).remove(pid);
     if (selperson_ == pid || currid_ == pid) {
         selperson_ = 0;
         cd4_->setActiveIndex(-1);
@@ -518,8 +499,7 @@ void PD::cmdDeleteCouple() {
     c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_EVENTS).get());
     c->deletePrivate(*persons_, c->evidid.ifHeld());
     c->deletePrivate(*persons_, c->peekIds(cs::PRIVATE_GROUPS).get());
-    send(PJ::RECORD_DELETED, c.get());
-    persons_->removeFastMode(this, cid);
+    RecordEdits(*persons_, this).remove(cid);
     if (selcouple_ == cid || currid_ == cid) {
         selcouple_ = 0;
         cd6_->setActiveIndex(-1);

@@ -2,6 +2,7 @@
 // and the current record, person and couple lines, record events and cross-reference.
 #include "app/navigator/PD_navigator.h"
 
+#include "app/edit/record_edits.h"
 #include "app/ui/PM_message_dialog.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
@@ -439,8 +440,7 @@ CharArray PD::getCoupleItem(PA* c) {
 }
 
 void PD::stamp(PA& r) {
-    if (!persons_ || !r.user || r.user->size() == 0) return;
-    r.user->set(rec::STAMP, persons_->getStamp());
+    if (persons_) RecordEdits(*persons_, this).stamp(r);
 }
 
 Ref<PA> PD::addPerson(const String& name) {
@@ -449,10 +449,10 @@ Ref<PA> PD::addPerson(const String& name) {
 
 Ref<PA> PD::addPerson(const CharArray& name) {
     if (!persons_) return nullptr;
-    Ref<PA> p = persons_->createFastMode(this, u'D');
+    RecordEdits edits(*persons_, this);
+    Ref<PA> p = edits.create(u'D');
     if (!p) return nullptr;
     p->editNotes().add(CharArray(0));
-    stamp(*p);
     BJ b(64);
     PB::appendId(b, p->iid);
     b.append("  ").append(name);
@@ -468,27 +468,27 @@ Ref<PA> PD::addPerson(const CharArray& name) {
                         {u'G', rec::person::slot::FORENAMES, "New Forename"},
                         {u'I', rec::person::slot::TITLES, "New Title"}};
     for (const N& n : names) {
-        Ref<PA> r = persons_->createFastMode(this, n.type);
+        Ref<PA> r = edits.create(n.type);
         if (!r) return p;
-        p->getObjIds(n.slot)->add(r->iid);
-        stamp(*p);
-        r->editRefby().merge(p->iid);
+        {
+            // Only the name record's RECORD_ADDED is told; the person's follows from the caller.
+            RecordEdits::Hold hold(edits);
+            edits.link(*p, RecordEdits::Place::ids(n.slot), *r);
+        }
         r->user->set(rec::name::user::NAME, n.text ? String(n.text).toCharArray() : name);
         r->editNotes().add(CharArray(0));
-        stamp(*r);
-        r->type3 = 1;
-        r->type5 = 1;
-        send(PJ::RECORD_ADDED, r.get());
+        r->type3 = rec::code::nameuse::YES;
+        r->type5 = rec::code::namegroupmask::DEFAULT;
+        edits.added(*r);
     }
     return p;
 }
 
 Ref<PA> PD::addCouple() {
     if (!persons_) return nullptr;
-    Ref<PA> c = persons_->createFastMode(this, u'E');
+    Ref<PA> c = RecordEdits(*persons_, this).create(u'E');
     if (!c) return nullptr;
     c->editNotes().add(CharArray(0));
-    stamp(*c);
     pl6_->addAndSelect(getCoupleItem(c.get()));
     pl6sel_ = pl6_->getSelectedIndex();
     return c;

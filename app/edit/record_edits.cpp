@@ -1,0 +1,306 @@
+// app/edit/record_edits.cpp - RecordEdits: record creation, the couple links, generic links and
+// deletion, with their events.
+#include "app/edit/record_edits.h"
+
+#include "app/model/record_slots.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace ps = rec::person::slot;
+namespace cs = rec::couple::slot;
+
+namespace {
+bool isIdList(const Slot* s) {
+    return s && std::holds_alternative<Ref<BB>>(*s);
+}
+bool isIntSlot(const Slot* s) {
+    return s && (std::holds_alternative<Ref<QA>>(*s) || std::holds_alternative<int>(*s));
+}
+/// Whether int slot k of a record of the type holds a record id (the others hold codes, flags
+/// and counts).
+bool holdsId(char16_t type, int k) {
+    switch (type) {
+        case PC::PERSON:
+            return k == ps::BIRTH_EVENT || k == ps::DEATH_EVENT || k == ps::BURIAL_EVENT || k == ps::MEDICAL;
+        case PC::COUPLE: return k == cs::MALE_PARTNER || k == cs::FEMALE_PARTNER;
+        case PC::TASK: return k == rec::task::slot::PARENT_TASK;
+        case PC::GLOBALGROUP: return k == rec::globalgroup::slot::PARENT_GROUP;
+        case PC::GLOBALEVIDENCE: return k == rec::globalevidence::slot::PARENT_EVIDENCE;
+        case PC::ARCHIVE: return k == rec::archive::slot::PARENT_ARCHIVE;
+        default: return false;
+    }
+}
+}  // namespace
+
+// ---- events ----
+
+void RecordEdits::added(PA& r) const {
+    if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_ADDED, &r);
+}
+void RecordEdits::changed(PA& r) const {
+    if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_CHANGED, &r);
+}
+void RecordEdits::deleted(PA& r) const {
+    if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_DELETED, &r);
+}
+void RecordEdits::linked(PA& a, PA& b, const String& command) const {
+    if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_LINKED, &a, &b, command);
+}
+void RecordEdits::unlinked(PA& a, PA& b, const String& command) const {
+    if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_UNLINKED, &a, &b, command);
+}
+
+bool RecordEdits::mine(const PA& r) const {
+    return pl_.get(r.iid).get() == &r;
+}
+
+// ---- records ----
+
+Ref<PA> RecordEdits::create(char16_t type) {
+    // The loader's form shows the store's "Add Record" box on a refusal; neither sends an event.
+    Ref<PA> r = fast_ ? pl_.createFastMode2(src_, type, pl_.getFirstAvailableId()) : pl_.createFastMode(src_, type);
+    if (r) stamp(*r);
+    return r;
+}
+
+Ref<PA> RecordEdits::add(char16_t type) {
+    Ref<PA> r = create(type);
+    if (r && sending()) added(*r);
+    return r;
+}
+
+bool RecordEdits::change(PA& r) {
+    if (!mine(r)) return false;
+    stamp(r);
+    pl_.setChanged(true);
+    if (sending()) changed(r);
+    return true;
+}
+
+bool RecordEdits::remove(int id) {
+    Ref<PA> r = pl_.get(id);
+    if (!r) return false;
+    if (sending()) deleted(*r);
+    // Every record on either side of a link with r: those in its refby, its forward record and
+    // the records of its lists and slots.
+    std::vector<int> others;
+    auto addAll = [&others](const BB* l) {
+        if (l)
+            for (int k = 0; k < l->size(); ++k) others.push_back(l->get(k));
+    };
+    addAll(r->refby.ifHeld());
+    addAll(r->noteid.ifHeld());
+    addAll(r->taskid.ifHeld());
+    addAll(r->evidid.ifHeld());
+    if (r->fwdiid > 0) others.push_back(r->fwdiid);
+    for (int k = 0; k < r->slotCount(); ++k) {
+        if (Ref<BB> l = r->peekIds(k)) addAll(l.get());
+        if (auto v = r->peekIntIf(k); v && *v > 0 && holdsId(r->type, k)) others.push_back(*v);
+    }
+    for (int oid : others) {
+        if (oid == id) continue;
+        Ref<PA> o = pl_.get(oid);
+        if (!o) continue;
+        bool touched = false;
+        for (BB* l : {o->refby.ifHeld(), o->noteid.ifHeld(), o->taskid.ifHeld(), o->evidid.ifHeld()})
+            while (l && l->index(id) >= 0) {
+                l->removeValue(id);
+                touched = true;
+            }
+        if (o->fwdiid == id) {
+            o->fwdiid = 0;
+            touched = true;
+        }
+        for (int k = 0; k < o->slotCount(); ++k) {
+            if (Ref<BB> l = o->peekIds(k)) {
+                while (l->index(id) >= 0) {
+                    l->removeValue(id);
+                    touched = true;
+                }
+            } else if (auto v = o->peekIntIf(k); v && *v == id && holdsId(o->type, k)) {
+                o->getObjInt(k)->setInt(0);
+                touched = true;
+            }
+        }
+        if (touched && !fast_) stamp(*o);
+    }
+    pl_.removeFastMode(src_, id);
+    return true;
+}
+
+// ---- children and partners ----
+
+Ref<PA> RecordEdits::findParentage(PA& child, PA& couple) const {
+    Ref<BB> children = couple.peekIds(cs::CHILDREN);
+    if (!children) return nullptr;
+    for (int i = 0; i < children->size(); ++i) {
+        Ref<PA> f = pl_.get(children->get(i));
+        if (f && f->refby->size() > 0 && f->refby->get(0) == child.iid) return f;
+    }
+    return nullptr;
+}
+
+Ref<PA> RecordEdits::linkChild(PA& child, PA& couple, int code, PA* parentage) {
+    if (child.type != PC::PERSON || couple.type != PC::COUPLE || !mine(child) || !mine(couple)) return nullptr;
+    if (findParentage(child, couple)) return nullptr;
+    if (parentage && (parentage->type != PC::PARENTAGE || !mine(*parentage) || parentage->fwdiid != 0 ||
+                      parentage->refby->size() > 0))
+        return nullptr;
+    if (!fast_) {
+        int m = couple.peekIntValue(cs::MALE_PARTNER), w = couple.peekIntValue(cs::FEMALE_PARTNER);
+        if (child.iid == m || child.iid == w) return nullptr;
+    }
+    Ref<PA> f = parentage ? pl_.get(parentage->iid) : create(PC::PARENTAGE);
+    if (!f) return nullptr;
+    f->type4 = f->type5 = static_cast<int8_t>(code);
+    couple.getObjIds(cs::CHILDREN)->add(f->iid);
+    f->fwdiid = couple.iid;
+    f->editRefby().add(child.iid);
+    child.getObjIds(ps::PARENTAGES)->add(f->iid);
+    if (!fast_) {
+        stamp(child);
+        stamp(couple);
+    }
+    if (sending()) {
+        added(*f);
+        linked(child, couple);
+        linked(child, *f);
+        linked(*f, couple);
+    }
+    return f;
+}
+
+bool RecordEdits::unlinkChild(PA& child, PA& couple) {
+    Ref<PA> f = findParentage(child, couple);
+    return f && removeParentage(*f);
+}
+
+bool RecordEdits::removeParentage(PA& f) {
+    if (f.type != PC::PARENTAGE || !mine(f)) return false;
+    Ref<PA> couple = f.fwdiid != 0 ? pl_.get(f.fwdiid) : nullptr;
+    Ref<PA> child = f.refby->size() > 0 ? pl_.get(f.refby->get(0)) : nullptr;
+    if (couple && couple->type != PC::COUPLE) couple = nullptr;
+    if (child && child->type != PC::PERSON) child = nullptr;
+    if (couple) {
+        if (Ref<BB> l = couple->peekIds(cs::CHILDREN)) l->removeValue(f.iid);
+        stamp(*couple);
+    }
+    if (child) {
+        if (Ref<BB> l = child->peekIds(ps::PARENTAGES)) l->removeValue(f.iid);
+        stamp(*child);
+    }
+    if (sending()) {
+        if (child && couple) unlinked(*child, *couple);
+        if (child) unlinked(*child, f);
+        if (couple) unlinked(f, *couple);
+    }
+    f.deletePrivate(pl_, f.evidid.ifHeld());
+    f.deletePrivate(pl_, f.peekIds(rec::parentage::slot::PRIVATE_GROUPS).get());
+    if (sending()) deleted(f);
+    pl_.removeFastMode(src_, f.iid);
+    return true;
+}
+
+bool RecordEdits::linkPartner(PA& person, PA& couple, int slot) {
+    if (person.type != PC::PERSON || couple.type != PC::COUPLE || !mine(person) || !mine(couple)) return false;
+    if (slot != cs::MALE_PARTNER && slot != cs::FEMALE_PARTNER) return false;
+    int other = slot == cs::MALE_PARTNER ? cs::FEMALE_PARTNER : cs::MALE_PARTNER;
+    int held = couple.peekIntValue(slot);
+    if (held != 0 && held != person.iid) return false;
+    if (!fast_ && (couple.peekIntValue(other) == person.iid || findParentage(person, couple))) return false;
+    Ref<BB> list = person.getObjIds(ps::COUPLES);
+    if (list->index(couple.iid) < 0) list->add(couple.iid);
+    if (fast_) {
+        // The loader fills int slots as plain values (no holder objects).
+        couple.setObjInt(slot, person.iid);
+    } else {
+        couple.getObjInt(slot)->setInt(person.iid);
+        stamp(person);
+        stamp(couple);
+    }
+    if (sending()) linked(person, couple);
+    return true;
+}
+
+bool RecordEdits::unlinkPartner(PA& person, PA& couple) {
+    if (person.type != PC::PERSON || couple.type != PC::COUPLE) return false;
+    int slot = couple.peekIntValue(cs::MALE_PARTNER) == person.iid     ? cs::MALE_PARTNER
+               : couple.peekIntValue(cs::FEMALE_PARTNER) == person.iid ? cs::FEMALE_PARTNER
+                                                                       : -1;
+    if (slot < 0) return false;
+    person.getObjIds(ps::COUPLES)->removeValue(couple.iid);
+    couple.getObjInt(slot)->setInt(0);
+    stamp(person);
+    stamp(couple);
+    if (sending()) unlinked(person, couple);
+    return true;
+}
+
+// ---- any two records ----
+
+BB* RecordEdits::list(PA& owner, const Place& place, bool make) const {
+    switch (place.kind) {
+        case Place::NOTES: return make ? &owner.editNoteid() : owner.noteid.ifHeld();
+        case Place::TASKS: return make ? &owner.editTaskid() : owner.taskid.ifHeld();
+        case Place::EVIDENCE: return make ? &owner.editEvidid() : owner.evidid.ifHeld();
+        case Place::ID_SLOT: return make ? owner.getObjIds(place.slot).get() : owner.peekIds(place.slot).get();
+        default: return nullptr;
+    }
+}
+
+namespace {
+/// Whether the place is one the owner's type has: an id-list or int slot of that kind.
+bool fits(PA& owner, const RecordEdits::Place& p) {
+    using P = RecordEdits::Place;
+    if (p.kind != P::ID_SLOT && p.kind != P::INT_SLOT) return true;
+    if (p.slot < 0 || p.slot >= owner.slotCount()) return false;
+    const Slot* s = owner.getObj(p.slot);  // made empty of its kind when unused
+    return p.kind == P::ID_SLOT ? isIdList(s) : isIntSlot(s);
+}
+}  // namespace
+
+bool RecordEdits::link(PA& owner, Place place, PA& item) {
+    if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != 0) return false;
+    } else if (place.kind == Place::INT_SLOT) {
+        if (owner.peekIntValue(place.slot) != 0) return false;
+    } else if (BB* l = list(owner, place, false); l && l->index(item.iid) >= 0) {
+        return false;
+    }
+    if (place.kind == Place::FORWARD)
+        owner.fwdiid = item.iid;
+    else if (place.kind == Place::INT_SLOT)
+        owner.getObjInt(place.slot)->setInt(item.iid);
+    else
+        list(owner, place, true)->add(item.iid);
+    item.editRefby().add(owner.iid);
+    stamp(owner);
+    stamp(item);
+    if (sending()) linked(owner, item);
+    return true;
+}
+
+bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
+    if (&owner == &item || !fits(owner, place)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != item.iid) return false;
+        owner.fwdiid = 0;
+    } else if (place.kind == Place::INT_SLOT) {
+        if (owner.peekIntValue(place.slot) != item.iid) return false;
+        owner.getObjInt(place.slot)->setInt(0);
+    } else {
+        BB* l = list(owner, place, false);
+        if (!l || l->index(item.iid) < 0) return false;
+        l->removeValue(item.iid);
+    }
+    if (BB* r = item.refby.ifHeld()) r->removeValue(owner.iid);
+    stamp(owner);
+    stamp(item);
+    if (sending()) unlinked(owner, item);
+    return true;
+}
+
+}  // namespace stirpola

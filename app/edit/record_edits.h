@@ -1,0 +1,155 @@
+// app/edit/record_edits.h - RecordEdits, the one way code adds, links, unlinks, deletes and stamps
+// records of a store and sends their record events.
+#pragma once
+#include "app/model/PL_record_store.h"
+
+namespace stirpola {
+
+/// Changes the records of one store PL and announces them through the store's listeners as
+/// record events PJ. Every window, editor, dialog and reader that adds, links, unlinks, deletes or
+/// stamps records does it here; selection events stay with the record lists.
+///
+/// Source: every event carries the source given at construction (the window or reader that
+/// acts); listeners ignore events of their own making by it.
+///
+/// Modes: in Normal mode every operation stamps the records it changes (user line 0 =
+/// PL::getStamp) and sends its events, synchronously, before it returns. Fast mode is the
+/// loader's: no events at all, and only the new records are stamped (a record that is only linked
+/// keeps the stamp the file gave it). Fast mode takes links as the data gives them: the kinship
+/// refusals (a person as their own child or partner) hold in Normal mode only, so a load loses
+/// nothing (the linkage validity check reports such loops).
+///
+/// Hold: while a Hold scope of the service is open, the operations send no events; a command
+/// that makes several records in one step announces them afterwards with added, linked,
+/// unlinked and deleted, in the order its own command gives. Nothing else is held back.
+///
+/// Checks: every operation checks its ids, types and the state it relies on before its first
+/// change; a refusal (false or null) leaves the store exactly as it was.
+///
+/// Not owning: the store and the source outlive the service (it is a small value made where it
+/// is used). No threads of its own: used on the thread that owns the store.
+class RecordEdits {
+public:
+    enum class Mode { Normal, Fast };
+
+    /// Where a link puts the linked record's id in the owner (the linked record always lists the
+    /// owner in its refby): one of the common lists, an id-list slot, an int slot, or fwdiid.
+    struct Place {
+        enum Kind { NOTES, TASKS, EVIDENCE, ID_SLOT, INT_SLOT, FORWARD };
+        Kind kind;
+        int slot = -1;  ///< the slot of ID_SLOT and INT_SLOT (a rec:: slot name)
+        static Place notes() { return {NOTES}; }
+        static Place tasks() { return {TASKS}; }
+        static Place evidence() { return {EVIDENCE}; }
+        static Place ids(int slot) { return {ID_SLOT, slot}; }
+        static Place holder(int slot) { return {INT_SLOT, slot}; }
+        static Place forward() { return {FORWARD}; }
+    };
+
+    RecordEdits(PL& store, vexomir::Object* source, Mode mode = Mode::Normal)
+        : pl_(store), src_(source), fast_(mode == Mode::Fast) {}
+
+    PL& store() const { return pl_; }
+    vexomir::Object* source() const { return src_; }
+    bool isFast() const { return fast_; }
+
+    /// Holds back the operations' events while it lives (nested holds count).
+    class Hold {
+    public:
+        explicit Hold(RecordEdits& e) : e_(e) { ++e_.held_; }
+        ~Hold() { --e_.held_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        RecordEdits& e_;
+    };
+
+    // ---- stamps and events (nothing is sent in fast mode; Hold does not stop these) ----
+    /// Sets the record's change stamp to the store's stamp (a record without user lines gets a
+    /// list first). Stamps in both modes.
+    void stamp(PA& r) const { pl_.stamp(r); }
+    /// RECORD_ADDED, RECORD_CHANGED, RECORD_DELETED about r; RECORD_LINKED and RECORD_UNLINKED
+    /// about a (id1) and b (id2) with an optional command text. Source: the service's.
+    void added(PA& r) const;
+    void changed(PA& r) const;
+    void deleted(PA& r) const;
+    void linked(PA& a, PA& b, const vexomir::String& command = vexomir::String("")) const;
+    void unlinked(PA& a, PA& b, const vexomir::String& command = vexomir::String("")) const;
+
+    // ---- records ----
+    /// A new empty record of the type with the lowest free id, stamped; no event. Null when the
+    /// store refuses it (Fast mode shows the store's "Add Record" box as the loader does).
+    Ref<PA> create(char16_t type);
+    /// create, then RECORD_ADDED (the new record).
+    Ref<PA> add(char16_t type);
+    /// Stamps r, marks the store changed and sends RECORD_CHANGED (r). False when r is not a
+    /// record of this store.
+    bool change(PA& r);
+    /// Deletes the record with that id: RECORD_DELETED (the record) while it is intact and
+    /// findable, then removes its id from every record it names or that names it (refby, the
+    /// notes, task and evidence lists, id-list slots, the int slots that hold ids, fwdiid; each such record
+    /// stamped), then removes it from the store. No RECORD_UNLINKED is sent. The records it owns
+    /// are not deleted with it (the caller deletes what the model says goes with it first).
+    /// False for a missing id.
+    bool remove(int id);
+
+    // ---- children and partners of couples ----
+    /// The parentage record linking child to couple (in the couple's children list, naming the
+    /// child first in its refby), or null.
+    Ref<PA> findParentage(PA& child, PA& couple) const;
+    /// Makes child a child of couple through a parentage record: the parentage names the couple
+    /// in fwdiid and the child in refby, both parentage codes (type4, type5) take `code` (a
+    /// rec::code::parentage name), and its id joins the couple's children and the child's
+    /// parentages. `parentage` is a new empty parentage made by create (for a caller that needs
+    /// its id first); null makes one. Stamps the parentage, and in Normal mode the child and the
+    /// couple. Events, in order: RECORD_ADDED (parentage), RECORD_LINKED (child, couple),
+    /// RECORD_LINKED (child, parentage), RECORD_LINKED (parentage, couple). Returns the
+    /// parentage; null when child is not a person, couple not a couple, the child is already a
+    /// child of the couple, a given parentage is not a new one, or (Normal mode) the child is a
+    /// partner of the couple.
+    Ref<PA> linkChild(PA& child, PA& couple, int code, PA* parentage = nullptr);
+    /// Undoes linkChild: removes the parentage from both lists, stamps the child and the couple,
+    /// deletes the parentage's private evidence and groups (PA::deletePrivate, with their own
+    /// events) and the parentage. Events, in order: RECORD_UNLINKED (child, couple),
+    /// RECORD_UNLINKED (child, parentage), RECORD_UNLINKED (parentage, couple), the private
+    /// records' events, RECORD_DELETED (parentage). False when the child is no child of it.
+    bool unlinkChild(PA& child, PA& couple);
+    /// Deletes a parentage record as unlinkChild does, also when its couple or child is missing
+    /// (the records that exist are unlinked, stamped and told). False when f is not a parentage
+    /// of this store. f must not be used afterwards.
+    bool removeParentage(PA& f);
+    /// Enters person in the couple's partner slot `slot` (rec::couple::slot::MALE_PARTNER or
+    /// FEMALE_PARTNER) and the couple in the person's couples (once). Normal mode stamps both.
+    /// Event: RECORD_LINKED (person, couple). False when the types are wrong, the slot is not a
+    /// partner slot or it holds another person, or (Normal mode) the person already holds the
+    /// other slot or is a child of the couple.
+    bool linkPartner(PA& person, PA& couple, int slot);
+    /// Empties the partner slot that holds person and removes the couple from the person's
+    /// couples; stamps both. Event: RECORD_UNLINKED (person, couple). False when the person is
+    /// no partner of the couple.
+    bool unlinkPartner(PA& person, PA& couple);
+
+    // ---- any two records ----
+    /// Puts item's id at `place` in owner (appended to a list, or into the int slot or fwdiid)
+    /// and owner's id into item's refby; stamps both. Event: RECORD_LINKED (owner, item). False
+    /// when owner and item are one record, either is not in this store, the place does not fit
+    /// the owner's type, item is already there, or the int slot or fwdiid names another record.
+    bool link(PA& owner, Place place, PA& item);
+    /// Undoes link: removes item's id from the place in owner (an int slot or fwdiid becomes 0)
+    /// and owner's id from item's refby; stamps both. Event: RECORD_UNLINKED (owner, item).
+    /// False when item is not at that place.
+    bool unlink(PA& owner, Place place, PA& item);
+
+private:
+    bool sending() const { return !fast_ && held_ == 0; }
+    bool mine(const PA& r) const;
+    BB* list(PA& owner, const Place& place, bool make) const;
+
+    PL& pl_;
+    vexomir::Object* src_;
+    bool fast_;
+    int held_ = 0;
+};
+
+}  // namespace stirpola
