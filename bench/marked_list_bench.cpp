@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bench/headless_frame.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/text/CD_marked_list.h"
-#include "toolkit/text/EM_scroll_pane.h"
 
 using namespace vexomir;
 

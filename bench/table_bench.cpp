@@ -5,12 +5,12 @@
 #include <string>
 
 #include "bench/headless_frame.h"
+#include "toolkit/composites/ET_table.h"
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CN_aligned_label.h"
-#include "toolkit/text/ET_table.h"
 
 using namespace vexomir;
 

@@ -5,12 +5,12 @@
 #include "platform/event/event_queue.h"
 #include "platform/gfx/image.h"
 #include "platform/window/toolkit.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AC_frame.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/CV_text_viewer.h"
-#include "toolkit/text/EM_scroll_pane.h"
 
 using namespace vexomir;
 

@@ -13,7 +13,7 @@ plant() {
     root=$(mktemp -d)
     mkdir -p "$root/$(dirname "$file")"
     printf '// planted\n#include "%s"\n' "$include" >"$root/$file"
-    out=$(STIRPOLA_CHECK_ROOT="$root" bash "$script" "$core" "$ui" 2>&1)
+    out=$(bash "$script" --root "$root" "$core" "$ui" 2>&1)
     rc=$?
     rm -rf "$root"
     if [ "$expect" = pass ] && [ $rc -ne 0 ]; then

@@ -12,7 +12,7 @@
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CI_text_area.h"
-#include "toolkit/text/ED_notes_editor.h"
+#include "toolkit/composites/ED_notes_editor.h"
 
 namespace stirpola {
 

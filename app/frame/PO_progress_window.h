@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/event/listeners.h"
-#include "toolkit/controls/EC_progress_display.h"
+#include "toolkit/composites/EC_progress_display.h"
 #include "toolkit/core/AD_dialog.h"
 #include "toolkit/util/IR_generic_receiver.h"
 

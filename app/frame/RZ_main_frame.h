@@ -25,7 +25,7 @@
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/text/EA_combo_box.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {

@@ -11,7 +11,7 @@
 #include "platform/io/file.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
-#include "toolkit/text/EA_combo_box.h"
+#include "toolkit/composites/EA_combo_box.h"
 
 namespace stirpola {
 

@@ -15,7 +15,7 @@
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/IU_sort_receiver.h"
 #include "toolkit/text/CD_marked_list.h"
-#include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/IR_generic_receiver.h"
 

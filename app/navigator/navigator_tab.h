@@ -5,7 +5,7 @@
 #include "app/navigator/navigator_page.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/CV_text_viewer.h"
-#include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/util/BH_observable_line_list.h"
 
 namespace stirpola {

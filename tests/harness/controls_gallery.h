@@ -2,16 +2,16 @@
 // and image view.
 #pragma once
 
+#include "toolkit/composites/EB_spin_box.h"
+#include "toolkit/composites/EC_progress_display.h"
+#include "toolkit/composites/ET_table.h"
 #include "toolkit/controls/CC_image_view.h"
 #include "toolkit/controls/CO_radio_button.h"
 #include "toolkit/controls/CQ_radio_group.h"
 #include "toolkit/controls/CT_check_box.h"
-#include "toolkit/controls/EB_spin_box.h"
-#include "toolkit/controls/EC_progress_display.h"
 #include "toolkit/controls/EE_record_navigator.h"
 #include "toolkit/controls/EG_slider.h"
 #include "toolkit/core/AC_frame.h"
-#include "toolkit/text/ET_table.h"
 
 namespace harness {
 

@@ -1,10 +1,10 @@
 // tests/harness/form_gallery.h - the gallery of a form's composite widgets, for its test and the demo.
 #pragma once
 
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/composites/EF_two_list_chooser.h"
 #include "toolkit/core/AC_frame.h"
-#include "toolkit/text/EA_combo_box.h"
-#include "toolkit/text/ED_notes_editor.h"
-#include "toolkit/text/EF_two_list_chooser.h"
 
 namespace harness {
 

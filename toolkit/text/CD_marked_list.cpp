@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "toolkit/core/IY_sortable_container.h"
+
 namespace vexomir {
 
 CD::CD(int n) : list_(make<BH>(n, n)) {

@@ -1,13 +1,13 @@
 // toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row and a selection.
 #pragma once
 
-#include "toolkit/util/IR_generic_receiver.h"
-#include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/core/sortable_content.h"
 #include "toolkit/text/row_list.h"
 #include "toolkit/util/BE_string_list.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/BP_line_list.h"
+#include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/util/signal_list.h"
 
 namespace vexomir {
@@ -21,7 +21,7 @@ namespace vexomir {
 /// the pane's vertical bar. Painting, hit testing and scrolling cost what is visible, not what
 /// is held; a row height of 0 (before theming) never divides. Takes no children ("CD cannot
 /// have children"): remove(int) and removeAll act on rows. Event thread only.
-class CD : public RowList, public IR, public EM::Sortable {
+class CD : public RowList, public IR, public SortableContent {
 public:
     static constexpr int ASCENDING = 0, DESCENDING = 1;
 

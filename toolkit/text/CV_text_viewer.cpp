@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/core/IU_sort_receiver.h"
+#include "toolkit/core/IY_sortable_container.h"
 #include "toolkit/text/line_ends.h"
 #include "toolkit/util/FA_file_reader.h"
 #include "toolkit/util/FB_static_services.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "toolkit/core/IX_owned_popup.h"
-#include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/core/sortable_content.h"
 #include "toolkit/text/text_rows_view.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BP_line_list.h"
@@ -18,7 +18,7 @@ namespace vexomir {
 /// tells the owner once (not per row). Every change of the rows lets the owner (a scroll pane,
 /// held weakly) know whether there is anything to sort. No text cursor, no signals of its own.
 /// No children ("CV cannot have children"). Event thread only.
-class CV : public TextRowsView, public IR, public IX, public EM::Sortable {
+class CV : public TextRowsView, public IR, public IX, public SortableContent {
 public:
     static constexpr int ASCENDING = 0, DESCENDING = 1;
     CV() : CV(LEFT, false) {}

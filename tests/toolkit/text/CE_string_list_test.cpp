@@ -5,7 +5,7 @@
 
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
-#include "toolkit/text/EM_scroll_pane.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 
 using namespace harness;
 using toolkit_test::errorText;

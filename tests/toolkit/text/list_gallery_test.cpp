@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/text/CD_marked_list.h"
 #include "toolkit/text/CE_string_list.h"
-#include "toolkit/text/EM_scroll_pane.h"
 
 using namespace harness;
 

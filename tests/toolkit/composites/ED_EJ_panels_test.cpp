@@ -1,0 +1,188 @@
+// tests/toolkit/composites/ED_EJ_panels_test.cpp - notes editor and text-file viewer panels: set, break, apply,
+// reset, files, commands.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/harness/widget_harness.h"
+#include "tests/toolkit/text/text_files.h"
+#include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/composites/EJ_file_viewer.h"
+#include "toolkit/util/FB_static_services.h"
+
+using namespace harness;
+using text_files::fileBytes;
+using text_files::tempPath;
+
+namespace {
+
+std::vector<std::u16string> rows(const CI& ci) {
+    std::vector<std::u16string> out;
+    for (int i = 0; i < ci.getDataSize(); ++i) out.push_back(String::fromChars(ci.getChars(i)).str());
+    return out;
+}
+
+void clickButton(WidgetHarness& h, CP* b) {
+    h.click(b->getWidth() / 2, b->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, b);
+}
+
+}  // namespace
+
+TEST(ED, ApplyAndResetKeepTheSavedText) {
+    WidgetHarness h(400, 300);
+    auto rec = make<SignalRecorder>();
+    auto ed = h.place(make<ED>(true, String("Notes"), 3, rec.get()), 10, 10, 300, 200);
+    ed->setText(String("first line\nsecond line"));
+    EXPECT_EQ(rows(*ed->getCI()), (std::vector<std::u16string>{u"first line", u"second line"}));
+    EXPECT_FALSE(ed->getApplyButton()->isEnabled());
+    EXPECT_TRUE(rec->log.empty()) << "a text set is muted";
+    h.focus(ed->getCI());
+    h.type(u"!");
+    EXPECT_TRUE(ed->getApplyButton()->isEnabled()) << "an edit enables Apply and Reset";
+    EXPECT_TRUE(ed->getResetButton()->isEnabled());
+    ASSERT_FALSE(rec->log.empty());
+    EXPECT_EQ(rec->log[0].source, ed->getCI()) << "the owner hears the text area";
+    clickButton(h, ed->getResetButton());
+    EXPECT_EQ(rows(*ed->getCI()), (std::vector<std::u16string>{u"first line", u"second line"}));
+    EXPECT_FALSE(ed->getApplyButton()->isEnabled());
+    EXPECT_FALSE(ed->hasBeenChanged());
+
+    ed->append(String("appended"));
+    h.focus(ed->getCI());
+    h.type(u"?");
+    clickButton(h, ed->getApplyButton());
+    EXPECT_TRUE(ed->hasBeenChanged());
+    EXPECT_FALSE(ed->getCI()->isPending());
+    EXPECT_TRUE(ed->getCI()->hasFocus()) << "the focus goes back to the text";
+    h.type(u"x");
+    clickButton(h, ed->getResetButton());
+    EXPECT_EQ(rows(*ed->getCI()), (std::vector<std::u16string>{u"?first line", u"second line", u"appended"}))
+        << "Reset restores the applied text, appends included";
+}
+
+TEST(ED, LinesWiderThanTheAreaAreBrokenAndGivenBack) {
+    WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(4, nullptr), 10, 10, 200, 150);
+    CI* ci = ed->getCI();
+    Insets in = ci->getInsets();
+    int w = ci->getWidth() - in.left - in.right;
+    ASSERT_GT(w, 0);
+    auto list = make<BH>();
+    list->add(String("short"));
+    list->add(String("a line of several words that is much wider than the text area is"));
+    list->add(String(std::u16string(200, u'm')));
+    ed->setChars(list.get());
+    auto r = rows(*ci);
+    ASSERT_GT(r.size(), 3u);
+    for (auto& row : r) {
+        int rw = FB::getStringWidth(String(row), ci->getFont());
+        EXPECT_LE(rw, w + FB::getCharWidth(u'm', ci->getFont())) << String(row).toUtf8();
+    }
+    ASSERT_EQ(list->size(), static_cast<int>(r.size())) << "the caller's list holds the broken lines";
+    EXPECT_EQ(String::fromChars(list->get(1)).str().back(), u' ')
+        << "a blank break keeps the blank in the piece";
+
+    auto be = make<BE>();
+    be->add(String("a line of several words that is much wider than the text area is"));
+    ed->setText(be.get());
+    EXPECT_EQ(be->size(), 1) << "setText never rewrites the caller's list";
+
+    // Unlaid-out (width 0): never broken.
+    auto loose = make<ED>(3, nullptr);
+    loose->setText(String(std::u16string(300, u'w')));
+    EXPECT_EQ(loose->getCI()->getDataSize(), 1);
+
+    // CR LF is one line end.
+    ed->setText(String("one\r\ntwo\r\n"));
+    EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"one", u"two"}));
+}
+
+TEST(ED, AFailedReadKeepsNoFileNameSoSavingCannotOverwriteIt) {
+    WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(3, nullptr), 10, 10, 300, 200);
+    std::string good = tempPath("alpha\r\nbeta\n");
+    EXPECT_EQ(ed->loadFile(String(good)), nullptr);
+    EXPECT_EQ(rows(*ed->getCI()), (std::vector<std::u16string>{u"alpha", u"beta"}));
+    EXPECT_EQ(ed->getCol(), 0);
+    EXPECT_EQ(ed->getRow(), 0);
+    std::string other = tempPath("");
+    EXPECT_EQ(ed->saveFileAs(String(other)), nullptr);
+    h.focus(ed->getCI());
+    h.type(u"X");
+    EXPECT_EQ(ed->saveFile(), nullptr);
+    EXPECT_EQ(fileBytes(good), "Xalpha\nbeta\n")
+        << "saveFile writes to the file loaded, not the save-as name";
+
+    std::string folder = "/tmp";  // a folder cannot be read as a file
+    EXPECT_NE(ed->loadFile(String(folder)), nullptr);
+    EXPECT_EQ(ed->getFileName().str(), u"") << "no file is named after a failed read";
+    h.type(u"partial");
+    EXPECT_EQ(ed->saveFile(), nullptr) << "nothing to save to";
+    EXPECT_EQ(fileBytes(good), "Xalpha\nbeta\n") << "the earlier file is untouched";
+    EXPECT_EQ(ed->loadFile(String("")), nullptr);
+    unlink(good.c_str());
+    unlink(other.c_str());
+}
+
+TEST(ED, CommandsArrangementsAndTheLogButton) {
+    WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(5, nullptr), 10, 10, 300, 200);
+    clickButton(h, ed->getLogButton());
+    ASSERT_EQ(ed->getCI()->getDataSize(), 1);
+    std::u16string stamp = rows(*ed->getCI())[0];
+    EXPECT_EQ(stamp.size(), 19u) << "yyyy-MM-dd HH:mm:ss";
+    EXPECT_EQ(stamp[4], u'-');
+    EXPECT_EQ(stamp[13], u':');
+    clickButton(h, ed->getLogButton());
+    EXPECT_EQ(ed->getCI()->getDataSize(), 2);
+
+    ed->getCI()->selectAll();
+    h.setClipboard(String("none"));
+    ed->editAction(String("Copy"));
+    EXPECT_EQ(h.clipboard().str(), u"none") << "commands are case-sensitive";
+    ed->editAction(String("copy"));
+    EXPECT_EQ(h.clipboard().str().substr(0, 19), stamp);
+
+    auto ro = make<ED>(1, nullptr);
+    ro->setEditable(true);
+    EXPECT_FALSE(ro->getCI()->isEditable()) << "arrangement 1 stays read-only";
+    auto two = make<ED>(2, nullptr);
+    EXPECT_FALSE(two->getCI()->isEditable());
+    two->setEditable(true);
+    EXPECT_TRUE(two->getCI()->isEditable());
+    EXPECT_EQ(make<ED>(4, nullptr)->getReflowButton()->isEnabled(), true);
+    EXPECT_EQ(make<ED>(3, nullptr)->getReflowButton(), nullptr);
+}
+
+TEST(EJ, LoadSaveAndPassThrough) {
+    WidgetHarness h(400, 300);
+    auto ej = h.place(make<EJ>(true, String("Report"), EM::BOTH), 10, 10, 300, 200);
+    EXPECT_NE(ej->getEM()->getSortButton(), nullptr);
+    EXPECT_NE(ej->getEM()->getFindField(), nullptr);
+    EXPECT_EQ(make<EJ>(false, String(""))->getEM()->getSortButton(), nullptr);
+
+    std::string path = tempPath("one\r\ntwo\n");
+    EXPECT_EQ(ej->loadFile(String(path)), nullptr);
+    EXPECT_EQ(ej->getCV()->getDataSize(), 2);
+    ej->loadFile(String(""));
+    EXPECT_EQ(ej->getCV()->getDataSize(), 2) << "an empty name leaves the text";
+    EXPECT_EQ(ej->getFileName().str(), String(path).str());
+    ej->append(nullptr);
+    auto more = make<BH>();
+    more->add(String("three"));
+    ej->append(more.get());
+    std::string other = tempPath("");
+    ej->saveFileAs(String(other));
+    EXPECT_EQ(ej->saveFile(), nullptr);
+    EXPECT_EQ(fileBytes(path), "one\ntwo\nthree\n");
+    ej->closeFile();
+    ej->setChars();
+    EXPECT_EQ(ej->saveFile(), nullptr);
+    EXPECT_EQ(fileBytes(path), "one\ntwo\nthree\n") << "after closeFile nothing is written";
+    EXPECT_NE(ej->loadFile(String("/tmp")), nullptr);
+    EXPECT_EQ(ej->getFileName().str(), u"");
+    unlink(path.c_str());
+    unlink(other.c_str());
+}

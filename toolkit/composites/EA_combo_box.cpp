@@ -1,0 +1,407 @@
+// toolkit/composites/EA_combo_box.cpp - the combo box's data, display, pop-up actions and listeners.
+#include "toolkit/composites/EA_combo_box.h"
+
+#include <algorithm>
+
+#include "toolkit/controls/DB_menu_bar.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LD_row_layout.h"
+
+namespace vexomir {
+
+EA::EA(const Array<String>& items) {
+    setLayoutManager(make<LD>(0));
+    cm_ = make<CM>();
+    cm_->setFontStyle(1);
+    cm_->setColourStyle(7);
+    cm_->setBorderStyle(1);
+    cm_->setBorder(STANDARD);
+    cm_->setPendingAllowed(true);
+    cm_->setBorderDrops(false, false, false, true);
+    add(cm_, "G");
+    cr_ = make<CR>(SOUTH, IT::POPUP, CR::SMALL, false);
+    add(cr_, "P");
+    cr_->addActionReceiver(this);
+    ce_ = items.isNull() ? make<CE>() : make<CE>(items);
+    add(ce_, NOLAYOUT);
+    ce_->setOwner(this);
+    ce_->setDoNotLayout(true);
+    ce_->setVisible(false);
+    if (!items.isNull() && items.length() > 0) {
+        ce_->setSelectedIndex(0);
+        cm_->setText(items[0]);
+    }
+    cm_->addMouseListener(&fieldclicks_);
+    ce_->addMouseListener(&listclicks_);
+    ce_->addKeyListener(this);
+    ce_->addGenericReceiver(this);
+    addComponentListener(this);
+    addFocusListener(this);
+}
+
+EA::~EA() {
+    cm_->removeMouseListener(&fieldclicks_);
+    ce_->removeMouseListener(&listclicks_);
+    if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
+    AA* shown = em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());
+    if (popup_ && shown->getParent() && shown->getParent() != this) shown->getParent()->remove(shown);
+}
+
+// ---- state ----
+
+void EA::setEnabled(bool b) {
+    actionSignalled(this, IT::REJECT);
+    AA::setEnabled(b);
+    cr_->setEnabled(b);
+    ce_->setEnabled(b);
+}
+
+void EA::uiCalc() {
+    // The old pane must not keep a listener that dies with the combo box.
+    if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
+    ppp_ = WeakRef<AA>();
+}
+
+void EA::repaintAll() {
+    cm_->repaintDirect();
+    cr_->repaintDirect();
+    if (em_) em_->repaintDirect();
+    if (ce_->isShowing()) ce_->repaintDirect();
+}
+
+void EA::setBorderDrops(bool right) {
+    cm_->setBorderDrops(false, false, false, right);
+}
+
+void EA::setBorderDrops(bool top, bool left, bool bottom, bool right) {
+    cm_->setBorderDrops(top, left, bottom, top || left || bottom || right);
+    cr_->setBorderDrops(top, false, bottom, right);
+}
+
+// ---- receivers ----
+
+void EA::addGenericReceiver(IR* r) {
+    if (r && !gl_.contains(r)) gl_.add(r);
+}
+
+void EA::sendSelectionValueChanged() {
+    if (!i2enabled_) return;
+    gl_.send([this](IR& r) { r.genericSignalled(this, IR::INDEX_VALUE_CHANGED); });
+}
+
+void EA::sendAccept() {
+    al_.send([this](IT& r) { r.actionSignalled(this, IT::ACCEPT); });
+}
+
+void EA::genericSignalled(Object* source, int code) {
+    Ref<Object> keep = selfRef();
+    if (source != ce_.get()) {
+        unpop();
+        return;
+    }
+    if (code == IR::INDEX_VALUE_CHANGED) {
+        refresh();
+        cm_->repaintDirect();
+    }
+    if (i2enabled_) gl_.send([this, code](IR& r) { r.genericSignalled(this, code); });
+}
+
+void EA::unpop() {
+    actionSignalled(this, IT::REJECT);
+}
+
+void EA::unpopAndFocus() {
+    actionSignalled(this, IT::REJECT);
+    cr_->requestFocus();
+}
+
+// ---- data ----
+
+void EA::refresh() {
+    if (i9_) {
+        cm_->setChars(i9_->getDisplayValue(ce_->getListData(), *ce_->getSelectedIndexes()));
+    } else if (ce_->getSelectedIndex() >= 0 && ce_->getSelectedIndex() < ce_->getDataSize()) {
+        cm_->setChars(ce_->getSelectedValue());
+    } else {
+        cm_->setText();
+    }
+}
+
+void EA::setListData(const Array<String>& items) {
+    actionSignalled(this, IT::REJECT);
+    ce_->setListData(items);
+    if (!items.isNull() && items.length() > 0) {
+        cm_->setText(items[0]);
+        ce_->setSelectedIndex(0);
+    } else {
+        cm_->setText();
+        ce_->clearSelection();
+    }
+}
+
+void EA::setListData() {
+    actionSignalled(this, IT::REJECT);
+    ce_->setListData();
+    cm_->setText();
+}
+
+void EA::setSelectedIndex(int i) {
+    int n = ce_->getDataSize();
+    i = std::max(0, i);
+    if (i >= n) i = n - 1;
+    ce_->setSelectedIndex(i);
+    ce_->repaintDirect();
+    refresh();
+    cm_->repaintDirect();
+}
+
+void EA::setSelectedIndex(const String& s) {
+    setSelectedIndex(parseInt(s.isNull() ? String("0") : s));
+}
+
+String EA::getSelectedValue() const {
+    int i = ce_->getSelectedIndex();
+    if (i < 0 || i >= ce_->getDataSize()) return String("");
+    return String::fromChars(ce_->getSelectedValue());
+}
+
+void EA::addItem(const String& s) {
+    if (s.isNull() || ce_->index(s) >= 0) return;
+    ce_->addItem(s);
+    actionSignalled(this, IT::ADD);
+    ce_->setSelectedIndex(ce_->index(s));
+}
+
+void EA::addAtFront(const String& s) {
+    actionSignalled(this, IT::ADD);
+    int current = ce_->getSelectedIndex();
+    int n = ce_->getDataSize();
+    ce_->addAtFront(s);
+    bool inserted = ce_->getDataSize() > n;
+    if (current >= 0)
+        ce_->setSelectedIndex(current + (inserted ? 1 : 0));
+    else
+        ce_->setSelectedIndex(0);
+}
+
+void EA::setItem(const String& old, const String& now) {
+    if (old.isNull() || now.isNull()) return;
+    int i = ce_->index(old);
+    if (i >= 0) ce_->set(i, now);
+}
+
+void EA::afterRemove(int current) {
+    int n = ce_->getDataSize();
+    if (current >= n) current = n - 1;
+    ce_->setSelectedIndex(current);
+    ce_->invalidate();
+}
+
+void EA::removeItem(int i) {
+    actionSignalled(this, IT::REJECT);
+    int c = ce_->getSelectedIndex();
+    ce_->removeItem(i);
+    afterRemove(c);
+}
+
+void EA::removeItem(const String& s) {
+    actionSignalled(this, IT::REJECT);
+    int c = ce_->getSelectedIndex();
+    ce_->removeItem(s);
+    afterRemove(c);
+}
+
+void EA::removeAllItems() {
+    actionSignalled(this, IT::REJECT);
+    ce_->removeAllItems();
+    ce_->setSelectedIndex(-1);
+    ce_->invalidate();
+}
+
+Ref<BE> EA::getListData() const {
+    auto e = make<BE>(std::max(1, ce_->getDataSize()));
+    for (int i = 0; i < ce_->getDataSize(); ++i) e->add(ce_->getListData()[i]);
+    return e;
+}
+
+// ---- the pop-up ----
+
+Point EA::popupPosition() {
+    Rectangle r;
+    if (!getRectInRootPane(r)) return {0, 0};
+    return {r.x, r.y};
+}
+
+void EA::popUp() {
+    AA* pane = ppp_.get();
+    popup_ = true;
+    dropPopups();
+    if (AB* ab = getABOrNull())
+        if (auto* bar = dynamic_cast<DB*>(ab->getMenuBar())) bar->force();
+    notedindex_ = ce_->getSelectedIndex();
+    ce_->setDoNotLayout(false);
+    Point p = popupPosition();
+    int h = cm_->getHeight();
+    Dimension s = ce_->getPreferredSize();
+    Color black = getIH()->getBlack();
+    if (p.y + s.height + h < pane->getHeight()) {
+        ce_->setBorder(String(), STANDARD, 2, 0, 0, 0, 0);
+        pane->add(ce_);
+        ce_->setVisible(true);
+        ce_->setOwner(this);
+        trees(ce_.get());
+        ce_->setBorderColor(black);
+        ce_->setBounds(p.x, p.y + h, cm_->getWidth(), ce_->getPreferredSize().height);
+        scroll_ = false;
+    } else {
+        remove(ce_.get());
+        ce_->setVisible(true);
+        ce_->setBorder(NONE);
+        em_ = make<EM>(ce_, false, true, EM::NEITHER);
+        em_->setOwner(this);
+        em_->setBorder(String(), STANDARD, 2, 0, 0, 0, 0);
+        if (EL* bar = em_->getVerticalSlider()) bar->setUnpopAllowed(false);
+        pane->add(em_);
+        trees(em_.get());
+        em_->setBorderColor(black);
+        // Never a negative height, however near the pane's bottom the combo box sits.
+        em_->setBounds(p.x, p.y + h, getWidth(), std::max(0, pane->getHeight() - p.y - h - 1));
+        em_->validate();
+        ce_->setBounds(0, 0, cm_->getWidth(), ce_->getPreferredSize().height);
+        scroll_ = true;
+    }
+    ce_->requestFocus();
+    repaintDirect();
+    if (scroll_)
+        em_->repaintDirect();
+    else
+        ce_->repaintDirect();
+}
+
+void EA::takeDown(bool repaint) {
+    AA* shown = scroll_ && em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());
+    Rectangle r = shown->getBounds();
+    if (AA* parent = shown->getParent()) parent->remove(shown);
+    if (scroll_ && em_) {
+        // The dropped pane's bar must no longer drive the list.
+        ce_->setScrollerY(nullptr);
+    }
+    add(ce_, NOLAYOUT);
+    ce_->setVisible(false);
+    ce_->setDoNotLayout(true);
+    ce_->setLocation(0, 0);
+    em_.reset();
+    scroll_ = false;
+    if (repaint)
+        if (AA* c = cnp_.get()) c->repaintDirect(r.x, r.y, r.width, r.height);
+}
+
+void EA::actionSignalled(Object*, int action) {
+    if (!isEnabled()) return;
+    Ref<Object> keep = selfRef();
+    if (!ppp_.get()) {
+        AA* pane = getPopupPane();
+        if (!pane) return;
+        ppp_ = WeakRef<AA>(pane);
+        pane->addComponentListener(&panelistener_);
+        cnp_ = WeakRef<AA>(getContentPane());
+    }
+    switch (action) {
+        case IT::ESCAPE:
+            unpop();
+            cr_->requestFocus();
+            break;
+        case IT::POPUP:
+            if (vetoholder_ && vetoholder_->veto(this)) return;
+            if (ce_->getDataSize() == 0) return;
+            if (ce_->getSelectedIndex() < 0) ce_->setSelectedIndex(0);
+            if (popup_) {
+                popup_ = false;
+                bool moved = notedindex_ >= 0 && notedindex_ != ce_->getSelectedIndex();
+                notedindex_ = -1;
+                takeDown(true);
+                if (moved) {
+                    sendSelectionValueChanged();
+                    sendAccept();
+                }
+            } else {
+                popUp();
+            }
+            break;
+        case IT::ACCEPT:
+            if (!popup_) return;
+            notedindex_ = -1;
+            popup_ = false;
+            refresh();
+            cm_->setPending(true);
+            cm_->repaintDirect();
+            takeDown(!nroa_);
+            cr_->requestFocus();
+            sendSelectionValueChanged();
+            sendAccept();
+            break;
+        case IT::REJECT:
+            if (!popup_) return;
+            popup_ = false;
+            notedindex_ = -1;
+            takeDown(true);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- listeners ----
+
+void EA::listClicked(MouseEvent& e) {
+    if (e.getModifiers() == InputEvent::BUTTON1_MASK && e.getClickCount() == 1)
+        actionSignalled(this, IT::ACCEPT);
+    e.consume();
+}
+
+void EA::fieldClicked(MouseEvent& e) {
+    if (e.getModifiers() == InputEvent::BUTTON1_MASK && e.getClickCount() == 1 && popup_)
+        actionSignalled(this, IT::REJECT);
+    e.consume();
+}
+
+void EA::keyReleased(KeyEvent& e) {
+    if (e.getModifiers() != 0) return;
+    char16_t c = e.getKeyChar();
+    if (c == u'\n' || c == u'\r' || e.getKeyCode() == KeyEvent::VK_ENTER) {
+        actionSignalled(this, IT::ACCEPT);
+        e.consume();
+    } else if (e.getKeyCode() == KeyEvent::VK_ESCAPE) {
+        actionSignalled(this, IT::REJECT);
+        e.consume();
+    }
+}
+
+void EA::componentMoved(ComponentEvent&) {
+    if (!isShowing() || !ppp_.get()) return;
+    Point p = popupPosition();
+    int y = p.y + cm_->getHeight();
+    AA* shown = scroll_ && em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());
+    if (!popup_ || !shown->isShowing()) return;
+    Rectangle old = shown->getBounds();
+    shown->setLocation(p.x, y);
+    if (AA* parent = shown->getParent()) parent->repaintDirect(old.x, old.y, old.width, old.height);
+    shown->repaintDirect();
+}
+
+void EA::componentResized(ComponentEvent&) {
+    unpop();
+}
+
+void EA::componentHidden(ComponentEvent&) {
+    unpop();
+}
+
+void EA::focusGained(FocusEvent&) {
+    if (popup_)
+        ce_->requestFocus();
+    else
+        cr_->requestFocus();
+}
+
+}  // namespace vexomir

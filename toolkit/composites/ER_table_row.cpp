@@ -1,0 +1,187 @@
+// toolkit/composites/ER_table_row.cpp - the table row's objects, typed cell access, states and press.
+#include "toolkit/composites/ER_table_row.h"
+
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/controls/CS_check_cell.h"
+#include "toolkit/core/IZ_selection_target.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
+
+namespace vexomir {
+
+namespace {
+const char* const kText = "ER unsupported text object type";
+const char* const kNum = "ER unsupported num object type";
+const char* const kBoolean = "ER unsupported boolean object type";
+
+CharArray charsOfString(AA* c) {
+    String s = c->getString();
+    return s.isNull() ? CharArray(0) : s.toCharArray();
+}
+}  // namespace
+
+AA* ER::panel() const {
+    return getComponentCount() > 0 ? getComponent(0).get() : nullptr;
+}
+
+int ER::cellCount() const {
+    AA* p = panel();
+    return p ? p->getComponentCount() : 0;
+}
+
+AA* ER::getObject(int column) const {
+    if (column < 0 || column >= cellCount()) return nullptr;
+    return panel()->getComponent(column).get();
+}
+
+// ---- objects ----
+
+void ER::addObject(const Ref<AA>& c) {
+    add(c);
+    if (auto* ci = dynamic_cast<CI*>(c.get())) {
+        ci->addGenericReceiver(this);
+        ci->setAutoReflow(true);
+    }
+    c->reportKeyEventToParent(true);
+    c->reportMouseEventToParent(true);
+}
+
+void ER::removeObject(AA* c) {
+    if (!c || indexOf(c) < 0) return;
+    Ref<AA> keep = std::static_pointer_cast<AA>(c->selfRef());
+    if (auto* ci = dynamic_cast<CI*>(c)) ci->removeGenericReceiver(this);
+    remove(c);
+    c->reportKeyEventToParent(false);
+    c->reportMouseEventToParent(false);
+}
+
+void ER::removeAllObjects() {
+    for (int i = getComponentCount() - 1; i >= 0; --i) removeObject(getComponent(i).get());
+}
+
+// ---- typed access ----
+
+CG* ER::textCell(int column) const {
+    AA* cell = getObject(column);
+    if (!cell) return nullptr;
+    auto* cg = dynamic_cast<CG*>(cell);
+    if (!cg) throw StateError(kText);
+    return cg;
+}
+
+void ER::setChars(int column, const CharArray& c) {
+    if (CG* cg = textCell(column)) cg->setChars(c);
+}
+
+void ER::setCharsNoCopy(int column, const CharArray& c) {
+    if (CG* cg = textCell(column)) cg->setCharsNoCopy(c);
+}
+
+void ER::setText(int column, const String& s) {
+    if (CG* cg = textCell(column)) cg->setText(s);
+}
+
+CharArray ER::getChars(int column) const {
+    AA* cell = getObject(column);
+    if (!cell) return CharArray(0);
+    if (auto* cg = dynamic_cast<CG*>(cell)) return cg->getChars();
+    return charsOfString(cell);
+}
+
+CharArray ER::trimAndGetChars(int column) const {
+    AA* cell = getObject(column);
+    if (!cell) return CharArray(0);
+    if (auto* cg = dynamic_cast<CG*>(cell)) return cg->trimAndGetChars();
+    return charsOfString(cell);
+}
+
+void ER::setNum(int column, int value) {
+    AA* cell = getObject(column);
+    if (!cell) return;
+    auto* ea = dynamic_cast<EA*>(cell);
+    if (!ea) throw StateError(kNum);
+    ea->setSelectedIndex(value);
+}
+
+void ER::setNum(int column, const CharArray& value) {
+    if (!getObject(column)) return;
+    setNum(column, parseInt(value));
+}
+
+int ER::getNum(int column) const {
+    auto* ea = dynamic_cast<EA*>(getObject(column));
+    return ea ? ea->getSelectedIndex() : -1;
+}
+
+void ER::setBoolean(int column, bool b) {
+    AA* cell = getObject(column);
+    if (!cell) return;
+    auto* cs = dynamic_cast<CS*>(cell);
+    if (!cs) throw StateError(kBoolean);
+    cs->setSelected(b);
+}
+
+bool ER::getBoolean(int column) const {
+    auto* cs = dynamic_cast<CS*>(getObject(column));
+    return cs && cs->isSelected();
+}
+
+bool ER::isRowEmpty() const {
+    int64_t sum = 0;
+    for (int i = 0; i < cellCount(); ++i) {
+        AA* cell = panel()->getComponent(i).get();
+        if (auto* cg = dynamic_cast<CG*>(cell)) sum += cg->getLength();
+        if (auto* ea = dynamic_cast<EA*>(cell)) sum += ea->getSelectedIndex();
+        if (auto* cs = dynamic_cast<CS*>(cell)) sum += cs->isSelected() ? 1 : 0;
+    }
+    return sum == 0;
+}
+
+// ---- states ----
+
+void ER::setSelected(bool b) {
+    if (b == selected_) return;
+    selected_ = b;
+    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->setBackgroundSelected(b);
+}
+
+void ER::setEditable(bool b) {
+    for (int i = 0; i < cellCount(); ++i) {
+        AA* cell = panel()->getComponent(i).get();
+        if (auto* cg = dynamic_cast<CG*>(cell))
+            cg->setEditable(b);
+        else if (dynamic_cast<EA*>(cell) || dynamic_cast<CS*>(cell))
+            cell->setEnabled(b);
+    }
+}
+
+void ER::setPending(bool b) {
+    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->setPending(b);
+}
+
+void ER::invalidate() {
+    AA::invalidate();
+    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->invalidate();
+}
+
+void ER::repaintFields() {
+    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->repaintDirect();
+}
+
+void ER::genericSignalled(Object*, int) {
+    if (auto* r = dynamic_cast<IR*>(getParent())) r->genericSignalled(this, IR::STATE_CHANGED);
+}
+
+void ER::processMouseEvent(MouseEvent& e) {
+    if (e.getID() == MouseEvent::MOUSE_PRESSED) {
+        Ref<Object> keep = selfRef();
+        if (auto* target = dynamic_cast<IZ*>(getParent()))
+            target->setSelected(this);
+        else
+            setSelected(true);
+        repaintDirect();
+    }
+    AA::processMouseEvent(e);
+}
+
+}  // namespace vexomir
