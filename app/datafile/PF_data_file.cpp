@@ -463,6 +463,9 @@ void PF::endLoad() {
 }
 
 void PF::progressStep(int p) {
+    // The readers' estimates can pass the whole near the end (a GEDCOM file cut short reads more
+    // pieces than its length promised): never more than 100 %.
+    if (p > 100) p = 100;
     if (p < threshold_) return;
     while (threshold_ <= p) threshold_ += 5;
     services_.updateProgress(p);
