@@ -1,8 +1,11 @@
 // app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
 #include "app/frame/RZ_main_frame.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/frame/PF_file_window.h"
 #include "app/frame/open_files.h"
@@ -220,6 +223,12 @@ void RZ::makeFolders() {
                                   "CSV",  "CONFIG", "HELP",        "MSG", "USERMEMO"};
     for (const char* n : names) {
         File f(String(userdir_.toUtf8() + "\\" + n));
+        // A folder inside another is made only inside a real folder, never through a link
+        // (a MEDIA that leads out of the working folder gets no TEMP there).
+        struct stat parent;
+        if (std::strchr(n, '\\') &&
+            (::lstat(f.getParentFile().nativePath().c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)))
+            continue;
         if (!f.exists() && f.mkdir()) RunLog::line(std::string("Generated ") + n + " Directory");
     }
 }
