@@ -25,8 +25,9 @@ bool plainName(const std::string& n) {
 
 OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
     // The names the program's paths find for the steps (the letter-case fallback of File).
-    std::string root = File(base).nativePath();
-    std::string joined = base.toUtf8();
+    String absolute = File(base).getAbsolutePath();
+    std::string root = File(absolute).nativePath();
+    std::string joined = absolute.toUtf8();
     for (const std::string& s : steps) joined += "/" + s;
     std::string found = File(String::fromUtf8(joined)).nativePath();
     std::vector<std::string> names = steps;
