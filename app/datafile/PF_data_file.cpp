@@ -333,7 +333,8 @@ void PF::readDataFile(const String& path) {
     }
     if (!typenat && !typeg55 && m > 0 && buffer[0] == u'<') {
         services_.showInfo(str("Stirpola  Unsupported Format"),
-                           str("The XML file format is not supported.\n"));
+                           String::fromUtf8("The XML file format of\n" + pathPieces(path).toUtf8() +
+                                            "is not supported.\n"));
         errorShown_ = true;
         throw IOError("XML file format not supported");
     }
@@ -344,7 +345,9 @@ void PF::readDataFile(const String& path) {
         throw IOError("The file is empty");
     }
     if (!typenat && !typeg55) {
-        services_.showInfo(str("Stirpola  Unrecognised Format"), str("The file format is not recognised.\n"));
+        services_.showInfo(str("Stirpola  Unrecognised Format"),
+                           String::fromUtf8("The file format of\n" + pathPieces(path).toUtf8() +
+                                            "is not recognised.\n"));
         errorShown_ = true;
         throw IOError("File format not recognised");
     }
@@ -467,6 +470,9 @@ void PF::endLoad() {
 }
 
 void PF::progressStep(int p) {
+    // The readers' estimates can pass the whole near the end (a GEDCOM file cut short reads more
+    // pieces than its length promised): never more than 100 %.
+    if (p > 100) p = 100;
     if (p < threshold_) return;
     while (threshold_ <= p) threshold_ += 5;
     services_.updateProgress(p);
@@ -748,8 +754,20 @@ void PF::saveFile(bool ask) {
     Ref<AtomicFileOutputStream> out;
     Ref<Writer> writer;
     bool written = false;
+    // Every failure leaves the target as it was: the new content goes to a file beside it, which
+    // replaces the target only once it is whole. The box says so in the same words whichever
+    // format failed, and at whichever point.
+    bool existed = file.existsForWriting();
+    auto failureBox = [&](const std::exception& e) {
+        std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
+        if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
+        box += existed ? "The previous file is unchanged.\n" : "No file was written.\n";
+        services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
+    };
     try {
         out = make<AtomicFileOutputStream>(file);
+        for (const std::string& gone : out->removedLeftovers())
+            RunLog::line("Removed the leftover of an interrupted save: " + gone);
         Ref<OutputStream> bytes = out;
         // GEDCOM output is never zipped: other programs could not read it.
         if (FileSettings::compress() && !gedcom) {
@@ -768,9 +786,7 @@ void PF::saveFile(bool ask) {
     } catch (const std::exception& e) {
         const Error* err = dynamic_cast<const Error*>(&e);
         RunLog::error(std::string(err ? err->className() : "Error") + ": " + e.what());
-        std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
-        if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-        services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
+        failureBox(e);
         Runtime::gc();
         status = String("ERROR WHILE FILE SAVING");
     }
@@ -792,10 +808,7 @@ void PF::saveFile(bool ask) {
         if (written) {
             // Finishing the file failed (a full disk while the last of a zipped file is flushed):
             // the user is told why, and the previous file is still there.
-            std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
-            if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-            box += "The previous file is unchanged.\n";
-            services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
+            failureBox(e);
             status = String("SAVE ERROR");
         }
         return;

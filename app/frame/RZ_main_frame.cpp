@@ -1,9 +1,13 @@
 // app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
 #include "app/frame/RZ_main_frame.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "app/frame/PF_file_window.h"
 #include "app/frame/navigator_page_makers.h"
 #include "app/frame/open_files.h"
 #include "app/model/PC_record_constants.h"
@@ -11,6 +15,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
 #include "platform/sys/system.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -208,6 +213,7 @@ void RZ::continueStartup() {
     if (st_.charvis) r9_->getRootPane()->invokeLater(r9_.get(), 1);
     for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
     makeFolders();
+    removeLeftovers();
     loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
     setCursor(kept);
     EventQueue::invokeLater(WeakRef<Object>(this),
@@ -219,8 +225,27 @@ void RZ::makeFolders() {
                                   "CSV",  "CONFIG", "HELP",        "MSG", "USERMEMO"};
     for (const char* n : names) {
         File f(String(userdir_.toUtf8() + "\\" + n));
+        // A folder inside another is made only inside a real folder, never through a link
+        // (a MEDIA that leads out of the working folder gets no TEMP there).
+        struct stat parent;
+        if (std::strchr(n, '\\') &&
+            (::lstat(f.getParentFile().nativePath().c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)))
+            continue;
         if (!f.exists() && f.mkdir()) RunLog::line(std::string("Generated ") + n + " Directory");
     }
+}
+
+void RZ::removeLeftovers() {
+    // Saves interrupted in an earlier run (a crash, a kill, a power cut) leave their unfinished
+    // new files beside the targets: those of the program's folders and of the remembered files.
+    std::vector<std::string> gone;
+    auto add = [&gone](std::vector<std::string> more) { gone.insert(gone.end(), more.begin(), more.end()); };
+    add(AtomicFileOutputStream::removeLeftoversIn(File(userdir_)));
+    for (const char* n : {"DATA", "PAD", "REPORTS", "PDF", "CSV", "CONFIG"})
+        add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "\\" + n))));
+    for (const String& name : st_.loadednames)
+        if (!name.isNull() && name.length() > 0) add(AtomicFileOutputStream::removeLeftovers(File(name)));
+    for (const std::string& path : gone) RunLog::line("Removed the leftover of an interrupted save: " + path);
 }
 
 void RZ::finishStartup() {
@@ -308,6 +333,10 @@ SettingsSnapshot RZ::snapshot() const {
         String file = pad ? SettingsFile::padPath(userdir_, static_cast<int>(i)) : w->file;
         s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
     }
+    // The open files in the order of the open-file list, each under the name its window reports
+    // (a file saved under a new name is remembered by that name).
+    if (files_)
+        for (const auto& pf : files_->files()) s.openFiles.push_back(pf->getFileName());
     return s;
 }
 
@@ -415,6 +444,9 @@ void RZ::updateProgress(int percent) {
     {
         std::lock_guard<std::mutex> guard(progressLock_);
         if (percent >= 0) {
+            // An estimate that falls short (a file cut short, a reader's short reads) never shows
+            // more than the whole.
+            if (percent > 100) percent = 100;
             if (progressbz_.size() < progressbzlen_) progressbz_.resize(progressbzlen_, u' ');
             progressbz_.resize(progressbzlen_);
             for (char c : std::to_string(percent)) progressbz_ += static_cast<char16_t>(c);

@@ -188,6 +188,8 @@ private:
     void placeWindow();
     void continueStartup();
     void makeFolders();
+    /// Removes the unfinished files of earlier interrupted saves and logs each one.
+    void removeLeftovers();
     void finishStartup();
     void placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch);
     SettingsSnapshot snapshot() const;

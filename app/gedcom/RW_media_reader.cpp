@@ -5,6 +5,7 @@
 #include <random>
 #include <unordered_set>
 
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "platform/io/file.h"
@@ -370,13 +371,23 @@ void RW::writeMediaFiles() {
     for (const String& id : continuations)
         if (contSet.count(id.str())) contParts.push_back(id);
 
+    // The pictures go only into a real folder MEDIA/TEMP of the working folder: a link there
+    // (wherever it leads) is refused, and nothing is written through it.
+    OpenMediaFolder folder(FrameSettings::userdir(), {"MEDIA", "TEMP"}, !heads.empty());
+    if (!heads.empty() && !folder.ok()) {
+        std::string why = "MEDIA FOLDER REFUSED: " + folder.refusal() + ". The " + std::to_string(heads.size()) +
+                          " media file(s) of this file were not written.";
+        RunLog::line(why);
+        bz.reset();
+        bz.append(String::fromUtf8(why));
+        reportBz();
+        heads.clear();
+    }
     if (!heads.empty()) {
-        String folder = FrameSettings::userdir() + String("/MEDIA/TEMP");
         BB mmids(100, 100);
-        File dir(folder);
-        Array<String> names = dir.isDirectory() ? dir.list() : Array<String>();
-        for (int i = 0; i < names.lengthOrZero(); ++i) {
-            const std::u16string& s = names[i].str();
+        std::vector<std::string> listed = folder.names();
+        for (const std::string& name : listed) {
+            const std::u16string s = String::fromUtf8(name).str();
             if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
             int v = 0;
             bool digits = true;
@@ -440,7 +451,7 @@ void RW::writeMediaFiles() {
                 bz.reset();
                 bz.append("MM").append(number, 6).append(u'.').append(ext);
                 fileName = String::fromChars(bz.getChars());
-                written = writeNewMediaFile(folder, fileName, bytes);
+                written = writeNewMediaFileAt(folder.fd(), fileName, bytes);
                 if (written != MediaWriteResult::Exists) break;
             }
             if (written != MediaWriteResult::Written) {

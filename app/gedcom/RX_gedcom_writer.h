@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "app/gedcom/RU_date_parser.h"
+#include "app/gedcom/media_file_writer.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -213,8 +214,13 @@ private:
     void writeRecordTrailer(PA* r);
 
     // media
-    bool copyMedia(const vexomir::String& source, const CharArray& tempName, CharArray& newName);
+    bool copyMedia(const OpenMediaFolder& from, const vexomir::String& source, const CharArray& tempName,
+                   CharArray& newName);
     vexomir::String mediaFolder() const;
+    /// The media folder (with `temp`, its TEMP folder), each step a real folder, never a link.
+    OpenMediaFolder openMedia(bool temp) const;
+    /// False for an open folder; else logs why `name` is not copied, lists it, and gives true.
+    bool mediaFolderRefused(const OpenMediaFolder& folder, const CharArray& name);
 
     Ref<PA> rec(int id) const;
     Ref<PA> rec(int id, char16_t type) const;

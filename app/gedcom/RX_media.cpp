@@ -11,6 +11,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/media_file_writer.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/io/file.h"
 
@@ -61,12 +62,27 @@ CharArray RX::getExistingName(const CharArray& name) const {
     return at < 0 ? CharArray() : bpnew_.get(at);
 }
 
+OpenMediaFolder RX::openMedia(bool temp) const {
+    File media(mediaFolder());
+    std::vector<std::string> steps{media.getName().toUtf8()};
+    if (temp) steps.push_back("TEMP");
+    String base = media.getParent().isNull() ? String(".") : media.getParent();
+    return OpenMediaFolder(base, steps, false);
+}
+
+bool RX::mediaFolderRefused(const OpenMediaFolder& folder, const CharArray& name) {
+    if (folder.ok()) return false;
+    std::string why = folder.refusal().empty() ? folder.path() + " cannot be opened" : folder.refusal();
+    RunLog::line("Media copy refused: " + why + "; " + String::fromChars(name).toUtf8() + " was not copied");
+    refused_.push_back(String::fromChars(name).toUtf8());
+    return true;
+}
+
 void RX::scanMediaFolder() {
     mmids_ = make<BB>(100, 100);
-    Array<String> names = File(mediaFolder()).list();
-    if (names.isNull()) return;
-    for (int i = 0; i < names.length(); ++i) {
-        const String& s = names[i];
+    OpenMediaFolder folder = openMedia(false);
+    for (const std::string& name : folder.names()) {
+        const String s = String::fromUtf8(name);
         if (s.length() < 9 || s.charAt(0) != u'M' || s.charAt(1) != u'M' || s.charAt(8) != u'.') continue;
         int v = 0;
         bool ok = true;
@@ -111,10 +127,14 @@ CharArray RX::getNewName(const CharArray& path) {
 
 // Copies into a file made by this call only (never over an existing one); a partial copy is
 // removed. The source is opened without following a link.
-bool RX::copyMedia(const String& source, const CharArray& tempName, CharArray& newName) {
-    (void)tempName;
-    std::string src = File(source).nativePath();
-    int in = ::open(src.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const CharArray& tempName,
+                   CharArray& newName) {
+    // Both folders are real folders of the working folder, opened without following a link;
+    // the copy is read and written only through them.
+    OpenMediaFolder to = openMedia(false);
+    if (mediaFolderRefused(to, tempName)) return false;
+    std::string src = from.path() + "/" + source.toUtf8();
+    int in = ::openat(from.fd(), source.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) {
         logFailure("cannot open", src);
         return false;
@@ -130,8 +150,9 @@ bool RX::copyMedia(const String& source, const CharArray& tempName, CharArray& n
     for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
         if (attempt > 0 || newName.isNull()) newName = getNewName(tempName);
         if (newName.isNull()) break;
-        dst = File(File(mediaFolder()), String::fromChars(newName)).nativePath();
-        out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        std::string leaf = String::fromChars(newName).toUtf8();
+        dst = to.path() + "/" + leaf;
+        out = ::openat(to.fd(), leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (out < 0 && errno != EEXIST) break;
     }
     if (out < 0) {
@@ -171,7 +192,7 @@ bool RX::copyMedia(const String& source, const CharArray& tempName, CharArray& n
         ok = false;
     }
     ::close(in);
-    if (!ok) ::unlink(dst.c_str());
+    if (!ok) ::unlinkat(to.fd(), String::fromChars(newName).toUtf8().c_str(), 0);
     return ok;
 }
 
@@ -181,17 +202,18 @@ CharArray RX::exportMediaName(PA& file) {
     CharArray given = getExistingName(name);
     if (given.isNull()) {
         String component = tempComponent(name);
-        String source = component.isNull() ? String()
-                                           : File::resolveInside(File(mediaFolder() + String("/TEMP")), component);
-        if (source.isNull()) {
+        OpenMediaFolder temp = openMedia(true);
+        if (!component.isNull() && mediaFolderRefused(temp, name)) return CharArray();
+        if (component.isNull()) {
             RunLog::line("Media copy refused: " + String::fromChars(name).toUtf8() +
                          " is not a file of the temporary media folder");
             refused_.push_back(String::fromChars(name).toUtf8());
             return CharArray();
         }
         CharArray fresh = getNewName(name);
-        if (fresh.isNull() || !copyMedia(source, name, fresh)) {
-            refused_.push_back(String::fromChars(name).toUtf8());
+        if (fresh.isNull() || !copyMedia(temp, component, name, fresh)) {
+            if (refused_.empty() || refused_.back() != String::fromChars(name).toUtf8())
+                refused_.push_back(String::fromChars(name).toUtf8());
             return CharArray();
         }
         // The temporary file stays: a native file saved before this export still names it.

@@ -263,6 +263,8 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
 bool SettingsFile::save(const String& path, const SettingsState& st, const SettingsSnapshot& now) {
     try {
         auto out = vexomir::make<vexomir::AtomicFileOutputStream>(File(path));
+        for (const std::string& gone : out->removedLeftovers())
+            RunLog::line("Removed the leftover of an interrupted save: " + gone);
         {
             vexomir::OutputStreamWriter w(out, String("UTF8"));
             for (const String& l : lines(st, now)) {

@@ -1,15 +1,22 @@
 // platform/io/atomic_file_output.cpp - temporary file beside the target, fsync, rename over it.
 #include "platform/io/atomic_file_output.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
 
 namespace vexomir {
 namespace {
@@ -26,29 +33,161 @@ std::string nameOf(const std::string& p) {
     return i == std::string::npos ? p : p.substr(i + 1);
 }
 
+// The names of the temporary files this process is writing now (unique in the process: they hold
+// its id and a counter); a leftover scan never removes them. A name joins before its file is made
+// and leaves after the file is renamed or removed.
+std::mutex& inFlightLock() {
+    static std::mutex m;
+    return m;
+}
+std::set<std::string>& inFlight() {
+    static std::set<std::string> s;
+    return s;
+}
+
+// The path the stream writes: the target as written, or the file a link there leads to.
+std::string resolvedTarget(const File& target) {
+    std::string t = target.writePath();
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (::lstat(t.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(t.c_str(), resolved)) t = resolved;
+    return t;
+}
+
+bool allDigits(const std::string& s, size_t from, size_t to) {
+    if (from >= to) return false;
+    for (size_t i = from; i < to; i++)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+// Splits ".NAME.newPID-N" into NAME and PID; false for any other name.
+bool splitLeftover(const std::string& name, std::string& target, long long& pid) {
+    if (name.size() < 9 || name[0] != '.') return false;
+    size_t at = name.rfind(".new");
+    if (at == std::string::npos || at < 2) return false;
+    size_t dash = name.find('-', at + 4);
+    if (dash == std::string::npos || !allDigits(name, at + 4, dash) || !allDigits(name, dash + 1, name.size()))
+        return false;
+    if (dash - (at + 4) > 18) return false;
+    target = name.substr(1, at - 1);
+    pid = std::stoll(name.substr(at + 4, dash - at - 4));
+    return true;
+}
+
+// When the process started, in seconds since 1970; -1 when the system does not say.
+double processStart(long long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return -1;
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(line.substr(close + 1));
+    std::string f;
+    // After the command come the state (field 3) and so on; the start time is field 22.
+    for (int i = 3; i <= 22; i++)
+        if (!(fields >> f)) return -1;
+    long ticks = ::sysconf(_SC_CLK_TCK);
+    std::ifstream boot("/proc/stat");
+    std::string key;
+    long long btime = -1;
+    while (boot >> key) {
+        if (key == "btime") {
+            boot >> btime;
+            break;
+        }
+        std::getline(boot, line);
+    }
+    if (btime < 0 || ticks <= 0) return -1;
+    return static_cast<double>(btime) + std::stod(f) / static_cast<double>(ticks);
+}
+
+// Whether the leftover `name` (last written at mtime) may still be written by process pid.
+bool writerAlive(long long pid, const std::string& name, time_t mtime) {
+    if (pid <= 0 || pid > INT_MAX) return false;
+    if (pid == ::getpid()) return inFlight().count(name) > 0;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    // A process with that id that started after the file was last written did not write it (the
+    // id was given again).
+    double start = processStart(pid);
+    return start < 0 || start <= static_cast<double>(mtime) + 1;
+}
+
+// Removes the leftovers in `folder` (of `only` when it is not empty) whose writer is gone.
+std::vector<std::string> sweep(const std::string& folder, const std::string& only) {
+    std::vector<std::string> removed;
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return removed;
+    DIR* d = ::fdopendir(dfd);
+    if (!d) {
+        ::close(dfd);
+        return removed;
+    }
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) names.push_back(e->d_name);
+    for (const std::string& n : names) {
+        std::string target;
+        long long pid = 0;
+        if (!splitLeftover(n, target, pid) || (!only.empty() && target != only)) continue;
+        struct stat st;
+        if (::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::string path = (folder == "/" ? "" : folder) + "/" + n;
+        std::lock_guard<std::mutex> g(inFlightLock());
+        if (writerAlive(pid, n, st.st_mtime)) continue;
+        if (::unlinkat(dfd, n.c_str(), 0) == 0) removed.push_back(path);
+    }
+    ::closedir(d);
+    return removed;
+}
+
 [[noreturn]] void fail(const std::string& what, const std::string& path) {
     throw IOError(path + " (" + what + ": " + std::strerror(errno) + ")");
 }
 
 }  // namespace
 
+bool AtomicFileOutputStream::isLeftoverName(const std::string& name) {
+    std::string target;
+    long long pid = 0;
+    return splitLeftover(name, target, pid);
+}
+
+std::vector<std::string> AtomicFileOutputStream::removeLeftovers(const File& target) {
+    std::string t = resolvedTarget(target);
+    return sweep(folderOf(t), nameOf(t));
+}
+
+std::vector<std::string> AtomicFileOutputStream::removeLeftoversIn(const File& folder) {
+    return sweep(folder.nativePath(), std::string());
+}
+
 AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
-    target_ = target.writePath();  // a new file is written under its own name, never a look-alike
-    char resolved[PATH_MAX];
+    // A new file is written under its own name, never a look-alike.
+    target_ = resolvedTarget(target);
+    removed_ = sweep(folderOf(target_), nameOf(target_));
     struct stat st;
-    bool existed = ::lstat(target_.c_str(), &st) == 0;
-    if (existed && S_ISLNK(st.st_mode) && ::realpath(target_.c_str(), resolved)) target_ = resolved;
-    existed = ::stat(target_.c_str(), &st) == 0;
+    bool existed = ::stat(target_.c_str(), &st) == 0;
     mode_t mode = existed ? (st.st_mode & 07777) : 0666;
     static std::atomic<unsigned> counter{0};
     std::string base = folderOf(target_) + "/." + nameOf(target_) + ".new" + std::to_string(::getpid()) + "-";
     for (int tries = 0; tries < 100 && fd_ < 0; tries++) {
         std::string candidate = base + std::to_string(counter++);
+        {
+            std::lock_guard<std::mutex> g(inFlightLock());
+            inFlight().insert(nameOf(candidate));
+        }
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, existed ? 0600 : mode);
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
             temp_ = candidate;
-        else if (errno != EEXIST)
-            fail("cannot create", candidate);
+            continue;
+        }
+        int err = errno;
+        {
+            std::lock_guard<std::mutex> g(inFlightLock());
+            inFlight().erase(nameOf(candidate));
+        }
+        errno = err;
+        if (err != EEXIST) fail("cannot create", candidate);
     }
     if (fd_ < 0) fail("cannot create a new file beside it", target_);
     if (existed) (void)::fchmod(fd_, mode);
@@ -81,6 +220,10 @@ void AtomicFileOutputStream::commit() {
         abort();
         throw;
     }
+    {
+        std::lock_guard<std::mutex> g(inFlightLock());
+        inFlight().erase(nameOf(temp_));
+    }
     temp_.clear();
     // The rename itself must reach the disk too.
     int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,6 +240,8 @@ void AtomicFileOutputStream::abort() noexcept {
     }
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
+        std::lock_guard<std::mutex> g(inFlightLock());
+        inFlight().erase(nameOf(temp_));
         temp_.clear();
     }
 }

@@ -1,6 +1,7 @@
 // platform/io/atomic_file_output.h - a byte stream that replaces a file only once all of the new content is safely on disk.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/io/byte_streams.h"
 #include "platform/io/file.h"
@@ -12,10 +13,16 @@ namespace vexomir {
 /// target, so the target holds either the old content or the whole new one, also after a crash.
 /// Without commit (a failed write, abort, destruction) the temporary file is removed and the
 /// target stays as it was. A target that is a symbolic link has the linked file replaced; an
-/// existing target's permission bits are kept. Owned by its writer; one thread.
+/// existing target's permission bits are kept. Owned by its writer; one thread (the static
+/// operations and several streams at once may run on any threads).
+///
+/// The temporary file is named ".NAME.newPID-N" (NAME the target's name, PID this process, N a
+/// counter). A process killed while it writes leaves its file behind: a new stream first removes
+/// the leftovers of the same target whose writer is gone (see removeLeftovers).
 class AtomicFileOutputStream : public OutputStream {
 public:
-    /// Creates the temporary file; IOError when the folder does not take it.
+    /// Removes the target's leftovers, then creates the temporary file; IOError when the folder
+    /// does not take it.
     explicit AtomicFileOutputStream(const File& target);
     ~AtomicFileOutputStream() override;
     void writeRaw(const int8_t* src, int len) override;
@@ -28,10 +35,24 @@ public:
     void abort() noexcept;
     /// Path of the temporary file (empty once committed or aborted).
     const std::string& tempPath() const noexcept { return temp_; }
+    /// The leftovers that the constructor removed (their paths).
+    const std::vector<std::string>& removedLeftovers() const noexcept { return removed_; }
+
+    /// True for a name of the form ".NAME.newPID-N" that a stream gives its temporary file.
+    static bool isLeftoverName(const std::string& name);
+    /// Removes the temporary files of earlier, unfinished writes of the target (a link taken to
+    /// the file it leads to) whose process is gone: no process has that id, the process with it
+    /// started after the file was last written, or it is this process and no stream of it is
+    /// writing that file. Another live process's file is kept. Only plain files are removed.
+    /// Gives the paths removed; a folder that cannot be read gives none.
+    static std::vector<std::string> removeLeftovers(const File& target);
+    /// The same for the leftovers of every target in one folder.
+    static std::vector<std::string> removeLeftoversIn(const File& folder);
 
 private:
     std::string target_;
     std::string temp_;
+    std::vector<std::string> removed_;
     int fd_ = -1;
     bool closed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "app/reports/generators/PR_file_reports.h"
 #include "app/services/frame_services.h"
+#include "platform/io/atomic_file_output.h"
 
 namespace stirpola {
 
@@ -86,6 +87,11 @@ int PR::listFolder(const std::string& path) {
             bz.reset();
             appendFitting(bz, shown, 48);
             bz.a("  (End of Directory)");
+            addLine(bz);
+        } else if (known && S_ISREG(st.st_mode) && vexomir::AtomicFileOutputStream::isLeftoverName(name)) {
+            // The unfinished new file of a save (one in hand, or one cut short in an earlier run)
+            // is no data file.
+            bz.a("  (unfinished save, not counted)");
             addLine(bz);
         } else {
             int64_t length = known && S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/io/file.h"
 #include "platform/io/file_streams.h"
@@ -172,6 +173,17 @@ TEST_F(PFTest, RecognisesFormatsAndRefusesWhatItCannotRead) {
         EXPECT_TRUE(s.saw(c.box)) << c.name;
         EXPECT_NE(s.textOf(c.box).find(c.inText), std::string::npos) << c.name << ": " << s.textOf(c.box);
         EXPECT_EQ(s.shown().size(), 1u) << c.name << ": one box for one error";
+        if (std::string(c.box).find("Format") != std::string::npos) {
+            EXPECT_NE(s.shown().back().text.toUtf8().find(dir / c.name), std::string::npos)
+                << c.name << ": the box names the file: " << s.shown().back().text.toUtf8();
+        }
+    }
+    {
+        Services s;
+        PF pf(s);
+        load(pf, dir / "header");
+        EXPECT_EQ(s.textOf("Stirpola  Unrecognised Format"),
+                  "The file format of\n" + (dir / "header") + "\nis not recognised.\n");
     }
     // A missing file: its error, without a line number no line had.
     Services s;
@@ -234,6 +246,16 @@ TEST_F(PFTest, ProgressRisesInStepsAndAnEmptyFileHasNoQuotients) {
     ASSERT_GE(p.size(), 2u);
     for (size_t i = 1; i < p.size(); i++) EXPECT_GE(p[i], p[i - 1] + 5) << i;
     EXPECT_LE(p.back(), 100);
+
+    // A single-byte GEDCOM file cut in half reads more pieces than its length promises; the
+    // progress still never passes the whole.
+    std::ifstream in(std::string(STIRPOLA_TEST_DATA) + "/gedcom/IrishKings-ansi.ged", std::ios::binary);
+    std::string ged((std::istreambuf_iterator<char>(in)), {});
+    Services half;
+    PF cut(half);
+    ASSERT_EQ(load(cut, dir.write("half.ged", ged.substr(0, ged.size() / 2))).toUtf8(), "OK");
+    ASSERT_FALSE(half.progress().empty());
+    for (int v : half.progress()) EXPECT_LE(v, 100);
 
     PF empty(services);
     ASSERT_EQ(load(empty, dir.write("none.per", H + "Az/0/0\n")).toUtf8(), "OK");
@@ -390,31 +412,52 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
     const std::string good = "the previous good file\n";
     std::string target = dir.write("keep.per", good);
 
-    // The file cannot grow past 4 KiB: writing fails part way through.
-    for (bool compress : {false, true}) {
-        FileSettings::compress() = compress;
+    // The file cannot grow past 4 KiB: writing fails part way through (as on a full disk). Plain,
+    // zipped and GEDCOM saves tell the user the same: the cause, the file, and that the previous
+    // file is unchanged (or, for a new name, that no file was written).
+    std::string ged = dir.write("keep.ged", good);
+    struct Case {
+        bool compress;
+        std::string target;
+        const char* outcome;
+    } cases[] = {{false, target, "The previous file is unchanged.\n"},
+                 {true, target, "The previous file is unchanged.\n"},
+                 {true, ged, "The previous file is unchanged.\n"},
+                 {false, dir / "fresh.per", "No file was written.\n"}};
+    FileSettings::fewermsgs() = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target + (c.compress ? " zipped" : " plain"));
+        FileSettings::compress() = c.compress;
         struct rlimit old;
         getrlimit(RLIMIT_FSIZE, &old);
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = {4096, old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
-        pf.current = String::fromUtf8(target);
+        pf.current = String::fromUtf8(c.target);
         size_t boxes = services.shown().size();
         pf.saveFile(false);
         setrlimit(RLIMIT_FSIZE, &old);
         std::string status = pf.getFileStatus().toUtf8();
         EXPECT_TRUE(status == "ERROR WHILE FILE SAVING" || status == "SAVE ERROR") << status;
-        ASSERT_EQ(services.shown().size(), boxes + 1) << compress << ": one box tells of the failure";
-        EXPECT_NE(services.shown().back().text.toUtf8().find("File too large"), std::string::npos)
-            << compress << ": the box names the cause";
-        EXPECT_EQ(TempFolder::read(target), good) << compress;
+        ASSERT_EQ(services.shown().size(), boxes + 1) << "one box tells of the failure";
+        std::string box = services.shown().back().text.toUtf8();
+        EXPECT_EQ(box.rfind("Error while saving file:\n" + c.target + "\nError was: ", 0), 0u) << box;
+        ASSERT_GE(box.size(), std::string(c.outcome).size());
+        EXPECT_EQ(box.substr(box.size() - std::string(c.outcome).size()), c.outcome) << box;
+        EXPECT_NE(box.find("File too large"), std::string::npos) << "the box names the cause";
+        if (c.target != dir / "fresh.per") {
+            EXPECT_EQ(TempFolder::read(c.target), good);
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "fresh.per"));
         EXPECT_TRUE(pf.persons->isChanged()) << "a failed save leaves the store changed";
     }
+    FileSettings::fewermsgs() = false;
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 2) << "no partial new file is left beside the old one";
+    EXPECT_EQ(files, 3) << "no partial new file is left beside the old ones";
 
     // Read-only file, and a folder that does not exist.
+    pf.current = String::fromUtf8(target);
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     pf.saveFile(false);
     EXPECT_EQ(pf.getFileStatus().toUtf8(), "READONLY");

@@ -2,6 +2,8 @@
 // running program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -606,3 +608,136 @@ TEST_F(FileCommandsTest, HundredThousandPersonsWhileTheEventThreadTicks) {
 }
 
 }  // namespace
+
+// The open files are remembered at exit and open again at the next start, with "Remember Open
+// Files on Exit" on; with it off nothing is remembered. A new file never saved has no path and
+// is never remembered.
+TEST_F(FileCommandsTest, OpenFilesRememberedAtExitOpenAtTheNextStart) {
+    for (bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "not remembered");
+        fresh();
+        FrameSettings::options() = FrameOptions();
+        FrameSettings::options().setDefaults();
+        start();
+        exits.clear();
+        fs::create_directories(data);
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bach.ged", data / "bach.ged");
+        fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bronte.ged", data / "bronte.ged");
+        {
+            harness::ScriptedBoxes boxes;
+            ASSERT_TRUE(menuLoaded(boxes, "bronte.ged"));
+            rz->runCommand(C::New);
+            ASSERT_TRUE(menuLoaded(boxes, "bach.ged"));
+            FrameSettings::options().remfiles = remember;
+            boxes.expect("Confirm Program Close", "Yes");
+            rz->runCommand(C::Exit);
+            frametest::idle();
+            EXPECT_EQ(boxes.pending(), 0);
+        }
+        ASSERT_EQ(exits, std::vector<int>{0});
+        std::string settings = slurp(dir / "CONFIG" / "SETTINGS.PRP");
+        std::vector<std::string> remembered;
+        std::istringstream lines(settings);
+        for (std::string l; std::getline(lines, l);)
+            if (l.rfind("f.", 0) == 0) remembered.push_back(l);
+        if (remember)
+            EXPECT_EQ(remembered, (std::vector<std::string>{"f.0=" + folder() + "bronte.ged",
+                                                            "f.2=" + folder() + "bach.ged"}));
+        else
+            EXPECT_TRUE(remembered.empty()) << settings;
+
+        // The second start in the same folder.
+        rz = nullptr;
+        frametest::idle();
+        harness::ScriptedBoxes boxes;
+        if (remember) boxes.expect("File Load", "OK");
+        start();
+        waitLoads();
+        frametest::idle();
+        EXPECT_EQ(boxes.pending(), 0);
+        if (remember) {
+            EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)", folder() + "bronte.ged",
+                                                            folder() + "bach.ged"}));
+            ASSERT_EQ(boxes.transcript().size(), 1u);
+            EXPECT_EQ(joined(boxes.transcript()[0].lines), "Start-up loading of files complete.\n2 files loaded.");
+        } else {
+            EXPECT_EQ(selector(), (std::vector<std::string>{"(None Selected)"}));
+            EXPECT_TRUE(boxes.transcript().empty());
+        }
+        EXPECT_FALSE(FrameSettings::options().remfiles != remember) << "the option itself is remembered";
+    }
+}
+
+// Start-up removes the unfinished files that interrupted saves of an earlier run left in the
+// data folders and beside the remembered files, and says so in the run log; a live process's
+// file is kept. A save removes those of its own target.
+TEST_F(FileCommandsTest, LeftoversOfInterruptedSavesAreRemoved) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    std::string native = slurp(data / "bach.per");
+    fresh();
+    fs::create_directories(data);
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directories(dir / "CONFIG");
+    std::ofstream(data / "bach.per", std::ios::binary) << native;
+    std::ofstream(dir / "elsewhere" / "far.per", std::ios::binary) << native;
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    auto plant = [&](const fs::path& folder, const std::string& target, long long pid, int n) {
+        fs::path p = folder / ("." + target + ".new" + std::to_string(pid) + "-" + std::to_string(n));
+        std::ofstream(p) << std::string(3000, 'p');
+        return p;
+    };
+    fs::path inData = plant(data, "bach.per", dead, 0);
+    fs::path inConfig = plant(dir / "CONFIG", "SETTINGS.PRP", dead, 1);
+    fs::path beside = plant(dir / "elsewhere", "far.per", dead, 2);
+    fs::path unrelated = plant(dir / "elsewhere", "other.per", dead, 3);  // not a remembered file's
+    fs::path live = plant(data, "bach.per", ::getppid(), 4);
+    settingsFile("f.0=" + folder() + "bach.per\nf.1=" + (dir / "elsewhere" / "far.per").string() + "\n");
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load", "OK");
+    start();
+    waitLoads();
+    frametest::idle();
+    for (const fs::path& p : {inData, inConfig, beside}) {
+        EXPECT_FALSE(fs::exists(p)) << p;
+        EXPECT_TRUE(logged("Removed the leftover of an interrupted save: " + p.string())) << p;
+    }
+    EXPECT_TRUE(fs::exists(unrelated));
+    EXPECT_TRUE(fs::exists(live)) << "a live process's file is kept";
+
+    // A save of the file removes a new leftover of its own target, and logs it.
+    fs::path later = plant(data, "bach.per", dead, 5);
+    PFFileWindow* open1 = open("bach.per");
+    ASSERT_TRUE(open1);
+    open1->save();
+    EXPECT_FALSE(fs::exists(later));
+    EXPECT_TRUE(logged("Removed the leftover of an interrupted save: " + later.string()));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The progress line never shows more than the whole, also for a file cut in half.
+TEST_F(FileCommandsTest, ProgressOfAFileCutInHalfStaysWithinAHundred) {
+    std::string whole = slurp(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "IrishKings-ansi.ged");
+    std::ofstream(data / "half.ged", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Incomplete Gedcom File", "OK");
+    boxes.expect("File Load Completed", "OK");
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("half.ged"));
+    rz->runCommand(C::Load);
+    std::set<std::string> progress;
+    waitLoads([&] { progress.insert(rz->progressLine()->getText().toUtf8()); });
+    int highest = -1;
+    for (const std::string& p : progress) {
+        size_t at = p.rfind("Progress: ");
+        if (at == std::string::npos) continue;
+        highest = std::max(highest, std::stoi(p.substr(at + 10)));
+    }
+    EXPECT_GE(highest, 0) << "progress was shown";
+    EXPECT_LE(highest, 100);
+    rz->updateProgress(250);
+    EXPECT_EQ(rz->progressLine()->getText().toUtf8().substr(rz->progressLine()->getText().length() - 4), "100%");
+    EXPECT_TRUE(open("half.ged"));
+}

@@ -142,6 +142,25 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
     EXPECT_TRUE(fs::exists(dir / "CONFIG" / "SETTINGS.PRP"));
 }
 
+// A MEDIA (or a lower-case media) that is a link out of the working folder gets no TEMP folder
+// made through it.
+TEST_F(MainFrameTest, NoFolderIsMadeThroughALinkedMediaFolder) {
+    fs::path outside = dir.string() + "-outside";
+    for (const char* name : {"MEDIA", "media"}) {
+        SCOPED_TRACE(name);
+        fresh();
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        fs::create_directory_symlink(outside, dir / name);
+        log.clear();
+        start();
+        EXPECT_FALSE(fs::exists(outside / "TEMP"));
+        EXPECT_FALSE(logged("Generated MEDIA\\TEMP Directory"));
+        EXPECT_TRUE(logged("Generated PAD Directory"));
+    }
+    fs::remove_all(outside);
+}
+
 TEST_F(MainFrameTest, MainWindowSizeAndPlace) {
     struct Case {
         int W, H;

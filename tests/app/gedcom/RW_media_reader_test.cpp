@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
 #include "platform/sys/random_seed.h"
@@ -303,4 +306,73 @@ TEST(RWMediaFiles, ContinuationIdStaysReservedUntilItsRecordComes) {
     auto files = media.files();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(MediaFolder::read(files[0]), "GIF89amore!!");
+}
+
+// The media folders are real folders of the working folder: a link at MEDIA/TEMP, at MEDIA, at a
+// lower-case "media" used when MEDIA is missing, or at its lower-case "temp", is refused with a
+// message in the run log and the load report, and nothing is written through it.
+TEST(RWMediaFiles, LinkedMediaFoldersAreRefusedAndNothingIsWrittenThroughThem) {
+    const std::string gif = std::string("GIF89a") + std::string(30, 'z');
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& base, const fs::path& outside)> shape;
+        const char* refused;  // the step named in the message; null: written into `written`
+        const char* written;
+    } cases[] = {
+        {"MEDIA/TEMP a link",
+         [](const fs::path& b, const fs::path& o) {
+             fs::create_directories(b / "MEDIA");
+             fs::create_directory_symlink(o / "TEMP", b / "MEDIA" / "TEMP");
+         },
+         "MEDIA/TEMP", nullptr},
+        {"MEDIA a link", [](const fs::path& b, const fs::path& o) { fs::create_directory_symlink(o, b / "MEDIA"); },
+         "MEDIA", nullptr},
+        {"media a link", [](const fs::path& b, const fs::path& o) { fs::create_directory_symlink(o, b / "media"); },
+         "media", nullptr},
+        {"media/temp a link",
+         [](const fs::path& b, const fs::path& o) {
+             fs::create_directories(b / "media");
+             fs::create_directory_symlink(o / "TEMP", b / "media" / "temp");
+         },
+         "media/temp", nullptr},
+        {"media real", [](const fs::path& b, const fs::path&) { fs::create_directories(b / "media" / "temp"); },
+         nullptr, "media/temp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaFolder media;
+        fs::path outside = media.base / ".." / (media.base.filename().string() + "-outside");
+        fs::create_directories(outside / "TEMP");
+        c.shape(media.base, outside);
+        std::vector<std::string> log;
+        RunLog::setSink([&log](const std::string& l) { log.push_back(l); });
+        Bound b;
+        for (const char* id : {"M1", "M2"}) {
+            vexomir::BP bp;
+            for (const std::string& l : {"0 @" + std::string(id) + "@ OBJE", std::string("1 FORM gif"),
+                                         std::string("1 BLOB"), "2 CONT " + encode(gif)})
+                bp.add(String(l));
+            b.rw.processGEDRecord(bp);
+        }
+        b.rw.EofProcessing();
+        RunLog::setSink({});
+        size_t outsideFiles = 0;
+        for (auto& e : fs::recursive_directory_iterator(outside)) outsideFiles += e.is_regular_file();
+        EXPECT_EQ(outsideFiles, 0u) << "nothing is written through a link";
+        if (c.refused) {
+            std::string why = "MEDIA FOLDER REFUSED: " + (media.base / c.refused).string() +
+                              " is a symbolic link, not a real folder inside the working folder." +
+                              " The 2 media file(s) of this file were not written.";
+            EXPECT_TRUE(b.reported(why)) << ::testing::PrintToString(b.report());
+            EXPECT_NE(std::find(log.begin(), log.end(), why), log.end());
+            EXPECT_FALSE(b.reported("IMAGE FILES CREATED:"));
+            EXPECT_EQ(b.countType(PC::COMPUTERFILE), 0) << "no record names a file not written";
+        } else {
+            size_t written = 0;
+            for (auto& e : fs::directory_iterator(media.base / c.written)) written += e.is_regular_file();
+            EXPECT_EQ(written, 2u);
+            EXPECT_TRUE(b.reported("IMAGE FILES CREATED:"));
+        }
+        fs::remove_all(outside);
+    }
 }

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/model/PJ_record_event.h"
+#include "app/services/file_window_services.h"
 #include "app/model/PK_record_listener.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 
@@ -174,4 +177,64 @@ TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
     }
     for (auto& e : fs::directory_iterator(media)) EXPECT_TRUE(e.is_directory()) << e.path();
     EXPECT_TRUE(counter.changed.empty());
+}
+
+// An export copies only between real media folders of the working folder: a link at MEDIA, at
+// MEDIA/TEMP, at a lower-case "media" used when MEDIA is missing or at its "temp" is refused
+// (named in the run log and in the save's list), and nothing is read or written through it.
+TEST_F(RXMedia, LinkedMediaFoldersAreRefused) {
+    fs::path outside = root.string() + "-outside";
+    struct Case {
+        const char* name;
+        std::function<void()> shape;
+        const char* refused;  // the step named in the run log; null: copied into `copied`
+        const char* copied;
+    } cases[] = {
+        {"MEDIA/TEMP a link",
+         [&] {
+             fs::create_directories(root / "MEDIA");
+             fs::create_directory_symlink(outside / "TEMP", root / "MEDIA" / "TEMP");
+         },
+         "MEDIA/TEMP", nullptr},
+        {"MEDIA a link", [&] { fs::create_directory_symlink(outside, root / "MEDIA"); }, "MEDIA", nullptr},
+        {"media a link", [&] { fs::create_directory_symlink(outside, root / "media"); }, "media", nullptr},
+        {"media/temp a link",
+         [&] {
+             fs::create_directories(root / "media");
+             fs::create_directory_symlink(outside / "TEMP", root / "media" / "temp");
+         },
+         "media/temp", nullptr},
+        {"media real", [&] { writeFile(root / "media" / "temp" / "scan.jpg", "picture bytes"); }, nullptr, "media"},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "MEDIA");
+        fs::remove_all(root / "media");
+        fs::remove_all(outside);
+        writeFile(outside / "TEMP" / "scan.jpg", "picture bytes");
+        c.shape();
+        std::vector<std::string> log;
+        RunLog::setSink([&log](const std::string& l) { log.push_back(l); });
+        evidenceWithFile(id, 100 + id, "TEMP/scan.jpg");
+        std::string line = fileLine(id);
+        RunLog::setSink({});
+        size_t outsideFiles = 0;
+        for (auto& e : fs::recursive_directory_iterator(outside)) outsideFiles += e.is_regular_file();
+        if (c.refused) {
+            EXPECT_EQ(line, "<none>");
+            ASSERT_FALSE(rx.refusedMedia().empty());
+            EXPECT_EQ(rx.refusedMedia().back(), "TEMP/scan.jpg");
+            EXPECT_EQ(outsideFiles, 1u) << "nothing is written through a link";
+            std::string why = "Media copy refused: " + (root / c.refused).string() +
+                              " is a symbolic link, not a real folder inside the working folder;" +
+                              " TEMP/scan.jpg was not copied";
+            EXPECT_NE(std::find(log.begin(), log.end(), why), log.end()) << ::testing::PrintToString(log);
+        } else {
+            EXPECT_EQ(line, "MM000042.jpg");
+            EXPECT_EQ(readFile(root / c.copied / "MM000042.jpg"), "picture bytes");
+        }
+        ++id;
+    }
+    fs::remove_all(outside);
 }

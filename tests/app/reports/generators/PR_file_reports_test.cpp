@@ -483,11 +483,16 @@ TEST(PRFolderListings, ListsFilesAndSubFoldersWithoutFollowingLinks) {
     ::symlink("/etc/hostname", (w.root + "/DATA/outside").c_str());
     w.dir("DATA/..\\..");  // a name, not a way up
     w.file("DATA/..\\../inner.per", 5);
+    // The unfinished new file of a save is listed as such and not counted as a data file.
+    w.file("DATA/.family.per.new4242-0", 4000);
+    w.file("DATA/backup/.b1.per.new1-17", 10);
     Lines l = body(run(pr, s, "RPT011"));
     Lines want = {"..\\..  (Start of Directory)",
                   "inner.per  (5 bytes)",
                   "..\\..  (End of Directory)",
+                  ".family.per.new4242-0  (unfinished save, not counted)",
                   "backup  (Start of Directory)",
+                  ".b1.per.new1-17  (unfinished save, not counted)",
                   "b1.per  (99 bytes)",
                   "deeper  (Start of Directory)",
                   "empty.per  (0 bytes)",
