@@ -316,6 +316,7 @@ void PB::start(PL* pl, int sorta, const char* title) {
 }
 
 void PB::finish() {
+    cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
 }
@@ -340,6 +341,7 @@ void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
         Ref<PA> r = pl->get(ids[k]);
         if (r && r->type == type) line(r);
     }
+    cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
 }
