@@ -1,5 +1,6 @@
-// bench/record_list_bench.cpp - the navigator's person and couple lists (PB) of the 100,000-
-// individual generated GEDCOM file: building them and showing a screenful.
+// bench/record_list_bench.cpp - the record lists (PB): the navigator's person and couple lists of
+// the 100,000-individual generated GEDCOM file, and the largest list an editor asks for, the
+// referenced-by list of a record that 50,000 records refer to.
 #include <benchmark/benchmark.h>
 
 #include "app/navigator/PB_record_list.h"
@@ -29,5 +30,55 @@ static void CoupleList100k(benchmark::State& state) {
     state.counters["lines"] = pb->dataSize();
 }
 BENCHMARK(CoupleList100k)->Unit(benchmark::kMillisecond);
+
+// The whole-file global event and address lists of the same file.
+static void GlobalEventList100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setGlobalEventList(pf.persons.get(), 0);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+}
+BENCHMARK(GlobalEventList100k)->Unit(benchmark::kMillisecond);
+
+static void GlobalAddrList100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setGlobalAddrList(pf.persons.get(), 0);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+}
+BENCHMARK(GlobalAddrList100k)->Unit(benchmark::kMillisecond);
+
+// A global event that 50,000 private events refer to, each of them a person's: every line looks
+// up the record, its type name, its first referrer and that one's type name.
+static void RefByList50k(benchmark::State& state) {
+    static Ref<PL> pl = [] {
+        auto store = vexomir::make<PL>(200003);
+        store->setFastMode(true);
+        Ref<PA> global = store->createFastMode(nullptr, PC::GLOBALEVENT);
+        for (int i = 0; i < 50000; ++i) {
+            Ref<PA> person = store->createFastMode(nullptr, PC::PERSON);
+            Ref<PA> event = store->createFastMode(nullptr, PC::PRIVATEEVENT);
+            event->fwdiid = global->iid;
+            event->editRefby().add(person->iid);
+            global->editRefby().add(event->iid);
+        }
+        return store;
+    }();
+    Ref<PA> global = pl->get(1);
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setRefByList(pl.get(), &*global->refby);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+    state.SetItemsProcessed(state.iterations() * pb->dataSize());
+}
+BENCHMARK(RefByList50k)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
