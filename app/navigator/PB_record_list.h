@@ -188,6 +188,14 @@ public:
     static vexomir::CharArray cut(const vexomir::BJ& b);
 
 private:
+    /// Holds the list's events back from construction to destruction (every way out of a refill).
+    struct HoldEvents {
+        vexomir::CD& cd;
+        explicit HoldEvents(vexomir::CD& c) : cd(c) { cd.setSuppressEvents(true); }
+        ~HoldEvents() { cd.setSuppressEvents(false); }
+        HoldEvents(const HoldEvents&) = delete;
+        HoldEvents& operator=(const HoldEvents&) = delete;
+    };
     void start(PL* pl, int sorta, const char* title);
     void finish();
     void sendSelected(const char* command);
@@ -199,10 +207,12 @@ private:
     void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, Line line);
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
-    /// the sort fields), then fill(store) when there is a store, with the events held back until
-    /// the end on every way out; shows the first line; counts the lines.
-    template <class Fill>
-    void refill(PL* pl, int sorta, const char* title, Fill fill);
+    /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to
+    /// `each`, and `line(b, store, record, mark)` writes the line of each record found (false
+    /// leaves it out; `mark` starts as the record); the events are held back until the end on
+    /// every way out; shows the first line; counts the lines.
+    template <class Sources, class Line>
+    void buildLines(PL* pl, int sorta, const char* title, Sources sources, Line line);
 
     vexomir::Ref<vexomir::EM> em_;
     vexomir::Ref<vexomir::CD> cd_;

@@ -14,15 +14,6 @@ using namespace vexomir;
 
 namespace {
 
-/// Restores a list's event suppression on every way out of a refill.
-struct HoldEvents {
-    CD& cd;
-    explicit HoldEvents(CD& c) : cd(c) { cd.setSuppressEvents(true); }
-    ~HoldEvents() { cd.setSuppressEvents(false); }
-    HoldEvents(const HoldEvents&) = delete;
-    HoldEvents& operator=(const HoldEvents&) = delete;
-};
-
 /// User line k of a record, or null when the record has no such line (never made).
 CharArray userLine(const PA* r, int k) {
     if (!r || !r->user || k < 0 || k >= r->user->size()) return CharArray();
@@ -39,22 +30,49 @@ void appendBZ(BJ& b, const BZ& z) {
 
 int idlen() { return FileSettings::idlen(); }
 
-/// The ids of one list, one record at a time; ids without a record are skipped.
-template <class Each>
-void eachRecord(PL& pl, const BB* ids, Each each) {
-    if (!ids) return;
-    for (int k = 0; k < ids->size(); ++k)
-        if (Ref<PA> r = pl.get(ids->get(k))) each(r);
+// ---- where a list's ids come from: each calls each(n, idAt) for every id list in turn ----
+
+/// The ids of one list.
+auto fromList(const BB* ids) {
+    return [ids](PL&, auto& each) {
+        if (ids) each(ids->size(), [ids](int k) { return ids->get(k); });
+    };
 }
 
-/// The id lists of slot `inner` of every record listed in slot `outer` of `owner`, in turn
-/// (a person's couples' events, a couple's partners' addresses).
-template <class Each>
-void eachOfEach(PL& pl, const BB* owners, int inner, Each each) {
-    eachRecord(pl, owners, [&](const Ref<PA>& o) {
-        Ref<BB> ids = o->peekIds(inner);
-        eachRecord(pl, ids.get(), each);
-    });
+/// The ids of one slot of a record (none for a null record, an empty slot or slot -1).
+auto fromSlot(PA* r, int slot) {
+    return [r, slot](PL&, auto& each) {
+        if (!r || slot < 0) return;
+        if (Ref<BB> ids = r->peekIds(slot)) each(ids->size(), [&ids](int k) { return ids->get(k); });
+    };
+}
+
+/// Every record of one type, in ascending id order.
+auto fromType(char16_t type) {
+    return [type](PL& pl, auto& each) {
+        IntArray ids = pl.indexKeysToSortedIntArray(type);
+        each(ids.length(), [&ids](int k) { return ids[k]; });
+    };
+}
+
+/// Slot `slot` of each record listed in slot `owners` of r, in turn (a person's couples' events).
+auto fromEachOf(PA* r, int owners, int slot) {
+    return [r, owners, slot](PL& pl, auto& each) {
+        Ref<BB> os = r ? r->peekIds(owners) : nullptr;
+        for (int k = 0; os && k < os->size(); ++k)
+            if (Ref<PA> o = pl.get(os->get(k))) fromSlot(o.get(), slot)(pl, each);
+    };
+}
+
+/// Slot `slot` of a couple's first partner, then of its second.
+auto fromPartners(PA* couple, int slot) {
+    return [couple, slot](PL& pl, auto& each) {
+        if (!couple) return;
+        for (int partner : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
+            int id = couple->peekIntValue(partner);
+            if (Ref<PA> p = id != 0 ? pl.get(id) : nullptr) fromSlot(p.get(), slot)(pl, each);
+        }
+    };
 }
 
 /// The year of a date text for event lines: "(", "c." for a circa date, the text up to the
@@ -93,12 +111,54 @@ void appendCoupleItem(BJ& b, PL& pl, PA& couple, PA& person, BZ& z) {
     if (Ref<PA> q = pl.get(other); other != 0 && q) appendSurname(b, pl, q.get(), z);
 }
 
-/// A private event's line after the id and its two blanks; returns the record whose highlight
-/// the line shows (the global event, null when it is gone).
-PA* appendPrivateEvent(BJ& b, PL& pl, PA& e) {
-    int fwd = e.fwdiid;
-    PB::appendId(b, fwd);
+
+// ---- the lines; each returns false to leave the record out, and may name another record
+// whose highlight the line shows ----
+
+void idThen(BJ& b, int id) {
+    PB::appendId(b, id);
     b.append("  ");
+}
+
+/// The id and user line `k`.
+auto mainTextLine(int k) {
+    return [k](BJ& b, PL&, PA& r, PA*&) {
+        idThen(b, r.iid);
+        appendText(b, userLine(&r, k));
+        return true;
+    };
+}
+
+/// A private record: its forward id and the main text of the global record it points at, or
+/// `missing` when that one is gone.
+auto forwardLine(const char* missing) {
+    return [missing](BJ& b, PL& pl, PA& r, PA*&) {
+        idThen(b, r.iid);
+        idThen(b, r.fwdiid);
+        Ref<PA> g = r.fwdiid != 0 ? pl.get(r.fwdiid) : nullptr;
+        if (g)
+            appendText(b, userLine(g.get(), rec::MAIN_TEXT));
+        else
+            b.append(missing);
+        return true;
+    };
+}
+
+/// A private address: its forward id and the global address's text (empty when it is gone).
+bool forwardAddressLine(BJ& b, PL& pl, PA& r, PA*&) {
+    idThen(b, r.iid);
+    idThen(b, r.fwdiid);
+    Ref<PA> g = r.fwdiid != 0 ? pl.get(r.fwdiid) : nullptr;
+    appendText(b, PB::getAddrLines(g.get()));
+    return true;
+}
+
+/// A private event: its forward id, the global event's name ("(not found)" when it is gone)
+/// and the year; the highlight is the global event's.
+bool privateEventLine(BJ& b, PL& pl, PA& e, PA*& mark) {
+    idThen(b, e.iid);
+    int fwd = e.fwdiid;
+    idThen(b, fwd);
     Ref<PA> g = fwd != 0 ? pl.get(fwd) : nullptr;
     if (g)
         appendText(b, userLine(g.get(), rec::MAIN_TEXT));
@@ -107,26 +167,19 @@ PA* appendPrivateEvent(BJ& b, PL& pl, PA& e) {
     const RB* d = &*e.sdp;
     if (g && (d->date1.isNull() || d->date1.length() < 3)) d = &*g->sdp;
     appendEventYear(b, *d);
-    return g.get();
+    mark = g.get();
+    return true;
 }
 
-/// A private record's line after the id and its two blanks: its forward id, two blanks and the
-/// main text of the global record it points at, or `missing` when that one is gone.
-void appendForwardText(BJ& b, PL& pl, PA& r, const char* missing) {
-    PB::appendId(b, r.fwdiid);
-    b.append("  ");
-    Ref<PA> g = r.fwdiid != 0 ? pl.get(r.fwdiid) : nullptr;
-    if (g)
-        appendText(b, userLine(g.get(), rec::MAIN_TEXT));
-    else
-        b.append(missing);
-}
-
-void appendForwardAddress(BJ& b, PL& pl, PA& r) {
-    PB::appendId(b, r.fwdiid);
-    b.append("  ");
-    Ref<PA> g = r.fwdiid != 0 ? pl.get(r.fwdiid) : nullptr;
-    appendText(b, PB::getAddrLines(g.get()));
+/// A task of one category: the id of the record it belongs to and its description.
+auto taskLine(int8_t category) {
+    return [category](BJ& b, PL&, PA& t, PA*&) {
+        if (t.type2 != category) return false;
+        idThen(b, t.iid);
+        idThen(b, t.peekIntValue(rec::task::slot::PARENT_TASK));
+        appendText(b, userLine(&t, rec::task::user::DESCRIPTION));
+        return true;
+    };
 }
 
 /// The slot of a record's sub-groupings, or -1 for types that have none.
@@ -142,8 +195,8 @@ int subGroupingSlot(char16_t type) {
 
 }  // namespace
 
-template <class Fill>
-void PB::refill(PL* pl, int sorta, const char* title, Fill fill) {
+template <class Sources, class Line>
+void PB::buildLines(PL* pl, int sorta, const char* title, Sources sources, Line line) {
     int keepA = sorta_, keepB = sortb_;
     String keepTitle = sorttitle_;
     start(pl, sorta, title ? title : "");
@@ -154,7 +207,20 @@ void PB::refill(PL* pl, int sorta, const char* title, Fill fill) {
     }
     {
         HoldEvents hold(*cd_);
-        if (pl) fill(*pl);
+        if (pl) {
+            BJ b(120);
+            auto each = [&](int n, auto idAt) {
+                cd_->setMinimumSpace(dataSize() + n);
+                for (int k = 0; k < n; ++k) {
+                    Ref<PA> r = pl->get(idAt(k));
+                    if (!r) continue;
+                    b.reset();
+                    PA* mark = r.get();
+                    if (line(b, *pl, *r, mark)) addBuilt(b, mark);
+                }
+            };
+            sources(*pl, each);
+        }
         cd_->showTop();
     }
     if (ro_) ro_->setCount(dataSize());
@@ -191,456 +257,202 @@ CharArray PB::getCoupleItem(PL* pl, PA* couple, PA* person) {
     if (!pl || !couple || !person) return CharArray(0);
     BJ b(120);
     BZ z(2048);
-    appendId(b, couple->iid);
-    b.append("  ");
+    idThen(b, couple->iid);
     appendCoupleItem(b, *pl, *couple, *person, z);
     return b.getChars();
 }
 
-// ---- lists of a person or couple ----
+// ---- lists of a person, a couple, a family ----
 
 void PB::setCoupleList(PL* pl, PA* person) {
-    refill(pl, idlen() * 3 + 5, "Sort Couples List", [&](PL& store) {
-        if (!person) return;
-        Ref<BB> couples = person->peekIds(rec::person::slot::COUPLES);
-        if (couples) cd_->setMinimumSpace(couples->size());
-        BJ b(120);
-        BZ z(2048);
-        eachRecord(store, couples.get(), [&](const Ref<PA>& c) {
-            b.reset();
-            appendId(b, c->iid);
-            b.append("  ");
-            appendCoupleItem(b, store, *c, *person, z);
-            addBuilt(b, c.get());
-        });
-    });
+    BZ z(2048);
+    buildLines(pl, idlen() * 3 + 5, "Sort Couples List", fromSlot(person, rec::person::slot::COUPLES),
+               [&](BJ& b, PL& store, PA& c, PA*&) {
+                   idThen(b, c.iid);
+                   appendCoupleItem(b, store, c, *person, z);
+                   return true;
+               });
 }
 
 void PB::setChildList(PL* pl, const BB* parentages) {
-    refill(pl, idlen() + 2, "Sort Children List", [&](PL& store) {
-        if (parentages) cd_->setMinimumSpace(parentages->size());
-        BJ b(120), year(16);
-        BZ z(2048);
-        eachRecord(store, parentages, [&](const Ref<PA>& f) {
-            if (f->refby->size() == 0) return;
-            Ref<PA> child = store.get(f->refby->get(0));
-            if (!child) return;
-            b.reset();
-            appendId(b, child->iid);
-            b.append("  ");
-            z.reset();
-            PA::getForenames2(store, child.get(), z);
-            appendBZ(b, z);
-            year.reset();
-            Ref<PA> birth = store.get(child->peekIntValue(rec::person::slot::BIRTH_EVENT));
-            appendYear(year, store, birth.get(), false);
-            if (year.length() > 0) b.append("  D.O.B. ").append(year);
-            addBuilt(b, child.get());
-        });
+    BZ z(2048);
+    BJ year(16);
+    buildLines(pl, idlen() + 2, "Sort Children List", fromList(parentages), [&](BJ& b, PL& store, PA& f, PA*& mark) {
+        Ref<PA> child = f.refby->size() > 0 ? store.get(f.refby->get(0)) : nullptr;
+        if (!child) return false;
+        idThen(b, child->iid);
+        z.reset();
+        PA::getForenames2(store, child.get(), z);
+        appendBZ(b, z);
+        year.reset();
+        Ref<PA> birth = store.get(child->peekIntValue(rec::person::slot::BIRTH_EVENT));
+        appendYear(year, store, birth.get(), false);
+        if (year.length() > 0) b.append("  D.O.B. ").append(year);
+        mark = child.get();
+        return true;
     });
 }
 
 void PB::setParentageList(PL* pl, const BB* parentages) {
-    refill(pl, idlen() + 4, "Sort Parentage List", [&](PL& store) {
-        if (parentages) cd_->setMinimumSpace(parentages->size());
-        BJ b(120);
-        BZ z(2048);
-        eachRecord(store, parentages, [&](const Ref<PA>& f) {
-            b.reset();
-            appendId(b, f->iid);
-            b.append("  Couple ");
-            appendId(b, f->fwdiid);
-            b.append("  ");
-            z.reset();
-            if (FrameSettings::surnameupper())
-                PA::getCoupleSurnameUpper2(store, f->fwdiid, z);
-            else
-                PA::getCoupleSurname2(store, f->fwdiid, z);
-            appendBZ(b, z);
-            addBuilt(b, f.get());
-        });
+    BZ z(2048);
+    buildLines(pl, idlen() + 4, "Sort Parentage List", fromList(parentages), [&](BJ& b, PL& store, PA& f, PA*&) {
+        idThen(b, f.iid);
+        b.append("Couple ");
+        idThen(b, f.fwdiid);
+        z.reset();
+        if (FrameSettings::surnameupper())
+            PA::getCoupleSurnameUpper2(store, f.fwdiid, z);
+        else
+            PA::getCoupleSurname2(store, f.fwdiid, z);
+        appendBZ(b, z);
+        return true;
     });
 }
 
 void PB::setNameList(PL* pl, int kind, const BB* ids, int option) {
-    refill(pl, kind == 3 ? idlen() + 4 : idlen() + 2, "Sort Name List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& r) {
-            b.reset();
-            if (kind == 1 || kind == 2 || kind == 3) {
-                appendId(b, r->iid);
-                b.append("  ");
-            }
-            if (kind == 3) {
-                appendId(b, r->fwdiid);
-                b.append("  ");
-            } else if (kind == 1) {
-                b.append(static_cast<int32_t>(r->type5), 2).append("  ");
-            }
-            if (kind == 1 || kind == 2) {
-                CharArray second = userLine(r.get(), 2);
-                if (option == 1 && r->user && r->user->size() > 2 && !second.isNull() && second.length() > 0)
-                    b.append(second).append(u' ');
-            }
-            if (kind == 1 || kind == 2 || kind == 3) appendText(b, userLine(r.get(), rec::name::user::NAME));
-            addBuilt(b, r.get());
-        });
+    buildLines(pl, kind == 3 ? idlen() + 4 : idlen() + 2, "Sort Name List", fromList(ids), [&](BJ& b, PL&, PA& r, PA*&) {
+        if (kind < 1 || kind > 3) return true;  // an empty line
+        idThen(b, r.iid);
+        if (kind == 3) {
+            idThen(b, r.fwdiid);
+        } else {
+            if (kind == 1) b.append(static_cast<int32_t>(r.type5), 2).append("  ");
+            CharArray second = userLine(&r, 2);
+            if (option == 1 && r.user && r.user->size() > 2 && !second.isNull() && second.length() > 0)
+                b.append(second).append(u' ');
+        }
+        appendText(b, userLine(&r, rec::name::user::NAME));
+        return true;
     });
 }
 
-// ---- events ----
+// ---- events and addresses ----
 
 void PB::setGlobalEventList(PL* pl, int type) {
-    refill(pl, idlen() + 2, "Sort Global Event List", [&](PL& store) {
-        IntArray ids = store.indexKeysToSortedIntArray(PC::GLOBALEVENT);
-        cd_->setMinimumSpace(ids.length());
-        BJ b(120);
-        for (int k = 0; k < ids.length(); ++k) {
-            Ref<PA> e = store.get(ids[k]);
-            if (!e || (type != 0 && e->type2 != type)) continue;
-            b.reset();
-            appendId(b, e->iid);
-            b.append("  ");
-            appendText(b, userLine(e.get(), rec::globalevent::user::EVENT_NAME));
-            appendEventYear(b, *e->sdp);
-            addBuilt(b, e.get());
-        }
+    buildLines(pl, idlen() + 2, "Sort Global Event List", fromType(PC::GLOBALEVENT), [&](BJ& b, PL&, PA& e, PA*&) {
+        if (type != 0 && e.type2 != type) return false;
+        idThen(b, e.iid);
+        appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
+        appendEventYear(b, *e.sdp);
+        return true;
     });
 }
 
 void PB::setEventList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 4, "Sort Private Event List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& e) {
-            b.reset();
-            appendId(b, e->iid);
-            b.append("  ");
-            PA* mark = appendPrivateEvent(b, store, *e);
-            addBuilt(b, mark);
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Event List", fromList(ids), privateEventLine);
 }
 
 void PB::setPersonCouplesEventList(PL* pl, PA* person) {
-    refill(pl, idlen() + 4, "Sort Private Event List", [&](PL& store) {
-        if (!person) return;
-        BJ b(120);
-        Ref<BB> couples = person->peekIds(rec::person::slot::COUPLES);
-        eachOfEach(store, couples.get(), rec::couple::slot::PRIVATE_EVENTS, [&](const Ref<PA>& e) {
-            b.reset();
-            appendId(b, e->iid);
-            b.append("  ");
-            addBuilt(b, appendPrivateEvent(b, store, *e));
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Event List",
+               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_EVENTS), privateEventLine);
 }
 
 void PB::setPartnersEventList(PL* pl, PA* couple) {
-    refill(pl, idlen() + 4, "Sort Private Event List", [&](PL& store) {
-        if (!couple) return;
-        BJ b(120);
-        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
-            int id = couple->peekIntValue(slot);
-            Ref<PA> p = id != 0 ? store.get(id) : nullptr;
-            if (!p) continue;
-            Ref<BB> events = p->peekIds(rec::person::slot::PRIVATE_EVENTS);
-            eachRecord(store, events.get(), [&](const Ref<PA>& e) {
-                b.reset();
-                appendId(b, e->iid);
-                b.append("  ");
-                addBuilt(b, appendPrivateEvent(b, store, *e));
-            });
-        }
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Event List", fromPartners(couple, rec::person::slot::PRIVATE_EVENTS),
+               privateEventLine);
 }
 
-// ---- addresses ----
-
 void PB::setGlobalAddrList(PL* pl, int type) {
-    refill(pl, idlen() + 2, "Sort Global Address List", [&](PL& store) {
-        IntArray ids = store.indexKeysToSortedIntArray(PC::GLOBALADDRESS);
-        cd_->setMinimumSpace(ids.length());
-        BJ b(120);
-        for (int k = 0; k < ids.length(); ++k) {
-            Ref<PA> a = store.get(ids[k]);
-            if (!a || (type != 0 && a->type2 != type)) continue;
-            b.reset();
-            appendId(b, a->iid);
-            b.append("  ");
-            appendText(b, getAddrLines(a.get()));
-            addBuilt(b, a.get());
-        }
+    buildLines(pl, idlen() + 2, "Sort Global Address List", fromType(PC::GLOBALADDRESS), [&](BJ& b, PL&, PA& a, PA*&) {
+        if (type != 0 && a.type2 != type) return false;
+        idThen(b, a.iid);
+        appendText(b, getAddrLines(&a));
+        return true;
     });
 }
 
 void PB::setAddrList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 4, "Sort Private Address List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& a) {
-            b.reset();
-            appendId(b, a->iid);
-            b.append("  ");
-            appendForwardAddress(b, store, *a);
-            addBuilt(b, a.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Address List", fromList(ids), forwardAddressLine);
 }
 
 void PB::setPersonCouplesAddrList(PL* pl, PA* person) {
-    refill(pl, idlen() + 4, "Sort Private Address List", [&](PL& store) {
-        if (!person) return;
-        BJ b(120);
-        Ref<BB> couples = person->peekIds(rec::person::slot::COUPLES);
-        eachOfEach(store, couples.get(), rec::couple::slot::PRIVATE_ADDRESSES, [&](const Ref<PA>& a) {
-            b.reset();
-            appendId(b, a->iid);
-            b.append("  ");
-            appendForwardAddress(b, store, *a);
-            addBuilt(b, a.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Address List",
+               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_ADDRESSES), forwardAddressLine);
 }
 
 void PB::setPartnersAddrList(PL* pl, PA* couple) {
-    refill(pl, idlen() + 4, "Sort Private Address List", [&](PL& store) {
-        if (!couple) return;
-        BJ b(120);
-        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
-            int id = couple->peekIntValue(slot);
-            Ref<PA> p = id != 0 ? store.get(id) : nullptr;
-            if (!p) continue;
-            Ref<BB> addresses = p->peekIds(rec::person::slot::PRIVATE_ADDRESSES);
-            eachRecord(store, addresses.get(), [&](const Ref<PA>& a) {
-                b.reset();
-                appendId(b, a->iid);
-                b.append("  ");
-                appendForwardAddress(b, store, *a);
-                addBuilt(b, a.get());
-            });
-        }
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Address List", fromPartners(couple, rec::person::slot::PRIVATE_ADDRESSES),
+               forwardAddressLine);
 }
 
 // ---- evidence, archives, groups ----
 
-namespace {
-/// Whole-file lists of one type whose line is the record's main text.
-template <class Add>
-void mainTextLines(PL& store, char16_t type, Add add) {
-    IntArray ids = store.indexKeysToSortedIntArray(type);
-    BJ b(120);
-    for (int k = 0; k < ids.length(); ++k) {
-        Ref<PA> r = store.get(ids[k]);
-        if (!r) continue;
-        b.reset();
-        PB::appendId(b, r->iid);
-        b.append("  ");
-        appendText(b, userLine(r.get(), rec::MAIN_TEXT));
-        add(b, r.get());
-    }
-}
-}  // namespace
-
 void PB::setGlobalEvidList(PL* pl) {
-    refill(pl, idlen() + 2, "Sort Global Evidence List", [&](PL& store) {
-        cd_->setMinimumSpace(store.sizeForIndex(PC::GLOBALEVIDENCE));
-        mainTextLines(store, PC::GLOBALEVIDENCE, [&](const BJ& b, PA* r) { addBuilt(b, r); });
-    });
-}
-
-void PB::setArcList(PL* pl) {
-    refill(pl, idlen() + 2, "Sort Archive List", [&](PL& store) {
-        cd_->setMinimumSpace(store.sizeForIndex(PC::ARCHIVE));
-        mainTextLines(store, PC::ARCHIVE, [&](const BJ& b, PA* r) { addBuilt(b, r); });
-    });
-}
-
-void PB::setGlobalGroupList(PL* pl) {
-    refill(pl, idlen() + 2, "Sort Global Group List", [&](PL& store) {
-        cd_->setMinimumSpace(store.sizeForIndex(PC::GLOBALGROUP));
-        mainTextLines(store, PC::GLOBALGROUP, [&](const BJ& b, PA* r) { addBuilt(b, r); });
-    });
-}
-
-void PB::setFileNotesList(PL* pl) {
-    refill(pl, idlen() + 2, "Sort File Notes List", [&](PL& store) {
-        cd_->setMinimumSpace(store.sizeForIndex(PC::NOTESRECORD));
-        mainTextLines(store, PC::NOTESRECORD, [&](const BJ& b, PA* r) { addBuilt(b, r); });
-    });
+    buildLines(pl, idlen() + 2, "Sort Global Evidence List", fromType(PC::GLOBALEVIDENCE),
+               mainTextLine(rec::globalevidence::user::DESCRIPTION));
 }
 
 void PB::setEvidList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 4, "Sort Private Evidence List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& q) {
-            b.reset();
-            appendId(b, q->iid);
-            b.append("  ");
-            appendForwardText(b, store, *q, "?");
-            addBuilt(b, q.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Evidence List", fromList(ids), forwardLine("?"));
 }
 
 void PB::setEvidFileList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 2, "Sort Evidence File List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& y) {
-            b.reset();
-            appendId(b, y->iid);
-            b.append("  ");
-            appendText(b, userLine(y.get(), rec::computerfile::user::DESCRIPTION));
-            addBuilt(b, y.get());
-        });
-    });
+    buildLines(pl, idlen() + 2, "Sort Evidence File List", fromList(ids),
+               mainTextLine(rec::computerfile::user::DESCRIPTION));
+}
+
+void PB::setArcList(PL* pl) {
+    buildLines(pl, idlen() + 2, "Sort Archive List", fromType(PC::ARCHIVE), mainTextLine(rec::archive::user::NAME));
+}
+
+void PB::setGlobalGroupList(PL* pl) {
+    buildLines(pl, idlen() + 2, "Sort Global Group List", fromType(PC::GLOBALGROUP),
+               mainTextLine(rec::globalgroup::user::NAME));
 }
 
 void PB::setGroupList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 4, "Sort Private Group List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& g) {
-            b.reset();
-            appendId(b, g->iid);
-            b.append("  ");
-            appendForwardText(b, store, *g, "?");
-            addBuilt(b, g.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Group List", fromList(ids), forwardLine("?"));
 }
 
 void PB::setPersonCouplesGroupList(PL* pl, PA* person) {
-    refill(pl, idlen() + 4, "Sort Private Group List", [&](PL& store) {
-        if (!person) return;
-        BJ b(120);
-        Ref<BB> couples = person->peekIds(rec::person::slot::COUPLES);
-        eachOfEach(store, couples.get(), rec::couple::slot::PRIVATE_GROUPS, [&](const Ref<PA>& g) {
-            b.reset();
-            appendId(b, g->iid);
-            b.append("  ");
-            appendForwardText(b, store, *g, "?");
-            addBuilt(b, g.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Group List",
+               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_GROUPS), forwardLine("?"));
 }
 
 void PB::setPartnersGroupList(PL* pl, PA* couple) {
-    refill(pl, idlen() + 4, "Sort Private Group List", [&](PL& store) {
-        if (!couple) return;
-        BJ b(120);
-        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
-            int id = couple->peekIntValue(slot);
-            Ref<PA> p = id != 0 ? store.get(id) : nullptr;
-            if (!p) continue;
-            Ref<BB> groups = p->peekIds(rec::person::slot::PRIVATE_GROUPS);
-            eachRecord(store, groups.get(), [&](const Ref<PA>& g) {
-                b.reset();
-                appendId(b, g->iid);
-                b.append("  ");
-                appendForwardText(b, store, *g, "?");
-                addBuilt(b, g.get());
-            });
-        }
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Group List", fromPartners(couple, rec::person::slot::PRIVATE_GROUPS),
+               forwardLine("?"));
 }
 
 // ---- tasks, notes, referring records, sub-groupings ----
 
-namespace {
-void appendTask(BJ& b, PA& t) {
-    PB::appendId(b, t.iid);
-    b.append("  ");
-    PB::appendId(b, t.peekIntValue(rec::task::slot::PARENT_TASK));
-    b.append("  ");
-    appendText(b, userLine(&t, rec::task::user::DESCRIPTION));
-}
-}  // namespace
-
 void PB::setFileTaskList(PL* pl, int8_t category) {
-    refill(pl, idlen() + 2, "Sort File Task List", [&](PL& store) {
-        IntArray ids = store.indexKeysToSortedIntArray(PC::TASK);
-        cd_->setMinimumSpace(ids.length());
-        BJ b(120);
-        for (int k = 0; k < ids.length(); ++k) {
-            Ref<PA> t = store.get(ids[k]);
-            if (!t || t->type2 != category) continue;
-            b.reset();
-            appendTask(b, *t);
-            addBuilt(b, t.get());
-        }
-    });
+    buildLines(pl, idlen() + 2, "Sort File Task List", fromType(PC::TASK), taskLine(category));
 }
 
 void PB::setTaskList(PL* pl, const BB* ids, int8_t category) {
-    refill(pl, idlen() + 4, "Sort Private Task List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& t) {
-            if (t->type2 != category) return;
-            b.reset();
-            appendTask(b, *t);
-            addBuilt(b, t.get());
-        });
-    });
+    buildLines(pl, idlen() + 4, "Sort Private Task List", fromList(ids), taskLine(category));
+}
+
+void PB::setFileNotesList(PL* pl) {
+    buildLines(pl, idlen() + 2, "Sort File Notes List", fromType(PC::NOTESRECORD),
+               mainTextLine(rec::notesrecord::user::TITLE));
 }
 
 void PB::setNotesList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 2, "Sort Private Notes List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids, [&](const Ref<PA>& n) {
-            b.reset();
-            appendId(b, n->iid);
-            b.append("  ");
-            appendText(b, userLine(n.get(), rec::notesrecord::user::TITLE));
-            addBuilt(b, n.get());
-        });
-    });
+    buildLines(pl, idlen() + 2, "Sort Private Notes List", fromList(ids), mainTextLine(rec::notesrecord::user::TITLE));
 }
 
 void PB::setRefByList(PL* pl, const BB* ids) {
-    refill(pl, idlen() + 2, "Sort Referenced-By List", [&](PL& store) {
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(64);
-        eachRecord(store, ids, [&](const Ref<PA>& r) {
-            b.reset();
-            appendId(b, r->iid);
-            b.append(u' ').append(PA::getRecordTypeAbbrName(r->type));
-            if (PA::isPrivate(r->type) && r->refby->size() > 0) {
-                int first = r->refby->get(0);
-                b.append(" <- ");
-                appendId(b, first);
-                if (Ref<PA> q = store.get(first))
-                    b.append(u' ').append(PA::getRecordTypeAbbrName(q->type));
-                else
-                    b.append(" (null)");
-            }
-            addBuilt(b, r.get());
-        });
+    buildLines(pl, idlen() + 2, "Sort Referenced-By List", fromList(ids), [](BJ& b, PL& store, PA& r, PA*&) {
+        appendId(b, r.iid);
+        b.append(u' ').append(PA::getRecordTypeAbbrName(r.type));
+        if (PA::isPrivate(r.type) && r.refby->size() > 0) {
+            int first = r.refby->get(0);
+            b.append(" <- ");
+            appendId(b, first);
+            if (Ref<PA> q = store.get(first))
+                b.append(u' ').append(PA::getRecordTypeAbbrName(q->type));
+            else
+                b.append(" (null)");
+        }
+        return true;
     });
 }
 
 void PB::setSubGroupingList(PL* pl, PA* record) {
-    refill(pl, 0, nullptr, [&](PL& store) {
-        if (!record) return;
-        int slot = subGroupingSlot(record->type);
-        if (slot < 0) return;
-        Ref<BB> ids = record->peekIds(slot);
-        if (ids) cd_->setMinimumSpace(ids->size());
-        BJ b(120);
-        eachRecord(store, ids.get(), [&](const Ref<PA>& s) {
-            b.reset();
-            appendId(b, s->iid);
-            b.append("  ");
-            appendText(b, userLine(s.get(), rec::MAIN_TEXT));
-            addBuilt(b, s.get());
-        });
-    });
+    buildLines(pl, 0, nullptr, fromSlot(record, record ? subGroupingSlot(record->type) : -1),
+               mainTextLine(rec::MAIN_TEXT));
 }
 
 }  // namespace stirpola

@@ -81,41 +81,63 @@ std::vector<long> fingerprint(PL& pl) {
     return f;
 }
 
-/// Runs every builder with `r` as the record and each of its id lists (its refby among them) as
-/// the ids, and every whole-file builder; gives each resulting list to `seen`.
+/// The builders that take a record, those that take an id list, and the whole-file ones.
+const std::vector<std::pair<const char*, std::function<void(PB&, PL*, PA*)>>>& recordBuilders() {
+    static const std::vector<std::pair<const char*, std::function<void(PB&, PL*, PA*)>>> v{
+        {"couples of a person", [](PB& b, PL* pl, PA* r) { b.setCoupleList(pl, r); }},
+        {"person couples events", [](PB& b, PL* pl, PA* r) { b.setPersonCouplesEventList(pl, r); }},
+        {"person couples addresses", [](PB& b, PL* pl, PA* r) { b.setPersonCouplesAddrList(pl, r); }},
+        {"person couples groups", [](PB& b, PL* pl, PA* r) { b.setPersonCouplesGroupList(pl, r); }},
+        {"partners events", [](PB& b, PL* pl, PA* r) { b.setPartnersEventList(pl, r); }},
+        {"partners addresses", [](PB& b, PL* pl, PA* r) { b.setPartnersAddrList(pl, r); }},
+        {"partners groups", [](PB& b, PL* pl, PA* r) { b.setPartnersGroupList(pl, r); }},
+        {"sub-groupings", [](PB& b, PL* pl, PA* r) { b.setSubGroupingList(pl, r); }},
+    };
+    return v;
+}
+
+const std::vector<std::pair<const char*, std::function<void(PB&, PL*, const BB*)>>>& listBuilders() {
+    static const std::vector<std::pair<const char*, std::function<void(PB&, PL*, const BB*)>>> v{
+        {"children", [](PB& b, PL* pl, const BB* i) { b.setChildList(pl, i); }},
+        {"parentages", [](PB& b, PL* pl, const BB* i) { b.setParentageList(pl, i); }},
+        {"names 1", [](PB& b, PL* pl, const BB* i) { b.setNameList(pl, 1, i, 1); }},
+        {"names 2", [](PB& b, PL* pl, const BB* i) { b.setNameList(pl, 2, i, 1); }},
+        {"names 3", [](PB& b, PL* pl, const BB* i) { b.setNameList(pl, 3, i, 0); }},
+        {"events", [](PB& b, PL* pl, const BB* i) { b.setEventList(pl, i); }},
+        {"addresses", [](PB& b, PL* pl, const BB* i) { b.setAddrList(pl, i); }},
+        {"evidence", [](PB& b, PL* pl, const BB* i) { b.setEvidList(pl, i); }},
+        {"evidence files", [](PB& b, PL* pl, const BB* i) { b.setEvidFileList(pl, i); }},
+        {"groups", [](PB& b, PL* pl, const BB* i) { b.setGroupList(pl, i); }},
+        {"tasks", [](PB& b, PL* pl, const BB* i) { b.setTaskList(pl, i, 0); }},
+        {"notes", [](PB& b, PL* pl, const BB* i) { b.setNotesList(pl, i); }},
+        {"referenced by", [](PB& b, PL* pl, const BB* i) { b.setRefByList(pl, i); }},
+    };
+    return v;
+}
+
+const std::vector<std::pair<const char*, std::function<void(PB&, PL*)>>>& fileBuilders() {
+    static const std::vector<std::pair<const char*, std::function<void(PB&, PL*)>>> v{
+        {"global events", [](PB& b, PL* pl) { b.setGlobalEventList(pl, 0); }},
+        {"global addresses", [](PB& b, PL* pl) { b.setGlobalAddrList(pl, 0); }},
+        {"global evidence", [](PB& b, PL* pl) { b.setGlobalEvidList(pl); }},
+        {"archives", [](PB& b, PL* pl) { b.setArcList(pl); }},
+        {"global groups", [](PB& b, PL* pl) { b.setGlobalGroupList(pl); }},
+        {"file notes", [](PB& b, PL* pl) { b.setFileNotesList(pl); }},
+        {"file tasks", [](PB& b, PL* pl) { b.setFileTaskList(pl, 0); }},
+    };
+    return v;
+}
+
+/// Runs every record builder with `r`, every id-list builder with each of r's id lists (its
+/// refby among them) and the couple item of its first couple; `seen` looks at each list built.
 void everyBuilder(PB& pb, PL& pl, PA* r, const std::function<void(const char*)>& seen) {
-    pb.setCoupleList(&pl, r);
-    seen("couples of a person");
-    pb.setPersonCouplesEventList(&pl, r);
-    seen("person couples events");
-    pb.setPersonCouplesAddrList(&pl, r);
-    seen("person couples addresses");
-    pb.setPersonCouplesGroupList(&pl, r);
-    seen("person couples groups");
-    pb.setPartnersEventList(&pl, r);
-    seen("partners events");
-    pb.setPartnersAddrList(&pl, r);
-    seen("partners addresses");
-    pb.setPartnersGroupList(&pl, r);
-    seen("partners groups");
-    pb.setSubGroupingList(&pl, r);
-    seen("sub-groupings");
+    for (const auto& [name, build] : recordBuilders()) build(pb, &pl, r), seen(name);
     std::vector<Ref<BB>> lists{r->refby.ref()};
     for (int k = 0; k < r->slotCount(); ++k)
         if (Ref<BB> b = r->peekIds(k)) lists.push_back(b);
     for (const Ref<BB>& b : lists) {
         if (!b) continue;
-        pb.setChildList(&pl, b.get()), seen("children");
-        pb.setParentageList(&pl, b.get()), seen("parentages");
-        for (int kind : {1, 2, 3}) pb.setNameList(&pl, kind, b.get(), 1), seen("names");
-        pb.setEventList(&pl, b.get()), seen("events");
-        pb.setAddrList(&pl, b.get()), seen("addresses");
-        pb.setEvidList(&pl, b.get()), seen("evidence");
-        pb.setEvidFileList(&pl, b.get()), seen("evidence files");
-        pb.setGroupList(&pl, b.get()), seen("groups");
-        pb.setTaskList(&pl, b.get(), 0), seen("tasks");
-        pb.setNotesList(&pl, b.get()), seen("notes");
-        pb.setRefByList(&pl, b.get()), seen("referenced by");
+        for (const auto& [name, build] : listBuilders()) build(pb, &pl, b.get()), seen(name);
     }
     if (Ref<BB> couples = r->peekIds(rec::person::slot::COUPLES); couples && couples->size() > 0) {
         if (Ref<PA> c = pl.get(couples->get(0))) {
@@ -125,13 +147,7 @@ void everyBuilder(PB& pb, PL& pl, PA* r, const std::function<void(const char*)>&
 }
 
 void wholeFileBuilders(PB& pb, PL& pl, const std::function<void(const char*)>& seen) {
-    pb.setGlobalEventList(&pl, 0), seen("global events");
-    pb.setGlobalAddrList(&pl, 0), seen("global addresses");
-    pb.setGlobalEvidList(&pl), seen("global evidence");
-    pb.setArcList(&pl), seen("archives");
-    pb.setGlobalGroupList(&pl), seen("global groups");
-    pb.setFileNotesList(&pl), seen("file notes");
-    pb.setFileTaskList(&pl, 0), seen("file tasks");
+    for (const auto& [name, build] : fileBuilders()) build(pb, &pl), seen(name);
 }
 
 }  // namespace
@@ -497,47 +513,22 @@ TEST(PBBuilders, EmptyInputsLongLinesAndEvents) {
     Records s;
     auto p = s.person("Bach", "J", 1);
     auto ids = Records::ids({p->iid});
-    using Build = std::function<void(PB&, PL*, const BB*, PA*)>;
-    std::vector<Build> builders{
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setChildList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setParentageList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setNameList(pl, 2, i, 1); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setEventList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setAddrList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setEvidList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setEvidFileList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setGroupList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setTaskList(pl, i, 0); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setNotesList(pl, i); },
-        [](PB& b, PL* pl, const BB* i, PA*) { b.setRefByList(pl, i); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setCoupleList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPersonCouplesEventList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPersonCouplesAddrList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPersonCouplesGroupList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPartnersEventList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPartnersAddrList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setPartnersGroupList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA* r) { b.setSubGroupingList(pl, r); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setGlobalEventList(pl, 0); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setGlobalAddrList(pl, 0); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setGlobalEvidList(pl); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setArcList(pl); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setGlobalGroupList(pl); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setFileNotesList(pl); },
-        [](PB& b, PL* pl, const BB*, PA*) { b.setFileTaskList(pl, 0); },
-    };
     PB pb(nullptr, true, true, 10);
-    for (size_t k = 0; k < builders.size(); ++k) {
-        for (int round = 0; round < 2; ++round) {
+    // Without a store, and with a store but no record or id list.
+    auto check = [&](const char* name, const std::function<void(PL*, bool)>& build) {
+        for (bool withStore : {false, true}) {
             pb.add(String("000001  before"));
-            if (round == 0)
-                builders[k](pb, nullptr, ids.get(), p.get());
-            else
-                builders[k](pb, s.pl.get(), nullptr, nullptr);
-            EXPECT_EQ(pb.dataSize(), 0) << k << " " << round;
-            EXPECT_EQ(u8(pb.getRO()->countText()), "0") << k;
+            build(withStore ? s.pl.get() : nullptr, withStore);
+            EXPECT_EQ(pb.dataSize(), 0) << name << " " << withStore;
+            EXPECT_EQ(u8(pb.getRO()->countText()), "0") << name;
         }
-    }
+    };
+    for (const auto& [name, build] : recordBuilders())
+        check(name, [&](PL* pl, bool withStore) { build(pb, pl, withStore ? nullptr : p.get()); });
+    for (const auto& [name, build] : listBuilders())
+        check(name, [&](PL* pl, bool withStore) { build(pb, pl, withStore ? nullptr : ids.get()); });
+    // The whole-file builders of a store holding none of their records.
+    for (const auto& [name, build] : fileBuilders()) check(name, [&](PL* pl, bool) { build(pb, pl); });
 
     std::string longText(150, 'x');
     auto g = s.rec(u'T', longText.c_str());
