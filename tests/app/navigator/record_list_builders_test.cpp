@@ -659,3 +659,26 @@ TEST(PBBuilders, RealFiles) {
     RW::setRunLogSink({});
     RunLog::setSink({});
 }
+
+#include "tests/harness/widget_harness.h"
+
+// An editor's event list as it shows: the title bar with its count, the highlighted lines (the
+// global event's mark), a line cut with "...".
+TEST(PBBuilders, EventListPicture) {
+    harness::WidgetHarness h(520, 160);
+    Records s;
+    auto wedding = s.dated(s.rec(u'T', "Wedding at Dornheim"), "1707-10-17");
+    auto baptism = s.dated(s.rec(u'T', "Baptism"), "1685-03-23", 2);
+    auto longName = s.rec(u'T', (std::string("Concert ") + std::string(120, 'x')).c_str());
+    wedding->hilite = 1;
+    auto ids = Records::ids({s.pointing(s.rec(u'O'), wedding->iid)->iid, s.pointing(s.rec(u'O'), baptism->iid)->iid,
+                             s.pointing(s.rec(u'O'), 999)->iid, s.pointing(s.rec(u'O'), longName->iid)->iid});
+    auto list = make<PB>(nullptr, true, true, 10);
+    list->setTitle(String("Events"));
+    auto pb = h.place(list, 0, 0, 500, 140);
+    pb->setEventList(s.pl.get(), ids.get());
+    h.retheme();
+    h.idle();
+    EXPECT_EQ(u8(pb->getRO()->countText()), "4");
+    EXPECT_TRUE(harness::matchesPicture(h.snapshot(pb.get()), "app/navigator/record_list_events.png"));
+}
