@@ -105,8 +105,9 @@ public:
     // ---- the other builders (PB_record_list_builders.cpp) ----
     // Each empties the list, sets the "Value" sort columns and the sort dialog's title, adds one
     // line per record (a missing record is skipped) with the record's highlight flag as mark 2,
-    // shows the first line and gives the title bar the count. A null store, record or id list
-    // leaves the list empty. They only read the records: no slot, list or date is made.
+    // shows the first line and gives the title bar the count. A null store, record or id list,
+    // or a person or couple of another type than asked for, leaves the list empty. They only
+    // read the records: no slot, list or date is made.
 
     /// The person's couples (slot COUPLES): couple id, the person's surname, the other
     /// partner's surname ("(not found)" when the person is neither partner).

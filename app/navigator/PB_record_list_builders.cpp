@@ -55,22 +55,25 @@ auto fromType(char16_t type) {
     };
 }
 
-/// Slot `slot` of each record listed in slot `owners` of r, in turn (a person's couples' events).
-auto fromEachOf(PA* r, int owners, int slot) {
-    return [r, owners, slot](PL& pl, auto& each) {
-        Ref<BB> os = r ? r->peekIds(owners) : nullptr;
-        for (int k = 0; os && k < os->size(); ++k)
-            if (Ref<PA> o = pl.get(os->get(k))) fromSlot(o.get(), slot)(pl, each);
+/// The record when it is of the type, else null: a record of another kind has other slots.
+PA* ofType(PA* r, char16_t type) { return r && r->type == type ? r : nullptr; }
+
+/// Slot `slot` of each couple of a person, in turn (a person's couples' events).
+auto fromCouplesOf(PA* person, int slot) {
+    return [person = ofType(person, PC::PERSON), slot](PL& pl, auto& each) {
+        Ref<BB> cs = person ? person->peekIds(rec::person::slot::COUPLES) : nullptr;
+        for (int k = 0; cs && k < cs->size(); ++k)
+            if (Ref<PA> c = pl.get(cs->get(k))) fromSlot(ofType(c.get(), PC::COUPLE), slot)(pl, each);
     };
 }
 
 /// Slot `slot` of a couple's first partner, then of its second.
 auto fromPartners(PA* couple, int slot) {
-    return [couple, slot](PL& pl, auto& each) {
+    return [couple = ofType(couple, PC::COUPLE), slot](PL& pl, auto& each) {
         if (!couple) return;
         for (int partner : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
             int id = couple->peekIntValue(partner);
-            if (Ref<PA> p = id != 0 ? pl.get(id) : nullptr) fromSlot(p.get(), slot)(pl, each);
+            if (Ref<PA> p = id != 0 ? pl.get(id) : nullptr) fromSlot(ofType(p.get(), PC::PERSON), slot)(pl, each);
         }
     };
 }
@@ -266,7 +269,7 @@ CharArray PB::getCoupleItem(PL* pl, PA* couple, PA* person) {
 
 void PB::setCoupleList(PL* pl, PA* person) {
     BZ z(2048);
-    buildLines(pl, idlen() * 3 + 5, "Sort Couples List", fromSlot(person, rec::person::slot::COUPLES),
+    buildLines(pl, idlen() * 3 + 5, "Sort Couples List", fromSlot(ofType(person, PC::PERSON), rec::person::slot::COUPLES),
                [&](BJ& b, PL& store, PA& c, PA*&) {
                    idThen(b, c.iid);
                    appendCoupleItem(b, store, c, *person, z);
@@ -344,7 +347,7 @@ void PB::setEventList(PL* pl, const BB* ids) {
 
 void PB::setPersonCouplesEventList(PL* pl, PA* person) {
     buildLines(pl, idlen() + 4, "Sort Private Event List",
-               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_EVENTS), privateEventLine);
+               fromCouplesOf(person, rec::couple::slot::PRIVATE_EVENTS), privateEventLine);
 }
 
 void PB::setPartnersEventList(PL* pl, PA* couple) {
@@ -367,7 +370,7 @@ void PB::setAddrList(PL* pl, const BB* ids) {
 
 void PB::setPersonCouplesAddrList(PL* pl, PA* person) {
     buildLines(pl, idlen() + 4, "Sort Private Address List",
-               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_ADDRESSES), forwardAddressLine);
+               fromCouplesOf(person, rec::couple::slot::PRIVATE_ADDRESSES), forwardAddressLine);
 }
 
 void PB::setPartnersAddrList(PL* pl, PA* couple) {
@@ -406,7 +409,7 @@ void PB::setGroupList(PL* pl, const BB* ids) {
 
 void PB::setPersonCouplesGroupList(PL* pl, PA* person) {
     buildLines(pl, idlen() + 4, "Sort Private Group List",
-               fromEachOf(person, rec::person::slot::COUPLES, rec::couple::slot::PRIVATE_GROUPS), forwardLine("?"));
+               fromCouplesOf(person, rec::couple::slot::PRIVATE_GROUPS), forwardLine("?"));
 }
 
 void PB::setPartnersGroupList(PL* pl, PA* couple) {

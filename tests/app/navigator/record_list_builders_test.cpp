@@ -319,6 +319,13 @@ TEST(PBBuilders, GlobalAndPrivateEvents) {
     EXPECT_EQ(lines(pb), (std::vector<std::string>{expect[3], expect[0], expect[1]}));
     EXPECT_EQ(marks(pb), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Private Event List");
+    // A couple's slots are not a person's: the wrong kind of record gives an empty list.
+    pb.setPartnersEventList(s.pl.get(), m.get());
+    EXPECT_EQ(pb.dataSize(), 0);
+    pb.setPersonCouplesEventList(s.pl.get(), ca.get());
+    EXPECT_EQ(pb.dataSize(), 0);
+    pb.setCoupleList(s.pl.get(), ca.get());
+    EXPECT_EQ(pb.dataSize(), 0);
 }
 
 TEST(PBBuilders, AddressTexts) {
