@@ -28,7 +28,9 @@ void appendBZ(BJ& b, const BZ& z) {
     if (z.length() > 0) b.append(z.getChars());
 }
 
-int idlen() { return FileSettings::idlen(); }
+int idlen() {
+    return FileSettings::idlen();
+}
 
 // ---- where a list's ids come from: each calls each(n, idAt) for every id list in turn ----
 
@@ -56,7 +58,9 @@ auto fromType(char16_t type) {
 }
 
 /// The record when it is of the type, else null: a record of another kind has other slots.
-PA* ofType(PA* r, char16_t type) { return r && r->type == type ? r : nullptr; }
+PA* ofType(PA* r, char16_t type) {
+    return r && r->type == type ? r : nullptr;
+}
 
 /// Slot `slot` of each couple of a person, in turn (a person's couples' events).
 auto fromCouplesOf(PA* person, int slot) {
@@ -73,7 +77,8 @@ auto fromPartners(PA* couple, int slot) {
         if (!couple) return;
         for (int partner : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
             int id = couple->peekIntValue(partner);
-            if (Ref<PA> p = id != 0 ? pl.get(id) : nullptr) fromSlot(ofType(p.get(), PC::PERSON), slot)(pl, each);
+            if (Ref<PA> p = id != 0 ? pl.get(id) : nullptr)
+                fromSlot(ofType(p.get(), PC::PERSON), slot)(pl, each);
         }
     };
 }
@@ -113,7 +118,6 @@ void appendCoupleItem(BJ& b, PL& pl, PA& couple, PA& person, BZ& z) {
     }
     if (Ref<PA> q = pl.get(other); other != 0 && q) appendSurname(b, pl, q.get(), z);
 }
-
 
 // ---- the lines; each returns false to leave the record out, and may name another record
 // whose highlight the line shows ----
@@ -188,11 +192,16 @@ auto taskLine(int8_t category) {
 /// The slot of a record's sub-groupings, or -1 for types that have none.
 int subGroupingSlot(char16_t type) {
     switch (type) {
-        case PC::TASK: return rec::task::slot::SUBTASKS;
-        case PC::GLOBALGROUP: return rec::globalgroup::slot::SUBGROUPS;
-        case PC::GLOBALEVIDENCE: return rec::globalevidence::slot::GROUPED;
-        case PC::ARCHIVE: return rec::archive::slot::HELD;
-        default: return -1;
+        case PC::TASK:
+            return rec::task::slot::SUBTASKS;
+        case PC::GLOBALGROUP:
+            return rec::globalgroup::slot::SUBGROUPS;
+        case PC::GLOBALEVIDENCE:
+            return rec::globalevidence::slot::GROUPED;
+        case PC::ARCHIVE:
+            return rec::archive::slot::HELD;
+        default:
+            return -1;
     }
 }
 
@@ -269,7 +278,8 @@ CharArray PB::getCoupleItem(PL* pl, PA* couple, PA* person) {
 
 void PB::setCoupleList(PL* pl, PA* person) {
     BZ z(2048);
-    buildLines(pl, idlen() * 3 + 5, "Sort Couples List", fromSlot(ofType(person, PC::PERSON), rec::person::slot::COUPLES),
+    buildLines(pl, idlen() * 3 + 5, "Sort Couples List",
+               fromSlot(ofType(person, PC::PERSON), rec::person::slot::COUPLES),
                [&](BJ& b, PL& store, PA& c, PA*&) {
                    idThen(b, c.iid);
                    appendCoupleItem(b, store, c, *person, z);
@@ -280,65 +290,70 @@ void PB::setCoupleList(PL* pl, PA* person) {
 void PB::setChildList(PL* pl, const BB* parentages) {
     BZ z(2048);
     BJ year(16);
-    buildLines(pl, idlen() + 2, "Sort Children List", fromList(parentages), [&](BJ& b, PL& store, PA& f, PA*& mark) {
-        Ref<PA> child = f.refby->size() > 0 ? store.get(f.refby->get(0)) : nullptr;
-        if (!child) return false;
-        idThen(b, child->iid);
-        z.reset();
-        PA::getForenames2(store, child.get(), z);
-        appendBZ(b, z);
-        year.reset();
-        Ref<PA> birth = store.get(child->peekIntValue(rec::person::slot::BIRTH_EVENT));
-        appendYear(year, store, birth.get(), false);
-        if (year.length() > 0) b.append("  D.O.B. ").append(year);
-        mark = child.get();
-        return true;
-    });
+    buildLines(pl, idlen() + 2, "Sort Children List", fromList(parentages),
+               [&](BJ& b, PL& store, PA& f, PA*& mark) {
+                   Ref<PA> child = f.refby->size() > 0 ? store.get(f.refby->get(0)) : nullptr;
+                   if (!child) return false;
+                   idThen(b, child->iid);
+                   z.reset();
+                   PA::getForenames2(store, child.get(), z);
+                   appendBZ(b, z);
+                   year.reset();
+                   Ref<PA> birth = store.get(child->peekIntValue(rec::person::slot::BIRTH_EVENT));
+                   appendYear(year, store, birth.get(), false);
+                   if (year.length() > 0) b.append("  D.O.B. ").append(year);
+                   mark = child.get();
+                   return true;
+               });
 }
 
 void PB::setParentageList(PL* pl, const BB* parentages) {
     BZ z(2048);
-    buildLines(pl, idlen() + 4, "Sort Parentage List", fromList(parentages), [&](BJ& b, PL& store, PA& f, PA*&) {
-        idThen(b, f.iid);
-        b.append("Couple ");
-        idThen(b, f.fwdiid);
-        z.reset();
-        if (FrameSettings::surnameupper())
-            PA::getCoupleSurnameUpper2(store, f.fwdiid, z);
-        else
-            PA::getCoupleSurname2(store, f.fwdiid, z);
-        appendBZ(b, z);
-        return true;
-    });
+    buildLines(pl, idlen() + 4, "Sort Parentage List", fromList(parentages),
+               [&](BJ& b, PL& store, PA& f, PA*&) {
+                   idThen(b, f.iid);
+                   b.append("Couple ");
+                   idThen(b, f.fwdiid);
+                   z.reset();
+                   if (FrameSettings::surnameupper())
+                       PA::getCoupleSurnameUpper2(store, f.fwdiid, z);
+                   else
+                       PA::getCoupleSurname2(store, f.fwdiid, z);
+                   appendBZ(b, z);
+                   return true;
+               });
 }
 
 void PB::setNameList(PL* pl, int kind, const BB* ids, int option) {
-    buildLines(pl, kind == 3 ? idlen() + 4 : idlen() + 2, "Sort Name List", fromList(ids), [&](BJ& b, PL&, PA& r, PA*&) {
-        if (kind < 1 || kind > 3) return true;  // an empty line
-        idThen(b, r.iid);
-        if (kind == 3) {
-            idThen(b, r.fwdiid);
-        } else {
-            if (kind == 1) b.append(static_cast<int32_t>(r.type5), 2).append("  ");
-            CharArray second = userLine(&r, 2);
-            if (option == 1 && r.user && r.user->size() > 2 && !second.isNull() && second.length() > 0)
-                b.append(second).append(u' ');
-        }
-        appendText(b, userLine(&r, rec::name::user::NAME));
-        return true;
-    });
+    buildLines(
+        pl, kind == 3 ? idlen() + 4 : idlen() + 2, "Sort Name List", fromList(ids),
+        [&](BJ& b, PL&, PA& r, PA*&) {
+            if (kind < 1 || kind > 3) return true;  // an empty line
+            idThen(b, r.iid);
+            if (kind == 3) {
+                idThen(b, r.fwdiid);
+            } else {
+                if (kind == 1) b.append(static_cast<int32_t>(r.type5), 2).append("  ");
+                CharArray second = userLine(&r, 2);
+                if (option == 1 && r.user && r.user->size() > 2 && !second.isNull() && second.length() > 0)
+                    b.append(second).append(u' ');
+            }
+            appendText(b, userLine(&r, rec::name::user::NAME));
+            return true;
+        });
 }
 
 // ---- events and addresses ----
 
 void PB::setGlobalEventList(PL* pl, int type) {
-    buildLines(pl, idlen() + 2, "Sort Global Event List", fromType(PC::GLOBALEVENT), [&](BJ& b, PL&, PA& e, PA*&) {
-        if (type != 0 && e.type2 != type) return false;
-        idThen(b, e.iid);
-        appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
-        appendEventYear(b, *e.sdp);
-        return true;
-    });
+    buildLines(pl, idlen() + 2, "Sort Global Event List", fromType(PC::GLOBALEVENT),
+               [&](BJ& b, PL&, PA& e, PA*&) {
+                   if (type != 0 && e.type2 != type) return false;
+                   idThen(b, e.iid);
+                   appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
+                   appendEventYear(b, *e.sdp);
+                   return true;
+               });
 }
 
 void PB::setEventList(PL* pl, const BB* ids) {
@@ -351,17 +366,18 @@ void PB::setPersonCouplesEventList(PL* pl, PA* person) {
 }
 
 void PB::setPartnersEventList(PL* pl, PA* couple) {
-    buildLines(pl, idlen() + 4, "Sort Private Event List", fromPartners(couple, rec::person::slot::PRIVATE_EVENTS),
-               privateEventLine);
+    buildLines(pl, idlen() + 4, "Sort Private Event List",
+               fromPartners(couple, rec::person::slot::PRIVATE_EVENTS), privateEventLine);
 }
 
 void PB::setGlobalAddrList(PL* pl, int type) {
-    buildLines(pl, idlen() + 2, "Sort Global Address List", fromType(PC::GLOBALADDRESS), [&](BJ& b, PL&, PA& a, PA*&) {
-        if (type != 0 && a.type2 != type) return false;
-        idThen(b, a.iid);
-        appendText(b, getAddrLines(&a));
-        return true;
-    });
+    buildLines(pl, idlen() + 2, "Sort Global Address List", fromType(PC::GLOBALADDRESS),
+               [&](BJ& b, PL&, PA& a, PA*&) {
+                   if (type != 0 && a.type2 != type) return false;
+                   idThen(b, a.iid);
+                   appendText(b, getAddrLines(&a));
+                   return true;
+               });
 }
 
 void PB::setAddrList(PL* pl, const BB* ids) {
@@ -374,8 +390,8 @@ void PB::setPersonCouplesAddrList(PL* pl, PA* person) {
 }
 
 void PB::setPartnersAddrList(PL* pl, PA* couple) {
-    buildLines(pl, idlen() + 4, "Sort Private Address List", fromPartners(couple, rec::person::slot::PRIVATE_ADDRESSES),
-               forwardAddressLine);
+    buildLines(pl, idlen() + 4, "Sort Private Address List",
+               fromPartners(couple, rec::person::slot::PRIVATE_ADDRESSES), forwardAddressLine);
 }
 
 // ---- evidence, archives, groups ----
@@ -395,7 +411,8 @@ void PB::setEvidFileList(PL* pl, const BB* ids) {
 }
 
 void PB::setArcList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort Archive List", fromType(PC::ARCHIVE), mainTextLine(rec::archive::user::NAME));
+    buildLines(pl, idlen() + 2, "Sort Archive List", fromType(PC::ARCHIVE),
+               mainTextLine(rec::archive::user::NAME));
 }
 
 void PB::setGlobalGroupList(PL* pl) {
@@ -413,8 +430,8 @@ void PB::setPersonCouplesGroupList(PL* pl, PA* person) {
 }
 
 void PB::setPartnersGroupList(PL* pl, PA* couple) {
-    buildLines(pl, idlen() + 4, "Sort Private Group List", fromPartners(couple, rec::person::slot::PRIVATE_GROUPS),
-               forwardLine("?"));
+    buildLines(pl, idlen() + 4, "Sort Private Group List",
+               fromPartners(couple, rec::person::slot::PRIVATE_GROUPS), forwardLine("?"));
 }
 
 // ---- tasks, notes, referring records, sub-groupings ----
@@ -433,7 +450,8 @@ void PB::setFileNotesList(PL* pl) {
 }
 
 void PB::setNotesList(PL* pl, const BB* ids) {
-    buildLines(pl, idlen() + 2, "Sort Private Notes List", fromList(ids), mainTextLine(rec::notesrecord::user::TITLE));
+    buildLines(pl, idlen() + 2, "Sort Private Notes List", fromList(ids),
+               mainTextLine(rec::notesrecord::user::TITLE));
 }
 
 void PB::setRefByList(PL* pl, const BB* ids) {

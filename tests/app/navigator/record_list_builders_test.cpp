@@ -179,7 +179,8 @@ TEST(PBBuilders, CouplesOfAPersonAndTheCoupleItem) {
     EXPECT_EQ(u8(pb.getRO()->countText()), "4");
     // Seen from the second partner; the item is not cut and leaves the lines alone.
     EXPECT_EQ(u8(pb.getCoupleItem(s.pl.get(), c1.get(), w.get())), id(c1->iid) + "  Wilcke  Bach");
-    EXPECT_EQ(u8(pb.getCoupleItem(s.pl.get(), c4.get(), m.get())), id(c4->iid) + "  Bach  " + std::string(150, 'L'));
+    EXPECT_EQ(u8(pb.getCoupleItem(s.pl.get(), c4.get(), m.get())),
+              id(c4->iid) + "  Bach  " + std::string(150, 'L'));
     EXPECT_EQ(pb.getCoupleItem(s.pl.get(), nullptr, m.get()).length(), 0);
     EXPECT_EQ(lines(pb), v);
     FrameSettings::surnameupper() = true;
@@ -206,9 +207,9 @@ TEST(PBBuilders, ChildrenAndParentages) {
     f1->hilite = 1;
     PB pb(nullptr, true, true, 10);
     pb.setChildList(s.pl.get(), c->peekIds(rec::couple::slot::CHILDREN).get());
-    EXPECT_EQ(lines(pb), (std::vector<std::string>{id(k1->iid) + "  Carl Philipp  D.O.B. 1714",
-                                                   id(k2->iid) + "  Gottfried  D.O.B. 1724",
-                                                   id(k3->iid) + "  Regina"}));
+    EXPECT_EQ(lines(pb),
+              (std::vector<std::string>{id(k1->iid) + "  Carl Philipp  D.O.B. 1714",
+                                        id(k2->iid) + "  Gottfried  D.O.B. 1724", id(k3->iid) + "  Regina"}));
     EXPECT_EQ(marks(pb), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(pb.getSortA(), 8);
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Children List");
@@ -243,12 +244,21 @@ TEST(PBBuilders, NameListKinds) {
         std::vector<std::string> expect;
         int sorta;
     } cases[] = {
-        {2, 0, {id(van->iid) + "  Beethoven", id(jones->iid) + "  Jones", id(notes->iid) + "  Two lines only"}, 8},
-        {2, 1, {id(van->iid) + "  van Beethoven", id(jones->iid) + "  Jones", id(notes->iid) + "  Two lines only"}, 8},
-        {1, 1,
-         {id(van->iid) + "  03  van Beethoven", id(jones->iid) + "  01  Jones", id(notes->iid) + "  00  Two lines only"},
+        {2,
+         0,
+         {id(van->iid) + "  Beethoven", id(jones->iid) + "  Jones", id(notes->iid) + "  Two lines only"},
          8},
-        {3, 1,
+        {2,
+         1,
+         {id(van->iid) + "  van Beethoven", id(jones->iid) + "  Jones", id(notes->iid) + "  Two lines only"},
+         8},
+        {1,
+         1,
+         {id(van->iid) + "  03  van Beethoven", id(jones->iid) + "  01  Jones",
+          id(notes->iid) + "  00  Two lines only"},
+         8},
+        {3,
+         1,
          {id(van->iid) + "  000007  Beethoven", id(jones->iid) + "  000000  Jones",
           id(notes->iid) + "  000000  Two lines only"},
          10},
@@ -288,7 +298,7 @@ TEST(PBBuilders, GlobalAndPrivateEvents) {
 
     auto own = s.pointing(s.rec(u'O'), wedding->iid);                           // the global event's year
     auto later = s.pointing(s.dated(s.rec(u'O'), "1686-01-01"), baptism->iid);  // its own year
-    auto loose = s.dated(s.rec(u'O'), "1900", 2);                              // no global event
+    auto loose = s.dated(s.rec(u'O'), "1900", 2);                               // no global event
     auto gone = s.pointing(s.rec(u'O'), 999);
     gone->hilite = 1;  // the mark is the global event's: none here
     const std::vector<std::string> expect{
@@ -364,7 +374,8 @@ TEST(PBBuilders, AddressTexts) {
     leipzig->hilite = 1;
     PB pb(nullptr, true, true, 10);
     pb.setGlobalAddrList(s.pl.get(), 2);
-    EXPECT_EQ(lines(pb), (std::vector<std::string>{id(leipzig->iid) + "  Thomaskirchhof 15, Leipzig, Saxony"}));
+    EXPECT_EQ(lines(pb),
+              (std::vector<std::string>{id(leipzig->iid) + "  Thomaskirchhof 15, Leipzig, Saxony"}));
     EXPECT_EQ(marks(pb), (std::vector<int>{1}));
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Global Address List");
     pb.setGlobalAddrList(s.pl.get(), 0);
@@ -373,8 +384,9 @@ TEST(PBBuilders, AddressTexts) {
     auto home = s.pointing(s.rec(u'N'), leipzig->iid);
     auto lost = s.pointing(s.rec(u'N'), 999);
     lost->hilite = 1;
-    const std::vector<std::string> expect{id(home->iid) + "  " + id(leipzig->iid) + "  Thomaskirchhof 15, Leipzig, Saxony",
-                                          id(lost->iid) + "  000999  "};
+    const std::vector<std::string> expect{
+        id(home->iid) + "  " + id(leipzig->iid) + "  Thomaskirchhof 15, Leipzig, Saxony",
+        id(lost->iid) + "  000999  "};
     auto ids = Records::ids({home->iid, lost->iid});
     pb.setAddrList(s.pl.get(), ids.get());
     EXPECT_EQ(lines(pb), expect);
@@ -421,29 +433,66 @@ TEST(PBBuilders, EvidenceArchivesGroupsNotesAndTasks) {
         int sorta;
         const char* title;
     } cases[] = {
-        {[&] { pb.setGlobalEvidList(s.pl.get()); }, {id(reg->iid) + "  Parish register"}, {0}, 8,
+        {[&] { pb.setGlobalEvidList(s.pl.get()); },
+         {id(reg->iid) + "  Parish register"},
+         {0},
+         8,
          "Sort Global Evidence List"},
-        {[&] { pb.setEvidList(s.pl.get(), Records::ids({seen->iid, lost->iid, 999}).get()); },
-         {id(seen->iid) + "  " + id(reg->iid) + "  Parish register", id(lost->iid) + "  000999  ?"}, {1, 0}, 10,
+        {[&] {
+             pb.setEvidList(s.pl.get(), Records::ids({seen->iid, lost->iid, 999}).get());
+         },
+         {id(seen->iid) + "  " + id(reg->iid) + "  Parish register", id(lost->iid) + "  000999  ?"},
+         {1, 0},
+         10,
          "Sort Private Evidence List"},
-        {[&] { pb.setEvidFileList(s.pl.get(), Records::ids({file->iid}).get()); }, {id(file->iid) + "  Portrait"},
-         {0}, 8, "Sort Evidence File List"},
+        {[&] { pb.setEvidFileList(s.pl.get(), Records::ids({file->iid}).get()); },
+         {id(file->iid) + "  Portrait"},
+         {0},
+         8,
+         "Sort Evidence File List"},
         {[&] { pb.setArcList(s.pl.get()); }, {id(arc->iid) + "  Bach-Archiv"}, {1}, 8, "Sort Archive List"},
-        {[&] { pb.setGlobalGroupList(s.pl.get()); }, {id(musicians->iid) + "  Musicians"}, {0}, 8,
+        {[&] { pb.setGlobalGroupList(s.pl.get()); },
+         {id(musicians->iid) + "  Musicians"},
+         {0},
+         8,
          "Sort Global Group List"},
-        {[&] { pb.setGroupList(s.pl.get(), Records::ids({member->iid, loose->iid}).get()); },
-         {id(member->iid) + "  " + id(musicians->iid) + "  Musicians", id(loose->iid) + "  000000  ?"}, {1, 0}, 10,
+        {[&] {
+             pb.setGroupList(s.pl.get(), Records::ids({member->iid, loose->iid}).get());
+         },
+         {id(member->iid) + "  " + id(musicians->iid) + "  Musicians", id(loose->iid) + "  000000  ?"},
+         {1, 0},
+         10,
          "Sort Private Group List"},
-        {[&] { pb.setFileNotesList(s.pl.get()); }, {id(letters->iid) + "  Letters"}, {1}, 8, "Sort File Notes List"},
-        {[&] { pb.setNotesList(s.pl.get(), Records::ids({letters->iid, 999}).get()); },
-         {id(letters->iid) + "  Letters"}, {1}, 8, "Sort Private Notes List"},
+        {[&] { pb.setFileNotesList(s.pl.get()); },
+         {id(letters->iid) + "  Letters"},
+         {1},
+         8,
+         "Sort File Notes List"},
+        {[&] {
+             pb.setNotesList(s.pl.get(), Records::ids({letters->iid, 999}).get());
+         },
+         {id(letters->iid) + "  Letters"},
+         {1},
+         8,
+         "Sort Private Notes List"},
         // Only the category asked for; 0 is the category "unset", not every task.
-        {[&] { pb.setFileTaskList(s.pl.get(), 1); }, {id(find->iid) + "  " + id(p->iid) + "  Find the baptism"},
-         {0}, 8, "Sort File Task List"},
-        {[&] { pb.setFileTaskList(s.pl.get(), 0); }, {id(unset->iid) + "  000000  Unsorted"}, {0}, 8,
+        {[&] { pb.setFileTaskList(s.pl.get(), 1); },
+         {id(find->iid) + "  " + id(p->iid) + "  Find the baptism"},
+         {0},
+         8,
          "Sort File Task List"},
-        {[&] { pb.setTaskList(s.pl.get(), Records::ids({find->iid, visit->iid, unset->iid}).get(), 2); },
-         {id(visit->iid) + "  000000  Visit the archive"}, {0}, 10, "Sort Private Task List"},
+        {[&] { pb.setFileTaskList(s.pl.get(), 0); },
+         {id(unset->iid) + "  000000  Unsorted"},
+         {0},
+         8,
+         "Sort File Task List"},
+        {[&] {
+             pb.setTaskList(s.pl.get(), Records::ids({find->iid, visit->iid, unset->iid}).get(), 2);
+         },
+         {id(visit->iid) + "  000000  Visit the archive"},
+         {0},
+         10,
+         "Sort Private Task List"},
     };
     for (const Case& c : cases) {
         c.build();
@@ -463,8 +512,9 @@ TEST(PBBuilders, EvidenceArchivesGroupsNotesAndTasks) {
     Records::list(*m, rec::person::slot::PRIVATE_GROUPS, {member->iid});
     Records::list(*w, rec::person::slot::PRIVATE_GROUPS, {loose->iid});
     pb.setPartnersGroupList(s.pl.get(), c.get());
-    EXPECT_EQ(lines(pb), (std::vector<std::string>{id(member->iid) + "  " + id(musicians->iid) + "  Musicians",
-                                                   id(loose->iid) + "  000000  ?"}));
+    EXPECT_EQ(lines(pb),
+              (std::vector<std::string>{id(member->iid) + "  " + id(musicians->iid) + "  Musicians",
+                                        id(loose->iid) + "  000000  ?"}));
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Private Group List");
 }
 
@@ -549,7 +599,9 @@ TEST(PBBuilders, EmptyInputsLongLinesAndEvents) {
 
     struct SelSpy : public vexomir::Object, public PK {
         std::vector<std::string> log;
-        void personSelected(const PJ& e) override { log.push_back(u8(e.getCommand()) + " " + std::to_string(e.getSelectedId())); }
+        void personSelected(const PJ& e) override {
+            log.push_back(u8(e.getCommand()) + " " + std::to_string(e.getSelectedId()));
+        }
     };
     auto spy = make<SelSpy>();
     PB listened(spy.get(), true, true, 10);
@@ -611,8 +663,9 @@ TEST(PBBuilders, RealFiles) {
     FrameSettings::surnameupper() = false;
     RunLog::setSink([](const std::string&) {});
     RW::setRunLogSink([](const String&) {});
-    for (const char* file : {"bach.ged", "bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged",
-                             "USPresidents-ibmpc.ged", "bourbon.ged", "IvarKingOfDublin.ged", "pres2020.ged"}) {
+    for (const char* file :
+         {"bach.ged", "bronte.ged", "Queen.ged", "royal92.ged", "IrishKings-ansi.ged",
+          "USPresidents-ibmpc.ged", "bourbon.ged", "IvarKingOfDublin.ged", "pres2020.ged"}) {
         FileWindowServices services;
         PF pf(services);
         pf.loadFile(String(std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + file));
@@ -678,8 +731,9 @@ TEST(PBBuilders, EventListPicture) {
     auto baptism = s.dated(s.rec(u'T', "Baptism"), "1685-03-23", 2);
     auto longName = s.rec(u'T', (std::string("Concert ") + std::string(120, 'x')).c_str());
     wedding->hilite = 1;
-    auto ids = Records::ids({s.pointing(s.rec(u'O'), wedding->iid)->iid, s.pointing(s.rec(u'O'), baptism->iid)->iid,
-                             s.pointing(s.rec(u'O'), 999)->iid, s.pointing(s.rec(u'O'), longName->iid)->iid});
+    auto ids =
+        Records::ids({s.pointing(s.rec(u'O'), wedding->iid)->iid, s.pointing(s.rec(u'O'), baptism->iid)->iid,
+                      s.pointing(s.rec(u'O'), 999)->iid, s.pointing(s.rec(u'O'), longName->iid)->iid});
     auto list = make<PB>(nullptr, true, true, 10);
     list->setTitle(String("Events"));
     auto pb = h.place(list, 0, 0, 500, 140);
