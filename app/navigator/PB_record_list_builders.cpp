@@ -111,11 +111,11 @@ void appendCoupleItem(BJ& b, PL& pl, PA& couple, PA& person, BZ& z) {
     b.append("  ");
     int m = couple.peekIntValue(rec::couple::slot::MALE_PARTNER);
     int f = couple.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
-    int other = m == person.iid ? f : f == person.iid ? m : -1;
-    if (other < 0) {
+    if (m != person.iid && f != person.iid) {
         b.append("(not found)");
         return;
     }
+    int other = m == person.iid ? f : m;
     if (Ref<PA> q = pl.get(other); other != 0 && q) appendSurname(b, pl, q.get(), z);
 }
 
