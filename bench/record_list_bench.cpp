@@ -3,6 +3,7 @@
 // referenced-by list of a record that 50,000 records refer to.
 #include <benchmark/benchmark.h>
 
+#include "app/model/record_slots.h"
 #include "app/navigator/PB_record_list.h"
 #include "bench/big_gedcom.h"
 
@@ -53,6 +54,25 @@ static void GlobalAddrList100k(benchmark::State& state) {
     state.counters["lines"] = pb->dataSize();
 }
 BENCHMARK(GlobalAddrList100k)->Unit(benchmark::kMillisecond);
+
+// An editor opened on every couple of the same file in turn: its children list, 65,626 refills
+// of a few lines each (what a refill costs beyond its lines).
+static void ChildListsOfEveryCouple100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    vexomir::IntArray couples = pf.persons->indexKeysToSortedIntArray(PC::COUPLE);
+    int64_t lines = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < couples.length(); ++i) {
+            Ref<PA> c = pf.persons->get(couples[i]);
+            pb->setChildList(pf.persons.get(), c->peekIds(rec::couple::slot::CHILDREN).get());
+            lines += pb->dataSize();
+        }
+    }
+    state.counters["refills"] = couples.length();
+    state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ChildListsOfEveryCouple100k)->Unit(benchmark::kMillisecond);
 
 // A global event that 50,000 private events refer to, each of them a person's: every line looks
 // up the record, its type name, its first referrer and that one's type name.
