@@ -1,7 +1,9 @@
-// bench/record_list_bench.cpp - the navigator's person and couple lists (PB) of the 100,000-
-// individual generated GEDCOM file: building them and showing a screenful.
+// bench/record_list_bench.cpp - the record lists (PB): the navigator's person and couple lists of
+// the 100,000-individual generated GEDCOM file, and the largest list an editor asks for, the
+// referenced-by list of a record that 50,000 records refer to.
 #include <benchmark/benchmark.h>
 
+#include "app/model/record_slots.h"
 #include "app/navigator/PB_record_list.h"
 #include "bench/big_gedcom.h"
 
@@ -29,5 +31,74 @@ static void CoupleList100k(benchmark::State& state) {
     state.counters["lines"] = pb->dataSize();
 }
 BENCHMARK(CoupleList100k)->Unit(benchmark::kMillisecond);
+
+// The whole-file global event and address lists of the same file.
+static void GlobalEventList100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setGlobalEventList(pf.persons.get(), 0);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+}
+BENCHMARK(GlobalEventList100k)->Unit(benchmark::kMillisecond);
+
+static void GlobalAddrList100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setGlobalAddrList(pf.persons.get(), 0);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+}
+BENCHMARK(GlobalAddrList100k)->Unit(benchmark::kMillisecond);
+
+// An editor opened on every couple of the same file in turn: its children list, 65,626 refills
+// of a few lines each (what a refill costs beyond its lines).
+static void ChildListsOfEveryCouple100k(benchmark::State& state) {
+    PF& pf = bigFile();
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    vexomir::IntArray couples = pf.persons->indexKeysToSortedIntArray(PC::COUPLE);
+    int64_t lines = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < couples.length(); ++i) {
+            Ref<PA> c = pf.persons->get(couples[i]);
+            pb->setChildList(pf.persons.get(), c->peekIds(rec::couple::slot::CHILDREN).get());
+            lines += pb->dataSize();
+        }
+    }
+    state.counters["refills"] = couples.length();
+    state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ChildListsOfEveryCouple100k)->Unit(benchmark::kMillisecond);
+
+// A global event that 50,000 private events refer to, each of them a person's: every line looks
+// up the record, its type name, its first referrer and that one's type name.
+static void RefByList50k(benchmark::State& state) {
+    static Ref<PL> pl = [] {
+        auto store = vexomir::make<PL>(200003);
+        store->setFastMode(true);
+        Ref<PA> global = store->createFastMode(nullptr, PC::GLOBALEVENT);
+        for (int i = 0; i < 50000; ++i) {
+            Ref<PA> person = store->createFastMode(nullptr, PC::PERSON);
+            Ref<PA> event = store->createFastMode(nullptr, PC::PRIVATEEVENT);
+            event->fwdiid = global->iid;
+            event->editRefby().add(person->iid);
+            global->editRefby().add(event->iid);
+        }
+        return store;
+    }();
+    Ref<PA> global = pl->get(1);
+    auto pb = vexomir::make<PB>(nullptr, true, true, 20);
+    for (auto _ : state) {
+        pb->setRefByList(pl.get(), &*global->refby);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+    state.SetItemsProcessed(state.iterations() * pb->dataSize());
+}
+BENCHMARK(RefByList50k)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

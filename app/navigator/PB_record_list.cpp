@@ -18,13 +18,6 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-/// Restores a list's event suppression on every way out of a refill.
-struct Suppress {
-    CD& cd;
-    explicit Suppress(CD& c) : cd(c) { cd.setSuppressEvents(true); }
-    ~Suppress() { cd.setSuppressEvents(false); }
-};
-
 void appendBZ(BJ& b, const BZ& z) {
     if (z.length() > 0) b.append(z.getChars());
 }
@@ -79,7 +72,7 @@ void PB::setListData(const BE& strings) {
     em_->resetSearch();
     persons_ = nullptr;
     {
-        Suppress s(*cd_);
+        HoldEvents s(*cd_);
         cd_->removeAll();
         sorta_ = sortb_ = -1;
         sorttitle_ = String("Sort un-named list");
@@ -316,6 +309,7 @@ void PB::start(PL* pl, int sorta, const char* title) {
 }
 
 void PB::finish() {
+    cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
 }
@@ -327,7 +321,7 @@ void PB::addBuilt(const BJ& b, PA* markFrom) {
 
 template <class Line>
 void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
-    Suppress s(*cd_);
+    HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
@@ -340,6 +334,7 @@ void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
         Ref<PA> r = pl->get(ids[k]);
         if (r && r->type == type) line(r);
     }
+    cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
 }

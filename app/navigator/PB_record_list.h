@@ -1,5 +1,4 @@
-// app/navigator/PB_record_list.h - PB: the record list component and its person and couple
-// builders.
+// app/navigator/PB_record_list.h - PB: the record list component and its list builders.
 #pragma once
 #include <utility>
 #include <vector>
@@ -103,6 +102,71 @@ public:
     void setCoupleList(PL* pl, bool upper);
     void setCoupleList(PL* pl, bool upper, const vexomir::IntArray& ids);
 
+    // ---- the other builders (PB_record_list_builders.cpp) ----
+    // Each empties the list, sets the "Value" sort columns and the sort dialog's title, adds one
+    // line per record (a missing record is skipped) with the record's highlight flag as mark 2,
+    // shows the first line and gives the title bar the count. A null store, record or id list,
+    // or a person or couple of another type than asked for, leaves the list empty. They only
+    // read the records: no slot, list or date is made.
+
+    /// The person's couples (slot COUPLES): couple id, the person's surname, the other
+    /// partner's surname ("(not found)" when the person is neither partner).
+    void setCoupleList(PL* pl, PA* person);
+    /// One child per parentage (the first record of its refby; none skipped): the child's id and
+    /// forenames, "  D.O.B. " and the birth year when there is one.
+    void setChildList(PL* pl, const BB* parentages);
+    /// "Couple ", the couple's id and its couple surname.
+    void setParentageList(PL* pl, const BB* parentages);
+    /// Name records: kind 3 forward id and name; kind 2 the name, after line 2 when `option` is 1;
+    /// kind 1 the name groups (type5, two digits) before kind 2's text; other kinds empty lines.
+    void setNameList(PL* pl, int kind, const BB* ids, int option);
+    /// All global events, or those whose type2 is `type` (0 all): the name and the year.
+    void setGlobalEventList(PL* pl, int type);
+    /// Private events: forward id, the global event's name ("(not found)" when it is gone) and
+    /// year; the mark is the global event's.
+    void setEventList(PL* pl, const BB* ids);
+    /// The private events of each of the person's couples, couple by couple.
+    void setPersonCouplesEventList(PL* pl, PA* person);
+    /// The couple's first partner's private events, then the second's.
+    void setPartnersEventList(PL* pl, PA* couple);
+    /// All global addresses, or those whose type2 is `type` (0 all): the address text.
+    void setGlobalAddrList(PL* pl, int type);
+    /// Private addresses: forward id and the global address's text (empty when it is gone).
+    void setAddrList(PL* pl, const BB* ids);
+    void setPersonCouplesAddrList(PL* pl, PA* person);
+    void setPartnersAddrList(PL* pl, PA* couple);
+    void setGlobalEvidList(PL* pl);
+    /// Private evidence: forward id and the global evidence's description, "?" when it is gone.
+    void setEvidList(PL* pl, const BB* ids);
+    /// Computer-file records: the description (user line 3).
+    void setEvidFileList(PL* pl, const BB* ids);
+    void setArcList(PL* pl);
+    void setGlobalGroupList(PL* pl);
+    /// Private groups: forward id and the global group's name, "?" when it is gone.
+    void setGroupList(PL* pl, const BB* ids);
+    void setPersonCouplesGroupList(PL* pl, PA* person);
+    void setPartnersGroupList(PL* pl, PA* couple);
+    /// All tasks of one category (type2); no value lists every task. Owner id and description.
+    void setFileTaskList(PL* pl, int8_t category);
+    /// The given tasks of one category.
+    void setTaskList(PL* pl, const BB* ids, int8_t category);
+    void setFileNotesList(PL* pl);
+    void setNotesList(PL* pl, const BB* ids);
+    /// Referring records, one blank after the id: the type's short name; a private record adds
+    /// " <- ", its first referrer's id and short name (" (null)" when that one is gone).
+    void setRefByList(PL* pl, const BB* ids);
+    /// The sub-groupings of a task, global group, global evidence or archive (none for other
+    /// types); keeps the sort columns and title.
+    void setSubGroupingList(PL* pl, PA* record);
+
+    /// The line setCoupleList(pl, person) shows for one couple, not cut and not added; resets
+    /// the search and sets the store. Empty for a null store, couple or person.
+    vexomir::CharArray getCoupleItem(PL* pl, PA* couple, PA* person);
+    /// A global address's text: its address lines up to the last non-empty one joined by ", "
+    /// (a blank alone after a line ending in ","); without lines the short form, else the
+    /// GEDCOM place. Empty for null. Reads without making the line list.
+    static vexomir::CharArray getAddrLines(PA* address);
+
     /// The "Data Sequence" sort of the sort dialog: rebuilds the list from all persons (sort
     /// option 1) or couples (2) of the store in sort-key order, keeping the active line by id.
     void sortDataSequence(bool upper);
@@ -125,6 +189,14 @@ public:
     static vexomir::CharArray cut(const vexomir::BJ& b);
 
 private:
+    /// Holds the list's events back from construction to destruction (every way out of a refill).
+    struct HoldEvents {
+        vexomir::CD& cd;
+        explicit HoldEvents(vexomir::CD& c) : cd(c) { cd.setSuppressEvents(true); }
+        ~HoldEvents() { cd.setSuppressEvents(false); }
+        HoldEvents(const HoldEvents&) = delete;
+        HoldEvents& operator=(const HoldEvents&) = delete;
+    };
     void start(PL* pl, int sorta, const char* title);
     void finish();
     void sendSelected(const char* command);
@@ -135,6 +207,13 @@ private:
     template <class Line>
     void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, Line line);
     vexomir::CharArray zf(int id) const;
+    /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
+    /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to
+    /// `each`, and `line(b, store, record, mark)` writes the line of each record found (false
+    /// leaves it out; `mark` starts as the record); the events are held back until the end on
+    /// every way out; shows the first line; counts the lines.
+    template <class Sources, class Line>
+    void buildLines(PL* pl, int sorta, const char* title, Sources sources, Line line);
 
     vexomir::Ref<vexomir::EM> em_;
     vexomir::Ref<vexomir::CD> cd_;
