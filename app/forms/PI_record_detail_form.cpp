@@ -177,6 +177,13 @@ void PI::uiCalc() {
     int cellh = sample->getSizeFor(String("Xy")).height;
     pempty_ = make<PA>(s.kind);
     labxw_ = lab->getSizeFor(s.label ? String(s.label) : qp.stxt(qp.g12)).width;
+    // The sample is the least width: a label of the layout wider than it in the theme's font
+    // ("Date Narrative  " against "  YYYY-MM-DD  ") widens the column instead of being cut.
+    for (const Cell& cell : cells(format_)) {
+        if (cell.col != 0 || (cell.kind != LABEL && cell.kind != LABEL_RIGHT && cell.kind != LABEL_DATE)) continue;
+        String text = cell.kind == LABEL_DATE ? qp.stxt(qp.g16) : String(cell.text);
+        labxw_ = std::max(labxw_, lab->getSizeFor(text).width);
+    }
     minxref_ = sample->getSizeFor(String(s.value)).width;
     pempty_->setId(0);
     li_->updateSizes(minxref_, cellh, 0, 0, labxw_);
