@@ -15,13 +15,16 @@ namespace stirpola {
 
 using namespace vexomir;
 
-namespace {
-
-bool isAlive(IR* r, const WeakRef<Object>& obj) {
-    return r && (!dynamic_cast<Object*>(r) || obj.get());
+/// A receiver as the form keeps it: a receiver that is an Object is known dead once its token
+/// is; any other is trusted to outlive the form (as the widgets' receiver lists trust it).
+PI::Held PI::hold(IR* r) {
+    Object* o = r ? dynamic_cast<Object*>(r) : nullptr;
+    return Held{r, WeakRef<Object>(o), o != nullptr};
 }
 
-WeakRef<Object> tokenOf(IR* r) { return WeakRef<Object>(r ? dynamic_cast<Object*>(r) : nullptr); }
+IR* PI::Held::live() const { return r && (!object || obj.get()) ? r : nullptr; }
+
+namespace {
 
 /// Attaches the form's change receiver again when a load ends, also when it fails halfway, so
 /// that a failed load never leaves the host deaf to later edits.
@@ -44,7 +47,7 @@ const int PI::DAYS[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 PI::PI(int layout, IR* receiver) : PI(layout, false, String(""), receiver) {}
 
 PI::PI(int layout, bool border, const String& title, IR* receiver)
-    : border_(border), brdtitle_(title), txtlisObj_(tokenOf(receiver)), txtlis_(receiver), format_(layout) {
+    : border_(border), brdtitle_(title), txtlis_(hold(receiver)), format_(layout) {
     if (border_ && !title.isNull() && title.length() > 0)
         setBorder(title, STANDARD, FormSettings::gap(16), FormSettings::gap(6), FormSettings::gap(8),
                   FormSettings::gap(6));
@@ -158,8 +161,8 @@ void PI::build() {
             }
         }
     }
-    IR* remembered = isAlive(gl_, glObj_) ? gl_ : nullptr;
-    gl_ = nullptr;
+    IR* remembered = gl_.live();
+    gl_ = Held{};
     addGenericReceiver(remembered);
 }
 
@@ -192,7 +195,7 @@ void PI::uiCalc() {
 // ---- loading, saving, repainting ----
 
 void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
-    IR* host = isAlive(txtlis_, txtlisObj_) ? txtlis_ : nullptr;
+    IR* host = txtlis_.live();
     removeGenericReceiver(host);
     ReattachOnExit reattach(*this, host);
     PL* old = persons_.get();
@@ -303,24 +306,25 @@ void onReceiverOf(AA* w, PI::Kind kind, Fn&& fn) {
 void PI::addGenericReceiver(IR* r) {
     if (!r) return;
     if (!init_) {
-        gl_ = r;
-        glObj_ = tokenOf(r);
+        gl_ = hold(r);
         return;
     }
-    if (format_ != 3 && validFormat() &&
-        std::find(registered_.begin(), registered_.end(), r) == registered_.end()) {
-        registered_.push_back(r);
+    // A receiver that died may have left its address to a new one: forget the dead first.
+    std::erase_if(registered_, [](const Held& e) { return !e.live(); });
+    auto held = std::find_if(registered_.begin(), registered_.end(), [&](const Held& e) { return e.r == r; });
+    if (format_ != 3 && validFormat() && held == registered_.end()) {
+        registered_.push_back(hold(r));
         eachInput([&](const Cell& cell) {
             onReceiverOf(widget(cell.field), cell.kind, [&](auto* w) { w->addGenericReceiver(r); });
         });
     }
-    gl_ = nullptr;
+    gl_ = Held{};
 }
 
 void PI::removeGenericReceiver(IR* r) {
     if (!r || format_ == 3 || !validFormat()) return;
     ensureBuilt();
-    auto at = std::find(registered_.begin(), registered_.end(), r);
+    auto at = std::find_if(registered_.begin(), registered_.end(), [&](const Held& e) { return e.r == r; });
     if (at == registered_.end()) return;
     registered_.erase(at);
     eachInput([&](const Cell& cell) {
@@ -414,9 +418,8 @@ void PI::refreshSoundex() {
     cm->repaintDirect();
 }
 
-void PI::heard(const PJ& e) {
-    // Record events never reload the form: its host does (the hook of the original does nothing).
-    if (!store() || !pa_ || e.getSource() == this) return;
+void PI::heard(const PJ&) {
+    // Record events never reload the form, whoever sent them: its host does.
 }
 
 // ---- typed widget access and cell helpers ----

@@ -261,15 +261,21 @@ private:
     vexomir::Ref<PA> pa_;
     bool border_;
     vexomir::String brdtitle_;
-    vexomir::WeakRef<vexomir::Object> txtlisObj_;
-    vexomir::IR* txtlis_;
+    struct Held {
+        vexomir::IR* r = nullptr;
+        vexomir::WeakRef<vexomir::Object> obj;
+        bool object = false;
+        /// The receiver, or null once it has died.
+        vexomir::IR* live() const;
+    };
+    static Held hold(vexomir::IR* r);
+    Held txtlis_;
     int format_;
     bool viewonly_ = false;
     vexomir::BZ bz_{BUFFER}, bz2_{BUFFER};
     vexomir::Ref<PA> pempty_;
-    vexomir::IR* gl_ = nullptr;
-    vexomir::WeakRef<vexomir::Object> glObj_;
-    std::vector<vexomir::IR*> registered_;  // receivers the input widgets hold (each once)
+    Held gl_;
+    std::vector<Held> registered_;  // receivers the input widgets hold (each once)
     int minxref_ = 0, labxw_ = 0;
     std::array<vexomir::Ref<AA>, FIELD_COUNT> w_;
     std::array<vexomir::CharArray, FIELD_COUNT> whole_;  // stored texts longer than their field

@@ -238,3 +238,24 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
     EXPECT_FALSE(w3.form->isBuilt());
     EXPECT_TRUE(w3.form->isViewOnly());
 }
+
+TEST(PIFrame, EveryLayoutSignalsOnceAKeystrokeAndMarksItselfPending) {
+    struct Case {
+        int layout;
+        PI::Field typed;
+    } cases[] = {{1, PI::name1}, {2, PI::other1}, {4, PI::other1}, {5, PI::name2},
+                 {7, PI::shortdesc}, {10, PI::other1}, {20, PI::prefix}, {21, PI::title}};
+    for (const Case& c : cases) {
+        auto host = make<harness::SignalRecorder>();
+        FormWindow w(c.layout, host.get());
+        w.form->addGenericReceiver(host.get());  // the editors register themselves too
+        Family f;
+        w.form->loadInfo(f.pl, nullptr);
+        w.form->setEditable(true);
+        EXPECT_TRUE(host->log.empty()) << c.layout;
+        w.h.focus(w.form->entry(c.typed));
+        w.h.type(u"q");
+        EXPECT_EQ(host->codes(), std::vector<int>{IR::TEXT_CHANGED}) << c.layout;
+        EXPECT_TRUE(w.form->entry(c.typed)->isPending()) << c.layout;
+    }
+}
