@@ -157,7 +157,7 @@ public:
     bool isBuilt() const { return init_; }
     bool isViewOnly() const { return viewonly_; }
     /// The widget of a field; null when the layout has none (or is not built).
-    AA* widget(Field f) const { return w_[static_cast<size_t>(f)].get(); }
+    AA* widget(Field f) const { return f >= 0 && f < FIELD_COUNT ? w_[static_cast<size_t>(f)].get() : nullptr; }
     vexomir::CG* entry(Field f) const;
     vexomir::CM* display(Field f) const;
     vexomir::EA* combo(Field f) const;

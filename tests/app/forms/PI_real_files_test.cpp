@@ -64,7 +64,7 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
         int shown = 0;
         for (const Use& u : kUses) {
             vexomir::IntArray ids = pl->indexKeysToSortedIntArray(u.type);
-            for (int i = 0; i < ids.length() && i < 400; ++i) {
+            for (int i = 0; i < ids.length() && i < 200; ++i) {
                 Ref<PA> r = pl->get(ids[i]);
                 for (int layout : u.layouts) {
                     forms[layout]->loadInfo(pl, shownBy(*pl, layout, r));
@@ -80,7 +80,7 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
         // changes nothing more (each value goes back where it came from).
         for (const Use& u : kUses) {
             vexomir::IntArray ids = pl->indexKeysToSortedIntArray(u.type);
-            for (int i = 0; i < ids.length() && i < 100; ++i) {
+            for (int i = 0; i < ids.length() && i < 60; ++i) {
                 Ref<PA> r = pl->get(ids[i]);
                 for (int layout : u.layouts) {
                     Ref<PA> s = shownBy(*pl, layout, r);

@@ -259,3 +259,19 @@ TEST(PIFrame, EveryLayoutSignalsOnceAKeystrokeAndMarksItselfPending) {
         EXPECT_TRUE(w.form->entry(c.typed)->isPending()) << c.layout;
     }
 }
+
+TEST(PIFrame, OutlivesItsStoreAndItsRecord) {
+    FormWindow w(1);
+    {
+        Family f;
+        Ref<PA> p = f.person("Brown", "Ann");
+        w.form->loadInfo(f.pl, p);
+        f.pl->remove(nullptr, p->iid);  // the shown record leaves the store; the form still holds it
+        w.typeInto(PI::name1, u"Mrs");
+        EXPECT_EQ(w.form->saveInfo(p), p);
+        EXPECT_EQ(u8(p->user->get(rec::person::user::APPELLATION)), "Mrs");
+    }  // the store dies under the registered form
+    w.form->repaintFields();
+    w.form->loadInfo(nullptr, nullptr);
+    EXPECT_EQ(w.text(PI::esname), "");
+}
