@@ -16,18 +16,6 @@
 
 using namespace vexomir;
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-namespace {
-class DemoFrame : public AC, public WindowListener {
-public:
-    DemoFrame() : AC(String("Record detail forms")) { addWindowListener(this); }
-    void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string snapshot, group = "all";
     int seconds = 0;
@@ -46,7 +34,7 @@ int main(int argc, char** argv) {
         }
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<DemoFrame>();
+    auto frame = make<demo::QuitOnCloseFrame>("Record detail forms");
     frame->getRootPane()->setIH(AH::createNewInstance());
     frame->setBounds(10, 10, 1500, 940);
     auto panel = make<EV>();
