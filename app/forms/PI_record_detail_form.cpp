@@ -26,18 +26,23 @@ IR* PI::Held::live() const { return r && (!object || obj.get()) ? r : nullptr; }
 
 namespace {
 
-/// Attaches the form's change receiver again when a load ends, also when it fails halfway, so
-/// that a failed load never leaves the host deaf to later edits.
-class ReattachOnExit {
+/// Switches the change signals of a form's input widgets off for a load and, when the load ends
+/// (also when it fails halfway), back to what the host last asked for, then attaches the form's
+/// change receiver again: a failed load never leaves the host deaf to later edits.
+class QuietLoad {
 public:
-    ReattachOnExit(PI& form, IR* r) : form_(form), r_(r) {}
-    ~ReattachOnExit() { form_.addGenericReceiver(r_); }
-    ReattachOnExit(const ReattachOnExit&) = delete;
-    ReattachOnExit& operator=(const ReattachOnExit&) = delete;
+    QuietLoad(PI& form, IR* r, bool notifying) : form_(form), r_(r), notifying_(notifying) {}
+    ~QuietLoad() {
+        form_.setInputSignals(notifying_);
+        form_.addGenericReceiver(r_);
+    }
+    QuietLoad(const QuietLoad&) = delete;
+    QuietLoad& operator=(const QuietLoad&) = delete;
 
 private:
     PI& form_;
     IR* r_;
+    bool notifying_;
 };
 
 }  // namespace
@@ -197,7 +202,9 @@ void PI::uiCalc() {
 void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     IR* host = txtlis_.live();
     removeGenericReceiver(host);
-    ReattachOnExit reattach(*this, host);
+    // Every receiver is off while the cells are filled, not only the form's own: a host that
+    // added further receivers hears no edit that nobody made.
+    QuietLoad quiet(*this, host, notifying_);
     PL* old = persons_.get();
     if (old != store.get()) {
         if (old) old->removePersonReceiver(this);
@@ -208,6 +215,7 @@ void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     for (CharArray& w : whole_) w = CharArray();
     if (!validFormat() || !pa_) return;
     ensureBuilt();
+    setInputSignals(false);
     loadLayout();
 }
 
@@ -335,6 +343,12 @@ void PI::removeGenericReceiver(IR* r) {
 void PI::setGenericReceiverEnabled(bool b) {
     if (format_ == 3 || !validFormat()) return;
     ensureBuilt();
+    notifying_ = b;
+    setInputSignals(b);
+}
+
+void PI::setInputSignals(bool b) {
+    if (!init_) return;
     eachInput([&](const Cell& cell) {
         onReceiverOf(widget(cell.field), cell.kind, [&](auto* w) { w->setGenericReceiverEnabled(b); });
     });

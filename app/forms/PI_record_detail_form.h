@@ -35,9 +35,10 @@ namespace stirpola {
 ///   sizing apply the window's theme.
 /// - loadInfo(store, record) shows a record (null: the layout's empty record). It never changes
 ///   the record shown nor any record of the store: slots are read without being made, and a
-///   name record without a name group shows "default" without being given one. The change
-///   receiver given at construction hears nothing while the cells are filled; it is attached
-///   again afterwards even when the load fails (the failure then reaches the host).
+///   name record without a name group shows "default" without being given one. No receiver
+///   hears the cells being filled (the constructor's receiver is detached and every input
+///   widget's signals are off); both are restored afterwards even when the load fails (the
+///   failure then reaches the host).
 /// - saveInfo(record) writes the layout's editable values into `record` and returns the record
 ///   it changed (layout 10 changes the couple that refers to the marriage event, not the event;
 ///   null when nothing was written). It neither stamps the record nor sends RECORD_CHANGED nor
@@ -113,6 +114,8 @@ public:
     void addGenericReceiver(vexomir::IR* r);
     void removeGenericReceiver(vexomir::IR* r);
     void setGenericReceiverEnabled(bool b);
+    /// Switches the input widgets' change signals without recording it (loads use it).
+    void setInputSignals(bool b);
     int getPreferredHeight() { return getPreferredSize().height; }
 
     // ---- name groups, labels, display values ----
@@ -272,6 +275,7 @@ private:
     Held txtlis_;
     int format_;
     bool viewonly_ = false;
+    bool notifying_ = true;  // what the host last asked of setGenericReceiverEnabled
     vexomir::BZ bz_{BUFFER}, bz2_{BUFFER};
     vexomir::Ref<PA> pempty_;
     Held gl_;

@@ -119,9 +119,13 @@ TEST(PIFrame, ReceiversHearNothingWhileLoadingAndOncePerKeystroke) {
     Ref<PA> p = f.person("Brown", "Ann");
     Ref<PA> g = f.pl->get(p->peekIds(rec::person::slot::FORENAMES)->get(0));
     g->editSdp().date1 = chars("1850-03-21");
+    auto other = make<harness::SignalRecorder>();  // a further receiver the host passes on
     w.form->loadInfo(f.pl, g);
+    w.form->addGenericReceiver(other.get());
     w.form->loadInfo(f.pl, g);
     EXPECT_TRUE(host->log.empty()) << host->log.size();
+    EXPECT_TRUE(other->log.empty()) << "loads are silent for every receiver";
+    w.form->removeGenericReceiver(other.get());
     w.typeInto(PI::name1, u"X");
     // Select-all and delete is one change, the typed character another: once each.
     EXPECT_EQ(host->codes(), (std::vector<int>{IR::TEXT_CHANGED, IR::TEXT_CHANGED}));
@@ -136,6 +140,15 @@ TEST(PIFrame, ReceiversHearNothingWhileLoadingAndOncePerKeystroke) {
     w.typeInto(PI::other1, u"ab");
     w.form->setGenericReceiverEnabled(true);
     EXPECT_TRUE(host->log.empty());
+    // A load while the host has the signals off leaves them off; on again, they flow.
+    w.form->setGenericReceiverEnabled(false);
+    w.form->loadInfo(f.pl, g);
+    w.typeInto(PI::other1, u"d");
+    EXPECT_TRUE(host->log.empty());
+    w.form->setGenericReceiverEnabled(true);
+    w.typeInto(PI::other1, u"e");
+    EXPECT_FALSE(host->log.empty());
+    host->clear();
     w.form->removeGenericReceiver(host.get());
     w.typeInto(PI::other1, u"c");
     EXPECT_TRUE(host->log.empty());
