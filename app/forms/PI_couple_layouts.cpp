@@ -68,10 +68,16 @@ void PI::loadMarriage() {
     loadDates(shown(*e.sdp, true), shown(*e.edp, false));
     choose(endreason, 0);
     showEntry(other1, CharArray(0));
-    if (Ref<PA> c = marriageCouple(pl, e)) {
+    Ref<PA> c = marriageCouple(pl, e);
+    if (c) {
         choose(endreason, c->type3);
         showEntry(other1, line(*c, rec::couple::user::OTHER_END_REASON));
     }
+    // The end reason lives in the couple: without one there is nowhere to save it, so its cells
+    // are read-only for this record (setEditable opens them again, and a save then writes nothing).
+    const bool open = c && !viewonly_;
+    if (EA* ea = combo(endreason)) ea->setEnabled(open);
+    if (CG* cg = entry(other1)) cg->setEditable(open);
     Ref<PA> address = global && global->fwdiid != 0 ? pl->get(global->fwdiid) : nullptr;
     CharArray location(0);
     if (address) {

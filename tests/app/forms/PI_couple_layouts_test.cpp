@@ -89,6 +89,14 @@ TEST(PIMarriage, ShowsDatesLocationAndEndReason) {
     EXPECT_EQ(w.text(PI::name1), "");
     w.form->loadInfo(f.pl, nullptr);
     EXPECT_EQ(w.text(PI::sdate1type) + "|" + w.text(PI::sdate1) + "|" + w.text(PI::endreason), "unset|--|unset");
+    EXPECT_FALSE(w.form->combo(PI::endreason)->isEnabled()) << "no couple: nowhere to save an end reason";
+    EXPECT_FALSE(w.form->entry(PI::other1)->isEditable());
+    w.form->loadInfo(f.pl, f.marriage);
+    EXPECT_TRUE(w.form->combo(PI::endreason)->isEnabled());
+    EXPECT_TRUE(w.form->entry(PI::other1)->isEditable());
+    w.form->setEditable(false);
+    w.form->loadInfo(f.pl, f.marriage);
+    EXPECT_FALSE(w.form->combo(PI::endreason)->isEnabled()) << "view-only stays view-only";
 }
 
 TEST(PIMarriage, SavesTheEndReasonIntoTheCoupleOnly) {
