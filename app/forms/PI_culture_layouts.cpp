@@ -1,5 +1,6 @@
 // app/forms/PI_culture_layouts.cpp - the education and occupation (5) and nationality and religion (7) layouts of the record detail form.
 #include "app/forms/PI_record_detail_form.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/EA_combo_box.h"
@@ -35,7 +36,12 @@ void PI::loadCulture() {
     const bool religion = r.type == RELIGION;
     showEntry(fulldesc, religion ? line(r, rec::culture::user::COMMUNITY) : CharArray(0));
     if (AA* l = widget(lab1)) l->setVisible(religion);
-    if (AA* f = widget(fulldesc)) f->setVisible(religion);
+    if (AA* f = widget(fulldesc)) {
+        // Keys must not go on into a field nobody sees: its focus moves to the name.
+        AB* ab = getABOrNull();
+        if (!religion && ab && ab->getCurrentFocussedRecord() == f) ab->requestFocusFor(widget(name1));
+        f->setVisible(religion);
+    }
     choose(ea1, r.type4);
     showEntry(other1, line(r, rec::culture::user::OTHER_CATEGORY));
     choose(nuse, r.type3);

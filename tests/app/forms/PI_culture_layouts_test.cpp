@@ -69,8 +69,10 @@ TEST(PICulture, TheCommunityRowFollowsTheRecordShown) {
     EXPECT_TRUE(w.form->widget(PI::lab1)->isVisible());
     EXPECT_EQ(w.text(PI::name1) + "|" + w.text(PI::shortdesc) + "|" + w.text(PI::fulldesc) + "|" + w.text(PI::other1),
               "Society of Friends|Quaker|Kew meeting|plain");
+    w.h.focus(w.form->widget(PI::fulldesc));
     w.form->loadInfo(f.pl, j);
     w.layOut();
+    EXPECT_EQ(w.h.rootPane()->getCurrentFocussedRecord(), w.form->widget(PI::name1)) << "the focus left the hidden row";
     EXPECT_FALSE(w.form->widget(PI::lab1)->isVisible());
     EXPECT_FALSE(w.form->widget(PI::fulldesc)->isVisible());
     EXPECT_EQ(w.text(PI::fulldesc), "");
