@@ -1,4 +1,5 @@
-// bench/detail_form_bench.cpp - load and repaint of the record detail form's person summary for a person with many records.
+// bench/detail_form_bench.cpp - load and repaint of the record detail form's person summary for a person with
+// many records.
 //   detail_form_bench [benchmark flags]; STIRPOLA_FORM_FILE=FILE also shows every person of a data file.
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,8 @@ struct Scene {
         for (int i = 0; i < 50; ++i) {
             std::string n = std::to_string(i);
             add(u'G', rec::person::slot::FORENAMES, "Forename" + n);
-            add(u'H', rec::person::slot::SURNAMES, "Sur" + n, i % 5 == 0 ? rec::code::surnametype::MARRIAGE : 0);
+            add(u'H', rec::person::slot::SURNAMES, "Sur" + n,
+                i % 5 == 0 ? rec::code::surnametype::MARRIAGE : 0);
             add(u'I', rec::person::slot::TITLES, "T" + n, 1 + i % 3);
             add(u'M', rec::person::slot::OCCUPATIONS, "Occ" + n);
         }

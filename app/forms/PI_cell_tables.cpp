@@ -15,8 +15,12 @@ const StringArray& (*const QUALIFIERS)() = &RB::getDescriptionList;
 C label(const char* text, int row, PI::Field f = PI::NONE, int col = 0, int width = 1) {
     return C{f, PI::LABEL, text, NOLIST, col, row, width, DEF, -1, 0};
 }
-C rlabel(const char* text, int row) { return C{PI::NONE, PI::LABEL_RIGHT, text, NOLIST, 0, row, 1, DEF, -1, 0}; }
-C datelabel(int row) { return C{PI::NONE, PI::LABEL_DATE, nullptr, NOLIST, 0, row, 1, DEF, -1, 0}; }
+C rlabel(const char* text, int row) {
+    return C{PI::NONE, PI::LABEL_RIGHT, text, NOLIST, 0, row, 1, DEF, -1, 0};
+}
+C datelabel(int row) {
+    return C{PI::NONE, PI::LABEL_DATE, nullptr, NOLIST, 0, row, 1, DEF, -1, 0};
+}
 C show(PI::Field f, int col, int row, int width, int drops = DEF, int font = -1) {
     return C{f, PI::DISPLAY, nullptr, NOLIST, col, row, width, drops, font, 0};
 }
@@ -58,6 +62,7 @@ void dateBlock(std::vector<C>& v, int r, bool closed) {
     if (!closed) v[endAt + 5].drops = T;  // enarrative1: top only
 }
 
+// The tables keep one cell a line, in build order. clang-format off
 std::vector<C> person() {
     return {
         label("Name", 0, PI::lab1, 0, 0),
@@ -211,16 +216,11 @@ std::vector<C> titleCells() {
 
 std::vector<C> career() {
     std::vector<C> v = {
-        label("Id", 0, PI::lab0),
-        show(PI::id, 1, 0, 1),
-        label("Type", 1, PI::lab1),
-        entry(PI::name3, 1, 1, 1, T | B),
-        label("Description", 2),
-        entry(PI::name1, 1, 2, 2, 0),
-        label("Role", 3),
-        entry(PI::name2, 1, 3, 2, T),
-        label("Use this", 4),
-        combo(PI::nuse, &PA::getNameUseList, 1, 4, T | B),
+        label("Id", 0, PI::lab0),   show(PI::id, 1, 0, 1),
+        label("Type", 1, PI::lab1), entry(PI::name3, 1, 1, 1, T | B),
+        label("Description", 2),    entry(PI::name1, 1, 2, 2, 0),
+        label("Role", 3),           entry(PI::name2, 1, 3, 2, T),
+        label("Use this", 4),       combo(PI::nuse, &PA::getNameUseList, 1, 4, T | B),
     };
     dateBlock(v, 5, true);
     return v;
@@ -246,19 +246,24 @@ std::vector<C> culture() {
     return v;
 }
 
+// clang-format on
+
 }  // namespace
 
 const std::vector<PI::Cell>& PI::cells(int layout) {
     static const std::vector<Cell> none;
+    // clang-format off
     static const std::vector<Cell> tables[23] = {
         {},          person(),   couple(),    coupleSummary(), forename(), career(), {}, culture(),
         {},          {},         marriage(),  {},              {},         {},       {}, {},
         {},          {},         {},          {},              surname(),  titleCells(), {},
     };
+    // clang-format on
     return layout >= 1 && layout <= 22 ? tables[layout] : none;
 }
 
 bool PI::sizing(int layout, Sizing& out) {
+    // clang-format off
     static const Sizing table[23] = {
         {0, nullptr, nullptr},
         {PC::PERSON, "AppellationZWWW  ", "unknown XXX XXXXXZZZZZ"},
@@ -284,6 +289,7 @@ bool PI::sizing(int layout, Sizing& out) {
         {PC::TITLE, "Surname ReferenceZ", "range excludesXXXZZZZZZ"},
         {PC::MEDICAL, "Cause of Death  ", "range excludesXXXZZZZZZWWWWWWWWWWWWWWWWWW"},
     };
+    // clang-format on
     if (layout < 1 || layout > 22) return false;
     out = table[layout];
     return true;

@@ -1,4 +1,5 @@
-// app/forms/PI_couple_layouts.cpp - the couple (layout 2) and its marriage (layout 10) of the record detail form.
+// app/forms/PI_couple_layouts.cpp - the couple (layout 2) and its marriage (layout 10) of the record detail
+// form.
 #include "app/forms/PI_record_detail_form.h"
 #include "app/forms/form_settings.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -23,7 +24,9 @@ Ref<PA> marriageCouple(PL* pl, const PA& event) {
     return c;
 }
 
-bool emptyText(const CharArray& c) { return c.lengthOrZero() == 0; }
+bool emptyText(const CharArray& c) {
+    return c.lengthOrZero() == 0;
+}
 
 }  // namespace
 
@@ -62,7 +65,8 @@ void PI::loadMarriage() {
     Ref<PA> global = pl && e.fwdiid != 0 ? pl->get(e.fwdiid) : nullptr;
     // The global event's dates stand in for a marriage date with neither date nor narrative.
     auto shown = [&](const RB& own, bool start) -> const RB& {
-        if (global && emptyText(own.date1) && emptyText(own.narrative1)) return start ? *global->sdp : *global->edp;
+        if (global && emptyText(own.date1) && emptyText(own.narrative1))
+            return start ? *global->sdp : *global->edp;
         return own;
     };
     loadDates(shown(*e.sdp, true), shown(*e.edp, false));
@@ -83,8 +87,10 @@ void PI::loadMarriage() {
     if (address) {
         CharArray description = line(*address, rec::globaladdress::user::DESCRIPTION);
         Ref<BP> lines = address->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-        if (!emptyText(description)) location = description;
-        else if (lines && lines->size() > 0 && !lines->at(0).isNull()) location = lines->at(0);
+        if (!emptyText(description))
+            location = description;
+        else if (lines && lines->size() > 0 && !lines->at(0).isNull())
+            location = lines->at(0);
     }
     showEntry(name1, location);
 }

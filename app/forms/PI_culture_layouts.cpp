@@ -1,4 +1,5 @@
-// app/forms/PI_culture_layouts.cpp - the education and occupation (5) and nationality and religion (7) layouts of the record detail form.
+// app/forms/PI_culture_layouts.cpp - the education and occupation (5) and nationality and religion (7)
+// layouts of the record detail form.
 #include "app/forms/PI_record_detail_form.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/CG_entry_field.h"

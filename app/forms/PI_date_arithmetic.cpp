@@ -1,4 +1,5 @@
-// app/forms/PI_date_arithmetic.cpp - the record detail form's age and date helpers: spans, ordering, month lengths, readable dates.
+// app/forms/PI_date_arithmetic.cpp - the record detail form's age and date helpers: spans, ordering, month
+// lengths, readable dates.
 #include <cstdint>
 
 #include "app/forms/PI_record_detail_form.h"
@@ -55,7 +56,9 @@ void unit(BJ& b, int64_t n, const char* one, const char* many) {
     b.append(static_cast<int64_t>(n)).append(u' ').append(n == 1 ? one : many);
 }
 
-CharArray text(const char* s) { return String(s).toCharArray(); }
+CharArray text(const char* s) {
+    return String(s).toCharArray();
+}
 
 }  // namespace
 
@@ -128,10 +131,14 @@ CharArray PI::getFormattedDate(const CharArray& date) {
     if (day.lengthOrZero() > 0) {
         out.append(day);
         int64_t n = number(day);
-        if (n == 1 || n == 21 || n == 31) out.append("st");
-        else if (n == 2 || n == 22) out.append("nd");
-        else if (n == 3 || n == 23) out.append("rd");
-        else out.append("th");
+        if (n == 1 || n == 21 || n == 31)
+            out.append("st");
+        else if (n == 2 || n == 22)
+            out.append("nd");
+        else if (n == 3 || n == 23)
+            out.append("rd");
+        else
+            out.append("th");
     }
     int64_t m = number(p.month);
     if (m >= 1 && m <= 12) {

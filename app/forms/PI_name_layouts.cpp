@@ -1,4 +1,5 @@
-// app/forms/PI_name_layouts.cpp - the forename (4), surname (20) and title (21) layouts of the record detail form, and the date block.
+// app/forms/PI_name_layouts.cpp - the forename (4), surname (20) and title (21) layouts of the record detail
+// form, and the date block.
 #include "app/forms/PI_record_detail_form.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
@@ -10,7 +11,9 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-CharArray orEmpty(const CharArray& c) { return c.isNull() ? CharArray(0) : c; }
+CharArray orEmpty(const CharArray& c) {
+    return c.isNull() ? CharArray(0) : c;
+}
 }  // namespace
 
 // ---- the date block ----

@@ -1,4 +1,5 @@
-// app/forms/PI_person_layouts.cpp - the person summary (layout 1) and a person's couple (layout 3) of the record detail form.
+// app/forms/PI_person_layouts.cpp - the person summary (layout 1) and a person's couple (layout 3) of the
+// record detail form.
 #include "app/forms/PI_record_detail_form.h"
 #include "app/forms/form_settings.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -35,7 +36,8 @@ void PI::loadPerson() {
         Field field;
         int slot;
         const char* prefix;
-    } lifeDates[] = {{name4, rec::person::slot::BIRTH_EVENT, "b. "}, {name5, rec::person::slot::DEATH_EVENT, "d. "}};
+    } lifeDates[] = {{name4, rec::person::slot::BIRTH_EVENT, "b. "},
+                     {name5, rec::person::slot::DEATH_EVENT, "d. "}};
     for (const auto& d : lifeDates) {
         CharArray date = pl ? eventDate(*pl, p, d.slot) : CharArray();
         if (date.isNull()) {

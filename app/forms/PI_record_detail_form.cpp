@@ -1,4 +1,5 @@
-// app/forms/PI_record_detail_form.cpp - the record detail form's frame: building, sizing, loading, saving, field states and receivers.
+// app/forms/PI_record_detail_form.cpp - the record detail form's frame: building, sizing, loading, saving,
+// field states and receivers.
 #include "app/forms/PI_record_detail_form.h"
 
 #include <algorithm>
@@ -22,7 +23,9 @@ PI::Held PI::hold(IR* r) {
     return Held{r, WeakRef<Object>(o), o != nullptr};
 }
 
-IR* PI::Held::live() const { return r && (!object || obj.get()) ? r : nullptr; }
+IR* PI::Held::live() const {
+    return r && (!object || obj.get()) ? r : nullptr;
+}
 
 namespace {
 
@@ -75,7 +78,9 @@ PI::~PI() {
     if (PL* pl = persons_.get()) pl->removePersonReceiver(this);
 }
 
-PL* PI::store() const { return persons_.get(); }
+PL* PI::store() const {
+    return persons_.get();
+}
 
 void PI::failFormat() {
     QP& qp = QP::getInstance();
@@ -106,44 +111,45 @@ void PI::build() {
     for (const Cell& cell : cells(format_)) {
         Ref<AA> w;
         switch (cell.kind) {
-        case LABEL:
-            w = getlab(String(cell.text));
-            break;
-        case LABEL_RIGHT:
-            w = getlab(String(cell.text), RIGHT);
-            break;
-        case LABEL_DATE:
-            w = getlab(qp.stxt(qp.g16), RIGHT);
-            break;
-        case DISPLAY: {
-            Ref<CM> cm = getField();
-            if (cell.font >= 0) cm->setFontStyle(cell.font);
-            w = cm;
-            break;
-        }
-        case ENTRY: {
-            Ref<CG> cg = make<CG>(ENTRY_MAX);
-            if (cell.font >= 0) cg->setFontStyle(cell.font);
-            w = cg;
-            break;
-        }
-        case DATE:
-            w = make<EN>();
-            break;
-        case COMBO: {
-            Ref<EA> ea = make<EA>(cell.list());
-            ea->setPendingAllowed(true);
-            if (cell.flags & MULTI) {
-                ea->setMultiMode(true);
-                ea->setDisplayValueProvider(this);
+            case LABEL:
+                w = getlab(String(cell.text));
+                break;
+            case LABEL_RIGHT:
+                w = getlab(String(cell.text), RIGHT);
+                break;
+            case LABEL_DATE:
+                w = getlab(qp.stxt(qp.g16), RIGHT);
+                break;
+            case DISPLAY: {
+                Ref<CM> cm = getField();
+                if (cell.font >= 0) cm->setFontStyle(cell.font);
+                w = cm;
+                break;
             }
-            if (cell.drops == DROPS_ARROW) ea->setBorderDrops(true);
-            else if (cell.drops >= 0)
-                ea->setBorderDrops((cell.drops & DROP_TOP) != 0, (cell.drops & DROP_LEFT) != 0,
-                                   (cell.drops & DROP_BOTTOM) != 0, (cell.drops & DROP_RIGHT) != 0);
-            w = ea;
-            break;
-        }
+            case ENTRY: {
+                Ref<CG> cg = make<CG>(ENTRY_MAX);
+                if (cell.font >= 0) cg->setFontStyle(cell.font);
+                w = cg;
+                break;
+            }
+            case DATE:
+                w = make<EN>();
+                break;
+            case COMBO: {
+                Ref<EA> ea = make<EA>(cell.list());
+                ea->setPendingAllowed(true);
+                if (cell.flags & MULTI) {
+                    ea->setMultiMode(true);
+                    ea->setDisplayValueProvider(this);
+                }
+                if (cell.drops == DROPS_ARROW)
+                    ea->setBorderDrops(true);
+                else if (cell.drops >= 0)
+                    ea->setBorderDrops((cell.drops & DROP_TOP) != 0, (cell.drops & DROP_LEFT) != 0,
+                                       (cell.drops & DROP_BOTTOM) != 0, (cell.drops & DROP_RIGHT) != 0);
+                w = ea;
+                break;
+            }
         }
         if (cell.kind != COMBO && cell.drops >= 0)
             w->setBorderDrops((cell.drops & DROP_TOP) != 0, (cell.drops & DROP_LEFT) != 0,
@@ -156,8 +162,10 @@ void PI::build() {
         AA* w = widget(cell.field);
         if (!w) continue;
         if (cell.flags & (FIXED | NEVER_EDIT)) {
-            if (cell.kind == COMBO) w->setEnabled(false);
-            else w->setEditable(false);
+            if (cell.kind == COMBO)
+                w->setEnabled(false);
+            else
+                w->setEditable(false);
         }
         if (cell.flags & SELF) {
             if (CG* cg = entry(cell.field)) {
@@ -188,7 +196,8 @@ void PI::uiCalc() {
     // The sample is the least width: a label of the layout wider than it in the theme's font
     // ("Date Narrative  " against "  YYYY-MM-DD  ") widens the column instead of being cut.
     for (const Cell& cell : cells(format_)) {
-        if (cell.col != 0 || (cell.kind != LABEL && cell.kind != LABEL_RIGHT && cell.kind != LABEL_DATE)) continue;
+        if (cell.col != 0 || (cell.kind != LABEL && cell.kind != LABEL_RIGHT && cell.kind != LABEL_DATE))
+            continue;
         String text = cell.kind == LABEL_DATE ? qp.stxt(qp.g16) : String(cell.text);
         labxw_ = std::max(labxw_, lab->getSizeFor(text).width);
     }
@@ -237,38 +246,75 @@ void PI::repaintFields() {
     if (!init_) return;
     for (const Cell& cell : cells(format_)) {
         if (cell.kind == LABEL || cell.kind == LABEL_RIGHT || cell.kind == LABEL_DATE) continue;
-        if (EA* ea = combo(cell.field)) ea->repaintAll();
-        else if (AA* w = widget(cell.field)) w->repaintDirect();
+        if (EA* ea = combo(cell.field))
+            ea->repaintAll();
+        else if (AA* w = widget(cell.field))
+            w->repaintDirect();
     }
 }
 
 void PI::loadLayout() {
     switch (format_) {
-    case 1: loadPerson(); break;
-    case 2: loadCouple(); break;
-    case 3: loadCoupleSummary(); break;
-    case 4: loadForename(); break;
-    case 5: loadCareer(); break;
-    case 7: loadCulture(); break;
-    case 10: loadMarriage(); break;
-    case 20: loadSurname(); break;
-    case 21: loadTitle(); break;
-    default: break;
+        case 1:
+            loadPerson();
+            break;
+        case 2:
+            loadCouple();
+            break;
+        case 3:
+            loadCoupleSummary();
+            break;
+        case 4:
+            loadForename();
+            break;
+        case 5:
+            loadCareer();
+            break;
+        case 7:
+            loadCulture();
+            break;
+        case 10:
+            loadMarriage();
+            break;
+        case 20:
+            loadSurname();
+            break;
+        case 21:
+            loadTitle();
+            break;
+        default:
+            break;
     }
 }
 
 Ref<PA> PI::saveLayout(const Ref<PA>& record) {
     PA& r = *record;
     switch (format_) {
-    case 1: savePerson(r); break;
-    case 2: saveCouple(r); break;
-    case 4: saveForename(r); break;
-    case 5: saveCareer(r); break;
-    case 7: saveCulture(r); break;
-    case 10: return saveMarriage(r);
-    case 20: saveSurname(r); break;
-    case 21: saveTitle(r); break;
-    default: return nullptr;
+        case 1:
+            savePerson(r);
+            break;
+        case 2:
+            saveCouple(r);
+            break;
+        case 4:
+            saveForename(r);
+            break;
+        case 5:
+            saveCareer(r);
+            break;
+        case 7:
+            saveCulture(r);
+            break;
+        case 10:
+            return saveMarriage(r);
+        case 20:
+            saveSurname(r);
+            break;
+        case 21:
+            saveTitle(r);
+            break;
+        default:
+            return nullptr;
     }
     return record;
 }
@@ -288,8 +334,10 @@ void PI::setEditable(bool b) {
     eachInput([&](const Cell& cell) {
         bool on = (cell.flags & NEVER_EDIT) ? false : b;
         AA* w = widget(cell.field);
-        if (cell.kind == COMBO || (cell.flags & BY_ENABLE)) w->setEnabled(on);
-        else w->setEditable(on);
+        if (cell.kind == COMBO || (cell.flags & BY_ENABLE))
+            w->setEnabled(on);
+        else
+            w->setEditable(on);
     });
 }
 
@@ -303,10 +351,17 @@ namespace {
 template <class Fn>
 void onReceiverOf(AA* w, PI::Kind kind, Fn&& fn) {
     switch (kind) {
-    case PI::ENTRY: fn(static_cast<CG*>(w)); break;
-    case PI::DATE: fn(static_cast<EN*>(w)); break;
-    case PI::COMBO: fn(static_cast<EA*>(w)); break;
-    default: break;
+        case PI::ENTRY:
+            fn(static_cast<CG*>(w));
+            break;
+        case PI::DATE:
+            fn(static_cast<EN*>(w));
+            break;
+        case PI::COMBO:
+            fn(static_cast<EA*>(w));
+            break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -408,13 +463,17 @@ CharArray PI::displayValue(const BB& chosen) {
     for (int i = 0; i < sorted->size(); ++i) {
         if (i > 0) b.append(" + ");
         int k = sorted->get(i);
-        if (k == 0) b.append("default");
-        else b.append(k + 1);
+        if (k == 0)
+            b.append("default");
+        else
+            b.append(k + 1);
     }
     return b.getChars();
 }
 
-CharArray PI::getDisplayValue(const Array<CharArray>&, const BB& chosen) { return displayValue(chosen); }
+CharArray PI::getDisplayValue(const Array<CharArray>&, const BB& chosen) {
+    return displayValue(chosen);
+}
 
 void PI::genericSignalled(Object* source, int) {
     if (format_ == 20 && source && source == widget(name1)) refreshSoundex();
@@ -438,10 +497,18 @@ void PI::heard(const PJ&) {
 
 // ---- typed widget access and cell helpers ----
 
-CG* PI::entry(Field f) const { return dynamic_cast<CG*>(widget(f)); }
-CM* PI::display(Field f) const { return dynamic_cast<CM*>(widget(f)); }
-EA* PI::combo(Field f) const { return dynamic_cast<EA*>(widget(f)); }
-EN* PI::date(Field f) const { return dynamic_cast<EN*>(widget(f)); }
+CG* PI::entry(Field f) const {
+    return dynamic_cast<CG*>(widget(f));
+}
+CM* PI::display(Field f) const {
+    return dynamic_cast<CM*>(widget(f));
+}
+EA* PI::combo(Field f) const {
+    return dynamic_cast<EA*>(widget(f));
+}
+EN* PI::date(Field f) const {
+    return dynamic_cast<EN*>(widget(f));
+}
 
 CharArray PI::line(const PA& r, int i) {
     if (!r.user || i < 0 || i >= r.user->size()) return CharArray(0);
@@ -476,7 +543,8 @@ CharArray PI::keptWhole(Field f) const {
     const CharArray& whole = whole_[static_cast<size_t>(f)];
     if (!cg || whole.isNull()) return CharArray();
     CharArray shown = cg->getChars();
-    if (shown.length() == ENTRY_MAX && std::equal(shown.begin(), shown.end(), whole.begin())) return whole.clone();
+    if (shown.length() == ENTRY_MAX && std::equal(shown.begin(), shown.end(), whole.begin()))
+        return whole.clone();
     return CharArray();
 }
 

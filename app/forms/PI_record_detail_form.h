@@ -1,4 +1,5 @@
-// app/forms/PI_record_detail_form.h - PI, the record detail form: one record shown as labelled cells in one of 22 layouts.
+// app/forms/PI_record_detail_form.h - PI, the record detail form: one record shown as labelled cells in one
+// of 22 layouts.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -55,9 +56,15 @@ namespace stirpola {
 ///
 /// Ownership: the form owns its widgets and its empty record; it holds the store weakly and the
 /// shown record while it shows it; receivers are held weakly. Event thread only.
-class PI : public vexomir::AA, public PC, public PK, public vexomir::IR, public vexomir::IT, public vexomir::I9 {
+class PI : public vexomir::AA,
+           public PC,
+           public PK,
+           public vexomir::IR,
+           public vexomir::IT,
+           public vexomir::I9 {
 public:
     /// The widget fields every layout draws from; a layout builds only those its cells name.
+    // clang-format off
     enum Field : int8_t {
         NONE = -1,
         lab0, lab1, lab1a, lab2, id, parid,
@@ -75,6 +82,7 @@ public:
         endreason, name3lati, name3long, name3utm, name3mapother, cg1, cg2,
         FIELD_COUNT
     };
+    // clang-format on
     /// Longest display text a layout builds (the form's two scratch buffers).
     static constexpr int BUFFER = 512;
     /// Longest text an entry field holds.
@@ -124,7 +132,8 @@ public:
     void setNameGrouping(const PA& r);
     /// The bit set of the groups chosen in ngrp; nothing chosen gives 1 and chooses "default".
     int getNameGrouping();
-    vexomir::CharArray getDisplayValue(const vexomir::Array<vexomir::CharArray>& rows, const vexomir::BB& chosen) override;
+    vexomir::CharArray getDisplayValue(const vexomir::Array<vexomir::CharArray>& rows,
+                                       const vexomir::BB& chosen) override;
     /// The text ngrp shows for chosen indexes: ascending, " + " between, 0 as "default", k as k+1.
     static vexomir::CharArray displayValue(const vexomir::BB& chosen);
     static vexomir::Ref<vexomir::CM> getlab(const vexomir::String& text, int align = AA::LEFT);
@@ -160,7 +169,9 @@ public:
     bool isBuilt() const { return init_; }
     bool isViewOnly() const { return viewonly_; }
     /// The widget of a field; null when the layout has none (or is not built).
-    AA* widget(Field f) const { return f >= 0 && f < FIELD_COUNT ? w_[static_cast<size_t>(f)].get() : nullptr; }
+    AA* widget(Field f) const {
+        return f >= 0 && f < FIELD_COUNT ? w_[static_cast<size_t>(f)].get() : nullptr;
+    }
     vexomir::CG* entry(Field f) const;
     vexomir::CM* display(Field f) const;
     vexomir::EA* combo(Field f) const;
@@ -178,18 +189,18 @@ public:
     static constexpr int DROPS_DEFAULT = -1, DROPS_ARROW = -2;
     /// Flags of a cell.
     enum : uint8_t {
-        INPUT = 1,        ///< takes part in setEditable, setPending and the receiver operations
-        BY_ENABLE = 2,    ///< setEditable switches it with setEnabled
-        NEVER_EDIT = 4,   ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
-        FIXED = 8,        ///< read-only from the build; takes part in nothing
-        MULTI = 16,       ///< multi-mode combo box whose text the form composes
-        SELF = 32,        ///< the form hears it (generic and action receiver)
+        INPUT = 1,       ///< takes part in setEditable, setPending and the receiver operations
+        BY_ENABLE = 2,   ///< setEditable switches it with setEnabled
+        NEVER_EDIT = 4,  ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
+        FIXED = 8,       ///< read-only from the build; takes part in nothing
+        MULTI = 16,      ///< multi-mode combo box whose text the form composes
+        SELF = 32,       ///< the form hears it (generic and action receiver)
     };
     struct Cell {
         Field field;  // NONE for a label the form does not keep
         Kind kind;
-        const char* text;                       // a label's text
-        const StringArray& (*list)();           // a combo box's value list
+        const char* text;              // a label's text
+        const StringArray& (*list)();  // a combo box's value list
         int col, row, width;
         int drops;
         int font;  // -1 the widget's default

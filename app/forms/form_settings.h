@@ -11,9 +11,12 @@ struct FormSettings {
     /// GAPn of the frame (the resolution divided by n) for the n the form uses: 6, 8 and 16.
     static int gap(int n) {
         switch (n) {
-        case 6: return FrameMetrics::GAP6;
-        case 8: return FrameMetrics::GAP8;
-        default: return FrameMetrics::GAP16;
+            case 6:
+                return FrameMetrics::GAP6;
+            case 8:
+                return FrameMetrics::GAP8;
+            default:
+                return FrameMetrics::GAP16;
         }
     }
     static bool surnameUpper() { return FrameSettings::surnameupper(); }

@@ -1,5 +1,5 @@
-// tests/demo/forms_demo.cpp - every layout of the record detail form built so far, filled from a sample family, in a real frame.
-// Not installed.
+// tests/demo/forms_demo.cpp - every layout of the record detail form built so far, filled from a sample
+// family, in a real frame. Not installed.
 //   forms_demo [--group person|couple|name|culture] [--snapshot FILE.png] [--seconds N]
 // Without --group every built layout is shown; --snapshot writes the painted frame as PNG and ends.
 #include <cstdio>
@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
         else if (i + 1 < argc && a == "--group")
             group = argv[++i];
         else {
-            std::fprintf(stderr, "usage: forms_demo [--group person|couple|name|culture] [--snapshot FILE.png] "
-                                 "[--seconds N]\n");
+            std::fprintf(stderr,
+                         "usage: forms_demo [--group person|couple|name|culture] [--snapshot FILE.png] "
+                         "[--seconds N]\n");
             return 2;
         }
     }

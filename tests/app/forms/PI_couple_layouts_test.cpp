@@ -46,8 +46,9 @@ TEST(PICouple, ShowsTypeAndPartnersAndSavesTheType) {
     EXPECT_EQ(w.text(PI::malename), "(not found)");
     EXPECT_EQ(w.text(PI::femalename), "Brown, Ann");
     w.form->loadInfo(f.pl, nullptr);
-    EXPECT_EQ(w.text(PI::ea1) + "|" + w.text(PI::maleid) + "|" + w.text(PI::malename) + "|" + w.text(PI::femaleid),
-              "unset|0|(not found)|0");
+    EXPECT_EQ(
+        w.text(PI::ea1) + "|" + w.text(PI::maleid) + "|" + w.text(PI::malename) + "|" + w.text(PI::femaleid),
+        "unset|0|(not found)|0");
     EXPECT_EQ(dumpStore(*f.pl), before);
     EXPECT_FALSE(f.pl->isChanged());
 
@@ -88,7 +89,8 @@ TEST(PIMarriage, ShowsDatesLocationAndEndReason) {
     w.form->loadInfo(f.pl, f.marriage);
     EXPECT_EQ(w.text(PI::name1), "");
     w.form->loadInfo(f.pl, nullptr);
-    EXPECT_EQ(w.text(PI::sdate1type) + "|" + w.text(PI::sdate1) + "|" + w.text(PI::endreason), "unset|--|unset");
+    EXPECT_EQ(w.text(PI::sdate1type) + "|" + w.text(PI::sdate1) + "|" + w.text(PI::endreason),
+              "unset|--|unset");
     EXPECT_FALSE(w.form->combo(PI::endreason)->isEnabled()) << "no couple: nowhere to save an end reason";
     EXPECT_FALSE(w.form->entry(PI::other1)->isEditable());
     w.form->loadInfo(f.pl, f.marriage);

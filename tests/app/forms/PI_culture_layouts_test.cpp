@@ -1,12 +1,13 @@
-// tests/app/forms/PI_culture_layouts_test.cpp - the education and occupation (5) and nationality and religion (7) layouts.
+// tests/app/forms/PI_culture_layouts_test.cpp - the education and occupation (5) and nationality and religion
+// (7) layouts.
 #include "tests/app/forms/form_fixture.h"
 
 using namespace formtest;
 
 namespace {
 Ref<PA> career(Family& f, char16_t type, PA& p) {
-    Ref<PA> r = f.attribute(type, type == u'L' ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS, p,
-                            "Weaver");
+    Ref<PA> r = f.attribute(
+        type, type == u'L' ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS, p, "Weaver");
     r->user->set(rec::career::user::ROLE, String("master"));
     r->user->set(rec::career::user::TYPE, String("trade"));
     r->editEdp().date1 = chars("1880--");
@@ -24,8 +25,8 @@ TEST(PICareer, EducationAndOccupationShowAndSaveAlike) {
     std::string seen[2];
     for (int i = 0; i < 2; ++i) {
         w.form->loadInfo(f.pl, i == 0 ? l : m);
-        seen[i] = w.text(PI::name3) + "|" + w.text(PI::name1) + "|" + w.text(PI::name2) + "|" + w.text(PI::nuse) +
-                  "|" + w.text(PI::edate1);
+        seen[i] = w.text(PI::name3) + "|" + w.text(PI::name1) + "|" + w.text(PI::name2) + "|" +
+                  w.text(PI::nuse) + "|" + w.text(PI::edate1);
     }
     EXPECT_EQ(seen[0], "trade|Weaver|master|yes|1880--");
     EXPECT_EQ(seen[1], seen[0]);
@@ -38,8 +39,9 @@ TEST(PICareer, EducationAndOccupationShowAndSaveAlike) {
         w.typeInto(PI::name3, u"craft");
         w.form->combo(PI::nuse)->setSelectedIndex(rec::code::nameuse::NO);
         w.form->saveInfo(r);
-        EXPECT_EQ(u8(r->user->get(rec::career::user::DESCRIPTION)) + "|" + u8(r->user->get(rec::career::user::ROLE)) +
-                      "|" + u8(r->user->get(rec::career::user::TYPE)),
+        EXPECT_EQ(u8(r->user->get(rec::career::user::DESCRIPTION)) + "|" +
+                      u8(r->user->get(rec::career::user::ROLE)) + "|" +
+                      u8(r->user->get(rec::career::user::TYPE)),
                   "Spinner|journeyman|craft");
         EXPECT_EQ(r->type3, rec::code::nameuse::NO);
         EXPECT_EQ(r->user->size(), rec::career::user::COUNT);
@@ -67,12 +69,14 @@ TEST(PICulture, TheCommunityRowFollowsTheRecordShown) {
     w.layOut();
     int categoryY = w.form->widget(PI::ea1)->getY();
     EXPECT_TRUE(w.form->widget(PI::lab1)->isVisible());
-    EXPECT_EQ(w.text(PI::name1) + "|" + w.text(PI::shortdesc) + "|" + w.text(PI::fulldesc) + "|" + w.text(PI::other1),
+    EXPECT_EQ(w.text(PI::name1) + "|" + w.text(PI::shortdesc) + "|" + w.text(PI::fulldesc) + "|" +
+                  w.text(PI::other1),
               "Society of Friends|Quaker|Kew meeting|plain");
     w.h.focus(w.form->widget(PI::fulldesc));
     w.form->loadInfo(f.pl, j);
     w.layOut();
-    EXPECT_EQ(w.h.rootPane()->getCurrentFocussedRecord(), w.form->widget(PI::name1)) << "the focus left the hidden row";
+    EXPECT_EQ(w.h.rootPane()->getCurrentFocussedRecord(), w.form->widget(PI::name1))
+        << "the focus left the hidden row";
     EXPECT_FALSE(w.form->widget(PI::lab1)->isVisible());
     EXPECT_FALSE(w.form->widget(PI::fulldesc)->isVisible());
     EXPECT_EQ(w.text(PI::fulldesc), "");

@@ -1,4 +1,5 @@
-// tests/app/forms/PI_date_arithmetic_test.cpp - the form's spans, date order, month lengths, readable dates and ages.
+// tests/app/forms/PI_date_arithmetic_test.cpp - the form's spans, date order, month lengths, readable dates
+// and ages.
 #include "tests/app/forms/form_fixture.h"
 
 using namespace formtest;
@@ -42,14 +43,15 @@ TEST(PIDates, DiffTable) {
         {"?-?-?", "1850-01-01", "0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(u8(PI::diff(chars(c.later), chars(c.earlier))), c.expect) << c.later << " from " << c.earlier;
+        EXPECT_EQ(u8(PI::diff(chars(c.later), chars(c.earlier))), c.expect)
+            << c.later << " from " << c.earlier;
 }
 
 TEST(PIDates, HostileTextsEndInText) {
     std::string longYear(600, '9');
     std::string big = "99999999999-12-31";
-    for (const std::string& t : {longYear + "-01-01", big, std::string("-03-21"), std::string("----"),
-                                 std::string(2000, '-')}) {
+    for (const std::string& t :
+         {longYear + "-01-01", big, std::string("-03-21"), std::string("----"), std::string(2000, '-')}) {
         EXPECT_NO_THROW(PI::diff(chars(t.c_str()), chars("1850-01-01"))) << t.substr(0, 20);
         EXPECT_NO_THROW(PI::diff(chars("1850-01-01"), chars(t.c_str()))) << t.substr(0, 20);
         EXPECT_NO_THROW(PI::getFormattedDate(chars(t.c_str()))) << t.substr(0, 20);
@@ -62,11 +64,16 @@ TEST(PIDates, CompareIsPlainTextOrder) {
         const char *a, *b;
         int expect;
     } cases[] = {
-        {"1850--", "1850-03-21", -1}, {"1850-3-5", "1850-03-21", 1}, {"1850-03-21", "1850-03-21", 0},
-        {"1850", "1850-01", -1},      {"1851", "1850-12-31", 1},     {"", "", 0},
+        {"1850--", "1850-03-21", -1},
+        {"1850-3-5", "1850-03-21", 1},
+        {"1850-03-21", "1850-03-21", 0},
+        {"1850", "1850-01", -1},
+        {"1851", "1850-12-31", 1},
+        {"", "", 0},
         {"", "1", -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(PI::compare(chars(c.a), chars(c.b)), c.expect) << c.a << " ? " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(PI::compare(chars(c.a), chars(c.b)), c.expect) << c.a << " ? " << c.b;
 }
 
 TEST(PIDates, MonthLengths) {
@@ -86,12 +93,24 @@ TEST(PIDates, FormattedDates) {
     struct Case {
         const char *in, *out;
     } cases[] = {
-        {"1850-03-21", "21st Mar 1850"}, {"1850-03-05", "5th Mar 1850"},  {"1850-11-12", "12th Nov 1850"},
-        {"1850-03-", "Mar 1850"},        {"1850--", "1850"},               {"1850-13-02", "2nd 1850"},
-        {"--", ""},                      {"", ""},                         {"1850-01-01", "1st Jan 1850"},
-        {"1850-01-02", "2nd Jan 1850"},  {"1850-01-03", "3rd Jan 1850"},   {"1850-01-11", "11th Jan 1850"},
-        {"1850-01-13", "13th Jan 1850"}, {"1850-01-22", "22nd Jan 1850"},  {"1850-01-23", "23rd Jan 1850"},
-        {"1850-01-31", "31st Jan 1850"}, {"1850-3-5", "5th Mar 1850"},    {"-03-21", "03"},
+        {"1850-03-21", "21st Mar 1850"},
+        {"1850-03-05", "5th Mar 1850"},
+        {"1850-11-12", "12th Nov 1850"},
+        {"1850-03-", "Mar 1850"},
+        {"1850--", "1850"},
+        {"1850-13-02", "2nd 1850"},
+        {"--", ""},
+        {"", ""},
+        {"1850-01-01", "1st Jan 1850"},
+        {"1850-01-02", "2nd Jan 1850"},
+        {"1850-01-03", "3rd Jan 1850"},
+        {"1850-01-11", "11th Jan 1850"},
+        {"1850-01-13", "13th Jan 1850"},
+        {"1850-01-22", "22nd Jan 1850"},
+        {"1850-01-23", "23rd Jan 1850"},
+        {"1850-01-31", "31st Jan 1850"},
+        {"1850-3-5", "5th Mar 1850"},
+        {"-03-21", "03"},
         {"1850-?-21", "21st 1850"},
     };
     for (const Case& c : cases) EXPECT_EQ(u8(PI::getFormattedDate(chars(c.in))), c.out) << c.in;
@@ -101,7 +120,8 @@ TEST(PIDates, AgeAtEventRules) {
     Family f;
     Ref<PA> p = f.person("Brown", "Ann");
     Ref<PA> gBirth = f.globalEvent("1850-03-21");
-    Ref<PA> birth = f.event(*p, rec::person::slot::BIRTH_EVENT, nullptr, gBirth.get());  // dated by its global event
+    Ref<PA> birth =
+        f.event(*p, rec::person::slot::BIRTH_EVENT, nullptr, gBirth.get());  // dated by its global event
     Ref<PA> death = f.event(*p, rec::person::slot::DEATH_EVENT, "1900-05-01");
     Ref<PA> burial = f.event(*p, rec::person::slot::BURIAL_EVENT, "1900-05-09");
     Ref<PA> mid = f.event(*p, -1, "1870-06-01");

@@ -1,4 +1,5 @@
-// tests/app/forms/PI_name_layouts_test.cpp - the forename, surname and title layouts, the date block and the name groups.
+// tests/app/forms/PI_name_layouts_test.cpp - the forename, surname and title layouts, the date block and the
+// name groups.
 #include "tests/app/forms/form_fixture.h"
 
 using namespace formtest;
@@ -34,7 +35,8 @@ struct Names : Family {
 std::string shown(FormWindow& w, int layout) {
     std::string s;
     for (const PI::Cell& c : PI::cells(layout))
-        if (c.field != PI::NONE && c.kind != PI::LABEL) s += std::to_string(c.field) + "=" + w.text(c.field) + ";";
+        if (c.field != PI::NONE && c.kind != PI::LABEL)
+            s += std::to_string(c.field) + "=" + w.text(c.field) + ";";
     return s;
 }
 
@@ -93,7 +95,8 @@ TEST(PIForename, ShowsEveryCellAndSavesEveryValue) {
     EXPECT_EQ(u8(f.g->sdp->narrative1), " late spring ") << "narratives are saved as typed";
     EXPECT_EQ(u8(f.g->sdp->date1) + "|" + u8(f.g->sdp->date2), "1850-03-|1851--");
     EXPECT_EQ(f.g->edp->date1type, RB::BEF);
-    EXPECT_EQ(u8(f.g->edp->date1) + "|" + u8(f.g->edp->date2), "1900-01-02|--") << "an empty date field saves --";
+    EXPECT_EQ(u8(f.g->edp->date1) + "|" + u8(f.g->edp->date2), "1900-01-02|--")
+        << "an empty date field saves --";
     // Fresh arrays: the field's text is not the record's line.
     EXPECT_FALSE(f.g->user->get(rec::forename::user::NAME).same(w.form->entry(PI::name1)->getChars()));
 }
@@ -155,8 +158,13 @@ TEST(PINameGroups, LoadShowAndSave) {
         const char* shown;
         int saved;
     } cases[] = {
-        {0, "default", 1}, {1, "default", 1}, {5, "default + 3", 5}, {32, "5", 16}, {48, "5", 16},
-        {64, "default", 1}, {31, "default + 2 + 3 + 4 + 5", 31},
+        {0, "default", 1},
+        {1, "default", 1},
+        {5, "default + 3", 5},
+        {32, "5", 16},
+        {48, "5", 16},
+        {64, "default", 1},
+        {31, "default + 2 + 3 + 4 + 5", 31},
     };
     for (const Case& c : cases) {
         Names f;

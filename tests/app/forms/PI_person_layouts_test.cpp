@@ -1,4 +1,5 @@
-// tests/app/forms/PI_person_layouts_test.cpp - the person summary (layout 1) and a person's couple (layout 3).
+// tests/app/forms/PI_person_layouts_test.cpp - the person summary (layout 1) and a person's couple (layout
+// 3).
 #include "tests/app/forms/form_fixture.h"
 
 using namespace formtest;

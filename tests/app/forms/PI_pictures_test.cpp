@@ -14,7 +14,8 @@ TEST(PIPictures, OnePerLayoutGroup) {
         auto forms = formsamples::showGroup(*panel, f, group, 4, 4, 8, &w, &ht);
         panel->setBounds(0, 0, w + 8, ht + 8);
         h.retheme();
-        EXPECT_TRUE(harness::matchesPicture(h.snapshot(panel.get()), std::string("app/forms/") + group + ".png"))
+        EXPECT_TRUE(
+            harness::matchesPicture(h.snapshot(panel.get()), std::string("app/forms/") + group + ".png"))
             << group;
     }
 }

@@ -1,4 +1,5 @@
-// tests/app/forms/PI_real_files_test.cpp - every layout over the records of real GEDCOM files: shown twice without change, saved unedited without drift.
+// tests/app/forms/PI_real_files_test.cpp - every layout over the records of real GEDCOM files: shown twice
+// without change, saved unedited without drift.
 #include <dirent.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
-// tests/app/forms/PI_record_detail_form_test.cpp - the form's frame: bad layouts, sizing, store registration, receivers and field states.
-#include "toolkit/core/AH_theme.h"
+// tests/app/forms/PI_record_detail_form_test.cpp - the form's frame: bad layouts, sizing, store registration,
+// receivers and field states.
 #include "tests/app/forms/form_fixture.h"
+#include "toolkit/core/AH_theme.h"
 
 using namespace formtest;
 using vexomir::IR;
@@ -34,9 +35,12 @@ TEST(PIFrame, BadLayoutNumbersFailWithTheText) {
             testing::internal::CaptureStdout();
             std::string message;
             try {
-                if (op == 0) form->uiCalc();
-                else if (op == 1) form->saveInfo(f.person("C", "D"));
-                else form->repaintFields();
+                if (op == 0)
+                    form->uiCalc();
+                else if (op == 1)
+                    form->saveInfo(f.person("C", "D"));
+                else
+                    form->repaintFields();
             } catch (const vexomir::StateError& e) {
                 message = e.what();
             }
@@ -214,16 +218,21 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
     } cases[] = {
         {1, {PI::name1, PI::esex}, {PI::name4, PI::name5}},
         {2, {PI::ea1, PI::other1}, {}},
-        {4, {PI::name1, PI::other1, PI::other2, PI::ea1, PI::surref, PI::nuse, PI::ngrp, PI::nknownas, PI::assoc,
-             PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2,
-             PI::edate1type, PI::edate2type, PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2},
+        {4,
+         {PI::name1,  PI::other1,      PI::other2,      PI::ea1,        PI::surref,     PI::nuse,
+          PI::ngrp,   PI::nknownas,    PI::assoc,       PI::sdate1type, PI::sdate2type, PI::sdate1,
+          PI::sdate2, PI::snarrative1, PI::snarrative2, PI::edate1type, PI::edate2type, PI::edate1,
+          PI::edate2, PI::enarrative1, PI::enarrative2},
          {}},
         {5, {PI::name1, PI::name2, PI::name3, PI::nuse, PI::sdate1, PI::enarrative2}, {}},
         {7, {PI::name1, PI::shortdesc, PI::fulldesc, PI::other1, PI::ea1, PI::nuse, PI::edate2type}, {}},
-        {10, {PI::endreason, PI::other1},
+        {10,
+         {PI::endreason, PI::other1},
          {PI::name1, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2,
           PI::edate1type, PI::edate2type, PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2}},
-        {20, {PI::prefix, PI::name1, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::mononame, PI::nuse, PI::ngrp}, {}},
+        {20,
+         {PI::prefix, PI::name1, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::mononame, PI::nuse, PI::ngrp},
+         {}},
         {21, {PI::name1, PI::title, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::nuse, PI::ngrp}, {}},
     };
     for (const Case& c : cases) {
@@ -256,7 +265,7 @@ TEST(PIFrame, EveryLayoutSignalsOnceAKeystrokeAndMarksItselfPending) {
     struct Case {
         int layout;
         PI::Field typed;
-    } cases[] = {{1, PI::name1}, {2, PI::other1}, {4, PI::other1}, {5, PI::name2},
+    } cases[] = {{1, PI::name1},     {2, PI::other1},  {4, PI::other1},  {5, PI::name2},
                  {7, PI::shortdesc}, {10, PI::other1}, {20, PI::prefix}, {21, PI::title}};
     for (const Case& c : cases) {
         auto host = make<harness::SignalRecorder>();

@@ -23,9 +23,15 @@ using vexomir::make;
 using vexomir::Ref;
 using vexomir::String;
 
-inline std::string u8(const String& s) { return s.isNull() ? std::string("<null>") : s.toUtf8(); }
-inline std::string u8(const CharArray& c) { return c.isNull() ? std::string("<null>") : String::fromChars(c).toUtf8(); }
-inline CharArray chars(const char* s) { return String(s).toCharArray(); }
+inline std::string u8(const String& s) {
+    return s.isNull() ? std::string("<null>") : s.toUtf8();
+}
+inline std::string u8(const CharArray& c) {
+    return c.isNull() ? std::string("<null>") : String::fromChars(c).toUtf8();
+}
+inline CharArray chars(const char* s) {
+    return String(s).toCharArray();
+}
 
 /// Every value of a record that a form could read or write, as one text: codes, ids, every user
 /// line, every slot with its kind, both dates and which lists are held. Two dumps differ exactly
@@ -33,30 +39,37 @@ inline CharArray chars(const char* s) { return String(s).toCharArray(); }
 inline std::string dump(const PA& r) {
     std::string s = "type " + u8(String::valueOf(r.type)) + " id " + std::to_string(r.iid) + " fwd " +
                     std::to_string(r.fwdiid) + " img " + std::to_string(r.imageid) + " codes " +
-                    std::to_string(r.type2) + "," + std::to_string(r.type3) + "," + std::to_string(r.type4) + "," +
-                    std::to_string(r.type5) + "," + std::to_string(r.confi) + "," + std::to_string(r.gconfi) + "\n";
+                    std::to_string(r.type2) + "," + std::to_string(r.type3) + "," + std::to_string(r.type4) +
+                    "," + std::to_string(r.type5) + "," + std::to_string(r.confi) + "," +
+                    std::to_string(r.gconfi) + "\n";
     if (r.user)
-        for (int i = 0; i < r.user->size(); ++i) s += "user " + std::to_string(i) + " [" + u8(r.user->get(i)) + "]\n";
+        for (int i = 0; i < r.user->size(); ++i)
+            s += "user " + std::to_string(i) + " [" + u8(r.user->get(i)) + "]\n";
     for (int k = 0; k < r.slotCount(); ++k) {
         Slot v = r.objects[k];
         if (std::holds_alternative<std::monostate>(v)) continue;
         s += "slot " + std::to_string(k) + " ";
-        if (auto* q = std::get_if<Ref<QA>>(&v)) s += "QA " + std::to_string((*q)->getInt());
-        else if (auto* i = std::get_if<int>(&v)) s += "int " + std::to_string(*i);
+        if (auto* q = std::get_if<Ref<QA>>(&v))
+            s += "QA " + std::to_string((*q)->getInt());
+        else if (auto* i = std::get_if<int>(&v))
+            s += "int " + std::to_string(*i);
         else if (auto* b = std::get_if<Ref<vexomir::BB>>(&v)) {
             s += "ids";
             for (int j = 0; j < (*b)->size(); ++j) s += " " + std::to_string((*b)->get(j));
         } else if (auto* l = std::get_if<Ref<vexomir::BP>>(&v)) {
             s += "lines";
             for (int j = 0; j < (*l)->size(); ++j) s += " [" + u8((*l)->get(j)) + "]";
-        } else if (auto* c = std::get_if<CharArray>(&v)) s += "text " + u8(*c);
-        else s += "strings";
+        } else if (auto* c = std::get_if<CharArray>(&v))
+            s += "text " + u8(*c);
+        else
+            s += "strings";
         s += "\n";
     }
     auto date = [&](const char* name, bool held, const RB& d) {
         if (!held) return;
-        s += std::string(name) + " " + std::to_string(d.date1type) + "/" + u8(d.date1) + "/" + u8(d.narrative1) + "/" +
-             std::to_string(d.date2type) + "/" + u8(d.date2) + "/" + u8(d.narrative2) + "\n";
+        s += std::string(name) + " " + std::to_string(d.date1type) + "/" + u8(d.date1) + "/" +
+             u8(d.narrative1) + "/" + std::to_string(d.date2type) + "/" + u8(d.date2) + "/" +
+             u8(d.narrative2) + "\n";
     };
     date("sdp", r.sdp.held(), *r.sdp);
     date("edp", r.edp.held(), *r.edp);

@@ -1,4 +1,5 @@
-// tests/app/forms/form_samples.h - a sample family and its record detail forms laid out by group, for the pictures and the forms demo.
+// tests/app/forms/form_samples.h - a sample family and its record detail forms laid out by group, for the
+// pictures and the forms demo.
 #pragma once
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ struct SampleFamily {
         surname->user->set(rec::surname::user::PREFIX, String("de"));
         forename = record(u'G', ann.get(), ps::FORENAMES, "Ann");
         forename->type5 = rec::code::namegroupmask::DEFAULT;
-        forename->editSdp() = RB(RB::ABT, String("1900-03-05").toCharArray(), String("at birth").toCharArray(), 0,
-                                 String("").toCharArray(), String("").toCharArray());
+        forename->editSdp() =
+            RB(RB::ABT, String("1900-03-05").toCharArray(), String("at birth").toCharArray(), 0,
+               String("").toCharArray(), String("").toCharArray());
         Ref<PA> nancy = record(u'G', ann.get(), ps::FORENAMES, "Nancy");
         nancy->type5 = rec::code::namegroupmask::DEFAULT;
         nancy->type4 = rec::code::knownas::YES;
@@ -100,15 +102,25 @@ struct SampleFamily {
     /// The record a layout shows in the samples.
     Ref<PA> recordFor(int layout) {
         switch (layout) {
-        case 1: return ann;
-        case 2: case 3: return couple;
-        case 4: return forename;
-        case 5: return occupation;
-        case 7: return religion;
-        case 10: return marriage;
-        case 20: return surname;
-        case 21: return title;
-        default: return nullptr;
+            case 1:
+                return ann;
+            case 2:
+            case 3:
+                return couple;
+            case 4:
+                return forename;
+            case 5:
+                return occupation;
+            case 7:
+                return religion;
+            case 10:
+                return marriage;
+            case 20:
+                return surname;
+            case 21:
+                return title;
+            default:
+                return nullptr;
         }
     }
 };
@@ -126,8 +138,8 @@ inline std::vector<std::vector<int>> groupLayouts(const std::string& group) {
 /// records and gives each its preferred size, rows under each other from (x, y) with `gap`
 /// pixels between forms. Layout 3 gets the "Information" frame its host gives it. Returns the
 /// forms; the width and height used go to *w and *h.
-inline std::vector<Ref<PI>> showGroup(vexomir::AA& parent, SampleFamily& f, const std::string& group, int x, int y,
-                                      int gap, int* w, int* h) {
+inline std::vector<Ref<PI>> showGroup(vexomir::AA& parent, SampleFamily& f, const std::string& group, int x,
+                                      int y, int gap, int* w, int* h) {
     std::vector<Ref<PI>> forms;
     int top = y, right = x;
     for (const std::vector<int>& row : groupLayouts(group)) {
