@@ -125,6 +125,8 @@ TEST(PIDates, AgeAtEventRules) {
     Ref<PA> death = f.event(*p, rec::person::slot::DEATH_EVENT, "1900-05-01");
     Ref<PA> burial = f.event(*p, rec::person::slot::BURIAL_EVENT, "1900-05-09");
     Ref<PA> mid = f.event(*p, -1, "1870-06-01");
+    mid->editSdp().date1type = RB::BEF;  // a qualifier does not move the date the age is taken at
+    mid->editSdp().date2 = chars("1871-01-01");
     Ref<PA> before = f.event(*p, -1, "1849-01-01");
     Ref<PA> after = f.event(*p, -1, "1901-01-01");
     Ref<PA> yearOnly = f.event(*p, -1, "1850--");
