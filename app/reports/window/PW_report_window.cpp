@@ -304,6 +304,7 @@ void PW::run() {
     } catch (const std::bad_alloc&) {
         families_.lines()->removeAll();  // what the run had written goes, so the box can show
         lab2b_->setChars();
+        ej_->getEM()->setSortEnabled(false);
         showInfo(String("Produce Requested Report"),
                  String("Error: The requested report cannot be produced.\nNot enough memory available.\n"));
     } catch (const std::exception& e) {
@@ -312,6 +313,7 @@ void PW::run() {
         RunLog::error(std::string("Produce Requested Report: ") + (err ? err->className() : "error") + ": " + message);
         families_.lines()->removeAll();
         lab2b_->setChars();
+        ej_->getEM()->setSortEnabled(false);
         std::string text = "An error occurred while processing report.\n";
         if (!message.empty()) text += "Error was: " + message + "\n";
         text += "The requested report was not produced.\n";
