@@ -31,7 +31,8 @@ public:
     DemoFrame() : AC(String("Reports")) { addWindowListener(this); }
     void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
 };
-const char* const USAGE = "usage: report_window_demo FILE [--person ID] [--report CODE] [--snapshot FILE.png] [--seconds N]\n";
+const char* const USAGE =
+    "usage: report_window_demo FILE [--person ID] [--report CODE] [--snapshot FILE.png] [--seconds N]\n";
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -20,7 +20,9 @@ using namespace vexomir;
 
 namespace {
 
-bool isBlank(const CharArray& c) { return c.isNull() || c.length() == 0; }
+bool isBlank(const CharArray& c) {
+    return c.isNull() || c.length() == 0;
+}
 
 int screenDpi() {
     static const int dpi = std::max(1, Toolkit::getScreenResolution());
@@ -77,40 +79,15 @@ Ref<PrintJob> PH::startJob(Window* owner) {
 void PH::failed(const Error& e) {
     RunLog::line(std::string("Problem printing: ") + e.className() + ": " + e.getMessage());
     if (notice_)
-        notice_(String("Print"), String("Error: the print was not completed.\nError was: " + e.getMessage() + "\n"));
+        notice_(String("Print"),
+                String("Error: the print was not completed.\nError was: " + e.getMessage() + "\n"));
 }
 
 void PH::printLines(Window* owner, const Ref<BH>& in, const Font& font) {
-    try {
-        pj_ = startJob(owner);
-    } catch (const Error& e) {
-        failed(e);
-        return;
-    }
-    if (!pj_) return;
-    try {
-        pg_ = pj_->getGraphics();
+    runJob(owner, [&] {
         int fontsize = font.isNull() ? 0 : font.getSize();
         RunLog::line("print font " + std::to_string(r_ * fontsize / screenDpi()));
-        int size = r_ * 13 / screenDpi();
-        RunLog::line("print font " + std::to_string(size));
-        newfont_ = Font(String("Serif"), Font::PLAIN, size);
-        pg_->setFont(newfont_);
-        pg_->setColor(Color::black);
-        fm_ = pg_->getFontMetrics(newfont_);
-        if (ReportCodes::isIndexCard(rname_)) {
-            pagew_ = std::min(pagew_, r_ * ReportCodes::cardWidthInches(rname_));
-            pageh_ = std::min(pageh_, r_ * ReportCodes::cardHeightInches(rname_));
-            top_ = left_ = bottom_ = right_ = r_ / 4;
-        } else {
-            top_ = r_ / 4;
-            left_ = r_ * 7 / 10;
-            bottom_ = r_ / 3;
-            right_ = r_ / 2;
-        }
-        bodyw_ = pagew_ - left_ - right_;
-        bodyh_ = pageh_ - top_ - bottom_;
-        lineone_ = fm_.getAscent() + top_ + 1;
+        RunLog::line("print font " + std::to_string(newfont_.getSize()));
         const int perPage = lineheight_ > 0 ? bodyh_ / lineheight_ : 1;
         LineFitter fitter(fm_);
         bh_ = fitter.checkLineLength(in, bodyw_);
@@ -164,6 +141,20 @@ void PH::printLines(Window* owner, const Ref<BH>& in, const Font& font) {
         if (page_ == 0) header();
         if (hrules_ && bh_->size() > 0 && !isBlank(bh_->at(bh_->size() - 1)))
             pg_->drawLine(x_, y_ - rule, x_ + bodyw_ - 1, y_ - rule);
+    });
+}
+
+void PH::runJob(Window* owner, const std::function<void()>& pages) {
+    try {
+        pj_ = startJob(owner);
+    } catch (const Error& e) {
+        failed(e);
+        return;
+    }
+    if (!pj_) return;  // cancelled: nothing printed, nothing saved
+    try {
+        firstPage();
+        pages();
         trailer();
         pagesDone_ = pj_->getPageCount();
         pj_->end();
@@ -175,6 +166,27 @@ void PH::printLines(Window* owner, const Ref<BH>& in, const Font& font) {
     pj_ = nullptr;
     bh_ = nullptr;
     saveprp();
+}
+
+void PH::firstPage() {
+    pg_ = pj_->getGraphics();
+    newfont_ = Font(String("Serif"), Font::PLAIN, r_ * 13 / screenDpi());
+    pg_->setFont(newfont_);
+    pg_->setColor(Color::black);
+    fm_ = pg_->getFontMetrics(newfont_);
+    if (ReportCodes::isIndexCard(rname_)) {  // the card's corner of the sheet
+        pagew_ = std::min(pagew_, r_ * ReportCodes::cardWidthInches(rname_));
+        pageh_ = std::min(pageh_, r_ * ReportCodes::cardHeightInches(rname_));
+        top_ = left_ = bottom_ = right_ = r_ / 4;
+    } else {
+        top_ = r_ / 4;
+        left_ = r_ * 7 / 10;
+        bottom_ = r_ / 3;
+        right_ = r_ / 2;
+    }
+    bodyw_ = pagew_ - left_ - right_;
+    bodyh_ = pageh_ - top_ - bottom_;
+    lineone_ = fm_.getAscent() + top_ + 1;
 }
 
 void PH::header() {
@@ -206,36 +218,20 @@ void PH::trailer() {
     pg_ = nullptr;
 }
 
-void PH::printImage(Window* owner, const String& title, const Ref<Image>& image, float scale, const CharArray& caption,
-                    int imageWidth, int imageHeight, int requestedWidth, int requestedHeight) {
+void PH::printImage(Window* owner, const String& title, const Ref<Image>& image, float scale,
+                    const CharArray& caption, int imageWidth, int imageHeight, int requestedWidth,
+                    int requestedHeight) {
     if (!image) return;
     rtitle_ = title.isNull() ? String("") : title;
     rname_ = String("");
     hrules_ = pz_ = false;
-    try {
-        pj_ = startJob(owner);
-    } catch (const Error& e) {
-        failed(e);
-        return;
-    }
-    if (!pj_) return;
-    try {
-        pg_ = pj_->getGraphics();
-        newfont_ = Font(String("Serif"), Font::PLAIN, r_ * 13 / screenDpi());
-        pg_->setFont(newfont_);
-        pg_->setColor(Color::black);
-        fm_ = pg_->getFontMetrics(newfont_);
-        top_ = r_ / 4;
-        left_ = r_ * 7 / 10;
-        bottom_ = r_ / 3;
-        right_ = r_ / 2;
-        bodyw_ = pagew_ - left_ - right_;
-        bodyh_ = pageh_ - top_ - bottom_;
-        lineone_ = fm_.getAscent() + top_ + 1;
+    runJob(owner, [&] {
         header();
         double f = scale, W = image->getWidth(), H = image->getHeight();
         double s = std::min({bodyw_ / (W * f), (bodyh_ - 7.0 * lineheight_) / (H * f), 1.0});
-        auto whole = [](double v) { return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e9)) : 0; };
+        auto whole = [](double v) {
+            return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e9)) : 0;
+        };
         int uw = whole(W * f * s), uh = whole(H * f * s);
         int y = top_ + lineheight_;
         drawText(*pg_, caption, left_, y);
@@ -249,15 +245,7 @@ void PH::printImage(Window* owner, const String& title, const Ref<Image>& image,
         int x = left_;
         if (pagew_ > left_ + uw) x = left_ + (pagew_ - left_ - uw) / 2;
         if (uw > 0 && uh > 0) pg_->drawImage(image, x, top, uw, uh);
-        trailer();
-        pagesDone_ = pj_->getPageCount();
-        pj_->end();
-    } catch (const Error& e) {
-        failed(e);
-    }
-    pg_ = nullptr;
-    pj_ = nullptr;
-    saveprp();
+    });
 }
 
 void PH::loadprp() {

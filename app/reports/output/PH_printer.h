@@ -1,4 +1,5 @@
-// app/reports/output/PH_printer.h - PH, the printer: reports, texts and pictures printed through the platform's print job.
+// app/reports/output/PH_printer.h - PH, the printer: reports, texts and pictures printed through the
+// platform's print job.
 #pragma once
 #include <functional>
 
@@ -54,9 +55,9 @@ public:
     /// Picture print: the caption and the image's sizes (as loaded, as asked for and as used),
     /// then the image at the view's scale, reduced to fit the text area less seven lines and
     /// centred on the page. Nothing happens for a null image.
-    void printImage(vexomir::Window* owner, const vexomir::String& title, const vexomir::Ref<vexomir::Image>& image,
-                    float scale, const vexomir::CharArray& caption, int imageWidth, int imageHeight,
-                    int requestedWidth, int requestedHeight);
+    void printImage(vexomir::Window* owner, const vexomir::String& title,
+                    const vexomir::Ref<vexomir::Image>& image, float scale, const vexomir::CharArray& caption,
+                    int imageWidth, int imageHeight, int requestedWidth, int requestedHeight);
 
     /// The settings file's path.
     const vexomir::String& settingsPath() const { return prpname_; }
@@ -66,9 +67,15 @@ public:
     int lastPageCount() const { return pagesDone_; }
 
 private:
-    void printLines(vexomir::Window* owner, const vexomir::Ref<vexomir::BH>& lines, const vexomir::Font& font);
+    void printLines(vexomir::Window* owner, const vexomir::Ref<vexomir::BH>& lines,
+                    const vexomir::Font& font);
     vexomir::Ref<vexomir::PrintJob> startJob(vexomir::Window* owner);
+    /// Loads the settings, asks for the job, makes the first page, runs `pages`, ends the job and
+    /// saves the settings; a cancelled dialog returns before anything, a failure is reported.
+    void runJob(vexomir::Window* owner, const std::function<void()>& pages);
     void failed(const vexomir::Error& e);
+    /// The first page's surface, the print font and the page geometry (cards by rname_).
+    void firstPage();
     void header();
     void trailer();
     void loadprp();

@@ -33,7 +33,9 @@ int ReportCodes::linesPerPage(const String& code) {
     return n[cardSize(code)];
 }
 
-int ReportCodes::headerLines(const String& code) { return isIndexCard(code) ? 0 : 2; }
+int ReportCodes::headerLines(const String& code) {
+    return isIndexCard(code) ? 0 : 2;
+}
 
 String ReportCodes::pageCountText(int shown, int perPage, int header) {
     int n = shown - header;
@@ -142,7 +144,8 @@ Ref<BH> LineFitter::checkLineCount(const Ref<BH>& in, int perCard, const String&
     int rem = lines->size() % perCard;
     if (rem == 0) return lines;
     copy(lines);
-    for (int pad = perCard - rem; pad > 0; pad--) lines->insertNoCopy(std::max(0, lines->size() - 2), CharArray(0));
+    for (int pad = perCard - rem; pad > 0; pad--)
+        lines->insertNoCopy(std::max(0, lines->size() - 2), CharArray(0));
     return lines;
 }
 

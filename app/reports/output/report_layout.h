@@ -1,5 +1,6 @@
-// app/reports/output/report_layout.h - what the page count, the PDF output and the printout of a report share:
-// the index-card codes, the page count text, the fitting of lines to a page width and the filling of cards.
+// app/reports/output/report_layout.h - what the page count, the PDF output and the printout of a report
+// share: the index-card codes, the page count text, the fitting of lines to a page width and the filling of
+// cards.
 #pragma once
 #include <vector>
 

@@ -12,7 +12,9 @@ using namespace vexomir;
 
 namespace {
 
-bool isBlank(const CharArray& c) { return c.isNull() || c.length() == 0; }
+bool isBlank(const CharArray& c) {
+    return c.isNull() || c.length() == 0;
+}
 
 bool at(const CharArray& c, int i, std::u16string_view s) {
     if (i < 0 || i + static_cast<int>(s.size()) > c.length()) return false;
@@ -29,7 +31,8 @@ CharArray slice(const CharArray& c, int from, int to) {
 
 }  // namespace
 
-int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, bool header, SA::Notice notice) {
+int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, bool header,
+                     SA::Notice notice) {
     auto sa = make<SA>(std::move(notice));
     sa->setColor(Color::black);
     const int dpi = SA::getDPI();
@@ -95,7 +98,8 @@ int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, 
         sa->initPage();
         page++;
         if (header) {
-            sa->drawString(String("Page " + std::to_string(page) + " of " + std::to_string(pages)), pagew / 2, y1);
+            sa->drawString(String("Page " + std::to_string(page) + " of " + std::to_string(pages)), pagew / 2,
+                           y1);
             sa->drawChars(left, 0, left.length(), xborder1, y2);
             int rw = safont.charsWidth(right, 0, right.length());
             sa->drawChars(right, 0, right.length(), xborder1 + textw - 1 - rw, y2);

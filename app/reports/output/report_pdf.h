@@ -1,4 +1,5 @@
-// app/reports/output/report_pdf.h - ReportPdf: a report's lines laid out on pages and written as a PDF 1.3 file.
+// app/reports/output/report_pdf.h - ReportPdf: a report's lines laid out on pages and written as a PDF 1.3
+// file.
 #pragma once
 #include "app/reports/pdf/SA_pdf_writer.h"
 #include "toolkit/util/BH_observable_line_list.h"

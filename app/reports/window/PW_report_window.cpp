@@ -1,4 +1,5 @@
-// app/reports/window/PW_report_window.cpp - PW, the report window: families, runs, the view, sorting and the outputs.
+// app/reports/window/PW_report_window.cpp - PW, the report window: families, runs, the view, sorting and the
+// outputs.
 #include "app/reports/window/PW_report_window.h"
 
 #include <new>
@@ -31,12 +32,14 @@ struct Family {
     const char* caption;
     int capacity;
 };
-const Family kFamilies[PW::FAMILIES] = {{"General", 100}, {"Persons", 100}, {"Couples", 100}, {"Events", 100},
-                                        {"Addresses", 100}, {"Evidence", 100}, {"Archives", 20}, {"Groups", 20},
-                                        {"Notes", 20},     {"Tasks", 20}};
+const Family kFamilies[PW::FAMILIES] = {
+    {"General", 100},  {"Persons", 100}, {"Couples", 100}, {"Events", 100}, {"Addresses", 100},
+    {"Evidence", 100}, {"Archives", 20}, {"Groups", 20},   {"Notes", 20},   {"Tasks", 20}};
 constexpr int PERSONS = 1;
 
-Ref<CM> field(const char* text) { return make<CM>(String(text)); }
+Ref<CM> field(const char* text) {
+    return make<CM>(String(text));
+}
 
 }  // namespace
 
@@ -64,7 +67,8 @@ PW::PW() {
     bcsv_ = mk(String("Write CSV..."), WRITECSV, u' ');
 
     setLayoutManager(make<LE>(0));
-    setBorder(String(), EMPTY, FrameMetrics::GAP6, FrameMetrics::GAP4, FrameMetrics::GAP6, FrameMetrics::GAP4);
+    setBorder(String(), EMPTY, FrameMetrics::GAP6, FrameMetrics::GAP4, FrameMetrics::GAP6,
+              FrameMetrics::GAP4);
 
     ca0_ = make<CA>(make<LD>(FrameMetrics::GAP8));
     ca0_->setBorder(String(), EMPTY, 0, 0, FrameMetrics::GAP16, 0);
@@ -120,18 +124,24 @@ PW::PW() {
 }
 
 CP* PW::button(int action) const {
-    for (CP* b : {brun_.get(), bsel_.get(), bclear_.get(), bsave_.get(), bprint_.get(), bpdf_.get(), bcsv_.get()})
+    for (CP* b :
+         {brun_.get(), bsel_.get(), bclear_.get(), bsave_.get(), bprint_.get(), bpdf_.get(), bcsv_.get()})
         if (b->getActionValue() == action) return b;
     return nullptr;
 }
 
 CO* PW::sortOption(int i) const {
     switch (i) {
-        case 1: return co1_.get();
-        case 2: return co2_.get();
-        case 3: return co3_.get();
-        case 4: return co4_.get();
-        default: return nullptr;
+        case 1:
+            return co1_.get();
+        case 2:
+            return co2_.get();
+        case 3:
+            return co3_.get();
+        case 4:
+            return co4_.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -169,7 +179,8 @@ void PW::setFile(PL* store) {
     setCurrentPerson(nullptr);
     clear();  // also when detaching, which no action may do once the store is gone
     rname_ = String();
-    enable({brun_.get(), bsave_.get(), bclear_.get(), bprint_.get(), bpdf_.get(), bsel_.get(), bcsv_.get()}, false);
+    enable({brun_.get(), bsave_.get(), bclear_.get(), bprint_.get(), bpdf_.get(), bsel_.get(), bcsv_.get()},
+           false);
     reportrunning_ = false;
 }
 
@@ -251,16 +262,25 @@ void PW::actionSignalled(Object* source, int action) {
     bcsv_->setEnabled(false);
     if (source == ea_.get()) return;
     switch (action) {
-        case GENERATE: run(); break;
-        case CLEAR: clear(); break;
-        case PRINT: print(); break;
-        case WRITEPDF: writePdf(); break;
+        case GENERATE:
+            run();
+            break;
+        case CLEAR:
+            clear();
+            break;
+        case PRINT:
+            print();
+            break;
+        case WRITEPDF:
+            writePdf();
+            break;
         case WRITECSV:
             if (rname_.isNull()) break;
             bcsv_->setEnabled(true);
             if (rname_ == String("RPT151")) writeCsv();
             break;
-        default: break;  // Save and Select Highlighted Id are never enabled
+        default:
+            break;  // Save and Select Highlighted Id are never enabled
     }
 }
 
@@ -310,7 +330,8 @@ void PW::run() {
     } catch (const std::exception& e) {
         const auto* err = dynamic_cast<const Error*>(&e);
         std::string message = err ? err->getMessage() : std::string(e.what());
-        RunLog::error(std::string("Produce Requested Report: ") + (err ? err->className() : "error") + ": " + message);
+        RunLog::error(std::string("Produce Requested Report: ") + (err ? err->className() : "error") + ": " +
+                      message);
         families_.lines()->removeAll();
         lab2b_->setChars();
         ej_->getEM()->setSortEnabled(false);
@@ -348,7 +369,9 @@ Ref<BH> PW::shown() const {
     return copy;
 }
 
-bool PW::headerFlag() const { return !ReportCodes::isIndexCard(rname_); }
+bool PW::headerFlag() const {
+    return !ReportCodes::isIndexCard(rname_);
+}
 
 Window* PW::owner() const {
     AB* ab = const_cast<PW*>(this)->getABOrNull();
@@ -383,7 +406,8 @@ String PW::choosePath(const String& title, String& folder) {
     String path = dir + name;
     File chosen(path);
     // A report never replaces the open data file, and replaces any other file only when asked.
-    if (persons_ && !persons_->getFileName().isEmpty() && chosen.isSameFileForWriting(File(persons_->getFileName()))) {
+    if (persons_ && !persons_->getFileName().isEmpty() &&
+        chosen.isSameFileForWriting(File(persons_->getFileName()))) {
         showInfo(title, String("Error:\nThe file chosen is the open data file.\nNo action taken.\n"));
         return String();
     }
@@ -406,9 +430,10 @@ void PW::writePdf() {
                          [this](const String& title, const String& text) { showInfo(title, text); });
     } catch (const Error& e) {
         RunLog::error(std::string("Write PDF File: ") + e.className() + ": " + e.getMessage());
-        showInfo(String("Write PDF File"), String("Error while writing PDF file:\n" + path.toUtf8() + "\n" +
-                                                  (e.getMessage().empty() ? "" : "Error was: " + e.getMessage() + "\n") +
-                                                  "No PDF file was written.\n"));
+        showInfo(String("Write PDF File"),
+                 String("Error while writing PDF file:\n" + path.toUtf8() + "\n" +
+                        (e.getMessage().empty() ? "" : "Error was: " + e.getMessage() + "\n") +
+                        "No PDF file was written.\n"));
     }
 }
 
@@ -480,13 +505,14 @@ void PW::sortSignalled(Object* source) {
     sw_->setResizable(false);
     AA* cp = sw_->getRootPane()->getContentPane();
     cp->setLayoutManager(make<LE>(0));
-    cp->setBorder(String(), EMPTY, FrameMetrics::GAP4, FrameMetrics::GAP4, FrameMetrics::GAP4, FrameMetrics::GAP4);
+    cp->setBorder(String(), EMPTY, FrameMetrics::GAP4, FrameMetrics::GAP4, FrameMetrics::GAP4,
+                  FrameMetrics::GAP4);
     cp->add(pane, "P");
     sw_->getRootPane()->trees();
     sw_->addWindowListener(this);
     Dimension d = sw_->getRootPane()->getPreferredSize();
-    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2, d.width,
-                   d.height);
+    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2,
+                   d.width, d.height);
     sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
     sw_->getRootPane()->setDefaultFirstFocus(cp1_.get());
     Ref<AD> dialog = sw_;
@@ -520,6 +546,8 @@ void PW::windowClosing(WindowEvent&) {
     closeSortDialog();
 }
 
-void PW::windowClosed(WindowEvent&) { closeSortDialog(); }
+void PW::windowClosed(WindowEvent&) {
+    closeSortDialog();
+}
 
 }  // namespace stirpola

@@ -63,9 +63,10 @@ class PW : public vexomir::AA,
            public vexomir::IE,
            public vexomir::WindowListener {
 public:
-    static constexpr int GENERATE = vexomir::IT::GENERATE, SELECT = vexomir::IT::SELECT, CLEAR = vexomir::IT::CLEAR,
-                         SAVE = vexomir::IT::SAVE, PRINT = vexomir::IT::PRINT, WRITEPDF = vexomir::IT::WRITEPDF,
-                         WRITECSV = vexomir::IT::WRITECSV, SORT = vexomir::IT::SORT, CLOSE = vexomir::IT::CLOSE;
+    static constexpr int GENERATE = vexomir::IT::GENERATE, SELECT = vexomir::IT::SELECT,
+                         CLEAR = vexomir::IT::CLEAR, SAVE = vexomir::IT::SAVE, PRINT = vexomir::IT::PRINT,
+                         WRITEPDF = vexomir::IT::WRITEPDF, WRITECSV = vexomir::IT::WRITECSV,
+                         SORT = vexomir::IT::SORT, CLOSE = vexomir::IT::CLOSE;
     static constexpr int FAMILIES = 10;
 
     PW();
@@ -114,7 +115,9 @@ public:
     const ReportFamilies& families() const { return families_; }
     vexomir::AD* getSortDialog() const { return sw_.get(); }
     vexomir::CO* sortOption(int i) const;  ///< 1 Ascending, 2 Descending, 3 Id, 4 Value
-    vexomir::CP* sortButton(int i) const { return i == 1 ? cp1_.get() : cp2_.get(); }  ///< 1 Sort, 2 Close Window
+    vexomir::CP* sortButton(int i) const {
+        return i == 1 ? cp1_.get() : cp2_.get();
+    }  ///< 1 Sort, 2 Close Window
     PH* getPrinter() const { return ph_.get(); }
     /// Default folders of the save dialogs (the last used after a file was chosen).
     const vexomir::String& pdfFolder() const { return pdfdir_; }

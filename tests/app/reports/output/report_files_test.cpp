@@ -21,21 +21,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool tools() { return testing_support::haveTool("qpdf") && testing_support::haveTool("pdftotext"); }
+bool tools() {
+    return testing_support::haveTool("qpdf") && testing_support::haveTool("pdftotext");
+}
 
 }  // namespace
 
 // ---- CSV ----
 
 TEST(ReportCsv, RowsOfPersonLines) {
-    struct Case { const char* line; const char* row; } cases[] = {
+    struct Case {
+        const char* line;
+        const char* row;
+    } cases[] = {
         {"[000012] SMITH, John William", "\"000012\",\"SMITH\",\"John William\""},
         {"[12] Smith", "\"12\",\"\",\"Smith\""},
         {"[7] O\"Brien, Pat \"Red\"", "\"7\",\"O\"\"Brien\",\"Pat \"\"Red\"\"\""},
         {"[000281]  Ritter, Ludwig", "\"000281\",\"\",\"Ritter, Ludwig\""},
         {"[3] Ł, Zoë", "\"3\",\"Ł\",\"Zoë\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReportCsv::row(String(c.line).toCharArray()).toUtf8(), c.row) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportCsv::row(String(c.line).toCharArray()).toUtf8(), c.row) << c.line;
     for (const char* bad : {"nospace", " leading blank"})
         EXPECT_THROW(ReportCsv::row(String(bad).toCharArray()), vexomir::ArgumentError) << bad;
 }
@@ -44,8 +50,9 @@ TEST(ReportCsv, FileStopsAtTheFirstBlankLineAndKeepsRowsBeforeAFailure) {
     TempFolder t;
     std::string path = t / "persons.csv";
     EXPECT_EQ(ReportCsv::write(String(path), *report(2)), 2);
-    EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"\",\"Person number 1\"\n"
-                                      "\"000002\",\"\",\"Person number 2\"\n");
+    EXPECT_EQ(TempFolder::read(path),
+              "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"\",\"Person number 1\"\n"
+              "\"000002\",\"\",\"Person number 2\"\n");
     EXPECT_EQ(ReportCsv::write(String(path), *report(0)), 0) << "line 3 blank: the heading only";
     EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n");
 
@@ -66,8 +73,15 @@ TEST(ReportPdf, PagesOfAHeadedReport) {
     if (!tools()) GTEST_SKIP() << "qpdf or pdftotext is not installed (scripts/setup adds them)";
     TempFolder t;
     // Body lines are those from line 2: 62 fill one page, 63 need two.
-    struct Case { int data; bool trailer; int pages; } cases[] = {
-        {61, false, 1}, {62, false, 2}, {200, true, 4}, {0, false, 1},
+    struct Case {
+        int data;
+        bool trailer;
+        int pages;
+    } cases[] = {
+        {61, false, 1},
+        {62, false, 2},
+        {200, true, 4},
+        {0, false, 1},
     };
     for (const auto& c : cases) {
         Ref<BH> lines = report(c.data, c.trailer);
@@ -78,7 +92,8 @@ TEST(ReportPdf, PagesOfAHeadedReport) {
         EXPECT_EQ(qpdfProblems(path), "") << c.data;
         EXPECT_EQ(pdfPages(path), c.pages) << c.data;
         std::string text = pdfText(path);
-        EXPECT_NE(text.find("Page 1 of " + std::to_string(c.pages)), std::string::npos) << text.substr(0, 300);
+        EXPECT_NE(text.find("Page 1 of " + std::to_string(c.pages)), std::string::npos)
+            << text.substr(0, 300);
         EXPECT_NE(text.find("Date Produced: 2026-01-02 03:04:05"), std::string::npos);
         EXPECT_NE(text.find("File name: family.ged"), std::string::npos);
         // Every data line, in order.
@@ -103,9 +118,11 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
     std::vector<std::string> card;
     for (int i = 0; i < 31; i++) card.push_back("card line " + std::to_string(i));
     std::string path = t / "card.pdf";
-    EXPECT_EQ(ReportPdf::write(String(path), linesOf(card), String("RPT103"), false), 3) << "31 lines: 3 cards of 15";
+    EXPECT_EQ(ReportPdf::write(String(path), linesOf(card), String("RPT103"), false), 3)
+        << "31 lines: 3 cards of 15";
     EXPECT_EQ(qpdfProblems(path), "");
-    EXPECT_NE(TempFolder::read(path).find("/MediaBox [0 0 360 216]"), std::string::npos) << "a 5 x 3 inch page";
+    EXPECT_NE(TempFolder::read(path).find("/MediaBox [0 0 360 216]"), std::string::npos)
+        << "a 5 x 3 inch page";
     std::string text = pdfText(path);
     EXPECT_EQ(text.find("Page 1"), std::string::npos) << "cards carry no page header";
     EXPECT_LT(text.find("card line 28"), text.find("card line 30"));
@@ -139,7 +156,8 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
 TEST(ReportPdf, AFileThatCannotBeMadeFailsAndLeavesNothing) {
     TempFolder t;
     std::string blocker = t.write("plain", "x");
-    EXPECT_THROW(ReportPdf::write(String(blocker + "/r.pdf"), report(3), String("RPT140"), true), vexomir::Error);
+    EXPECT_THROW(ReportPdf::write(String(blocker + "/r.pdf"), report(3), String("RPT140"), true),
+                 vexomir::Error);
     EXPECT_FALSE(fs::exists(blocker + "/r.pdf"));
 }
 
@@ -191,7 +209,8 @@ TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nReport RPT140\n") << args;
     EXPECT_EQ(ph->lastPageCount(), 2) << "107 lines less the header: 2 pages of 62";
     EXPECT_EQ(log.front(), "Print Properties File not found.");
-    EXPECT_NE(std::find(log.begin(), log.end(), "print font 46"), log.end()) << "15 screen units at 300 per inch";
+    EXPECT_NE(std::find(log.begin(), log.end(), "print font 46"), log.end())
+        << "15 screen units at 300 per inch";
     EXPECT_NE(std::find(log.begin(), log.end(), "print font 40"), log.end());
     std::string prp = TempFolder::read(work / "CONFIG/PRINT.PRP");
     EXPECT_EQ(prp.rfind("#Stirpola\n", 0), 0u) << prp;

@@ -1,7 +1,9 @@
-// tests/app/reports/output/report_layout_test.cpp - the page count, the index-card codes, line fitting and card filling.
+// tests/app/reports/output/report_layout_test.cpp - the page count, the index-card codes, line fitting and
+// card filling.
+#include "app/reports/output/report_layout.h"
+
 #include <gtest/gtest.h>
 
-#include "app/reports/output/report_layout.h"
 #include "tests/app/reports/output/report_output_support.h"
 
 using namespace stirpola;
@@ -9,9 +11,13 @@ using namespace stirpola::output_test;
 using vexomir::BH;
 
 TEST(ReportCodes, CardsAndPageCounts) {
-    struct Code { const char* code; int card, perPage, header; } codes[] = {
-        {"RPT103", 1, 15, 0}, {"RPT205", 1, 15, 0}, {"RPT104", 2, 21, 0}, {"RPT206", 2, 21, 0},
-        {"RPT105", 3, 27, 0}, {"RPT207", 3, 27, 0}, {"RPT101", 0, 62, 2}, {"Queen", 0, 62, 2}, {"", 0, 62, 2},
+    struct Code {
+        const char* code;
+        int card, perPage, header;
+    } codes[] = {
+        {"RPT103", 1, 15, 0}, {"RPT205", 1, 15, 0}, {"RPT104", 2, 21, 0},
+        {"RPT206", 2, 21, 0}, {"RPT105", 3, 27, 0}, {"RPT207", 3, 27, 0},
+        {"RPT101", 0, 62, 2}, {"Queen", 0, 62, 2},  {"", 0, 62, 2},
     };
     for (const auto& c : codes) {
         EXPECT_EQ(ReportCodes::cardSize(String(c.code)), c.card) << c.code;
@@ -19,9 +25,14 @@ TEST(ReportCodes, CardsAndPageCounts) {
         EXPECT_EQ(ReportCodes::headerLines(String(c.code)), c.header) << c.code;
     }
     EXPECT_EQ(ReportCodes::cardSize(String()), 0);
-    struct Count { int shown, perPage, header; const char* text; } counts[] = {
-        {2, 62, 2, "(0 Pages)"},   {64, 62, 2, "(1 Page)"},   {65, 62, 2, "(2 Pages)"}, {126, 62, 2, "(2 Pages)"},
-        {127, 62, 2, "(3 Pages)"}, {1, 62, 2, "(1 Page)"},    {42, 21, 0, "(2 Pages)"}, {42, 62, 2, "(1 Page)"},
+    struct Count {
+        int shown, perPage, header;
+        const char* text;
+    } counts[] = {
+        {2, 62, 2, "(0 Pages)"},   {64, 62, 2, "(1 Page)"},
+        {65, 62, 2, "(2 Pages)"},  {126, 62, 2, "(2 Pages)"},
+        {127, 62, 2, "(3 Pages)"}, {1, 62, 2, "(1 Page)"},
+        {42, 21, 0, "(2 Pages)"},  {42, 62, 2, "(1 Page)"},
         {30, 15, 0, "(2 Pages)"},  {9999 * 62 + 2, 62, 2, "(9999 Pages)"},
     };
     for (const auto& c : counts)
@@ -36,10 +47,10 @@ TEST(LineFitter, SplitsAtTheLastBlankAndIndentsTheRestToTheRightEdge) {
     // The head keeps the blank the prefix ends before; the rest begins with its blank and ends
     // at the right edge: 7 blanks (42) + " ccccc" (56) = 98.
     EXPECT_EQ(textsOf(*out), (std::vector<std::string>{"aaaaa bbbbb", "        ccccc", "fits",
-                                                         "last line is never split even when it is long"}));
+                                                       "last line is never split even when it is long"}));
     EXPECT_TRUE(fit.copied());
     EXPECT_EQ(textsOf(*in), (std::vector<std::string>{"aaaaa bbbbb ccccc", "fits",
-                                                        "last line is never split even when it is long"}))
+                                                      "last line is never split even when it is long"}))
         << "the caller's list is never changed";
     LineFitter none(fixedMetrics());
     Ref<BH> same = none.checkLineLength(in, 10000);
@@ -89,14 +100,21 @@ TEST(LineFitter, ShortensTheDataFileLineAtItsDots) {
     LineFitter fit(fixedMetrics());
     std::string last = "Data from File:  /home/user/families/...long/folder/names/the-family-file.ged";
     Ref<BH> out = fit.checkLineLength(linesOf({"card", last}), 400);
-    EXPECT_EQ(String::fromChars(out->get(1)).toUtf8(), "Data from File:  /home/user/families/...family-file.ged");
+    EXPECT_EQ(String::fromChars(out->get(1)).toUtf8(),
+              "Data from File:  /home/user/families/...family-file.ged");
     LineFitter wide(fixedMetrics());
     EXPECT_EQ(String::fromChars(wide.checkLineLength(linesOf({"card", last}), 10000)->get(1)).toUtf8(), last);
 }
 
 TEST(LineFitter, FillsIndexCardsBeforeTheirClosingLines) {
-    struct Case { const char* code; int size, perCard, expect; } cases[] = {
-        {"RPT103", 30, 15, 30}, {"RPT103", 31, 15, 45}, {"RPT206", 5, 21, 21}, {"RPT101", 31, 62, 31},
+    struct Case {
+        const char* code;
+        int size, perCard, expect;
+    } cases[] = {
+        {"RPT103", 30, 15, 30},
+        {"RPT103", 31, 15, 45},
+        {"RPT206", 5, 21, 21},
+        {"RPT101", 31, 62, 31},
     };
     for (const auto& c : cases) {
         std::vector<std::string> l;
@@ -111,7 +129,8 @@ TEST(LineFitter, FillsIndexCardsBeforeTheirClosingLines) {
             continue;
         }
         std::vector<std::string> t = textsOf(*out);
-        EXPECT_EQ(t[c.expect - 1], "line " + std::to_string(c.size - 1)) << "the closing lines end the last card";
+        EXPECT_EQ(t[c.expect - 1], "line " + std::to_string(c.size - 1))
+            << "the closing lines end the last card";
         EXPECT_EQ(t[c.expect - 2], "line " + std::to_string(c.size - 2));
         EXPECT_EQ(t[c.size - 2], "") << "the blank lines come before them";
         EXPECT_EQ(t[c.size - 3], "line " + std::to_string(c.size - 3));

@@ -50,8 +50,9 @@ inline std::vector<std::string> textsOf(const vexomir::BH& h) {
 /// A report as the generators write it: title line with its date part, file line, a blank
 /// line, `body` data lines "[00000n]  Name n", then the list trailer when `trailer`.
 inline Ref<vexomir::BH> report(int body, bool trailer = true, const std::string& code = "RPT140") {
-    std::vector<std::string> l = {code + " All Persons Summary List         Date Produced:  2026-01-02 03:04:05",
-                                  "File name: family.ged", ""};
+    std::vector<std::string> l = {
+        code + " All Persons Summary List         Date Produced:  2026-01-02 03:04:05",
+        "File name: family.ged", ""};
     for (int i = 1; i <= body; i++) {
         std::string id = std::to_string(i);
         l.push_back("[" + std::string(6 - id.size(), '0') + id + "]  Person number " + id);
@@ -98,8 +99,9 @@ public:
     ~FakePrograms() { setenv("PATH", old_.c_str(), 1); }
     /// A recording `lp`: each argument on a line of "args", the spooled file copied to "printed.pdf".
     void recordingLp() {
-        std::string p = t.write("lp", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + (t / "args") +
-                                          "'; last=\"$a\"; done\ncp \"$last\" '" + (t / "printed.pdf") + "'\n");
+        std::string p =
+            t.write("lp", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + (t / "args") +
+                              "'; last=\"$a\"; done\ncp \"$last\" '" + (t / "printed.pdf") + "'\n");
         ::chmod(p.c_str(), 0755);
     }
     vexomir::testing_support::TempFolder t;

@@ -1,6 +1,6 @@
-// tests/app/reports/window/PW_main_road_test.cpp - the report window over real files, driven as the navigator's
-// Reports tab drives it: Queen.ged's long load report after setFile, a person report on the current
-// person written as PDF, and every offered report of every family over bach.ged, each run twice.
+// tests/app/reports/window/PW_main_road_test.cpp - the report window over real files, driven as the
+// navigator's Reports tab drives it: Queen.ged's long load report after setFile, a person report on the
+// current person written as PDF, and every offered report of every family over bach.ged, each run twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,7 +105,8 @@ TEST_F(PWRoad, QueenLoadReportThenAPersonReportAsPdf) {
     std::string pdf = writePdf("person.pdf");
     run(1, indexOf(1, "RPT109"));  // the record statistics, then the summary again
     run(1, summary);
-    EXPECT_EQ(String::fromChars(pw->getView()->getCV()->getBH().get(3)).toUtf8(), first) << "the same run twice";
+    EXPECT_EQ(String::fromChars(pw->getView()->getCV()->getBH().get(3)).toUtf8(), first)
+        << "the same run twice";
 
     if (!testing_support::haveTool("qpdf") || !testing_support::haveTool("pdftotext"))
         GTEST_SKIP() << "qpdf or pdftotext is not installed (scripts/setup adds them)";
@@ -141,7 +142,8 @@ TEST_F(PWRoad, EveryReportOfEveryFamilyTwice) {
                 std::vector<std::string> lines;
                 vexomir::BH& l = pw->getView()->getCV()->getBH();
                 for (int k = 0; k < l.size(); k++)
-                    if (k != 0) lines.push_back(String::fromChars(l.get(k)).toUtf8());  // line 0 holds the time
+                    if (k != 0)
+                        lines.push_back(String::fromChars(l.get(k)).toUtf8());  // line 0 holds the time
                 if (round == 0) {
                     once = lines;
                 } else {

@@ -1,13 +1,14 @@
-// tests/app/reports/window/PW_report_window_test.cpp - the report window on a store made in the test: families
-// and names, the combo's current records, runs, the page count, the button states, the sort dialog,
+// tests/app/reports/window/PW_report_window_test.cpp - the report window on a store made in the test:
+// families and names, the combo's current records, runs, the page count, the button states, the sort dialog,
 // failure boxes, and the PDF, CSV and print actions.
+#include "app/reports/window/PW_report_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <new>
 
 #include "app/reports/output/report_layout.h"
-#include "app/reports/window/PW_report_window.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/print_dialog.h"
 #include "tests/app/navigator/navigator_fixture.h"
@@ -198,7 +199,8 @@ TEST_F(PWTest, RunsClearAndTheButtonStates) {
     EXPECT_EQ(pages(), "");
 
     // A double click runs at once; a new current record clears, keeping the choices.
-    pw->personSelected(PJ(nullptr, pw->getList(0), PJ::RECORD_SELECTED, String("MC2"), indexOf(0, "RPT007"), 0));
+    pw->personSelected(
+        PJ(nullptr, pw->getList(0), PJ::RECORD_SELECTED, String("MC2"), indexOf(0, "RPT007"), 0));
     EXPECT_EQ(pw->getReportName().toUtf8(), "RPT007");
     pw->setCurrentPerson(m.get());
     EXPECT_EQ(states(), "1000000 0");
@@ -220,8 +222,12 @@ TEST_F(PWTest, RunsClearAndTheButtonStates) {
 }
 
 TEST_F(PWTest, PageCountsOfCardsAndReports) {
-    struct Case { const char* code; int lines; const char* pages; } cases[] = {
-        {"RPT101", 2, "(0 Pages)"}, {"RPT101", 64, "(1 Page)"}, {"RPT101", 126, "(2 Pages)"},
+    struct Case {
+        const char* code;
+        int lines;
+        const char* pages;
+    } cases[] = {
+        {"RPT101", 2, "(0 Pages)"},   {"RPT101", 64, "(1 Page)"},  {"RPT101", 126, "(2 Pages)"},
         {"RPT101", 127, "(3 Pages)"}, {"RPT104", 42, "(2 Pages)"}, {"RPT101", 42, "(1 Page)"},
     };
     for (const auto& c : cases) {
@@ -229,7 +235,8 @@ TEST_F(PWTest, PageCountsOfCardsAndReports) {
         for (int i = 0; i < c.lines; i++) lines->add(String("x"));
         pw->setReport(lines, String(c.code));
         String code(c.code);
-        EXPECT_EQ(u8(pw->getPageCount(ReportCodes::linesPerPage(code), ReportCodes::headerLines(code))), c.pages)
+        EXPECT_EQ(u8(pw->getPageCount(ReportCodes::linesPerPage(code), ReportCodes::headerLines(code))),
+                  c.pages)
             << c.code << " " << c.lines;
     }
 }
@@ -263,7 +270,8 @@ TEST_F(PWTest, AFailedRunShowsItsBoxAndLeavesTheWindowUsable) {
     boxes.expect("Produce Requested Report", "OK");
     run(1, "RPT101");
     EXPECT_TRUE(vetoed) << "the tabs refuse to change during a run";
-    EXPECT_EQ(boxes.lastText(), "Error: The requested report cannot be produced.\nNot enough memory available.");
+    EXPECT_EQ(boxes.lastText(),
+              "Error: The requested report cannot be produced.\nNot enough memory available.");
     EXPECT_EQ(states(), "1000000 0");
     EXPECT_FALSE(pw->isRunning());
     pw->setRunProbe(nullptr);
@@ -314,7 +322,8 @@ TEST_F(PWTest, TheSortDialogSortsOnlyTheDataLines) {
     for (size_t i = 4; i < 13; i++) EXPECT_GE(descending[i - 1].substr(10), descending[i].substr(10)) << i;
     EXPECT_NE(descending, before);
     for (size_t i : {0u, 1u, 2u, 13u, 14u, 15u, 16u}) EXPECT_EQ(restored[i], before[i]) << i;
-    for (size_t i = 4; i < 13; i++) EXPECT_LT(restored[i - 1].substr(0, 8), restored[i].substr(0, 8)) << "Id, ascending";
+    for (size_t i = 4; i < 13; i++)
+        EXPECT_LT(restored[i - 1].substr(0, 8), restored[i].substr(0, 8)) << "Id, ascending";
     ASSERT_TRUE(picture);
     EXPECT_TRUE(harness::matchesPicture(picture, "app/reports/pw_sort_dialog.png"));
 }
@@ -359,13 +368,14 @@ TEST_F(PWTest, PdfOfTheLinesShownAfterASort) {
 
 TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
     harness::ScriptedBoxes boxes;
-    auto lines = stirpola::output_test::linesOf(
-        {"RPT151 Persons as CSV", "File name: f.ged", "", "[000001] BACH, Johann", "[000002] LAMMERHIRT, Elisabeth"});
+    auto lines = stirpola::output_test::linesOf({"RPT151 Persons as CSV", "File name: f.ged", "",
+                                                 "[000001] BACH, Johann", "[000002] LAMMERHIRT, Elisabeth"});
     pw->setReport(lines, String("RPT151"));
     vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("p.csv"));
     press(IT::WRITECSV);
     EXPECT_EQ(TempFolder::read(work / "p.csv"),
-              "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"BACH\",\"Johann\"\n\"000002\",\"LAMMERHIRT\",\"Elisabeth\"\n");
+              "\"Id\",\"Surname\",\"Other "
+              "Names\"\n\"000001\",\"BACH\",\"Johann\"\n\"000002\",\"LAMMERHIRT\",\"Elisabeth\"\n");
     EXPECT_TRUE(pw->button(IT::WRITECSV)->isEnabled());
     press(IT::CLEAR);
     EXPECT_FALSE(pw->button(IT::WRITECSV)->isEnabled()) << "every other action turns it off";
@@ -374,7 +384,8 @@ TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
     vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("q.csv"));
     boxes.expect("Write CSV File", "OK");
     press(IT::WRITECSV);
-    EXPECT_EQ(boxes.lastText(), "Error while saving CSV file:\nRPT151\nError was: line 5: the line has no blank");
+    EXPECT_EQ(boxes.lastText(),
+              "Error while saving CSV file:\nRPT151\nError was: line 5: the line has no blank");
     EXPECT_EQ(TempFolder::read(work / "q.csv"), "\"Id\",\"Surname\",\"Other Names\"\n\"1\",\"A\",\"B\"\n");
 
     pw->setReport(lines, String("RPT140"));
