@@ -257,3 +257,28 @@ TEST_F(PrintTest, CancelPrintsNothingAndAMissingSpoolerIsReported) {
     EXPECT_NE(notices[0].find("no printer available"), std::string::npos) << notices[0];
     EXPECT_TRUE(fs::exists(work / "CONFIG/PRINT.PRP")) << "the choices were made: they are kept";
 }
+
+TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    auto small = vexomir::RasterImage::create(120, 60);
+    answer(true);
+    ph->printImage(nullptr, String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120, 60, 240,
+                   120);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(ph->lastPageCount(), 1);
+    std::string args = TempFolder::read(fake.t / "args");
+    EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nImage Viewer\n");
+    auto large = vexomir::RasterImage::create(4000, 1000);
+    answer(true);
+    ph->printImage(nullptr, String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000, 8000,
+                   2000);
+    if (!tools()) return;
+    std::string text = pdfText(fake.t / "printed.pdf");
+    EXPECT_NE(text.find("wide.png"), std::string::npos) << text;
+    EXPECT_NE(text.find("Image Size (4000x1000)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Requested Size (8000x2000)"), std::string::npos) << text;
+    // A4 at 300 per inch: 2480 wide less the margins 210 and 150 leaves 2120 for 8000 units.
+    EXPECT_NE(text.find("Size Used (2120x530)"), std::string::npos) << text;
+}
