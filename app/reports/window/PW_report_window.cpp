@@ -187,6 +187,7 @@ void PW::setFile(PL* store) {
 void PW::setCurrentPerson(PA* r) {
     currper_ = r && persons_ ? persons_->get(r->iid) : nullptr;
     ea_->removeActionReceiver(this);
+    if (ea_->dataSize() == 0) ea_->addAtFront(String("none"));  // told before the first theme walk
     int n = ea_->dataSize();
     if (!r) {
         if (n > 0) ea_->setSelectedIndex(n - 1);

@@ -116,6 +116,9 @@ TEST_F(PWTest, FamiliesNamesAndTheComboBeforeAndAfterTheTheme) {
     auto fresh = make<PW>();
     EXPECT_EQ(fresh->getCombo()->dataSize(), 0) << "nothing before the theme";
     for (int f = 0; f < PW::FAMILIES; f++) EXPECT_EQ(fresh->getList(f)->dataSize(), 0);
+    fresh->setCurrentPerson(js.get());  // a record made current before the theme: "none" stays last
+    EXPECT_EQ(fresh->getCombo()->dataSize(), 2);
+    EXPECT_EQ(u8(fresh->getCombo()->getListData()->get(1)), "none");
 
     const char* captions[] = {"General",  "Persons",  "Couples", "Events", "Addresses",
                               "Evidence", "Archives", "Groups",  "Notes",  "Tasks"};
