@@ -143,6 +143,11 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
         at = next;
     }
     EXPECT_EQ(String::fromChars(lines->get(3)).toUtf8(), words) << "the caller's lines stay whole";
+    EXPECT_EQ(text.find("Title"), std::string::npos) << "a title line under 35 characters draws no title";
+    std::string plain = "A title line long enough but without the date part at its end";
+    path = t / "plain-title.pdf";
+    ReportPdf::write(String(path), linesOf({plain, "File name: y", "", "body"}), String("RPT101"), true);
+    EXPECT_NE(pdfText(path).find(plain), std::string::npos) << "drawn whole at the left";
 
     // Shorter than its header: one page, nothing read past the end.
     for (int n : {0, 1}) {
@@ -264,16 +269,16 @@ TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
     auto ph = make<PH>(notice);
     auto small = vexomir::RasterImage::create(120, 60);
     answer(true);
-    ph->printImage(nullptr, String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120, 60, 240,
-                   120);
+    ph->printImage(nullptr, String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120,
+                   60, 240, 120);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(ph->lastPageCount(), 1);
     std::string args = TempFolder::read(fake.t / "args");
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nImage Viewer\n");
     auto large = vexomir::RasterImage::create(4000, 1000);
     answer(true);
-    ph->printImage(nullptr, String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000, 8000,
-                   2000);
+    ph->printImage(nullptr, String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000,
+                   8000, 2000);
     if (!tools()) return;
     std::string text = pdfText(fake.t / "printed.pdf");
     EXPECT_NE(text.find("wide.png"), std::string::npos) << text;

@@ -320,6 +320,13 @@ TEST_F(PWTest, TheSortDialogSortsOnlyTheDataLines) {
     pw->sortSignalled(pw->getView()->getEM());
     vexomir::Dialog::setModalShowHook(nullptr);
     EXPECT_EQ(pw->getSortDialog(), nullptr);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("", "");  // the window's close control
+        pw->sortSignalled(pw->getView()->getEM());
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_EQ(pw->getSortDialog(), nullptr) << "closed and let go";
     ASSERT_EQ(descending.size(), before.size());
     for (size_t i : {0u, 1u, 2u, 13u, 14u, 15u, 16u}) EXPECT_EQ(descending[i], before[i]) << i;
     for (size_t i = 4; i < 13; i++) EXPECT_GE(descending[i - 1].substr(10), descending[i].substr(10)) << i;
@@ -355,6 +362,14 @@ TEST_F(PWTest, PdfOfTheLinesShownAfterASort) {
     boxes.expect("Write Report as PDF File", "No");
     press(IT::WRITEPDF);
     EXPECT_EQ(fs::last_write_time(path), stamp);
+    // Never over the open data file, whatever the user answers.
+    std::string data = work.write("family.per", "data");
+    fam.pl->setFileName(String(data));
+    vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("family.per"));
+    boxes.expect("Write Report as PDF File", "OK");
+    press(IT::WRITEPDF);
+    EXPECT_EQ(boxes.lastText(), "Error:\nThe file chosen is the open data file.\nNo action taken.");
+    EXPECT_EQ(TempFolder::read(data), "data");
     EXPECT_EQ(boxes.pending(), 0);
     if (!stirpola::testing_support::haveTool("qpdf") || !stirpola::testing_support::haveTool("pdftotext"))
         GTEST_SKIP() << "qpdf or pdftotext is not installed (scripts/setup adds them)";
