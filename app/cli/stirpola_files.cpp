@@ -13,6 +13,9 @@
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
 #include "app/reports/generators/report_families.h"
+#include "app/reports/output/report_csv.h"
+#include "app/reports/output/report_layout.h"
+#include "app/reports/output/report_pdf.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
@@ -31,12 +34,14 @@ const char* const USAGE =
     "usage: stirpola-files load FILE [options]\n"
     "       stirpola-files save IN OUT [--plain] [options]\n"
     "       stirpola-files dump FILE [options]\n"
-    "       stirpola-files report FILE CODE [--current ID] [options]\n"
+    "       stirpola-files report FILE CODE [--current ID] [--pdf OUT.pdf] [--csv OUT.csv] [options]\n"
     "       stirpola-files reports\n"
     "options: --workdir DIR   working folder of the load (default: the current folder)\n"
     "         --stamp yyyyMMddHHmmss   fixes the clock (UTC) behind every time stamp\n"
     "         --seed N        fixes the random numbers\n"
-    "         --current ID    the current record of a report (default: none)\n";
+    "         --current ID    the current record of a report (default: none)\n"
+    "         --pdf OUT.pdf   writes the report as the report window's \"Write PDF...\" does\n"
+    "         --csv OUT.csv   writes the report's person lines as the window's \"Write CSV...\" does\n";
 
 int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
@@ -175,8 +180,10 @@ int listReports() {
     return 0;
 }
 
-/// Runs the first offered report whose name begins with `code` over the loaded store.
-int runReport(PF& pf, const std::string& code, int current) {
+/// Runs the first offered report whose name begins with `code` over the loaded store. With a
+/// PDF or CSV path the report is written there (through the report window's writers) instead
+/// of being printed.
+int runReport(PF& pf, const std::string& code, int current, const std::string& pdf, const std::string& csv) {
     ReportFamilies families;
     ReportFamilies::Found found = families.find(String::fromUtf8(code));
     families.setFile(pf.persons);
@@ -190,6 +197,27 @@ int runReport(PF& pf, const std::string& code, int current) {
     } catch (const std::bad_alloc&) {
         std::cerr << "stirpola-files: the report was not produced: not enough memory\n";
         return 1;
+    }
+    if (!pdf.empty() || !csv.empty()) {
+        String name = found.generator->getReportList().get(found.index);
+        String rcode = name.length() > 6 ? name.substring(0, 6) : name;
+        std::string file = pdf;
+        try {
+            if (!pdf.empty()) {
+                int pages = ReportPdf::write(String::fromUtf8(pdf), lines, rcode, !ReportCodes::isIndexCard(rcode));
+                std::cout << "pdf: " << pdf << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
+            }
+            file = csv;
+            if (!csv.empty()) {
+                int rows = ReportCsv::write(String::fromUtf8(csv), *lines);
+                std::cout << "csv: " << csv << ": " << rows << (rows == 1 ? " row\n" : " rows\n");
+            }
+        } catch (const vexomir::Error& e) {
+            std::cerr << "stirpola-files: " << file << " was not written: " << e.className() << ": " << e.getMessage()
+                      << "\n";
+            return 1;
+        }
+        return 0;
     }
     std::string out;
     for (int i = 0; i < lines->size(); i++) {
@@ -218,14 +246,20 @@ int main(int argc, char** argv) { finish(run(argc, argv)); }
 
 int run(int argc, char** argv) {
     std::vector<std::string> args;
-    std::string workdir, stamp, seed, current;
+    std::string workdir, stamp, seed, current, pdf, csv;
     bool plain = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "--workdir" || a == "--stamp" || a == "--seed" || a == "--current") {
+        if (a == "--workdir" || a == "--stamp" || a == "--seed" || a == "--current" || a == "--pdf" || a == "--csv") {
             if (i + 1 >= argc) return usage(a + " needs a value");
             std::string v = argv[++i];
-            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : a == "--seed" ? seed : current) = v;
+            if (v.empty()) return usage(a + " needs a value");
+            (a == "--workdir" ? workdir
+             : a == "--stamp" ? stamp
+             : a == "--seed"  ? seed
+             : a == "--pdf"   ? pdf
+             : a == "--csv"   ? csv
+                              : current) = v;
         } else if (a == "--plain") {
             plain = true;
         } else if (a == "--help" || a == "-h") {
@@ -243,6 +277,7 @@ int run(int argc, char** argv) {
     if (args.size() != want) return usage("wrong number of arguments for " + cmd);
     if (plain && cmd != "save") return usage("--plain belongs to save");
     if (!current.empty() && cmd != "report") return usage("--current belongs to report");
+    if ((!pdf.empty() || !csv.empty()) && cmd != "report") return usage("--pdf and --csv belong to report");
     int currentId = 0;
     if (!current.empty()) {
         bool digits = current.size() <= 9;
@@ -270,6 +305,9 @@ int run(int argc, char** argv) {
 
     String in = absolute(args[1]);
     String out = cmd == "save" ? absolute(args[2]) : String();
+    // The outputs, like FILE, are named from the caller's folder.
+    if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
+    if (!csv.empty()) csv = absolute(csv).toUtf8();
     if (!workdir.empty()) {
         if (chdir(workdir.c_str()) != 0) {
             std::cerr << "stirpola-files: cannot use working folder " << workdir << "\n";
@@ -304,7 +342,7 @@ int run(int argc, char** argv) {
             std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
             return 1;
         }
-        return runReport(pf, args[2], currentId);
+        return runReport(pf, args[2], currentId, pdf, csv);
     }
     if (cmd == "dump") {
         if (!ok) {

@@ -3,6 +3,7 @@
 #include "toolkit/text/text_rows_view.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "toolkit/core/IC_user_clipboard.h"
 #include "toolkit/core/colour_styles.h"
@@ -49,8 +50,18 @@ int TextRowsView::rowWidth(int r) {
 
 int TextRowsView::widest() {
     if (maxwidth_ < 0) {
+        // One look-up of the font's measures for all rows: a long report has hundreds of
+        // thousands of them.
         int w = 0;
-        for (int r = 0, n = getDataSize(); r < n; ++r) w = std::max(w, rowWidth(r));
+        Font font = getFont();
+        if (!font.isNull()) {
+            FontMetrics fm = FB::getFM(font);
+            std::lock_guard<std::recursive_mutex> g(FB::lock());  // as each measure of FB holds it
+            for (int r = 0, n = getDataSize(); r < n; ++r) {
+                int len = rowLength(r);
+                if (len > 0) w = std::max(w, fm.charsWidth(rowChars(r), 0, len));
+            }
+        }
         maxwidth_ = w;
     }
     return maxwidth_;

@@ -132,3 +132,28 @@ TEST(StirpolaFiles, ReportsAndReportCommands) {
                              "reports extra", "load a.per --current 1"})
         EXPECT_EQ(run(args).code, 2) << args;
 }
+
+// The report as the report window writes it: a PDF file and a CSV file of its person lines.
+TEST(StirpolaFiles, ReportAsPdfAndCsv) {
+    TempFolder dir;
+    std::string f = std::string(STIRPOLA_TEST_DATA) + "/gedcom/bach.ged";
+    std::string pdf = dir / "list.pdf", csv = dir / "list.csv";
+    Result r = run("report " + f + " RPT140 --stamp 20260102030405 --pdf " + pdf + " --csv " + csv);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "pdf: " + pdf + ": 1 page\ncsv: " + csv + ": 33 rows\n");
+    std::string bytes = TempFolder::read(pdf);
+    EXPECT_EQ(bytes.substr(0, 8), "%PDF-1.3");
+    std::string rows = TempFolder::read(csv);
+    EXPECT_EQ(rows.substr(0, rows.find('\n') + 1), "\"Id\",\"Surname\",\"Other Names\"\n");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 34);
+
+    Result card = run("report " + f + " RPT103 --current 93 --pdf " + dir / "card.pdf");
+    EXPECT_EQ(card.code, 0);
+    EXPECT_NE(TempFolder::read(dir / "card.pdf").find("/MediaBox [0 0 360 216]"), std::string::npos);
+
+    Result nowhere = run("report " + f + " RPT140 --pdf " + dir / "missing/x.pdf", true);
+    EXPECT_EQ(nowhere.code, 1);
+    EXPECT_NE(nowhere.out.find("was not written"), std::string::npos) << nowhere.out;
+    for (const char* args : {"load a --pdf x.pdf", "report a RPT140 --csv", "report a RPT140 --pdf ''"})
+        EXPECT_EQ(run(args).code, 2) << args;
+}

@@ -17,6 +17,7 @@
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/reports/window/PW_report_window.h"
 #include "app/services/frame_services.h"
 #include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
@@ -172,17 +173,17 @@ TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
     ASSERT_TRUE(pf);
     ASSERT_EQ(files().navigators().size(), 1u);
     PD* pd = files().navigators()[0].get();
-    NavigatorTab* reports = pd->placeholder(NavTab::Reports);
-    ASSERT_TRUE(reports && reports->reportViewer());
-    EXPECT_EQ(reports->reportName().toUtf8(), "bach") << "the file's name without folder and extension";
-    EXPECT_EQ(String::fromChars(reports->reportViewer()->getBH().get(0)).toUtf8(),
+    auto* reports = dynamic_cast<PW*>(pd->page(NavTab::Reports));
+    ASSERT_TRUE(reports && reports->getView()->getCV()->getDataSize() > 0);
+    EXPECT_EQ(reports->getReportName().toUtf8(), "bach") << "the file's name without folder and extension";
+    EXPECT_EQ(String::fromChars(reports->getView()->getCV()->getBH().get(0)).toUtf8(),
               "Stirpola  -  GEDCOM File Load Report for " + folder() + "bach.ged");
     EXPECT_EQ(pf->currentPersonId(), 0);
 
     int person = pd->getPeopleList()->getId(3);
     pd->selectPerson(person);
     EXPECT_EQ(pf->currentPersonId(), person);
-    EXPECT_FALSE(reports->reportViewer()) << "a new current record clears the report shown";
+    EXPECT_TRUE(reports->getReportName().isNull()) << "a new current record clears the report shown";
     int couple = pd->getCoupleList()->getId(0);
     pd->selectCouple(couple);
     EXPECT_EQ(pf->currentPersonId(), couple);
@@ -198,7 +199,9 @@ TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {
     boxes.expect("File Load Completed", "OK");
     menuLoad("bach.per");
     ASSERT_EQ(files().navigators().size(), 1u);
-    EXPECT_FALSE(files().navigators()[0]->placeholder(NavTab::Reports)->reportViewer());
+    auto* native = dynamic_cast<PW*>(files().navigators()[0]->page(NavTab::Reports));
+    ASSERT_TRUE(native);
+    EXPECT_TRUE(native->getReportName().isNull()) << "a native file has no load report";
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/frame/open_files.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/reports/window/PW_report_window.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
@@ -110,7 +111,10 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         << "the file loaded last is shown";
     picture("1-queen");
     ctrlKey(u'R');
-    ASSERT_TRUE(navigator(1)->placeholder(NavTab::Reports)->reportViewer()) << "the load report stays until a record is chosen";
+    auto* reports = dynamic_cast<PW*>(navigator(1)->page(NavTab::Reports));
+    ASSERT_TRUE(reports) << "the Reports tab is the report window";
+    EXPECT_EQ(reports->getReportName().toUtf8(), "Queen") << "the load report is shown after the load";
+    EXPECT_GT(reports->getView()->getCV()->getDataSize(), 10) << "the load report's lines are shown";
     picture("1-queen-report");
     ctrlKey(u'S');
 

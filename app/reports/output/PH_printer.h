@@ -1,0 +1,102 @@
+// app/reports/output/PH_printer.h - PH, the printer: reports, texts and pictures printed through the
+// platform's print job.
+#pragma once
+#include <functional>
+
+#include "platform/gfx/font.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/image.h"
+#include "platform/io/properties.h"
+#include "platform/window/print_job.h"
+#include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BP_line_list.h"
+
+namespace vexomir {
+class Window;
+}
+
+namespace stirpola {
+
+/// Prints line lists and single pictures on the printer. Each print loads the saved print
+/// settings ("<working folder>\CONFIG\PRINT.PRP"), asks the platform's print dialog (seeded
+/// with them) for a print job, lays the lines out on the job's pages (or on index cards for the
+/// six card reports) with corner marks on every page, and for reports a page header ("Page n of
+/// N", the title line split at its first "Date", the file line) and rules for blank lines; then
+/// ends the job, which hands it to the spooler (`lp`, run with an argument list, never a shell),
+/// and saves the settings again, written beside the file and renamed over it. A cancelled
+/// dialog prints nothing and saves nothing. Lines are fitted to the text width by the rules of
+/// LineFitter, measured with the print font on the job's own surface; the caller's list is never
+/// changed.
+///
+/// Made by each window that prints, at its first print, and kept for its later prints; one
+/// print at a time on the event thread (the print dialog is modal). The owner window may be null
+/// (the dialog then has no owner). Failures of the print system ("no printer available", a
+/// spooler that fails) go to the run log and to the notice (the owner's message box) when one
+/// is set; settings that cannot be read or written only go to the run log.
+class PH : public vexomir::Object {
+public:
+    /// Tells the user of a failed print: a title and a text.
+    using Notice = std::function<void(const vexomir::String& title, const vexomir::String& text)>;
+
+    explicit PH(Notice notice = nullptr);
+    const char* className() const override { return "PH"; }
+
+    /// Report print: `code` (cut to its first six characters) chooses cards or pages, the job
+    /// is titled "Report " + code; `header` gives every page the report's header and draws
+    /// blank lines as rules. Nothing happens for a null code.
+    void print(vexomir::Window* owner, const vexomir::String& code, const vexomir::Ref<vexomir::BH>& lines,
+               const vexomir::Font& font, bool header);
+    /// Text print: the lines as they are under the job title `title`, without page header or
+    /// rules. Nothing happens for a null title.
+    void print(vexomir::Window* owner, const vexomir::String& title, const vexomir::Ref<vexomir::BH>& lines,
+               const vexomir::Font& font);
+    void print(vexomir::Window* owner, const vexomir::String& title, const vexomir::BP& lines,
+               const vexomir::Font& font);
+    /// Picture print: the caption and the image's sizes (as loaded, as asked for and as used),
+    /// then the image at the view's scale, reduced to fit the text area less seven lines and
+    /// centred on the page. Nothing happens for a null image.
+    void printImage(vexomir::Window* owner, const vexomir::String& title,
+                    const vexomir::Ref<vexomir::Image>& image, float scale, const vexomir::CharArray& caption,
+                    int imageWidth, int imageHeight, int requestedWidth, int requestedHeight);
+
+    /// The settings file's path.
+    const vexomir::String& settingsPath() const { return prpname_; }
+    /// The settings of the last print (loaded anew by each print).
+    vexomir::Properties* settings() const { return prp_.get(); }
+    /// Pages of the last print (0 when it was cancelled or failed before its first page).
+    int lastPageCount() const { return pagesDone_; }
+
+private:
+    void printLines(vexomir::Window* owner, const vexomir::Ref<vexomir::BH>& lines,
+                    const vexomir::Font& font);
+    vexomir::Ref<vexomir::PrintJob> startJob(vexomir::Window* owner);
+    /// Loads the settings, asks for the job, makes the first page, runs `pages`, ends the job and
+    /// saves the settings; a cancelled dialog returns before anything, a failure is reported.
+    void runJob(vexomir::Window* owner, const std::function<void()>& pages);
+    void failed(const vexomir::Error& e);
+    /// The first page's surface, the print font and the page geometry (cards by rname_).
+    void firstPage();
+    void header();
+    void trailer();
+    void loadprp();
+    void saveprp();
+
+    Notice notice_;
+    vexomir::String prpname_;
+    vexomir::Ref<vexomir::Properties> prp_;
+    vexomir::Ref<vexomir::PrintJob> pj_;
+    vexomir::Ref<vexomir::Graphics> pg_;
+    vexomir::Ref<vexomir::BH> bh_;
+    vexomir::CharArray hdr1_, hdr2a_;
+    vexomir::String rname_{""}, rtitle_{""};
+    bool hrules_ = false, pz_ = false;
+    vexomir::Font newfont_;
+    vexomir::FontMetrics fm_;
+    int page_ = 0, pagek_ = 0, x_ = 0, y_ = 0, start_ = 0;
+    int top_ = 0, left_ = 0, bottom_ = 0, right_ = 0;
+    int pagew_ = 0, pageh_ = 0, bodyw_ = 0, bodyh_ = 0;
+    int r_ = 300, lineheight_ = 50, lineone_ = 0;
+    int pagesDone_ = 0;
+};
+
+}  // namespace stirpola

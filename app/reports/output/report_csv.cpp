@@ -1,0 +1,86 @@
+// app/reports/output/report_csv.cpp - ReportCsv: person lists as CSV files.
+#include "app/reports/output/report_csv.h"
+
+#include <string>
+
+#include "platform/io/file_streams.h"
+#include "platform/io/text_writer.h"
+#include "platform/lang/lang_errors.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+void field(std::u16string& out, const char16_t* p, int from, int to) {
+    out += u'"';
+    for (int i = from; i < to; i++) {
+        if (p[i] == u'"') out += u'"';
+        out += p[i];
+    }
+    out += u'"';
+}
+
+}  // namespace
+
+String ReportCsv::row(const CharArray& line) {
+    int n = line.isNull() ? 0 : line.length();
+    const char16_t* p = line.isNull() ? nullptr : line.data();
+    int b1 = 0;
+    while (b1 < n && p[b1] != u' ') b1++;
+    if (b1 == n) throw ArgumentError("the line has no blank");
+    if (b1 == 0) throw ArgumentError("the line begins with a blank");
+    int idFrom = p[0] == u'[' ? 1 : 0;
+    int idTo = b1 > idFrom && p[b1 - 1] == u']' ? b1 - 1 : b1;
+    int b2 = b1 + 1;
+    while (b2 < n && p[b2] != u' ') b2++;
+    std::u16string out;
+    out.reserve(static_cast<size_t>(n) + 12);
+    field(out, p, idFrom, idTo);
+    out += u',';
+    if (b2 >= n) {
+        field(out, p, 0, 0);
+        out += u',';
+        field(out, p, b1 + 1, n);
+    } else {
+        int sTo = b2 > b1 + 1 && p[b2 - 1] == u',' ? b2 - 1 : b2;
+        field(out, p, b1 + 1, sTo);
+        out += u',';
+        field(out, p, b2 + 1, n);
+    }
+    return String(std::move(out));
+}
+
+int ReportCsv::write(const String& path, const BH& lines) {
+    auto file = make<FileOutputStream>(path);
+    auto w = make<BufferedWriter>(make<OutputStreamWriter>(file, String("UTF8")), 8192);
+    int rows = 0;
+    try {
+        w->write(String("\"Id\",\"Surname\",\"Other Names\""));
+        w->newLine();
+        for (int i = 3; i < lines.size(); i++) {
+            const CharArray& line = lines.at(i);
+            if (line.isNull() || line.length() == 0) break;
+            String r;
+            try {
+                r = row(line);
+            } catch (const ArgumentError& e) {
+                throw ArgumentError("line " + std::to_string(i + 1) + ": " + e.getMessage());
+            }
+            w->write(r);
+            w->newLine();
+            rows++;
+        }
+        w->close();
+    } catch (...) {
+        try {
+            w->close();
+        } catch (const Error&) {
+        }
+        throw;
+    }
+    return rows;
+}
+
+}  // namespace stirpola

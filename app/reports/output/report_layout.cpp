@@ -1,0 +1,173 @@
+// app/reports/output/report_layout.cpp - the index-card codes, the page count, line fitting and card filling.
+#include "app/reports/output/report_layout.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace stirpola {
+
+using namespace vexomir;
+
+int ReportCodes::cardSize(const String& code) {
+    if (code.isNull() || code.length() < 6) return 0;
+    std::u16string_view c = code.view().substr(0, 6);
+    if (c == u"RPT103" || c == u"RPT205") return 1;
+    if (c == u"RPT104" || c == u"RPT206") return 2;
+    if (c == u"RPT105" || c == u"RPT207") return 3;
+    return 0;
+}
+
+int ReportCodes::cardWidthInches(const String& code) {
+    static const int w[4] = {0, 5, 6, 8};
+    return w[cardSize(code)];
+}
+
+int ReportCodes::cardHeightInches(const String& code) {
+    static const int h[4] = {0, 3, 4, 5};
+    return h[cardSize(code)];
+}
+
+int ReportCodes::linesPerPage(const String& code) {
+    static const int n[4] = {62, 15, 21, 27};
+    return n[cardSize(code)];
+}
+
+int ReportCodes::headerLines(const String& code) {
+    return isIndexCard(code) ? 0 : 2;
+}
+
+String ReportCodes::pageCountText(int shown, int perPage, int header) {
+    int n = shown - header;
+    int pages = perPage > 0 ? n / perPage + (n % perPage != 0 ? 1 : 0) : 0;
+    std::string t = "(" + std::to_string(pages) + (pages == 1 ? " Page)" : " Pages)");
+    return String(t);
+}
+
+// ---- fitting ----
+
+void LineFitter::copy(Ref<BH>& lines) {
+    if (copied_) return;
+    int n = lines->size();
+    auto c = make<BH>(std::max(1, n * 5 / 4 + 1), std::max(1, n / 4 + 1));
+    c->setSuppressEvents(true);
+    c->setMinimumSpace(n);
+    for (int i = 0; i < n; i++) c->addNoCopy(lines->get(i));
+    lines = c;
+    copied_ = true;
+}
+
+void LineFitter::measure(const CharArray& line) {
+    int n = line.length();
+    widths_.resize(static_cast<size_t>(n) + 1);
+    widths_[0] = 0;
+    const char16_t* p = line.data();
+    for (int i = 0; i < n; i++) widths_[i + 1] = widths_[i] + metrics_.charWidth(p[i]);
+}
+
+int LineFitter::indentFor(int room) {
+    if (blankw_.empty()) {
+        int blank = metrics_.charWidth(u' ');
+        blankw_.resize(250);
+        for (int j = 0; j < 250; j++) blankw_[j] = blank * (j + 1);
+    }
+    if (room <= 0) return 0;
+    int j = 250;
+    while (j > 0 && blankw_[j - 1] >= room) j--;
+    return j;
+}
+
+namespace {
+CharArray part(const CharArray& line, int from, int to, int indent = 0) {
+    CharArray c(indent + to - from);
+    for (int i = 0; i < indent; i++) c[i] = u' ';
+    std::copy(line.data() + from, line.data() + to, c.data() + indent);
+    return c;
+}
+}  // namespace
+
+Ref<BH> LineFitter::checkLineLength(const Ref<BH>& in, int W) {
+    Ref<BH> lines = in;
+    for (int i = 0; i < lines->size() - 1; i++) {
+        CharArray line = lines->get(i);
+        int n = line.isNull() ? 0 : line.length();
+        if (n == 0) continue;
+        measure(line);
+        if (widths_[n] <= W) continue;
+        auto width = [this](int k) { return k <= 0 ? 0 : widths_[k]; };
+        // The last blank that leaves a prefix that fits.
+        int k = n;
+        while (width(k) > W) {
+            k--;
+            int p = k;
+            while (p >= 0 && line[p] > 32) p--;
+            k = p - 1;
+        }
+        bool word = false;
+        for (int j = 0; j <= k && !word; j++) word = line[j] > 32;
+        if (!word) {  // no blank leaves a head with text: break inside the text
+            k = n;
+            while (k > 0 && width(k) > W) k--;
+        }
+        copy(lines);
+        int tailWidth = widths_[n] - widths_[k + 1];
+        int indent = indentFor(W - tailWidth);
+        lines->setNoCopy(i, part(line, 0, k + 1));
+        if (k + 1 < n || indent > 0) lines->insertNoCopy(i + 1, part(line, k + 1, n, indent));
+    }
+    int last = lines->size() - 1;
+    if (last >= 0) {
+        CharArray line = lines->get(last);
+        int n = line.isNull() ? 0 : line.length();
+        if (n > 3 && line[0] == u'D' && line[1] == u'a' && line[2] == u't' && line[3] == u'a') {
+            measure(line);
+            if (widths_[n] > W) {
+                int p = 0;
+                while (p < n - 2 && !(line[p] == u'.' && line[p + 1] == u'.' && line[p + 2] == u'.')) p++;
+                if (p < n - 2) {
+                    int m = std::min(15, n - (p + 3));
+                    CharArray c(p + 3 + m);
+                    std::copy(line.data(), line.data() + p + 3, c.data());
+                    std::copy(line.data() + n - m, line.data() + n, c.data() + p + 3);
+                    copy(lines);
+                    lines->setNoCopy(last, c);
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+Ref<BH> LineFitter::checkLineCount(const Ref<BH>& in, int perCard, const String& code) {
+    Ref<BH> lines = in;
+    if (!ReportCodes::isIndexCard(code) || perCard <= 0) return lines;
+    int rem = lines->size() % perCard;
+    if (rem == 0) return lines;
+    copy(lines);
+    for (int pad = perCard - rem; pad > 0; pad--)
+        lines->insertNoCopy(std::max(0, lines->size() - 2), CharArray(0));
+    return lines;
+}
+
+// ---- line lists ----
+
+Ref<BH> loadReportLines(const LoadReport* report) {
+    int n = report ? report->size() : 0;
+    auto rows = make<BH>(n + 1, 1000);
+    rows->setSuppressEvents(true);
+    std::unordered_map<std::u16string_view, CharArray> texts;
+    for (int i = 0; i < n; i++) {
+        auto [at, added] = texts.try_emplace(report->view(i));
+        if (added) at->second = report->get(i);
+        rows->addNoCopy(at->second);
+    }
+    return rows;
+}
+
+CharArray lineOrEmpty(const BH& lines, int i) {
+    if (i < 0 || i >= lines.size()) return CharArray(0);
+    CharArray c = lines.get(i);
+    return c.isNull() ? CharArray(0) : c;
+}
+
+}  // namespace stirpola

@@ -1,0 +1,289 @@
+// tests/app/reports/output/report_files_test.cpp - report CSV files, report PDF files (checked with qpdf and
+// pdftotext) and printing through a recording stand-in for the spooler.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/reports/output/PH_printer.h"
+#include "app/reports/output/report_csv.h"
+#include "app/reports/output/report_pdf.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "platform/lang/lang_errors.h"
+#include "platform/window/print_dialog.h"
+#include "tests/app/reports/output/report_output_support.h"
+
+using namespace stirpola;
+using namespace stirpola::output_test;
+using vexomir::BH;
+using vexomir::testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool tools() {
+    return testing_support::haveTool("qpdf") && testing_support::haveTool("pdftotext");
+}
+
+}  // namespace
+
+// ---- CSV ----
+
+TEST(ReportCsv, RowsOfPersonLines) {
+    struct Case {
+        const char* line;
+        const char* row;
+    } cases[] = {
+        {"[000012] SMITH, John William", "\"000012\",\"SMITH\",\"John William\""},
+        {"[12] Smith", "\"12\",\"\",\"Smith\""},
+        {"[7] O\"Brien, Pat \"Red\"", "\"7\",\"O\"\"Brien\",\"Pat \"\"Red\"\"\""},
+        {"[000281]  Ritter, Ludwig", "\"000281\",\"\",\"Ritter, Ludwig\""},
+        {"[3] Ł, Zoë", "\"3\",\"Ł\",\"Zoë\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportCsv::row(String(c.line).toCharArray()).toUtf8(), c.row) << c.line;
+    for (const char* bad : {"nospace", " leading blank"})
+        EXPECT_THROW(ReportCsv::row(String(bad).toCharArray()), vexomir::ArgumentError) << bad;
+}
+
+TEST(ReportCsv, FileStopsAtTheFirstBlankLineAndKeepsRowsBeforeAFailure) {
+    TempFolder t;
+    std::string path = t / "persons.csv";
+    EXPECT_EQ(ReportCsv::write(String(path), *report(2)), 2);
+    EXPECT_EQ(TempFolder::read(path),
+              "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"\",\"Person number 1\"\n"
+              "\"000002\",\"\",\"Person number 2\"\n");
+    EXPECT_EQ(ReportCsv::write(String(path), *report(0)), 0) << "line 3 blank: the heading only";
+    EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n");
+
+    Ref<BH> broken = linesOf({"title", "file", "", "[1] A, B", "unsplittable", "[2] C, D"});
+    try {
+        ReportCsv::write(String(path), *broken);
+        ADD_FAILURE() << "a line without a blank must fail";
+    } catch (const vexomir::ArgumentError& e) {
+        EXPECT_NE(e.getMessage().find("line 5"), std::string::npos) << e.getMessage();
+    }
+    EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n\"1\",\"A\",\"B\"\n");
+    EXPECT_THROW(ReportCsv::write(String(t / "none/x.csv"), *broken), vexomir::IOError);
+}
+
+// ---- PDF ----
+
+TEST(ReportPdf, PagesOfAHeadedReport) {
+    if (!tools()) GTEST_SKIP() << "qpdf or pdftotext is not installed (scripts/setup adds them)";
+    TempFolder t;
+    // Body lines are those from line 2: 62 fill one page, 63 need two.
+    struct Case {
+        int data;
+        bool trailer;
+        int pages;
+    } cases[] = {
+        {61, false, 1},
+        {62, false, 2},
+        {200, true, 4},
+        {0, false, 1},
+    };
+    for (const auto& c : cases) {
+        Ref<BH> lines = report(c.data, c.trailer);
+        std::string path = t / ("r" + std::to_string(c.data) + ".pdf");
+        int before = lines->size();
+        EXPECT_EQ(ReportPdf::write(String(path), lines, String("RPT140"), true), c.pages) << c.data;
+        EXPECT_EQ(lines->size(), before);
+        EXPECT_EQ(qpdfProblems(path), "") << c.data;
+        EXPECT_EQ(pdfPages(path), c.pages) << c.data;
+        std::string text = pdfText(path);
+        EXPECT_NE(text.find("Page 1 of " + std::to_string(c.pages)), std::string::npos)
+            << text.substr(0, 300);
+        EXPECT_NE(text.find("Date Produced: 2026-01-02 03:04:05"), std::string::npos);
+        EXPECT_NE(text.find("File name: family.ged"), std::string::npos);
+        // Every data line, in order.
+        size_t at = 0;
+        for (int i = 1; i <= c.data; i++) {
+            std::string id = std::to_string(i);
+            size_t next = text.find("[" + std::string(6 - id.size(), '0') + id + "] Person number " + id, at);
+            ASSERT_NE(next, std::string::npos) << "line " << i << " of " << c.data;
+            at = next;
+        }
+    }
+    Ref<BH> two = report(0, false);
+    two->remove(2);
+    std::string path = t / "header-only.pdf";
+    ReportPdf::write(String(path), two, String("RPT140"), true);
+    EXPECT_NE(pdfText(path).find("Page 1 of 1"), std::string::npos) << "a header alone is one page of one";
+}
+
+TEST(ReportPdf, CardsLongLinesAndShortLists) {
+    if (!tools()) GTEST_SKIP() << "qpdf or pdftotext is not installed (scripts/setup adds them)";
+    TempFolder t;
+    std::vector<std::string> card;
+    for (int i = 0; i < 31; i++) card.push_back("card line " + std::to_string(i));
+    std::string path = t / "card.pdf";
+    EXPECT_EQ(ReportPdf::write(String(path), linesOf(card), String("RPT103"), false), 3)
+        << "31 lines: 3 cards of 15";
+    EXPECT_EQ(qpdfProblems(path), "");
+    EXPECT_NE(TempFolder::read(path).find("/MediaBox [0 0 360 216]"), std::string::npos)
+        << "a 5 x 3 inch page";
+    std::string text = pdfText(path);
+    EXPECT_EQ(text.find("Page 1"), std::string::npos) << "cards carry no page header";
+    EXPECT_LT(text.find("card line 28"), text.find("card line 30"));
+
+    // A line far wider than the page is split; every word arrives, in order.
+    std::string words;
+    for (int i = 0; i < 200; i++) words += "word" + std::to_string(i) + " ";
+    Ref<BH> lines = linesOf({"Title", "File name: x", "", words, "[" + std::string(3000, 'z') + "]", "end"});
+    path = t / "long.pdf";
+    ReportPdf::write(String(path), lines, String("RPT101"), true);
+    EXPECT_EQ(qpdfProblems(path), "");
+    text = pdfText(path);
+    size_t at = 0;
+    for (int i = 0; i < 200; i++) {
+        size_t next = text.find("word" + std::to_string(i) + " ", at);
+        if (next == std::string::npos) next = text.find("word" + std::to_string(i) + "\n", at);
+        ASSERT_NE(next, std::string::npos) << i;
+        at = next;
+    }
+    EXPECT_EQ(String::fromChars(lines->get(3)).toUtf8(), words) << "the caller's lines stay whole";
+    EXPECT_EQ(text.find("Title"), std::string::npos) << "a title line under 35 characters draws no title";
+    std::string plain = "A title line long enough but without the date part at its end";
+    path = t / "plain-title.pdf";
+    ReportPdf::write(String(path), linesOf({plain, "File name: y", "", "body"}), String("RPT101"), true);
+    EXPECT_NE(pdfText(path).find(plain), std::string::npos) << "drawn whole at the left";
+
+    // Shorter than its header: one page, nothing read past the end.
+    for (int n : {0, 1}) {
+        path = t / ("short" + std::to_string(n) + ".pdf");
+        std::vector<std::string> l(static_cast<size_t>(n), "only");
+        EXPECT_EQ(ReportPdf::write(String(path), linesOf(l), String("Queen"), true), 1);
+        EXPECT_EQ(qpdfProblems(path), "");
+    }
+}
+
+TEST(ReportPdf, AFileThatCannotBeMadeFailsAndLeavesNothing) {
+    TempFolder t;
+    std::string blocker = t.write("plain", "x");
+    EXPECT_THROW(ReportPdf::write(String(blocker + "/r.pdf"), report(3), String("RPT140"), true),
+                 vexomir::Error);
+    EXPECT_FALSE(fs::exists(blocker + "/r.pdf"));
+}
+
+// ---- printing ----
+
+namespace {
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vexomir::PrintDialog::clearScriptedAnswers();
+        keptDir = FrameSettings::userdir();
+        FrameSettings::userdir() = String(work.path());
+        RunLog::setSink([this](const std::string& l) { log.push_back(l); });
+    }
+    void TearDown() override {
+        RunLog::setSink(nullptr);
+        FrameSettings::userdir() = keptDir;
+        vexomir::PrintDialog::clearScriptedAnswers();
+    }
+    void answer(bool ok) {
+        vexomir::PrintDialog::scriptNextAnswer([ok](vexomir::PrintChoices& c) {
+            c.paper = String("a4");
+            return ok;
+        });
+    }
+    TempFolder work;
+    String keptDir;
+    std::vector<std::string> log;
+    std::vector<std::string> notices;
+    PH::Notice notice = [this](const String& title, const String& text) {
+        notices.push_back(title.toUtf8() + ": " + text.toUtf8());
+    };
+    vexomir::Font font{String("Serif"), vexomir::Font::PLAIN, 15};
+};
+
+}  // namespace
+
+TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    EXPECT_EQ(ph->settingsPath().toUtf8(), work.path() + "\\CONFIG\\PRINT.PRP");
+    answer(true);
+    Ref<BH> lines = report(100);
+    ph->print(nullptr, String("RPT140 All Persons"), lines, font, true);
+    EXPECT_TRUE(notices.empty()) << notices.front();
+    std::string args = TempFolder::read(fake.t / "args");
+    EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nReport RPT140\n") << args;
+    EXPECT_EQ(ph->lastPageCount(), 2) << "107 lines less the header: 2 pages of 62";
+    EXPECT_EQ(log.front(), "Print Properties File not found.");
+    EXPECT_NE(std::find(log.begin(), log.end(), "print font 46"), log.end())
+        << "15 screen units at 300 per inch";
+    EXPECT_NE(std::find(log.begin(), log.end(), "print font 40"), log.end());
+    std::string prp = TempFolder::read(work / "CONFIG/PRINT.PRP");
+    EXPECT_EQ(prp.rfind("#Stirpola\n", 0), 0u) << prp;
+    EXPECT_NE(prp.find("awt.print.paperSize=a4"), std::string::npos) << prp;
+    if (tools()) {
+        std::string printed = fake.t / "printed.pdf";
+        EXPECT_EQ(pdfPages(printed), 2);
+        std::string text = pdfText(printed);
+        EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
+        EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
+        EXPECT_NE(text.find("Person number 100"), std::string::npos);
+    }
+
+    // The second print offers the saved choices again.
+    std::vector<std::string> seen;
+    vexomir::PrintDialog::scriptNextAnswer([&](vexomir::PrintChoices& c) {
+        seen.push_back(c.paper.toUtf8());
+        return true;
+    });
+    ph->print(nullptr, String("A note"), linesOf({"one", "", "two"}), font);
+    EXPECT_EQ(seen, std::vector<std::string>{"a4"});
+    EXPECT_EQ(ph->lastPageCount(), 1);
+    EXPECT_EQ(lines->size(), 107) << "the caller's list is never changed";
+}
+
+TEST_F(PrintTest, CancelPrintsNothingAndAMissingSpoolerIsReported) {
+    {
+        FakePrograms fake;
+        fake.recordingLp();
+        auto ph = make<PH>(notice);
+        answer(false);
+        ph->print(nullptr, String("RPT103"), report(3), font, false);
+        EXPECT_FALSE(fs::exists(fake.t / "args")) << "cancelled: nothing spooled";
+        EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP")) << "cancelled: nothing saved";
+        ph->print(nullptr, String(), report(3), font, true);  // no code: nothing at all
+        EXPECT_TRUE(notices.empty());
+    }
+    FakePrograms none(true);
+    auto ph = make<PH>(notice);
+    answer(true);
+    ph->print(nullptr, String("RPT140"), report(3), font, true);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("Print: Error: the print was not completed."), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("no printer available"), std::string::npos) << notices[0];
+    EXPECT_TRUE(fs::exists(work / "CONFIG/PRINT.PRP")) << "the choices were made: they are kept";
+}
+
+TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    auto small = vexomir::RasterImage::create(120, 60);
+    answer(true);
+    ph->printImage(nullptr, String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120,
+                   60, 240, 120);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(ph->lastPageCount(), 1);
+    std::string args = TempFolder::read(fake.t / "args");
+    EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nImage Viewer\n");
+    auto large = vexomir::RasterImage::create(4000, 1000);
+    answer(true);
+    ph->printImage(nullptr, String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000,
+                   8000, 2000);
+    if (!tools()) return;
+    std::string text = pdfText(fake.t / "printed.pdf");
+    EXPECT_NE(text.find("wide.png"), std::string::npos) << text;
+    EXPECT_NE(text.find("Image Size (4000x1000)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Requested Size (8000x2000)"), std::string::npos) << text;
+    // A4 at 300 per inch: 2480 wide less the margins 210 and 150 leaves 2120 for 8000 units.
+    EXPECT_NE(text.find("Size Used (2120x530)"), std::string::npos) << text;
+}
