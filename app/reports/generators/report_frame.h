@@ -1,7 +1,6 @@
 // app/reports/generators/report_frame.h - ReportFrame, the run frame, header and footers that every report
 // family shares.
 #pragma once
-#include <algorithm>
 
 #include "app/reports/generators/report_generator.h"
 #include "toolkit/util/BZ_fixed_buffer.h"
@@ -98,8 +97,9 @@ protected:
     /// to the family's line length.
     void addText(const vexomir::CharArray& line) {
         makeRoom();
-        int n = lineLength_ > 0 ? std::min(line.length(), lineLength_) : line.length();
-        v->addNoCopy(n < line.length() ? cutText(line, n) : vexomir::CharArray::of(line.data(), n));
+        int n = line.lengthOrZero();
+        v->addNoCopy(lineLength_ > 0 && n > lineLength_ ? cutText(line, lineLength_)
+                                                        : vexomir::CharArray::of(n > 0 ? line.data() : nullptr, n));
     }
     /// Appends as much of `text` as leaves `reserve` characters of the line length for what
     /// follows, ending a cut text with "..." (all of it when the family has no line length).
