@@ -134,6 +134,7 @@ TEST(BJ, ALineBufferReusedForEveryLineKeepsTheSizeOfTheLongest) {
             b.ensureLengthFor(n + 32);
             b.append(u'[').append(line, 6).append(u']').append(u'x', n);
             ASSERT_EQ(b.length(), n + 8);
+            ASSERT_LE(capacity(b), 3032) << "run " << run << " line " << line;
         }
         EXPECT_EQ(capacity(b), 3032) << "run " << run;
     }
