@@ -95,9 +95,8 @@ char16_t PANativeLines::at(Line line, int i) {
 }
 
 void PANativeLines::room(BZ& bz, int n) {
-    int sep = lineSeparatorChars().length();
-    int free = bz.chars().length() - bz.length() - sep;
-    if (free < n) bz.ensureLengthFor(n - free + 64);
+    // The text, its line separator and a little to spare for the short parts that follow.
+    bz.ensureLengthFor(n + lineSeparatorChars().length() + 64);
 }
 
 void PANativeLines::appendText(BZ& bz, const CharArray& text) {

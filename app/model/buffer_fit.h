@@ -1,14 +1,17 @@
 // app/model/buffer_fit.h - appends to a fixed-room buffer that cut a text at the room left.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/lang/lang_string.h"
 #include "toolkit/util/BZ_fixed_buffer.h"
 
 namespace stirpola::fit {
 
-/// Characters the buffer can still take without failing.
-inline int room(const vexomir::BZ& bz) { return bz.chars().length() - bz.length(); }
+/// Characters the buffer can still take without failing (a growing buffer takes any text).
+inline int room(const vexomir::BZ& bz) {
+    return bz.isGrowing() ? INT32_MAX - bz.length() : bz.chars().length() - bz.length();
+}
 
 /// Appends chars [off, off+n) of a, cut at the array's end and at the buffer's room, so a name
 /// longer than the caller's buffer shortens the text instead of failing it.

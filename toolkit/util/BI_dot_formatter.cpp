@@ -291,8 +291,7 @@ void BI::processCommand(int index) {
 // ---- lines and words ----
 
 void BI::room(int n) {
-    int free = currline_.chars().length() - currline_.length();
-    if (free < n) currline_.ensureLengthFor(n - free);
+    currline_.ensureLengthFor(n);
 }
 
 void BI::indentLine() {
@@ -403,7 +402,7 @@ void BI::startItem() {
     int prefixLen = ppfx_.getLength(ppfx_.size() - 1);
     CharArray prefix = CharArray::of(ppfx_.peek().data(), prefixLen);
     bz_.reset();
-    if (bz_.chars().length() < prefixLen + 16) bz_.ensureLengthFor(prefixLen + 16);
+    bz_.ensureLengthFor(prefixLen + 16);
     bz_.a(prefix);
     int next = lang::wrapAdd(paraindex_.peek(), 1);
     switch (parastyle_.peek()) {

@@ -8,7 +8,8 @@
 namespace vexomir {
 
 /// A mutable text of 16-bit chars with a used length and spare capacity. Appends grow the storage
-/// on demand (capacity becomes max(capacity + 128, needed)) and return the buffer so calls chain;
+/// on demand (when the text would pass the capacity, it becomes max(capacity + 128, capacity * 1.5,
+/// needed)) and return the buffer so calls chain;
 /// the NoCheck forms write within the present capacity and fail with IndexError past it.
 /// Owned by its creator and used by one thread at a time; it is meant to be reset and reused.
 /// Buffers cannot be copied (that would share storage); `copy()` makes an independent one.

@@ -106,8 +106,7 @@ void BV::format(int skip) {
             finishLine();
         } else {
             // A line may pass its usual capacity (a very long word or a very wide width): make room.
-            int room = currline_.chars().length() - currline_.length();
-            if (room < n + 2) currline_.ensureLengthFor(n + 2);
+            currline_.ensureLengthFor(n + 2);
             if (blankreqd_) {
                 currline_.b();
                 currpos_ += blankwidth_;
@@ -117,7 +116,7 @@ void BV::format(int skip) {
                 currpos_ += blankwidth_;
             }
         }
-        if (currline_.chars().length() - currline_.length() < n) currline_.ensureLengthFor(n);
+        currline_.ensureLengthFor(n);
         currline_.a(inline_, s, n);
         currpos_ += w;
         blankreqd_ = true;

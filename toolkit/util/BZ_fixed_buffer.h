@@ -11,7 +11,9 @@ namespace vexomir {
 /// append writes within the present capacity and fails with IndexError when the text would not
 /// fit. Its creator sizes it for the longest text it will hold, plus the line separator
 /// (lineSeparatorChars().length()) where it writes lines. Only a99, setLength and ensureLengthFor
-/// enlarge it. Owned by its creator, used by one thread at a time, reset and reused.
+/// enlarge it, unless it is set growing: then every append makes room by BJ's growth rule, for
+/// a creator that builds texts of no fixed bound under these names (the report line buffers).
+/// Owned by its creator, used by one thread at a time, reset and reused.
 /// Null array, string and writer arguments fail with NullError; a null object appends nothing.
 class BZ : private CharBufferCore {
 public:
@@ -31,6 +33,9 @@ public:
         return b;
     }
     using CharBufferCore::ensureLengthFor;
+    /// When on, appends grow the storage as BJ's do instead of failing past the capacity.
+    BZ& setGrowing(bool on) { growing_ = on; return *this; }
+    bool isGrowing() const noexcept { return growing_; }
     using CharBufferCore::erase;
     using CharBufferCore::reset;
     using CharBufferCore::setLength;

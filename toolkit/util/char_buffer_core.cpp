@@ -65,15 +65,15 @@ void CharBufferCore::room(int64_t add, bool grow) {
     int64_t need = static_cast<int64_t>(k_) + add;
     int cap = value_.length();
     if (need <= cap) return;
-    if (!grow) throw IndexError(cap);
+    if (!grow && !growing_) throw IndexError(cap);
     if (need > INT_MAX) throw OutOfMemoryError("character buffer longer than " + std::to_string(INT_MAX));
     il(static_cast<int>(need));
 }
 
 void CharBufferCore::ensureLengthFor(int n) {
-    int64_t want = static_cast<int64_t>(value_.length()) + n;
-    if (want > INT_MAX) throw OutOfMemoryError("character buffer longer than " + std::to_string(INT_MAX));
-    il(static_cast<int>(want));
+    // Room beyond the text, not beyond the capacity: a buffer reused for line after line keeps
+    // the size of its longest line instead of growing at every call.
+    if (n > 0) room(n, true);
 }
 
 void CharBufferCore::copyTextTo(CharBufferCore& dst) const {

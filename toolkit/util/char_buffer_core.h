@@ -15,14 +15,16 @@ const CharArray& lineSeparatorChars();
 
 /// Implementation shared by the growable buffer BJ and the fixed-capacity buffer BZ; not used
 /// directly. Every append takes a `grow` switch: when true it first makes room by the growth rule
-/// (capacity becomes max(capacity + 128, capacity * 1.5, needed)), when false it writes within the present
-/// capacity and fails with IndexError when the text would pass it, changing nothing.
+/// (when the text would pass the capacity, the capacity becomes max(capacity + 128,
+/// capacity * 1.5, needed)), when false it writes within the present capacity and fails with
+/// IndexError when the text would pass it, changing nothing (unless the buffer is set growing).
 /// A buffer is used by one thread at a time; the class-wide tables are built once.
 class CharBufferCore {
 public:
     /// The used length.
     int length() const noexcept { return k_; }
-    /// Makes the capacity at least capacity + n, growing for every n > 0.
+    /// Makes room for n more chars after the text: the capacity becomes at least length + n, by
+    /// the growth rule, and nothing changes when it already is (or when n <= 0).
     void ensureLengthFor(int n);
     /// Overwrites the whole storage (all of the capacity) with blanks and empties the text.
     void erase();
@@ -119,6 +121,7 @@ protected:
 
     CharArray value_;  // the storage; its length is the capacity
     int k_ = 0;        // the used length
+    bool growing_ = false;  // non-growing appends make room too (BZ::setGrowing)
 };
 
 }  // namespace vexomir

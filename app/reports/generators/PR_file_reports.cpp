@@ -145,7 +145,7 @@ void PR::copyLines(int index, const Lines* list, const char* noneText) {
     if (!list || list->size() == 0) {
         v->add(String(noneText));
     } else {
-        for (int i = 0; i < list->size(); i++) v->add(list->get(i));
+        for (int i = 0; i < list->size(); i++) addText(list->get(i));
     }
     footer();
 }
@@ -216,13 +216,9 @@ int PR::firstReferrer(const PA& r) {
     return referrerCount(r) > 0 ? refbyOf(r)->get(0) : 0;
 }
 
-void PR::appendFitting(vexomir::BZ& b, const CharArray& text, int reserve) {
-    int room = LINE - reserve - b.length();
-    if (text.length() <= room) {
-        b.a(text);
-    } else if (room >= 3) {
-        b.a(text, 0, room - 3).a("...");
-    }
+int PR::lineBufferCapacity() const {
+    return std::max({ReportFrame::lineBufferCapacity(), texts.lineBufferCapacity(), bz.chars().length(),
+                     bz2.chars().length(), wbz.chars().length()});
 }
 
 }  // namespace stirpola

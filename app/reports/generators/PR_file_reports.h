@@ -23,9 +23,9 @@ namespace stirpola {
 /// same store and the same line list.
 ///
 /// A run only reads the store: object slots are read as they stand, never made. Lines are
-/// built in 1024-character buffers that never grow; record texts that would not fit (a long
-/// description, the referrers of a much-cited record) are cut and marked with "...", so a
-/// report always completes. The folder listings read the folders under the working folder
+/// at most 1024 characters; record texts that would not fit (a long description, the
+/// referrers of a much-cited record) are cut and marked with "...", and so is any other line
+/// that would pass the length (ReportFrame), so a report always completes. The folder listings read the folders under the working folder
 /// only and never follow a symbolic link. The linkage check looks every id up once in the
 /// store's hash table: one pass over the records, no scan per record.
 /// Ownership: keeps the store and the shared line list (ReportFrame) and the list of all
@@ -38,6 +38,7 @@ public:
     const vexomir::BE& getReportList() const override;
     static const vexomir::BE& catalogue();
     void setFile(vexomir::Ref<PL> store) override;
+    int lineBufferCapacity() const override;
     /// The names of every report of every family (this one first, an empty line after each
     /// family but the last), listed by RPT099. Null counts as empty.
     void setAllReportsList(vexomir::Ref<vexomir::BH> names) { allreports = std::move(names); }
@@ -135,9 +136,6 @@ private:
 
     void padId(vexomir::BZ& b, int id) const { b.lsquare().a(id, idlen()).rsquare(); }
     static void plainId(vexomir::BZ& b, int id) { b.lsquare().a(id).rsquare(); }
-    /// Appends as much of `text` as fits in the line buffer `b` with `reserve` characters left
-    /// free for what follows, ending a cut text with "...".
-    static void appendFitting(vexomir::BZ& b, const vexomir::CharArray& text, int reserve = 0);
     void appendPersonName(vexomir::BZ& b, PA& p);
     void lineStart(const PA& r, bool label, const char* labelText);
     /// The value (cut to leave room for what follows), or the fallback when it is empty.
@@ -180,11 +178,11 @@ private:
     vexomir::Ref<vexomir::BH> allreports;
     /// The person reports' text helpers, writing into the same list for the same store.
     QC texts;
-    /// Capacity of every line buffer of the family.
-    static constexpr int LINE = 1024;
-    vexomir::BZ bz{LINE};
-    vexomir::BZ bz2{LINE};
-    vexomir::BZ wbz{LINE};
+    /// The family's line length.
+    static constexpr int LINE = LINE_LENGTH;
+    vexomir::BZ bz = lineBuffer(LINE);
+    vexomir::BZ bz2 = lineBuffer(LINE);
+    vexomir::BZ wbz = lineBuffer(LINE);
     int totk = 0;
 };
 

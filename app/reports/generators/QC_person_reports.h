@@ -23,8 +23,8 @@ namespace stirpola {
 /// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), all-persons lists
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
 ///
-/// A run only reads the store. Lines are built in 1024-character buffers that never grow: a
-/// line that does not fit ends the run with IndexError. Pedigree walks go one generation at a
+/// A run only reads the store. Lines longer than 1024 characters are cut and end in "..."
+/// (ReportFrame). Pedigree walks go one generation at a
 /// time without recursion; Ahnentafel numbers are exact decimal texts of any length, and a
 /// person met again on its own line of descent is listed but not followed again, so looping
 /// parentage ends. Not for two threads at once (the buffers and tables are the generator's).

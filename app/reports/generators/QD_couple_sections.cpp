@@ -151,7 +151,7 @@ void QD::couple249(int index, PA* current) {
     couple2(c);
     v->add(String("NOTESRECORD:"));
     if (c.notes->size() > 0) {
-        for (int i = 0; i < c.notes->size(); i++) v->add(String::fromChars(c.notes->get(i)));
+        for (int i = 0; i < c.notes->size(); i++) addText(c.notes->get(i));
     } else {
         v->add(String("(none)"));
     }

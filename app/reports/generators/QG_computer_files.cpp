@@ -115,7 +115,7 @@ void QG::bySuffix(int index) {
     }
     int n = 0;
     for (size_t k = 0; k < groups.size(); k++) {
-        v->addNoCopy(suffixes.get(static_cast<int>(k)));
+        addText(suffixes.get(static_cast<int>(k)));
         std::sort(groups[k].begin(), groups[k].end());
         for (int id : groups[k])
             if (PA* r = rec(id)) {

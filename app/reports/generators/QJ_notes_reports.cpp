@@ -37,7 +37,6 @@ const BE& QJ::getReportList() const {
 void QJ::notes1(PA& n) {
     vexomir::CharArray t = userField(n, rec::notesrecord::user::TITLE);
     bz.reset();
-    room(bz, t.length() + 32);
     padId(bz, n.iid);
     bz.a(" Description: ");
     textOrNone(bz, t);

@@ -36,7 +36,6 @@ const BE& QK::getReportList() const {
 void QK::task1(PA& t) {
     vexomir::CharArray d = userField(t, rec::task::user::DESCRIPTION);
     bz.reset();
-    room(bz, d.length() + 32);
     padId(bz, t.iid);
     bz.a(" Description: ");
     textOrNone(bz, d);

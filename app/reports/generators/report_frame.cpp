@@ -1,6 +1,7 @@
 // app/reports/generators/report_frame.cpp - the run frame, header and footers shared by every report family.
 #include "app/reports/generators/report_frame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/model/PL_record_store.h"
@@ -22,8 +23,34 @@ Ref<PL> emptyStore() {
 }
 }  // namespace
 
-ReportFrame::ReportFrame(Ref<BH> lines)
-    : persons(emptyStore()), v(lines ? std::move(lines) : make<BH>()), rname(""), zerochar(CharArray(0)) {}
+ReportFrame::ReportFrame(Ref<BH> lines, int lineLength)
+    : persons(emptyStore()),
+      v(lines ? std::move(lines) : make<BH>()),
+      rname(""),
+      zerochar(CharArray(0)),
+      lineLength_(lineLength) {}
+
+CharArray ReportFrame::cutText(const CharArray& text, int length) {
+    if (length <= 0 || text.length() <= length) return text;
+    int keep = std::max(length - 3, 0);
+    CharArray cut(keep + 3);
+    std::copy(text.data(), text.data() + keep, cut.data());
+    cut[keep] = cut[keep + 1] = cut[keep + 2] = u'.';
+    return cut;
+}
+
+void ReportFrame::appendFitting(BZ& b, const CharArray& text, int reserve) const {
+    if (lineLength_ <= 0) {
+        b.a(text);
+        return;
+    }
+    int room = lineLength_ - reserve - b.length();
+    if (text.length() <= room) {
+        b.a(text);
+    } else if (room >= 3) {
+        b.a(text, 0, room - 3).a("...");
+    }
+}
 
 void ReportFrame::setFile(Ref<PL> store) {
     persons = store ? std::move(store) : emptyStore();
@@ -37,14 +64,7 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     const vexomir::BE& names = getReportList();
     if (index < 0 || index >= names.size()) return v;
     int number = reportNumber(names.get(index));
-    try {
-        produce(number, index, current);
-    } catch (const vexomir::IndexError& e) {
-        // Line buffers never grow: a text too long for one ends the run, saying where.
-        throw vexomir::IndexError(e.index(), "report line " + std::to_string(v->size() + 1) +
-                                                 " does not fit its line buffer (index " + e.getMessage() +
-                                                 ")");
-    }
+    produce(number, index, current);
     return v;
 }
 
@@ -99,7 +119,7 @@ void ReportFrame::doReportHeader(int index, int gap, bool emptyLine) {
     fbz.reset();
     fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
-    BZ name(1024);
+    BZ name = lineBuffer(LINE_LENGTH);
     shortFileName(name);
     fbz.reset();
     fbz.a("File name: ").a(name);
@@ -121,7 +141,7 @@ void ReportFrame::doReportFooter2() {
     fbz.reset();
     fbz.a("Produced ").a(persons->getDateTime()).a("  by  Stirpola Suite ").a(productVersion());
     addLine(fbz);
-    BZ name(1024);
+    BZ name = lineBuffer(LINE_LENGTH);
     shortFileName(name);
     fbz.reset();
     fbz.a("Data from File:  ").a(name);

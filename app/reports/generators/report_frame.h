@@ -13,18 +13,27 @@ namespace stirpola {
 /// A family derives from it and supplies its catalogue (getReportList) and its bodies
 /// (produce); when it keeps per-run tables it empties them in clearRunTables.
 ///
+/// Long lines: every family builds its lines in buffers that grow as a line needs (so no
+/// record text, however long, ends a run) and keep the size of the longest line built, not
+/// more, from run to run. A line longer than the family's line length (LINE_LENGTH, couples
+/// twice that; none for tasks and notes records) is cut when it is added: its first length - 3
+/// characters and "...". Every line of a family goes through addLine or addText, so all ten
+/// families cut alike.
+///
 /// Ownership: keeps the store (Ref) and the shared line list (Ref); both are never null once
 /// constructed. Threads: as ReportGenerator.
 class ReportFrame : public ReportGenerator {
 public:
+    /// The line length of most families.
+    static constexpr int LINE_LENGTH = 1024;
     /// Keeps `lines` (null makes a list of its own); the store is an empty one until setFile.
-    explicit ReportFrame(vexomir::Ref<vexomir::BH> lines);
+    /// Lines longer than `lineLength` are cut (0: never).
+    explicit ReportFrame(vexomir::Ref<vexomir::BH> lines, int lineLength = LINE_LENGTH);
 
     void setFile(vexomir::Ref<PL> store) override;
     /// The frame of every run: resets the sort state, the family's run tables and the shared
     /// list; an index outside the catalogue returns the empty list; otherwise the report number
-    /// of the name at the index (reportNumber) goes to produce, and the list is returned. A line
-    /// too long for its buffer ends the run with IndexError naming the line.
+    /// of the name at the index (reportNumber) goes to produce, and the list is returned.
     vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
     bool isSortable() const override { return sortable; }
     int getSortStartCol() const override { return sorta; }
@@ -43,6 +52,14 @@ public:
     static int idlen();
     /// The product version text of the footers.
     static vexomir::String productVersion();
+    /// The longest line this family writes (0: no limit).
+    int lineLength() const { return lineLength_; }
+    /// The largest capacity of the family's line buffers now: it stays near the longest line
+    /// built, however often the generator runs.
+    virtual int lineBufferCapacity() const { return fbz.chars().length(); }
+    /// `text` cut to `length` characters: its first length - 3 and "..." (the text itself when
+    /// it fits or when length is 0).
+    static vexomir::CharArray cutText(const vexomir::CharArray& text, int length);
 
 protected:
     /// Writes the report with that number into `v`. A number without a body writes nothing.
@@ -69,10 +86,29 @@ protected:
     /// `current` is a record of type `type`; otherwise the three lines "", "Cannot process
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
     bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
-    /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text).
+    /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text), cut to
+    /// the family's line length.
     void addLine(const vexomir::BZ& b) {
         makeRoom();
-        v->addNoCopy(b.getChars());
+        v->addNoCopy(lineLength_ > 0 && b.length() > lineLength_ ? cutText(b.getChars(), lineLength_)
+                                                                : b.getChars());
+    }
+    /// Adds a copy of a line kept elsewhere (a record's text line, a stored report line), cut
+    /// to the family's line length.
+    void addText(const vexomir::CharArray& line) {
+        makeRoom();
+        int n = line.lengthOrZero();
+        v->addNoCopy(lineLength_ > 0 && n > lineLength_ ? cutText(line, lineLength_)
+                                                        : vexomir::CharArray::of(n > 0 ? line.data() : nullptr, n));
+    }
+    /// Appends as much of `text` as leaves `reserve` characters of the line length for what
+    /// follows, ending a cut text with "..." (all of it when the family has no line length).
+    void appendFitting(vexomir::BZ& b, const vexomir::CharArray& text, int reserve = 0) const;
+    /// Makes a line buffer of the family: it grows as a line needs.
+    static vexomir::BZ lineBuffer(int capacity) {
+        vexomir::BZ b(capacity);
+        b.setGrowing(true);
+        return b;
     }
     /// Adds the shared empty line.
     void addEmpty() {
@@ -92,7 +128,10 @@ protected:
     int sorta = -1;
     vexomir::CharArray zerochar;
     /// Line buffer of the frame's own lines (header, footers).
-    vexomir::BZ fbz{1024};
+    vexomir::BZ fbz = lineBuffer(LINE_LENGTH);
+
+private:
+    int lineLength_;
 };
 
 }  // namespace stirpola

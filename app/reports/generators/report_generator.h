@@ -36,8 +36,8 @@ public:
     /// Runs the offered report at `index` with `current` (the navigator's current record, may be
     /// null) and returns the shared line list holding it. An index outside the catalogue gives
     /// the empty list. `ids` (the window's recently current ids, may be null) is not read.
-    /// Failures (a code that is not a number, a line too long for a line buffer, memory) pass to
-    /// the caller; the lines written so far stay in the list but are not a report.
+    /// Failures (a code that is not a number, memory) pass to the caller; the lines written so
+    /// far stay in the list but are not a report.
     virtual vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) = 0;
     /// Whether the report just produced may be sorted by the window (rows 3 .. size-5).
     virtual bool isSortable() const = 0;

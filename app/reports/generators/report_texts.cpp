@@ -193,11 +193,16 @@ CharArray ReportTexts::upperSameCopy(CharArray c) {
 }
 
 ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
-    : ReportFrame(std::move(lines)),
-      bz(knobs.capacity),
-      bz2(knobs.capacity),
-      wbz(knobs.capacity),
+    : ReportFrame(std::move(lines), knobs.growable ? 0 : knobs.capacity),
+      bz(lineBuffer(knobs.capacity)),
+      bz2(lineBuffer(knobs.capacity)),
+      wbz(lineBuffer(knobs.capacity)),
       knobs_(knobs) {}
+
+int ReportTexts::lineBufferCapacity() const {
+    return std::max({ReportFrame::lineBufferCapacity(), bz.chars().length(), bz2.chars().length(),
+                     wbz.chars().length()});
+}
 
 void ReportTexts::unknownReport(int index) {
     if (!knobs_.unknownNumberLine) return;
@@ -337,7 +342,6 @@ void ReportTexts::citedBy(BZ& b, const PA& privateEvidence, const PA& owner) {
 void ReportTexts::idText(PA& r) {
     CharArray t = userField(r, rec::MAIN_TEXT);
     bz.reset();
-    room(bz, t.length() + 16);
     padId(bz, r.iid);
     bz.b().a(t);
     addLine(bz);

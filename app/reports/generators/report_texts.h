@@ -19,9 +19,9 @@ namespace stirpola {
 ///
 /// Record reads only: every slot, list and date is read without making it, so a report never
 /// changes a record, and a link to a record of another type reads as none where a type is
-/// required. Lines are built in the line buffers bz, bz2 and wbz; in a family with growable
-/// buffers (Knobs::growable) a line has no length limit, otherwise a line longer than the
-/// buffer ends the run with IndexError (the window says the report was not produced).
+/// required. Lines are built in the line buffers bz, bz2 and wbz, which grow as a line needs;
+/// in a family without a line length (Knobs::growable) a line is written whole, otherwise a
+/// line longer than Knobs::capacity is cut and ends in "..." (ReportFrame).
 /// Ownership and threads as ReportFrame; the buffers and tokenizer are the generator's, so one
 /// run at a time.
 class ReportTexts : public ReportFrame {
@@ -30,10 +30,11 @@ public:
     struct Knobs {
         /// Blanks between the catalogue name and " Date Produced:  " in the header.
         int headerGap = 5;
-        /// Line buffers that grow (tasks, notes records) instead of a fixed capacity.
+        /// Lines of any length, written whole (tasks, notes records).
         bool growable = false;
-        /// Capacity of the line buffers (couples 2048).
-        int capacity = 1024;
+        /// The line length past which a line is cut, and the first capacity of the line
+        /// buffers (couples 2048).
+        int capacity = LINE_LENGTH;
         /// A report number without a body writes ":ERROR: Report <name> not found." (false:
         /// the empty list, as events and addresses have it).
         bool unknownNumberLine = true;
@@ -79,6 +80,7 @@ public:
     /// False, with a line, when id n names no record or that record does not refer back to r.
     bool checkRef(PA& r, int n);
     int totalCounted() const { return totk; }
+    int lineBufferCapacity() const override;
     /// Generation labels: 1 "Subject", 2 "" + tail ("Children"), 3 "Grand " + tail, 4 "Great
     /// Grand ", 5 "Great Great Grand ", 6-40 "G<n-3> Grand " + tail; otherwise empty.
     static vexomir::String generationLabel(int n, const char* tail);
@@ -121,10 +123,6 @@ protected:
     static void textOrNone(vexomir::BZ& b, const vexomir::CharArray& t) { textOr(b, t, "(none supplied)"); }
     /// A global address's place text, else its last address line, else nothing.
     static void appendPlace(vexomir::BZ& b, const PA& address);
-    /// Grows `b` for `n` more characters when the buffers are growable.
-    void room(vexomir::BZ& b, int n) const {
-        if (knobs_.growable) b.ensureLengthFor(n);
-    }
     /// Appends " Pr Evidence [p] " + the owner's type name + " [owner]": the end of a line of
     /// the evidence chains.
     static void citedBy(vexomir::BZ& b, const PA& privateEvidence, const PA& owner);

@@ -104,15 +104,42 @@ TEST(BJ, GrowthKeepsStepsOf128OrHalfOrTheNeededLength) {
     for (int i = 0; i < 1000000; i++) longText.append(u'c');
     EXPECT_EQ(longText.length(), 1000000);
 
+    // Room after the text: nothing grows while the capacity holds length + n.
     BJ e;
     e.ensureLengthFor(0);
+    e.ensureLengthFor(-5);
+    e.ensureLengthFor(10);
+    e.ensureLengthFor(32);
     EXPECT_EQ(capacity(e), 32);
-    e.ensureLengthFor(10);  // capacity + n, even when empty
+    e.append("0123456789012345678901234");
+    e.ensureLengthFor(7);
+    EXPECT_EQ(capacity(e), 32);
+    e.ensureLengthFor(8);  // 25 + 8 passes 32: one step
     EXPECT_EQ(capacity(e), 160);
+    EXPECT_EQ(text(e), "0123456789012345678901234");
 
     BJ zero(0);
     zero.append(u'q');
     EXPECT_EQ(capacity(zero), 128);
+}
+
+TEST(BJ, ALineBufferReusedForEveryLineKeepsTheSizeOfTheLongest) {
+    // A buffer that asks for room before each line of a report, run again and again: its
+    // capacity follows the longest line, not the number of lines or runs.
+    BJ b(1024);
+    for (int run = 0; run < 10; run++) {
+        for (int line = 0; line < 500; line++) {
+            int n = line == 7 ? 3000 : 40;
+            b.reset();
+            b.ensureLengthFor(n + 32);
+            b.append(u'[').append(line, 6).append(u']').append(u'x', n);
+            ASSERT_EQ(b.length(), n + 8);
+            ASSERT_LE(capacity(b), 3032) << "run " << run << " line " << line;
+        }
+        EXPECT_EQ(capacity(b), 3032) << "run " << run;
+    }
+    EXPECT_THROW(b.ensureLengthFor(INT32_MAX), OutOfMemoryError);
+    EXPECT_EQ(capacity(b), 3032);
 }
 
 TEST(BJ, AppendingItselfAcrossGrowth) {

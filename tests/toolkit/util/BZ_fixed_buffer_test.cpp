@@ -63,12 +63,32 @@ TEST(BZ, OnlyTheGrowingOperationsEnlargeIt) {
     expectArgumentError([&] { z.a99(100); }, "100");
 
     BZ e;
+    e.ensureLengthFor(300);  // room for 300 after the empty text
+    EXPECT_EQ(capacity(e), 300);
     e.ensureLengthFor(300);
-    EXPECT_EQ(capacity(e), 332);
+    EXPECT_EQ(capacity(e), 300);
     BZ s(2);
     s.setLength(5);
     EXPECT_EQ(capacity(s), 130);
     EXPECT_EQ(text(s), "     ");
+}
+
+TEST(BZ, AGrowingBufferMakesRoomLikeBJ) {
+    BZ z(4);
+    EXPECT_FALSE(z.isGrowing());
+    EXPECT_THROW(z.a("abcde"), IndexError);
+    z.setGrowing(true).a("abcde");
+    EXPECT_EQ(capacity(z), 132);
+    z.reset();
+    z.a(String(std::u16string(1000, u'q'))).b2().a(12345, 8);
+    EXPECT_EQ(z.length(), 1010);
+    EXPECT_EQ(capacity(z), 1000 * 3 / 2);
+    BZ other(2);
+    z.aTo(other.setGrowing(true));
+    EXPECT_EQ(other.length(), 1010);
+    z.setGrowing(false);
+    EXPECT_THROW(z.a(String(std::u16string(500, u'r'))), IndexError);
+    EXPECT_EQ(z.length(), 1010);
 }
 
 TEST(BZ, LineWithLengthLimit) {

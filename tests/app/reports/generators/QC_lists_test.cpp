@@ -231,7 +231,7 @@ TEST(QCLists, RecordLinesThatNoReportCalls) {
               }));
 }
 
-TEST(QCLists, ALineTooLongForItsBufferEndsTheRunSayingWhere) {
+TEST(QCLists, ALineTooLongIsCutAndTheRunGoesOn) {
     Store s;
     auto p = s.person(1, "Al", "Ash", 1);
     s.person(2, "Bo", "Ash", 1);
@@ -241,13 +241,15 @@ TEST(QCLists, ALineTooLongForItsBufferEndsTheRunSayingWhere) {
     s.pl->get(20)->fwdiid = 22;
     QC qc(nullptr);
     qc.setFile(s.pl);
-    try {
-        qc.getReport(15, nullptr, nullptr);  // RPT140
-        ADD_FAILURE() << "a 5000-character place fitted a line";
-    } catch (const vexomir::IndexError& e) {
-        EXPECT_EQ(e.getMessage().substr(0, 45), "report line 5 does not fit its line buffer (i");
-    }
-    EXPECT_EQ(s.run(qc, "RPT161", nullptr).size(), 8u);  // the next run is whole again
+    Lines lines = s.run(qc, "RPT140", nullptr);
+    ASSERT_GE(lines.size(), 6u);
+    const std::string& cut = lines[4];
+    EXPECT_EQ(cut.size(), 1024u);
+    EXPECT_EQ(cut.compare(0, 8, "[000001]"), 0);
+    EXPECT_EQ(cut.substr(1000), std::string(21, 'x') + "...");
+    EXPECT_EQ(lines[3].compare(0, 8, "[000002]"), 0);
+    EXPECT_EQ(lines.end()[-3], "Number listed:  2");
+    EXPECT_EQ(s.run(qc, "RPT161", nullptr).size(), 8u);
 }
 
 }  // namespace

@@ -804,11 +804,11 @@ TEST(RecordReports, LongLines) {
     QK tasks(nullptr);
     Lines lines = s.run(tasks, "RPT901", nullptr);
     EXPECT_EQ(lines[4], "[000041] Description: " + longText);
-    // The other families refuse a line longer than their buffer, and the run says so.
+    // The other families cut a line at 1,024 characters, ending it in "...".
     RecordStore::setUser(*s.pl->get(60), rec::MAIN_TEXT, longText.c_str());
     QI groups(nullptr);
-    groups.setFile(s.pl);
-    EXPECT_THROW(groups.getReport(0, nullptr, nullptr), vexomir::IndexError);
+    lines = s.run(groups, "RPT701", nullptr);
+    EXPECT_EQ(lines[3], "[000060] Name: " + longText.substr(0, 1024 - 18) + "...");
 }
 
 TEST(RecordReports, DescendantsOfLoopingParentageEnd) {
