@@ -7,6 +7,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
+#include "app/ui/sort_dialog.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -479,62 +480,19 @@ void PB::sortDataSequence(bool upper) {
 
 void PB::sortSignalled(Object* source) {
     if (source != em_.get()) return;
-    auto g = [](int n) { return std::max(1, 96 / n); };
-    auto pane = make<AA>();
-    pane->setLayoutManager(make<LE>(0));
-    auto row1 = make<AA>();
-    row1->setLayoutManager(make<LD>(0));
-    cq1_ = make<CQ>(make<LE>(g(20)));
-    cq1_->setBorder(String(), EMPTY, 0, 0, g(4), g(6));
-    co1_ = make<CO>(String("Ascending"), u' ');
-    co2_ = make<CO>(String("Descending"), u' ');
-    cq1_->add(co1_, "P");
-    cq1_->add(co2_, "P");
-    cq2_ = make<CQ>(make<LE>(g(20)));
-    cq2_->setBorder(String(), STANDARD, 0, g(6), g(4), 0);
-    cq2_->setBorderDrops(true, false, true, true);
-    co3_ = make<CO>(String("Id"), u' ');
-    co4_ = make<CO>(String("Value"), u' ');
-    cq2_->add(co3_, "P");
-    cq2_->add(co4_, "P");
-    co5_ = nullptr;
-    if (sortopt_ == 1 || sortopt_ == 2) {
-        co5_ = make<CO>(String("Data Sequence"), u' ');
-        cq2_->add(co5_, "P");
-    }
-    row1->add(cq1_, "P");
-    row1->add(cq2_, "P");
-    auto row2 = make<AA>();
-    row2->setLayoutManager(make<LD>(0));
-    row2->setBorder(String(), STANDARD, g(4), 0, 0, 0);
-    row2->setBorderDrops(false, true, true, true);
-    cp1_ = make<CP>(String("Sort"), 72, u' ', true);
-    cp2_ = make<CP>(String("Close Window"), 48, u' ', true);
-    row2->add(make<CB>(), "G");
-    row2->add(cp1_, "P");
-    row2->add(make<CB>(), "G");
-    row2->add(cp2_, "P");
-    row2->add(make<CB>(), "G");
-    pane->add(row1, "P");
-    pane->add(row2, "P");
-    co1_->setSelected(true);
-    co3_->setSelected(true);
-    for (CO* c : {co3_.get(), co4_.get(), co5_.get()})
-        if (c) c->addActionReceiver(this);
-    cp1_->addActionReceiver(this);
-    cp2_->addActionReceiver(this);
     auto* rp = dynamic_cast<AB*>(getRootPane());
-    sw_ = make<AD>(rp ? rp->getWindow() : nullptr, sorttitle_, true);
-    AA* cp = sw_->getRootPane()->getContentPane();
-    cp->setLayoutManager(make<LE>(0));
-    cp->setBorder(String(), EMPTY, g(4), g(4), g(4), g(4));
-    cp->add(pane, "P");
-    sw_->getRootPane()->trees();
-    sw_->addWindowListener(this);
-    Dimension d = sw_->getRootPane()->getPreferredSize();
-    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2,
-                   d.width, d.height);
-    sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
+    SortDialog s = SortDialog::make(rp ? rp->getWindow() : nullptr, sorttitle_, sortopt_ == 1 || sortopt_ == 2,
+                                    this, this);
+    cq1_ = s.order;
+    cq2_ = s.key;
+    co1_ = s.ascending;
+    co2_ = s.descending;
+    co3_ = s.id;
+    co4_ = s.value;
+    co5_ = s.dataSequence;
+    cp1_ = s.sort;
+    cp2_ = s.close;
+    sw_ = s.dialog;
     Ref<AD> keep = sw_;
     keep->setVisible(true);
 }

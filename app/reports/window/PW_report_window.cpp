@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/sort_dialog.h"
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_layout.h"
 #include "app/reports/output/report_pdf.h"
@@ -466,56 +467,16 @@ void PW::print() {
 void PW::sortSignalled(Object* source) {
     if (source != ej_->getEM()) return;
     Ref<PW> keep = WeakRef<PW>(this).lock();
-    auto pane = make<CA>(make<LE>(0));
-    auto row = make<CA>(make<LD>(0));
-    cq1_ = make<CQ>(make<LE>(FrameMetrics::GAP20));
-    cq1_->setBorder(String(), EMPTY, 0, 0, FrameMetrics::GAP4, FrameMetrics::GAP6);
-    co1_ = make<CO>(String("Ascending"), u' ');
-    co2_ = make<CO>(String("Descending"), u' ');
-    cq1_->add(co1_, "P");
-    cq1_->add(co2_, "P");
-    cq2_ = make<CQ>(make<LE>(FrameMetrics::GAP20));
-    cq2_->setBorder(String(), STANDARD, 0, FrameMetrics::GAP6, FrameMetrics::GAP4, 0);
-    cq2_->setBorderDrops(true, false, true, true);
-    co3_ = make<CO>(String("Id"), u' ');
-    co4_ = make<CO>(String("Value"), u' ');
-    cq2_->add(co3_, "P");
-    cq2_->add(co4_, "P");
-    co3_->addActionReceiver(this);
-    co4_->addActionReceiver(this);
-    row->add(cq1_, "P");
-    row->add(cq2_, "P");
-    auto buttons = make<CA>(make<LD>(0));
-    buttons->setBorder(String(), STANDARD, FrameMetrics::GAP4, 0, 0, 0);
-    buttons->setBorderDrops(false, true, true, true);
-    cp1_ = make<CP>(String("Sort"), SORT, u' ', true);
-    cp2_ = make<CP>(String("Close Window"), CLOSE, u' ', true);
-    cp1_->addActionReceiver(this);
-    cp2_->addActionReceiver(this);
-    buttons->add(make<CB>(), "G");
-    buttons->add(cp1_, "P");
-    buttons->add(make<CB>(), "G");
-    buttons->add(cp2_, "P");
-    buttons->add(make<CB>(), "G");
-    pane->add(row, "P");
-    pane->add(buttons, "P");
-    co1_->setSelected(true);
-    co3_->setSelected(true);
-
-    sw_ = make<AD>(owner(), sorttitle_, true);
-    sw_->setResizable(false);
-    AA* cp = sw_->getRootPane()->getContentPane();
-    cp->setLayoutManager(make<LE>(0));
-    cp->setBorder(String(), EMPTY, FrameMetrics::GAP4, FrameMetrics::GAP4, FrameMetrics::GAP4,
-                  FrameMetrics::GAP4);
-    cp->add(pane, "P");
-    sw_->getRootPane()->trees();
-    sw_->addWindowListener(this);
-    Dimension d = sw_->getRootPane()->getPreferredSize();
-    sw_->setBounds((FrameMetrics::screenWidth - d.width) / 2, (FrameMetrics::screenHeight - d.height) / 2,
-                   d.width, d.height);
-    sw_->getRootPane()->setBounds(0, 0, d.width, d.height);
-    sw_->getRootPane()->setDefaultFirstFocus(cp1_.get());
+    SortDialog s = SortDialog::make(owner(), sorttitle_, false, this, this);
+    cq1_ = s.order;
+    cq2_ = s.key;
+    co1_ = s.ascending;
+    co2_ = s.descending;
+    co3_ = s.id;
+    co4_ = s.value;
+    cp1_ = s.sort;
+    cp2_ = s.close;
+    sw_ = s.dialog;
     Ref<AD> dialog = sw_;
     dialog->setVisible(true);
 }
