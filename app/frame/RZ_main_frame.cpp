@@ -495,8 +495,15 @@ void RZ::actionSignalled(Object* source, int action) {
 
 void RZ::windowClosing(WindowEvent& e) {
     if (e.getWindow() != this) {
+        // The window's own listener ran first: one still showing has refused to close (a pad
+        // that could not save, a memo window kept for its edits) and stays registered.
+        if (e.getWindow() && e.getWindow()->isVisible()) return;
         for (auto& ra : ra_)
-            if (ra && ra.get() == e.getWindow()) ra = nullptr;
+            if (ra && ra.get() == e.getWindow()) {
+                Rectangle b = ra->getBounds();
+                st_.hxorg = b.x, st_.hyorg = b.y, st_.hxext = b.width, st_.hyext = b.height;
+                ra = nullptr;
+            }
         removeWindow(e.getWindow());
         return;
     }

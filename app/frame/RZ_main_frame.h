@@ -13,6 +13,7 @@
 #include "app/frame/stand_in_tool_window.h"
 #include "app/tools/PS_note_pad.h"
 #include "app/tools/PU_clipboard_viewer.h"
+#include "app/tools/RA_help_window.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
@@ -114,6 +115,8 @@ public:
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
     PU* clipboardWindow() const { return clpbd_.get(); }
+    /// The open help (0), system message (1) or user memo (2) window; null when none.
+    RA* helpWindow(int k) const { return k >= 0 && k < 3 ? ra_[k].get() : nullptr; }
     StandInToolWindow* characterMap() const { return r9_.get(); }
 
     /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
@@ -225,7 +228,7 @@ private:
     size_t progressbzlen_ = 0;
     vexomir::Ref<PU> clpbd_;
     vexomir::Ref<StandInToolWindow> r9_;
-    vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
+    vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
     vexomir::DB* mbar_ = nullptr;
