@@ -221,6 +221,37 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     EXPECT_NE(text.find("\nw.1=clip,0,"), std::string::npos);
 }
 
+TEST_F(MainFrameTest, NotePadsSurviveSettingsSaveAndRestart) {
+    // A reopened pad holds PAD00004.PAD, the file a new pad's position would be named after.
+    fs::create_directories(dir / "PAD");
+    std::ofstream(dir / "PAD" / "PAD00004.PAD") << "pad A\n";
+    settingsFile("w.5=pad,5,6,300,200," + dir.string() + "\\PAD\\PAD00004.PAD\n");
+    auto r = start();
+    ASSERT_NE(r, nullptr);
+    auto* a = dynamic_cast<PS*>(r->getWindows().at(2).get());
+    ASSERT_TRUE(a);
+    r->runCommand(MenuCommand::OpenNotePad);
+    idle();
+    auto* b = dynamic_cast<PS*>(r->getWindows().at(3).get());
+    ASSERT_TRUE(b);
+    a->editor()->setText(String("pad A edited"));
+    b->editor()->setText(String("pad B"));
+    r->saveSettings(r->settingsPath());
+    // Closing A writes its own file again; B's text was written elsewhere.
+    a->postEvent(vexomir::make<vexomir::WindowEvent>(a, vexomir::WindowEvent::WINDOW_CLOSING));
+    idle();
+    std::ifstream in(dir / "PAD" / "PAD00004.PAD");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "pad A edited\n");
+    stop();
+    start();
+    std::vector<std::string> texts;
+    for (auto& w : rz->getWindows())
+        if (auto* p = dynamic_cast<PS*>(w.get()))
+            texts.push_back(String::fromChars(p->getCharsBH()->get(0)).toUtf8());
+    EXPECT_EQ(texts, (std::vector<std::string>{"pad A edited", "pad B"}));
+}
+
 TEST_F(MainFrameTest, ProgressLine) {
     auto r = start();
     ASSERT_NE(r, nullptr);
