@@ -25,7 +25,8 @@ PS::PS(int id) : ToolWindow(id, numberedTitle(id, String("Pad")), ToolClose::Dis
     m2SaveAs_ = addItem(*menu2_, String("Save As"), u'A', this);
     menu2_->addSeparator();
     QP& qp = QP::getInstance(String(""));
-    m2Print_ = addItem(*menu2_, qp.atxt(qp.a[26]), qp.m[26].isNull() ? u'P' : qp.m[26][1], this);
+    // "Print" stays off until the program has its printer.
+    m2Print_ = addItem(*menu2_, qp.atxt(qp.a[26]), qp.m[26].isNull() ? u'P' : qp.m[26][1], this, false);
     menu2_->addSeparator();
     m2Close_ = addItem(*menu2_, String("Close"), u'C', this);
     menu3_ = addMenu(String("Edit"), u'E');
@@ -161,8 +162,6 @@ void PS::menuSignalled(Object* source, const String&) {
         if (!why.empty()) tell(why);
     } else if (source == m2SaveAs_.get()) {
         // Nothing: pads are saved into their files and with the settings.
-    } else if (source == m2Print_.get()) {
-        // Printing comes with the printer.
     } else if (source == m2Close_.get()) {
         closeFile();
     } else if (source == m3Cut_.get()) {

@@ -16,7 +16,8 @@ namespace stirpola {
 /// "Save", "New" and closing write the text back to it, beside the old file and renamed over
 /// it, so a failed save leaves the old file whole and says why; a file that exists but could not
 /// be read is never written. Without a file the text lives only in the window until the main
-/// frame's settings save writes it into a numbered pad file (`saveFileAs`).
+/// frame's settings save writes it into a numbered pad file (`saveFileAs`). "Print" stays
+/// disabled until the program has its printer.
 /// Made and held by the main frame (its window list keeps a closed pad, whose text the next
 /// settings save still writes). Closing saves first and then disposes; when that save fails the
 /// pad stays open with its text. Event thread only.

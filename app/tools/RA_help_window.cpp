@@ -25,6 +25,8 @@ namespace {
 
 // A list entry holds at most this many characters: the name's eight, two blanks and the title.
 constexpr int kEntryRoom = 1024;
+// "Print..." stays off until the program has its printer.
+constexpr bool kPrinting = false;
 
 std::string upper(const std::string& s) {
     std::string u = s;
@@ -291,7 +293,7 @@ void RA::personSelected(const PJ& e) {
     if (e.getCommand() == String("MC2")) select();
     bool on = e.getSelectedIndex() >= 0;
     b1_view_->setEnabled(on);
-    b1_print_->setEnabled(on);
+    b1_print_->setEnabled(on && kPrinting);
     if (type_ == 3) b1_delete_->setEnabled(on);
 }
 
@@ -364,6 +366,7 @@ void RA::print() {
     String title = pl_->get(i);
     bsel_ = i;
     showDocument();
+    // The printer takes the title, these lines and the document's font once it is built in.
     Ref<BP> lines = shownLines();
     (void)title;
     (void)lines;

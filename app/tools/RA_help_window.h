@@ -31,7 +31,8 @@ namespace stirpola {
 /// reset; only an empty memo can be deleted; only a Yes answer deletes or applies. Every file
 /// read or written lies inside its folder; a memo is written beside and renamed over, so a
 /// failed save leaves the old file whole and says why; a memo that could not be read is never
-/// written over. Closing with unapplied edits asks first.
+/// written over. Closing with unapplied edits asks first. "Print..." stays disabled until the
+/// program has its printer.
 /// Made by the main frame (at most one per type; it listens to the window's closing and forgets
 /// it); the window holds its parts; the contents list holds it as a receiver without owning it.
 /// Event thread only.

@@ -79,6 +79,7 @@ TEST_F(PSTest, ANewPadHasNoFile) {
     EXPECT_EQ(pad->getTitle().toUtf8(), "Stirpola Window 7  Pad");
     EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
     EXPECT_EQ(pad->item("File", "Print")->getText().toUtf8(), "Print");
+    EXPECT_FALSE(pad->item("File", "Print")->isEnabled()) << "no printer yet";
     pad->setDefaultSize();
     EXPECT_EQ(pad->getWidth(), FrameMetrics::screenWidth / 2);
     EXPECT_EQ(pad->getHeight(), FrameMetrics::screenHeight / 2);

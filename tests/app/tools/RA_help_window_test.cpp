@@ -156,7 +156,7 @@ TEST_F(RATest, HelpContentsListAndNavigation) {
     EXPECT_FALSE(ra->printButton()->isEnabled());
     pick(0);
     EXPECT_TRUE(ra->viewButton()->isEnabled());
-    EXPECT_TRUE(ra->printButton()->isEnabled());
+    EXPECT_FALSE(ra->printButton()->isEnabled()) << "no printer yet";
     press(ra->viewButton());
     EXPECT_EQ(ra->currentCard().toUtf8(), "2");
     EXPECT_NE(shown().find("Welcome to the program."), std::string::npos) << shown();
