@@ -6,17 +6,17 @@
 #include <mutex>
 #include <vector>
 
-#include "app/ui/PM_message_dialog.h"
-#include "app/ui/tool_host.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
-#include "app/tools/PS_note_pad.h"
-#include "app/tools/PU_clipboard_viewer.h"
-#include "app/tools/RA_help_window.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/PU_clipboard_viewer.h"
+#include "app/tools/RA_help_window.h"
+#include "app/ui/PM_message_dialog.h"
+#include "app/ui/tool_host.h"
 #include "toolkit/controls/DB_menu_bar.h"
 #include "toolkit/controls/DC_menu.h"
 #include "toolkit/controls/DD_menu_item.h"

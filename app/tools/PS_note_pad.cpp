@@ -1,10 +1,10 @@
 // app/tools/PS_note_pad.cpp - the note pad.
 #include "app/tools/PS_note_pad.h"
 
-#include "app/services/frame_metrics.h"
-#include "app/services/file_window_services.h"
-#include "app/services/frame_services.h"
 #include "app/services/QP_text_catalogue.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
 #include "app/tools/tool_files.h"
 #include "app/ui/PM_message_dialog.h"
 #include "platform/io/file.h"
@@ -67,7 +67,8 @@ DD* PS::item(const char* menu, const char* caption) const {
 std::string PS::loadFile(const String& name) {
     String path = ToolFiles::inside("PAD", name);
     if (path.isNull()) {
-        std::string why = "Note pad file refused (not in the PAD folder): " + (name.isNull() ? "" : name.toUtf8());
+        std::string why =
+            "Note pad file refused (not in the PAD folder): " + (name.isNull() ? "" : name.toUtf8());
         RunLog::line(why);
         return why;
     }
@@ -77,7 +78,8 @@ std::string PS::loadFile(const String& name) {
     std::string why;
     if (err) {
         // What was read shows, but a file not read whole is never written over.
-        why = "Note pad file not read, it will not be saved over: " + path.toUtf8() + " (" + err->what() + ")";
+        why =
+            "Note pad file not read, it will not be saved over: " + path.toUtf8() + " (" + err->what() + ")";
         RunLog::line(why);
         file_ = String("");
     } else {

@@ -1,4 +1,5 @@
-// app/tools/PS_note_pad.h - PS, the note pad: a free-text window whose text is kept in a file of the PAD folder.
+// app/tools/PS_note_pad.h - PS, the note pad: a free-text window whose text is kept in a file of the PAD
+// folder.
 #pragma once
 
 #include <string>

@@ -14,8 +14,8 @@
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
-#include "toolkit/util/BE_string_list.h"
 #include "toolkit/text/EL_scroll_bar.h"
+#include "toolkit/util/BE_string_list.h"
 
 namespace stirpola {
 
@@ -88,8 +88,7 @@ static int checkedType(int type) {
     return type;
 }
 
-RA::RA(int type)
-    : ToolWindow(1, String(kind(checkedType(type)).title), ToolClose::Dispose), type_(type) {
+RA::RA(int type) : ToolWindow(1, String(kind(checkedType(type)).title), ToolClose::Dispose), type_(type) {
     con_ = rp()->getContentPane();
     lc_ = make<LC>(con_);
     con_->setLayoutManager(lc_);
@@ -331,7 +330,8 @@ void RA::showDocument() {
             ed2_->setChars();
         } else {
             memoRead_ = ed2_->loadFile(path) == nullptr;
-            if (!memoRead_) RunLog::line("Memo file not read whole, it will not be saved over: " + path.toUtf8());
+            if (!memoRead_)
+                RunLog::line("Memo file not read whole, it will not be saved over: " + path.toUtf8());
         }
     }
 }
@@ -476,9 +476,10 @@ void RA::nwf() {
     for (int v = 1; v <= 9999 && number == 0; v++)
         if (!taken[v]) number = v;
     if (number == 0) {
-        showProblem("Add User File",
-                    "Problem:\n\nCannot add a User Text File.\n\nReason:\n\nAll numbers from 0001 to 9999 are in "
-                    "use.\n\nSolution:\n\nDelete a User Text File that is no longer needed.\n");
+        showProblem(
+            "Add User File",
+            "Problem:\n\nCannot add a User Text File.\n\nReason:\n\nAll numbers from 0001 to 9999 are in "
+            "use.\n\nSolution:\n\nDelete a User Text File that is no longer needed.\n");
         return;
     }
     char digits[8];
@@ -487,8 +488,8 @@ void RA::nwf() {
     String path = ToolFiles::inside("USERMEMO", name);
     BP lines(1, 1);
     lines.add(String(std::string("A New File ") + digits));
-    std::string why = path.isNull() ? std::string("the memo folder cannot be reached")
-                                    : ToolFiles::writeLines(path, lines);
+    std::string why =
+        path.isNull() ? std::string("the memo folder cannot be reached") : ToolFiles::writeLines(path, lines);
     if (!why.empty()) {
         // The list stays true to the folder: no entry for a file that was not made.
         RunLog::line("User memo file not created: " + name.toUtf8() + " (" + why + ")");
@@ -516,9 +517,10 @@ void RA::deleteMemo() {
     String path = entryPath(i);
     File f(path.isNull() ? String("") : path);
     if (path.isNull() || (f.exists() && !f.remove())) {
-        showProblem("Delete User Text File", "Problem:\n\nUser Text File " + stem.toUtf8() +
-                                                 " could not be deleted.\n\nReason:\n\nThe file system refused "
-                                                 "it.\n");
+        showProblem("Delete User Text File",
+                    "Problem:\n\nUser Text File " + stem.toUtf8() +
+                        " could not be deleted.\n\nReason:\n\nThe file system refused "
+                        "it.\n");
         return;
     }
     clearDocument();
@@ -541,8 +543,8 @@ bool RA::applyMemo(bool refocus) {
         why = ToolFiles::writeLines(memoPath_, *ed2_->getCharsBP());
     if (!why.empty()) {
         showProblem("Apply", "Problem:\n\nThe changes were not saved to\n" +
-                                 (memoPath_.isNull() ? std::string() : memoPath_.toUtf8()) + "\n\nReason:\n\n" +
-                                 why + "\n");
+                                 (memoPath_.isNull() ? std::string() : memoPath_.toUtf8()) +
+                                 "\n\nReason:\n\n" + why + "\n");
         return false;  // the edits stay, with Apply and Reset
     }
     memoRead_ = true;
@@ -586,10 +588,11 @@ void RA::windowClosing(WindowEvent& e) {
     Ref<Object> keep = selfRef();
     if (type_ == 3 && b2_apply_->isEnabled()) {
         auto pm = make<PM>(static_cast<Window*>(this), true);
-        int r = pm->showConfirm(String("Unapplied Changes"),
-                                String("Confirmation:\n\nThe memo on view has changes that were not applied.\n\n"
-                                       "Pressing 'Yes' applies them and closes the window.\n"
-                                       "Pressing 'No' closes the window without them.\n"));
+        int r =
+            pm->showConfirm(String("Unapplied Changes"),
+                            String("Confirmation:\n\nThe memo on view has changes that were not applied.\n\n"
+                                   "Pressing 'Yes' applies them and closes the window.\n"
+                                   "Pressing 'No' closes the window without them.\n"));
         pm->dispose();
         if (r == PM::YES) {
             if (!applyMemo(false)) return;

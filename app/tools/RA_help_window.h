@@ -1,4 +1,5 @@
-// app/tools/RA_help_window.h - RA, the help, system message and user memo window: contents list and document page.
+// app/tools/RA_help_window.h - RA, the help, system message and user memo window: contents list and document
+// page.
 #pragma once
 
 #include <string>
@@ -86,7 +87,8 @@ private:
     };
     static const Kind& kind(int type);
 
-    vexomir::Ref<vexomir::CP> button(const vexomir::String& caption, int action, char16_t mnemonic, bool enabled);
+    vexomir::Ref<vexomir::CP> button(const vexomir::String& caption, int action, char16_t mnemonic,
+                                     bool enabled);
     vexomir::Ref<vexomir::CP> catalogueButton(int entry, int action, bool enabled);
     void buildContentsPage();
     void buildDocumentPage();
@@ -125,14 +127,14 @@ private:
     vexomir::Ref<PB> pl_;
     vexomir::Ref<vexomir::EJ> ej2_;
     vexomir::Ref<vexomir::ED> ed2_;
-    vexomir::Ref<vexomir::CP> b1_view_, b1_print_, b1_add_, b1_delete_, b1_close_, b2_prev_, b2_next_, b2_return_,
-        b2_apply_, b2_reset_;
+    vexomir::Ref<vexomir::CP> b1_view_, b1_print_, b1_add_, b1_delete_, b1_close_, b2_prev_, b2_next_,
+        b2_return_, b2_apply_, b2_reset_;
     vexomir::Ref<vexomir::CT> b2_edit_;
     vexomir::BI bi_;
     int bsel_ = 0;
-    bool memoRead_ = false;      // the memo on the page was read whole from its file
-    vexomir::String memoPath_;   // and this is its file
-    bool inEditBox_ = false;     // the Edit Mode box is being re-ticked from here
+    bool memoRead_ = false;     // the memo on the page was read whole from its file
+    vexomir::String memoPath_;  // and this is its file
+    bool inEditBox_ = false;    // the Edit Mode box is being re-ticked from here
 };
 
 }  // namespace stirpola

@@ -1,4 +1,5 @@
-// app/tools/tool_files.h - ToolFiles, the tool windows' files: names kept inside their folder, saves that replace whole.
+// app/tools/tool_files.h - ToolFiles, the tool windows' files: names kept inside their folder, saves that
+// replace whole.
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // tests/app/tools/PS_note_pad_test.cpp - the note pad: its file inside PAD, saving, closing, refused names.
+#include "app/tools/PS_note_pad.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,9 +11,9 @@
 
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
-#include "app/tools/PS_note_pad.h"
 #include "app/tools/tool_files.h"
 #include "platform/event/event_queue.h"
+#include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
@@ -21,39 +23,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void idle() {
-    auto& q = EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
+using tooltest::idle;
+using tooltest::read;
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class PSTest : public ::testing::Test {
+class PSTest : public tooltest::ToolFolderTest {
 protected:
+    PSTest() : ToolFolderTest({"PAD", "CONFIG"}) {}
     void SetUp() override {
-        harness_ = std::make_unique<harness::WidgetHarness>();
-        dir = fs::temp_directory_path() / ("stirpola-pad-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "PAD");
-        fs::create_directories(dir / "CONFIG");
-        kept = FrameSettings::userdir();
-        FrameSettings::userdir() = String(dir.string());
+        ToolFolderTest::SetUp();
         pad = make<PS>(7);
         pad->setBounds(0, 0, 400, 300);
     }
     void TearDown() override {
         pad->dispose();
         pad = nullptr;
-        idle();
-        FrameSettings::userdir() = kept;
-        fs::remove_all(dir);
-        harness_.reset();
+        ToolFolderTest::TearDown();
     }
     void choose(const char* menu, const char* caption) {
         pad->menuSignalled(pad->item(menu, caption), String(""));
@@ -69,9 +53,6 @@ protected:
         for (int i = 0; i < lines->size(); i++) s += String::fromChars(lines->get(i)).toUtf8() + "|";
         return s;
     }
-    std::unique_ptr<harness::WidgetHarness> harness_;
-    fs::path dir;
-    String kept;
     Ref<PS> pad;
 };
 
@@ -184,7 +165,7 @@ TEST_F(PSTest, EditCommands) {
     pad->setVisible(true);
     choose("Edit", "Select All");
     choose("Edit", "Copy");
-    EXPECT_EQ(harness_->clipboard().toUtf8(), "abc");
+    EXPECT_EQ(harness->clipboard().toUtf8(), "abc");
     choose("Edit", "Cut");
     EXPECT_EQ(text(), "|");
     choose("Edit", "Paste");

@@ -1,12 +1,14 @@
 // tests/app/tools/PU_clipboard_viewer_test.cpp - the clipboard viewer: modes, clear, hide, the close control.
+#include "app/tools/PU_clipboard_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
-#include "app/tools/PU_clipboard_viewer.h"
 #include "platform/event/event_queue.h"
+#include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -15,11 +17,7 @@ using namespace vexomir;
 
 namespace {
 
-void idle() {
-    auto& q = EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
+using tooltest::idle;
 
 class PUTest : public ::testing::Test {
 protected:

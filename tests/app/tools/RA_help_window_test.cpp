@@ -1,4 +1,7 @@
-// tests/app/tools/RA_help_window_test.cpp - the help, message and memo window: list, navigation, memo editing.
+// tests/app/tools/RA_help_window_test.cpp - the help, message and memo window: list, navigation, memo
+// editing.
+#include "app/tools/RA_help_window.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,8 +14,8 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
-#include "app/tools/RA_help_window.h"
 #include "platform/event/event_queue.h"
+#include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
@@ -22,40 +25,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void idle() {
-    auto& q = EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
+using tooltest::idle;
+using tooltest::read;
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class RATest : public ::testing::Test {
+class RATest : public tooltest::ToolFolderTest {
 protected:
-    void SetUp() override {
-        harness_ = std::make_unique<harness::WidgetHarness>();
-        dir = fs::temp_directory_path() / ("stirpola-ra-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        for (const char* f : {"HELP", "MSG", "USERMEMO", "CONFIG"}) fs::create_directories(dir / f);
-        kept = FrameSettings::userdir();
-        FrameSettings::userdir() = String(dir.string());
-        RunLog::setSink([this](const std::string& l) { log.push_back(l); });
-    }
+    RATest() : ToolFolderTest({"HELP", "MSG", "USERMEMO", "CONFIG"}) {}
     void TearDown() override {
         if (ra) ra->dispose();
         ra = nullptr;
-        idle();
-        RunLog::setSink({});
-        FrameSettings::userdir() = kept;
-        fs::remove_all(dir);
-        harness_.reset();
+        ToolFolderTest::TearDown();
     }
-    void file(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
     void open(int type) {
         ra = make<RA>(type);
         ra->setBounds(0, 0, 640, 400);
@@ -88,15 +68,6 @@ protected:
         ra->editBox()->setSelected(on);  // what a click does: the tick changes and the window hears
         idle();
     }
-    bool logged(const std::string& part) const {
-        for (auto& l : log)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::unique_ptr<harness::WidgetHarness> harness_;
-    fs::path dir;
-    String kept;
-    std::vector<std::string> log;
     Ref<RA> ra;
 };
 
@@ -146,9 +117,9 @@ TEST_F(RATest, HelpContentsListAndNavigation) {
     file("HELP/HELPMEPLEASE1.HLP", "thirteen characters\n");
     fs::create_directories(dir / "HELP" / "HELP0003.HLP");  // a folder: cannot be read
     open(1);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"HELP0001  Getting started", "HELP0004  Ends in SUB",
-                                                   "HELP0005  ", "HELPME.H  Too short a stem",
-                                                   "help0002  Lower case"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"HELP0001  Getting started", "HELP0004  Ends in SUB", "HELP0005  ",
+                                        "HELPME.H  Too short a stem", "help0002  Lower case"}));
     EXPECT_TRUE(logged("HELP0003.HLP")) << "the unreadable one is named in the run log";
     // Right after construction the first entry is selected, yet View and Print are off.
     EXPECT_EQ(ra->contents()->getSelectedIndex(), 0);
@@ -205,6 +176,24 @@ TEST_F(RATest, MessagesAndEmptyFolders) {
     EXPECT_EQ(ra->contents()->getSelectedIndex(), -1);
     press(ra->viewButton());
     EXPECT_EQ(ra->currentCard().toUtf8(), "1");
+}
+
+TEST_F(RATest, LongAndLargeDocuments) {
+    // A first line longer than an entry's room is cut; a large document shows whole.
+    file("HELP/HELP0001.HLP", std::string(3000, 'x') + "\n.np body\n");
+    std::string big = "Large\n";
+    for (int i = 0; i < 20000; i++)
+        big += ".np Paragraph " + std::to_string(i) + " of the large help file.\n";
+    file("HELP/HELP0002.HLP", big);
+    open(1);
+    EXPECT_EQ(ra->contents()->get(0).length(), 1024);
+    pick(1);
+    press(ra->viewButton());
+    EXPECT_NE(shown().find("Paragraph 19999 of the large help file."), std::string::npos);
+    press(ra->previousButton());
+    press(ra->nextButton());
+    EXPECT_NE(shown().find("Paragraph 19999 of the large help file."), std::string::npos)
+        << "shown the second time the same";
 }
 
 TEST_F(RATest, NamesLeadingOutAreNotRead) {
@@ -313,13 +302,16 @@ TEST_F(RATest, DeleteOnlyEmptyMemosAndOnlyOnYes) {
     EXPECT_NE(boxes.lastText().find("Cannot Delete a non-empty User Text File."), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "USERMEMO" / "USER0001.TXT"));
     // Closing the question without an answer deletes nothing; No neither; Yes does.
-    boxes.expect("Delete User Text File", "").expect("Delete User Text File", "No").expect("Delete User Text File", "Yes");
+    boxes.expect("Delete User Text File", "")
+        .expect("Delete User Text File", "No")
+        .expect("Delete User Text File", "Yes");
     pick(1);
     press(ra->deleteButton());
     press(ra->deleteButton());
     EXPECT_TRUE(fs::exists(dir / "USERMEMO" / "USER0002.TXT"));
     press(ra->deleteButton());
-    EXPECT_NE(boxes.lastText().find("Are you sure you want to delete\nUser Text File USER0002?"), std::string::npos)
+    EXPECT_NE(boxes.lastText().find("Are you sure you want to delete\nUser Text File USER0002?"),
+              std::string::npos)
         << boxes.lastText();
     EXPECT_FALSE(fs::exists(dir / "USERMEMO" / "USER0002.TXT"));
     EXPECT_EQ(entries(), (std::vector<std::string>{"USER0001  Has text"}));
@@ -360,8 +352,9 @@ TEST_F(RATest, ClosingAsksAboutUnappliedEdits) {
 }
 
 TEST_F(RATest, Pictures) {
-    file("HELP/HELP0001.HLP", "Getting started\n.np Stirpola keeps the records of a family: persons, couples,"
-                              " events and the evidence for them.\n.np Choose a file to begin.\n");
+    file("HELP/HELP0001.HLP",
+         "Getting started\n.np Stirpola keeps the records of a family: persons, couples,"
+         " events and the evidence for them.\n.np Choose a file to begin.\n");
     file("HELP/HELP0002.HLP", "Loading a file\n.np Use File, Load.\n");
     open(1);
     EXPECT_TRUE(harness::matchesPicture(ra->getSurfaceImage(), "app/tools/help_contents.png"));
