@@ -293,8 +293,9 @@ std::vector<String> RZ::savePads() {
     auto key = [](const String& f) { return File(f).getAbsolutePath().toUtf8(); };
     std::vector<std::string> held;
     for (auto& w : frames_)
-        if (auto* p = dynamic_cast<PS*>(w.get()); p && p->getFileName().length() > 0)
-            held.push_back(key(p->getFileName()));
+        if (auto* p = dynamic_cast<PS*>(w.get()))
+            for (const String& f : {p->getFileName(), p->getUnreadFile()})
+                if (f.length() > 0) held.push_back(key(f));  // a file not read whole is held too
     auto isHeld = [&](const std::string& k) { return std::find(held.begin(), held.end(), k) != held.end(); };
     for (size_t i = 0; i < frames_.size(); i++) {
         auto* p = dynamic_cast<PS*>(frames_[i].get());

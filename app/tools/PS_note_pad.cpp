@@ -82,8 +82,10 @@ std::string PS::loadFile(const String& name) {
             "Note pad file not read, it will not be saved over: " + path.toUtf8() + " (" + err->what() + ")";
         RunLog::line(why);
         file_ = String("");
+        unread_ = path;
     } else {
         file_ = path;
+        unread_ = String("");
     }
     m2Save_->setEnabled(file_.length() > 0);
     ed_->getCI()->repaint();
@@ -103,6 +105,11 @@ std::string PS::saveFileAs(const String& name) {
     String path = ToolFiles::inside("PAD", name);
     if (path.isNull()) {
         std::string why = "Note pad file refused (not in the PAD folder): " + name.toUtf8();
+        RunLog::line(why);
+        return why;
+    }
+    if (unread_.length() > 0 && File(path).getAbsolutePath() == File(unread_).getAbsolutePath()) {
+        std::string why = "Note pad file not read whole, not saved over: " + path.toUtf8();
         RunLog::line(why);
         return why;
     }

@@ -44,6 +44,8 @@ public:
     void closeFile();
     /// The pad's file as a full path, "" without one.
     const vexomir::String& getFileName() const { return file_; }
+    /// The file `loadFile` could not read whole ("" when none): no save may write over it.
+    const vexomir::String& getUnreadFile() const { return unread_; }
     /// "cut", "copy", "paste", "selectall" to the editor.
     void editAction(const vexomir::String& command);
     vexomir::Ref<vexomir::BH> getCharsBH() const { return ed_->getCharsBH(); }
@@ -62,7 +64,7 @@ private:
     void tell(const std::string& what);
 
     vexomir::String title_{"Pad"};
-    vexomir::String file_{""};
+    vexomir::String file_{""}, unread_{""};
     vexomir::Ref<vexomir::ED> ed_;
     vexomir::Ref<vexomir::DC> menu1_, menu2_, menu3_;
     vexomir::Ref<vexomir::DD> m1Close_, m2New_, m2Load_, m2Save_, m2SaveAs_, m2Print_, m2Close_, m3Cut_,

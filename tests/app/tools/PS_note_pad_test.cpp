@@ -160,6 +160,21 @@ TEST_F(PSTest, AFailedSaveIsToldAndThePadStaysOpen) {
     EXPECT_EQ(read(dir / "PAD" / "PAD00004.PAD"), "new text\n");
 }
 
+TEST_F(PSTest, ALargePadSavesWholeTwice) {
+    std::string big;
+    for (int i = 0; i < 100000; i++) big += "line " + std::to_string(i) + "\n";
+    big += std::string(10000, 'w') + "\n";
+    file("PAD/PAD00005.PAD", big);
+    EXPECT_EQ(pad->loadFile(String("PAD00005.PAD")), "");
+    EXPECT_EQ(pad->getCharsBH()->size(), 100001);
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(pad->saveFile(), "");
+        EXPECT_EQ(tooltest::read(dir / "PAD" / "PAD00005.PAD"), big) << round;
+    }
+    EXPECT_EQ(pad->loadFile(String("PAD00005.PAD")), "");
+    EXPECT_EQ(pad->getCharsBH()->size(), 100001) << "read again: the same lines";
+}
+
 TEST_F(PSTest, EditCommands) {
     pad->editor()->setText(String("abc"));
     pad->setVisible(true);
