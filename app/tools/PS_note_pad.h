@@ -63,7 +63,6 @@ public:
 private:
     void tell(const std::string& what);
 
-    vexomir::String title_{"Pad"};
     vexomir::String file_{""}, unread_{""};
     vexomir::Ref<vexomir::ED> ed_;
     vexomir::Ref<vexomir::DC> menu1_, menu2_, menu3_;

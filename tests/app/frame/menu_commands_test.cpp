@@ -143,11 +143,22 @@ TEST_F(MenuCommandTest, HelpWindowsOptionsAboutAndExit) {
     ASSERT_EQ(windows.size(), 3u);  // one help window only
     auto help = windows.back();
     EXPECT_EQ(help->getBounds(), vexomir::Rectangle(171, 100, 682, 400));
+    EXPECT_EQ(help.get(), rz->helpWindow(0));
+    EXPECT_TRUE(help->isVisible());
+    help->setBounds(10, 20, 500, 300);  // moved by the user
     help->nativeCloseRequested();
     idle();
     EXPECT_EQ(rz->getWindows().size(), 2u);
+    EXPECT_EQ(rz->helpWindow(0), nullptr);
+    // The next one is a new window at the place the last one had; each type its own window.
     rz->runCommand(MenuCommand::Help);
-    EXPECT_EQ(rz->getWindows().size(), 3u);
+    rz->runCommand(MenuCommand::UserMemo);
+    idle();
+    EXPECT_EQ(rz->getWindows().size(), 4u);
+    ASSERT_TRUE(rz->helpWindow(0) && rz->helpWindow(2));
+    EXPECT_EQ(rz->helpWindow(0)->getBounds(), vexomir::Rectangle(10, 20, 500, 300));
+    EXPECT_EQ(rz->helpWindow(2)->getTitle(), String("Stirpola User Memo Files"));
+    EXPECT_FALSE(rz->findMenuEntry({"Help", "System Messages..."})->isEnabled());
 
     rz->runCommand(MenuCommand::FewerMessages, true);
     EXPECT_TRUE(FileSettings::fewermsgs());
