@@ -34,16 +34,22 @@ void PI::loadDates(const RB& start, const RB& end) {
     }
 }
 
-void PI::saveDates(PA& r) {
+RB PI::shownDate(bool start) {
     // Narratives are saved as typed (not trimmed), and whole when they were too long to show.
     auto narrative = [&](Field f) {
         CharArray whole = keptWhole(f);
         return whole.isNull() ? entry(f)->getChars() : whole;
     };
-    r.editSdp() = RB(chosen(sdate1type), date(sdate1)->getChars(), narrative(snarrative1), chosen(sdate2type),
-                     date(sdate2)->getChars(), narrative(snarrative2));
-    r.editEdp() = RB(chosen(edate1type), date(edate1)->getChars(), narrative(enarrative1), chosen(edate2type),
-                     date(edate2)->getChars(), narrative(enarrative2));
+    if (start)
+        return RB(chosen(sdate1type), date(sdate1)->getChars(), narrative(snarrative1), chosen(sdate2type),
+                  date(sdate2)->getChars(), narrative(snarrative2));
+    return RB(chosen(edate1type), date(edate1)->getChars(), narrative(enarrative1), chosen(edate2type),
+              date(edate2)->getChars(), narrative(enarrative2));
+}
+
+void PI::saveDates(PA& r) {
+    r.editSdp() = shownDate(true);
+    r.editEdp() = shownDate(false);
 }
 
 // ---- forenames ----

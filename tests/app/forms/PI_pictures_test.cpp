@@ -6,7 +6,7 @@
 using namespace formtest;
 
 TEST(PIPictures, OnePerLayoutGroup) {
-    for (const char* group : {"person", "couple", "name", "culture"}) {
+    for (const char* group : {"person", "couple", "name", "culture", "event", "address", "archive", "evidence", "group"}) {
         formsamples::SampleFamily f;
         harness::WidgetHarness h(1000, 600);
         auto panel = h.place(make<vexomir::EV>(), 0, 0, 1000, 600);
