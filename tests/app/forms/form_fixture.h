@@ -188,4 +188,15 @@ struct FormWindow {
     }
 };
 
+/// The texts of several cells joined by "|".
+inline std::string cells(FormWindow& w, std::initializer_list<PI::Field> fields) {
+    std::string s;
+    bool first = true;
+    for (PI::Field f : fields) {
+        s += (first ? "" : "|") + w.text(f);
+        first = false;
+    }
+    return s;
+}
+
 }  // namespace formtest
