@@ -41,12 +41,8 @@ void PI::savePrivateAddress(PA& r) {
 // ---- global address ----
 
 namespace {
-struct AddressText {
-    PI::Field field;
-    int line;
-};
 /// The entry fields of layout 13 and the user lines they show and save.
-constexpr AddressText ADDRESS_TEXTS[] = {
+constexpr PI::LineCell ADDRESS_TEXTS[] = {
     {PI::other1, rec::globaladdress::user::OTHER_CATEGORY},
     {PI::other2, rec::globaladdress::user::OTHER_TYPE},
     {PI::shortdesc, rec::globaladdress::user::SHORT_FORM},
@@ -67,7 +63,7 @@ void PI::loadGlobalAddress() {
     // The address type lives in an int slot; a record without it shows "unset" and keeps none.
     choose(ea2, a.peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE));
     choose(exc, a.type4);
-    for (const AddressText& t : ADDRESS_TEXTS) showEntry(t.field, line(a, t.line));
+    showLines(a, ADDRESS_TEXTS);
     position(name3lati)->setChars(line(a, u::LATITUDE).clone());
     position(name3long)->setChars(line(a, u::LONGITUDE).clone());
     loadDates(*a.sdp, *a.edp);
@@ -78,7 +74,7 @@ void PI::saveGlobalAddress(PA& r) {
     r.type2 = static_cast<int8_t>(chosen(ea1));
     r.setObjInt(rec::globaladdress::slot::ADDRESS_TYPE, chosen(ea2));
     r.type4 = static_cast<int8_t>(chosen(exc));
-    for (const AddressText& t : ADDRESS_TEXTS) setLine(r, t.line, savedEntry(t.field));
+    saveLines(r, ADDRESS_TEXTS);
     setLine(r, u::LATITUDE, position(name3lati)->getChars());
     setLine(r, u::LONGITUDE, position(name3long)->getChars());
     saveDates(r);

@@ -10,11 +10,7 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-struct ArchiveText {
-    PI::Field field;
-    int line;
-};
-constexpr ArchiveText ARCHIVE_TEXTS[] = {
+constexpr PI::LineCell ARCHIVE_TEXTS[] = {
     {PI::other1, rec::archive::user::OTHER_OPERATOR_TYPE},
     {PI::other2, rec::archive::user::OTHER_ACCESS},
     {PI::name1, rec::archive::user::NAME},
@@ -42,7 +38,7 @@ void PI::loadArchive() {
     choose(ea1, a.type2);
     choose(ea2, a.type3);
     choose(exc, a.type4);
-    for (const ArchiveText& t : ARCHIVE_TEXTS) showEntry(t.field, line(a, t.line));
+    showLines(a, ARCHIVE_TEXTS);
     loadDates(*a.sdp, *a.edp);
 }
 
@@ -50,7 +46,7 @@ void PI::saveArchive(PA& r) {
     r.type2 = static_cast<int8_t>(chosen(ea1));
     r.type3 = static_cast<int8_t>(chosen(ea2));
     r.type4 = static_cast<int8_t>(chosen(exc));
-    for (const ArchiveText& t : ARCHIVE_TEXTS) setLine(r, t.line, savedEntry(t.field));
+    saveLines(r, ARCHIVE_TEXTS);
     saveDates(r);
 }
 

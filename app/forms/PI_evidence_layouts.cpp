@@ -10,11 +10,7 @@ namespace stirpola {
 using namespace vexomir;
 
 namespace {
-struct EvidenceText {
-    PI::Field field;
-    int line;
-};
-constexpr EvidenceText EVIDENCE_TEXTS[] = {
+constexpr PI::LineCell EVIDENCE_TEXTS[] = {
     {PI::name1, rec::globalevidence::user::DESCRIPTION},
     {PI::other3, rec::globalevidence::user::OTHER_CATEGORY},
     {PI::name2, rec::globalevidence::user::ARCHIVE_LOCATION},
@@ -25,11 +21,7 @@ constexpr EvidenceText EVIDENCE_TEXTS[] = {
     {PI::condother, rec::globalevidence::user::OTHER_CONDITION},
     {PI::secother, rec::globalevidence::user::OTHER_SECURITY},
 };
-struct EvidenceSlot {
-    PI::Field field;
-    int slot;
-};
-constexpr EvidenceSlot EVIDENCE_SLOTS[] = {
+constexpr PI::LineCell EVIDENCE_SLOTS[] = {
     {PI::ea4, rec::globalevidence::slot::IMPORTANCE},
     {PI::ea5, rec::globalevidence::slot::DIRECTNESS},
     {PI::condition, rec::globalevidence::slot::CONDITION},
@@ -44,26 +36,26 @@ void PI::loadGlobalEvidence() {
     showText(id, String::valueOf(v.iid).toCharArray());
     // The archive's id only, no lookup; nothing for no archive.
     showText(sarchid, v.fwdiid == 0 ? CharArray(0) : String::valueOf(v.fwdiid).toCharArray());
-    for (const EvidenceText& t : EVIDENCE_TEXTS) showEntry(t.field, line(v, t.line));
+    showLines(v, EVIDENCE_TEXTS);
     choose(ea1, v.type2);
     choose(ea2, v.type3);
     choose(exc, v.type4);
     choose(ea3, v.type5);
     choose(confi, v.confi);
     choose(gconfi, v.gconfi);
-    for (const EvidenceSlot& s : EVIDENCE_SLOTS) choose(s.field, v.peekIntValue(s.slot));
+    for (const LineCell& s : EVIDENCE_SLOTS) choose(s.field, v.peekIntValue(s.index));
     loadDates(*v.sdp, *v.edp);
 }
 
 void PI::saveGlobalEvidence(PA& r) {
-    for (const EvidenceText& t : EVIDENCE_TEXTS) setLine(r, t.line, savedEntry(t.field));
+    saveLines(r, EVIDENCE_TEXTS);
     r.type2 = static_cast<int8_t>(chosen(ea1));
     r.type3 = static_cast<int8_t>(chosen(ea2));
     r.type4 = static_cast<int8_t>(chosen(exc));
     r.type5 = static_cast<int8_t>(chosen(ea3));
     r.confi = static_cast<int8_t>(chosen(confi));
     r.gconfi = static_cast<int8_t>(chosen(gconfi));
-    for (const EvidenceSlot& s : EVIDENCE_SLOTS) r.setObjInt(s.slot, chosen(s.field));
+    for (const LineCell& s : EVIDENCE_SLOTS) r.setObjInt(s.index, chosen(s.field));
     r.editSdp() = shownDate(true);
 }
 

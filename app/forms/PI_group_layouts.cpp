@@ -61,17 +61,13 @@ void PI::saveGroup(PA& r) {
 // ---- medical ----
 
 namespace {
-struct MedicalText {
-    PI::Field field;
-    int line;
-};
-constexpr MedicalText MEDICAL_TEXTS[] = {
+constexpr PI::LineCell MEDICAL_TEXTS[] = {
     {PI::other1, rec::medical::user::HEIGHT}, {PI::other2, rec::medical::user::WEIGHT},
     {PI::other3, rec::medical::user::HAIR},   {PI::other4, rec::medical::user::EYES},
     {PI::other5, rec::medical::user::SKIN},   {PI::shortdesc, rec::medical::user::DESCRIPTION},
 };
 /// The person's texts that layout 22 shows.
-constexpr MedicalText PERSON_TEXTS[] = {
+constexpr PI::LineCell PERSON_TEXTS[] = {
     {PI::name3, rec::person::user::OTHER_BIRTH_TYPE},
     {PI::name1, rec::person::user::BIRTH_WEIGHT},
     {PI::name4, rec::person::user::OTHER_DEATH_TYPE},
@@ -81,7 +77,7 @@ constexpr MedicalText PERSON_TEXTS[] = {
 
 void PI::loadMedical() {
     PA& m = *pa_;
-    for (const MedicalText& t : MEDICAL_TEXTS) showEntry(t.field, line(m, t.line));
+    showLines(m, MEDICAL_TEXTS);
     PL* pl = store();
     Ref<PA> person = m.refby->size() > 0 ? lookUp(m.refby->get(0)) : nullptr;
     if (person && person->type != PC::PERSON) person = nullptr;
@@ -112,13 +108,13 @@ void PI::loadMedical() {
     choose(ea3, person->type2);
     choose(ea1, person->type3);
     choose(ea2, person->type4);
-    for (const MedicalText& t : PERSON_TEXTS) showEntry(t.field, line(*person, t.line));
+    showLines(*person, PERSON_TEXTS);
     Ref<PA> death = lookUp(person->peekIntValue(rec::person::slot::DEATH_EVENT));
     showEntry(name5, death ? ageAtEvent(*pl, *death) : CharArray(0));
 }
 
 void PI::saveMedical(PA& r) {
-    for (const MedicalText& t : MEDICAL_TEXTS) setLine(r, t.line, savedEntry(t.field));
+    saveLines(r, MEDICAL_TEXTS);
 }
 
 }  // namespace stirpola

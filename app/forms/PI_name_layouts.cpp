@@ -52,6 +52,14 @@ void PI::saveDates(PA& r) {
     r.editEdp() = shownDate(false);
 }
 
+void PI::showLines(const PA& r, std::span<const LineCell> cells) {
+    for (const LineCell& c : cells) showEntry(c.field, line(r, c.index));
+}
+
+void PI::saveLines(PA& r, std::span<const LineCell> cells) {
+    for (const LineCell& c : cells) setLine(r, c.index, savedEntry(c.field));
+}
+
 // ---- forenames ----
 
 void PI::loadForename() {

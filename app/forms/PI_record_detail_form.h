@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/model/PA_record.h"
@@ -44,6 +45,7 @@ namespace stirpola {
 ///   failure then reaches the host).
 /// - saveInfo(record) writes the layout's editable values into `record` and returns the record
 ///   it changed (layout 10 changes the couple that refers to the marriage event, not the event;
+///   layouts 17-19 change the person given only when it is the person whose values they show;
 ///   null when nothing was written). It neither stamps the record nor sends RECORD_CHANGED nor
 ///   marks the file changed: the host does that, through the edit service. saveInfo before any
 ///   loadInfo, or with no record, writes nothing.
@@ -213,7 +215,7 @@ public:
         int font;  // -1 the widget's default
         uint16_t flags;
     };
-    /// The cells of a layout in build order; empty for a layout number without cells.
+    /// The cells of a layout in build order; empty for a layout number outside 1-22.
     static const std::vector<Cell>& cells(int layout);
     /// The record kind, label sample and value sample of a layout; false outside 1-22.
     struct Sizing {
@@ -222,6 +224,11 @@ public:
         const char* value;
     };
     static bool sizing(int layout, Sizing& out);
+    /// An entry field and the user line (or, for a combo box, the int slot) it shows and saves.
+    struct LineCell {
+        Field field;
+        int index;
+    };
 
 private:
     void build();
@@ -286,6 +293,9 @@ private:
     vexomir::Ref<PA> lookUp(int id) const;
     /// Layout 8's age cell from the store and the record shown.
     void showAge(Field f);
+    /// Each entry field shows its user line of r; each saves into it trimmed.
+    void showLines(const PA& r, std::span<const LineCell> cells);
+    void saveLines(PA& r, std::span<const LineCell> cells);
     void loadDates(const RB& start, const RB& end);
     void saveDates(PA& r);
     /// A new qualified date from the start (or end) date's six cells.
