@@ -82,3 +82,20 @@ TEST(PIParentage, ShowsTheCoupleIdReadOnlyAndSavesTheRest) {
     EXPECT_EQ(u8(p->sdp->date1), "1930-01-01");
     EXPECT_EQ(p->fwdiid, fwd);
 }
+
+TEST(PIArchive, AParentWithAHugeNameIsNotShownCutAndNothingFails) {
+    Family f;
+    Ref<PA> parent = f.pl->createFastMode(nullptr, u'X');
+    parent->user->set(rec::archive::user::NAME, String(std::string(10000, 'k').c_str()));
+    Ref<PA> child = f.pl->createFastMode(nullptr, u'X');
+    child->setObjInt(rec::archive::slot::PARENT_ARCHIVE, parent->iid);
+    child->user->set(rec::archive::user::NAME, String(std::string(10000, 'n').c_str()));
+    f.pl->setChanged(false);
+    FormWindow w(15);
+    testing::internal::CaptureStdout();
+    w.form->loadInfo(f.pl, child);
+    w.form->saveInfo(child);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(w.text(PI::parid), "(too long to show: more than 511 characters)");
+    EXPECT_EQ(child->user->get(rec::archive::user::NAME).length(), 10000) << "kept whole";
+}

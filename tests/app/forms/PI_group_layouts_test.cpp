@@ -154,3 +154,20 @@ TEST(PIMedical, ShowsThePersonReadOnlyAndSavesItsOwnSixLines) {
     EXPECT_EQ(dump(*ann), person);
     (void)death;
 }
+
+TEST(PIMedical, APersonWithAHugeNameIsShown) {
+    Family f;
+    std::string huge(10000, 'z');
+    Ref<PA> p = f.person(huge.c_str(), "Ann");
+    Ref<PA> m = f.pl->createFastMode(nullptr, u'a');
+    m->editRefby().add(p->iid);
+    f.pl->setChanged(false);
+    std::string before = dumpStore(*f.pl);
+    FormWindow w(22, nullptr, 2600, 500);
+    testing::internal::CaptureStdout();
+    w.form->loadInfo(f.pl, m);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(w.text(PI::fulldesc).empty());
+    EXPECT_LE(w.text(PI::fulldesc).size(), 100u);
+    EXPECT_EQ(dumpStore(*f.pl), before);
+}
