@@ -278,3 +278,26 @@ TEST(PISpecialEvents, TheDeathTypeShowsNoPendingMark) {
     EXPECT_TRUE(w.form->entry(PI::other5)->isPending());
     EXPECT_FALSE(w.form->entry(PI::name2)->isPending());
 }
+
+TEST(PIGlobalEvent, TimeAndPositionPartsSignalOnceAKeystroke) {
+    struct Case {
+        int layout;
+        PI::Field field;
+    } cases[] = {{14, PI::time}, {8, PI::time}, {13, PI::name3lati}, {13, PI::name3long}};
+    for (const Case& c : cases) {
+        auto host = make<harness::SignalRecorder>();
+        FormWindow w(c.layout, host.get(), 900, 700);
+        w.form->addGenericReceiver(host.get());
+        Family f;
+        w.form->loadInfo(f.pl, nullptr);
+        w.form->setEditable(true);
+        EXPECT_TRUE(host->log.empty()) << c.layout;
+        vexomir::PartsField* parts = w.form->timeField(c.field);
+        if (!parts) parts = w.form->position(c.field);
+        ASSERT_NE(parts, nullptr) << c.layout;
+        w.h.focus(parts->part(0));
+        w.h.type(u"1");
+        EXPECT_EQ(host->codes(), std::vector<int>{vexomir::IR::TEXT_CHANGED}) << c.layout << " " << c.field;
+        EXPECT_TRUE(parts->isPending()) << c.layout;
+    }
+}
