@@ -1,8 +1,8 @@
 // app/forms/PI_cell_tables.cpp - the cells of each layout of the record detail form, and the sizing samples.
-#include "app/forms/PI_record_detail_form.h"
-
 #include <tuple>
 #include <utility>
+
+#include "app/forms/PI_record_detail_form.h"
 
 namespace stirpola {
 
@@ -61,16 +61,35 @@ void dateRows(std::vector<C>& v, const char* order, const char* caption, bool st
     PI::Field n1 = start ? PI::snarrative1 : PI::enarrative1, n2 = start ? PI::snarrative2 : PI::enarrative2;
     for (const char* o = order; *o; ++o) {
         switch (*o) {
-            case 'c': v.push_back(label(caption, r, labelField)); break;
-            case 'T': v.push_back(combo(t1, QUALIFIERS, 1, r, d.type1, flags)); break;
-            case 't': v.push_back(combo(t2, QUALIFIERS, 2, r, d.type2, flags)); break;
-            case 'D': v.push_back(datelabel(r + 1)); break;
-            case 'A': v.push_back(date(d1, 1, r + 1, d.date1, flags)); break;
-            case 'a': v.push_back(date(d2, 2, r + 1, d.date2, flags)); break;
-            case 'N': v.push_back(rlabel("Date Narrative  ", r + 2)); break;
-            case 'B': v.push_back(entry(n1, 1, r + 2, 1, d.narr1, flags)); break;
-            case 'b': v.push_back(entry(n2, 2, r + 2, 1, d.narr2, flags)); break;
-            default: break;
+            case 'c':
+                v.push_back(label(caption, r, labelField));
+                break;
+            case 'T':
+                v.push_back(combo(t1, QUALIFIERS, 1, r, d.type1, flags));
+                break;
+            case 't':
+                v.push_back(combo(t2, QUALIFIERS, 2, r, d.type2, flags));
+                break;
+            case 'D':
+                v.push_back(datelabel(r + 1));
+                break;
+            case 'A':
+                v.push_back(date(d1, 1, r + 1, d.date1, flags));
+                break;
+            case 'a':
+                v.push_back(date(d2, 2, r + 1, d.date2, flags));
+                break;
+            case 'N':
+                v.push_back(rlabel("Date Narrative  ", r + 2));
+                break;
+            case 'B':
+                v.push_back(entry(n1, 1, r + 2, 1, d.narr1, flags));
+                break;
+            case 'b':
+                v.push_back(entry(n2, 2, r + 2, 1, d.narr2, flags));
+                break;
+            default:
+                break;
         }
     }
 }
@@ -79,9 +98,9 @@ constexpr const char* BY_COLUMN = "cTDANBtab";
 constexpr const char* BY_ROW = "cTtDAaNBb";
 /// The qualifiers, the date label and the first date, its narrative, then the second date and narrative.
 constexpr const char* EVENT_START = "cTtDANBab";
-constexpr Drops6 OPEN_TOP = {T, T | L, T, T | L, T, T | L};             // each cell under another
-constexpr Drops6 ARROW_OPEN = {ARROW, L, T, T | L, T, T | L};           // first row's combo on its arrow
-constexpr Drops6 ARROW_CLOSED = {ARROW, L, T, T | L, T | B, T | L | B}; // ... and closed below
+constexpr Drops6 OPEN_TOP = {T, T | L, T, T | L, T, T | L};              // each cell under another
+constexpr Drops6 ARROW_OPEN = {ARROW, L, T, T | L, T, T | L};            // first row's combo on its arrow
+constexpr Drops6 ARROW_CLOSED = {ARROW, L, T, T | L, T | B, T | L | B};  // ... and closed below
 
 /// The six cells of one qualified date under its label row r: the two qualifiers, the two
 /// dates and the two narratives, column 1 before column 2.
@@ -111,7 +130,8 @@ void dateBlock(std::vector<C>& v, int r, bool closed) {
     if (!closed) v[endAt + 5].drops = T;  // enarrative1: top only
 }
 
-// The tables keep one cell a line, in build order. clang-format off
+// The tables keep one cell a line, in build order.
+// clang-format off
 std::vector<C> person() {
     return {
         label("Name", 0, PI::lab1, 0, 0),

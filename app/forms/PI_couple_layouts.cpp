@@ -2,9 +2,9 @@
 // form.
 #include "app/forms/PI_record_detail_form.h"
 #include "app/forms/form_settings.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {

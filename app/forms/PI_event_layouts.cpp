@@ -164,7 +164,8 @@ void PI::loadSpecialEvent() {
     PersonCells cells = personCells(format_);
     choose(cells.type, person ? personType(*person, format_) : 0);
     for (int i = 0; i < 2; ++i)
-        if (cells.texts[i] != NONE) showEntry(cells.texts[i], person ? line(*person, cells.lines[i]) : CharArray(0));
+        if (cells.texts[i] != NONE)
+            showEntry(cells.texts[i], person ? line(*person, cells.lines[i]) : CharArray(0));
     const bool open = person && !viewonly_;
     combo(cells.type)->setEnabled(open);
     for (Field f : cells.texts)

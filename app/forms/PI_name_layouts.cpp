@@ -1,9 +1,9 @@
 // app/forms/PI_name_layouts.cpp - the forename (4), surname (20) and title (21) layouts of the record detail
 // form, and the date block.
 #include "app/forms/PI_record_detail_form.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {

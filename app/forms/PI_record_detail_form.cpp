@@ -6,10 +6,10 @@
 
 #include "app/forms/form_settings.h"
 #include "app/services/QP_text_catalogue.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/EI_time_field.h"
 #include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/ES_position_field.h"
@@ -256,7 +256,8 @@ void PI::repaintFields() {
     if (!init_) return;
     for (const Cell& cell : cells(format_)) {
         if (cell.flags & NO_REPAINT) continue;
-        if ((cell.kind == LABEL || cell.kind == LABEL_RIGHT || cell.kind == LABEL_DATE) && !(cell.flags & REPAINT))
+        if ((cell.kind == LABEL || cell.kind == LABEL_RIGHT || cell.kind == LABEL_DATE) &&
+            !(cell.flags & REPAINT))
             continue;
         if (EA* ea = combo(cell.field))
             ea->repaintAll();

@@ -189,21 +189,32 @@ public:
     int valueWidth() const { return minxref_; }
 
     // ---- the cell tables (PI_cell_tables.cpp) ----
-    enum Kind : int8_t { LABEL, LABEL_RIGHT, LABEL_DATE, DISPLAY, ENTRY, DATE, COMBO, TIME, LATITUDE, LONGITUDE };
+    enum Kind : int8_t {
+        LABEL,
+        LABEL_RIGHT,
+        LABEL_DATE,
+        DISPLAY,
+        ENTRY,
+        DATE,
+        COMBO,
+        TIME,
+        LATITUDE,
+        LONGITUDE
+    };
     /// Drops of a cell: a mask of the sides not drawn, or one of these.
     static constexpr int DROP_TOP = 1, DROP_LEFT = 2, DROP_BOTTOM = 4, DROP_RIGHT = 8;
     static constexpr int DROPS_DEFAULT = -1, DROPS_ARROW = -2;
     /// Flags of a cell.
     enum : uint16_t {
-        INPUT = 1,       ///< takes part in setEditable, setPending and the receiver operations
-        BY_ENABLE = 2,   ///< setEditable switches it with setEnabled
-        NEVER_EDIT = 4,  ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
-        FIXED = 8,       ///< read-only from the build; takes part in nothing
-        MULTI = 16,      ///< multi-mode combo box whose text the form composes
-        SELF = 32,       ///< the form hears it (generic and action receiver)
-        NO_PENDING = 64,  ///< shows no pending mark (a combo box: pending not allowed)
-        REPAINT = 128,    ///< a kept label that repaintFields repaints too
-        NO_REPAINT = 256, ///< a value cell that repaintFields leaves alone
+        INPUT = 1,         ///< takes part in setEditable, setPending and the receiver operations
+        BY_ENABLE = 2,     ///< setEditable switches it with setEnabled
+        NEVER_EDIT = 4,    ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
+        FIXED = 8,         ///< read-only from the build; takes part in nothing
+        MULTI = 16,        ///< multi-mode combo box whose text the form composes
+        SELF = 32,         ///< the form hears it (generic and action receiver)
+        NO_PENDING = 64,   ///< shows no pending mark (a combo box: pending not allowed)
+        REPAINT = 128,     ///< a kept label that repaintFields repaints too
+        NO_REPAINT = 256,  ///< a value cell that repaintFields leaves alone
     };
     struct Cell {
         Field field;  // NONE for a label the form does not keep

@@ -1,11 +1,12 @@
 // tests/demo/forms_demo.cpp - every layout of the record detail form, filled from a sample family, in a real
 // frame. Not installed.
-//   forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] [--snapshot FILE.png] [--seconds N]
+//   forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] [--snapshot
+//   FILE.png] [--seconds N]
 // Without --group every layout is shown; --snapshot writes the painted frame as PNG and ends.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <algorithm>
 
 #include "platform/event/event_queue.h"
 #include "tests/app/forms/form_samples.h"
@@ -29,10 +30,11 @@ int main(int argc, char** argv) {
         else if (i + 1 < argc && a == "--group")
             group = argv[++i];
         else {
-            std::fprintf(stderr,
-                         "usage: forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] "
-                         "[--snapshot FILE.png] "
-                         "[--seconds N]\n");
+            std::fprintf(
+                stderr,
+                "usage: forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] "
+                "[--snapshot FILE.png] "
+                "[--seconds N]\n");
             return 2;
         }
     }

@@ -22,8 +22,9 @@ TEST(PIPrivateAddress, ShowsAndSavesEveryValue) {
     FormWindow w(6);
     for (int twice = 0; twice < 2; ++twice) {
         w.form->loadInfo(f.pl, home);
-        EXPECT_EQ(cells(w, {PI::id, PI::ea2, PI::other2, PI::ea1, PI::other3, PI::name1, PI::nuse}),
-                  std::to_string(home->iid) + "|general locality|village|main residence|rented|12 Kew Green|yes");
+        EXPECT_EQ(
+            cells(w, {PI::id, PI::ea2, PI::other2, PI::ea1, PI::other3, PI::name1, PI::nuse}),
+            std::to_string(home->iid) + "|general locality|village|main residence|rented|12 Kew Green|yes");
         EXPECT_EQ(cells(w, {PI::sdate1, PI::enarrative1, PI::name2}), "1926--|until the war|marriage");
     }
     EXPECT_EQ(dumpStore(*f.pl), before);
@@ -60,9 +61,9 @@ TEST(PIGlobalAddress, ShowsAndSavesEveryValueAndTheTypeSlot) {
     church->type4 = rec::code::exclusive::EXCLUSIVE;
     church->setObjInt(rec::globaladdress::slot::ADDRESS_TYPE, 3);
     const std::pair<int, const char*> texts[] = {
-        {u::MAP_OS_REF, "TQ 187 775"},     {u::LATITUDE, "N-51-28-44"},    {u::LONGITUDE, "W-000-17-18"},
-        {u::SHORT_FORM, "St Mary's"},      {u::OTHER_CATEGORY, "parish"},   {u::GEDCOM_PLAC, "Kew, Surrey"},
-        {u::MAP_UTM_REF, "30U 690 5707"}, {u::OTHER_MAP_REF, "sheet 7"},   {u::OTHER_TYPE, "church"},
+        {u::MAP_OS_REF, "TQ 187 775"},     {u::LATITUDE, "N-51-28-44"},   {u::LONGITUDE, "W-000-17-18"},
+        {u::SHORT_FORM, "St Mary's"},      {u::OTHER_CATEGORY, "parish"}, {u::GEDCOM_PLAC, "Kew, Surrey"},
+        {u::MAP_UTM_REF, "30U 690 5707"},  {u::OTHER_MAP_REF, "sheet 7"}, {u::OTHER_TYPE, "church"},
         {u::GEDCOM_FORM, "Parish, County"}};
     for (auto [line, text] : texts) church->user->set(line, String(text));
     f.pl->setChanged(false);

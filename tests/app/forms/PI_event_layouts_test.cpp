@@ -68,7 +68,8 @@ TEST(PIPrivateEvent, ShowsItsOwnValuesAndItsGlobalEventsWhereItHasNone) {
     f.christening->editSdp().date1 = chars("1900-05-06");
     f.christening->user->set(rec::privateevent::user::EVENT_TIME, String("::"));
     w.form->loadInfo(f.pl, f.christening);
-    EXPECT_EQ(cells(w, {PI::sdate1type, PI::sdate1, PI::snarrative1, PI::edate1}), "unset|1900-05-06||1900-04-02");
+    EXPECT_EQ(cells(w, {PI::sdate1type, PI::sdate1, PI::snarrative1, PI::edate1}),
+              "unset|1900-05-06||1900-04-02");
     EXPECT_EQ(w.text(PI::time), "10:30:");
     // Own ages: birth "0", a couple's event "not applicable", no owner "not determined".
     w.form->loadInfo(f.pl, f.birth);
@@ -144,7 +145,8 @@ TEST(PIGlobalEvent, ShowsAndSavesEveryValue) {
               std::to_string(f.global->iid) + "|other|christening|Easter christenings");
     EXPECT_EQ(cells(w, {PI::sdate1type, PI::sdate1, PI::snarrative1, PI::edate1, PI::time}),
               "actual|1900-04-01|Easter Sunday|1900-04-02|10:30:");
-    EXPECT_EQ(cells(w, {PI::name4, PI::name2, PI::name3, PI::exc}), "custom|Revd J. Smith|Anglican|exclusive");
+    EXPECT_EQ(cells(w, {PI::name4, PI::name2, PI::name3, PI::exc}),
+              "custom|Revd J. Smith|Anglican|exclusive");
     EXPECT_EQ(dumpStore(*f.pl), before);
 
     w.typeInto(PI::name1, u" Whitsun christenings ");
@@ -184,10 +186,11 @@ TEST(PISpecialEvents, ShowTheEventAndSaveIntoThePerson) {
     struct Case {
         int layout;
         Ref<PA> event;
-        std::string shown;   // type, texts
-        std::string dates;   // first qualifier, first date, first narrative, second date, time, location
+        std::string shown;  // type, texts
+        std::string dates;  // first qualifier, first date, first narrative, second date, time, location
     } cases[] = {
-        {17, f.birth, "natural|at home|7 lb", "actual|1900-04-01|Easter Sunday|1900-03-07|10:30:|St Mary's, Kew"},
+        {17, f.birth, "natural|at home|7 lb",
+         "actual|1900-04-01|Easter Sunday|1900-03-07|10:30:|St Mary's, Kew"},
         {18, f.death, "accidental|on ice|a fall", "unset|1971-11-22||--|::|"},
         {19, nullptr, "unset|", "unset|--||--|::|"},
     };
@@ -199,8 +202,9 @@ TEST(PISpecialEvents, ShowTheEventAndSaveIntoThePerson) {
                                 : c.layout == 18 ? cells(w, {PI::ea5, PI::other5, PI::other2})
                                                  : cells(w, {PI::ea2, PI::other1});
             EXPECT_EQ(shown, c.shown) << c.layout;
-            EXPECT_EQ(cells(w, {PI::sdate1type, PI::sdate1, PI::snarrative1, PI::sdate2, PI::time, PI::name1}),
-                      c.dates)
+            EXPECT_EQ(
+                cells(w, {PI::sdate1type, PI::sdate1, PI::snarrative1, PI::sdate2, PI::time, PI::name1}),
+                c.dates)
                 << c.layout;
         }
         if (c.layout == 18) {

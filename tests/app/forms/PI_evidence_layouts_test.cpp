@@ -14,10 +14,15 @@ struct Register : Family {
         namespace s = rec::globalevidence::slot;
         archive->user->set(rec::archive::user::NAME, String("Surrey History Centre"));
         evidence->fwdiid = archive->iid;
-        const std::pair<int, const char*> texts[] = {
-            {u::DESCRIPTION, "Kew parish register"}, {u::SUGGESTED_BY, "a cousin"}, {u::ARCHIVE_LOCATION, "P7/1/4"},
-            {u::OTHER_SOURCE, "transcript"},         {u::OTHER_MEDIUM, "film"},     {u::OTHER_CATEGORY, "church"},
-            {u::OTHER_CONDITION, "faded"},           {u::OTHER_SECURITY, "locked"}, {u::SPECIFICS, "folio 12"}};
+        const std::pair<int, const char*> texts[] = {{u::DESCRIPTION, "Kew parish register"},
+                                                     {u::SUGGESTED_BY, "a cousin"},
+                                                     {u::ARCHIVE_LOCATION, "P7/1/4"},
+                                                     {u::OTHER_SOURCE, "transcript"},
+                                                     {u::OTHER_MEDIUM, "film"},
+                                                     {u::OTHER_CATEGORY, "church"},
+                                                     {u::OTHER_CONDITION, "faded"},
+                                                     {u::OTHER_SECURITY, "locked"},
+                                                     {u::SPECIFICS, "folio 12"}};
         for (auto [line, text] : texts) evidence->user->set(line, String(text));
         evidence->type2 = rec::code::evidsource::DOCUMENTATION;
         evidence->type3 = rec::code::evidmedium::PHOTOGRAPH;
@@ -89,9 +94,9 @@ TEST(PIPrivateEvidence, ShowsTheLinkedTextsReadOnlyAndClearsThemWhenTheLinkIsGon
     std::string before = dumpStore(*f.pl);
     FormWindow w(11);
     w.form->loadInfo(f.pl, f.citation);
-    EXPECT_EQ(cells(w, {PI::name1, PI::name2, PI::name3, PI::prweight, PI::prstatus}),
-              "Kew parish register|Surrey History Centre|entry 112|positive|" +
-                  u8(PA::getEvidStatusList()[1]));
+    EXPECT_EQ(
+        cells(w, {PI::name1, PI::name2, PI::name3, PI::prweight, PI::prstatus}),
+        "Kew parish register|Surrey History Centre|entry 112|positive|" + u8(PA::getEvidStatusList()[1]));
     EXPECT_FALSE(w.form->entry(PI::name1)->isEditable()) << "read-only from the build";
     w.form->setEditable(true);
     EXPECT_FALSE(w.form->entry(PI::name1)->isEditable());

@@ -129,7 +129,8 @@ TEST(PIMedical, ShowsThePersonReadOnlyAndSavesItsOwnSixLines) {
     FormWindow w(22, nullptr, 2600, 500);
     w.form->setEditable(true);
     w.form->loadInfo(f.pl, m);
-    EXPECT_EQ(cells(w, {PI::fulldesc, PI::cg1, PI::cg2, PI::ea3}), "Brown, Ann|b. 5th Mar 1900|d. 22nd Nov 1971|female");
+    EXPECT_EQ(cells(w, {PI::fulldesc, PI::cg1, PI::cg2, PI::ea3}),
+              "Brown, Ann|b. 5th Mar 1900|d. 22nd Nov 1971|female");
     EXPECT_EQ(cells(w, {PI::ea1, PI::name3, PI::name1, PI::name4, PI::name2, PI::name5}),
               "natural|at home|7 lb|winter|a fall|71 years 8 months 17 days");
     EXPECT_EQ(cells(w, {PI::shortdesc, PI::other1, PI::other2, PI::other3}), "slight|5 ft 6||auburn");

@@ -35,10 +35,26 @@ struct Use {
     char16_t type;
     std::vector<int> layouts;
 };
-const Use kUses[] = {{u'D', {1, 17, 18, 19}}, {u'E', {2, 3, 10}}, {u'G', {4}},  {u'H', {20}}, {u'I', {21}},
-                     {u'L', {5}},              {u'M', {5}},        {u'J', {7}},  {u'K', {7}},  {u'N', {6}},
-                     {u'O', {8}},              {u'T', {14}},       {u'S', {13}}, {u'X', {15}}, {u'F', {12}},
-                     {u'V', {9}},              {u'Q', {11}},       {u'P', {16}}, {u'U', {16}}, {u'a', {22}}};
+const Use kUses[] = {{u'D', {1, 17, 18, 19}},
+                     {u'E', {2, 3, 10}},
+                     {u'G', {4}},
+                     {u'H', {20}},
+                     {u'I', {21}},
+                     {u'L', {5}},
+                     {u'M', {5}},
+                     {u'J', {7}},
+                     {u'K', {7}},
+                     {u'N', {6}},
+                     {u'O', {8}},
+                     {u'T', {14}},
+                     {u'S', {13}},
+                     {u'X', {15}},
+                     {u'F', {12}},
+                     {u'V', {9}},
+                     {u'Q', {11}},
+                     {u'P', {16}},
+                     {u'U', {16}},
+                     {u'a', {22}}};
 
 /// The record a layout shows for a record of its type: couples show their marriage event in
 /// layout 10, persons their birth, death and burial events in 17 to 19.
@@ -72,7 +88,8 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
             window.h.content()->add(forms[layout]);
         }
     window.h.retheme();
-    if (!std::getenv("PI_SHOW_LOG")) testing::internal::CaptureStdout();  // long texts are logged as they are shown
+    if (!std::getenv("PI_SHOW_LOG"))
+        testing::internal::CaptureStdout();  // long texts are logged as they are shown
     for (const std::string& path : files) {
         Ref<PL> pl = stirpola::testing_support::importGedcomFile(path);
         pl->setChanged(false);
