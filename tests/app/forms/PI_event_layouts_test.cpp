@@ -271,6 +271,11 @@ TEST(PISpecialEvents, NeverWriteAnotherPersonsOrBlankValues) {
     w.form->loadInfo(f.pl, f.birth);
     EXPECT_TRUE(w.form->entry(PI::other2)->isEditable());
     EXPECT_FALSE(w.form->entry(PI::name1)->isEditable()) << "the location stays read-only";
+    // Each keystroke in a person cell reaches the host once.
+    w.recorder->log.clear();
+    w.h.focus(w.form->entry(PI::other2));
+    w.h.type(u"q");
+    EXPECT_EQ(w.recorder->codes(), std::vector<int>{vexomir::IR::TEXT_CHANGED});
 }
 
 TEST(PISpecialEvents, TheDeathTypeShowsNoPendingMark) {

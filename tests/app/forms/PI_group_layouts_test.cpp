@@ -172,3 +172,19 @@ TEST(PIMedical, APersonWithAHugeNameIsShown) {
     EXPECT_LE(w.text(PI::fulldesc).size(), 100u);
     EXPECT_EQ(dumpStore(*f.pl), before);
 }
+
+TEST(PIGroup, AFocusedCellLosesTheFocusWhenAPrivateGroupHidesOrClosesIt) {
+    Meeting f;
+    FormWindow w(16);
+    w.form->setEditable(true);
+    w.form->loadInfo(f.pl, f.global);
+    w.h.focus(w.form->combo(PI::exc));
+    w.form->loadInfo(f.pl, f.member);
+    EXPECT_FALSE(w.form->combo(PI::exc)->hasFocus());
+    w.form->loadInfo(f.pl, f.global);
+    w.h.focus(w.form->entry(PI::name1));
+    w.h.type(u"x");
+    w.form->loadInfo(f.pl, f.member);
+    w.h.type(u"y");
+    EXPECT_EQ(w.text(PI::name1), "Kew Friends") << "typing reaches no closed cell";
+}
