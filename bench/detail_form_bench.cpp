@@ -118,6 +118,49 @@ void BM_ShowEveryPersonOfAFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowEveryPersonOfAFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+/// Every private event of the file STIRPOLA_FORM_FILE names in the private event form (with its
+/// global event and age), every person's birth in the birth form and every parentage in the
+/// parentage form: the other walks an editor's browsing makes.
+void BM_ShowEveryEventOfAFile(benchmark::State& state) {
+    const char* file = std::getenv("STIRPOLA_FORM_FILE");
+    if (!file) {
+        state.SkipWithError("STIRPOLA_FORM_FILE names no file");
+        return;
+    }
+    Scene& s = bench::headlessScene<Scene>();
+    static FileWindowServices services;
+    static PF pf(services);
+    static bool loaded = (pf.loadFile(String::fromUtf8(file)), true);
+    (void)loaded;
+    if (!pf.persons) {
+        state.SkipWithError("the file did not load");
+        return;
+    }
+    auto formOf = [&](int layout) {
+        Ref<PI> f = make<PI>(layout, nullptr);
+        s.hf.frame->getRootPane()->getContentPane()->add(f);
+        s.hf.frame->getRootPane()->trees(f.get());
+        return f;
+    };
+    static Ref<PI> event = formOf(8), birth = formOf(17), parentage = formOf(12);
+    PL& pl = *pf.persons;
+    vexomir::IntArray events = pl.indexKeysToSortedIntArray(u'O');
+    vexomir::IntArray persons = pl.indexKeysToSortedIntArray(u'D');
+    vexomir::IntArray parentages = pl.indexKeysToSortedIntArray(u'F');
+    for (auto _ : state) {
+        for (int id : events) event->loadInfo(pf.persons, pl.get(id));
+        for (int id : persons) {
+            int b = pl.get(id)->peekIntValue(rec::person::slot::BIRTH_EVENT);
+            birth->loadInfo(pf.persons, b ? pl.get(b) : nullptr);
+        }
+        for (int id : parentages) parentage->loadInfo(pf.persons, pl.get(id));
+    }
+    state.counters["events"] = events.length();
+    state.counters["parentages"] = parentages.length();
+    state.counters["changed"] = pl.isChanged();
+}
+BENCHMARK(BM_ShowEveryEventOfAFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

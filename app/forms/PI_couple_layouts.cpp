@@ -2,9 +2,9 @@
 // form.
 #include "app/forms/PI_record_detail_form.h"
 #include "app/forms/form_settings.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {
@@ -82,17 +82,7 @@ void PI::loadMarriage() {
     const bool open = c && !viewonly_;
     if (EA* ea = combo(endreason)) ea->setEnabled(open);
     if (CG* cg = entry(other1)) cg->setEditable(open);
-    Ref<PA> address = global && global->fwdiid != 0 ? pl->get(global->fwdiid) : nullptr;
-    CharArray location(0);
-    if (address) {
-        CharArray description = line(*address, rec::globaladdress::user::DESCRIPTION);
-        Ref<BP> lines = address->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-        if (!emptyText(description))
-            location = description;
-        else if (lines && lines->size() > 0 && !lines->at(0).isNull())
-            location = lines->at(0);
-    }
-    showEntry(name1, location);
+    showEntry(name1, eventLocation(global.get()));
 }
 
 Ref<PA> PI::saveMarriage(PA& r) {

@@ -1,9 +1,9 @@
 // app/forms/PI_name_layouts.cpp - the forename (4), surname (20) and title (21) layouts of the record detail
 // form, and the date block.
 #include "app/forms/PI_record_detail_form.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {
@@ -34,16 +34,30 @@ void PI::loadDates(const RB& start, const RB& end) {
     }
 }
 
-void PI::saveDates(PA& r) {
+RB PI::shownDate(bool start) {
     // Narratives are saved as typed (not trimmed), and whole when they were too long to show.
     auto narrative = [&](Field f) {
         CharArray whole = keptWhole(f);
         return whole.isNull() ? entry(f)->getChars() : whole;
     };
-    r.editSdp() = RB(chosen(sdate1type), date(sdate1)->getChars(), narrative(snarrative1), chosen(sdate2type),
-                     date(sdate2)->getChars(), narrative(snarrative2));
-    r.editEdp() = RB(chosen(edate1type), date(edate1)->getChars(), narrative(enarrative1), chosen(edate2type),
-                     date(edate2)->getChars(), narrative(enarrative2));
+    if (start)
+        return RB(chosen(sdate1type), date(sdate1)->getChars(), narrative(snarrative1), chosen(sdate2type),
+                  date(sdate2)->getChars(), narrative(snarrative2));
+    return RB(chosen(edate1type), date(edate1)->getChars(), narrative(enarrative1), chosen(edate2type),
+              date(edate2)->getChars(), narrative(enarrative2));
+}
+
+void PI::saveDates(PA& r) {
+    r.editSdp() = shownDate(true);
+    r.editEdp() = shownDate(false);
+}
+
+void PI::showLines(const PA& r, std::span<const LineCell> cells) {
+    for (const LineCell& c : cells) showEntry(c.field, line(r, c.index));
+}
+
+void PI::saveLines(PA& r, std::span<const LineCell> cells) {
+    for (const LineCell& c : cells) setLine(r, c.index, savedEntry(c.field));
 }
 
 // ---- forenames ----

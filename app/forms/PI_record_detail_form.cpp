@@ -6,11 +6,13 @@
 
 #include "app/forms/form_settings.h"
 #include "app/services/QP_text_catalogue.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/text/EI_time_field.h"
 #include "toolkit/text/EN_date_field.h"
+#include "toolkit/text/ES_position_field.h"
 
 namespace stirpola {
 
@@ -135,9 +137,16 @@ void PI::build() {
             case DATE:
                 w = make<EN>();
                 break;
+            case TIME:
+                w = make<EI>();
+                break;
+            case LATITUDE:
+            case LONGITUDE:
+                w = make<ES>(PartsField::OVERALL, cell.kind == LATITUDE ? ES::LATITUDE : ES::LONGITUDE);
+                break;
             case COMBO: {
                 Ref<EA> ea = make<EA>(cell.list());
-                ea->setPendingAllowed(true);
+                ea->setPendingAllowed((cell.flags & NO_PENDING) == 0);
                 if (cell.flags & MULTI) {
                     ea->setMultiMode(true);
                     ea->setDisplayValueProvider(this);
@@ -243,9 +252,13 @@ Ref<PA> PI::saveInfo(const Ref<PA>& record) {
 
 void PI::repaintFields() {
     if (!validFormat()) failFormat();
+    if (format_ == 22) ensureBuilt();
     if (!init_) return;
     for (const Cell& cell : cells(format_)) {
-        if (cell.kind == LABEL || cell.kind == LABEL_RIGHT || cell.kind == LABEL_DATE) continue;
+        if (cell.flags & NO_REPAINT) continue;
+        if ((cell.kind == LABEL || cell.kind == LABEL_RIGHT || cell.kind == LABEL_DATE) &&
+            !(cell.flags & REPAINT))
+            continue;
         if (EA* ea = combo(cell.field))
             ea->repaintAll();
         else if (AA* w = widget(cell.field))
@@ -270,17 +283,52 @@ void PI::loadLayout() {
         case 5:
             loadCareer();
             break;
+        case 6:
+            loadPrivateAddress();
+            break;
         case 7:
             loadCulture();
             break;
+        case 8:
+            loadPrivateEvent();
+            break;
+        case 9:
+            loadGlobalEvidence();
+            break;
         case 10:
             loadMarriage();
+            break;
+        case 11:
+            loadPrivateEvidence();
+            break;
+        case 12:
+            loadParentage();
+            break;
+        case 13:
+            loadGlobalAddress();
+            break;
+        case 14:
+            loadGlobalEvent();
+            break;
+        case 15:
+            loadArchive();
+            break;
+        case 16:
+            loadGroup();
+            break;
+        case 17:
+        case 18:
+        case 19:
+            loadSpecialEvent();
             break;
         case 20:
             loadSurname();
             break;
         case 21:
             loadTitle();
+            break;
+        case 22:
+            loadMedical();
             break;
         default:
             break;
@@ -302,16 +350,50 @@ Ref<PA> PI::saveLayout(const Ref<PA>& record) {
         case 5:
             saveCareer(r);
             break;
+        case 6:
+            savePrivateAddress(r);
+            break;
         case 7:
             saveCulture(r);
             break;
+        case 8:
+            savePrivateEvent(r);
+            break;
+        case 9:
+            saveGlobalEvidence(r);
+            break;
         case 10:
             return saveMarriage(r);
+        case 11:
+            savePrivateEvidence(r);
+            break;
+        case 12:
+            saveParentage(r);
+            break;
+        case 13:
+            saveGlobalAddress(r);
+            break;
+        case 14:
+            saveGlobalEvent(r);
+            break;
+        case 15:
+            saveArchive(r);
+            break;
+        case 16:
+            saveGroup(r);
+            break;
+        case 17:
+        case 18:
+        case 19:
+            return saveSpecialEvent(r) ? record : nullptr;
         case 20:
             saveSurname(r);
             break;
         case 21:
             saveTitle(r);
+            break;
+        case 22:
+            saveMedical(r);
             break;
         default:
             return nullptr;
@@ -339,12 +421,16 @@ void PI::setEditable(bool b) {
         else
             w->setEditable(on);
     });
+    // A private group's type, name and purpose are its global group's: shown, never saved.
+    if (format_ == 16) applyGroupState();
 }
 
 void PI::setPending(bool b) {
     if (format_ == 3 || !validFormat()) return;
     ensureBuilt();
-    eachInput([&](const Cell& cell) { widget(cell.field)->setPending(b); });
+    eachInput([&](const Cell& cell) {
+        if (!(cell.flags & NO_PENDING)) widget(cell.field)->setPending(b);
+    });
 }
 
 namespace {
@@ -359,6 +445,13 @@ void onReceiverOf(AA* w, PI::Kind kind, Fn&& fn) {
             break;
         case PI::COMBO:
             fn(static_cast<EA*>(w));
+            break;
+        case PI::TIME:
+            fn(static_cast<EI*>(w));
+            break;
+        case PI::LATITUDE:
+        case PI::LONGITUDE:
+            fn(static_cast<ES*>(w));
             break;
         default:
             break;
@@ -508,6 +601,17 @@ EA* PI::combo(Field f) const {
 }
 EN* PI::date(Field f) const {
     return dynamic_cast<EN*>(widget(f));
+}
+EI* PI::timeField(Field f) const {
+    return dynamic_cast<EI*>(widget(f));
+}
+ES* PI::position(Field f) const {
+    return dynamic_cast<ES*>(widget(f));
+}
+
+Ref<PA> PI::lookUp(int id) const {
+    PL* pl = store();
+    return pl && id != 0 ? pl->get(id) : nullptr;
 }
 
 CharArray PI::line(const PA& r, int i) {

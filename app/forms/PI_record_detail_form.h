@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/model/PA_record.h"
@@ -20,7 +21,9 @@ namespace vexomir {
 class CG;
 class CM;
 class EA;
+class EI;
 class EN;
+class ES;
 }  // namespace vexomir
 
 namespace stirpola {
@@ -42,6 +45,7 @@ namespace stirpola {
 ///   failure then reaches the host).
 /// - saveInfo(record) writes the layout's editable values into `record` and returns the record
 ///   it changed (layout 10 changes the couple that refers to the marriage event, not the event;
+///   layouts 17-19 change the person given only when it is the person whose values they show;
 ///   null when nothing was written). It neither stamps the record nor sends RECORD_CHANGED nor
 ///   marks the file changed: the host does that, through the edit service. saveInfo before any
 ///   loadInfo, or with no record, writes nothing.
@@ -176,6 +180,8 @@ public:
     vexomir::CM* display(Field f) const;
     vexomir::EA* combo(Field f) const;
     vexomir::EN* date(Field f) const;
+    vexomir::EI* timeField(Field f) const;
+    vexomir::ES* position(Field f) const;
     /// The record shown (the empty record when none was given); null before the first load.
     const vexomir::Ref<PA>& shownRecord() const { return pa_; }
     const vexomir::Ref<PA>& emptyRecord() const { return pempty_; }
@@ -183,18 +189,32 @@ public:
     int valueWidth() const { return minxref_; }
 
     // ---- the cell tables (PI_cell_tables.cpp) ----
-    enum Kind : int8_t { LABEL, LABEL_RIGHT, LABEL_DATE, DISPLAY, ENTRY, DATE, COMBO };
+    enum Kind : int8_t {
+        LABEL,
+        LABEL_RIGHT,
+        LABEL_DATE,
+        DISPLAY,
+        ENTRY,
+        DATE,
+        COMBO,
+        TIME,
+        LATITUDE,
+        LONGITUDE
+    };
     /// Drops of a cell: a mask of the sides not drawn, or one of these.
     static constexpr int DROP_TOP = 1, DROP_LEFT = 2, DROP_BOTTOM = 4, DROP_RIGHT = 8;
     static constexpr int DROPS_DEFAULT = -1, DROPS_ARROW = -2;
     /// Flags of a cell.
-    enum : uint8_t {
-        INPUT = 1,       ///< takes part in setEditable, setPending and the receiver operations
-        BY_ENABLE = 2,   ///< setEditable switches it with setEnabled
-        NEVER_EDIT = 4,  ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
-        FIXED = 8,       ///< read-only from the build; takes part in nothing
-        MULTI = 16,      ///< multi-mode combo box whose text the form composes
-        SELF = 32,       ///< the form hears it (generic and action receiver)
+    enum : uint16_t {
+        INPUT = 1,         ///< takes part in setEditable, setPending and the receiver operations
+        BY_ENABLE = 2,     ///< setEditable switches it with setEnabled
+        NEVER_EDIT = 4,    ///< read-only from the build; setEditable leaves it so (still INPUT otherwise)
+        FIXED = 8,         ///< read-only from the build; takes part in nothing
+        MULTI = 16,        ///< multi-mode combo box whose text the form composes
+        SELF = 32,         ///< the form hears it (generic and action receiver)
+        NO_PENDING = 64,   ///< shows no pending mark (a combo box: pending not allowed)
+        REPAINT = 128,     ///< a kept label that repaintFields repaints too
+        NO_REPAINT = 256,  ///< a value cell that repaintFields leaves alone
     };
     struct Cell {
         Field field;  // NONE for a label the form does not keep
@@ -204,9 +224,9 @@ public:
         int col, row, width;
         int drops;
         int font;  // -1 the widget's default
-        uint8_t flags;
+        uint16_t flags;
     };
-    /// The cells of a layout in build order; empty for a layout number without cells.
+    /// The cells of a layout in build order; empty for a layout number outside 1-22.
     static const std::vector<Cell>& cells(int layout);
     /// The record kind, label sample and value sample of a layout; false outside 1-22.
     struct Sizing {
@@ -215,6 +235,11 @@ public:
         const char* value;
     };
     static bool sizing(int layout, Sizing& out);
+    /// An entry field and the user line (or, for a combo box, the int slot) it shows and saves.
+    struct LineCell {
+        Field field;
+        int index;
+    };
 
 private:
     void build();
@@ -246,8 +271,46 @@ private:
     void saveCareer(PA& r);
     void loadCulture();
     void saveCulture(PA& r);
+    void loadPrivateEvent();
+    void savePrivateEvent(PA& r);
+    void loadGlobalEvent();
+    void saveGlobalEvent(PA& r);
+    void loadSpecialEvent();
+    /// Writes the person cells into `r` when `r` is the person they show; false otherwise.
+    bool saveSpecialEvent(PA& r);
+    /// Where a global event took place: its address's description, else the address's first
+    /// line, else nothing (also for no event or a missing address).
+    vexomir::CharArray eventLocation(const PA* global) const;
+    void loadPrivateAddress();
+    void savePrivateAddress(PA& r);
+    void loadGlobalAddress();
+    void saveGlobalAddress(PA& r);
+    void loadArchive();
+    void saveArchive(PA& r);
+    void loadParentage();
+    void saveParentage(PA& r);
+    void loadGlobalEvidence();
+    void saveGlobalEvidence(PA& r);
+    void loadPrivateEvidence();
+    void savePrivateEvidence(PA& r);
+    void loadGroup();
+    void saveGroup(PA& r);
+    /// Layout 16: type, its text, name and purpose editable only for a global group shown
+    /// outside the view-only state; the exclusiveness row only for a global group.
+    void applyGroupState();
+    void loadMedical();
+    void saveMedical(PA& r);
+    /// A record of the store by id; null for 0, no store or an id the store does not hold.
+    vexomir::Ref<PA> lookUp(int id) const;
+    /// Layout 8's age cell from the store and the record shown.
+    void showAge(Field f);
+    /// Each entry field shows its user line of r; each saves into it trimmed.
+    void showLines(const PA& r, std::span<const LineCell> cells);
+    void saveLines(PA& r, std::span<const LineCell> cells);
     void loadDates(const RB& start, const RB& end);
     void saveDates(PA& r);
+    /// A new qualified date from the start (or end) date's six cells.
+    RB shownDate(bool start);
     void refreshSoundex();
 
     // ---- cell helpers ----
@@ -292,6 +355,7 @@ private:
     Held gl_;
     std::vector<Held> registered_;  // receivers the input widgets hold (each once)
     int minxref_ = 0, labxw_ = 0;
+    int personShown_ = 0;  // layouts 17-19: the person whose values the cells show, 0 none
     std::array<vexomir::Ref<AA>, FIELD_COUNT> w_;
     std::array<vexomir::CharArray, FIELD_COUNT> whole_;  // stored texts longer than their field
 };

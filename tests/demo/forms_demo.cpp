@@ -1,7 +1,9 @@
-// tests/demo/forms_demo.cpp - every layout of the record detail form built so far, filled from a sample
-// family, in a real frame. Not installed.
-//   forms_demo [--group person|couple|name|culture] [--snapshot FILE.png] [--seconds N]
-// Without --group every built layout is shown; --snapshot writes the painted frame as PNG and ends.
+// tests/demo/forms_demo.cpp - every layout of the record detail form, filled from a sample family, in a real
+// frame. Not installed.
+//   forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] [--snapshot
+//   FILE.png] [--seconds N]
+// Without --group every layout is shown; --snapshot writes the painted frame as PNG and ends.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,9 +30,11 @@ int main(int argc, char** argv) {
         else if (i + 1 < argc && a == "--group")
             group = argv[++i];
         else {
-            std::fprintf(stderr,
-                         "usage: forms_demo [--group person|couple|name|culture] [--snapshot FILE.png] "
-                         "[--seconds N]\n");
+            std::fprintf(
+                stderr,
+                "usage: forms_demo [--group person|couple|name|culture|event|address|archive|evidence|group] "
+                "[--snapshot FILE.png] "
+                "[--seconds N]\n");
             return 2;
         }
     }
@@ -48,6 +52,11 @@ int main(int argc, char** argv) {
     formsamples::SampleFamily family;
     int w = 0, h = 0;
     auto forms = formsamples::showGroup(*panel, family, group, 8, 8, 12, &w, &h);
+    // The frame grows to hold every form shown (all of them, or layout 22, need more than a screen).
+    if (w + 16 > 1500 || h + 16 > 940) {
+        frame->setBounds(10, 10, std::max(1500, w + 16), std::max(940, h + 16));
+        panel->setBounds(0, 0, std::max(1500, w + 16), std::max(940, h + 16));
+    }
     rp->trees();
     rp->validate();
     rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);

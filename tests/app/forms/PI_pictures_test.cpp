@@ -6,10 +6,10 @@
 using namespace formtest;
 
 TEST(PIPictures, OnePerLayoutGroup) {
-    for (const char* group : {"person", "couple", "name", "culture"}) {
+    for (const char* group : {"person", "couple", "name", "culture", "event", "address", "archive", "evidence", "group"}) {
         formsamples::SampleFamily f;
-        harness::WidgetHarness h(1000, 600);
-        auto panel = h.place(make<vexomir::EV>(), 0, 0, 1000, 600);
+        harness::WidgetHarness h(2600, 1100);
+        auto panel = h.place(make<vexomir::EV>(), 0, 0, 2600, 1100);
         int w = 0, ht = 0;
         auto forms = formsamples::showGroup(*panel, f, group, 4, 4, 8, &w, &ht);
         panel->setBounds(0, 0, w + 8, ht + 8);

@@ -35,12 +35,43 @@ struct Use {
     char16_t type;
     std::vector<int> layouts;
 };
-const Use kUses[] = {{u'D', {1}}, {u'E', {2, 3, 10}}, {u'G', {4}}, {u'H', {20}}, {u'I', {21}},
-                     {u'L', {5}}, {u'M', {5}},        {u'J', {7}}, {u'K', {7}}};
+const Use kUses[] = {{u'D', {1, 17, 18, 19}},
+                     {u'E', {2, 3, 10}},
+                     {u'G', {4}},
+                     {u'H', {20}},
+                     {u'I', {21}},
+                     {u'L', {5}},
+                     {u'M', {5}},
+                     {u'J', {7}},
+                     {u'K', {7}},
+                     {u'N', {6}},
+                     {u'O', {8}},
+                     {u'T', {14}},
+                     {u'S', {13}},
+                     {u'X', {15}},
+                     {u'F', {12}},
+                     {u'V', {9}},
+                     {u'Q', {11}},
+                     {u'P', {16}},
+                     {u'U', {16}},
+                     {u'a', {22}}};
 
+/// The record a layout shows for a record of its type: couples show their marriage event in
+/// layout 10, persons their birth, death and burial events in 17 to 19.
 Ref<PA> shownBy(PL& pl, int layout, const Ref<PA>& r) {
     if (layout == 10) return r->fwdiid ? pl.get(r->fwdiid) : nullptr;
+    if (layout >= 17 && layout <= 19) {
+        const int slots[] = {rec::person::slot::BIRTH_EVENT, rec::person::slot::DEATH_EVENT,
+                             rec::person::slot::BURIAL_EVENT};
+        int id = r->peekIntValue(slots[layout - 17]);
+        return id ? pl.get(id) : nullptr;
+    }
     return r;
+}
+
+/// The record a layout saves into: the birth, death and burial tabs save into the person.
+Ref<PA> savedInto(int layout, const Ref<PA>& r, const Ref<PA>& shown) {
+    return layout >= 17 && layout <= 19 ? r : shown;
 }
 
 }  // namespace
@@ -57,12 +88,14 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
             window.h.content()->add(forms[layout]);
         }
     window.h.retheme();
-    testing::internal::CaptureStdout();  // long texts are logged as they are shown
+    if (!std::getenv("PI_SHOW_LOG"))
+        testing::internal::CaptureStdout();  // long texts are logged as they are shown
     for (const std::string& path : files) {
         Ref<PL> pl = stirpola::testing_support::importGedcomFile(path);
         pl->setChanged(false);
         std::string before = dumpStore(*pl);
         int shown = 0;
+        window.recorder->log.clear();  // a save trims its fields, which the host hears
         for (const Use& u : kUses) {
             vexomir::IntArray ids = pl->indexKeysToSortedIntArray(u.type);
             for (int i = 0; i < ids.length() && i < 200; ++i) {
@@ -87,16 +120,16 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
                     Ref<PA> s = shownBy(*pl, layout, r);
                     if (!s) continue;
                     forms[layout]->loadInfo(pl, s);
-                    Ref<PA> written = forms[layout]->saveInfo(s);
+                    Ref<PA> written = forms[layout]->saveInfo(savedInto(layout, r, s));
                     if (!written) continue;
                     std::string once = dump(*written);
                     forms[layout]->loadInfo(pl, s);
-                    forms[layout]->saveInfo(s);
+                    forms[layout]->saveInfo(savedInto(layout, r, s));
                     EXPECT_EQ(dump(*written), once) << path << " layout " << layout << " record " << s->iid;
                 }
             }
         }
         EXPECT_GT(shown, 0) << path;
     }
-    testing::internal::GetCapturedStdout();
+    if (!std::getenv("PI_SHOW_LOG")) testing::internal::GetCapturedStdout();
 }

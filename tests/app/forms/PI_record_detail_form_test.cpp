@@ -1,5 +1,7 @@
 // tests/app/forms/PI_record_detail_form_test.cpp - the form's frame: bad layouts, sizing, store registration,
 // receivers and field states.
+#include <algorithm>
+
 #include "tests/app/forms/form_fixture.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -21,6 +23,8 @@ bool editable(PI& form, PI::Field f) {
     if (auto* ea = form.combo(f)) return ea->isEnabled();
     if (auto* cg = form.entry(f)) return cg->isEditable() && cg->isEnabled();
     if (auto* en = form.date(f)) return en->part(0)->isEditable();
+    if (auto* ei = form.timeField(f)) return ei->part(0)->isEditable();
+    if (auto* es = form.position(f)) return es->part(0)->isEditable();
     return false;
 }
 
@@ -215,6 +219,7 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
     struct Case {
         int layout;
         std::vector<PI::Field> inputs, readOnly;
+        std::vector<PI::Field> unmarked = {};  // never shows a pending mark
     } cases[] = {
         {1, {PI::name1, PI::esex}, {PI::name4, PI::name5}},
         {2, {PI::ea1, PI::other1}, {}},
@@ -234,6 +239,74 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
          {PI::prefix, PI::name1, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::mononame, PI::nuse, PI::ngrp},
          {}},
         {21, {PI::name1, PI::title, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::nuse, PI::ngrp}, {}},
+        {6,
+         {PI::ea2, PI::other2, PI::ea1, PI::other3, PI::name1, PI::nuse, PI::sdate1type, PI::sdate2type,
+          PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::edate1type, PI::edate2type,
+          PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2, PI::name2},
+         {}},
+        {8,
+         {PI::ea1, PI::other1, PI::ea2, PI::other2, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2,
+          PI::snarrative1, PI::snarrative2, PI::time, PI::edate1type, PI::edate2type, PI::edate1, PI::edate2,
+          PI::enarrative1, PI::enarrative2},
+         {PI::name1, PI::name2},
+         {PI::name1, PI::name2}},
+        {9,
+         {PI::name1,       PI::ea3,         PI::other3,     PI::name2,     PI::ea4,
+          PI::ea5,         PI::ea2,         PI::other2,     PI::ea1,       PI::other1,
+          PI::name4,       PI::sdate1type,  PI::sdate2type, PI::sdate1,    PI::sdate2,
+          PI::snarrative1, PI::snarrative2, PI::name3,      PI::condition, PI::condother,
+          PI::security,    PI::secother,    PI::confi,      PI::gconfi,    PI::exc},
+         {}},
+        {11,
+         {PI::name3, PI::prstatus, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1,
+          PI::snarrative2, PI::prweight, PI::confi, PI::gconfi},
+         {PI::name1, PI::name2},
+         {PI::name1, PI::name2}},
+        {12,
+         {PI::ea1, PI::other1, PI::ea2, PI::other2, PI::nuse, PI::sdate1type, PI::sdate1, PI::snarrative1,
+          PI::edate2type, PI::edate2, PI::enarrative2},
+         {PI::name1},
+         {PI::name1}},
+        {13,
+         {PI::ea1,           PI::other1,     PI::ea2,       PI::other2,      PI::name1,
+          PI::shortdesc,     PI::name4,      PI::name5,     PI::name2,       PI::name3utm,
+          PI::name3mapother, PI::name3lati,  PI::name3long, PI::sdate1type,  PI::sdate2,
+          PI::snarrative2,   PI::edate1type, PI::edate2,    PI::enarrative1, PI::exc},
+         {}},
+        {14,
+         {PI::ea1,         PI::other1,      PI::name1, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2,
+          PI::snarrative1, PI::snarrative2, PI::time,  PI::edate1type, PI::edate2type, PI::edate1, PI::edate2,
+          PI::enarrative1, PI::enarrative2, PI::name4, PI::name2,      PI::name3,      PI::exc},
+         {}},
+        {15,
+         {PI::ea1, PI::other1, PI::ea2, PI::other2, PI::name1, PI::shortdesc, PI::name2, PI::name3,
+          PI::sdate1type, PI::sdate2, PI::snarrative1, PI::edate2type, PI::edate1, PI::enarrative2, PI::exc},
+         {}},
+        // A form given no record shows the empty private group: type, name and purpose are the
+        // global group's, shown only.
+        {16,
+         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2,
+          PI::edate1type, PI::edate2type, PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2},
+         {PI::ea1, PI::other1, PI::name1, PI::shortdesc}},
+        {17,
+         {PI::ea2, PI::other1, PI::other2},
+         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+          PI::name1},
+         {PI::sdate1, PI::time, PI::name1}},
+        {18,
+         {PI::other2, PI::ea5, PI::other5},
+         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+          PI::name1, PI::name2},
+         {PI::ea5, PI::name2}},
+        {19,
+         {PI::ea2, PI::other1},
+         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+          PI::name1}},
+        {22,
+         {PI::other1, PI::other2, PI::other3, PI::other4, PI::other5, PI::shortdesc},
+         {PI::fulldesc, PI::cg1, PI::cg2, PI::ea3, PI::ea1, PI::name3, PI::name1, PI::ea2, PI::name4,
+          PI::name2, PI::name5},
+         {PI::fulldesc, PI::cg1, PI::ea3, PI::ea1, PI::ea2, PI::name5}},
     };
     for (const Case& c : cases) {
         FormWindow w(c.layout);
@@ -244,7 +317,12 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
         for (PI::Field f : c.inputs) EXPECT_TRUE(editable(*w.form, f)) << c.layout << " " << f;
         for (PI::Field f : c.readOnly) EXPECT_FALSE(editable(*w.form, f)) << c.layout << " " << f;
         w.form->setPending(true);
-        for (PI::Field f : c.inputs) EXPECT_TRUE(w.form->widget(f)->isPending()) << c.layout << " " << f;
+        for (PI::Field f : c.inputs) {
+            if (std::find(c.unmarked.begin(), c.unmarked.end(), f) == c.unmarked.end()) {
+                EXPECT_TRUE(w.form->widget(f)->isPending()) << c.layout << " " << f;
+            }
+        }
+        for (PI::Field f : c.unmarked) EXPECT_FALSE(w.form->widget(f)->isPending()) << c.layout << " " << f;
         w.form->setPending(false);
         for (PI::Field f : c.inputs) EXPECT_FALSE(w.form->widget(f)->isPending()) << c.layout << " " << f;
     }
@@ -265,8 +343,11 @@ TEST(PIFrame, EveryLayoutSignalsOnceAKeystrokeAndMarksItselfPending) {
     struct Case {
         int layout;
         PI::Field typed;
-    } cases[] = {{1, PI::name1},     {2, PI::other1},  {4, PI::other1},  {5, PI::name2},
-                 {7, PI::shortdesc}, {10, PI::other1}, {20, PI::prefix}, {21, PI::title}};
+    } cases[] = {{1, PI::name1},        {2, PI::other1},    {4, PI::other1},  {5, PI::name2},
+                 {7, PI::shortdesc},    {10, PI::other1},   {20, PI::prefix}, {21, PI::title},
+                 {6, PI::name1},        {8, PI::other1},    {9, PI::name4},   {11, PI::name3},
+                 {12, PI::other2},      {13, PI::name3utm}, {14, PI::name4},  {15, PI::name3},
+                 {16, PI::snarrative1}, {22, PI::other4}};
     for (const Case& c : cases) {
         auto host = make<harness::SignalRecorder>();
         FormWindow w(c.layout, host.get());

@@ -10,10 +10,12 @@
 #include "app/model/record_slots.h"
 #include "app/services/frame_services.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/text/EI_time_field.h"
 #include "toolkit/text/EN_date_field.h"
+#include "toolkit/text/ES_position_field.h"
 
 namespace formtest {
 
@@ -84,7 +86,7 @@ inline std::string dump(const PA& r) {
 /// Every record of a store dumped in id order.
 inline std::string dumpStore(const PL& pl) {
     std::string s;
-    for (char16_t t : std::u16string(u"DEGHIJKLMNOST")) {
+    for (char16_t t : std::u16string(u"DEFGHIJKLMNOPQSTUVXa")) {
         vexomir::IntArray ids = pl.indexKeysToSortedIntArray(t);
         for (int id : ids) s += dump(*pl.get(id));
     }
@@ -167,6 +169,8 @@ struct FormWindow {
         if (auto* cm = form->display(f)) return u8(cm->getText());
         if (auto* ea = form->combo(f)) return u8(ea->getTextField()->getText());
         if (auto* en = form->date(f)) return u8(en->getText());
+        if (auto* ei = form->timeField(f)) return u8(ei->getText());
+        if (auto* es = form->position(f)) return u8(es->getText());
         return "<none>";
     }
     /// Replaces an entry field's text as typing would (select all, type).
@@ -183,5 +187,16 @@ struct FormWindow {
         h.idle();
     }
 };
+
+/// The texts of several cells joined by "|".
+inline std::string cells(FormWindow& w, std::initializer_list<PI::Field> fields) {
+    std::string s;
+    bool first = true;
+    for (PI::Field f : fields) {
+        s += (first ? "" : "|") + w.text(f);
+        first = false;
+    }
+    return s;
+}
 
 }  // namespace formtest
