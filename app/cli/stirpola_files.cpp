@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chartdraw/worksheet_page.h"
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
 #include "app/reports/generators/report_families.h"
@@ -33,10 +34,12 @@ const char* const USAGE =
     "       stirpola-files dump FILE [options]\n"
     "       stirpola-files report FILE CODE [--current ID] [options]\n"
     "       stirpola-files reports\n"
+    "       stirpola-files worksheet FILE ID --pdf OUT.pdf [options]\n"
     "options: --workdir DIR   working folder of the load (default: the current folder)\n"
     "         --stamp yyyyMMddHHmmss   fixes the clock (UTC) behind every time stamp\n"
     "         --seed N        fixes the random numbers\n"
-    "         --current ID    the current record of a report (default: none)\n";
+    "         --current ID    the current record of a report (default: none)\n"
+    "         --pdf OUT.pdf   where worksheet writes the ancestor worksheet of person ID\n";
 
 int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
@@ -200,6 +203,29 @@ int runReport(PF& pf, const std::string& code, int current) {
     return 0;
 }
 
+/// Writes the ancestor worksheet of person `id` as the tree window's "Write PDF" does.
+int writeWorksheet(PF& pf, int id, const std::string& pdf) {
+    Ref<PA> person = pf.persons->get(id);
+    if (!person || person->type != u'D') {
+        std::cerr << "stirpola-files: no person has the id " << id << "\n";
+        return 1;
+    }
+    WorksheetPage page;
+    page.setFile(pf.persons);
+    page.setCurrentPerson(person);
+    try {
+        if (!page.writePdf(String::fromUtf8(pdf))) {
+            std::cerr << "stirpola-files: " << pdf << " was not written\n";
+            return 1;
+        }
+    } catch (const vexomir::Error& e) {
+        std::cerr << "stirpola-files: " << pdf << " was not written: " << e.className() << ": " << e.getMessage() << "\n";
+        return 1;
+    }
+    std::cout << "pdf: " << pdf << ": 1 page\n";
+    return 0;
+}
+
 }  // namespace
 
 namespace {
@@ -218,14 +244,14 @@ int main(int argc, char** argv) { finish(run(argc, argv)); }
 
 int run(int argc, char** argv) {
     std::vector<std::string> args;
-    std::string workdir, stamp, seed, current;
+    std::string workdir, stamp, seed, current, pdf;
     bool plain = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "--workdir" || a == "--stamp" || a == "--seed" || a == "--current") {
+        if (a == "--workdir" || a == "--stamp" || a == "--seed" || a == "--current" || a == "--pdf") {
             if (i + 1 >= argc) return usage(a + " needs a value");
             std::string v = argv[++i];
-            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : a == "--seed" ? seed : current) = v;
+            (a == "--workdir" ? workdir : a == "--stamp" ? stamp : a == "--seed" ? seed : a == "--pdf" ? pdf : current) = v;
         } else if (a == "--plain") {
             plain = true;
         } else if (a == "--help" || a == "-h") {
@@ -238,16 +264,19 @@ int run(int argc, char** argv) {
     }
     if (args.empty()) return usage("no command");
     const std::string& cmd = args[0];
-    size_t want = cmd == "save" || cmd == "report" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : cmd == "reports" ? 1 : 0;
+    size_t want = cmd == "save" || cmd == "report" || cmd == "worksheet" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : cmd == "reports" ? 1 : 0;
     if (want == 0) return usage("unknown command " + cmd);
     if (args.size() != want) return usage("wrong number of arguments for " + cmd);
     if (plain && cmd != "save") return usage("--plain belongs to save");
     if (!current.empty() && cmd != "report") return usage("--current belongs to report");
+    if (cmd == "worksheet" && pdf.empty()) return usage("worksheet needs --pdf OUT.pdf");
+    if (!pdf.empty() && cmd != "worksheet") return usage("--pdf belongs to worksheet");
+    if (cmd == "worksheet") current = args[2];
     int currentId = 0;
     if (!current.empty()) {
         bool digits = current.size() <= 9;
         for (char c : current) digits = digits && c >= '0' && c <= '9';
-        if (!digits) return usage("--current needs a record id");
+        if (!digits) return usage(cmd == "worksheet" ? "worksheet needs a person id" : "--current needs a record id");
         currentId = std::stoi(current);
     }
     if (cmd == "report" && (args[2].empty() || !ReportFamilies().find(String::fromUtf8(args[2])).generator))
@@ -269,6 +298,7 @@ int run(int argc, char** argv) {
     }
 
     String in = absolute(args[1]);
+    if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
     String out = cmd == "save" ? absolute(args[2]) : String();
     if (!workdir.empty()) {
         if (chdir(workdir.c_str()) != 0) {
@@ -305,6 +335,13 @@ int run(int argc, char** argv) {
             return 1;
         }
         return runReport(pf, args[2], currentId);
+    }
+    if (cmd == "worksheet") {
+        if (!ok) {
+            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            return 1;
+        }
+        return writeWorksheet(pf, currentId, pdf);
     }
     if (cmd == "dump") {
         if (!ok) {
