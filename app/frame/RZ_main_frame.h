@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/tool_host.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/PU_clipboard_viewer.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
@@ -53,6 +56,7 @@ class RZ : public vexomir::AC,
            public vexomir::IL,
            public vexomir::IH,
            public vexomir::WindowListener,
+           public ToolHost,
            public FrameHelpers {
 public:
     explicit RZ(bool viewonly, StartupEnvironment env = {});
@@ -104,12 +108,12 @@ public:
     void PDxrefp5() {}
 
     // ---- window registry ----
-    int getNextWindowId() { return ++openid_; }
-    std::vector<vexomir::Ref<vexomir::Window>> getWindows() const { return frames_; }
-    void addWindow(vexomir::Window* w);
+    int getNextWindowId() override { return ++openid_; }
+    std::vector<vexomir::Ref<vexomir::Window>> getWindows() const override { return frames_; }
+    void addWindow(vexomir::Window* w) override;
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
-    StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
+    PU* clipboardWindow() const { return clpbd_.get(); }
     StandInToolWindow* characterMap() const { return r9_.get(); }
 
     /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
@@ -189,8 +193,12 @@ private:
     void continueStartup();
     void makeFolders();
     void finishStartup();
-    void placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch);
-    SettingsSnapshot snapshot() const;
+    template <class W>
+    void placeToolWindow(W& w, int x, int y, int cw, int ch);
+    /// Writes every note pad of the registry: a pad with a file into it, any other into a
+    /// numbered pad file that no other pad holds; gives each registry index its pad file.
+    std::vector<vexomir::String> savePads();
+    SettingsSnapshot snapshot(const std::vector<vexomir::String>& padFiles) const;
     void walkTheme(bool colours);
     void buildMenus();
     void addEntries(vexomir::DC& menu, const std::vector<MainMenuEntry>& entries);
@@ -215,7 +223,8 @@ private:
     std::mutex progressLock_;
     std::u16string progressbz_;
     size_t progressbzlen_ = 0;
-    vexomir::Ref<StandInToolWindow> clpbd_, r9_;
+    vexomir::Ref<PU> clpbd_;
+    vexomir::Ref<StandInToolWindow> r9_;
     vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;

@@ -73,7 +73,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             int y = ++dwyorg_ * 20;
             if (y > H / 2) dwyorg_ = 1, y = 20;
             int number = getNextWindowId();
-            auto pad = make<StandInToolWindow>(number, String("pad"), String("Note Pad " + str(number)));
+            auto pad = make<PS>(number);
             frames_.push_back(pad);
             pad->setDefaultSize();
             pad->setLocation(x, y);
@@ -134,7 +134,10 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             o.clipboard = mark;
             if (clpbd_) {
                 clpbd_->setVisible(mark);
-                if (!mark) o.clipboardmode = 2;
+                if (!mark) {
+                    o.clipboardmode = PU::REPLACE;
+                    clpbd_->setMode(PU::REPLACE);
+                }
             }
             break;
         case C::AllowBeep:

@@ -107,17 +107,17 @@ TEST_F(MenuCommandTest, NotePadsCascadeAndWindowLists) {
     auto select = rz->windowDDList(u'S');
     auto close = rz->windowDDList(u'C');
     ASSERT_EQ(select.size(), 17u);  // the clipboard window and sixteen pads
-    EXPECT_EQ(select[0].caption, String("Clipboard"));
+    EXPECT_EQ(select[0].caption, String("Stirpola Window 1  Clipboard Viewer"));
     EXPECT_EQ(select[0].command, String("S=0"));
     EXPECT_EQ(close.size(), 16u);  // never the clipboard window
     EXPECT_EQ(close[0].command, String("C=2"));
-    EXPECT_EQ(close[0].caption, String("Note Pad 2"));
+    EXPECT_EQ(close[0].caption, String("Stirpola Window 2  Pad"));
     // Closing asks while the exit confirmation is on; No keeps the window.
     harness::ScriptedBoxes boxes;
     boxes.expect("Confirm Window Close", "No").expect("Confirm Window Close", "Yes");
     rz->chooseWindowItem(String("C=2"));
     EXPECT_EQ(rz->getWindows().size(), 18u);
-    EXPECT_EQ(boxes.lastText(), "Are you sure you want to close window\nNote Pad 2?");
+    EXPECT_EQ(boxes.lastText(), "Are you sure you want to close window\nStirpola Window 2  Pad?");
     rz->chooseWindowItem(String("C=2"));
     idle();
     EXPECT_EQ(rz->getWindows().size(), 17u);
@@ -219,7 +219,7 @@ TEST_F(MenuCommandTest, TheBarOnTheFrame) {
     ASSERT_EQ(close->getDropdown()->getComponentCount(), 1);
     auto* item = dynamic_cast<vexomir::DD*>(close->getDropdown()->getComponent(0).get());
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->getText(), String("Note Pad 2"));
+    EXPECT_EQ(item->getText(), String("Stirpola Window 2  Pad"));
     EXPECT_EQ(item->getCommand(), String("C=2"));
 
     // Choosing a check item stores its new mark; a colour entry switches the theme.
