@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/datafile/PF_data_file.h"
 #include "tests/app/reports/generators/person_store.h"
 
 namespace stirpola {
@@ -205,6 +206,43 @@ TEST(DescendantLayout, IntermarryingGenerationsStayBounded) {
     t.run(1);
     EXPECT_TRUE(t.lay.cut);
     EXPECT_LE(t.lay.treey, 4 * DescendantLayout::MAXBOXES);
+}
+
+}  // namespace
+}  // namespace stirpola
+
+namespace stirpola {
+namespace {
+
+TEST(DescendantLayout, RealFilesTwiceInARow) {
+    for (const char* name : {"royal92.ged", "bach.ged", "IrishKings-ansi.ged", "pres2020.ged"}) {
+        testing::FixedClock clock;
+        FileWindowServices services;
+        auto pf = vexomir::make<PF>(services);
+        pf->loadFile(String(std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + name));
+        ASSERT_EQ(pf->getFileStatus().toUtf8(), "OK") << name;
+        PL& pl = *pf->persons;
+        DescendantLayout lay;
+        vexomir::IntArray ids = pl.keysToSortedIntArray();
+        int laid = 0;
+        for (int k = 0; k < ids.length() && laid < 40; k++) {
+            Ref<PA> p = pl.get(ids[k]);
+            if (!p || p->type != PC::PERSON) continue;
+            laid++;
+            lay.layout(&pl, p.get());
+            int rows = lay.treey, cols = lay.treex;
+            lay.layout(&pl, p.get());  // the same tree again: the same grid
+            EXPECT_EQ(lay.treey, rows) << name << " " << p->iid;
+            EXPECT_EQ(lay.treex, cols);
+            EXPECT_EQ(lay.id(0, 0), p->iid);
+            if (lay.settled)
+                for (int c = 0; c < lay.treex; c++)
+                    for (int r = 0; r <= lay.lastRow(c); r++)
+                        if (lay.first(r, c) >= 0) {
+                            EXPECT_EQ(r, (lay.first(r, c) + lay.last(r, c)) / 2) << name << " " << p->iid;
+                        }
+        }
+    }
 }
 
 }  // namespace
