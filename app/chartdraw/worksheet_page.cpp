@@ -112,8 +112,7 @@ CharArray WorksheetPage::upperInPlace(const CharArray& text) {
     return text;
 }
 
-void WorksheetPage::drawClippedRect(Graphics& g, int x, int y, int w, int h, int cw, int ch) {
-    int c = (cw + ch) / 2;
+void WorksheetPage::drawCutCorners(Graphics& g, int x, int y, int w, int h, int c) {
     g.drawLine(x + c, y, x + w - c, y);
     g.drawLine(x + w - c, y, x + w, y + c);
     g.drawLine(x + w, y + c, x + w, y + h - c);

@@ -67,7 +67,12 @@ public:
     /// Upper-cases the array in place and returns it.
     static vexomir::CharArray upperInPlace(const vexomir::CharArray& text);
     /// The box with its corners cut by diagonals, the cut (cw + ch) / 2 deep.
-    static void drawClippedRect(vexomir::Graphics& g, int x, int y, int w, int h, int cw, int ch);
+    static void drawClippedRect(vexomir::Graphics& g, int x, int y, int w, int h, int cw, int ch) {
+        drawCutCorners(g, x, y, w, h, (cw + ch) / 2);
+    }
+    /// The eight lines of a box whose corners are cut `c` deep by diagonals (the charts' third
+    /// box style).
+    static void drawCutCorners(vexomir::Graphics& g, int x, int y, int w, int h, int c);
 
 private:
     void extract(PA* person);

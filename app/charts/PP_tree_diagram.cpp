@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/chartdraw/worksheet_page.h"
 #include "app/model/record_slots.h"
 #include "app/reports/pdf/SA_pdf_writer.h"
 #include "app/services/frame_services.h"
@@ -176,15 +177,7 @@ CharArray PP::upperInPlace(const CharArray& text) {
 }
 
 void PP::drawClippedRect(Graphics& g, int x, int y, int w, int h, int a, int b) {
-    int c = (a + b) / 2 - 4;
-    g.drawLine(x + c, y, x + w - c, y);
-    g.drawLine(x + w - c, y, x + w, y + c);
-    g.drawLine(x + w, y + c, x + w, y + h - c);
-    g.drawLine(x + w, y + h - c, x + w - c, y + h);
-    g.drawLine(x + c, y + h, x + w - c, y + h);
-    g.drawLine(x, y + h - c, x + c, y + h);
-    g.drawLine(x, y + c, x, y + h - c);
-    g.drawLine(x, y + c, x + c, y);
+    WorksheetPage::drawCutCorners(g, x, y, w, h, (a + b) / 2 - 4);
 }
 
 void PP::fillClippedRect(Graphics& g, int x, int y, int w, int h, int a, int b) {
