@@ -1,6 +1,7 @@
 // app/charts/PT_tree_window.cpp - PT, the tree window: menus, file and person, closing.
 #include "app/charts/PT_tree_window.h"
 
+#include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_services.h"
 
 namespace stirpola {
@@ -14,12 +15,23 @@ PT::PT(int wid, bool viewonly) : ToolWindow(wid, numberedTitle(wid, String("Tree
     em_ = make<EM>(qs_, true, true);
     rp()->getContentPane()->add(em_, Constraint("G"));
 
+    // "View" and "Print" and their mnemonics (the second character of each choice) come from
+    // the text catalogue.
+    QP& qp = QP::getInstance();
+    auto caption = [&](int n, const char* fallback) {
+        String t = qp.atxt(qp.a[n]);
+        return t.isNull() || t.length() == 0 ? String(fallback) : t;
+    };
+    auto mnemonic = [&](int n, char16_t fallback) {
+        const CharArray& m = qp.m[n];
+        return !m.isNull() && m.length() > 1 ? m[1] : fallback;
+    };
     menu1_ = addMenu(String("Window"), u'W');
     show_ = addItem(*menu1_, String("Show Data Window"), u'S', this);
-    print_ = addItem(*menu1_, String("Print"), u'P', this);
+    print_ = addItem(*menu1_, caption(26, "Print"), mnemonic(26, u'P'), this);
     pdf_ = addItem(*menu1_, String("Write PDF"), u'D', this);
     close_ = addItem(*menu1_, String("Close"), u'C', this);
-    menu4_ = addMenu(String("View"), u'V');
+    menu4_ = addMenu(caption(13, "View"), mnemonic(13, u'V'));
     worksheetView_ = addRadio(*menu4_, dh41_, String("5-Generation Ancestor Worksheet"), u' ', this);
     worksheetView_->setEnabled(false);
     menu5_ = addMenu(String("Options"), u'O');

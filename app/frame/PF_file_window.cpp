@@ -63,12 +63,18 @@ bool PFFileWindow::changePending() {
 }
 
 PFFileWindow::~PFFileWindow() {
-    // The tree window reads this file's store: it closes with the file.
-    if (tree_ && !tree_->isClosed()) {
-        tree_->setFile(nullptr);
-        tree_->setVisible(false);
-        tree_->dispose();
+    closeTreeWindow();
+}
+
+void PFFileWindow::closeTreeWindow() {
+    // The tree window reads this file's store: it closes with the file, as by its own "Close".
+    // The closing event goes to all its listeners now: the window itself and the main frame's
+    // registry.
+    if (PT* t = treeWindow()) {
+        auto e = make<WindowEvent>(t, WindowEvent::WINDOW_CLOSING);
+        t->dispatchEvent(*e);
     }
+    tree_ = nullptr;
 }
 
 void PFFileWindow::setCurrentPerson(PA* r) {
@@ -338,7 +344,10 @@ bool PFFileWindow::closeAsked(bool fromMenu) {
         go = rz_.showConfirm(String("Confirm File Close"),
                              String("Are you sure you want to close file\n" + pieces + "?")) == PM::YES;
     waitCursor(false);
-    if (go) rz_.openFiles().closeFileTidy(this);
+    if (go) {
+        closeTreeWindow();
+        rz_.openFiles().closeFileTidy(this);
+    }
     return go;
 }
 

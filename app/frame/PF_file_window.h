@@ -62,6 +62,8 @@ public:
     /// The file's tree window; null when none is open.
     PT* treeWindow() const;
     vexomir::CP* treeChartButton() const { return treeButton_.get(); }
+    /// Closes the file's tree window, if one is open (when the file closes).
+    void closeTreeWindow();
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
     /// The "Current" column from the store's records as they are now.

@@ -268,6 +268,14 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
     clickCentre(pf->treeChartButton());
     ASSERT_TRUE(pf->treeWindow());
     EXPECT_NE(pf->treeWindow()->getWindowId(), 0);
+    // Closing the file closes its tree window: it never reads a store that is gone.
+    WeakRef<PT> second(pf->treeWindow());
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    EXPECT_TRUE(rz->openFiles().files().empty());
+    EXPECT_TRUE(!second.get() || (second->isClosed() && !second->isVisible()));
+    EXPECT_EQ(rz->getWindows().size(), windows) << "the main frame forgot it too";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
