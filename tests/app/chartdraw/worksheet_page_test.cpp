@@ -374,5 +374,32 @@ TEST(WorksheetPage, WritesOnePagePdfWithNamesInTheirBoxes) {
     EXPECT_FALSE(page.writePdf(String::fromUtf8(dir + "/missing/x.pdf")));
 }
 
+TEST(WorksheetPage, BlankFormPdfStatements) {
+    Options options;
+    Family f;
+    f.pl->setFileName(String("family.per"));
+    WorksheetPage page;
+    page.setFile(f.pl);  // a store and no person: the blank five-generation form
+    std::string path = ::testing::TempDir() + "worksheet_blank.pdf";
+    ASSERT_TRUE(page.writePdf(String::fromUtf8(path)));
+    std::string pdf = slurp(path), content;
+    for (size_t at = pdf.find("stream\r\n"); at != std::string::npos; at = pdf.find("stream\r\n", at + 1)) {
+        if (at >= 3 && pdf.compare(at - 3, 3, "end") == 0) continue;
+        size_t len = pdf.rfind("/Length ", at);
+        content += testing_support::inflate(pdf.substr(at + 8, size_t(std::stoll(pdf.substr(len + 8)))));
+    }
+    // Ancestor 1's box, its connector and the four arrowhead strokes, in this order; the header
+    // and footer at (328, 60) and (328, 1640) of the page, y counted up in points by the writer.
+    size_t at = content.find("0.5 0 0 0.5 0 0 cm");
+    ASSERT_NE(at, std::string::npos) << content.substr(0, 400);
+    for (const char* st : {"960 801 192 81 re", "S", "960 842 m", "945 842 l", "S", "958 843 m", "958 841 l",
+                           "957 844 m", "956 845 m", "955 846 m", "328 1623 Td", "328 43 Td"}) {
+        size_t next = content.find(st, at);
+        ASSERT_NE(next, std::string::npos) << st << "\n" << content.substr(at, 600);
+        at = next;
+    }
+    EXPECT_EQ(content.find("(Ann)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace stirpola
