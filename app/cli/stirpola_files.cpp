@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chartdraw/worksheet_page.h"
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
 #include "app/reports/generators/report_families.h"
@@ -36,12 +37,14 @@ const char* const USAGE =
     "       stirpola-files dump FILE [options]\n"
     "       stirpola-files report FILE CODE [--current ID] [--pdf OUT.pdf] [--csv OUT.csv] [options]\n"
     "       stirpola-files reports\n"
+    "       stirpola-files worksheet FILE ID --pdf OUT.pdf [options]\n"
     "options: --workdir DIR   working folder of the load (default: the current folder)\n"
     "         --stamp yyyyMMddHHmmss   fixes the clock (UTC) behind every time stamp\n"
     "         --seed N        fixes the random numbers\n"
     "         --current ID    the current record of a report (default: none)\n"
     "         --pdf OUT.pdf   writes the report as the report window's \"Write PDF...\" does\n"
-    "         --csv OUT.csv   writes the report's person lines as the window's \"Write CSV...\" does\n";
+    "         --csv OUT.csv   writes the report's person lines as the window's \"Write CSV...\" does\n"
+    "                         (with worksheet, --pdf writes the ancestor worksheet of person ID)\n";
 
 int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
@@ -228,6 +231,29 @@ int runReport(PF& pf, const std::string& code, int current, const std::string& p
     return 0;
 }
 
+/// Writes the ancestor worksheet of person `id` as the tree window's "Write PDF" does.
+int writeWorksheet(PF& pf, int id, const std::string& pdf) {
+    Ref<PA> person = pf.persons->get(id);
+    if (!person || person->type != u'D') {
+        std::cerr << "stirpola-files: no person has the id " << id << "\n";
+        return 1;
+    }
+    WorksheetPage page;
+    page.setFile(pf.persons);
+    page.setCurrentPerson(person);
+    try {
+        if (!page.writePdf(String::fromUtf8(pdf))) {
+            std::cerr << "stirpola-files: " << pdf << " was not written\n";
+            return 1;
+        }
+    } catch (const vexomir::Error& e) {
+        std::cerr << "stirpola-files: " << pdf << " was not written: " << e.className() << ": " << e.getMessage() << "\n";
+        return 1;
+    }
+    std::cout << "pdf: " << pdf << ": 1 page\n";
+    return 0;
+}
+
 }  // namespace
 
 namespace {
@@ -272,17 +298,20 @@ int run(int argc, char** argv) {
     }
     if (args.empty()) return usage("no command");
     const std::string& cmd = args[0];
-    size_t want = cmd == "save" || cmd == "report" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : cmd == "reports" ? 1 : 0;
+    size_t want = cmd == "save" || cmd == "report" || cmd == "worksheet" ? 3 : (cmd == "load" || cmd == "dump") ? 2 : cmd == "reports" ? 1 : 0;
     if (want == 0) return usage("unknown command " + cmd);
     if (args.size() != want) return usage("wrong number of arguments for " + cmd);
     if (plain && cmd != "save") return usage("--plain belongs to save");
     if (!current.empty() && cmd != "report") return usage("--current belongs to report");
-    if ((!pdf.empty() || !csv.empty()) && cmd != "report") return usage("--pdf and --csv belong to report");
+    if (!csv.empty() && cmd != "report") return usage("--csv belongs to report");
+    if (!pdf.empty() && cmd != "report" && cmd != "worksheet") return usage("--pdf belongs to report and worksheet");
+    if (cmd == "worksheet" && pdf.empty()) return usage("worksheet needs --pdf OUT.pdf");
+    if (cmd == "worksheet") current = args[2];
     int currentId = 0;
     if (!current.empty()) {
         bool digits = current.size() <= 9;
         for (char c : current) digits = digits && c >= '0' && c <= '9';
-        if (!digits) return usage("--current needs a record id");
+        if (!digits) return usage(cmd == "worksheet" ? "worksheet needs a person id" : "--current needs a record id");
         currentId = std::stoi(current);
     }
     if (cmd == "report" && (args[2].empty() || !ReportFamilies().find(String::fromUtf8(args[2])).generator))
@@ -304,6 +333,7 @@ int run(int argc, char** argv) {
     }
 
     String in = absolute(args[1]);
+    if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
     String out = cmd == "save" ? absolute(args[2]) : String();
     // The outputs, like FILE, are named from the caller's folder.
     if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
@@ -343,6 +373,13 @@ int run(int argc, char** argv) {
             return 1;
         }
         return runReport(pf, args[2], currentId, pdf, csv);
+    }
+    if (cmd == "worksheet") {
+        if (!ok) {
+            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            return 1;
+        }
+        return writeWorksheet(pf, currentId, pdf);
     }
     if (cmd == "dump") {
         if (!ok) {

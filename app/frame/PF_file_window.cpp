@@ -2,6 +2,9 @@
 // boxes on the event thread.
 #include "app/frame/PF_file_window.h"
 
+#include "app/charts/PT_tree_window.h"
+#include "app/ui/tool_host.h"
+
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/navigator/PD_navigator.h"
@@ -59,7 +62,43 @@ bool PFFileWindow::changePending() {
     return pd && pd->changePending();
 }
 
-PFFileWindow::~PFFileWindow() = default;
+PFFileWindow::~PFFileWindow() {
+    closeTreeWindow();
+}
+
+void PFFileWindow::closeTreeWindow() {
+    // The tree window reads this file's store: it closes with the file, as by its own "Close".
+    // The closing event goes to all its listeners now: the window itself and the main frame's
+    // registry.
+    if (PT* t = treeWindow()) {
+        auto e = make<WindowEvent>(t, WindowEvent::WINDOW_CLOSING);
+        t->dispatchEvent(*e);
+    }
+    tree_ = nullptr;
+}
+
+void PFFileWindow::setCurrentPerson(PA* r) {
+    currper_ = r ? r->iid : 0;
+    if (PT* t = treeWindow()) t->setCurrentPerson(r && pf_->persons ? pf_->persons->get(r->iid) : nullptr);
+}
+
+PT* PFFileWindow::treeWindow() const {
+    return tree_ && !tree_->isClosed() ? tree_.get() : nullptr;
+}
+
+void PFFileWindow::openTreeChart() {
+    if (!treeWindow()) {
+        ToolHost* host = ToolHost::current();
+        tree_ = make<PT>(host ? host->getNextWindowId() : 1, true);
+        if (host) host->addWindow(tree_.get());
+        tree_->setFile(pf_->persons);
+        tree_->setCurrentPerson(pf_->persons && currper_ ? pf_->persons->get(currper_) : nullptr);
+        tree_->setDefaultSize();
+        tree_->centreOnScreen();
+    }
+    tree_->setVisible(true);
+    tree_->toFront();
+}
 
 void PFFileWindow::build() {
     using M = FrameMetrics;
@@ -129,9 +168,11 @@ void PFFileWindow::build() {
     fileActions->add(crossfile_, Constraint("P"));
     actions->add(fileActions, Constraint("P"));
     auto windowActions = framed("Window Actions", make<LE>(2, false));
-    // The image gallery and the tree chart of a file are not built yet: their buttons are off.
-    for (const Button& b : {Button{"Open Image Gallery", OPEN, u'G'}, Button{"Open Tree Chart", OPEN, u'T'}})
-        windowActions->add(make<CP>(String(b.caption), b.action, b.mnemonic, false), Constraint("P"));
+    // The image gallery of a file is not built yet: its button is off.
+    windowActions->add(make<CP>(String("Open Image Gallery"), OPEN, u'G', false), Constraint("P"));
+    treeButton_ = make<CP>(String("Open Tree Chart"), OPEN, u'T', true);
+    treeButton_->addActionReceiver(this);
+    windowActions->add(treeButton_, Constraint("P"));
     windowActions->add(make<CB>(), Constraint("G"));
     actions->add(windowActions, Constraint("G"));
     right->add(actions, Constraint("G"));
@@ -303,13 +344,20 @@ bool PFFileWindow::closeAsked(bool fromMenu) {
         go = rz_.showConfirm(String("Confirm File Close"),
                              String("Are you sure you want to close file\n" + pieces + "?")) == PM::YES;
     waitCursor(false);
-    if (go) rz_.openFiles().closeFileTidy(this);
+    if (go) {
+        closeTreeWindow();
+        rz_.openFiles().closeFileTidy(this);
+    }
     return go;
 }
 
 void PFFileWindow::actionSignalled(Object* source, int action) {
     if (source == crossfile_.get()) {
         pf_->crossfileflag = crossfile_->isSelected();
+        return;
+    }
+    if (source == treeButton_.get()) {
+        openTreeChart();
         return;
     }
     switch (action) {

@@ -18,6 +18,7 @@ namespace stirpola {
 
 class RZ;
 class PD;
+class PT;
 
 /// The panel of one open data file: its name, description, originator and notes, the file
 /// statistics (as loaded, as saved, now) and the buttons that save, save as, close it. It owns
@@ -51,8 +52,18 @@ public:
     /// or a close.
     void setNavigator(PD* pd);
     /// The navigator's current record changed (a person, a couple or none): kept as the record
-    /// that the gallery and tree windows opened from here start with.
-    void setCurrentPerson(PA* r) { currper_ = r ? r->iid : 0; }
+    /// that the gallery and tree windows opened from here start with, and handed to the tree
+    /// window of this file when one is open.
+    void setCurrentPerson(PA* r);
+    /// "Open Tree Chart": makes the file's tree window at the first use (view-only, registered
+    /// with the main frame, attached to this file's store, showing the current record, default
+    /// size, centred), then brings it to the front and shows it.
+    void openTreeChart();
+    /// The file's tree window; null when none is open.
+    PT* treeWindow() const;
+    vexomir::CP* treeChartButton() const { return treeButton_.get(); }
+    /// Closes the file's tree window, if one is open (when the file closes).
+    void closeTreeWindow();
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
     /// The "Current" column from the store's records as they are now.
@@ -113,6 +124,10 @@ private:
     int perk_ = 0, couk_ = 0, othk_ = 0;
     vexomir::WeakRef<PD> pd_;
     int currper_ = 0;
+    // The file's tree window: made by openTreeChart, closed with the file (it must not outlive
+    // the store it reads).
+    Ref<PT> tree_;
+    Ref<vexomir::CP> treeButton_;
 };
 
 }  // namespace stirpola

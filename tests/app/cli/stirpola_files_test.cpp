@@ -157,3 +157,34 @@ TEST(StirpolaFiles, ReportAsPdfAndCsv) {
     for (const char* args : {"load a --pdf x.pdf", "report a RPT140 --csv", "report a RPT140 --pdf ''"})
         EXPECT_EQ(run(args).code, 2) << args;
 }
+
+TEST(StirpolaFiles, WorksheetWritesTheAncestorWorksheetPdf) {
+    TempFolder dir;
+    std::string royal = std::string(STIRPOLA_TEST_DATA) + "/gedcom/royal92.ged";
+    std::string out = dir.path() + "/w.pdf";
+    Result ok = run("worksheet " + royal + " 510 --pdf " + out);
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_EQ(ok.out, "pdf: " + out + ": 1 page\n");
+    FILE* f = fopen(out.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char head[8] = {};
+    EXPECT_EQ(fread(head, 1, 5, f), 5u);
+    fclose(f);
+    EXPECT_EQ(std::string(head), "%PDF-");
+    if (system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        Result text;
+        FILE* p = popen(("pdftotext -layout " + out + " -").c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.out.append(buf, n);
+        pclose(p);
+        for (const char* name : {"Olga Nicholovna", "Nicholas_II", "Victoria", "Louise Charlotte of_Den."})
+            EXPECT_NE(text.out.find(name), std::string::npos) << name;
+    }
+    // Not a person (a couple id, an id no record has), a missing --pdf, a bad id.
+    EXPECT_EQ(run("worksheet " + royal + " 999999 --pdf " + out).code, 1);
+    for (const std::string& args : {"worksheet " + royal + " 510", "worksheet " + royal + " x1 --pdf " + out,
+                                    "worksheet " + royal + " 510 --pdf " + out + " --csv x.csv"})
+        EXPECT_EQ(run(args).code, 2) << args;
+    EXPECT_EQ(run("worksheet " + royal + " 510 --pdf " + dir.path() + "/no/such/folder.pdf").code, 1);
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/charts/PT_tree_window.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -256,6 +257,63 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     memo->actionSignalled(memo->closeButton(), IT::CLOSE);
     settle();
     EXPECT_FALSE(rz->helpWindow(2)) << "closed and forgotten: the next choice makes a new one";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    ASSERT_TRUE(pf->treeChartButton()->isEnabled());
+    size_t windows = rz->getWindows().size();
+    clickCentre(pf->treeChartButton());
+    PT* pt = pf->treeWindow();
+    ASSERT_TRUE(pt);
+    EXPECT_TRUE(pt->isVisible());
+    EXPECT_EQ(rz->getWindows().size(), windows + 1) << "registered with the main frame";
+    std::string title = pt->getTitle().toUtf8();
+    EXPECT_EQ(title.rfind("Stirpola Window ", 0), 0u) << title;
+    EXPECT_NE(title.find("  Tree: " + folder() + "bach.ged"), std::string::npos) << title;
+    ASSERT_TRUE(pt->worksheet()->getCurrentPerson());
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson()->iid, 93);
+    EXPECT_TRUE(pt->worksheet()->page().node(1)) << "Johann Sebastian's parents";
+    settle();
+    harness::writeForViewing(pt->getSurfaceImage(), "main-road-tree-93.png");
+
+    // The navigator moves on: the tree window follows; a couple leaves the empty form.
+    ctrlKey(u'S');
+    openLine(people, people->indexStartsWith(42));
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson()->iid, 42);
+    PB* couples = pd->getCoupleList();
+    openLine(couples, couples->indexStartsWith(50));
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson(), nullptr);
+    // The button again brings the same window to the front.
+    ctrlKey(u'M');
+    clickCentre(pf->treeChartButton());
+    EXPECT_EQ(pf->treeWindow(), pt);
+    EXPECT_EQ(rz->getWindows().size(), windows + 1);
+    // "Close" closes it (through the event queue); the next click makes a new one.
+    pt->menuSignalled(pt->closeItem(), String(""));
+    settle();
+    EXPECT_EQ(pf->treeWindow(), nullptr);
+    EXPECT_EQ(rz->getWindows().size(), windows);
+    clickCentre(pf->treeChartButton());
+    ASSERT_TRUE(pf->treeWindow());
+    EXPECT_NE(pf->treeWindow()->getWindowId(), 0);
+    // Closing the file closes its tree window: it never reads a store that is gone.
+    WeakRef<PT> second(pf->treeWindow());
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    EXPECT_TRUE(rz->openFiles().files().empty());
+    EXPECT_TRUE(!second.get() || (second->isClosed() && !second->isVisible()));
+    EXPECT_EQ(rz->getWindows().size(), windows) << "the main frame forgot it too";
     EXPECT_EQ(boxes.pending(), 0);
 }
 

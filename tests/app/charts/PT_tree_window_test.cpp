@@ -1,0 +1,259 @@
+// tests/app/charts/PT_tree_window_test.cpp - the tree window and its worksheet: title, menus and options, the
+// screen picture, printing through a recording lp, the PDF file, closing.
+#include "app/charts/PT_tree_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "platform/window/file_dialog.h"
+#include "platform/window/print_dialog.h"
+#include "platform/window/toolkit.h"
+#include "tests/app/reports/generators/person_store.h"
+#include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
+
+using namespace stirpola;
+using namespace vexomir;
+namespace fs = std::filesystem;
+
+namespace {
+
+void idle() {
+    auto& q = EventQueue::getSystemEventQueue();
+    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
+    }
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/// A small family (Ann, her parents Bob and Cat, Bob's parents Dan and Eve) in a store named
+/// "family.per", a working folder of its own, and the chart options as at start.
+struct TreeWindow : ::testing::Test {
+    stirpola::testing::Store s;
+    Ref<PA> ann, bob, cat, dan, eve, c50, c51;
+    fs::path dir = fs::temp_directory_path() / ("stirpola-charts-" + std::to_string(::getpid()));
+    FrameOptions kept = FrameSettings::options();
+    String keptDir = FrameSettings::userdir();
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "PDF");
+        FrameSettings::userdir() = String(dir.string());
+        FrameSettings::options() = FrameOptions();
+        Toolkit::setScreenResolution(96);
+        ann = s.person(1, "Ann", "Ash", rec::code::sex::FEMALE);
+        bob = s.person(2, "Bob", "Ash", rec::code::sex::MALE);
+        cat = s.person(3, "Cat", "Birch", rec::code::sex::FEMALE);
+        dan = s.person(4, "Dan", "Ash", rec::code::sex::MALE);
+        eve = s.person(5, "Eve", "Cole", rec::code::sex::FEMALE);
+        c50 = s.couple(50, 2, 3);
+        c51 = s.couple(51, 4, 5);
+        s.child(60, *c50, *ann);
+        s.child(61, *c51, *bob);
+        s.event(70, "1850-03-02", 71, ann.get(), rec::person::slot::BIRTH_EVENT);
+        s.pl->setFileName(String("family.per"));
+    }
+    void TearDown() override {
+        FrameSettings::options() = kept;
+        FrameSettings::userdir() = keptDir;
+        FileDialog::clearScriptedAnswers();
+        PrintDialog::clearScriptedAnswers();
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(TreeWindow, TitleFileAndPersonAndOptions) {
+    FrameSettings::options().boxmalestyle = 2;  // as a settings file may have left it
+    auto pt = make<PT>(3, true);
+    EXPECT_EQ(pt->getTitle().toUtf8(), "Stirpola Window 3  Tree");
+    // Building the window keeps the program-wide style and shows it.
+    EXPECT_EQ(FrameSettings::options().boxmalestyle, 2);
+    EXPECT_TRUE(pt->styleItem(1)->isSelected());
+    EXPECT_TRUE(pt->styleItem(4)->isSelected());
+    EXPECT_TRUE(pt->styleItem(8)->isSelected());
+    EXPECT_TRUE(pt->certificatesItem()->isSelected());
+
+    // Detached: a person changes nothing; print and PDF do nothing (no dialog is asked for).
+    pt->setCurrentPerson(ann);
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson(), nullptr);
+    pt->menuSignalled(pt->printItem(), String(""));
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    pt->menuSignalled(pt->showDataItem(), String(""));
+
+    pt->setFile(s.pl);
+    EXPECT_EQ(pt->getTitle().toUtf8(), "Stirpola Window 3  Tree: family.per");
+    EXPECT_EQ(pt->getFileName().toUtf8(), "family.per");
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson(), nullptr) << "no subject until the next person";
+    pt->setCurrentPerson(ann);
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson(), ann.get());
+    EXPECT_EQ(pt->worksheet()->page().node(2), c51);
+    pt->setCurrentPerson(c50);  // a couple clears the worksheet
+    EXPECT_EQ(pt->worksheet()->getCurrentPerson(), nullptr);
+    pt->setCurrentPerson(ann);
+
+    // Options: the radio sets the program-wide style; the marks likewise.
+    pt->styleItem(2)->setSelected(true);
+    EXPECT_EQ(FrameSettings::options().boxmalestyle, 3);
+    pt->styleItem(3)->setSelected(true);
+    EXPECT_EQ(FrameSettings::options().boxfemalestyle, 1);
+    pt->styleItem(6)->setSelected(true);
+    EXPECT_EQ(FrameSettings::options().boxunknownstyle, 1);
+    pt->certificatesItem()->setSelected(false);
+    EXPECT_FALSE(FrameSettings::options().certificates);
+    pt->parentageItem()->setSelected(false);
+    EXPECT_FALSE(FrameSettings::options().parentage);
+    // A second window shows the settings as they now are.
+    auto other = make<PT>(4, false);
+    EXPECT_TRUE(other->styleItem(2)->isSelected());
+    EXPECT_FALSE(other->certificatesItem()->isSelected());
+
+    pt->setFile(nullptr);
+    EXPECT_EQ(pt->getTitle().toUtf8(), "Stirpola Window 3  Tree: ");
+    pt->dispose();
+    other->dispose();
+    idle();
+}
+
+TEST_F(TreeWindow, WorksheetPictureOnScreen) {
+    harness::WidgetHarness h(800, 1130);
+    auto qs = make<QS>(h.frame());
+    Dimension d;
+    qs->getComponentPreferredSize(d);
+    EXPECT_EQ(d, (Dimension{793, 1122}));
+    qs->setFile(s.pl);
+    qs->setCurrentPerson(ann);
+    h.place(qs, 0, 0, 793, 1122);
+    ASSERT_TRUE(qs->screenMetrics());
+    EXPECT_EQ(qs->getUnitIncrement(0, 1), 154);
+    EXPECT_EQ(qs->getUnitIncrement(1, 1), 54);
+    EXPECT_TRUE(harness::matchesPicture(h.snapshot(qs.get()), "app/charts/qs_family.png"));
+    // A box corner of ancestor 1 in the drawing colour, the page background white.
+    EXPECT_EQ(h.pixel(637 + 10, 534, qs.get()) & 0xFFFFFF, 0x000000);
+    EXPECT_EQ(h.pixel(5, 5, qs.get()) & 0xFFFFFF, 0xFFFFFF);
+}
+
+TEST_F(TreeWindow, PrintsThroughRecordingLpWithTheSharedSettings) {
+    // A recording lp: keeps its arguments and the file it was handed.
+    fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    {
+        std::ofstream lp(bin / "lp");
+        lp << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "lp.args").string() << "'\n"
+           << "for a; do last=\"$a\"; done\ncp \"$last\" '" << (dir / "printed.pdf").string() << "'\n";
+    }
+    fs::permissions(bin / "lp", fs::perms::owner_all);
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    std::vector<std::string> log;
+    RunLog::setSink([&](const std::string& l) { log.push_back(l); });
+
+    auto pt = make<PT>(5, true);
+    pt->setFile(s.pl);
+    pt->setCurrentPerson(ann);
+    // Cancelled: nothing printed, no settings written.
+    PrintDialog::scriptNextAnswer([](PrintChoices&) { return false; });
+    pt->menuSignalled(pt->printItem(), String(""));
+    EXPECT_FALSE(fs::exists(dir / "lp.args"));
+    EXPECT_FALSE(fs::exists(dir / "CONFIG" / "PRINT.PRP"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Print Properties File not found."), 1);
+
+    fs::create_directories(dir / "CONFIG");
+    PrintDialog::scriptNextAnswer([](PrintChoices& c) {
+        c.paper = String("a4");
+        c.copies = 2;
+        return true;
+    });
+    pt->menuSignalled(pt->printItem(), String(""));
+    setenv("PATH", path.c_str(), 1);
+    RunLog::setSink({});
+    std::string args = slurp(dir / "lp.args");
+    EXPECT_NE(args.find("Print Ancestor Worksheet"), std::string::npos) << args;
+    EXPECT_NE(args.find("2"), std::string::npos) << args;
+    ASSERT_TRUE(pt->worksheet()->printMetrics());
+    EXPECT_EQ(pt->worksheet()->printMetrics()->xbox, 424);
+    EXPECT_EQ(pt->worksheet()->printMetrics()->column(0), 1997);
+    std::string prp = slurp(dir / "CONFIG" / "PRINT.PRP");
+    EXPECT_EQ(prp.rfind("#Stirpola", 0), 0u) << prp;
+    EXPECT_NE(prp.find("awt.print.numCopies=2"), std::string::npos) << prp;
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        std::string txt = dir.string() + "/printed.txt";
+        ASSERT_EQ(std::system(("pdftotext -layout '" + (dir / "printed.pdf").string() + "' '" + txt + "'").c_str()), 0);
+        std::string text = slurp(txt);
+        for (const char* t : {"Ann", "Bob", "Birch", "family.per", "5-Generation Ancestor Worksheet"})
+            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    }
+    // The next print's dialog starts from the saved choices.
+    PrintChoices seen;
+    PrintDialog::scriptNextAnswer([&](PrintChoices& c) {
+        seen = c;
+        return false;
+    });
+    pt->menuSignalled(pt->printItem(), String(""));
+    EXPECT_EQ(seen.copies, 2);
+    pt->dispose();
+    idle();
+}
+
+TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
+    harness::ScriptedBoxes boxes;
+    auto pt = make<PT>(6, true);
+    pt->setFile(s.pl);
+    pt->setCurrentPerson(ann);
+    EXPECT_EQ(pt->worksheet()->pdfFolder().toUtf8(), dir.string() + "\\PDF\\");
+    // No name chosen: the warning box.
+    FileDialog::scriptNextAnswer(String(), String());
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_EQ(boxes.lastText(), "Warning:\nNo File specified. No action taken.");
+    // A name without an extension: written under exactly that name; the folder is remembered.
+    std::string folder = (dir / "PDF").string() + "/";
+    FileDialog::scriptNextAnswer(String(folder), String("ann"));
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    ASSERT_TRUE(fs::exists(dir / "PDF" / "ann"));
+    EXPECT_EQ(slurp(dir / "PDF" / "ann").substr(0, 5), "%PDF-");
+    EXPECT_EQ(pt->worksheet()->pdfFolder().toUtf8(), folder);
+    ASSERT_TRUE(pt->worksheet()->pdfMetrics());
+    EXPECT_EQ(pt->worksheet()->pdfMetrics()->xborder1, 80);
+    // The same name again: the user is asked; No keeps the file as it was.
+    fs::resize_file(dir / "PDF" / "ann", 3);
+    FileDialog::scriptNextAnswer(String(folder), String("ann"));
+    boxes.expect("Write PDF", "No");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(fs::file_size(dir / "PDF" / "ann"), 3u);
+    // A folder that does not exist: the writer fails and the user is told.
+    FileDialog::scriptNextAnswer(String(folder + "missing/"), String("x.pdf"));
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.pending(), 0);
+    pt->dispose();
+    idle();
+}
+
+TEST_F(TreeWindow, CloseDetachesAndDisposes) {
+    auto pt = make<PT>(7, true);
+    pt->setFile(s.pl);
+    pt->setDefaultSize();
+    pt->setVisible(true);
+    idle();
+    EXPECT_EQ(pt->getWidth(), FrameMetrics::screenWidth * 3 / 4 + 9);
+    pt->menuSignalled(pt->closeItem(), String(""));
+    EXPECT_FALSE(pt->isClosed()) << "closing goes through the event queue";
+    idle();
+    EXPECT_TRUE(pt->isClosed());
+    EXPECT_EQ(pt->getFile(), nullptr);
+    EXPECT_FALSE(pt->isVisible());
+}
+
+}  // namespace
