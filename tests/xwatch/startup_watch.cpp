@@ -1,6 +1,6 @@
 // tests/xwatch/startup_watch.cpp - starts a program on an X display and logs its top-level windows and first paints.
 //
-//   startup_watch [--timeout S] [--settle S] [--until TITLE] -- PROGRAM ARGS...
+//   startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] -- PROGRAM ARGS...
 //
 // Watches the root window of $DISPLAY (meant for a virtual server without a window manager,
 // started with a black root: xvfb-run -s "-screen 0 1280x1024x24 -br"), starts the program and
@@ -13,13 +13,16 @@
 //   0.302345 destroy 0x200002
 //   1.201234 end mapped=2 painted=2
 // A window counts as painted once three rows across it (at a quarter, half and three quarters of
-// its height) differ from what the screen showed there when the window was made: a window
-// without a background shows what lay beneath until the program draws into it. (A window made
-// over another that repaints meanwhile may count as painted early; one over the black root
-// never does.) The watch ends `--settle` seconds (default 0.5) after the first painted
-// window, or after the first painted window with the title given by `--until`, or after
-// `--timeout` seconds (default 20); then the program is sent SIGTERM. Exit status 0 when a
-// window was painted, 1 when none was, 2 on a usage or display error.
+// its height) differ from what the screen showed there before it was mapped: a window without a
+// background shows what lay beneath until the program draws into it. When the watcher looks
+// only after the map, what lay beneath is known only where no other window was shown (the
+// black root); elsewhere such a window is never reported painted. (A window made over another
+// that repaints meanwhile may count as painted early.) The watch ends `--settle` seconds
+// (default 0.5) after the first painted window, or after the first painted window with the
+// title given by `--until` (at the latest `--settle` plus 2 seconds after it was mapped), or
+// after `--timeout` seconds (default 20); then the program is sent SIGTERM. `--picture` writes
+// what the first painted window showed when it was seen painted, as a binary PPM file. Exit
+// status 0 when a window was painted, 1 when none was, 2 on a usage or display error.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -61,6 +64,7 @@ struct Watched {
     int x = 0, y = 0, width = 0, height = 0;
     std::string title;
     std::vector<unsigned long> beneath;  // the sampled rows of the screen before it showed
+    bool beneathKnown = true;
 };
 
 const int kRows = 3;
@@ -93,18 +97,37 @@ std::vector<unsigned long> sample(Display* d, Drawable from, int x, int y, int w
 
 // True when the window's sampled rows differ from the screen beneath it as it was made.
 bool isPainted(Display* d, Window id, const Watched& w) {
-    if (w.width <= 0 || w.height <= 0) return false;
+    if (w.width <= 0 || w.height <= 0 || !w.beneathKnown) return false;
     std::vector<unsigned long> now = sample(d, id, 0, 0, w.width, w.height, w.width, w.height);
     size_t changed = 0;
     for (size_t i = 0; i < now.size() && i < w.beneath.size(); i++) changed += now[i] != w.beneath[i];
     return changed * 100 >= now.size() && changed > 0;
 }
 
+// Writes the window's contents as a binary PPM file.
+void writePicture(Display* d, Window id, const Watched& w, const std::string& path) {
+    XImage* img = XGetImage(d, id, 0, 0, unsigned(w.width), unsigned(w.height), AllPlanes, ZPixmap);
+    if (!img) return;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(f, "P6\n%d %d\n255\n", w.width, w.height);
+        for (int y = 0; y < w.height; y++)
+            for (int x = 0; x < w.width; x++) {
+                unsigned long p = XGetPixel(img, x, y);
+                unsigned char rgb[3] = {static_cast<unsigned char>((p & img->red_mask) >> 16),
+                                        static_cast<unsigned char>((p & img->green_mask) >> 8),
+                                        static_cast<unsigned char>(p & img->blue_mask)};
+                std::fwrite(rgb, 1, 3, f);
+            }
+        std::fclose(f);
+    }
+    XDestroyImage(img);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double timeout = 20, settle = 0.5;
-    std::string until;
+    std::string until, picture;
     int i = 1;
     for (; i < argc; i++) {
         std::string a = argv[i];
@@ -119,11 +142,14 @@ int main(int argc, char** argv) {
             settle = std::atof(argv[++i]);
         else if (a == "--until")
             until = argv[++i];
+        else if (a == "--picture")
+            picture = argv[++i];
         else
             break;
     }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: startup_watch [--timeout S] [--settle S] [--until TITLE] -- PROGRAM ARGS...\n");
+        std::fprintf(stderr, "usage: startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] -- PROGRAM "
+                     "ARGS...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -134,7 +160,19 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignoreErrors);
     Window root = DefaultRootWindow(d);
     int screenW = DisplayWidth(d, DefaultScreen(d)), screenH = DisplayHeight(d, DefaultScreen(d));
-    auto remember = [&](Watched& w) { w.beneath = sample(d, root, w.x, w.y, w.width, w.height, screenW, screenH); };
+    std::map<Window, Watched> wins;
+    // What the screen shows where the window will be. A window found mapped after the sample
+    // was taken may already have been drawn: then only a screen with no window shown is known
+    // (black).
+    auto remember = [&](Window id, Watched& w) {
+        w.beneath = sample(d, root, w.x, w.y, w.width, w.height, screenW, screenH);
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, id, &a) && a.map_state == IsUnmapped) return;
+        bool othersShown = false;
+        for (auto& [other, o] : wins) othersShown |= other != id && o.mapped;
+        w.beneathKnown = !othersShown;
+        std::fill(w.beneath.begin(), w.beneath.end(), 0);
+    };
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
 
@@ -151,7 +189,6 @@ int main(int argc, char** argv) {
     }
     line("launch at=%.6f", t0);
 
-    std::map<Window, Watched> wins;
     int mapped = 0, painted = 0;
     double endAt = t0 + timeout;
     bool ended = false;
@@ -168,7 +205,7 @@ int main(int argc, char** argv) {
                     w.y = c.y;
                     w.width = c.width;
                     w.height = c.height;
-                    remember(w);
+                    remember(c.window, w);
                     line("create 0x%lx %dx%d%+d%+d", c.window, c.width, c.height, c.x, c.y);
                     break;
                 }
@@ -182,7 +219,7 @@ int main(int argc, char** argv) {
                         w.y = c.y;
                         w.width = c.width;
                         w.height = c.height;
-                        if (!w.mapped) remember(w);
+                        if (!w.mapped) remember(c.window, w);
                         line("configure 0x%lx %dx%d%+d%+d", c.window, c.width, c.height, c.x, c.y);
                     }
                     break;
@@ -193,6 +230,7 @@ int main(int argc, char** argv) {
                     w.title = titleOf(d, e.xmap.window);
                     mapped++;
                     line("map 0x%lx \"%s\"", e.xmap.window, w.title.c_str());
+                    if (!ended && !until.empty() && w.title == until) endAt = std::min(endAt, now() + settle + 2);
                     break;
                 }
                 case UnmapNotify:
@@ -214,6 +252,7 @@ int main(int argc, char** argv) {
             w.painted = true;
             painted++;
             line("paint 0x%lx \"%s\"", id, w.title.c_str());
+            if (painted == 1 && !picture.empty()) writePicture(d, id, w, picture);
             if (!ended && (until.empty() || w.title == until)) {
                 ended = true;
                 endAt = std::min(endAt, now() + settle);
