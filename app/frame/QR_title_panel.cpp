@@ -15,16 +15,19 @@ QR::QR() : ch1_(PC::PRODUCTNAME), ch2_(PC::PRODUCTVERSIONLONG), ch3_("No file cu
               FrameMetrics::GAP6);
 }
 
+std::array<Font, 3> QR::titleFonts(int dpi) {
+    return {Font(String("Serif"), Font::PLAIN, dpi * 40 / 72), Font(String("Serif"), Font::PLAIN, dpi * 22 / 72),
+            Font(String("Serif"), Font::PLAIN, dpi * 16 / 72)};
+}
+
 void QR::uiCalc() {
     Ref<IH> ih = getIH();
     if (ih) colour1_ = ih->getPrimary1();
-    fontsize1_ = FrameMetrics::DPI * 40 / 72;
-    fontsize2_ = FrameMetrics::DPI * 22 / 72;
-    fontsize3_ = FrameMetrics::DPI * 16 / 72;
     yspace_ = FrameMetrics::GAP3;
-    f1_ = Font(String("Serif"), Font::PLAIN, fontsize1_);
-    f2_ = Font(String("Serif"), Font::PLAIN, fontsize2_);
-    f3_ = Font(String("Serif"), Font::PLAIN, fontsize3_);
+    std::array<Font, 3> f = titleFonts(FrameMetrics::DPI);
+    f1_ = f[0];
+    f2_ = f[1];
+    f3_ = f[2];
     fm1_ = FontMetrics(f1_);
     fm2_ = FontMetrics(f2_);
     fm3_ = FontMetrics(f3_);

@@ -1,6 +1,8 @@
 // app/frame/QR_title_panel.h - QR, the title panel of the main window: three centred serif lines.
 #pragma once
 
+#include <array>
+
 #include "platform/gfx/font_metrics.h"
 #include "platform/gfx/image.h"
 #include "toolkit/core/AA_component.h"
@@ -15,6 +17,8 @@ class QR : public vexomir::AA {
 public:
     QR();
     const char* className() const override { return "QR"; }
+    /// The fonts of the three lines at a screen resolution in dots per inch.
+    static std::array<vexomir::Font, 3> titleFonts(int dpi);
     void uiCalc() override;
     void invalidate() override;
     bool getComponentPreferredSize(vexomir::Dimension& out) override;
@@ -27,7 +31,6 @@ private:
     void measure();
     vexomir::String ch1_, ch2_, ch3_;
     vexomir::Color colour1_;
-    int fontsize1_ = 0, fontsize2_ = 0, fontsize3_ = 0;
     vexomir::Font f1_, f2_, f3_;
     vexomir::FontMetrics fm1_, fm2_, fm3_;
     int yspace_ = 0;

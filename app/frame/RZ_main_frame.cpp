@@ -31,6 +31,20 @@ namespace {
 std::string str(int v) {
     return std::to_string(v);
 }
+
+// Sets up the fonts of the main window's first picture at the default theme: the font engine
+// and the faces, and the sizes measured (any other theme still finds the engine and faces
+// ready). Runs beside the display's start; a failure is met again, and reported, where the
+// font is first used.
+void setUpFirstFonts(int dpi) {
+    try {
+        Ref<AH> theme = AH::createNewInstance();
+        for (const Font& f : {theme->getLabelFont(), theme->getSystemFont(), theme->getApplicationFont()})
+            FontMetrics measured(f);
+        for (const Font& f : QR::titleFonts(dpi)) FontMetrics measured(f);
+    } catch (...) {
+    }
+}
 }  // namespace
 
 String RZ::doTitle() {
@@ -69,10 +83,11 @@ Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
 RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(env)), qp_(QP::getInstance()) {
     setUpNavigatorPages();
     ToolHost::setCurrent(this);
+    int dpi = env_.dpi > 0 ? env_.dpi : FB::getScreenResolution();
+    fontsAhead_ = std::jthread(setUpFirstFonts, dpi);
     Dimension screen = FB::getScreenSize();
     int W = env_.screenWidth > 0 ? env_.screenWidth : screen.width;
     int H = env_.screenHeight > 0 ? env_.screenHeight : screen.height;
-    int dpi = env_.dpi > 0 ? env_.dpi : FB::getScreenResolution();
     int pix = env_.pix > 0 ? env_.pix : FB::getPixelSize();
     FrameMetrics::init(W, H, dpi, pix);
     st_.viewonly = viewonly;
@@ -105,6 +120,7 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
     buildMenus();
     buildLayout();
     getRootPane()->trees();
+    fontsAhead_ = std::jthread();  // its fonts are in use now; it has ended or ends here
     placeWindow();
     ca2_->invalidate();
     eafile_->addActionReceiver(this);
@@ -114,7 +130,15 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
 
 void RZ::open() {
     // Shown once made (a window shows only when the registry can hold it), then the rest runs
-    // once the window has painted, between the events it answers.
+    // between the events it answers. The root pane takes the window's size now (not when the
+    // resize event comes) and the whole window is drawn, so it appears painted, at its place
+    // and size, before any of the posted steps run.
+    Rectangle b = getBounds();
+    getRootPane()->windowResized(b.width, b.height);
+    if (Ref<Graphics> g = getGraphics()) {
+        update(*g);
+        g->dispose();
+    }
     setVisible(true);
     EventQueue::invokeLater(WeakRef<Object>(this), [this] { continueStartup(); });
 }
@@ -294,6 +318,7 @@ int RZ::showConfirm(const String& title, const String& text) {
 
 void RZ::leave(int code) {
     if (code < 0) return;
+    if (fontsAhead_.joinable()) fontsAhead_.join();
     left_ = true;
     startupDone_ = true;
     setVisible(false);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/frame/QR_title_panel.h"
@@ -71,7 +72,8 @@ public:
     /// are not a name and a value get a run-log line.
     static bool readArguments(const std::vector<vexomir::String>& args);
     /// Shows the built frame and posts the rest of the start-up (what `start` does after making
-    /// it; a frame is shown only once it is made).
+    /// it; a frame is shown only once it is made). The window is laid out and painted at its
+    /// place and size first, so it appears with its picture.
     void open();
     /// "Stirpola  Database Window".
     static vexomir::String doTitle();
@@ -213,6 +215,7 @@ private:
 
     StartupEnvironment env_;
     QP& qp_;
+    std::jthread fontsAhead_;  // sets up the first picture's fonts while the display starts
     bool left_ = false;
     bool startupDone_ = false;
     int openid_ = 0;

@@ -381,6 +381,11 @@ void SdlPump::wake() {
 
 std::unique_ptr<WindowBackend> makeSdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Windows are drawn through SDL's own framebuffer (shared memory on X), never through a
+    // texture of its render layer: trying that first loads an OpenGL driver (a tenth of a second
+    // and more) and makes every window's native window anew at its first present, so each
+    // window would appear, vanish and appear again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
     SDL_StartTextInput();
     return std::make_unique<SdlBackend>();

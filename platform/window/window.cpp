@@ -185,6 +185,8 @@ void Window::showNow() {
         r.modal.push_back(WeakRef<Window>(this));
     }
     WindowBackend::get().setVisible(handle_, true);
+    // What was drawn before the window showed appears with it, before the events queued meanwhile.
+    presentSurface();
     if (!opened_) {
         opened_ = true;
         postEvent(make<WindowEvent>(WeakRef<Object>(this), WindowEvent::WINDOW_OPENED));
@@ -534,16 +536,18 @@ void Window::nativeExposed() { dirty_ = true; }
 
 void Window::presentAll() {
     std::vector<Ref<Window>> ws = getWindows();
-    for (auto& w : ws) {
-        if (!w->handle_ || !w->isVisible() || !w->dirty_.exchange(false)) continue;
-        std::shared_ptr<gfx::Surface> s;
-        {
-            std::lock_guard<std::mutex> l(w->m_);
-            s = w->surface_;
-        }
-        cairo_surface_flush(s->s);
-        WindowBackend::get().present(w->handle_, *s, {0, 0, s->width, s->height});
+    for (auto& w : ws) w->presentSurface();
+}
+
+void Window::presentSurface() {
+    if (!handle_ || !isVisible() || !dirty_.exchange(false)) return;
+    std::shared_ptr<gfx::Surface> s;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        s = surface_;
     }
+    cairo_surface_flush(s->s);
+    WindowBackend::get().present(handle_, *s, {0, 0, s->width, s->height});
 }
 
 namespace {

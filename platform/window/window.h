@@ -26,7 +26,8 @@ struct Surface;
 /// the event thread, in the order posted:
 /// - setVisible(true): WINDOW_OPENED on the first show, COMPONENT_SHOWN, and, without a
 ///   native window manager (headless), WINDOW_ACTIVATED (WINDOW_DEACTIVATED to the window that
-///   was active); a PAINT of the whole window follows.
+///   was active); a PAINT of the whole window follows. What was drawn on the surface before
+///   (a window painted before it is shown) reaches the screen as the window appears.
 /// - setVisible(false): COMPONENT_HIDDEN, and WINDOW_DEACTIVATED when it was active.
 /// - setBounds: COMPONENT_MOVED and/or COMPONENT_RESIZED when they changed (resizing also asks
 ///   for a PAINT).
@@ -164,6 +165,8 @@ protected:
 
 private:
     void resizeSurface(int w, int h);
+    /// Shows what was drawn since the last present, when the window is on the screen.
+    void presentSurface();
     static void activate(Window* w);
 
     WeakRef<Window> owner_;
