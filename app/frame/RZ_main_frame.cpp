@@ -68,6 +68,7 @@ Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
 
 RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(env)), qp_(QP::getInstance()) {
     setUpNavigatorPages();
+    ToolHost::setCurrent(this);
     Dimension screen = FB::getScreenSize();
     int W = env_.screenWidth > 0 ? env_.screenWidth : screen.width;
     int H = env_.screenHeight > 0 ? env_.screenHeight : screen.height;
@@ -118,7 +119,9 @@ void RZ::open() {
     EventQueue::invokeLater(WeakRef<Object>(this), [this] { continueStartup(); });
 }
 
-RZ::~RZ() = default;
+RZ::~RZ() {
+    if (ToolHost::current() == this) ToolHost::setCurrent(nullptr);
+}
 
 void RZ::writeHeader() {
     auto prop = [](const char* k) { return sysget(String(k)).toUtf8(); };

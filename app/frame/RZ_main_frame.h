@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/tool_host.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
@@ -53,6 +54,7 @@ class RZ : public vexomir::AC,
            public vexomir::IL,
            public vexomir::IH,
            public vexomir::WindowListener,
+           public ToolHost,
            public FrameHelpers {
 public:
     explicit RZ(bool viewonly, StartupEnvironment env = {});
@@ -104,9 +106,9 @@ public:
     void PDxrefp5() {}
 
     // ---- window registry ----
-    int getNextWindowId() { return ++openid_; }
-    std::vector<vexomir::Ref<vexomir::Window>> getWindows() const { return frames_; }
-    void addWindow(vexomir::Window* w);
+    int getNextWindowId() override { return ++openid_; }
+    std::vector<vexomir::Ref<vexomir::Window>> getWindows() const override { return frames_; }
+    void addWindow(vexomir::Window* w) override;
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
     StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
