@@ -2,7 +2,6 @@
 #include "app/tools/QB_coordinates_converter.h"
 
 #include "app/services/frame_metrics.h"
-#include "app/tools/tool_window_pack.h"
 #include "platform/gfx/font_metrics.h"
 #include "toolkit/core/LE_column_layout.h"
 
@@ -10,10 +9,9 @@ namespace stirpola {
 
 using namespace vexomir;
 
-QB::QB() : AC(String("Stirpola   Co-ordinates Converter")) {
+QB::QB() : ToolWindow(1, String("Stirpola   Co-ordinates Converter"), ToolClose::HideOnly) {
     using M = FrameMetrics;
-    AB* rp = getRootPane();
-    AA* con = rp->getContentPane();
+    AA* con = rp()->getContentPane();
     con->setLayoutManager(make<LE>(M::GAP3, false));
     con->setBorder(String(), AA::EMPTY, 0, M::GAP4, M::GAP4, M::GAP4, M::GAP4);
 
@@ -61,16 +59,14 @@ QB::QB() : AC(String("Stirpola   Co-ordinates Converter")) {
     em_->setBorder(String("Previous Conversions"), AA::EMPTY);
     con->add(em_, Constraint("G"));
 
-    rp->trees();
     setResizable(false);
-    packToContents(*this);
-    addWindowListener(this);
+    finishFrame(true);
 }
 
 Ref<QB> QB::startAlone() {
     auto qb = make<QB>();
     qb->setLocation(100, 200);
-    qb->getRootPane()->invokeLater(qb.get(), 1);
+    qb->showLater();
     return qb;
 }
 
@@ -90,10 +86,6 @@ void QB::uiCalc() {
     li_->updateSizes(fm.stringWidth(String("WW99999999999999XX")), fm.getHeight(),
                      FrameMetrics::GAP8, FrameMetrics::GAP20, fm.stringWidth(String("O.S. ReferenceX")));
     ca1_->invalidate();
-}
-
-void QB::invokeIP(int value) {
-    if (value == 1) setVisible(true);
 }
 
 void QB::actionSignalled(Object* source, int code) {

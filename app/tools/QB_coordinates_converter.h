@@ -2,11 +2,9 @@
 // from national grid references.
 #pragma once
 
-#include "platform/event/listeners.h"
+#include "app/tools/tool_window.h"
 #include "toolkit/composites/EM_scroll_pane.h"
-#include "toolkit/core/AC_frame.h"
 #include "toolkit/core/CA_panel.h"
-#include "toolkit/core/IP_deferred_target.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/LI_labelled_form_layout.h"
 #include "toolkit/text/CD_marked_list.h"
@@ -28,7 +26,7 @@ namespace stirpola {
 /// The arithmetic is the toolkit's BW. Nothing in the program opens it: only its stand-alone
 /// start (`stirpola --converter`). Owns its fields; generic receivers are held weakly, each
 /// once (nothing sends to them). Closing only hides it. Event thread only.
-class QB : public vexomir::AC, public vexomir::IP, public vexomir::IT, public vexomir::WindowListener {
+class QB : public ToolWindow, public vexomir::IT {
 public:
     QB();
     const char* className() const override { return "QB"; }
@@ -41,8 +39,6 @@ public:
     void actionSignalled(vexomir::Object* source, int code) override;
     /// The grid's cell sizes from the grid-reference field's font.
     void uiCalc() override;
-    void invokeIP(int value) override;
-    void windowClosing(vexomir::WindowEvent&) override { setVisible(false); }
 
     void addGenericReceiver(vexomir::IR* r);
     void removeGenericReceiver(vexomir::IR* r);

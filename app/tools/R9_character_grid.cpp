@@ -1,7 +1,6 @@
 // app/tools/R9_character_grid.cpp - the character grid window: cells, highlight and the character sent.
 #include "app/tools/R9_character_grid.h"
 
-#include "app/tools/tool_window_pack.h"
 #include "toolkit/core/LA_single_child_layout.h"
 
 namespace stirpola {
@@ -17,9 +16,8 @@ int cellCode(int i) {
 
 }  // namespace
 
-R9::R9() : AC(String("Stirpola Character Grids")) {
-    AB* rp = getRootPane();
-    AA* con = rp->getContentPane();
+R9::R9() : ToolWindow(1, String("Stirpola Character Grids"), ToolClose::HideOnly) {
+    AA* con = rp()->getContentPane();
     con->setLayoutManager(make<LA>());
     tabs_ = make<CH>();
     con->add(tabs_);
@@ -41,17 +39,15 @@ R9::R9() : AC(String("Stirpola Character Grids")) {
         cells_.push_back(cm);
     }
     tabs_->setSelectedIndex(0);
-    rp->trees();
-    packToContents(*this);
     ca1_->addMouseListener(this);
     ca1_->addMouseMotionListener(this);
-    addWindowListener(this);
+    finishFrame(true);
 }
 
 Ref<R9> R9::startAlone() {
     auto r9 = make<R9>();
     r9->setLocation(100, 200);
-    r9->getRootPane()->invokeLater(r9.get(), 1);
+    r9->showLater();
     return r9;
 }
 
@@ -62,10 +58,6 @@ void R9::addGenericReceiver(IR* r) {
 
 void R9::removeGenericReceiver(IR* r) {
     gl_.remove(r);
-}
-
-void R9::invokeIP(int value) {
-    if (value == 1) setVisible(true);
 }
 
 char16_t R9::getChar(const CM& cell) {

@@ -1,11 +1,10 @@
 // app/tools/R9_character_grid.h - R9, the character grid window: a tab of 192 character cells to pick from.
 #pragma once
 
+#include "app/tools/tool_window.h"
 #include "platform/event/listeners.h"
-#include "toolkit/core/AC_frame.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CH_tab_panel.h"
-#include "toolkit/core/IP_deferred_target.h"
 #include "toolkit/core/LK_grid_layout.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/util/IR_generic_receiver.h"
@@ -21,9 +20,7 @@ namespace stirpola {
 /// cells; receivers are held weakly (a dead one is skipped), each at most once. Closing by the
 /// close box only hides it; receivers stay registered. Never shown by its constructor.
 /// Event thread only.
-class R9 : public vexomir::AC,
-           public vexomir::IP,
-           public vexomir::WindowListener,
+class R9 : public ToolWindow,
            public vexomir::MouseListener,
            public vexomir::MouseMotionListener {
 public:
@@ -39,13 +36,10 @@ public:
     void addGenericReceiver(vexomir::IR* r);
     /// Nothing for null or a receiver not registered.
     void removeGenericReceiver(vexomir::IR* r);
-    /// 1 shows the window; any other value does nothing.
-    void invokeIP(int value) override;
 
     void mouseMoved(vexomir::MouseEvent& e) override;
     void mouseClicked(vexomir::MouseEvent& e) override;
     void mouseExited(vexomir::MouseEvent& e) override;
-    void windowClosing(vexomir::WindowEvent&) override { setVisible(false); }
 
     vexomir::CH* tabs() const { return tabs_.get(); }
     vexomir::CA* gridPanel() const { return ca1_.get(); }
