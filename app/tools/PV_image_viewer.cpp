@@ -120,6 +120,7 @@ PV::PV(int id, int kind, const String& path)
 
     // The view decodes the file once, through the platform, within its picture size limit.
     if (!path.isNull()) lab3_->setImage(path);
+    lab3_->invalidate();
     im_ = lab3_->getImage();
     bool loaded = im_ && im_->getWidth() > 0 && im_->getHeight() > 0;
     if (!loaded) im_ = nullptr;
@@ -140,9 +141,12 @@ PV::PV(int id, int kind, const String& path)
     setTitle(String::fromChars(title_));
 
     finishFrame(true);
-    rp()->validate();
-    xsub_ = getWidth() - lab3_->getWidth();
-    ysub_ = getHeight() - lab3_->getHeight();
+    layOut();
+    // The view stands at its preferred size inside the scroll pane (the pane lays it out only
+    // when it is shown), so that is the size the rest of the window is measured against.
+    Dimension view = lab3_->getPreferredSize();
+    xsub_ = getWidth() - view.width;
+    ysub_ = getHeight() - view.height;
 
     set2();
     int W = M::screenWidth, H = M::screenHeight;
@@ -163,6 +167,7 @@ PV::PV(int id, int kind, const String& path)
     // Fitted to the screen (the frame has no insets of its own) and centred.
     int w = std::min(getWidth(), W), h = std::min(getHeight(), H);
     setBounds(std::max((W - w) / 2, 0), std::max((H - h) / 2, 0), w, h);
+    layOut();
 
     b_close_->addActionReceiver(this);
     b_print_->addActionReceiver(this);
@@ -202,6 +207,13 @@ void PV::set2() {
     }
     Dimension bar = bar_->getPreferredSize();
     setSize(std::max(bar.width, xsub_ + x2_), ysub_ + y2_);
+    layOut();
+}
+
+void PV::layOut() {
+    // The pane follows the window's size at once, not only when the resize event comes.
+    rp()->setBounds(0, 0, getWidth(), getHeight());
+    rp()->validate();
 }
 
 void PV::setImage2() {
@@ -209,7 +221,7 @@ void PV::setImage2() {
     lab3_->setSize(x2_, y2_);
     setTitle(String(utf8(title_) + " " + sizePair(x2_, y2_)));
     em_->invalidate();
-    rp()->validate();
+    layOut();
 }
 
 void PV::setScaleFactor() {
@@ -233,8 +245,15 @@ void PV::actionSignalled(Object* source, int code) {
     } else if (source == b_pdf_.get() && code == IT::WRITEPDF) {
         writePDF();
     } else if (source == ea_.get()) {
-        int i = ea_->getSelectedIndex();
-        reso_ = i <= 0 ? FrameMetrics::DPI : lang::parseInt(String(kResolutions[std::min(i, 8)]));
+        String entry = ea_->getSelectedValue();
+        reso_ = FrameMetrics::DPI;
+        if (!entry.isNull() && entry.toUtf8() != kResolutions[0]) {
+            try {
+                reso_ = lang::parseInt(entry);
+            } catch (const Error&) {
+            }
+            if (reso_ <= 0) reso_ = FrameMetrics::DPI;
+        }
         set2();
         setImage2();
         showScale(scale_->getValue());

@@ -80,6 +80,7 @@ public:
 
 private:
     void set2();
+    void layOut();
     void setImage2();
     void setScaleFactor();
     void showScale(int percent);
