@@ -59,7 +59,34 @@ bool PFFileWindow::changePending() {
     return pd && pd->changePending();
 }
 
-PFFileWindow::~PFFileWindow() = default;
+PFFileWindow::~PFFileWindow() {
+    // A file's gallery goes with it: it must not go on showing a store that is closed.
+    if (gallery_) gallery_->closeWindow();
+}
+
+void PFFileWindow::openGallery() {
+    // A gallery closed by its close control has let go of its store: a new one is made.
+    if (gallery_ && !gallery_->store()) gallery_ = nullptr;
+    if (!gallery_) {
+        gallery_ = make<QV>(rz_.getNextWindowId(), true);
+        rz_.addWindow(gallery_.get());
+        Ref<PL> pl = pf_->persons;
+        gallery_->setFile(pl);
+        gallery_->setCurrentPerson(pl && currper_ ? pl->get(currper_) : nullptr);
+        gallery_->setDefaultSize();
+        gallery_->centreOnScreen();
+    }
+    gallery_->toFront();
+    if (!gallery_->isVisible()) gallery_->setVisible(true);
+    gallery_->requestFocus();
+}
+
+void PFFileWindow::setCurrentPerson(PA* r) {
+    currper_ = r ? r->iid : 0;
+    if (!gallery_ || !gallery_->store()) return;
+    Ref<PL> pl = pf_->persons;
+    gallery_->setCurrentPerson(pl && r ? pl->get(r->iid) : nullptr);
+}
 
 void PFFileWindow::build() {
     using M = FrameMetrics;
@@ -129,9 +156,11 @@ void PFFileWindow::build() {
     fileActions->add(crossfile_, Constraint("P"));
     actions->add(fileActions, Constraint("P"));
     auto windowActions = framed("Window Actions", make<LE>(2, false));
-    // The image gallery and the tree chart of a file are not built yet: their buttons are off.
-    for (const Button& b : {Button{"Open Image Gallery", OPEN, u'G'}, Button{"Open Tree Chart", OPEN, u'T'}})
-        windowActions->add(make<CP>(String(b.caption), b.action, b.mnemonic, false), Constraint("P"));
+    // The tree chart of a file is not built yet: its button is off.
+    galleryButton_ = make<CP>(String("Open Image Gallery"), OPEN, u'G', true);
+    galleryButton_->addActionReceiver(this);
+    windowActions->add(galleryButton_, Constraint("P"));
+    windowActions->add(make<CP>(String("Open Tree Chart"), OPEN, u'T', false), Constraint("P"));
     windowActions->add(make<CB>(), Constraint("G"));
     actions->add(windowActions, Constraint("G"));
     right->add(actions, Constraint("G"));
@@ -310,6 +339,10 @@ bool PFFileWindow::closeAsked(bool fromMenu) {
 void PFFileWindow::actionSignalled(Object* source, int action) {
     if (source == crossfile_.get()) {
         pf_->crossfileflag = crossfile_->isSelected();
+        return;
+    }
+    if (source == galleryButton_.get()) {
+        openGallery();
         return;
     }
     switch (action) {

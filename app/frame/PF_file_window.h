@@ -5,6 +5,7 @@
 #include "app/datafile/PF_data_file.h"
 #include "app/model/PK_record_listener.h"
 #include "app/services/file_window_services.h"
+#include "app/tools/QV_image_gallery.h"
 #include "platform/window/cursor.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CT_check_box.h"
@@ -52,7 +53,14 @@ public:
     void setNavigator(PD* pd);
     /// The navigator's current record changed (a person, a couple or none): kept as the record
     /// that the gallery and tree windows opened from here start with.
-    void setCurrentPerson(PA* r) { currper_ = r ? r->iid : 0; }
+    /// The gallery opened from here (if any) follows it.
+    void setCurrentPerson(PA* r);
+    /// The "Open Image Gallery" button: the file's one gallery, made at the first press (and
+    /// again after it was closed), brought to the front and shown.
+    void openGallery();
+    /// The file's gallery, or null.
+    QV* gallery() const { return gallery_.get(); }
+    vexomir::CP* galleryButton() const { return galleryButton_.get(); }
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
     /// The "Current" column from the store's records as they are now.
@@ -113,6 +121,8 @@ private:
     int perk_ = 0, couk_ = 0, othk_ = 0;
     vexomir::WeakRef<PD> pd_;
     int currper_ = 0;
+    Ref<vexomir::CP> galleryButton_;
+    Ref<QV> gallery_;
 };
 
 }  // namespace stirpola

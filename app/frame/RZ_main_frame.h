@@ -11,6 +11,8 @@
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
+#include "app/tools/QZ_script_runner.h"
+#include "app/tools/R9_character_grid.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
@@ -112,7 +114,7 @@ public:
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
     StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
-    StandInToolWindow* characterMap() const { return r9_.get(); }
+    R9* characterMap() const { return r9_.get(); }
 
     /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
     vexomir::DB* menuBar() const { return mbar_; }
@@ -219,7 +221,9 @@ private:
     std::mutex progressLock_;
     std::u16string progressbz_;
     size_t progressbzlen_ = 0;
-    vexomir::Ref<StandInToolWindow> clpbd_, r9_;
+    vexomir::Ref<StandInToolWindow> clpbd_;
+    vexomir::Ref<R9> r9_;      // the character grid, made at start; its clicks paste here
+    vexomir::Ref<QZ> qz_;      // the script runner, made at its first use
     vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
