@@ -126,8 +126,9 @@ PV::PV(int id, int kind, const String& path)
     if (!loaded) im_ = nullptr;
     x1_ = loaded ? im_->getWidth() : 2 * M::DPI;
     y1_ = loaded ? im_->getHeight() : M::DPI;
-    // Nothing to print or write without a picture.
-    b_print_->setEnabled(loaded);
+    // Nothing to print or write without a picture. Printing waits for the shared printer to
+    // join the program: until then its button stays off.
+    b_print_->setEnabled(false);
     b_pdf_->setEnabled(loaded);
 
     // The name after the last backslash (or slash: the path is the platform's) that stands
@@ -283,7 +284,7 @@ void PV::invokeIP(int value) {
 }
 
 void PV::print() {
-    // Printing goes through the shared printer once it is part of the program.
+    // The shared printer is not part of the program yet; the button is off.
 }
 
 // ---- PDF ----

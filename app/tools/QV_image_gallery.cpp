@@ -1,11 +1,14 @@
 // app/tools/QV_image_gallery.cpp - the image gallery: the files collected, their thumbnails, menus and events.
 #include "app/tools/QV_image_gallery.h"
 
+#include <chrono>
+
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/tools/PV_image_viewer.h"
+#include "platform/event/event_queue.h"
 #include "platform/io/file.h"
 #include "toolkit/core/LE_column_layout.h"
 
@@ -182,6 +185,7 @@ Ref<Image> QV::thumbnail(const CharArray& name, std::string& reason) {
 
 void QV::setList() {
     rebuilds_++;
+    generation_++;
     std::vector<int> ids;
     collect(ids);
     int n = static_cast<int>(ids.size());
@@ -197,12 +201,30 @@ void QV::setList() {
         if (im_[i]) im_[i]->flush();
     im_ = Array<Ref<Image>>(n);
     reasons_.assign(static_cast<size_t>(n), std::string());
-    for (int i = 0; i < n; i++) im_[i] = thumbnail(names_[i], reasons_[static_cast<size_t>(i)]);
+    built_ = 0;
     qu_->setData(list_, im_, names_);
     qu_->setSpacing(xext_, yext_, xext_ / 2, xext_ / 3);
     qu_->invalidate();
     em_->validate();
     qu_->repaintDirect();
+    buildMore(generation_);
+}
+
+void QV::buildMore(int generation) {
+    // A newer rebuild has replaced this one's collection: it stops here.
+    if (generation != generation_) return;
+    // The pictures are decoded here on the event thread, a slice at a time, so that the window
+    // paints and answers between slices; each picture is decoded once per rebuild.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    int n = im_.length();
+    while (built_ < n) {
+        im_[built_] = thumbnail(names_[built_], reasons_[static_cast<size_t>(built_)]);
+        built_++;
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    qu_->repaintDirect();
+    if (built_ < n)
+        EventQueue::invokeLater(WeakRef<Object>(this), [this, generation] { buildMore(generation); });
 }
 
 void QV::menuSignalled(Object* source, const String&) {

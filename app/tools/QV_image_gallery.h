@@ -20,8 +20,9 @@ namespace stirpola {
 /// (evidence, its global evidence, that record's computer files; a file reached twice shows
 /// twice). It follows the store's selections of persons and couples; the same record again
 /// rebuilds nothing. Each rebuild decodes every picture once, one after the other on the event
-/// thread, through the platform within its picture size limit and only from inside the working
-/// folder's MEDIA folder, draws its thumbnail and lets the picture go; a picture that cannot be
+/// thread in slices of about 40 ms (the window paints and answers between them; a newer
+/// rebuild stops an older one), through the platform within its picture size limit and only
+/// from inside the working folder's MEDIA folder, draws its thumbnail and lets the picture go; a picture that cannot be
 /// shown gets a thumbnail "NOT" / "FOUND" with a short reason under it (the full reason goes to
 /// the run log). A double click, Enter or "View Selected Image..." opens the viewer.
 ///
@@ -69,6 +70,8 @@ public:
     vexomir::DD* viewItem() const { return m1View_.get(); }
     /// The number of rebuilds so far (each decodes every picture once).
     int rebuilds() const { return rebuilds_; }
+    /// Whether the thumbnails of the last rebuild are still being made.
+    bool building() const { return built_ < im_.length(); }
 
 protected:
     void beforeClose() override { setFile(nullptr); }
@@ -76,6 +79,8 @@ protected:
 private:
     void setText();
     void setList();
+    /// Makes the next slice of thumbnails of rebuild `generation`, then posts the rest.
+    void buildMore(int generation);
     /// Collects the computer-file ids to show, in order, duplicates kept.
     void collect(std::vector<int>& out);
     /// The thumbnail of one media name; `reason` gets "" or why there is no picture.
@@ -97,7 +102,7 @@ private:
     vexomir::Ref<QU> qu_;
     vexomir::Ref<vexomir::EM> em_;
     vexomir::BZ wbz_{1024};
-    int rebuilds_ = 0;
+    int rebuilds_ = 0, generation_ = 0, built_ = 0;
 };
 
 }  // namespace stirpola

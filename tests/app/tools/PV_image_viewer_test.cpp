@@ -48,7 +48,8 @@ TEST_F(ViewerTest, ASmallPictureOpensAtItsOwnSize) {
     EXPECT_EQ(pv->scaleLabel()->getText().toUtf8(), "100%");
     EXPECT_FLOAT_EQ(pv->getPanel()->getScaleFactor(), 1.0f);
     EXPECT_EQ(pv->getPanel()->getWidth(), 300);
-    EXPECT_TRUE(pv->printButton()->isEnabled());
+    EXPECT_TRUE(pv->pdfButton()->isEnabled());
+    EXPECT_FALSE(pv->printButton()->isEnabled()) << "no printer in the program yet";
     EXPECT_FALSE(PV::createInstance(CharArray()));
 }
 
