@@ -61,7 +61,10 @@ bool PFFileWindow::changePending() {
 
 PFFileWindow::~PFFileWindow() {
     // A file's gallery goes with it: it must not go on showing a store that is closed.
-    if (gallery_) gallery_->closeWindow();
+    if (gallery_) {
+        rz_.removeWindow(gallery_.get());
+        gallery_->closeWindow();
+    }
 }
 
 void PFFileWindow::openGallery() {

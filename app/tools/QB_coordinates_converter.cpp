@@ -128,7 +128,6 @@ void QB::positionToGrid() {
 }
 
 void QB::addGenericReceiver(IR* r) {
-    if (!r || gl_.contains(r)) return;
     gl_.add(r);
 }
 
@@ -137,7 +136,7 @@ void QB::removeGenericReceiver(IR* r) {
 }
 
 void QB::sendCharSelected(int code) {
-    gl_.send([&](IR& r) { r.genericSignalled(this, code); });
+    gl_.send(this, code);
 }
 
 }  // namespace stirpola

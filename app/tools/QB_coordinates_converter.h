@@ -2,6 +2,7 @@
 // from national grid references.
 #pragma once
 
+#include "app/tools/generic_receivers.h"
 #include "app/tools/tool_window.h"
 #include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/core/CA_panel.h"
@@ -13,8 +14,6 @@
 #include "toolkit/text/ES_position_field.h"
 #include "toolkit/util/BJ_char_buffer.h"
 #include "toolkit/util/BW_grid_converter.h"
-#include "toolkit/util/IR_generic_receiver.h"
-#include "toolkit/util/signal_list.h"
 
 namespace stirpola {
 
@@ -66,7 +65,7 @@ private:
     vexomir::Ref<vexomir::EM> em_;
     vexomir::BJ bj_;
     vexomir::BW bw_;
-    vexomir::SignalList<vexomir::IR> gl_;
+    GenericReceivers gl_;
 };
 
 }  // namespace stirpola

@@ -52,7 +52,6 @@ Ref<R9> R9::startAlone() {
 }
 
 void R9::addGenericReceiver(IR* r) {
-    if (!r || gl_.contains(r)) return;
     gl_.add(r);
 }
 
@@ -98,7 +97,7 @@ void R9::mouseClicked(MouseEvent& e) {
 }
 
 void R9::sendCharSelected(int code) {
-    gl_.send([&](IR& r) { r.genericSignalled(this, code); });
+    gl_.send(this, code);
 }
 
 }  // namespace stirpola

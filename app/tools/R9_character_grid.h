@@ -1,14 +1,13 @@
 // app/tools/R9_character_grid.h - R9, the character grid window: a tab of 192 character cells to pick from.
 #pragma once
 
+#include "app/tools/generic_receivers.h"
 #include "app/tools/tool_window.h"
 #include "platform/event/listeners.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/LK_grid_layout.h"
 #include "toolkit/text/CM_display_field.h"
-#include "toolkit/util/IR_generic_receiver.h"
-#include "toolkit/util/signal_list.h"
 
 namespace stirpola {
 
@@ -59,7 +58,7 @@ private:
     vexomir::Ref<vexomir::CA> ca1_;
     vexomir::Ref<vexomir::LK> lk_;
     std::vector<vexomir::Ref<vexomir::CM>> cells_;
-    vexomir::SignalList<vexomir::IR> gl_;
+    GenericReceivers gl_;
     vexomir::CM* savep_ = nullptr;  // one of cells_, which the window owns
 };
 

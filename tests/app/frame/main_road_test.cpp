@@ -243,9 +243,19 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         << "every line of the As Saved column shows";
     EXPECT_GE(saved->getWidth(), saved->getPreferredSize().width);
     picture("5-saved");
+    // The gallery open again; it goes with its file.
+    clickCentre(pf->galleryButton());
+    WeakRef<QV> gallery(pf->gallery());
+    ASSERT_TRUE(gallery.lock() && gallery.lock()->isVisible());
+    size_t windows = rz->getWindows().size();
     boxes.expect("Confirm File Close", "Yes");
     pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
     settle();
+    if (Ref<QV> g = gallery.lock()) {
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(g->store(), nullptr) << "a closed file's gallery lets go of its store";
+    }
+    EXPECT_EQ(rz->getWindows().size(), windows - 1);
     EXPECT_EQ(rz->openFiles().files().size(), 1u);
     EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), " ") << "the blank card after closing the shown file";
     picture("6-closed");

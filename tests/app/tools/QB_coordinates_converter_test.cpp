@@ -16,12 +16,7 @@ struct ConverterFixture : ::testing::Test {
     harness::WidgetHarness h;
     Ref<QB> qb = make<QB>();
     tooltest::ToolWindowDriver<QB> d{h, *qb};
-    void SetUp() override {
-        qb->getRootPane()->setIH(h.rootPane()->getIH());
-        qb->getRootPane()->trees();
-        qb->show();
-        h.idle();
-    }
+    void SetUp() override { tooltest::showThemed(h, *qb); }
     void TearDown() override {
         qb->dispose();
         h.idle();

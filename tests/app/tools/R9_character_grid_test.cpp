@@ -14,12 +14,7 @@ struct GridFixture : ::testing::Test {
     harness::WidgetHarness h;
     Ref<R9> r9 = make<R9>();
     tooltest::ToolWindowDriver<R9> d{h, *r9};
-    void SetUp() override {
-        r9->getRootPane()->setIH(h.rootPane()->getIH());
-        r9->getRootPane()->trees();
-        r9->show();
-        h.idle();
-    }
+    void SetUp() override { tooltest::showThemed(h, *r9); }
     void TearDown() override {
         r9->dispose();
         h.idle();

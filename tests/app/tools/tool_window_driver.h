@@ -10,6 +10,15 @@ namespace tooltest {
 
 using namespace vexomir;
 
+/// Gives the window the harness's theme and shows it.
+template <class W>
+void showThemed(harness::WidgetHarness& h, W& w) {
+    w.getRootPane()->setIH(h.rootPane()->getIH());
+    w.getRootPane()->trees();
+    w.show();
+    h.idle();
+}
+
 /// Sends input to a shown tool window (a frame other than the harness's) as the platform
 /// would, in the coordinates of one of its components, and reads its pixels. The harness
 /// gives the 96-dpi resolution, the fresh theme and virtual time; the driver runs its queue.
