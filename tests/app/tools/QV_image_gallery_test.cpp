@@ -126,10 +126,12 @@ TEST_F(GalleryTest, UnreadablePicturesAreMarkedWithTheirReason) {
     file("BAD.JPG");
     file("GONE.JPG");
     file("../../etc/passwd");
+    file("/etc/passwd");
+    file(std::string(10000, 'N').c_str());
     qv->setFile(pl);
     std::vector<std::string> names = shown(), expect;
     for (const std::string& n : names)
-        expect.push_back(n == "BAD.JPG" ? "unreadable" : n == "GONE.JPG" ? "missing" : "outside MEDIA");
+        expect.push_back(n == "BAD.JPG" ? "unreadable" : n == "GONE.JPG" || n.size() == 10000 ? "missing" : "outside MEDIA");
     EXPECT_EQ(qv->reasons(), expect);
     // "NOT" above "FOUND" in dark grey on the white thumbnail.
     bool grey = false;
