@@ -61,9 +61,11 @@ bool PFFileWindow::changePending() {
 
 PFFileWindow::~PFFileWindow() {
     // A file's gallery goes with it: it must not go on showing a store that is closed.
+    // It lets go of the store at once and closes as by its close control, so the main frame's
+    // window list forgets it too (the frame itself may be going: it is not called from here).
     if (gallery_) {
-        rz_.removeWindow(gallery_.get());
-        gallery_->closeWindow();
+        gallery_->setFile(nullptr);
+        gallery_->postClosing();
     }
 }
 
