@@ -4,7 +4,7 @@
 set -uo pipefail
 script="$(cd "$(dirname "$0")/.." && pwd)/scripts/check_includes"
 core='app/model;app/gedcom'
-ui='app/ui;app/navigator;app/editors;app/frame'
+ui='app/ui;app/navigator;app/editors;app/tools;app/frame'
 failed=0
 
 # plant FILE INCLUDE EXPECT [MESSAGE]: EXPECT is "pass" or "fail" (with the rule's MESSAGE).
@@ -31,6 +31,10 @@ plant app/ui/x.h app/frame/RZ_main_frame.h fail "$on_top"
 plant app/ui/x.cpp app/navigator/PD_navigator.h fail "$lowest"
 plant app/ui/x.cpp app/editors/P1_person_panel.h fail "$lowest"
 plant app/gedcom/x.cpp app/ui/PM_message_dialog.h fail 'window-free code includes nothing'
+plant app/tools/x.cpp app/frame/RZ_main_frame.h fail "$on_top"
+plant app/navigator/x.cpp app/tools/tool_window.h fail 'the navigator includes nothing of the tool windows'
+plant app/tools/x.cpp app/navigator/PB_record_list.h pass
+plant app/frame/x.cpp app/tools/PS_note_pad.h pass
 plant app/frame/x.cpp app/navigator/PD_navigator.h pass
 plant app/frame/x.cpp app/ui/PM_message_dialog.h pass
 plant app/navigator/x.cpp app/ui/PM_message_dialog.h pass

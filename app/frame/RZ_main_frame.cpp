@@ -194,7 +194,8 @@ void RZ::placeWindow() {
     setBounds(st_.mxorg, st_.myorg, st_.mxext, st_.myext);
 }
 
-void RZ::placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch) {
+template <class W>
+void RZ::placeToolWindow(W& w, int x, int y, int cw, int ch) {
     if (cw == 0 || ch == 0) {
         w.setDefaultSize();
         w.setLocation(std::max(FrameMetrics::screenWidth - w.getWidth(), 0), 0);
@@ -206,10 +207,11 @@ void RZ::placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch) {
 void RZ::continueStartup() {
     Cursor kept = getCursor();
     setCursor(Cursor(Cursor::WAIT_CURSOR));
-    clpbd_ = make<StandInToolWindow>(getNextWindowId(), String("clip"), String("Clipboard"));
+    clpbd_ = make<PU>(getNextWindowId());
     frames_.push_back(clpbd_);
     placeToolWindow(*clpbd_, st_.cxorg, st_.cyorg, st_.cxext, st_.cyext);
-    if (FrameSettings::options().clipboard) clpbd_->getRootPane()->invokeLater(clpbd_.get(), 1);
+    clpbd_->setMode(FrameSettings::options().clipboardmode);
+    clpbd_->showLater();  // shows only while the clipboard option is on
     // The character grid keeps its packed size; a remembered place is kept, else the top right.
     r9_ = make<R9>();
     r9_->addGenericReceiver(this);
@@ -316,7 +318,35 @@ void RZ::loadSettings(const String& path) {
     SettingsFile::load(path, st_, FrameMetrics::screenWidth, FrameMetrics::screenHeight);
 }
 
-SettingsSnapshot RZ::snapshot() const {
+std::vector<String> RZ::savePads() {
+    std::vector<String> files(frames_.size());
+    auto key = [](const String& f) { return File(f).getAbsolutePath().toUtf8(); };
+    std::vector<std::string> held;
+    for (auto& w : frames_)
+        if (auto* p = dynamic_cast<PS*>(w.get()))
+            for (const String& f : {p->getFileName(), p->getUnreadFile()})
+                if (f.length() > 0) held.push_back(key(f));  // a file not read whole is held too
+    auto isHeld = [&](const std::string& k) { return std::find(held.begin(), held.end(), k) != held.end(); };
+    for (size_t i = 0; i < frames_.size(); i++) {
+        auto* p = dynamic_cast<PS*>(frames_[i].get());
+        if (!p) continue;
+        if (p->getFileName().length() > 0) {
+            p->saveFile();
+            files[i] = p->getFileName();
+            continue;
+        }
+        // A pad without a file takes its position's name unless another pad holds that file.
+        int n = static_cast<int>(i);
+        String name = SettingsFile::padPath(userdir_, n);
+        while (isHeld(key(name))) name = SettingsFile::padPath(userdir_, ++n);
+        held.push_back(key(name));
+        p->saveFileAs(name);
+        files[i] = name;
+    }
+    return files;
+}
+
+SettingsSnapshot RZ::snapshot(const std::vector<String>& padFiles) const {
     SettingsSnapshot s;
     s.stamp = String::fromChars(const_cast<RZ*>(this)->getRootPane()->getDateTimeStamp());
     s.screenW = FrameMetrics::screenWidth;
@@ -324,7 +354,7 @@ SettingsSnapshot RZ::snapshot() const {
     s.dpi = FrameMetrics::DPI;
     Rectangle b = getBounds();
     s.main = {true, true, b.x, b.y, b.width, b.height};
-    auto line = [](vexomir::Window* w) {
+    auto line = [](Window* w) {
         SettingsWindow sw;
         if (!w) return sw;
         Rectangle r = w->getBounds();
@@ -332,13 +362,14 @@ SettingsSnapshot RZ::snapshot() const {
     };
     s.clip = line(clpbd_.get());
     s.cmap = line(r9_.get());
-    s.clipMode = clpbd_ ? FrameSettings::options().clipboardmode : 0;
+    s.clipMode = clpbd_ ? clpbd_->getMode() : 0;
     for (size_t i = 0; i < frames_.size(); i++) {
-        auto* w = dynamic_cast<StandInToolWindow*>(frames_[i].get());
-        if (!w || (w->toolKind() != String("tree") && w->toolKind() != String("pad"))) continue;
+        Window* w = frames_[i].get();
+        auto* tree = dynamic_cast<StandInToolWindow*>(w);
+        bool pad = dynamic_cast<PS*>(w) != nullptr;
+        if (!pad && !(tree && tree->toolKind() == String("tree"))) continue;
         Rectangle r = w->getBounds();
-        bool pad = w->toolKind() == String("pad");
-        String file = pad ? SettingsFile::padPath(userdir_, static_cast<int>(i)) : w->file;
+        String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->file;
         s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
     }
     // The open files in the order of the open-file list, each under the name its window reports
@@ -349,8 +380,9 @@ SettingsSnapshot RZ::snapshot() const {
 }
 
 void RZ::saveSettings(const String& path) {
-    // Note pads save their text to their own files first; the stand-in has none to save.
-    SettingsFile::save(path, st_, snapshot());
+    // Note pads save their text to their files first.
+    std::vector<String> padFiles = savePads();
+    SettingsFile::save(path, st_, snapshot(padFiles));
 }
 
 void RZ::addWindow(Window* w) {
@@ -379,27 +411,35 @@ void RZ::openWindow(int i) {
     Cursor kept = getCursor();
     setCursor(Cursor(Cursor::WAIT_CURSOR));
     int number = getNextWindowId();
-    auto w = make<StandInToolWindow>(number, kind, String((tree ? "Tree " : "Note Pad ") + str(number)));
+    Ref<StandInToolWindow> treeWindow;
+    Ref<PS> padWindow;
+    Ref<AC> w;
+    if (tree)
+        w = treeWindow = make<StandInToolWindow>(number, kind, String("Tree " + str(number)));
+    else
+        w = padWindow = make<PS>(number);
     frames_.push_back(w);
     int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
     int cw = std::min(st_.winxext[static_cast<size_t>(i)], W),
         ch = std::min(st_.winyext[static_cast<size_t>(i)], H);
-    if (cw == 0 || ch == 0)
-        w->setDefaultSize();
-    else
+    if (cw != 0 && ch != 0)
         w->setSize(cw, ch);
+    else if (tree)
+        treeWindow->setDefaultSize();
+    else
+        padWindow->setDefaultSize();
     int x = st_.winxorg[static_cast<size_t>(i)], y = st_.winyorg[static_cast<size_t>(i)];
     if (x > W - 50) x = W / 2;
     if (y > H - 50) y = H / 2;
     w->setLocation(x, y);
     if (tree) {
-        w->file = file;  // its data file is loaded once data files can be opened
+        treeWindow->file = file;  // its data file is loaded once data files can be opened
     } else if (file.length() > 0) {
         String inside = SettingsFile::padPathInside(userdir_, file);
         if (inside.isNull())
             RunLog::line("Note pad file refused (not in the PAD folder): " + file.toUtf8());
         else
-            w->file = inside;
+            padWindow->loadFile(inside);
     }
     w->getRootPane()->invokeLater(w.get(), 1);
     setCursor(kept);
@@ -493,8 +533,15 @@ void RZ::actionSignalled(Object* source, int action) {
 
 void RZ::windowClosing(WindowEvent& e) {
     if (e.getWindow() != this) {
+        // The window's own listener ran first: one still showing has refused to close (a pad
+        // that could not save, a memo window kept for its edits) and stays registered.
+        if (e.getWindow() && e.getWindow()->isVisible()) return;
         for (auto& ra : ra_)
-            if (ra && ra.get() == e.getWindow()) ra = nullptr;
+            if (ra && ra.get() == e.getWindow()) {
+                Rectangle b = ra->getBounds();
+                st_.hxorg = b.x, st_.hyorg = b.y, st_.hxext = b.width, st_.hyext = b.height;
+                ra = nullptr;
+            }
         removeWindow(e.getWindow());
         return;
     }

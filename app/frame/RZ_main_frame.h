@@ -6,8 +6,6 @@
 #include <mutex>
 #include <vector>
 
-#include "app/ui/PM_message_dialog.h"
-#include "app/ui/tool_host.h"
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
@@ -16,6 +14,11 @@
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/PU_clipboard_viewer.h"
+#include "app/tools/RA_help_window.h"
+#include "app/ui/PM_message_dialog.h"
+#include "app/ui/tool_host.h"
 #include "toolkit/controls/DB_menu_bar.h"
 #include "toolkit/controls/DC_menu.h"
 #include "toolkit/controls/DD_menu_item.h"
@@ -113,7 +116,9 @@ public:
     void addWindow(vexomir::Window* w) override;
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
-    StandInToolWindow* clipboardWindow() const { return clpbd_.get(); }
+    PU* clipboardWindow() const { return clpbd_.get(); }
+    /// The open help (0), system message (1) or user memo (2) window; null when none.
+    RA* helpWindow(int k) const { return k >= 0 && k < 3 ? ra_[k].get() : nullptr; }
     R9* characterMap() const { return r9_.get(); }
 
     /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
@@ -195,8 +200,12 @@ private:
     /// Removes the unfinished files of earlier interrupted saves and logs each one.
     void removeLeftovers();
     void finishStartup();
-    void placeToolWindow(StandInToolWindow& w, int x, int y, int cw, int ch);
-    SettingsSnapshot snapshot() const;
+    template <class W>
+    void placeToolWindow(W& w, int x, int y, int cw, int ch);
+    /// Writes every note pad of the registry: a pad with a file into it, any other into a
+    /// numbered pad file that no other pad holds; gives each registry index its pad file.
+    std::vector<vexomir::String> savePads();
+    SettingsSnapshot snapshot(const std::vector<vexomir::String>& padFiles) const;
     void walkTheme(bool colours);
     void buildMenus();
     void addEntries(vexomir::DC& menu, const std::vector<MainMenuEntry>& entries);
@@ -221,10 +230,10 @@ private:
     std::mutex progressLock_;
     std::u16string progressbz_;
     size_t progressbzlen_ = 0;
-    vexomir::Ref<StandInToolWindow> clpbd_;
+    vexomir::Ref<PU> clpbd_;
     vexomir::Ref<R9> r9_;      // the character grid, made at start; its clicks paste here
     vexomir::Ref<QZ> qz_;      // the script runner, made at its first use
-    vexomir::Ref<StandInToolWindow> ra_[3];  // help, system messages, user memo windows
+    vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
     vexomir::DB* mbar_ = nullptr;

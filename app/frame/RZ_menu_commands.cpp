@@ -74,7 +74,7 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             int y = ++dwyorg_ * 20;
             if (y > H / 2) dwyorg_ = 1, y = 20;
             int number = getNextWindowId();
-            auto pad = make<StandInToolWindow>(number, String("pad"), String("Note Pad " + str(number)));
+            auto pad = make<PS>(number);
             frames_.push_back(pad);
             pad->setDefaultSize();
             pad->setLocation(x, y);
@@ -132,7 +132,10 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
             o.clipboard = mark;
             if (clpbd_) {
                 clpbd_->setVisible(mark);
-                if (!mark) o.clipboardmode = 2;
+                if (!mark) {
+                    o.clipboardmode = PU::REPLACE;
+                    clpbd_->setMode(PU::REPLACE);
+                }
             }
             break;
         case C::AllowBeep:
@@ -165,20 +168,18 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
                 ra_[k]->requestFocus();
                 break;
             }
-            static const char* titles[] = {"Help", "System Messages", "User Memo Files"};
-            ra_[k] = make<StandInToolWindow>(0, String("help"), String(titles[k]));
+            ra_[k] = make<RA>(k + 1);
             frames_.push_back(ra_[k]);
             ra_[k]->addWindowListener(this);
+            // One place and size for the three; two thirds of the screen, centred, until known.
             if (st_.hxext == 0 || st_.hyext == 0) {
                 st_.hxext = W * 2 / 3;
                 st_.hyext = H * 2 / 3;
                 st_.hxorg = (W - st_.hxext) / 2;
                 st_.hyorg = (H - st_.hyext) / 2;
-                ra_[k]->setBounds(st_.hxorg, st_.hyorg, st_.hxext, st_.hyext);
-            } else {
-                ra_[k]->setDefaultSize();
             }
-            ra_[k]->getRootPane()->invokeLater(ra_[k].get(), 1);
+            ra_[k]->setBounds(st_.hxorg, st_.hyorg, st_.hxext, st_.hyext);
+            ra_[k]->showLater();
             break;
         }
         case C::About:
@@ -252,15 +253,19 @@ void RZ::chooseWindowItem(const String& command) {
             showConfirm(String("Confirm Window Close"), String("Are you sure you want to close window\n" +
                                                                w->getTitle().toUtf8() + "?")) != PM::YES)
             return;
-        for (auto& ra : ra_)
-            if (ra.get() == w.get()) ra = nullptr;
-        removeWindow(w.get());
-        if (dynamic_cast<WindowListener*>(w.get())) {
-            w->postEvent(make<WindowEvent>(w.get(), WindowEvent::WINDOW_CLOSING));
+        if (auto* own = dynamic_cast<WindowListener*>(w.get())) {
+            // The window's own closing step runs now, while it is held here (a pad saves): one
+            // that is still showing afterwards refused to close and stays registered.
+            auto ev = make<WindowEvent>(w.get(), WindowEvent::WINDOW_CLOSING);
+            own->windowClosing(*ev);
+            if (w->isVisible()) return;
         } else {
             w->setVisible(false);
             w->dispose();
         }
+        for (auto& ra : ra_)
+            if (ra.get() == w.get()) ra = nullptr;
+        removeWindow(w.get());
     }
 }
 

@@ -7,17 +7,16 @@
 namespace stirpola {
 
 /// A titled frame window with a window number, an empty content pane and a default size, that
-/// the main frame makes and registers where the clipboard viewer, the character map, the note
-/// pad, the tree window and the help windows will go. It shows on the deferred call with code
-/// 1; its own close box only hides it. Event thread only.
+/// the main frame makes and registers where the character map and the tree window will go. It
+/// shows on the deferred call with code 1; its own close box only hides it. Event thread only.
 class StandInToolWindow : public vexomir::AC, public vexomir::IP, public vexomir::WindowListener {
 public:
     StandInToolWindow(int number, const vexomir::String& kind, const vexomir::String& title);
     const char* className() const override { return "StandInToolWindow"; }
     int getNumber() const { return number_; }
-    /// "clip", "cmap", "tree", "pad" or "help".
+    /// "cmap" or "tree".
     const vexomir::String& toolKind() const { return kind_; }
-    /// The file it was given (a tree's data file, a pad's text file); "" for none.
+    /// The file it was given (a tree's data file); "" for none.
     vexomir::String file{""};
     /// Half the screen, centred.
     void setDefaultSize();

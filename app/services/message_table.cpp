@@ -556,22 +556,21 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to delete\n"
-     "the user text file\n"
-     "{0}?\n"},
+     "User Text File {0}?\n"},
     {149, "Delete User Text File",
      "Problem:\n"
      "\n"
-     "Cannot delete the user text file\n"
-     "{0}\n"
+     "Cannot Delete a non-empty User Text File.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The file cannot be removed.\n"
+     "This is a precaution to prevent inadvertent deletion\n"
+     "of information.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Check that the file is not in use\n"
-     "and try again.\n"},
+     "On viewing panel, use EDIT mode to delete the contents\n"
+     "before attempting to delete the file.\n"},
     {150, "Link Twins",
      "Problem:\n"
      "\n"

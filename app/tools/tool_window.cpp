@@ -13,7 +13,8 @@ using namespace vexomir;
 ToolWindow::ToolWindow(int id, const String& title, ToolClose rule) : AC(title), wid_(id), close_(rule) {}
 
 String ToolWindow::numberedTitle(int id, const String& name) {
-    return String("Stirpola Window " + std::to_string(id) + "  " + (name.isNull() ? std::string() : name.toUtf8()));
+    return String("Stirpola Window " + std::to_string(id) + "  " +
+                  (name.isNull() ? std::string() : name.toUtf8()));
 }
 
 void ToolWindow::sizeFromScreen(int wNum, int wDen, int wPlus, int hNum, int hDen) {

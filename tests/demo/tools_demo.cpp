@@ -1,77 +1,75 @@
-// tests/demo/tools_demo.cpp - the tool windows on a display: a gallery of made pictures, the image viewer, the
-// character grid and the co-ordinates converter, for screenshots.
-#include <unistd.h>
-
+// tests/demo/tools_demo.cpp - the tool windows on a real display: clipboard viewer, note pad, help and memo
+// windows. Not installed.
+//   tools_demo WORKING_FOLDER [--seconds N]
+// The working folder holds HELP and USERMEMO documents; the windows show them until closed.
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/model/PC_record_constants.h"
-#include "app/model/PL_record_store.h"
-#include "app/model/record_slots.h"
-#include "app/services/frame_metrics.h"
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
-#include "app/tools/PV_image_viewer.h"
-#include "app/tools/QB_coordinates_converter.h"
-#include "app/tools/QV_image_gallery.h"
-#include "app/tools/R9_character_grid.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/PU_clipboard_viewer.h"
+#include "app/tools/RA_help_window.h"
 #include "platform/event/event_queue.h"
-#include "platform/gfx/image.h"
+#include "toolkit/core/AH_theme.h"
 #include "toolkit/util/FB_static_services.h"
 
-using namespace stirpola;
 using namespace vexomir;
-namespace fs = std::filesystem;
+using namespace stirpola;
 
-// Usage: tools_demo [SECONDS] (default 10).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
-    int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    fs::path dir = fs::temp_directory_path() / ("stirpola-tools-demo-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "MEDIA");
-    FrameSettings::userdir() = String(dir.string());
-    Dimension screen = FB::getScreenSize();
-    FrameMetrics::init(screen.width, screen.height, FB::getScreenResolution(), FB::getPixelSize());
-
-    Ref<PL> pl = make<PL>();
-    Ref<PA> g = pl->createFastMode(nullptr, PC::GLOBALEVIDENCE);
-    struct Pic {
-        const char* name;
-        int w, h;
-    } pics[] = {{"WIDE.PNG", 400, 200}, {"TALL.PNG", 150, 300}, {"SQUARE.PNG", 240, 240}, {"MISSING.JPG", 0, 0}};
-    for (const Pic& p : pics) {
-        if (p.w > 0) {
-            auto img = RasterImage::create(p.w, p.h);
-            for (int y = 0; y < p.h; y++)
-                for (int x = 0; x < p.w; x++)
-                    img->setRGB(x, y, 0xFF000000 | ((x * 255 / p.w) << 16) | ((y * 255 / p.h) << 8) | 0x60);
-            img->writePng(String((dir / "MEDIA" / p.name).string()));
+    std::string folder;
+    int seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 < argc && a == "--seconds")
+            seconds = std::atoi(argv[++i]);
+        else if (folder.empty() && a[0] != '-')
+            folder = a;
+        else {
+            std::fprintf(stderr, "usage: tools_demo WORKING_FOLDER [--seconds N]\n");
+            return 2;
         }
-        Ref<PA> f = pl->createFastMode(nullptr, PC::COMPUTERFILE);
-        f->user->setNoCopy(rec::computerfile::user::FILE_NAME, String(p.name).toCharArray());
-        g->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
     }
-
-    auto qv = make<QV>(2, true);
-    qv->setFile(pl);
-    qv->setSize(760, 420);
-    qv->setLocation(10, 10);
-    qv->showLater();
-    auto r9 = R9::startAlone();
-    r9->setLocation(780, 10);
-    auto qb = QB::startAlone();
-    qb->setLocation(780, 330);
-    PV::createInstance(String("WIDE.PNG"));
-    if (Ref<PV> pv = PV::lastInstance().lock()) pv->setLocation(10, 470);
-
+    if (folder.empty()) {
+        std::fprintf(stderr, "usage: tools_demo WORKING_FOLDER [--seconds N]\n");
+        return 2;
+    }
+    RunLog::setSink([](const std::string&) {});
+    FrameSettings::userdir() = String::fromUtf8(folder);
+    FrameSettings::options().clipboard = true;
     EventQueue& q = EventQueue::getSystemEventQueue();
+    FB::setClipboardContents(String("Copied from a record:\nJohann Sebastian, 1685"));
+    auto pu = make<PU>(1);
+    pu->setBounds(700, 20, 420, 200);
+    auto pad = make<PS>(2);
+    pad->loadFile(String("PAD00002.PAD"));
+    pad->setBounds(700, 260, 420, 300);
+    auto help = make<RA>(1);
+    help->setBounds(20, 20, 660, 380);
+    auto memo = make<RA>(3);
+    memo->setBounds(20, 420, 660, 380);
+    int open = 4;
+    struct Quit : WindowListener {
+        int* open;
+        void windowClosing(WindowEvent&) override {
+            if (--*open <= 0) EventQueue::getSystemEventQueue().quit();
+        }
+    } quit;
+    quit.open = &open;
+    for (ToolWindow* w : std::initializer_list<ToolWindow*>{pu.get(), pad.get(), help.get(), memo.get()}) {
+        w->addWindowListener(&quit);
+        w->showLater();
+    }
     if (seconds > 0) q.scheduleTimer(int64_t(seconds) * 1000, [&q] { q.quit(); });
     q.run();
-    qv->setFile(nullptr);
-    qv->dispose();
-    r9->dispose();
-    qb->dispose();
-    if (Ref<PV> pv = PV::lastInstance().lock()) pv->dispose();
+    for (ToolWindow* w : std::initializer_list<ToolWindow*>{pu.get(), pad.get(), help.get(), memo.get()})
+        w->dispose();
     q.dispatchPending();
-    fs::remove_all(dir);
     return 0;
 }

@@ -129,7 +129,7 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
     EXPECT_EQ(r->getTitle(), String("Stirpola  Database Window"));
     EXPECT_EQ(r->fileSelector()->getSelectedValue(), String("(None Selected)"));
     EXPECT_EQ(r->getNextWindowId(), 2);  // the clipboard window holds 1
-    EXPECT_EQ(r->clipboardWindow()->getNumber(), 1);
+    EXPECT_EQ(r->clipboardWindow()->getWindowId(), 1);
     r->leave(0);
     rz = nullptr;
     idle();
@@ -199,17 +199,20 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     auto frames = r->getWindows();
     ASSERT_EQ(frames.size(), 5u);  // clipboard, character map, tree, two pads
     auto* tree = dynamic_cast<StandInToolWindow*>(frames[2].get());
-    auto* pad = dynamic_cast<StandInToolWindow*>(frames[3].get());
-    auto* bad = dynamic_cast<StandInToolWindow*>(frames[4].get());
+    auto* pad = dynamic_cast<PS*>(frames[3].get());
+    auto* bad = dynamic_cast<PS*>(frames[4].get());
     ASSERT_TRUE(tree && pad && bad);
     EXPECT_EQ(tree->getNumber(), 2);
     EXPECT_EQ(tree->getX(), 640);
     EXPECT_EQ(tree->getY(), 512);
     EXPECT_EQ(tree->getWidth(), 640);  // its default size
-    EXPECT_EQ(pad->getNumber(), 3);
+    EXPECT_EQ(pad->getWindowId(), 3);
+    EXPECT_EQ(pad->getTitle(), String("Stirpola Window 3  Pad"));
     EXPECT_EQ(pad->getWidth(), 1280);  // cut to the screen
-    EXPECT_EQ(pad->file, String(dir.string() + "\\PAD\\PAD00003.PAD"));
-    EXPECT_EQ(bad->file, String(""));
+    EXPECT_EQ(pad->getFileName(), String(dir.string() + "/PAD/PAD00003.PAD"));
+    EXPECT_EQ(pad->getCharsBH()->size(), 1);
+    EXPECT_EQ(String::fromChars(pad->getCharsBH()->get(0)), String("notes"));
+    EXPECT_EQ(bad->getFileName(), String(""));
     EXPECT_TRUE(logged("Note pad file refused (not in the PAD folder): /etc/passwd"));
     EXPECT_TRUE(tree->isVisible());
     EXPECT_EQ(r->getNextWindowId(), 5);
@@ -227,9 +230,45 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\nw.6=tree,640,512,640,512,A.PER\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "\\PAD\\PAD00004.PAD\n"),
-              std::string::npos);
+    // A pad with a file keeps it (never the name of its position, which another pad may
+    // hold); a pad without one takes its position's numbered file.
+    EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nw.8=pad,5,6,100,200," + dir.string() + "\\PAD\\PAD00005.PAD\n"), std::string::npos)
+        << text;
+    EXPECT_TRUE(fs::exists(dir / "PAD" / "PAD00005.PAD"));
     EXPECT_NE(text.find("\nw.1=clip,0,"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, NotePadsSurviveSettingsSaveAndRestart) {
+    // A reopened pad holds PAD00004.PAD, the file a new pad's position would be named after.
+    fs::create_directories(dir / "PAD");
+    std::ofstream(dir / "PAD" / "PAD00004.PAD") << "pad A\n";
+    settingsFile("w.5=pad,5,6,300,200," + dir.string() + "\\PAD\\PAD00004.PAD\n");
+    auto r = start();
+    ASSERT_NE(r, nullptr);
+    auto* a = dynamic_cast<PS*>(r->getWindows().at(2).get());
+    ASSERT_TRUE(a);
+    r->runCommand(MenuCommand::OpenNotePad);
+    idle();
+    auto* b = dynamic_cast<PS*>(r->getWindows().at(3).get());
+    ASSERT_TRUE(b);
+    a->editor()->setText(String("pad A edited"));
+    b->editor()->setText(String("pad B"));
+    r->saveSettings(r->settingsPath());
+    // Closing A writes its own file again; B's text was written elsewhere.
+    a->postEvent(vexomir::make<vexomir::WindowEvent>(a, vexomir::WindowEvent::WINDOW_CLOSING));
+    idle();
+    std::ifstream in(dir / "PAD" / "PAD00004.PAD");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "pad A edited\n");
+    stop();
+    start();
+    std::vector<std::string> texts;
+    for (auto& w : rz->getWindows())
+        if (auto* p = dynamic_cast<PS*>(w.get()))
+            texts.push_back(String::fromChars(p->getCharsBH()->get(0)).toUtf8());
+    EXPECT_EQ(texts, (std::vector<std::string>{"pad A edited", "pad B"}));
 }
 
 TEST_F(MainFrameTest, ProgressLine) {

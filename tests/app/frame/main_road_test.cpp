@@ -13,6 +13,8 @@
 #include "app/frame/open_files.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/RA_help_window.h"
 #include "app/services/frame_services.h"
 #include "app/tools/QV_image_gallery.h"
 #include "app/tools/R9_character_grid.h"
@@ -23,6 +25,7 @@
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/controls/DE_check_menu_item.h"
 #include "toolkit/core/AB_root_pane.h"
 
 using namespace stirpola;
@@ -267,6 +270,37 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     rz->runCommand(MenuCommand::ColourTheme, true, 4);
     openLine(navigator(1)->getPeopleList(), 3);
     picture("8-theme");
+
+    // The tool windows from the menus: a note pad, the clipboard viewer, help and user memos.
+    auto choose = [&](const std::vector<std::string>& path) {
+        MenuEntry* e = rz->findMenuEntry(path);
+        ASSERT_TRUE(e) << path.back();
+        rz->menuSignalled(e, String(""));
+        settle();
+    };
+    choose({"Window", "Open", "Note Pad"});
+    auto* pad = dynamic_cast<PS*>(rz->getWindows().back().get());
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->getTitle().toUtf8(), "Stirpola Window " + std::to_string(pad->getWindowId()) + "  Pad");
+    auto* show = dynamic_cast<DE*>(rz->findMenuEntry({"Options", "Show Clipboard"}));
+    ASSERT_TRUE(show);
+    show->setSelected(true);
+    settle();
+    EXPECT_TRUE(rz->clipboardWindow()->isVisible());
+    choose({"Help", "Help..."});
+    ASSERT_TRUE(rz->helpWindow(0));
+    EXPECT_TRUE(rz->helpWindow(0)->isVisible());
+    choose({"Help", "User Memo Files..."});
+    RA* memo = rz->helpWindow(2);
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(memo->isVisible());
+    memo->actionSignalled(memo->addButton(), IT::ADD);
+    settle();
+    EXPECT_TRUE(fs::exists(dir / "USERMEMO" / "USER0001.TXT"));
+    memo->actionSignalled(memo->closeButton(), IT::CLOSE);
+    settle();
+    EXPECT_FALSE(rz->helpWindow(2)) << "closed and forgotten: the next choice makes a new one";
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -107,17 +107,17 @@ TEST_F(MenuCommandTest, NotePadsCascadeAndWindowLists) {
     auto select = rz->windowDDList(u'S');
     auto close = rz->windowDDList(u'C');
     ASSERT_EQ(select.size(), 17u);  // the clipboard window and sixteen pads
-    EXPECT_EQ(select[0].caption, String("Clipboard"));
+    EXPECT_EQ(select[0].caption, String("Stirpola Window 1  Clipboard Viewer"));
     EXPECT_EQ(select[0].command, String("S=0"));
     EXPECT_EQ(close.size(), 16u);  // never the clipboard window
     EXPECT_EQ(close[0].command, String("C=2"));
-    EXPECT_EQ(close[0].caption, String("Note Pad 2"));
+    EXPECT_EQ(close[0].caption, String("Stirpola Window 2  Pad"));
     // Closing asks while the exit confirmation is on; No keeps the window.
     harness::ScriptedBoxes boxes;
     boxes.expect("Confirm Window Close", "No").expect("Confirm Window Close", "Yes");
     rz->chooseWindowItem(String("C=2"));
     EXPECT_EQ(rz->getWindows().size(), 18u);
-    EXPECT_EQ(boxes.lastText(), "Are you sure you want to close window\nNote Pad 2?");
+    EXPECT_EQ(boxes.lastText(), "Are you sure you want to close window\nStirpola Window 2  Pad?");
     rz->chooseWindowItem(String("C=2"));
     idle();
     EXPECT_EQ(rz->getWindows().size(), 17u);
@@ -143,11 +143,22 @@ TEST_F(MenuCommandTest, HelpWindowsOptionsAboutAndExit) {
     ASSERT_EQ(windows.size(), 3u);  // one help window only
     auto help = windows.back();
     EXPECT_EQ(help->getBounds(), vexomir::Rectangle(171, 100, 682, 400));
+    EXPECT_EQ(help.get(), rz->helpWindow(0));
+    EXPECT_TRUE(help->isVisible());
+    help->setBounds(10, 20, 500, 300);  // moved by the user
     help->nativeCloseRequested();
     idle();
     EXPECT_EQ(rz->getWindows().size(), 2u);
+    EXPECT_EQ(rz->helpWindow(0), nullptr);
+    // The next one is a new window at the place the last one had; each type its own window.
     rz->runCommand(MenuCommand::Help);
-    EXPECT_EQ(rz->getWindows().size(), 3u);
+    rz->runCommand(MenuCommand::UserMemo);
+    idle();
+    EXPECT_EQ(rz->getWindows().size(), 4u);
+    ASSERT_TRUE(rz->helpWindow(0) && rz->helpWindow(2));
+    EXPECT_EQ(rz->helpWindow(0)->getBounds(), vexomir::Rectangle(10, 20, 500, 300));
+    EXPECT_EQ(rz->helpWindow(2)->getTitle(), String("Stirpola User Memo Files"));
+    EXPECT_FALSE(rz->findMenuEntry({"Help", "System Messages..."})->isEnabled());
 
     rz->runCommand(MenuCommand::FewerMessages, true);
     EXPECT_TRUE(FileSettings::fewermsgs());
@@ -219,7 +230,7 @@ TEST_F(MenuCommandTest, TheBarOnTheFrame) {
     ASSERT_EQ(close->getDropdown()->getComponentCount(), 1);
     auto* item = dynamic_cast<vexomir::DD*>(close->getDropdown()->getComponent(0).get());
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->getText(), String("Note Pad 2"));
+    EXPECT_EQ(item->getText(), String("Stirpola Window 2  Pad"));
     EXPECT_EQ(item->getCommand(), String("C=2"));
 
     // Choosing a check item stores its new mark; a colour entry switches the theme.

@@ -1,11 +1,13 @@
 // tests/app/tools/tool_window_test.cpp - the tool window frame: titles, sizes, menus, deferred show, closing.
+#include "app/tools/tool_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/services/frame_metrics.h"
-#include "app/tools/tool_window.h"
 #include "platform/event/event_queue.h"
+#include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/core/CA_panel.h"
 
@@ -53,11 +55,7 @@ public:
     int shows = 0, closes = 0;
 };
 
-void idle() {
-    auto& q = EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
+using tooltest::idle;
 
 void closeBox(Window& w) {
     w.postEvent(make<WindowEvent>(&w, WindowEvent::WINDOW_CLOSING));
@@ -78,7 +76,9 @@ TEST(ToolWindowTest, TitlesIdsAndSizes) {
     FrameMetrics::screenHeight = 1023;
     struct Case {
         int wn, wd, wp, hn, hd, w, h;
-    } cases[] = {{3, 4, 9, 3, 4, 968, 767}, {3, 4, 0, 2, 3, 959, 682}, {1, 2, 0, 1, 2, 639, 511},
+    } cases[] = {{3, 4, 9, 3, 4, 968, 767},
+                 {3, 4, 0, 2, 3, 959, 682},
+                 {1, 2, 0, 1, 2, 639, 511},
                  {4, 10, 0, 1, 3, 511, 341}};
     for (const Case& c : cases) {
         w->sizeFromScreen(c.wn, c.wd, c.wp, c.hn, c.hd);

@@ -1,0 +1,197 @@
+// tests/app/tools/PS_note_pad_test.cpp - the note pad: its file inside PAD, saving, closing, refused names.
+#include "app/tools/PS_note_pad.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "app/tools/tool_files.h"
+#include "platform/event/event_queue.h"
+#include "tests/app/tools/tool_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
+
+using namespace stirpola;
+using namespace vexomir;
+namespace fs = std::filesystem;
+
+namespace {
+
+using tooltest::idle;
+using tooltest::read;
+
+class PSTest : public tooltest::ToolFolderTest {
+protected:
+    PSTest() : ToolFolderTest({"PAD", "CONFIG"}) {}
+    void SetUp() override {
+        ToolFolderTest::SetUp();
+        pad = make<PS>(7);
+        pad->setBounds(0, 0, 400, 300);
+    }
+    void TearDown() override {
+        pad->dispose();
+        pad = nullptr;
+        ToolFolderTest::TearDown();
+    }
+    void choose(const char* menu, const char* caption) {
+        pad->menuSignalled(pad->item(menu, caption), String(""));
+        idle();
+    }
+    void closeBox() {
+        pad->postEvent(make<WindowEvent>(pad.get(), WindowEvent::WINDOW_CLOSING));
+        idle();
+    }
+    std::string text() const {
+        std::string s;
+        auto lines = pad->getCharsBH();
+        for (int i = 0; i < lines->size(); i++) s += String::fromChars(lines->get(i)).toUtf8() + "|";
+        return s;
+    }
+    Ref<PS> pad;
+};
+
+TEST_F(PSTest, ANewPadHasNoFile) {
+    EXPECT_EQ(pad->getTitle().toUtf8(), "Stirpola Window 7  Pad");
+    EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
+    EXPECT_EQ(pad->item("File", "Print")->getText().toUtf8(), "Print");
+    EXPECT_FALSE(pad->item("File", "Print")->isEnabled()) << "no printer yet";
+    pad->setDefaultSize();
+    EXPECT_EQ(pad->getWidth(), FrameMetrics::screenWidth / 2);
+    EXPECT_EQ(pad->getHeight(), FrameMetrics::screenHeight / 2);
+    pad->editor()->setText(String("jottings"));
+    choose("File", "New");
+    EXPECT_EQ(text(), "|");
+    pad->setVisible(true);
+    closeBox();
+    EXPECT_FALSE(pad->isVisible());
+    EXPECT_FALSE(pad->isDisplayable());
+    EXPECT_TRUE(fs::is_empty(dir / "PAD")) << "a pad without a file writes none";
+}
+
+TEST_F(PSTest, APadWithAFileSavesOnNewSaveAndClose) {
+    std::ofstream(dir / "PAD" / "PAD00002.PAD") << "first\nsecond\n";
+    EXPECT_EQ(pad->loadFile(String("PAD\\PAD00002.PAD")), "");
+    EXPECT_EQ(text(), "first|second|");
+    EXPECT_TRUE(pad->item("File", "Save")->isEnabled());
+    // New saves the old text first, then empties; a later Save writes the new text there.
+    pad->editor()->setText(String("changed"));
+    choose("File", "New");
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "changed\n");
+    pad->editor()->setText(String("newer"));
+    choose("File", "Save");
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "newer\n");
+    // Closing writes even when nothing changed.
+    fs::remove(dir / "PAD" / "PAD00002.PAD");
+    pad->setVisible(true);
+    choose("Window", "Close");
+    EXPECT_FALSE(pad->isVisible());
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "newer\n");
+}
+
+TEST_F(PSTest, CloseFileLoadAndSaveAs) {
+    std::ofstream(dir / "PAD" / "PAD00003.PAD") << "kept\n";
+    pad->loadFile(String(dir.string() + "/PAD/PAD00003.PAD"));
+    choose("File", "Load");
+    choose("File", "Save As");
+    EXPECT_EQ(text(), "kept|") << "Load and Save As change nothing";
+    choose("File", "Close");
+    EXPECT_EQ(text(), "kept|") << "the text stays on screen";
+    EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
+    EXPECT_EQ(pad->getFileName().toUtf8(), "");
+    pad->editor()->setText(String("not saved"));
+    closeBox();
+    EXPECT_EQ(read(dir / "PAD" / "PAD00003.PAD"), "kept\n");
+    // A missing file: the pad takes it and the next save creates it.
+    auto other = make<PS>(8);
+    EXPECT_EQ(other->loadFile(String("PAD00009.PAD")), "");
+    other->editor()->setText(String("fresh"));
+    EXPECT_EQ(other->saveFile(), "");
+    EXPECT_EQ(read(dir / "PAD" / "PAD00009.PAD"), "fresh\n");
+    other->dispose();
+}
+
+TEST_F(PSTest, NamesLeadingOutOfPADAreRefused) {
+    std::ofstream(dir / "CONFIG" / "x.PAD") << "secret\n";
+    pad->editor()->setText(String("mine"));
+    for (const char* name : {"../CONFIG/x.PAD", "PAD\\..\\CONFIG\\x.PAD", "/etc/passwd", ""}) {
+        SCOPED_TRACE(name);
+        std::string why = pad->loadFile(String(name));
+        EXPECT_NE(why.find("not in the PAD folder"), std::string::npos) << why;
+        EXPECT_EQ(text(), "mine|");
+        EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
+        EXPECT_NE(pad->saveFileAs(String(name)).find("not in the PAD folder"), std::string::npos);
+    }
+    std::string abs = (dir / "CONFIG" / "x.PAD").string();
+    EXPECT_NE(pad->saveFileAs(String(abs)), "");
+    EXPECT_EQ(read(dir / "CONFIG" / "x.PAD"), "secret\n");
+    // A link inside PAD that leads out is refused as well.
+    fs::create_symlink(dir / "CONFIG", dir / "PAD" / "out");
+    EXPECT_NE(pad->loadFile(String("out/x.PAD")), "");
+    EXPECT_EQ(read(dir / "CONFIG" / "x.PAD"), "secret\n");
+}
+
+TEST_F(PSTest, AFailedSaveIsToldAndThePadStaysOpen) {
+    std::ofstream(dir / "PAD" / "PAD00004.PAD") << "old\n";
+    pad->loadFile(String("PAD00004.PAD"));
+    pad->editor()->setText(String("new text"));
+    // The file's place is taken by a folder: the rename over it fails.
+    fs::remove(dir / "PAD" / "PAD00004.PAD");
+    fs::create_directories(dir / "PAD" / "PAD00004.PAD" / "inner");
+    pad->setVisible(true);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Note Pad", "OK").expect("Note Pad", "OK").expect("Note Pad", "OK");
+    choose("File", "Save");
+    EXPECT_NE(boxes.lastText().find("The note pad was not saved to"), std::string::npos) << boxes.lastText();
+    choose("File", "New");
+    EXPECT_EQ(text(), "new text|") << "New keeps a text it could not save";
+    closeBox();
+    EXPECT_TRUE(pad->isVisible()) << "closing keeps a pad whose text could not be saved";
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_TRUE(fs::is_directory(dir / "PAD" / "PAD00004.PAD" / "inner"));
+    fs::remove_all(dir / "PAD" / "PAD00004.PAD");
+    closeBox();
+    EXPECT_FALSE(pad->isVisible());
+    EXPECT_EQ(read(dir / "PAD" / "PAD00004.PAD"), "new text\n");
+}
+
+TEST_F(PSTest, ALargePadSavesWholeTwice) {
+    std::string big;
+    for (int i = 0; i < 100000; i++) big += "line " + std::to_string(i) + "\n";
+    big += std::string(10000, 'w') + "\n";
+    file("PAD/PAD00005.PAD", big);
+    EXPECT_EQ(pad->loadFile(String("PAD00005.PAD")), "");
+    EXPECT_EQ(pad->getCharsBH()->size(), 100001);
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(pad->saveFile(), "");
+        EXPECT_EQ(tooltest::read(dir / "PAD" / "PAD00005.PAD"), big) << round;
+    }
+    EXPECT_EQ(pad->loadFile(String("PAD00005.PAD")), "");
+    EXPECT_EQ(pad->getCharsBH()->size(), 100001) << "read again: the same lines";
+}
+
+TEST_F(PSTest, EditCommands) {
+    pad->editor()->setText(String("abc"));
+    pad->setVisible(true);
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+    EXPECT_EQ(harness->clipboard().toUtf8(), "abc");
+    choose("Edit", "Cut");
+    EXPECT_EQ(text(), "|");
+    choose("Edit", "Paste");
+    EXPECT_EQ(text(), "abc|");
+}
+
+TEST_F(PSTest, Picture) {
+    pad->editor()->setText(String("Ask aunt Mary about the 1851 census.\nFind the parish register."));
+    pad->setVisible(true);
+    idle();
+    EXPECT_TRUE(harness::matchesPicture(pad->getSurfaceImage(), "app/tools/note_pad.png"));
+}
+
+}  // namespace

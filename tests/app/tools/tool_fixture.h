@@ -1,0 +1,77 @@
+// tests/app/tools/tool_fixture.h - what the tool window tests share: the queue run, file reading, a working
+// folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "platform/event/event_queue.h"
+#include "tests/harness/widget_harness.h"
+
+namespace tooltest {
+
+namespace fs = std::filesystem;
+
+/// Runs the event queue until nothing is left.
+inline void idle() {
+    auto& q = vexomir::EventQueue::getSystemEventQueue();
+    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
+    }
+}
+
+/// The whole file as bytes ("" when missing).
+inline std::string read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A fresh working folder per test with the given sub-folders, made the program's working
+/// folder; the run log captured in `log`; the harness's default theme and clipboard.
+class ToolFolderTest : public ::testing::Test {
+protected:
+    explicit ToolFolderTest(std::initializer_list<const char*> folders) : folders_(folders) {}
+    void SetUp() override {
+        harness = std::make_unique<harness::WidgetHarness>();
+        dir = fs::temp_directory_path() / ("stirpola-tools-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        for (const char* f : folders_) fs::create_directories(dir / f);
+        kept_ = stirpola::FrameSettings::userdir();
+        stirpola::FrameSettings::userdir() = vexomir::String(dir.string());
+        stirpola::RunLog::setSink([this](const std::string& l) { log.push_back(l); });
+    }
+    void TearDown() override {
+        idle();
+        stirpola::RunLog::setSink({});
+        stirpola::FrameSettings::userdir() = kept_;
+        fs::remove_all(dir);
+        harness.reset();
+    }
+    void file(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    bool logged(const std::string& part) const {
+        for (auto& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::unique_ptr<harness::WidgetHarness> harness;
+    fs::path dir;
+    std::vector<std::string> log;
+
+private:
+    std::vector<const char*> folders_;
+    vexomir::String kept_;
+};
+
+}  // namespace tooltest
