@@ -8,6 +8,8 @@
 
 #include "app/frame/RZ_main_frame.h"
 #include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_metrics.h"
+#include "app/tools/QB_coordinates_converter.h"
 #include "app/version.h"
 #include "platform/event/event_queue.h"
 
@@ -39,6 +41,24 @@ void openRunLog() {
     std::setvbuf(stderr, nullptr, _IOLBF, 0);
 }
 
+// The converter's own start (`stirpola --converter`): the converter alone, as nothing in the
+// program opens it; its close ends the run.
+int runConverter() {
+    using namespace vexomir;
+    Dimension screen = FB::getScreenSize();
+    stirpola::FrameMetrics::init(screen.width, screen.height, FB::getScreenResolution(), FB::getPixelSize());
+    struct EndOnClose : Object, WindowListener {
+        void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
+    };
+    Ref<stirpola::QB> qb = stirpola::QB::startAlone();
+    auto end = make<EndOnClose>();
+    qb->addWindowListener(end.get());
+    EventQueue::getSystemEventQueue().run();
+    qb->removeWindowListener(end.get());
+    qb->dispose();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +66,7 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", stirpola::productTitle(), stirpola::productVersion());
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runConverter();
     openRunLog();
     std::vector<vexomir::String> args;
     for (int i = 1; i < argc; i++) args.push_back(vexomir::String::fromUtf8(argv[i]));

@@ -64,6 +64,13 @@ bool PFFileWindow::changePending() {
 
 PFFileWindow::~PFFileWindow() {
     closeTreeWindow();
+    // A file's gallery goes with it: it must not go on showing a store that is closed.
+    // It lets go of the store at once and closes as by its close control, so the main frame's
+    // window list forgets it too (the frame itself may be going: it is not called from here).
+    if (gallery_) {
+        gallery_->setFile(nullptr);
+        gallery_->postClosing();
+    }
 }
 
 void PFFileWindow::closeTreeWindow() {
@@ -77,9 +84,30 @@ void PFFileWindow::closeTreeWindow() {
     tree_ = nullptr;
 }
 
+void PFFileWindow::openGallery() {
+    // A gallery closed by its close control has let go of its store: a new one is made.
+    if (gallery_ && !gallery_->store()) gallery_ = nullptr;
+    if (!gallery_) {
+        gallery_ = make<QV>(rz_.getNextWindowId(), true);
+        rz_.addWindow(gallery_.get());
+        Ref<PL> pl = pf_->persons;
+        gallery_->setFile(pl);
+        gallery_->setCurrentPerson(pl && currper_ ? pl->get(currper_) : nullptr);
+        gallery_->setDefaultSize();
+        gallery_->centreOnScreen();
+    }
+    gallery_->toFront();
+    if (!gallery_->isVisible()) gallery_->setVisible(true);
+    gallery_->requestFocus();
+}
+
 void PFFileWindow::setCurrentPerson(PA* r) {
     currper_ = r ? r->iid : 0;
     if (PT* t = treeWindow()) t->setCurrentPerson(r && pf_->persons ? pf_->persons->get(r->iid) : nullptr);
+    if (gallery_ && gallery_->store()) {
+        Ref<PL> pl = pf_->persons;
+        gallery_->setCurrentPerson(pl && r ? pl->get(r->iid) : nullptr);
+    }
 }
 
 PT* PFFileWindow::treeWindow() const {
@@ -168,8 +196,9 @@ void PFFileWindow::build() {
     fileActions->add(crossfile_, Constraint("P"));
     actions->add(fileActions, Constraint("P"));
     auto windowActions = framed("Window Actions", make<LE>(2, false));
-    // The image gallery of a file is not built yet: its button is off.
-    windowActions->add(make<CP>(String("Open Image Gallery"), OPEN, u'G', false), Constraint("P"));
+    galleryButton_ = make<CP>(String("Open Image Gallery"), OPEN, u'G', true);
+    galleryButton_->addActionReceiver(this);
+    windowActions->add(galleryButton_, Constraint("P"));
     treeButton_ = make<CP>(String("Open Tree Chart"), OPEN, u'T', true);
     treeButton_->addActionReceiver(this);
     windowActions->add(treeButton_, Constraint("P"));
@@ -358,6 +387,10 @@ void PFFileWindow::actionSignalled(Object* source, int action) {
     }
     if (source == treeButton_.get()) {
         openTreeChart();
+        return;
+    }
+    if (source == galleryButton_.get()) {
+        openGallery();
         return;
     }
     switch (action) {

@@ -5,6 +5,7 @@
 #include "app/datafile/PF_data_file.h"
 #include "app/model/PK_record_listener.h"
 #include "app/services/file_window_services.h"
+#include "app/tools/QV_image_gallery.h"
 #include "platform/window/cursor.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CT_check_box.h"
@@ -54,6 +55,7 @@ public:
     /// The navigator's current record changed (a person, a couple or none): kept as the record
     /// that the gallery and tree windows opened from here start with, and handed to the tree
     /// window of this file when one is open.
+    /// The gallery opened from here (if any) follows it.
     void setCurrentPerson(PA* r);
     /// "Open Tree Chart": makes the file's tree window at the first use (view-only, registered
     /// with the main frame, attached to this file's store, showing the current record, default
@@ -64,6 +66,12 @@ public:
     vexomir::CP* treeChartButton() const { return treeButton_.get(); }
     /// Closes the file's tree window, if one is open (when the file closes).
     void closeTreeWindow();
+    /// The "Open Image Gallery" button: the file's one gallery, made at the first press (and
+    /// again after it was closed), brought to the front and shown.
+    void openGallery();
+    /// The file's gallery, or null.
+    QV* gallery() const { return gallery_.get(); }
+    vexomir::CP* galleryButton() const { return galleryButton_.get(); }
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
     /// The "Current" column from the store's records as they are now.
@@ -128,6 +136,8 @@ private:
     // the store it reads).
     Ref<PT> tree_;
     Ref<vexomir::CP> treeButton_;
+    Ref<vexomir::CP> galleryButton_;
+    Ref<QV> gallery_;
 };
 
 }  // namespace stirpola

@@ -236,10 +236,15 @@ void RZ::continueStartup() {
     placeToolWindow(*clpbd_, st_.cxorg, st_.cyorg, st_.cxext, st_.cyext);
     clpbd_->setMode(FrameSettings::options().clipboardmode);
     clpbd_->showLater();  // shows only while the clipboard option is on
-    r9_ = make<StandInToolWindow>(0, String("cmap"), String("Character Map"));
-    placeToolWindow(*r9_, st_.pxorg, st_.pyorg, st_.pxext, st_.pyext);
+    // The character grid keeps its packed size; a remembered place is kept, else the top right.
+    r9_ = make<R9>();
+    r9_->addGenericReceiver(this);
+    if (st_.pxext != 0 && st_.pyext != 0)
+        r9_->setLocation(st_.pxorg, st_.pyorg);
+    else
+        r9_->setLocation(std::max(FrameMetrics::screenWidth - r9_->getWidth(), 0), 0);
     frames_.push_back(r9_);
-    if (st_.charvis) r9_->getRootPane()->invokeLater(r9_.get(), 1);
+    if (st_.charvis) r9_->showLater();
     for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
     makeFolders();
     removeLeftovers();

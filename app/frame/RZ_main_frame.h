@@ -10,6 +10,8 @@
 #include "app/frame/QR_title_panel.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/frame/stand_in_tool_window.h"
+#include "app/tools/QZ_script_runner.h"
+#include "app/tools/R9_character_grid.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
 #include "app/services/settings_file.h"
@@ -119,7 +121,7 @@ public:
     PU* clipboardWindow() const { return clpbd_.get(); }
     /// The open help (0), system message (1) or user memo (2) window; null when none.
     RA* helpWindow(int k) const { return k >= 0 && k < 3 ? ra_[k].get() : nullptr; }
-    StandInToolWindow* characterMap() const { return r9_.get(); }
+    R9* characterMap() const { return r9_.get(); }
 
     /// The root pane's menu bar (File, Window, Edit, Options, Help); null before it is built.
     vexomir::DB* menuBar() const { return mbar_; }
@@ -232,7 +234,8 @@ private:
     std::u16string progressbz_;
     size_t progressbzlen_ = 0;
     vexomir::Ref<PU> clpbd_;
-    vexomir::Ref<StandInToolWindow> r9_;
+    vexomir::Ref<R9> r9_;      // the character grid, made at start; its clicks paste here
+    vexomir::Ref<QZ> qz_;      // the script runner, made at its first use
     vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;

@@ -10,6 +10,7 @@
 #include "toolkit/controls/DE_check_menu_item.h"
 #include "toolkit/controls/DF_radio_menu_item.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CI_text_area.h"
 #include "toolkit/util/AJ_file_name_filter.h"
 
 namespace stirpola {
@@ -84,20 +85,17 @@ void RZ::runCommand(MenuCommand c, bool mark, int index) {
         case C::OpenCharacterMap:
         case C::EditCharacterMap:
             if (!r9_) {
-                r9_ = make<StandInToolWindow>(0, String("cmap"), String("Character Map"));
+                r9_ = make<R9>();
+                r9_->addGenericReceiver(this);
                 frames_.push_back(r9_);
             }
-            if (!r9_->isVisible()) {
-                if (st_.pxext == 0 || st_.pyext == 0) {
-                    st_.pxext = W / 2;
-                    st_.pyext = H / 2;
-                    st_.pxorg = W / 4;
-                    st_.pyorg = H / 4;
-                    r9_->setBounds(st_.pxorg, st_.pyorg, st_.pxext, st_.pyext);
-                }
-                r9_->setVisible(true);
-            }
+            if (!r9_->isVisible()) r9_->setVisible(true);
             r9_->requestFocus();
+            break;
+        case C::RunScript:
+            // Its menu item is built disabled: nothing reaches this in the program.
+            if (!qz_) qz_ = make<QZ>(this);
+            qz_->runScript();
             break;
         case C::Cut:
         case C::Copy:
@@ -300,8 +298,15 @@ void RZ::renameFile(const String& from, const String& to) {
 
 void RZ::genericSignalled(Object* source, int code) {
     if (!source || source != r9_.get()) return;
-    if (auto* cg = dynamic_cast<CG*>(getRootPane()->getPreviousFocussedRecord()))
-        cg->paste(static_cast<char16_t>(code & 0xffff));
+    // The field that has the focus now or had it last (a click in the grid's window may or
+    // may not have taken the focus from it).
+    AA* last = getRootPane()->getLastNonMenuFocussed();
+    if (!last) last = getRootPane()->getPreviousFocussedRecord();
+    char16_t c = static_cast<char16_t>(code & 0xffff);
+    if (auto* cg = dynamic_cast<CG*>(last))
+        cg->paste(c);
+    else if (auto* ci = dynamic_cast<CI*>(last))
+        ci->paste(c);
 }
 
 void RZ::buildMenus() {

@@ -1,5 +1,6 @@
 // tests/app/frame/main_road_test.cpp - a user's main road through the running program: load two files,
-// walk a family in the navigator with the mouse and keys, switch tabs, save, close, reopen.
+// walk a family in the navigator with the mouse and keys, switch tabs, open the image gallery and the character
+// map, save, close, reopen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +18,8 @@
 #include "app/tools/PS_note_pad.h"
 #include "app/tools/RA_help_window.h"
 #include "app/services/frame_services.h"
+#include "app/tools/QV_image_gallery.h"
+#include "app/tools/R9_character_grid.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
@@ -186,6 +189,42 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
     ASSERT_TRUE(pf);
     EXPECT_EQ(pf->currentPersonId(), child);
+
+    // The file's image gallery from its button: the child's pictures (none in this file).
+    clickCentre(pf->galleryButton());
+    QV* qv = pf->gallery();
+    ASSERT_TRUE(qv);
+    settle();
+    EXPECT_TRUE(qv->isVisible());
+    EXPECT_EQ(qv->selectionLabel()->getText().toUtf8().rfind("Current Selection:  PERSON " + std::to_string(child), 0), 0u)
+        << qv->selectionLabel()->getText().toUtf8();
+    harness::writeForViewing(qv->getSurfaceImage(), "main-road-4-gallery.png");
+    qv->postClosing();
+    settle();
+    EXPECT_FALSE(qv->isVisible());
+    EXPECT_EQ(rz->getWindows().size(), 2u) << "the clipboard and the character map stay; the gallery has gone";
+
+    // The character map pastes a click into the field that had the focus.
+    pf->descField()->requestFocus();
+    settle();
+    rz->runCommand(MenuCommand::OpenCharacterMap, false, -1);
+    R9* r9 = rz->characterMap();
+    ASSERT_TRUE(r9 && r9->isVisible());
+    std::string descBefore = pf->descField()->getText().toUtf8();
+    CM* cell = r9->cell(0xE9 - 0xA0 + 96);  // é
+    Point p = at(cell, cell->getWidth() / 2, cell->getHeight() / 2);
+    for (int id : {MouseEvent::MOUSE_MOVED, MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED, MouseEvent::MOUSE_CLICKED})
+        r9->postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(),
+                                       id == MouseEvent::MOUSE_MOVED ? 0 : InputEvent::BUTTON1_MASK, p.x, p.y,
+                                       id == MouseEvent::MOUSE_MOVED ? 0 : 1, false));
+    settle();
+    EXPECT_EQ(pf->descField()->getText().toUtf8(), descBefore + "\u00e9");
+    harness::writeForViewing(r9->getSurfaceImage(), "main-road-4-charmap.png");
+    r9->postClosing();
+    settle();
+    EXPECT_FALSE(r9->isVisible());
+    pf->descField()->setText(String(descBefore));
+
     ctrlKey(u'S');
     EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
 
@@ -212,9 +251,19 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         << "every line of the As Saved column shows";
     EXPECT_GE(saved->getWidth(), saved->getPreferredSize().width);
     picture("5-saved");
+    // The gallery open again; it goes with its file.
+    clickCentre(pf->galleryButton());
+    WeakRef<QV> gallery(pf->gallery());
+    ASSERT_TRUE(gallery.lock() && gallery.lock()->isVisible());
+    size_t windows = rz->getWindows().size();
     boxes.expect("Confirm File Close", "Yes");
     pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
     settle();
+    if (Ref<QV> g = gallery.lock()) {
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(g->store(), nullptr) << "a closed file's gallery lets go of its store";
+    }
+    EXPECT_EQ(rz->getWindows().size(), windows - 1);
     EXPECT_EQ(rz->openFiles().files().size(), 1u);
     EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), " ") << "the blank card after closing the shown file";
     picture("6-closed");

@@ -1,0 +1,178 @@
+// tests/app/tools/PV_image_viewer_test.cpp - the image viewer: titles by resolution, fitting, the slider, a
+// picture that cannot be read, closing, the PDF page.
+#include "app/tools/PV_image_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/services/frame_metrics.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/reports/pdf/pdf_file_reading.h"
+#include "tests/app/tools/media_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
+#include "tests/harness/scripted_boxes.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+struct ViewerTest : ::testing::Test {
+    harness::WidgetHarness h;
+    tooltest::MediaFolder media;
+    std::vector<Ref<PV>> made;
+    Ref<PV> open(const std::string& name) {
+        EXPECT_TRUE(PV::createInstance(String(name)));
+        Ref<PV> pv = PV::lastInstance().lock();
+        h.idle();
+        made.push_back(pv);
+        return pv;
+    }
+    void TearDown() override {
+        for (auto& pv : made)
+            if (pv) pv->dispose();
+        h.idle();
+    }
+    static std::string title(PV& pv) { return pv.getTitle().toUtf8(); }
+};
+
+TEST_F(ViewerTest, ASmallPictureOpensAtItsOwnSize) {
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    ASSERT_TRUE(pv);
+    EXPECT_TRUE(pv->isVisible());
+    EXPECT_EQ(title(*pv), "ROOF.PNG (300x200) (300x200)");
+    EXPECT_EQ(pv->scaleSlider()->getValue(), 100);
+    EXPECT_EQ(pv->scaleLabel()->getText().toUtf8(), "100%");
+    EXPECT_FLOAT_EQ(pv->getPanel()->getScaleFactor(), 1.0f);
+    EXPECT_EQ(pv->getPanel()->getWidth(), 300);
+    EXPECT_TRUE(pv->pdfButton()->isEnabled());
+    EXPECT_FALSE(pv->printButton()->isEnabled()) << "no printer in the program yet";
+    EXPECT_FALSE(PV::createInstance(CharArray()));
+}
+
+TEST_F(ViewerTest, ResolutionsGiveTheTrueSize) {
+    media.picture("BIG.PNG", 1200, 900);
+    Ref<PV> pv = open("BIG.PNG");
+    struct Case {
+        int index;
+        const char* ends;
+        float factor;
+    } cases[] = {{3, "(1200x900) (384x288)", 0.32f}, {2, "(1200x900) (768x576)", 0.64f}, {8, "(1200x900) (12x9)", 0.01f}};
+    for (const Case& c : cases) {
+        pv->resolutionList()->setSelectedIndex(c.index);
+        pv->actionSignalled(pv->resolutionList(), IT::SELECT);
+        std::string t = title(*pv);
+        EXPECT_EQ(t.substr(t.size() - std::string(c.ends).size()), c.ends) << c.index;
+        EXPECT_NEAR(pv->getPanel()->getScaleFactor(), c.factor, 0.001f);
+    }
+}
+
+TEST_F(ViewerTest, APictureLargerThanTheScreenIsReducedToFit) {
+    media.picture("HUGE.PNG", 2600, 1000);
+    Ref<PV> pv = open("HUGE.PNG");
+    int v = pv->scaleSlider()->getValue();
+    EXPECT_GE(v, 50);
+    EXPECT_LT(v, 100);
+    EXPECT_LE(pv->getWidth(), FrameMetrics::screenWidth);
+    EXPECT_LT(pv->shownWidth(), 2600);
+    EXPECT_NEAR(pv->getPanel()->getScaleFactor(), v / 100.0f, 0.001f);
+}
+
+TEST_F(ViewerTest, TheSliderScalesWithoutResizingTheWindow) {
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    int w = pv->getWidth(), hgt = pv->getHeight();
+    pv->scaleSlider()->setValue(150);
+    pv->genericSignalled(pv->scaleSlider(), IR::UNSET);
+    h.idle();
+    EXPECT_EQ(title(*pv), "ROOF.PNG (300x200) (450x300)");
+    EXPECT_EQ(pv->scaleLabel()->getText().toUtf8(), "150%");
+    EXPECT_FLOAT_EQ(pv->getPanel()->getScaleFactor(), 1.5f);
+    EXPECT_EQ(pv->getWidth(), w);
+    EXPECT_EQ(pv->getHeight(), hgt);
+    EXPECT_EQ(pv->getPanel()->getWidth(), 450);
+}
+
+TEST_F(ViewerTest, AnUnreadablePictureShowsNothingAndOffersNoOutput) {
+    media.junk("BAD.JPG");
+    for (const char* name : {"BAD.JPG", "MISSING.JPG", "../outside.png"}) {
+        Ref<PV> pv = open(name);
+        EXPECT_FALSE(pv->getPanel()->getImage()) << name;
+        EXPECT_EQ(pv->imageWidth(), 2 * 96);
+        EXPECT_EQ(pv->imageHeight(), 96);
+        EXPECT_FALSE(pv->printButton()->isEnabled());
+        EXPECT_FALSE(pv->pdfButton()->isEnabled());
+    }
+}
+
+TEST_F(ViewerTest, CloseDisposesTheViewer) {
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    WeakRef<PV> weak(pv.get());
+    pv->actionSignalled(pv->closeButton(), IT::CLOSE);
+    h.idle();
+    EXPECT_FALSE(pv->isVisible());
+    made.clear();
+    pv = nullptr;
+    h.idle();
+    EXPECT_FALSE(weak.lock()) << "nothing keeps a closed viewer";
+}
+
+TEST_F(ViewerTest, Picture) {
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    tooltest::ToolWindowDriver<PV> d(h, *pv);
+    pv->getRootPane()->setIH(h.rootPane()->getIH());
+    pv->getRootPane()->trees();
+    EXPECT_TRUE(harness::matchesPicture(d.snapshot(), "app/tools/PV_image_viewer.png"));
+}
+
+// The page content, inflated.
+std::string pageContent(const std::string& pdf) {
+    size_t contents = pdf.find("/Contents ");
+    if (contents == std::string::npos) return "";
+    int n = std::stoi(pdf.substr(contents + 10));
+    return testing_support::inflate(testing_support::streamData(pdf, n));
+}
+
+TEST_F(ViewerTest, WritesOnePdfPageAndRemembersTheFolder) {
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    std::string pdfdir = (media.dir / "PDF").string() + "/";
+    FileDialog::scriptNextAnswer(String(pdfdir), String("roof.pdf"));
+    pv->writePDF();
+    std::ifstream in(media.dir / "PDF" / "roof.pdf", std::ios::binary);
+    ASSERT_TRUE(in) << "the file is written";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string content = pageContent(ss.str());
+    EXPECT_NE(content.find("(Image Size \\(300x200\\)) Tj"), std::string::npos) << content.substr(0, 400);
+    EXPECT_NE(content.find("(Size Used \\(300x200\\)) Tj"), std::string::npos);
+    EXPECT_NE(content.find("1 0 0 1 495 1231 cm"), std::string::npos) << "centred under the lines";
+    EXPECT_EQ(pv->writeDir().toUtf8(), pdfdir);
+    if (testing_support::haveTool("qpdf")) {
+        int st = 0;
+        std::string out = testing_support::runCommand("qpdf --check '" + (media.dir / "PDF" / "roof.pdf").string() + "'", &st);
+        EXPECT_EQ(st, 0) << out;
+    }
+
+    // No file chosen: the warning; an existing file: replaced only after Yes.
+    harness::ScriptedBoxes boxes;
+    FileDialog::scriptNextAnswer(String(), String());
+    boxes.expect("Write Image as PDF File", "OK");
+    pv->writePDF();
+    ASSERT_EQ(boxes.transcript().size(), 1u);
+    EXPECT_EQ(boxes.transcript()[0].lines, (std::vector<std::string>{"Warning:", "No File specified. No action taken."}));
+    boxes.expect("Write Image as PDF File", "No");
+    FileDialog::scriptNextAnswer(String(pdfdir), String("roof.pdf"));
+    std::ofstream(media.dir / "PDF" / "roof.pdf") << "kept";
+    pv->writePDF();
+    std::ifstream again(media.dir / "PDF" / "roof.pdf");
+    std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "kept");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// tests/app/tools/QB_coordinates_converter_test.cpp - the co-ordinates converter: points both ways, refusals,
+// the list of previous conversions, the UTM field, its picture.
+#include "app/tools/QB_coordinates_converter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/tools/tool_window_driver.h"
+#include "toolkit/util/BW_grid_converter.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+struct ConverterFixture : ::testing::Test {
+    harness::WidgetHarness h;
+    Ref<QB> qb = make<QB>();
+    tooltest::ToolWindowDriver<QB> d{h, *qb};
+    void SetUp() override { tooltest::showThemed(h, *qb); }
+    void TearDown() override {
+        qb->dispose();
+        h.idle();
+    }
+    void enter(Object* source) { qb->actionSignalled(source, IT::ENTER); }
+    std::string result() { return qb->resultLine()->getText().toUtf8(); }
+    std::string row(int i) { return String::fromChars(qb->previousConversions()->getBH()->get(i)).toUtf8(); }
+};
+
+TEST_F(ConverterFixture, TitleAndLayout) {
+    EXPECT_EQ(qb->getTitle().toUtf8(), "Stirpola   Co-ordinates Converter");
+    EXPECT_FALSE(qb->isResizable());
+    EXPECT_FALSE(qb->resultLine()->isEditable());
+    // Rows 0, 1, then a gap where row 2 stays empty, then 3 and 4.
+    int y0 = qb->latitudeField()->getY(), y1 = qb->longitudeField()->getY(), y3 = qb->gridField()->getY(),
+        y4 = qb->utmField()->getY();
+    EXPECT_LT(y0, y1);
+    EXPECT_GT(y3 - y1, y1 - y0);
+    EXPECT_EQ(y4 - y3, y1 - y0);
+}
+
+// Reference points of the grid, as the toolkit's own conversion gives them back.
+TEST_F(ConverterFixture, GridReferenceToPositionAddsOneListLine) {
+    BW bw;
+    const char* refs[] = {"SY1234554321", "TG5140913177", "sy1234554321", "NN1665071250"};
+    int n = 0;
+    for (const char* ref : refs) {
+        qb->gridField()->setText(String(ref));
+        enter(qb->gridField());
+        std::string ll = String::fromChars(bw.OStoLL(String(ref))).toUtf8();
+        ASSERT_FALSE(ll.empty()) << ref;
+        EXPECT_EQ(result(), ll);
+        ASSERT_EQ(qb->previousConversions()->getDataSize(), ++n);
+        EXPECT_EQ(row(n - 1), ll + "  OS " + ref + "  UTM ???");
+    }
+    EXPECT_EQ(String::fromChars(qb->latitudeField()->getChars()).toUtf8(), "---") << "position fields untouched";
+}
+
+TEST_F(ConverterFixture, InvalidReferencesAreRefusedWithoutAListLine) {
+    for (const char* ref : {"", "ZZ1234554321", "SY12345", "SY12A4554321", "SY123455432"}) {
+        qb->gridField()->setText(String(ref));
+        enter(qb->gridField());
+        EXPECT_EQ(result(), "O.S. value is invalid") << ref;
+    }
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 0);
+}
+
+TEST_F(ConverterFixture, PositionToGridAndBack) {
+    BW bw;
+    struct Case {
+        const char* lat;
+        const char* lng;
+    } cases[] = {{"N-50-22-54", "W-3-13-59"}, {"N-52-39-27", "E-1-43-4"}, {"N-57-0-0", "W-4-0-0"}};
+    for (const Case& c : cases) {
+        qb->latitudeField()->setText(String(c.lat));
+        qb->longitudeField()->setText(String(c.lng));
+        enter(qb->latitudeField()->part(0));
+        std::string os =
+            String::fromChars(bw.LLtoOS2(String(c.lat).toCharArray(), String(c.lng).toCharArray())).toUtf8();
+        ASSERT_EQ(os.size(), 12u) << c.lat;
+        EXPECT_EQ(qb->gridField()->getText().toUtf8(), os);
+        EXPECT_EQ(result(), os);
+    }
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 0) << "position to grid adds nothing";
+    // The reference written there converts back, adding the line.
+    enter(qb->gridField());
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 1);
+    EXPECT_NE(result().find("N"), std::string::npos);
+}
+
+TEST_F(ConverterFixture, OffTheGridWritesNotApplicableIntoTheUtmField) {
+    qb->gridField()->setText(String("SY1234554321"));
+    qb->resultLine()->setText(String("kept"));
+    qb->latitudeField()->setText(String("S-33-52-0"));
+    qb->longitudeField()->setText(String("E-151-12-0"));
+    enter(qb->longitudeField()->part(1));
+    EXPECT_EQ(qb->utmField()->getText().toUtf8(), "n/a");
+    EXPECT_EQ(qb->gridField()->getText().toUtf8(), "SY1234554321");
+    EXPECT_EQ(result(), "kept");
+}
+
+TEST_F(ConverterFixture, UtmFieldAndOtherCodesConvertNothing) {
+    qb->gridField()->setText(String("SY1234554321"));
+    qb->utmField()->setText(String("30U 123 456"));
+    enter(qb->utmField());
+    qb->actionSignalled(qb->gridField(), IT::ESCAPE);
+    qb->actionSignalled(qb->gridField(), IT::TAB);
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 0);
+    EXPECT_EQ(qb->utmField()->getText().toUtf8(), "30U 123 456");
+}
+
+TEST_F(ConverterFixture, EnterKeyInTheGridFieldConverts) {
+    qb->gridField()->requestFocus();
+    h.idle();
+    d.type(u"SY1234554321");
+    d.type(u"\n");
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 1);
+    EXPECT_TRUE(harness::matchesPicture(d.snapshot(), "app/tools/QB_coordinates_converter.png"));
+}
+
+TEST_F(ConverterFixture, ClosingOnlyHidesAndKeepsTheList) {
+    qb->gridField()->setText(String("SY1234554321"));
+    enter(qb->gridField());
+    qb->postEvent(make<WindowEvent>(qb.get(), WindowEvent::WINDOW_CLOSING));
+    h.idle();
+    EXPECT_FALSE(qb->isVisible());
+    qb->invokeIP(1);
+    EXPECT_TRUE(qb->isVisible());
+    EXPECT_EQ(qb->previousConversions()->getDataSize(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// tests/app/tools/QV_image_gallery_test.cpp - the image gallery: the files of the whole file and of a selected
+// record, thumbnails and their reasons, following selections, opening the viewer, closing.
+#include "app/tools/QV_image_gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/model/PC_record_constants.h"
+#include "app/model/PJ_record_event.h"
+#include "app/model/record_slots.h"
+#include "app/tools/PV_image_viewer.h"
+#include "tests/app/tools/media_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+struct GalleryTest : ::testing::Test {
+    harness::WidgetHarness h;
+    tooltest::MediaFolder media;
+    Ref<PL> pl = make<PL>();
+    Ref<QV> qv = make<QV>(3, true);
+
+    void TearDown() override {
+        qv->setFile(nullptr);
+        qv->dispose();
+        if (Ref<PV> pv = PV::lastInstance().lock()) pv->dispose();
+        h.idle();
+    }
+    Ref<PA> file(const char* name) {
+        Ref<PA> f = pl->createFastMode(nullptr, PC::COMPUTERFILE);
+        f->user->setNoCopy(rec::computerfile::user::FILE_NAME, String(name).toCharArray());
+        return f;
+    }
+    Ref<PA> global(std::initializer_list<int> files) {
+        Ref<PA> g = pl->createFastMode(nullptr, PC::GLOBALEVIDENCE);
+        for (int id : files) g->getObjIds(rec::globalevidence::slot::FILES)->add(id);
+        return g;
+    }
+    // A private evidence record of the owner standing for the global one.
+    Ref<PA> cite(PA& owner, PA& g) {
+        Ref<PA> q = pl->createFastMode(nullptr, PC::PRIVATEEVIDENCE);
+        q->fwdiid = g.iid;
+        owner.editEvidid().add(q->iid);
+        return q;
+    }
+    std::vector<std::string> shown() {
+        std::vector<std::string> v;
+        for (int i = 0; i < qv->names().length(); i++) v.push_back(String::fromChars(qv->names()[i]).toUtf8());
+        return v;
+    }
+    // A record list's selection as the store's lists send it.
+    void select(PA& r) { qv->personSelected(PJ(pl.get(), nullptr, PJ::RECORD_SELECTED, String(""), 0, r.iid)); }
+    // The store's order for computer files.
+    std::vector<std::string> storeOrder() {
+        std::vector<std::string> v;
+        for (PL::IndexIterator it = pl->getIndexIterator(PC::COMPUTERFILE); it.hasNext();) {
+            Ref<PA> r = it.next();
+            CharArray n = r->user->get(rec::computerfile::user::FILE_NAME);
+            if (n.length() > 0) v.push_back(String::fromChars(n).toUtf8());
+        }
+        return v;
+    }
+    int pixel(int i, int x, int y) {
+        return std::static_pointer_cast<RasterImage>(qv->thumbnails()[i])->getRGB(x, y) & 0xFFFFFF;
+    }
+};
+
+TEST_F(GalleryTest, WholeFileShowsEveryFileWithAName) {
+    media.picture("A.PNG", 200, 100);
+    file("A.PNG");
+    file("");
+    file("B.PNG");
+    qv->setFile(pl);
+    EXPECT_EQ(qv->getTitle().toUtf8(), "Stirpola Window 3  Image Gallery");
+    EXPECT_EQ(shown(), storeOrder());
+    ASSERT_EQ(shown().size(), 2u);
+    int a = shown()[0] == "A.PNG" ? 0 : 1;
+    EXPECT_EQ(qv->selectionLabel()->getText().toUtf8(), "Current Selection:  Whole File");
+    EXPECT_EQ(qv->fileLabel()->getText().toUtf8().substr(0, 7), "File:  ");
+    // A picture twice as wide as high: full width, half height, centred vertically.
+    EXPECT_EQ(pixel(a, 10, 48), 0xFF0000);
+    EXPECT_EQ(pixel(a, 90, 48), 0x0000FF);
+    EXPECT_EQ(pixel(a, 10, 10), 0xFFFFFF);
+    EXPECT_EQ(qv->reasons()[a], "");
+    EXPECT_EQ(qv->reasons()[1 - a], "missing");
+    qv->setFile(nullptr);
+    EXPECT_EQ(qv->fileLabel()->getText().toUtf8(), "File:  (none)");
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GalleryTest, SelectedRecordShowsFilesThroughItsEvidenceTwiceWhenCitedTwice) {
+    media.picture("TALL.PNG", 50, 100);
+    Ref<PA> f1 = file("TALL.PNG"), f2 = file("X.PNG"), f3 = file("OTHER.PNG");
+    Ref<PA> g1 = global({f1->iid, 999}), g2 = global({f2->iid, f1->iid});
+    Ref<PA> p = pl->createFastMode(nullptr, PC::PERSON);
+    cite(*p, *g1);
+    cite(*p, *g2);
+    p->editEvidid().add(4242);  // a missing evidence record adds nothing
+    qv->setFile(pl);
+    int before = qv->rebuilds();
+    select(*p);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"TALL.PNG", "X.PNG", "TALL.PNG"}));
+    EXPECT_EQ(qv->rebuilds(), before + 1);
+    EXPECT_NE(qv->selectionLabel()->getText().toUtf8().find("PERSON"), std::string::npos);
+    // A taller picture: full height, narrower, centred horizontally.
+    EXPECT_EQ(pixel(0, 10, 50), 0xFFFFFF);
+    EXPECT_EQ(pixel(0, 40, 50), 0xFF0000);
+    // The same record again rebuilds nothing; an event or other record keeps the gallery.
+    select(*p);
+    Ref<PA> task = pl->createFastMode(nullptr, PC::TASK);
+    select(*task);
+    EXPECT_EQ(qv->rebuilds(), before + 1);
+    EXPECT_EQ(qv->current(), p.get());
+    // A person without evidence: empty, with the person's header.
+    Ref<PA> q = pl->createFastMode(nullptr, PC::PERSON);
+    select(*q);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GalleryTest, UnreadablePicturesAreMarkedWithTheirReason) {
+    media.junk("BAD.JPG");
+    file("BAD.JPG");
+    file("GONE.JPG");
+    file("../../etc/passwd");
+    file("/etc/passwd");
+    file(std::string(10000, 'N').c_str());
+    qv->setFile(pl);
+    std::vector<std::string> names = shown(), expect;
+    for (const std::string& n : names)
+        expect.push_back(n == "BAD.JPG" ? "unreadable" : n == "GONE.JPG" || n.size() == 10000 ? "missing" : "outside MEDIA");
+    EXPECT_EQ(qv->reasons(), expect);
+    // "NOT" above "FOUND" in dark grey on the white thumbnail.
+    bool grey = false;
+    for (int y = 0; y < 96 && !grey; y++)
+        for (int x = 0; x < 96 && !grey; x++) grey = pixel(0, x, y) == 0x404040;
+    EXPECT_TRUE(grey);
+    tooltest::ToolWindowDriver<QV> d(h, *qv);
+    qv->setDefaultSize();
+    qv->getRootPane()->setIH(h.rootPane()->getIH());
+    qv->getRootPane()->trees();
+    qv->show();
+    h.idle();
+    EXPECT_TRUE(harness::matchesPicture(d.snapshot(), "app/tools/QV_image_gallery.png"));
+}
+
+TEST_F(GalleryTest, ChangedFileRepaintsWithoutRebuilding) {
+    file("A.PNG");
+    Ref<PA> f = file("B.PNG");
+    qv->setFile(pl);
+    int n = qv->rebuilds();
+    f->user->setNoCopy(rec::computerfile::user::FILE_NAME, String("C.PNG").toCharArray());
+    pl->sendPersonEvent(nullptr, PJ::RECORD_CHANGED, f.get());
+    EXPECT_EQ(qv->rebuilds(), n);
+    EXPECT_EQ(storeOrder().size(), 2u);
+    std::vector<std::string> now = shown();
+    EXPECT_EQ(std::count(now.begin(), now.end(), "C.PNG"), 0) << "the old name until the next rebuild";
+}
+
+TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
+    media.picture("A.PNG", 40, 30);
+    file("A.PNG");
+    qv->setFile(pl);
+    qv->setDefaultSize();
+    qv->show();
+    h.idle();
+    qv->menuSignalled(qv->viewItem(), String(""));
+    EXPECT_FALSE(PV::lastInstance().lock()) << "nothing selected: nothing opens";
+    qv->grid()->requestFocus();
+    tooltest::ToolWindowDriver<QV> d(h, *qv);
+    d.key(KeyEvent::VK_RIGHT);
+    ASSERT_EQ(qv->grid()->getSelectedIndex(), 0);
+    qv->menuSignalled(qv->viewItem(), String(""));
+    Ref<PV> pv = PV::lastInstance().lock();
+    ASSERT_TRUE(pv);
+    h.idle();
+    EXPECT_EQ(pv->getTitle().toUtf8(), "A.PNG (40x30) (40x30)");
+}
+
+TEST_F(GalleryTest, ClosingDetachesFromTheStore) {
+    file("A.PNG");
+    qv->setFile(pl);
+    qv->show();
+    h.idle();
+    qv->postEvent(make<WindowEvent>(qv.get(), WindowEvent::WINDOW_CLOSING));
+    h.idle();
+    EXPECT_FALSE(qv->isVisible());
+    EXPECT_EQ(qv->store(), nullptr);
+    int n = qv->rebuilds();
+    Ref<PA> p = pl->createFastMode(nullptr, PC::PERSON);
+    select(*p);
+    EXPECT_EQ(qv->rebuilds(), n) << "a closed gallery decodes nothing";
+}
+
+}  // namespace

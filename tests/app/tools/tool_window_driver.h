@@ -1,0 +1,97 @@
+// tests/app/tools/tool_window_driver.h - ToolWindowDriver: the harness's mouse, keys and pixels aimed at a tool
+// window of its own.
+#pragma once
+
+#include "platform/event/events.h"
+#include "platform/event/tick_clock.h"
+#include "tests/harness/widget_harness.h"
+
+namespace tooltest {
+
+using namespace vexomir;
+
+/// Gives the window the harness's theme and shows it.
+template <class W>
+void showThemed(harness::WidgetHarness& h, W& w) {
+    w.getRootPane()->setIH(h.rootPane()->getIH());
+    w.getRootPane()->trees();
+    w.show();
+    h.idle();
+}
+
+/// Sends input to a shown tool window (a frame other than the harness's) as the platform
+/// would, in the coordinates of one of its components, and reads its pixels. The harness
+/// gives the 96-dpi resolution, the fresh theme and virtual time; the driver runs its queue.
+template <class W>
+class ToolWindowDriver {
+public:
+    ToolWindowDriver(harness::WidgetHarness& h, W& w) : h_(h), w_(w) {}
+
+    Point origin(AA* c) const {
+        Point p{0, 0};
+        for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
+            p.x += k->getX();
+            p.y += k->getY();
+        }
+        return p;
+    }
+    void mouse(int id, int x, int y, int modifiers, int clicks, AA* c) {
+        Point o = origin(c);
+        w_.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, o.x + x, o.y + y, clicks,
+                                      false));
+        h_.idle();
+    }
+    void move(AA* c, int x, int y) { mouse(MouseEvent::MOUSE_MOVED, x, y, 0, 0, c); }
+    void click(AA* c, int x, int y, int clicks = 1, int modifiers = InputEvent::BUTTON1_MASK) {
+        move(c, x, y);
+        mouse(MouseEvent::MOUSE_PRESSED, x, y, modifiers, clicks, c);
+        mouse(MouseEvent::MOUSE_RELEASED, x, y, modifiers, clicks, c);
+        mouse(MouseEvent::MOUSE_CLICKED, x, y, modifiers, clicks, c);
+    }
+    void doubleClick(AA* c, int x, int y) {
+        click(c, x, y, 1);
+        click(c, x, y, 2);
+    }
+    void leave() {
+        w_.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_EXITED, TickClock::now(), 0, -1, -1, 0,
+                                      false));
+        h_.idle();
+    }
+    bool key(int code, int modifiers = 0, char16_t ch = KeyEvent::CHAR_UNDEFINED) {
+        KeyEvent e(WeakRef<Object>(&w_), KeyEvent::KEY_PRESSED, TickClock::now(), modifiers, code, ch);
+        bool consumed = w_.getRootPane()->windowKeyEvent(e);
+        h_.idle();
+        KeyEvent up(WeakRef<Object>(&w_), KeyEvent::KEY_RELEASED, TickClock::now(), modifiers, code, ch);
+        w_.getRootPane()->windowKeyEvent(up);
+        h_.idle();
+        return consumed;
+    }
+    void type(const std::u16string& text) {
+        for (char16_t ch : text) {
+            KeyEvent e(WeakRef<Object>(&w_), KeyEvent::KEY_TYPED, TickClock::now(), 0, KeyEvent::VK_UNDEFINED, ch);
+            w_.getRootPane()->windowKeyEvent(e);
+            h_.idle();
+        }
+    }
+    Ref<RasterImage> snapshot(AA* c = nullptr) {
+        h_.idle();
+        Ref<RasterImage> all = w_.getSurfaceImage();
+        if (!c) return all;
+        Point o = origin(c);
+        int w = c->getWidth(), hh = c->getHeight();
+        IntArray px(w * hh);
+        all->getRGB(o.x, o.y, w, hh, px, 0, w);
+        return RasterImage::fromPixels(w, hh, px, 0, w);
+    }
+    int pixel(AA* c, int x, int y) {
+        h_.idle();
+        Point o = origin(c);
+        return w_.getSurfaceImage()->getRGB(o.x + x, o.y + y) & 0xFFFFFF;
+    }
+
+private:
+    harness::WidgetHarness& h_;
+    W& w_;
+};
+
+}  // namespace tooltest
