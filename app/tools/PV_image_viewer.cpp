@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/reports/output/PH_printer.h"
 #include "app/reports/pdf/SA_pdf_writer.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -126,9 +127,8 @@ PV::PV(int id, int kind, const String& path)
     if (!loaded) im_ = nullptr;
     x1_ = loaded ? im_->getWidth() : 2 * M::DPI;
     y1_ = loaded ? im_->getHeight() : M::DPI;
-    // Nothing to print or write without a picture. Printing waits for the shared printer to
-    // join the program: until then its button stays off.
-    b_print_->setEnabled(false);
+    // Nothing to print or write without a picture.
+    b_print_->setEnabled(loaded);
     b_pdf_->setEnabled(loaded);
 
     // The name after the last backslash (or slash: the path is the platform's) that stands
@@ -284,7 +284,19 @@ void PV::invokeIP(int value) {
 }
 
 void PV::print() {
-    // The shared printer is not part of the program yet; the button is off.
+    if (!im_) return;
+    Ref<PV> keep = WeakRef<PV>(this).lock();
+    if (!ph_) {
+        WeakRef<PV> self(this);
+        ph_ = make<PH>([self](const String& t, const String& text) {
+            if (PV* pv = self.get()) {
+                auto pm = make<PM>(pv, true);
+                pm->showInfo(t, text);
+                pm->dispose();
+            }
+        });
+    }
+    ph_->printImage(this, String::fromChars(title_), im_, lab3_->getScaleFactor(), shortfilename_, x1_, y1_, x2_, y2_);
 }
 
 // ---- PDF ----

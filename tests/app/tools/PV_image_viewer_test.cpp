@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/services/frame_metrics.h"
 #include "platform/window/file_dialog.h"
+#include "platform/window/print_dialog.h"
 #include "tests/app/reports/pdf/pdf_file_reading.h"
 #include "tests/app/tools/media_fixture.h"
+#include "tests/platform/io/temp_folder.h"
 #include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/scripted_boxes.h"
 
@@ -49,7 +54,7 @@ TEST_F(ViewerTest, ASmallPictureOpensAtItsOwnSize) {
     EXPECT_FLOAT_EQ(pv->getPanel()->getScaleFactor(), 1.0f);
     EXPECT_EQ(pv->getPanel()->getWidth(), 300);
     EXPECT_TRUE(pv->pdfButton()->isEnabled());
-    EXPECT_FALSE(pv->printButton()->isEnabled()) << "no printer in the program yet";
+    EXPECT_TRUE(pv->printButton()->isEnabled());
     EXPECT_FALSE(PV::createInstance(CharArray()));
 }
 
@@ -108,6 +113,30 @@ TEST_F(ViewerTest, AnUnreadablePictureShowsNothingAndOffersNoOutput) {
     }
 }
 
+TEST_F(ViewerTest, PrintHandsThePictureToThePrinter) {
+    // A recording lp first on PATH: each argument on a line of "args", the spooled file kept.
+    vexomir::testing_support::TempFolder fake;
+    std::string lp = fake.write("lp", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + (fake / "args") +
+                                          "'; last=\"$a\"; done\ncp \"$last\" '" + (fake / "printed.pdf") + "'\n");
+    ::chmod(lp.c_str(), 0755);
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (fake.path() + ":" + path).c_str(), 1);
+    media.picture("ROOF.PNG", 300, 200);
+    Ref<PV> pv = open("ROOF.PNG");
+    for (int i = 0; i < 2; i++) {  // twice: one printer serves both, each print spooled once
+        vexomir::PrintDialog::scriptNextAnswer([](vexomir::PrintChoices&) { return true; });
+        pv->actionSignalled(pv->printButton(), IT::PRINT);
+        h.idle();
+    }
+    setenv("PATH", path.c_str(), 1);
+    std::string args = vexomir::testing_support::TempFolder::read(fake / "args");
+    EXPECT_EQ(args.substr(0, args.find('\n', 3) + 1), "-t\nROOF.PNG (300x200)\n") << args;
+    size_t spooled = 0;
+    for (size_t at = 0; (at = args.find("-t\n", at)) != std::string::npos; at += 3) spooled++;
+    EXPECT_EQ(spooled, 2u);
+    EXPECT_EQ(vexomir::testing_support::TempFolder::read(fake / "printed.pdf").substr(0, 5), "%PDF-");
+}
+
 TEST_F(ViewerTest, CloseDisposesTheViewer) {
     media.picture("ROOF.PNG", 300, 200);
     Ref<PV> pv = open("ROOF.PNG");
@@ -135,7 +164,7 @@ std::string pageContent(const std::string& pdf) {
     size_t contents = pdf.find("/Contents ");
     if (contents == std::string::npos) return "";
     int n = std::stoi(pdf.substr(contents + 10));
-    return testing_support::inflate(testing_support::streamData(pdf, n));
+    return stirpola::testing_support::inflate(stirpola::testing_support::streamData(pdf, n));
 }
 
 TEST_F(ViewerTest, WritesOnePdfPageAndRemembersTheFolder) {
@@ -153,9 +182,9 @@ TEST_F(ViewerTest, WritesOnePdfPageAndRemembersTheFolder) {
     EXPECT_NE(content.find("(Size Used \\(300x200\\)) Tj"), std::string::npos);
     EXPECT_NE(content.find("1 0 0 1 495 1231 cm"), std::string::npos) << "centred under the lines";
     EXPECT_EQ(pv->writeDir().toUtf8(), pdfdir);
-    if (testing_support::haveTool("qpdf")) {
+    if (stirpola::testing_support::haveTool("qpdf")) {
         int st = 0;
-        std::string out = testing_support::runCommand("qpdf --check '" + (media.dir / "PDF" / "roof.pdf").string() + "'", &st);
+        std::string out = stirpola::testing_support::runCommand("qpdf --check '" + (media.dir / "PDF" / "roof.pdf").string() + "'", &st);
         EXPECT_EQ(st, 0) << out;
     }
 
