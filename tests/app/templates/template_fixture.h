@@ -17,6 +17,7 @@
 namespace templatetest {
 
 using namespace stirpola;
+using formtest::chars;
 using formtest::dump;
 using formtest::u8;
 using vexomir::CharArray;
