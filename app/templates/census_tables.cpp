@@ -104,7 +104,7 @@ CensusRow* CensusTable::row(int i) const {
 }
 
 void CensusTable::uiCalc() {
-    AB* ab = getAB();
+    AB* ab = getABOrNull();
     if (!ab) return;
     Ref<CG> sample = make<CG>();
     ab->trees(sample.get());
@@ -124,7 +124,7 @@ Ref<AA> CensusTable::createTitlesPane() {
         t->setBorderDrops((d & TOP) != 0, (d & LEFT) != 0, (d & BOTTOM) != 0, false);
         place(*pane, t, c.col, c.gridRow, c.width);
     }
-    if (AB* ab = getAB()) ab->trees(pane.get());
+    if (AB* ab = getABOrNull()) ab->trees(pane.get());
     return pane;
 }
 
@@ -169,7 +169,7 @@ Ref<CensusRow> CensusTable::createRow() {
     }
     Ref<CensusRow> r = make<CensusRow>();
     r->addObject(cells);
-    if (AB* ab = getAB()) ab->trees(r.get());
+    if (AB* ab = getABOrNull()) ab->trees(r.get());
     return r;
 }
 
@@ -346,7 +346,7 @@ void CensusTable::addRowNow() {
 
 void CensusTable::deleteRowNow() {
     if (!per_) return;
-    AB* ab = getAB();
+    AB* ab = getABOrNull();
     CensusRow* r = nullptr;
     if (ab) {
         r = getAncestorER(ab->getCurrentFocussedRecord());

@@ -77,7 +77,7 @@ CharArray CertificateForm::current(int i) const {
 }
 
 void CertificateForm::uiCalc() {
-    AB* ab = getAB();
+    AB* ab = getABOrNull();
     if (!ab) return;
     Ref<CG> sample = make<CG>();
     ab->trees(sample.get());
