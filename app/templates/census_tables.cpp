@@ -19,23 +19,11 @@
 namespace stirpola {
 
 using namespace vexomir;
+using templates::label;
+using templates::place;
 using templates::QuietInputs;
 
 namespace {
-
-Ref<CM> label(const char* text) {
-    Ref<CM> cm = make<CM>(String(text), AA::LEFT, AA::TOP);
-    cm->setFontStyle(1);
-    return cm;
-}
-
-void place(AA& parent, const Ref<AA>& c, int col, int row, int width) {
-    IntArray pos(3);
-    pos[0] = col;
-    pos[1] = row;
-    pos[2] = width;
-    parent.add(c, Constraint(pos));
-}
 
 CharArray chars(const char* s) {
     return String(s).toCharArray();

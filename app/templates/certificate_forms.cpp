@@ -11,25 +11,9 @@
 namespace stirpola {
 
 using namespace vexomir;
+using templates::label;
+using templates::place;
 using templates::QuietInputs;
-
-namespace {
-
-Ref<CM> caption(const char* text) {
-    Ref<CM> cm = make<CM>(String(text), AA::LEFT, AA::TOP);
-    cm->setFontStyle(1);
-    return cm;
-}
-
-void place(AA& form, const Ref<AA>& c, int col, int row, int width) {
-    IntArray pos(3);
-    pos[0] = col;
-    pos[1] = row;
-    pos[2] = width;
-    form.add(c, Constraint(pos));
-}
-
-}  // namespace
 
 CertificateForm::CertificateForm(const CertificateGrid& grid) : grid_(grid) {
     li_ = make<LI>(0, 0, 0, 0, 0);
@@ -39,7 +23,7 @@ CertificateForm::CertificateForm(const CertificateGrid& grid) : grid_(grid) {
     fields_.reserve(n);
     for (const CertificateGrid::Field& f : grid_.fields) {
         if (f.row != lastRow) {
-            place(*this, caption(f.caption), 0, f.row, 1);
+            place(*this, label(f.caption), 0, f.row, 1);
             lastRow = f.row;
         }
         Ref<AA> w;
@@ -53,7 +37,7 @@ CertificateForm::CertificateForm(const CertificateGrid& grid) : grid_(grid) {
         fields_.push_back(w);
     }
     for (const CertificateGrid::Caption& c : grid_.captions)
-        place(*this, caption(c.text), c.first, c.row, c.last - c.first + 1);
+        place(*this, label(c.text), c.first, c.row, c.last - c.first + 1);
     stored_.assign(n, CharArray());
     shown_.assign(n, CharArray());
 }
@@ -81,7 +65,7 @@ void CertificateForm::uiCalc() {
     if (!ab) return;
     Ref<CG> sample = make<CG>();
     ab->trees(sample.get());
-    Ref<CM> lab = caption("");
+    Ref<CM> lab = label("");
     ab->trees(lab.get());
     int cellw = sample->getSizeFor(String("XXXXXXXXXXXX")).width;
     if (grid_.halfCells) cellw /= 2;

@@ -2,10 +2,25 @@
 #include "app/templates/template_support.h"
 
 #include "app/model/PC_record_constants.h"
+#include "toolkit/text/CM_display_field.h"
 
 namespace stirpola::templates {
 
 using namespace vexomir;
+
+Ref<CM> label(const char* text) {
+    Ref<CM> cm = make<CM>(String(text), AA::LEFT, AA::TOP);
+    cm->setFontStyle(1);
+    return cm;
+}
+
+void place(AA& parent, const Ref<AA>& c, int col, int row, int width) {
+    IntArray pos(3);
+    pos[0] = col;
+    pos[1] = row;
+    pos[2] = width;
+    parent.add(c, Constraint(pos));
+}
 
 Ref<BP> peekTemplate(const PA* record) {
     if (!record || record->type != PC::GLOBALEVIDENCE) return nullptr;

@@ -6,12 +6,23 @@
 
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
+#include "toolkit/core/AA_component.h"
 #include "toolkit/util/BP_line_list.h"
+
+namespace vexomir {
+class CM;
+}  // namespace vexomir
 
 namespace stirpola::templates {
 
 /// Longest text an entry field of a template holds.
 inline constexpr int ENTRY_MAX = 100;
+
+/// A caption of the templates: a label in font style 1 (the plain application font).
+vexomir::Ref<vexomir::CM> label(const char* text);
+
+/// Adds c to a cell-grid container at (column, row, width in cells).
+void place(vexomir::AA& parent, const vexomir::Ref<vexomir::AA>& c, int col, int row, int width);
 
 /// The template list of a global evidence record as it stands (null when the record is null,
 /// not a global evidence record, or the slot holds no list). Never makes the slot.
