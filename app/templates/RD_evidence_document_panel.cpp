@@ -6,12 +6,14 @@
 #include "app/templates/census_tables.h"
 #include "app/templates/certificate_forms.h"
 #include "app/templates/template_support.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LE_column_layout.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
+#include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {
 
@@ -72,6 +74,7 @@ void RD::build() {
     setLayoutManager(make<LE>(format_ <= 5 ? FrameMetrics::GAP8 : 0));
     switch (format_) {
         case 1:
+            buildDetails();
             break;
         case 2:
         case 3:
@@ -134,6 +137,10 @@ void RD::build() {
 
 void RD::uiCalc() {
     if (!init_ || !li1_) return;
+    if (format_ == 1) {
+        sizeDetails();
+        return;
+    }
     AB* ab = getABOrNull();
     if (!ab) return;
     Ref<CG> sample = make<CG>();
@@ -150,6 +157,13 @@ template <class F>
 void RD::eachInput(F f) {
     for (int i = 0; i < 4; ++i)
         if (header_[static_cast<size_t>(i)]) f(header_[static_cast<size_t>(i)].get());
+    if (format_ == 1 && init_) {
+        for (auto& w : fa_) f(w.get());
+        for (CG* w : {fl_.get(), n1_.get(), n2_.get(), wa_.get(), wasa_.get()}) f(w);
+        f(d1_.get());
+        f(d2_.get());
+        for (EA* w : {ea1_.get(), q1_.get(), q2_.get()}) f(w);
+    }
     if (ed_) f(ed_.get());
     if (cert_) f(cert_.get());
 }
@@ -191,6 +205,7 @@ void RD::loadInfo(const Ref<PL>& store, const Ref<PA>& record, bool reset) {
     Ref<BP> list = templates::peekTemplate(pa_.get());
     switch (format_) {
         case 1:
+            loadDetails();
             break;
         case 2:
         case 3: {
@@ -222,11 +237,14 @@ void RD::loadInfo(const Ref<PL>& store, const Ref<PA>& record, bool reset) {
 }
 
 Ref<PA> RD::saveInfo(const Ref<PA>& record) {
-    if (!record || record->type != GLOBALEVIDENCE || format_ == 1) return nullptr;
+    if (!record || record->type != GLOBALEVIDENCE) return nullptr;
     ensureBuilt();
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
     Ref<PA> written = record;
     switch (format_) {
+        case 1:
+            saveDetails(*record);
+            break;
         case 2:
         case 3: {
             Ref<BP> now = ed_->getCharsBP();
@@ -264,6 +282,14 @@ void RD::setEditable(bool b) {
     ensureBuilt();
     for (int i = 0; i < 4; ++i)
         if (header_[static_cast<size_t>(i)]) header_[static_cast<size_t>(i)]->setEditable(b);
+    if (format_ == 1) {
+        eachInput([b](auto* w) {
+            if constexpr (std::is_same_v<decltype(w), EA*>)
+                w->setEnabled(b);
+            else
+                w->setEditable(b);
+        });
+    }
     if (ed_) ed_->setEditable(b);
     if (table_) table_->setEditable(b);
     if (cert_) cert_->setEditable(b);
@@ -306,6 +332,8 @@ void RD::repaintFields() {
     if (!init_) return;
     for (auto& h : header_)
         if (h) h->repaintDirect();
+    if (f1_) f1_->repaintDirect();
+    if (format_ == 1) eachInput([](auto* w) { w->repaintDirect(); });
     if (ed_) ed_->repaintDirect();
     if (table_) table_->repaintFields();
     if (cert_) cert_->repaintFields();

@@ -14,7 +14,9 @@
 
 namespace vexomir {
 class CG;
+class EA;
 class ED;
+class EN;
 class BP;
 }  // namespace vexomir
 
@@ -27,15 +29,16 @@ class CertificateForm;
 /// global evidence record in one format, fixed for the panel's life and chosen from the panel
 /// type: free text (2, 3 and any type not listed), the 1841 census header and table (4), the
 /// 1851-1901 census header and table (5 to 10, years 1851 to 1901), or a certificate form
-/// (22 to 26). The global evidence editor makes the panel whose type PA::getEAIndexToRDType
-/// gives for the record's template type and replaces it when the type changes. Format 1, the
-/// document details, is not built yet: a panel of type 1 shows nothing and saves nothing.
+/// (22 to 26), or the document details (1: slots WEB_ADDRESS, SEARCH_ARGS and DETAILS). The
+/// global evidence editor makes one panel of type 1 for its "Document" tab and one whose type
+/// PA::getEAIndexToRDType gives for the record's template type, and replaces the latter when
+/// the type changes.
 ///
 /// Contract (as the record detail form's): loadInfo(store, record, reset) shows the record
 /// (null: an empty global evidence record, id 0) and never changes it, nor any record of the
 /// store: the list is read as it stands, never made or padded. saveInfo(record) writes the
 /// panel into the record as new lists of fresh arrays and returns the record, or null when it
-/// wrote nothing (no record, not a global evidence record, type 1). What the panel cannot
+/// wrote nothing (no record, not a global evidence record). What the panel cannot
 /// show (a text longer than its field, entries past the form's own, free text the editor
 /// would break) goes back as stored unless the user changed it. The panel stamps nothing,
 /// sends no record event and marks nothing changed: the editor does that, through the edit
@@ -92,11 +95,23 @@ public:
     vexomir::ED* textEditor() const { return ed_.get(); }
     CensusTable* censusTable() const { return table_.get(); }
     CertificateForm* certificate() const { return cert_.get(); }
+    /// Format 1: the id field, the document fields fa to fk (0 to 10), the detail fl (11), the
+    /// narratives (12, 13), the web address (14) and search arguments (15).
+    vexomir::CG* detailField(int i) const;
+    vexomir::EA* documentType() const { return ea1_.get(); }
+    vexomir::EA* qualifier(int i) const { return i == 0 ? q1_.get() : q2_.get(); }
+    vexomir::EN* publicationDate(int i) const { return i == 0 ? d1_.get() : d2_.get(); }
+    vexomir::CG* idField() const { return f1_.get(); }
 
 private:
     void ensureBuilt();
     void build();
     void inputsOn(bool b);
+    void buildDetails();
+    void sizeDetails();
+    void loadDetails();
+    void saveDetails(PA& record);
+    vexomir::CharArray detailEntry(int i) const;
     template <class F>
     void eachInput(F f);
 
@@ -115,6 +130,12 @@ private:
     vexomir::Ref<vexomir::BP> storedText_, shownText_;
     vexomir::Ref<CensusTable> table_;
     vexomir::Ref<CertificateForm> cert_;
+    // Format 1.
+    vexomir::Ref<vexomir::CG> f1_, fl_, n1_, n2_, wa_, wasa_;
+    std::array<vexomir::Ref<vexomir::CG>, 11> fa_;
+    vexomir::Ref<vexomir::EA> ea1_, q1_, q2_;
+    vexomir::Ref<vexomir::EN> d1_, d2_;
+    std::array<vexomir::CharArray, 18> dstored_, dshown_;  ///< the 16 entries, then slots 9 and 10
 };
 
 }  // namespace stirpola

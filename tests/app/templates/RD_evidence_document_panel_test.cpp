@@ -5,6 +5,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/templates/census_tables.h"
@@ -168,8 +169,7 @@ TEST(RDPanel, CertificatesReceiversStatesAndRefusals) {
     EXPECT_EQ(p->shownRecord()->iid, 0) << "no record: the empty record";
     EXPECT_TRUE(p->isEmpty());
     RD details(1, nullptr, nullptr);
-    EXPECT_FALSE(details.isEmpty());
-    EXPECT_EQ(details.saveInfo(v), nullptr);
+    EXPECT_FALSE(details.isEmpty()) << "the document details are never empty";
     // dispose inside a container leaves the panel whole.
     p->dispose();
     EXPECT_NE(p->certificate(), nullptr);
@@ -177,7 +177,9 @@ TEST(RDPanel, CertificatesReceiversStatesAndRefusals) {
 
 TEST(RDPanel, RealFileEvidenceIsShownUnchangedAndSavedWithoutDrift) {
     std::vector<std::string> files;
-    std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom";
+    // STIRPOLA_GEDCOM_DIR names another folder to walk by hand.
+    const char* env = std::getenv("STIRPOLA_GEDCOM_DIR");
+    std::string dir = env ? env : std::string(STIRPOLA_TEST_DATA) + "/gedcom";
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* en = readdir(d)) {
             std::string n = en->d_name;
@@ -188,6 +190,7 @@ TEST(RDPanel, RealFileEvidenceIsShownUnchangedAndSavedWithoutDrift) {
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     std::map<int, Ref<PanelWindow>> panels;
+    PanelWindow details(1, 900, 560);
     int shown = 0;
     testing::internal::CaptureStdout();
     for (const std::string& path : files) {
@@ -202,7 +205,18 @@ TEST(RDPanel, RealFileEvidenceIsShownUnchangedAndSavedWithoutDrift) {
             std::string before = dump(*v);
             w.panel->loadInfo(pl, v, false);
             w.panel->loadInfo(pl, v, false);
+            details.panel->loadInfo(pl, v, false);
             EXPECT_EQ(dump(*v), before) << path << " record " << v->iid;
+            // The document details saved untouched, then shown and saved again: no drift.
+            Ref<PA> copy = make<PA>(PC::GLOBALEVIDENCE);
+            if (Ref<vexomir::BP> d = v->peekLines(rec::globalevidence::slot::DETAILS))
+                copy->setObj(rec::globalevidence::slot::DETAILS, d->clone());
+            details.panel->loadInfo(pl, copy, false);
+            details.panel->saveInfo(copy);
+            std::string once = dump(*copy);
+            details.panel->loadInfo(pl, copy, false);
+            details.panel->saveInfo(copy);
+            EXPECT_EQ(dump(*copy), once) << path << " record " << v->iid;
             Entries stored = entries(*v);
             w.panel->saveInfo(v);
             if (!stored.empty()) {
@@ -214,6 +228,7 @@ TEST(RDPanel, RealFileEvidenceIsShownUnchangedAndSavedWithoutDrift) {
     }
     testing::internal::GetCapturedStdout();
     for (auto& [type, w] : panels) EXPECT_TRUE(w->host->log.empty()) << type;
+    EXPECT_TRUE(details.host->log.empty());
     EXPECT_GT(shown, 0);
 }
 
@@ -231,4 +246,96 @@ TEST(RDPanel, CensusPictures) {
         EXPECT_TRUE(harness::matchesPicture(w.h.snapshot(w.panel.get()),
                                             type == 4 ? "app/templates/census_1841.png" : "app/templates/census_1901.png"));
     }
+}
+
+namespace {
+
+Ref<PA> detailsRecord(Evidence& ev, const Entries& details, const char* web, const char* search) {
+    Ref<PA> v = ev.record();
+    Ref<vexomir::BP> l = make<vexomir::BP>();
+    for (const std::string& e : details) l->add(String(e.c_str()));
+    v->setObj(rec::globalevidence::slot::DETAILS, l);
+    if (web) v->setObj(rec::globalevidence::slot::WEB_ADDRESS, chars(web));
+    if (search) v->setObj(rec::globalevidence::slot::SEARCH_ARGS, chars(search));
+    ev.pl->setChanged(false);
+    return v;
+}
+
+Entries detailsOf(const PA& r) {
+    Entries out;
+    Ref<vexomir::BP> l = r.peekLines(rec::globalevidence::slot::DETAILS);
+    if (l)
+        for (int i = 0; i < l->size(); ++i) out.push_back(u8(l->get(i)));
+    return out;
+}
+
+}  // namespace
+
+TEST(RDDetails, ShowsTheDocumentDetailsWithoutPaddingAndSavesSixteenEntries) {
+    Evidence ev;
+    Ref<PA> v = detailsRecord(ev, {"/3/1850-3-", "before the fire", "//", "", "/2/Gazette/London"},
+                              "http://example.org", " kew ");
+    std::string before = dump(*v);
+    PanelWindow w(1, 900, 560);
+    w.panel->loadInfo(ev.pl, v, false);
+    w.panel->loadInfo(ev.pl, v, false);
+    EXPECT_EQ(dump(*v), before) << "a short list is not padded by a load";
+    EXPECT_TRUE(w.host->log.empty());
+    EXPECT_EQ(u8(w.panel->idField()->getText()), std::to_string(v->iid));
+    EXPECT_FALSE(w.panel->idField()->isEditable());
+    EXPECT_EQ(u8(w.panel->documentType()->getSelectedValue()), "journal");
+    EXPECT_EQ(u8(w.panel->detailField(11)->getText()), "Gazette/London") << "the detail keeps its \"/\"";
+    EXPECT_EQ(w.panel->qualifier(0)->getSelectedIndex(), 3);
+    EXPECT_EQ(u8(w.panel->publicationDate(0)->getText()), "1850-3-");
+    EXPECT_EQ(u8(w.panel->detailField(12)->getText()), "before the fire");
+    EXPECT_EQ(u8(w.panel->detailField(14)->getText()), "http://example.org");
+    EXPECT_FALSE(w.panel->isEmpty()) << "format 1 is never empty";
+
+    typeInto(w.h, w.panel->detailField(0), u"  The Kew Gazette ");
+    typeInto(w.h, w.panel->detailField(11), u" Gazette ");
+    EXPECT_FALSE(w.host->log.empty()) << "a receiver added before the build hears typing";
+    EXPECT_EQ(w.panel->saveInfo(v), v);
+    Entries got = detailsOf(*v);
+    ASSERT_EQ(got.size(), 16u);
+    EXPECT_EQ(got[4], "/2/ Gazette ") << "the detail is stored untrimmed";
+    EXPECT_EQ(got[5], "The Kew Gazette");
+    EXPECT_EQ(got[0], "/3/1850-3-");
+    EXPECT_EQ(got[2], "//") << "untouched: kept as stored";
+    EXPECT_EQ(got[6], "") << "entries past the stored ones are written empty";
+    EXPECT_EQ(got[15], "");
+    EXPECT_EQ(u8(v->getObjText(rec::globalevidence::slot::SEARCH_ARGS)), " kew ") << "untouched: kept as stored";
+    EXPECT_FALSE(ev.pl->isChanged());
+
+    // A record without details after a filled one clears every widget.
+    Ref<PA> bare = ev.record();
+    std::string bareBefore = dump(*bare);
+    w.panel->loadInfo(ev.pl, bare, false);
+    EXPECT_EQ(w.panel->qualifier(0)->getSelectedIndex(), 0);
+    EXPECT_EQ(w.panel->publicationDate(0)->getLength(), 0);
+    EXPECT_EQ(w.panel->detailField(12)->getLength(), 0);
+    EXPECT_EQ(w.panel->detailField(14)->getLength(), 0);
+    EXPECT_EQ(dump(*bare), bareBefore);
+    w.panel->saveInfo(bare);
+    EXPECT_EQ(detailsOf(*bare).size(), 16u);
+    EXPECT_EQ(detailsOf(*bare)[0], "/0/--") << "an empty date is written as its two dashes";
+    EXPECT_TRUE(bare->peekLines(rec::globalevidence::slot::DETAILS) != nullptr);
+
+    // Long texts go back whole while untouched; setEditable and receivers reach all inputs.
+    std::string longTitle(180, 't');
+    Ref<PA> big = detailsRecord(ev, {"", "", "", "", "", longTitle}, nullptr, nullptr);
+    w.panel->loadInfo(ev.pl, big, false);
+    EXPECT_EQ(w.panel->detailField(0)->getLength(), 100);
+    w.panel->saveInfo(big);
+    EXPECT_EQ(detailsOf(*big)[5], longTitle);
+    w.panel->setEditable(false);
+    EXPECT_FALSE(w.panel->detailField(3)->isEditable());
+    EXPECT_FALSE(w.panel->documentType()->isEnabled());
+    w.panel->setEditable(true);
+    EXPECT_TRUE(w.panel->detailField(3)->isEditable());
+    EXPECT_FALSE(w.panel->idField()->isEditable());
+    w.host->clear();
+    w.panel->removeGenericReceiver(w.host.get());
+    w.panel->detailField(15)->setText(String("x"));
+    w.panel->publicationDate(1)->part(0)->setText(String("1900"));
+    EXPECT_TRUE(w.host->log.empty());
 }
