@@ -9,6 +9,7 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/util/BA_object_vector.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -161,19 +162,39 @@ Ref<CensusRow> CensusTable::createRow() {
     return r;
 }
 
+void CensusTable::inputsOff(CensusRow& r) {
+    for (size_t i = 0; i < columns().size(); ++i) {
+        AA* c = r.getObject(static_cast<int>(i));
+        if (auto* cg = dynamic_cast<CG*>(c)) cg->removeGenericReceiver(ir_);
+        if (auto* ea = dynamic_cast<EA*>(c)) ea->removeGenericReceiver(ir_);
+        if (auto* cs = dynamic_cast<CS*>(c); cs && it_) cs->removeActionReceiver(it_);
+    }
+}
+
 void CensusTable::removeAndDisposeRow(CensusRow* r) {
     Ref<Object> keep = r->selfRef();
     et_->removeRow(r);
     Ref<AA> cells = r->getComponentCount() > 0 ? r->getComponent(0) : nullptr;
-    for (size_t i = 0; i < columns().size(); ++i) {
-        AA* c = r->getObject(static_cast<int>(i));
-        if (auto* cg = dynamic_cast<CG*>(c)) cg->removeGenericReceiver(ir_);
-        if (auto* ea = dynamic_cast<EA*>(c)) ea->removeGenericReceiver(ir_);
-        if (auto* cs = dynamic_cast<CS*>(c))
-            if (it_) cs->removeActionReceiver(it_);
-    }
+    inputsOff(*r);
     r->removeAllObjects();
     if (cells) cells->removeAll();
+}
+
+void CensusTable::replaceTable() {
+    // The table body lays every row out again at each removal, so taking a household's rows
+    // out one by one costs the square of their number: the old rows leave with their table.
+    for (int i = 0; i < et_->getRowCount(); ++i) inputsOff(*row(i));
+    Ref<ET> fresh = make<ET>(Ref<AA>());
+    fresh->getPane()->setSizingLines(lines_);
+    if (xcellext_ > 0) {
+        titles_ = createTitlesPane();
+        fresh->setTitlesPane(titles_);
+        fresh->setRef(titles_.get());
+    }
+    remove(et_.get());
+    add(fresh, Constraint("P"), 0);
+    et_ = fresh;
+    if (getABOrNull()) trees(et_.get());
 }
 
 void CensusTable::updateRowCount() {
@@ -206,14 +227,21 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
     persons_ = WeakRef<PL>(store);
     per_ = record;
-    while (et_->getRowCount() > 0) removeAndDisposeRow(row(et_->getRowCount() - 1));
+    if (et_->getRowCount() > 0) replaceTable();
     Ref<BP> list = templates::peekTemplate(record.get());
     int per = perRow();
+    // All rows go into the table at once: one layout pass, not one per row.
+    BA rows;
     for (int k = 0; list && 4 + per * k < list->size(); ++k) {
         Ref<CensusRow> r = createRow();
-        et_->addRow(r);
         fill(*r, list.get(), k);
+        rows.add(r);
     }
+    if (et_->isShowing())
+        et_->loadRows(&rows);
+    else  // loadRows scrolls to the first row, which needs a shown table
+        for (int i = 0; i < rows.size(); ++i) et_->addRow(std::static_pointer_cast<CensusRow>(rows.get(i)));
+    inputsOn(on_);
     afterLoad();
 }
 
@@ -248,7 +276,9 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
         }
         // Trim the cells as the entries were, and remember the row as saved.
         for (size_t c = 0; c < columns().size(); ++c)
-            if (CG* cg = dynamic_cast<CG*>(r.getObject(static_cast<int>(c)))) cg->trimAndGetChars();
+            if (CG* cg = dynamic_cast<CG*>(r.getObject(static_cast<int>(c))))
+                // Only a cell that changes is touched: a change lays the whole table out again.
+                if (cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
         r.stored.clear();
         for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
         r.shown = writeRow(r);

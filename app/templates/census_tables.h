@@ -103,6 +103,8 @@ private:
     vexomir::Ref<AA> createTitlesPane();
     vexomir::Ref<CensusRow> createRow();
     void removeAndDisposeRow(CensusRow* r);
+    void inputsOff(CensusRow& r);
+    void replaceTable();
     void updateRowCount();
     void fill(CensusRow& r, const vexomir::BP* list, int index);
     void afterLoad();

@@ -242,6 +242,7 @@ TEST(RDPanel, CensusPictures) {
         Ref<PA> v = ev.record(&e);
         PanelWindow w(type, 760, 300);
         w.panel->loadInfo(ev.pl, v, false);
+        w.panel->loadInfo(ev.pl, v, false);  // the second load puts the rows into a new table
         w.h.retheme();
         EXPECT_TRUE(harness::matchesPicture(w.h.snapshot(w.panel.get()),
                                             type == 4 ? "app/templates/census_1841.png" : "app/templates/census_1901.png"));
