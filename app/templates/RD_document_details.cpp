@@ -138,15 +138,7 @@ void RD::buildDetails() {
 }
 
 void RD::sizeDetails() {
-    AB* ab = getABOrNull();
-    if (!ab) return;
-    Ref<CG> sample = make<CG>();
-    ab->trees(sample.get());
-    Ref<CM> lab = label("");
-    ab->trees(lab.get());
-    li1_->updateSizes(sample->getSizeFor(String("range excludesXXXZZZZZZZZ")).width,
-                      sample->getSizeFor(String("Xy")).height, 0, 0,
-                      lab->getSizeFor(String("Publication Id (ISBN)  Z")).width);
+    templates::sizeGrid(*this, *li1_, "range excludesXXXZZZZZZZZ", 1, "Publication Id (ISBN)  Z");
     f1_->setEditable(false);
 }
 

@@ -141,16 +141,7 @@ void RD::uiCalc() {
         sizeDetails();
         return;
     }
-    AB* ab = getABOrNull();
-    if (!ab) return;
-    Ref<CG> sample = make<CG>();
-    ab->trees(sample.get());
-    Ref<CM> lab = label("");
-    ab->trees(lab.get());
-    int cellw = sample->getSizeFor(String("XXXXXXXXXXXXXX")).width / 2;
-    int lineh = sample->getSizeFor(String("Xy")).height;
-    int capw = lab->getSizeFor(String(format_ == 4 ? "Short Situation  " : "House Address  ")).width;
-    li1_->updateSizes(cellw, lineh, 0, 0, capw);
+    templates::sizeGrid(*this, *li1_, "XXXXXXXXXXXXXX", 2, format_ == 4 ? "Short Situation  " : "House Address  ");
 }
 
 template <class F>

@@ -61,17 +61,7 @@ CharArray CertificateForm::current(int i) const {
 }
 
 void CertificateForm::uiCalc() {
-    AB* ab = getABOrNull();
-    if (!ab) return;
-    Ref<CG> sample = make<CG>();
-    ab->trees(sample.get());
-    Ref<CM> lab = label("");
-    ab->trees(lab.get());
-    int cellw = sample->getSizeFor(String("XXXXXXXXXXXX")).width;
-    if (grid_.halfCells) cellw /= 2;
-    int lineh = sample->getSizeFor(String("Xy")).height;
-    int capw = lab->getSizeFor(String(grid_.captionSample)).width;
-    li_->updateSizes(cellw, lineh, 0, 0, capw);
+    templates::sizeGrid(*this, *li_, "XXXXXXXXXXXX", grid_.halfCells ? 2 : 1, grid_.captionSample);
 }
 
 void CertificateForm::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {

@@ -2,6 +2,8 @@
 #include "app/templates/template_support.h"
 
 #include "app/model/PC_record_constants.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
 
 namespace stirpola::templates {
@@ -20,6 +22,17 @@ void place(AA& parent, const Ref<AA>& c, int col, int row, int width) {
     pos[1] = row;
     pos[2] = width;
     parent.add(c, Constraint(pos));
+}
+
+void sizeGrid(AA& form, LI& li, const char* cellSample, int divisor, const char* captionSample) {
+    AB* ab = form.getABOrNull();
+    if (!ab) return;
+    Ref<CG> sample = make<CG>();
+    ab->trees(sample.get());
+    Ref<CM> lab = label("");
+    ab->trees(lab.get());
+    li.updateSizes(sample->getSizeFor(String(cellSample)).width / divisor, sample->getSizeFor(String("Xy")).height, 0,
+                   0, lab->getSizeFor(String(captionSample)).width);
 }
 
 Ref<BP> peekTemplate(const PA* record) {

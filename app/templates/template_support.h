@@ -7,6 +7,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/LI_labelled_form_layout.h"
 #include "toolkit/util/BP_line_list.h"
 
 namespace vexomir {
@@ -20,6 +21,12 @@ inline constexpr int ENTRY_MAX = 100;
 
 /// A caption of the templates: a label in font style 1 (the plain application font).
 vexomir::Ref<vexomir::CM> label(const char* text);
+
+/// Sizes a template's cell grid in the theme of `form`'s window, with no space between cells:
+/// the cell width is what an entry field needs for `cellSample` divided by `divisor` (rounded
+/// toward zero), the line height what it needs for "Xy", the caption column what a caption
+/// needs for `captionSample`. Nothing outside a window.
+void sizeGrid(vexomir::AA& form, vexomir::LI& li, const char* cellSample, int divisor, const char* captionSample);
 
 /// Adds c to a cell-grid container at (column, row, width in cells).
 void place(vexomir::AA& parent, const vexomir::Ref<vexomir::AA>& c, int col, int row, int width);
