@@ -340,3 +340,14 @@ TEST(RDDetails, ShowsTheDocumentDetailsWithoutPaddingAndSavesSixteenEntries) {
     w.panel->publicationDate(1)->part(0)->setText(String("1900"));
     EXPECT_TRUE(w.host->log.empty());
 }
+
+TEST(RDDetails, DocumentDetailsPicture) {
+    Evidence ev;
+    Ref<PA> v = detailsRecord(ev, {"/3/1850-3-", "before the fire", "//", "", "/2/weekly", "The Kew Gazette",
+                                   "J. Smith", "2nd", "Kew Press", "KP 12", "", "", "", "", "4", "17"},
+                              "http://example.org/gazette", "kew 1850");
+    PanelWindow w(1, 640, 440);
+    w.panel->loadInfo(ev.pl, v, false);
+    w.h.retheme();
+    EXPECT_TRUE(harness::matchesPicture(w.h.snapshot(w.panel.get()), "app/templates/document_details.png"));
+}
