@@ -9,17 +9,20 @@
 #include <thread>
 
 #include "app/charts/PT_tree_window.h"
+#include "app/edit/record_edits.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/reports/window/PW_report_window.h"
-#include "app/tools/PS_note_pad.h"
-#include "app/tools/RA_help_window.h"
 #include "app/services/frame_services.h"
+#include "app/templates/RD_evidence_document_panel.h"
+#include "app/templates/census_tables.h"
+#include "app/tools/PS_note_pad.h"
 #include "app/tools/QV_image_gallery.h"
 #include "app/tools/R9_character_grid.h"
+#include "app/tools/RA_help_window.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
@@ -236,6 +239,26 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     EXPECT_NE(pf->column(3), pf->column(1)) << "the Current column counts the new records";
     picture("4-added");
 
+    // A two-person 1881 census household transcribed on a new evidence record, as the evidence
+    // editor does it: the panel writes the record, the edit service stamps it and tells the store.
+    Ref<PL> store = std::static_pointer_cast<PL>(pd->getFile()->selfRef());
+    RecordEdits edits(*store, nullptr);
+    Ref<PA> census = edits.add(PC::GLOBALEVIDENCE);
+    ASSERT_TRUE(census);
+    census->setObjInt(rec::globalevidence::slot::TEMPLATE_TYPE, 6);
+    Ref<RD> transcript = make<RD>(PA::getEAIndexToRDType(6), nullptr, nullptr);
+    transcript->loadInfo(store, census, false);
+    CensusTable* household = transcript->censusTable();
+    household->actionSignalled(household->addButton(), IT::ADD);
+    household->actionSignalled(household->addButton(), IT::ADD);
+    household->row(0)->setChars(0, String("John Grey").toCharArray());
+    household->row(0)->setChars(1, String("Head").toCharArray());
+    household->row(1)->setChars(0, String("Ann Grey").toCharArray());
+    household->row(1)->setChars(4, String("38").toCharArray());
+    ASSERT_EQ(transcript->saveInfo(census), census);
+    EXPECT_TRUE(edits.change(*census));
+    int censusId = census->iid;
+
     // Save as a native file with the file window's button, close it, open it again.
     int persons = people->getCD()->getDataSize();
     ctrlKey(u'M');
@@ -272,6 +295,16 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     ASSERT_EQ(rz->openFiles().files().size(), 2u);
     EXPECT_EQ(navigator(1)->getPeopleList()->getCD()->getDataSize(), persons);
     picture("7-reopened");
+    // The census household came back with the file: the rows are there.
+    Ref<PA> reread = navigator(1)->getFile()->get(censusId);
+    ASSERT_TRUE(reread);
+    Ref<RD> again = make<RD>(PA::getEAIndexToRDType(reread->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE)),
+                             nullptr, nullptr);
+    again->loadInfo(std::static_pointer_cast<PL>(navigator(1)->getFile()->selfRef()), reread, false);
+    ASSERT_EQ(again->censusTable()->getCount(), 2);
+    EXPECT_EQ(String::fromChars(again->censusTable()->row(0)->getChars(0)).toUtf8(), "John Grey");
+    EXPECT_EQ(String::fromChars(again->censusTable()->row(1)->getChars(4)).toUtf8(), "38");
+    EXPECT_EQ(RD::censusYear(again->getType()), 1881);
     rz->runCommand(MenuCommand::ColourTheme, true, 4);
     openLine(navigator(1)->getPeopleList(), 3);
     picture("8-theme");

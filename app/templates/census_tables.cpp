@@ -1,0 +1,500 @@
+// app/templates/census_tables.cpp - the census household tables: layout, rows, loading, saving, Add and
+// Delete, and the columns and packed entries of the 1841 and 1851-1901 tables.
+#include "app/templates/census_tables.h"
+
+#include "app/services/frame_metrics.h"
+#include "app/templates/template_support.h"
+#include "app/ui/PM_message_dialog.h"
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CS_check_cell.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/util/BA_object_vector.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CM_display_field.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using templates::label;
+using templates::place;
+using templates::QuietInputs;
+
+namespace {
+
+CharArray chars(const char* s) {
+    return String(s).toCharArray();
+}
+
+/// "/" + each part, as the packed entries are written.
+CharArray packed(const std::vector<CharArray>& parts) {
+    int n = 0;
+    for (const CharArray& p : parts) n += 1 + p.length();
+    CharArray out(n);
+    int k = 0;
+    for (const CharArray& p : parts) {
+        out[k++] = u'/';
+        for (int i = 0; i < p.length(); ++i) out[k++] = p[i];
+    }
+    return out;
+}
+
+/// A cell's text trimmed, the cell left as it is.
+CharArray cell(const ER& r, int column) {
+    return templates::trimmed(r.getChars(column));
+}
+
+CharArray decimal(int v) {
+    return String(std::to_string(v).c_str()).toCharArray();
+}
+
+}  // namespace
+
+// ---- the shared table ----
+
+CensusTable::CensusTable(IR* ir, IT* it, int lines, const char* xs, int divisor)
+    : ir_(ir), it_(it), lines_(lines), divisor_(divisor), xs_(xs) {
+    setLayoutManager(make<LD>(FrameMetrics::GAP6));
+    et_ = make<ET>(Ref<AA>());
+    et_->getPane()->setSizingLines(lines_);
+    add(et_, Constraint("P"));
+    add(make<CB>(), Constraint("G"));
+    Ref<CA> ca1 = make<CA>(make<LE>(FrameMetrics::GAP12));
+    Ref<CA> ca2 = make<CA>(make<LE>(0));
+    cl1_ = label("Table has");
+    cl2_ = label("0 Rows(s)");
+    ca2->add(cl1_, Constraint("P"));
+    ca2->add(cl2_, Constraint("P"));
+    ca1->add(ca2, Constraint("P"));
+    ca1->add(make<CB>(), Constraint("G"));
+    cp1_ = make<CP>(String("Add"), IT::ADD, u'A', true);
+    cp2_ = make<CP>(String("Delete"), IT::DELETE, u'D', true);
+    for (const Ref<CP>& b : {cp1_, cp2_}) {
+        b->setSizingText(String("XXDeleteXX"));
+        b->addActionReceiver(this);
+        ca1->add(b, Constraint("P"));
+    }
+    ca1->add(make<CB>(), Constraint("G"));
+    add(ca1, Constraint("P"));
+    add(make<CB>(), Constraint("G"));
+}
+
+CensusTable::~CensusTable() {
+    cp1_->removeActionReceiver(this);
+    cp2_->removeActionReceiver(this);
+}
+
+CensusRow* CensusTable::row(int i) const {
+    return i >= 0 && i < et_->getRowCount() ? static_cast<CensusRow*>(et_->getRow(i)) : nullptr;
+}
+
+void CensusTable::uiCalc() {
+    AB* ab = getABOrNull();
+    if (!ab) return;
+    Ref<CG> sample = make<CG>();
+    ab->trees(sample.get());
+    xcellext_ = sample->getSizeFor(String(xs_)).width;
+    ycellext_ = sample->getSizeFor(String("Xy")).height;
+    titles_ = createTitlesPane();
+    et_->setTitlesPane(titles_);
+    et_->setRef(titles_.get());
+}
+
+Ref<AA> CensusTable::createTitlesPane() {
+    Ref<CA> pane = make<CA>(make<LI>(xcellext_ / divisor_, ycellext_, 0, 0, 0));
+    for (const Column& c : columns()) {
+        Ref<CM> t = label(c.title);
+        t->setBorder(STANDARD);
+        int d = titleDrops(c.gridRow);
+        t->setBorderDrops((d & TOP) != 0, (d & LEFT) != 0, (d & BOTTOM) != 0, false);
+        place(*pane, t, c.col, c.gridRow, c.width);
+    }
+    if (AB* ab = getABOrNull()) ab->trees(pane.get());
+    return pane;
+}
+
+Ref<CensusRow> CensusTable::createRow() {
+    Ref<CA> cells = make<CA>(make<LI>(xcellext_ / divisor_, ycellext_, 0, 0, 0));
+    for (const Column& c : columns()) {
+        Ref<AA> w;
+        switch (c.kind) {
+            case Column::TEXT:
+            case Column::NUMBER: {
+                Ref<CG> cg = make<CG>(c.kind == Column::NUMBER ? 3 : templates::ENTRY_MAX);
+                if (c.kind == Column::NUMBER) cg->setNumericOnly(true);
+                if (!editable_) cg->setEditable(false);
+                cg->addGenericReceiver(ir_);
+                cg->setGenericReceiverEnabled(on_);
+                w = cg;
+                break;
+            }
+            case Column::LIST: {
+                Ref<EA> ea = make<EA>(*c.list);
+                ea->setPendingAllowed(true);
+                if (!editable_) ea->setEnabled(false);
+                ea->addGenericReceiver(ir_);
+                ea->setGenericReceiverEnabled(on_);
+                w = ea;
+                break;
+            }
+            case Column::CHECK: {
+                Ref<CS> cs = make<CS>();
+                if (!editable_) cs->setEnabled(false);
+                if (it_ && on_) cs->addActionReceiver(it_);
+                w = cs;
+                break;
+            }
+        }
+        if (c.kind == Column::LIST)
+            static_cast<EA*>(w.get())->setBorderDrops((c.drops & TOP) != 0, (c.drops & LEFT) != 0,
+                                                      (c.drops & BOTTOM) != 0, false);
+        else
+            w->setBorderDrops((c.drops & TOP) != 0, (c.drops & LEFT) != 0, (c.drops & BOTTOM) != 0, false);
+        place(*cells, w, c.col, c.gridRow, c.width);
+    }
+    Ref<CensusRow> r = make<CensusRow>();
+    r->addObject(cells);
+    if (AB* ab = getABOrNull()) ab->trees(r.get());
+    return r;
+}
+
+void CensusTable::inputsOff(CensusRow& r) {
+    for (size_t i = 0; i < columns().size(); ++i) {
+        AA* c = r.getObject(static_cast<int>(i));
+        if (auto* cg = dynamic_cast<CG*>(c)) cg->removeGenericReceiver(ir_);
+        if (auto* ea = dynamic_cast<EA*>(c)) ea->removeGenericReceiver(ir_);
+        if (auto* cs = dynamic_cast<CS*>(c); cs && it_) cs->removeActionReceiver(it_);
+    }
+}
+
+void CensusTable::removeAndDisposeRow(CensusRow* r) {
+    Ref<Object> keep = r->selfRef();
+    et_->removeRow(r);
+    Ref<AA> cells = r->getComponentCount() > 0 ? r->getComponent(0) : nullptr;
+    inputsOff(*r);
+    r->removeAllObjects();
+    if (cells) cells->removeAll();
+}
+
+void CensusTable::replaceTable() {
+    // The table body lays every row out again at each removal, so taking a household's rows
+    // out one by one costs the square of their number: the old rows leave with their table.
+    for (int i = 0; i < et_->getRowCount(); ++i) inputsOff(*row(i));
+    Ref<ET> fresh = make<ET>(Ref<AA>());
+    fresh->getPane()->setSizingLines(lines_);
+    if (xcellext_ > 0) {
+        titles_ = createTitlesPane();
+        fresh->setTitlesPane(titles_);
+        fresh->setRef(titles_.get());
+    }
+    remove(et_.get());
+    add(fresh, Constraint("P"), 0);
+    et_ = fresh;
+    if (getABOrNull()) trees(et_.get());
+}
+
+void CensusTable::updateRowCount() {
+    int n = et_->getRowCount();
+    cl2_->setText(String((std::to_string(n) + (n == 1 ? " Row" : " Rows")).c_str()));
+    cl2_->repaintDirect();
+}
+
+void CensusTable::fill(CensusRow& r, const BP* list, int index) {
+    int per = perRow();
+    int at = 4 + per * index;
+    std::vector<CharArray> e;
+    r.stored.clear();
+    for (int j = 0; j < per; ++j) {
+        e.push_back(templates::entryAt(list, at + j));
+        if (list && at + j < list->size()) r.stored.push_back(e.back());
+    }
+    readRow(r, e);
+    r.shown = writeRow(r);
+}
+
+void CensusTable::afterLoad() {
+    updateRowCount();
+    cp2_->setEnabled(et_->getRowCount() > 0);
+    et_->setPending(false);
+}
+
+void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
+    if (!store) return;
+    QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    persons_ = WeakRef<PL>(store);
+    per_ = record;
+    if (et_->getRowCount() > 0) replaceTable();
+    Ref<BP> list = templates::peekTemplate(record.get());
+    int per = perRow();
+    // All rows go into the table at once: one layout pass, not one per row.
+    BA rows;
+    for (int k = 0; list && 4 + per * k < list->size(); ++k) {
+        Ref<CensusRow> r = createRow();
+        fill(*r, list.get(), k);
+        rows.add(r);
+    }
+    if (et_->isShowing())
+        et_->loadRows(&rows);
+    else  // loadRows scrolls to the first row, which needs a shown table
+        for (int i = 0; i < rows.size(); ++i) et_->addRow(std::static_pointer_cast<CensusRow>(rows.get(i)));
+    inputsOn(on_);
+    afterLoad();
+}
+
+void CensusTable::reloadInfo(const Ref<PL>& store, const Ref<PA>& record) {
+    if (!store) return;
+    QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    persons_ = WeakRef<PL>(store);
+    per_ = record;
+    Ref<BP> list = templates::peekTemplate(record.get());
+    for (int i = 0; i < et_->getRowCount(); ++i) fill(*row(i), list.get(), i);
+    afterLoad();
+}
+
+Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
+    if (!record || record->type != GLOBALEVIDENCE) return nullptr;
+    QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    Ref<BP> old = templates::peekTemplate(record.get());
+    int rows = et_->getRowCount();
+    int per = perRow();
+    Ref<BP> list = make<BP>(per * rows + 4);
+    for (int i = 0; i < 4; ++i) list->addNoCopy(templates::entryAt(old.get(), i));
+    if (rows == 0)
+        while (list->size() > 0 && list->getLength(list->size() - 1) == 0) list->remove(list->size() - 1);
+    for (int i = 0; i < rows; ++i) {
+        CensusRow& r = *row(i);
+        std::vector<CharArray> now = writeRow(r);
+        for (int j = 0; j < per; ++j) {
+            size_t k = static_cast<size_t>(j);
+            // An entry the user did not change goes back as the record held it.
+            bool kept = k < r.stored.size() && k < r.shown.size() && templates::sameText(now[k], r.shown[k]);
+            list->addNoCopy(kept ? r.stored[k] : now[k]);
+        }
+        // Trim the cells as the entries were, and remember the row as saved.
+        for (size_t c = 0; c < columns().size(); ++c)
+            if (CG* cg = dynamic_cast<CG*>(r.getObject(static_cast<int>(c))))
+                // Only a cell that changes is touched: a change lays the whole table out again.
+                if (cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+        r.stored.clear();
+        for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
+        r.shown = writeRow(r);
+    }
+    record->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+    et_->setPending(false);
+    return record;
+}
+
+bool CensusTable::isEmpty() const {
+    for (int i = 0; i < et_->getRowCount(); ++i)
+        if (!row(i)->isRowEmpty()) return false;
+    return true;
+}
+
+void CensusTable::setEditable(bool b) {
+    editable_ = b;
+    et_->setEditable(b);
+}
+
+void CensusTable::setPending(bool b) {
+    et_->setPending(b);
+}
+
+void CensusTable::setGenericReceiverEnabled(bool b) {
+    notifying_ = b;
+    inputsOn(b);
+}
+
+void CensusTable::inputsOn(bool b) {
+    on_ = b;
+    for (int i = 0; i < et_->getRowCount(); ++i) {
+        CensusRow* r = row(i);
+        for (size_t c = 0; c < columns().size(); ++c) {
+            AA* w = r->getObject(static_cast<int>(c));
+            if (auto* cg = dynamic_cast<CG*>(w)) cg->setGenericReceiverEnabled(b);
+            if (auto* ea = dynamic_cast<EA*>(w)) ea->setGenericReceiverEnabled(b);
+            if (auto* cs = dynamic_cast<CS*>(w); cs && it_) {
+                // A check box has no switch of its own: the host's receiver leaves it meanwhile.
+                cs->removeActionReceiver(it_);
+                if (b) cs->addActionReceiver(it_);
+            }
+        }
+    }
+}
+
+void CensusTable::repaintFields() {
+    repaintDirect();
+}
+
+void CensusTable::actionSignalled(Object* source, int action) {
+    if (source != cp1_.get() && source != cp2_.get()) return;  // a check box's toggle
+    if (action == IT::ADD)
+        addRowNow();
+    else if (action == IT::DELETE)
+        deleteRowNow();
+}
+
+void CensusTable::tell(int action) {
+    if (it_) it_->actionSignalled(this, action);
+}
+
+void CensusTable::addRowNow() {
+    int k = et_->getRowCount();
+    Ref<CensusRow> r = createRow();
+    et_->addRow(r);
+    r->shown = writeRow(*r);
+    r->repaintDirect();
+    updateRowCount();
+    if (!cp2_->isEnabled()) cp2_->setEnabled(true);
+    if (!per_) return;
+    // The new row's entries go to the row's own place: a list saved without rows, whose empty
+    // header entries were dropped, is padded first.
+    Ref<BP> old = templates::peekTemplate(per_.get());
+    Ref<BP> list = old ? old->clone() : make<BP>();
+    int at = 4 + perRow() * k;
+    while (list->size() < at) list->add(CharArray(0));
+    for (int j = 0; j + 1 < perRow(); ++j) list->insert(at + j, CharArray(0));
+    list->insert(at + perRow() - 1, chars(placeholder()));
+    per_->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+    tell(IT::ADD);
+}
+
+void CensusTable::deleteRowNow() {
+    if (!per_) return;
+    AB* ab = getABOrNull();
+    CensusRow* r = nullptr;
+    if (ab) {
+        r = getAncestorER(ab->getCurrentFocussedRecord());
+        if (!r) r = getAncestorER(ab->getPreviousFocussedRecord());
+    }
+    bool removed = false;
+    if (r) {
+        Ref<Object> keep = r->selfRef();
+        Ref<PM> pm = make<PM>(ab, true);
+        int answer = pm->showConfirm(111, {});
+        pm->dispose();
+        int i = et_->getRowIndex(r);
+        if (answer == PM::YES && i >= 0) {
+            Ref<BP> old = templates::peekTemplate(per_.get());
+            Ref<BP> list = old ? old->clone() : make<BP>();
+            int at = 4 + perRow() * i;
+            for (int j = 0; j < perRow() && list->size() > at; ++j) list->remove(at);
+            per_->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+            removeAndDisposeRow(r);
+            et_->getPortal()->repaintDirect();
+            updateRowCount();
+            removed = true;
+        }
+    }
+    if (et_->getRowCount() == 0) cp2_->setEnabled(false);
+    if (removed) tell(IT::DELETE);
+}
+
+CensusRow* CensusTable::getAncestorER(AA* c) {
+    for (AA* p = c; p; p = p->getParent())
+        if (auto* r = dynamic_cast<CensusRow*>(p)) return r;
+    return nullptr;
+}
+
+// ---- 1841 ----
+
+RG::RG(IR* ir, IT* it) : CensusTable(ir, it, 6, "XXXXXXXXXXXXXXXXXXXXXXX", 4) {}
+
+const std::vector<CensusTable::Column>& RG::columns() const {
+    static const std::vector<Column> cols = {
+        {Column::TEXT, "Name", 0, 1, 3, 0, nullptr},
+        {Column::NUMBER, "Age if Male", 0, 4, 2, LEFT, nullptr},
+        {Column::NUMBER, "Age if Female", 0, 6, 2, LEFT, nullptr},
+        {Column::TEXT, "Employment", 0, 8, 3, LEFT, nullptr},
+        {Column::CHECK, "Born in County", 0, 11, 2, LEFT, nullptr},
+        {Column::TEXT, "Born S/I/Frn", 0, 13, 2, LEFT, nullptr},
+    };
+    return cols;
+}
+
+void RG::readRow(CensusRow& r, const std::vector<CharArray>& e) {
+    std::vector<CharArray> t = templates::packedTokens(e[2], 4, 3);
+    r.setChars(0, e[0]);
+    r.setChars(1, t[0]);
+    r.setChars(2, t[1]);
+    r.setChars(3, e[1]);
+    bool y = t[2].length() == 1 && (t[2][0] == u'Y' || t[2][0] == u'y');
+    r.setBoolean(4, y);
+    r.setChars(5, t[3]);
+}
+
+std::vector<CharArray> RG::writeRow(const CensusRow& r) const {
+    CharArray yn = chars(r.getBoolean(4) ? "Y" : "N");
+    return {cell(r, 0), cell(r, 3),
+            packed({cell(r, 1), cell(r, 2), yn, cell(r, 5)})};
+}
+
+// ---- 1851 to 1901 ----
+
+bool RF::isCensusYear(int year) {
+    return year == 1851 || year == 1861 || year == 1871 || year == 1881 || year == 1891 || year == 1901;
+}
+
+int RF::checkedYear(int year) {
+    if (!isCensusYear(year)) throw ArgumentError("Invalid year for census format: " + std::to_string(year));
+    return year;
+}
+
+RF::RF(IR* ir, int year, IT* it) : CensusTable(ir, it, 3, "XXXXXXXXXXXXXXXXXXXXXX", 2), year_(checkedYear(year)) {
+    const StringArray* inf = year_ <= 1861   ? &PA::getInfirmityAList()
+                             : year_ <= 1881 ? &PA::getInfirmityBList()
+                             : year_ == 1891 ? &PA::getInfirmityCList()
+                                             : &PA::getInfirmityDList();
+    bool y1901 = year_ == 1901;
+    columns_ = {
+        {Column::TEXT, "Full Name", 0, 1, 3, 0, nullptr},
+        {Column::TEXT, "Rel to Head", 0, 4, 1, LEFT, nullptr},
+        {Column::LIST, "Marriage", 0, 5, 1, LEFT, &PA::getMarriageConditionList()},
+        {Column::NUMBER, "Age if Male", 0, 6, 1, LEFT, nullptr},
+        {Column::NUMBER, "Age if Female", 0, 7, 1, LEFT, nullptr},
+        {Column::TEXT, "Occupation", 1, 1, y1901 ? 2 : 4, TOP, nullptr},
+    };
+    if (y1901) {
+        columns_.push_back({Column::LIST, "Employment", 1, 3, 1, TOP | LEFT, &PA::getEmploymentStatusList()});
+        columns_.push_back({Column::LIST, "Wkg At Home", 1, 4, 1, TOP | LEFT, &PA::getWorkingAtHomeList()});
+    }
+    columns_.push_back({Column::TEXT, "Where Born", 1, 5, 2, TOP | LEFT, nullptr});
+    columns_.push_back({Column::LIST, "Infirmity", 1, 7, 1, TOP | LEFT, inf});
+}
+
+const std::vector<CensusTable::Column>& RF::columns() const {
+    return columns_;
+}
+
+void RF::readRow(CensusRow& r, const std::vector<CharArray>& e) {
+    std::vector<CharArray> t = templates::packedTokens(e[3], 7, 6);
+    bool y1901 = year_ == 1901;
+    int occ = 5, born = y1901 ? 8 : 6, inf = y1901 ? 9 : 7;
+    r.setChars(0, e[0]);
+    r.setChars(occ, e[1]);
+    r.setChars(born, e[2]);
+    r.setChars(3, t[0]);
+    r.setChars(4, t[1]);
+    r.setNum(2, templates::positionToken(t[2], 0));
+    if (y1901) {
+        r.setNum(6, templates::positionToken(t[3], 0));
+        r.setNum(7, templates::positionToken(t[4], 0));
+    }
+    r.setNum(inf, templates::positionToken(t[5], 0));
+    r.setChars(1, t[6]);
+}
+
+std::vector<CharArray> RF::writeRow(const CensusRow& r) const {
+    bool y1901 = year_ == 1901;
+    int occ = 5, born = y1901 ? 8 : 6, inf = y1901 ? 9 : 7;
+    CharArray none(0);
+    return {cell(r, 0), cell(r, occ), cell(r, born),
+            packed({cell(r, 3), cell(r, 4), decimal(r.getNum(2)),
+                    y1901 ? decimal(r.getNum(6)) : none, y1901 ? decimal(r.getNum(7)) : none,
+                    decimal(r.getNum(inf)), cell(r, 1)})};
+}
+
+}  // namespace stirpola
