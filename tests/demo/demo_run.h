@@ -8,7 +8,21 @@
 #include "platform/event/event_queue.h"
 #include "toolkit/core/AC_frame.h"
 
+// Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
+// parsing its configuration for the life of the process. Each demo is one source file that
+// includes this header once.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace demo {
+
+/// A demo's frame: its close box ends the event loop.
+class QuitOnCloseFrame : public vexomir::AC, public vexomir::WindowListener {
+public:
+    explicit QuitOnCloseFrame(const char* title) : AC(vexomir::String(title)) { addWindowListener(this); }
+    void windowClosing(vexomir::WindowEvent&) override { vexomir::EventQueue::getSystemEventQueue().quit(); }
+};
 
 /// Writes the painted frame to `snapshot` as PNG when one is named (after the queue has settled),
 /// else runs the event loop, for `seconds` when above 0. Disposes the frame either way; returns

@@ -22,18 +22,6 @@
 using namespace vexomir;
 using namespace stirpola;
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-namespace {
-class DemoFrame : public AC, public WindowListener {
-public:
-    DemoFrame() : AC(String("Navigator")) { addWindowListener(this); }
-    void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string file, snapshot;
     int seconds = 0, person = 0;
@@ -68,7 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<DemoFrame>();
+    auto frame = make<demo::QuitOnCloseFrame>("Navigator");
     frame->getRootPane()->setIH(AH::createNewInstance());
     frame->setBounds(20, 20, 1180, 760);
     frame->getRootPane()->getContentPane()->setLayoutManager(make<LA>());

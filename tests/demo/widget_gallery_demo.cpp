@@ -19,20 +19,6 @@
 
 using namespace vexomir;
 
-// Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
-// parsing its configuration for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-namespace {
-class GalleryFrame : public AC, public WindowListener {
-public:
-    GalleryFrame() : AC(String("Widget gallery")) { addWindowListener(this); }
-    void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string snapshot;
     int seconds = 0;
@@ -59,7 +45,7 @@ int main(int argc, char** argv) {
         }
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<GalleryFrame>();
+    auto frame = make<demo::QuitOnCloseFrame>("Widget gallery");
     frame->getRootPane()->setIH(AH::createNewInstance());
     if (form)
         frame->setBounds(40, 40, harness::kFormGalleryWidth, harness::kFormGalleryHeight);
