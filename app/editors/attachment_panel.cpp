@@ -189,8 +189,11 @@ void AttachmentPanel::setCurrentPerson(PA* record, CM* label) {
     editor().resetButton()->setEnabled(false);
     lc_->clearStack();
     lc_->show(String("1"));
-    invalidate();
-    validate();
+    // Sizes are kept by every container: the ones above the buttons shown or hidden are measured
+    // anew.
+    relayout(pl1_->getRO() ? static_cast<AA*>(pl1_->getRO()) : pl1_.get(), this);
+    relayout(b_link_.get(), this);
+    repaintDirect();
 }
 
 void AttachmentPanel::buttons() {

@@ -21,6 +21,14 @@ Ref<PM> box(AA& over) {
 
 }  // namespace
 
+void relayout(AA* c, AA* top) {
+    for (AA* k = c; k && k != top; k = k->getParent()) k->invalidate();
+    if (top) {
+        top->invalidate();
+        top->validate();
+    }
+}
+
 void EditorMessages::info(AA& over, int n, const std::vector<String>& args) {
     Ref<PM> pm = box(over);
     pm->showInfo(n, args);

@@ -26,6 +26,10 @@ private:
     bool old_;
 };
 
+/// Measures c and every container above it up to `top` anew (containers keep the sizes they
+/// measured: a text or a button shown later needs this), then lays `top` out again.
+void relayout(vexomir::AA* c, vexomir::AA* top);
+
 /// Numbered messages shown in a modal box owned by the window that holds `over` (no window: a
 /// box without owner). Each box is made for one message and disposed afterwards.
 struct EditorMessages {
