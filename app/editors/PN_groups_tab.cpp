@@ -137,6 +137,17 @@ void GroupForm::setFieldsEditable(bool editable) {
     ednotes_->setEditable(editable);
 }
 
+void GroupForm::uiCalc() {
+    RecordEditor::uiCalc();
+    if (cg3grp_) {
+        BJ sample(16);
+        EditorLines::id(sample, 0);
+        sample.append(" ");
+        Dimension d = cg3grp_->getSizeFor(sample);
+        cg3grp_->setPreferredSize(d.width, d.height);
+    }
+}
+
 CharArray GroupForm::listLine(PA& r) {
     PN* t = tab_.get();
     if (!t) return CharArray();
@@ -308,7 +319,7 @@ void PN::setCurrentPerson(PA* record) {
     relayout(lab1_.get(), this);
     relayout(b_up_.get(), this);
     relayout(pl1a_->getRO(), this);
-    relayout(pl1b_.get(), this);
+    relayout(pl1b_->getRO() ? static_cast<AA*>(pl1b_->getRO()) : pl1b_.get(), this);
     repaintDirect();
 }
 

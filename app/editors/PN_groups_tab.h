@@ -63,6 +63,10 @@ protected:
     void setFieldsEditable(bool editable) override;
     vexomir::CharArray listLine(PA& record) override;
 
+public:
+    /// The pattern's theme work, and the global id field the width of an id and a blank.
+    void uiCalc() override;
+
 private:
     vexomir::WeakRef<PN> tab_;
     char16_t kind_;
