@@ -29,6 +29,19 @@ void relayout(AA* c, AA* top) {
     }
 }
 
+namespace {
+void invalidateAll(AA& c) {
+    c.invalidate();
+    for (int i = 0; i < c.getComponentCount(); i++)
+        if (Ref<AA> k = c.getComponent(i)) invalidateAll(*k);
+}
+}  // namespace
+
+void remeasure(AA& tree) {
+    invalidateAll(tree);
+    tree.validate();
+}
+
 void EditorMessages::info(AA& over, int n, const std::vector<String>& args) {
     Ref<PM> pm = box(over);
     pm->showInfo(n, args);

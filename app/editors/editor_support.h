@@ -29,6 +29,9 @@ private:
 /// Measures c and every container above it up to `top` anew (containers keep the sizes they
 /// measured: a text or a button shown later needs this), then lays `top` out again.
 void relayout(vexomir::AA* c, vexomir::AA* top);
+/// Measures every component of the tree anew and lays it out: a card built before the window's
+/// theme gave its widgets their fonts keeps the sizes it measured then.
+void remeasure(vexomir::AA& tree);
 
 /// Numbered messages shown in a modal box owned by the window that holds `over` (no window: a
 /// box without owner). Each box is made for one message and disposed afterwards.

@@ -101,8 +101,7 @@ void LinkDialog::setText(const String& path, char16_t type, const CharArray& lin
     link_->setEnabled(false);
     unlink_->setEnabled(false);
     doXref5(crossReference());
-    relayout(ce5a_.get(), this);
-    relayout(ce5b_.get(), this);
+    remeasure(*this);
     pl51_->repaintDirect();
     pl52_->repaintDirect();
 }

@@ -109,6 +109,7 @@ void RecordEditor::load(PA* r) {
         loadFields(r);
     }
     setClean();
+    remeasure(*this);
     repaintDirect();
 }
 
