@@ -131,7 +131,8 @@ void TaskForm::reloadFields(PA& r) {
 
 void TaskForm::saveFields(PA& r) {
     if (r.user && r.user->size() > rec::task::user::DESCRIPTION)
-        r.user->set(rec::task::user::DESCRIPTION, cg2_->getCharsTrimmed());
+        r.user->set(rec::task::user::DESCRIPTION,
+                    EditorLines::entryText(EditorLines::title(r), cg2_->getChars(), 100));
     int priority = cg3_->getLength() == 0 ? 0 : std::max(0, cg3_->getValue());
     r.getObjInt(slot::PRIORITY)->setInt(priority);
     Ref<BP> lines = r.getObjLines(slot::CATEGORIES);

@@ -75,7 +75,8 @@ void NotesCard::reloadFields(PA& r) {
 
 void NotesCard::saveFields(PA& r) {
     if (r.user && r.user->size() > rec::notesrecord::user::TITLE)
-        r.user->set(rec::notesrecord::user::TITLE, desc_->getCharsTrimmed());
+        r.user->set(rec::notesrecord::user::TITLE,
+                    EditorLines::entryText(EditorLines::title(r), desc_->getChars(), 100));
     Ref<BP> text = ednotes_->getCharsBP();
     BP& notes = r.editNotes();
     notes.removeAll();

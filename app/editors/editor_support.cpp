@@ -99,6 +99,15 @@ CharArray EditorLines::headerLine(const PA& r) {
     return b.getChars();
 }
 
+CharArray EditorLines::entryText(const CharArray& stored, const CharArray& field, int max) {
+    if (!stored.isNull() && stored.length() > max && !field.isNull() && field.length() == max) {
+        bool same = true;
+        for (int i = 0; i < max && same; i++) same = stored[i] == field[i];
+        if (same) return stored;
+    }
+    return String::fromChars(field.isNull() ? CharArray(0) : field).trim().toCharArray();
+}
+
 Ref<PA> EditorLines::find(PL* store, int id, char16_t type) {
     if (!store || id <= 0) return nullptr;
     Ref<PA> r = store->get(id);

@@ -64,6 +64,10 @@ struct EditorLines {
     static vexomir::CharArray plainLine(const PA& r);
     /// "id title" with one blank (the current-record line handed to a link dialog).
     static vexomir::CharArray headerLine(const PA& r);
+    /// What an entry field of `max` characters saves for a stored text: the stored text whole
+    /// while the field still shows its first `max` characters unchanged (a long imported text is
+    /// never cut by an Apply of another field), else the field's text trimmed.
+    static vexomir::CharArray entryText(const vexomir::CharArray& stored, const vexomir::CharArray& field, int max);
     /// The record of a store with that id when it has the type; null otherwise.
     static vexomir::Ref<PA> find(PL* store, int id, char16_t type);
 };

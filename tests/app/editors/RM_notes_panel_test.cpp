@@ -185,6 +185,21 @@ TEST_F(NotesPanelTest, ReturnWithPendingEditsAsksMessage110) {
     }
 }
 
+TEST_F(NotesPanelTest, ALongImportedTitleIsKeptWholeUnlessEdited) {
+    std::string longTitle(10000, 'x');
+    n3->user->set(1, String(longTitle.c_str()));
+    openFirst();
+    EXPECT_EQ(card().titleField()->getLength(), 100) << "the field holds 100 characters";
+    h.focus(card().notesEditor()->getCI());
+    h.type(u"more");
+    card().applyButton()->doClick();
+    EXPECT_EQ(u8(n3->user->get(1)), longTitle) << "an Apply of the text keeps the title whole";
+    EXPECT_EQ(u8(rm->list()->get(0)).substr(0, 8), "000003  ");
+    card().titleField()->setText(String("Short"));
+    card().applyButton()->doClick();
+    EXPECT_EQ(u8(n3->user->get(1)), "Short");
+}
+
 TEST_F(NotesPanelTest, ArrowsStepThroughTheList) {
     for (int i = 0; i < 2; i++) rm->addButton()->doClick();
     openFirst();
