@@ -63,8 +63,11 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
     notesRow->add(ednotes_, Constraint("G"));
     left->add(notesRow, Constraint("G"));
     body().add(left, Constraint("G"));
-    if (kind == u'P') {
-        auto right = make<CA>(make<LE>(M::GAP6));
+    auto right = make<CA>(make<LE>(M::GAP6));
+    if (kind == u'U') {
+        r0_ = make<R0>(String("Group"), lc, viewonly);
+        right->add(r0_, Constraint("P"));
+    } else {
         auto box = make<CA>(make<LE>(0));
         box->setBorder(String("Global Group"), AA::EMPTY);
         auto r1 = make<CA>(make<LD>(M::GAP20));
@@ -89,9 +92,16 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
         box->add(r1, Constraint("P"));
         box->add(r2, Constraint("P"));
         right->add(box, Constraint("P"));
-        right->add(make<CB>(), Constraint("G"));
-        body().add(right, Constraint("P"));
     }
+    r1_ = make<R1>(lc, viewonly);
+    right->add(r1_, Constraint("G"));
+    body().add(right, Constraint("P"));
+}
+
+void GroupForm::setFile(PL* store) {
+    RecordEditor::setFile(store);
+    if (r0_) r0_->setFile(store);
+    r1_->setFile(store);
 }
 
 void GroupForm::setBox(PA* group) {
@@ -114,6 +124,10 @@ void GroupForm::loadFields(PA* r) {
     ip_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
     ednotes_->setChars(r ? r->notes.ifHeld() : nullptr);
     if (r) {
+        PN* t = tab_.get();
+        Ref<PA> owner = pl && t && t->currentId() ? pl->get(t->currentId()) : nullptr;
+        r1_->setList(pathLabel()->getText(), owner.get(), r);
+        if (r0_) r0_->setList(pathLabel()->getText(), r);
         ednotes_->setFirstShowingRow(r->notesind);
         ednotes_->setPos(r->notesind, 0);
     }

@@ -1,6 +1,7 @@
 // app/editors/PN_groups_tab.h - PN, the Groups tab of the navigator, with its global and private group
 // forms (GroupForm) and the stand-in of the private-global link panel (R6).
 #pragma once
+#include "app/editors/link_panel_stand_ins.h"
 #include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/navigator/navigator_page.h"
@@ -54,6 +55,11 @@ public:
     vexomir::CG* globalId() const { return cg3grp_.get(); }
     vexomir::CP* globalMore() const { return b_gmore_.get(); }
     vexomir::CP* globalLink() const { return b_glink_.get(); }
+    /// The sub-group panel (global form) and the evidence panel (stand-ins until the link panels
+    /// are built).
+    R0* subGroups() const { return r0_.get(); }
+    R1* evidence() const { return r1_.get(); }
+    void setFile(PL* store) override;
     /// Sets the box from the private group's link (View.../Unlink or Add/Link...).
     void setBox(PA* group);
 
@@ -74,6 +80,8 @@ private:
     vexomir::Ref<vexomir::ED> ednotes_;
     vexomir::Ref<vexomir::CG> cg3grp_;
     vexomir::Ref<vexomir::CP> b_gmore_, b_glink_;
+    vexomir::Ref<R0> r0_;
+    vexomir::Ref<R1> r1_;
 };
 
 /// The Groups tab: the global groups of the file (no current record), or the private groups of

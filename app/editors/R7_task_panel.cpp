@@ -77,6 +77,8 @@ TaskForm::TaskForm(LC* lc, bool viewonly)
     row2->add(ct2_, Constraint("G"));
     row2->add(en2_, Constraint("G"));
     left->add(row2, Constraint("P"));
+    r0_ = make<R0>(PA::getTitleMixed(u'B'), lc, viewonly);
+    left->add(r0_, Constraint("G"));
     body().add(left, Constraint("G"));
     ed_ = make<ED>(true, String("Log"), 5, this);
     ed_->setPendingAllowed(false);
@@ -118,11 +120,17 @@ void TaskForm::loadFields(PA* r) {
     if (r) {
         ef_->reset();
         pl2ref_->setRefByList(getFile(), r->refby.ifHeld());
+        r0_->setList(pathLabel()->getText(), r);
     } else {
         pl2ref_->setListData();
     }
     pl2ref_->setTitle(String("This is used by"));
     loadValues(r);
+}
+
+void TaskForm::setFile(PL* store) {
+    RecordEditor::setFile(store);
+    r0_->setFile(store);
 }
 
 void TaskForm::reloadFields(PA& r) {

@@ -2,6 +2,7 @@
 // and its task form TaskForm.
 #pragma once
 #include "app/editors/attachment_panel.h"
+#include "app/editors/link_panel_stand_ins.h"
 #include "app/editors/record_editor.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/composites/EF_two_list_chooser.h"
@@ -32,6 +33,9 @@ public:
     vexomir::EN* finishDate() const { return en2_.get(); }
     vexomir::ED* logEditor() const { return ed_.get(); }
     PB* usedBy() const { return pl2ref_.get(); }
+    /// The sub-task panel (a stand-in until the link panels are built).
+    R0* subTasks() const { return r0_.get(); }
+    void setFile(PL* store) override;
 
 protected:
     void loadFields(PA* record) override;
@@ -52,6 +56,7 @@ private:
     vexomir::Ref<vexomir::EN> en1_, en2_;
     vexomir::Ref<PB> pl2ref_;
     vexomir::Ref<vexomir::ED> ed_;
+    vexomir::Ref<R0> r0_;
 };
 
 /// The task panel: task records (type B, category 0) of the whole file, or those attached to

@@ -45,6 +45,8 @@ NotesCard::NotesCard(LC* lc, bool viewonly)
     pl2refby_ = make<PB>(this, false, true, 20);
     pl2refby_->setTitle(String("This is referenced by"));
     right->add(pl2refby_, Constraint("P"));
+    r1_ = make<R1>(lc, viewonly);
+    right->add(r1_, Constraint("G"));
     body().add(right, Constraint("G"));
 }
 
@@ -62,11 +64,18 @@ void NotesCard::loadText(PA* r) {
 
 void NotesCard::loadFields(PA* r) {
     loadText(r);
-    if (r)
+    if (r) {
         pl2refby_->setRefByList(getFile(), r->refby.ifHeld());
-    else
+        r1_->setList(pathLabel()->getText(), r, r);
+    } else {
         pl2refby_->setListData();
+    }
     pl2refby_->setTitle(String("This is referenced by"));
+}
+
+void NotesCard::setFile(PL* store) {
+    RecordEditor::setFile(store);
+    r1_->setFile(store);
 }
 
 void NotesCard::reloadFields(PA& r) {

@@ -2,6 +2,7 @@
 // and its editor card NotesCard.
 #pragma once
 #include "app/editors/attachment_panel.h"
+#include "app/editors/link_panel_stand_ins.h"
 #include "app/editors/record_editor.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -17,9 +18,12 @@ class NotesCard : public RecordEditor {
 public:
     NotesCard(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "NotesCard"; }
+    void setFile(PL* store) override;
     vexomir::CG* titleField() const { return desc_.get(); }
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     PB* referencedBy() const { return pl2refby_.get(); }
+    /// The evidence panel of the notes record (a stand-in until the link panels are built).
+    R1* evidence() const { return r1_.get(); }
 
 protected:
     void loadFields(PA* record) override;
@@ -33,6 +37,7 @@ private:
     vexomir::Ref<vexomir::CG> desc_;
     vexomir::Ref<vexomir::ED> ednotes_;
     vexomir::Ref<PB> pl2refby_;
+    vexomir::Ref<R1> r1_;
 };
 
 /// The notes panel: notes records (type C) of the whole file, or those attached to one record

@@ -52,7 +52,8 @@ public:
     ~RecordEditor() override;
 
     /// Moves the listener registration to the store (none: no store), forgets record and list.
-    void setFile(PL* store);
+    /// Derived editors pass the store on to their sub-panels.
+    virtual void setFile(PL* store);
     PL* getFile() const { return pl_.get(); }
     /// Shows the record of line `index` of `list` (its leading id); `path` is the host's path
     /// text. Nothing without a store, a list line or a record of the editor's kind there.

@@ -82,6 +82,7 @@ TEST_F(TaskPanelTest, FormLoadsSavesPriorityDatesAndCategories) {
     EXPECT_EQ(u8(form().idField()->getText()), "4");
     EXPECT_EQ(u8(form().priorityField()->getText()), "0") << "an empty priority slot shows 0";
     EXPECT_EQ(u8(form().usedBy()->get(0)), "000002 Person");
+    EXPECT_EQ(form().subTasks()->lastRecordId(), 4) << "the sub-task panel is told the task";
     EXPECT_FALSE(form().applyButton()->isEnabled());
     form().priorityField()->setText(String("007"));
     form().descriptionField()->setText(String(" Visit the archive "));

@@ -132,6 +132,8 @@ TEST_F(NotesPanelTest, CardEditApplyResetEsc) {
     EXPECT_FALSE(card().applyButton()->isEnabled()) << "filling the fields is no edit";
     EXPECT_FALSE(card().arrows()->getNext()->isEnabled());
     EXPECT_EQ(u8(card().referencedBy()->get(0)), "000001 Person");
+    EXPECT_EQ(card().evidence()->lastRecordId(), 3) << "the evidence panel is told the record";
+    EXPECT_EQ(u8(card().evidence()->lastPath()), "Person / Notes Selection / Notes");
 
     // Typing makes the card pending; Esc puts the stored text back.
     h.focus(card().titleField());
