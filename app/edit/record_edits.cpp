@@ -304,3 +304,24 @@ bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
 }
 
 }  // namespace stirpola
+
+namespace stirpola {
+
+bool RecordEdits::swap(PA& owner, Place place, int a, int b) {
+    if (!mine(owner) || place.kind == Place::FORWARD || place.kind == Place::INT_SLOT) return false;
+    BB* l = list(owner, place, false);
+    if (!l) return false;
+    int pa = -1, pb = -1;
+    for (int i = l->size() - 1; i >= 0 && (pa < 0 || pb < 0); i--) {
+        if (pa < 0 && l->get(i) == a) pa = i;
+        if (pb < 0 && l->get(i) == b) pb = i;
+    }
+    if (pa < 0 || pb < 0) return false;
+    l->set(pa, b);
+    l->set(pb, a);
+    stamp(owner);
+    pl_.setChanged(true);
+    return true;
+}
+
+}  // namespace stirpola

@@ -141,6 +141,11 @@ public:
     /// False when item is not at that place.
     bool unlink(PA& owner, Place place, PA& item);
 
+    /// Exchanges the places of the ids a and b in owner's list at `place` (each searched from
+    /// the list's end), stamps owner and marks the store changed; no event (a reorder tells
+    /// nobody). False when the place is not a list of the owner's type or either id is missing.
+    bool swap(PA& owner, Place place, int a, int b);
+
 private:
     bool sending() const { return !fast_ && held_ == 0; }
     bool mine(const PA& r) const;

@@ -106,6 +106,23 @@ void PB::addAndSelect(const CharArray& c) {
     setSelectedIndex(dataSize() - 1);
 }
 
+int PB::merge(const CharArray& c) {
+    int i = cd_->mergeAndNote(c);
+    if (ro_) ro_->setCount(dataSize());
+    return i;
+}
+
+int PB::mergeAndSelect(const CharArray& c) {
+    int i = merge(c);
+    if (i >= 0) setSelectedIndex(i);
+    return i;
+}
+
+void PB::swapEntries(int a, int b) {
+    if (a < 0 || b < 0 || a >= dataSize() || b >= dataSize() || a == b) return;
+    cd_->swap(a, b);
+}
+
 void PB::set(int i, const CharArray& c) {
     if (i < 0 || i >= dataSize()) return;
     cd_->set(i, c);

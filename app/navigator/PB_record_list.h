@@ -72,6 +72,13 @@ public:
     void add(const vexomir::String& s) { add(s.toCharArray()); }
     void addNoCopy(const vexomir::CharArray& c);
     void addAndSelect(const vexomir::CharArray& c);
+    /// Inserts the line before the first line that sorts after it (character by character: id
+    /// order for zero-padded ids) and returns its index; the title bar counts it.
+    int merge(const vexomir::CharArray& c);
+    /// merge, then selects the new line (reported as a selection) and returns its index.
+    int mergeAndSelect(const vexomir::CharArray& c);
+    /// Exchanges two lines with their marks; indexes outside the list do nothing.
+    void swapEntries(int a, int b);
     void set(int i, const vexomir::CharArray& c);
     void setAndSelect(int i, const vexomir::CharArray& c);
     void setStartsWith(int id, const vexomir::CharArray& c);

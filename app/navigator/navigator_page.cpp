@@ -20,7 +20,7 @@ const NavTabInfo kTabs[kNavTabCount] = {
     {"Addresses", u'A', false, true,  true,  true},
     {"Evidence",  u'V', false, true,  true,  true},
     {"Groups",    u'G', false, true,  true,  true},
-    {"Notes",     u'N', true,  true,  true,  false},
+    {"Notes",     u'N', true,  true,  true,  true},
     {"Reports",   u'R', false, true,  true,  false},
     {"Utilities", u'U', false, false, false, false},
     {"Tasks",     u'T', false, true,  true,  true},

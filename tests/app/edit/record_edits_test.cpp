@@ -337,5 +337,28 @@ TEST_F(EditsTest, FastModeAndHold) {
     EXPECT_EQ(spy->log, (std::vector<std::string>{ev("UNLINKED", other->iid, c2->iid)}));
 }
 
+// A reorder exchanges two ids of a list (searched from its end), stamps the owner, marks the
+// store changed and tells nobody; missing ids and places that are no list are refused untouched.
+TEST_F(EditsTest, SwapReordersAListWithoutAnEvent) {
+    RecordEdits e = edits();
+    Ref<PA> n1 = e.create(PC::NOTESRECORD), n2 = e.create(PC::NOTESRECORD), n3 = e.create(PC::NOTESRECORD);
+    for (const Ref<PA>& n : {n1, n2, n3}) e.link(*m, RecordEdits::Place::notes(), *n);
+    Family::setUser(*m, rec::STAMP, "old");
+    spy->log.clear();
+    fam.pl.setChanged(false);
+    std::string before = snapshot(fam.pl);
+    EXPECT_FALSE(e.swap(*m, RecordEdits::Place::notes(), n1->iid, 9999));
+    EXPECT_FALSE(e.swap(*m, RecordEdits::Place::forward(), n1->iid, n2->iid));
+    EXPECT_FALSE(e.swap(*m, RecordEdits::Place::tasks(), n1->iid, n2->iid)) << "no task list";
+    EXPECT_EQ(snapshot(fam.pl), before);
+    EXPECT_FALSE(fam.pl.isChanged());
+    ASSERT_TRUE(e.swap(*m, RecordEdits::Place::notes(), n1->iid, n3->iid));
+    EXPECT_EQ(m->noteid->get(0), n3->iid);
+    EXPECT_EQ(m->noteid->get(2), n1->iid);
+    EXPECT_EQ(stampOf(*m), now());
+    EXPECT_TRUE(fam.pl.isChanged());
+    EXPECT_TRUE(spy->log.empty());
+}
+
 }  // namespace
 }  // namespace stirpola::testing

@@ -236,7 +236,7 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
         SCOPED_TRACE(c.name);
         PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
-        files().navigators()[0]->placeholder(NavTab::Tasks)->setChangePending(true);
+        files().navigators()[0]->placeholder(NavTab::Events)->setChangePending(true);
         harness::ScriptedBoxes boxes;
         for (auto& [title, button] : c.boxes) boxes.expect(title, button);
         EXPECT_EQ(c.act(pf), c.done);

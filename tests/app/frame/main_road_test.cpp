@@ -10,6 +10,8 @@
 
 #include "app/charts/PT_tree_window.h"
 #include "app/edit/record_edits.h"
+#include "app/editors/RM_notes_panel.h"
+#include "app/editors/editor_pages.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -396,6 +398,91 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
     EXPECT_TRUE(rz->openFiles().files().empty());
     EXPECT_TRUE(!second.get() || (second->isClosed() && !second->isVisible()));
     EXPECT_EQ(rz->getWindows().size(), windows) << "the main frame forgot it too";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The Notes tab: a notes record added for one person, typed, applied, linked to a second
+// person, saved as a native file and loaded again.
+TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'N');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Notes);
+    auto* page = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
+    ASSERT_TRUE(page) << "the Notes tab has its panel";
+    auto* rm = dynamic_cast<RM*>(page->panel());
+    ASSERT_TRUE(rm);
+    EXPECT_EQ(rm->list()->getTitle().length() > 0, true);
+    EXPECT_EQ(String::fromChars(rm->list()->getTitle()).toUtf8(), "Notes  (Current Person)");
+    int before = rm->list()->dataSize();
+    clickCentre(rm->addButton());
+    ASSERT_EQ(rm->list()->dataSize(), before + 1);
+    int id = rm->list()->getSelectedId();
+    ASSERT_GT(id, 0);
+    clickCentre(rm->viewButton());
+    NotesCard* card = rm->card();
+    ASSERT_EQ(rm->cards()->getCurrentName().toUtf8(), "2");
+    clickCentre(card->notesEditor()->getCI());
+    for (char16_t c : std::u16string(u"Letters to Leipzig")) {
+        for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
+                       kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
+            rz->getRootPane()->windowKeyEvent(e);
+        }
+    }
+    settle();
+    ASSERT_TRUE(card->applyButton()->isEnabled()) << "typing makes the card pending";
+    picture("notes-1-typed");
+    clickCentre(card->applyButton());
+    EXPECT_FALSE(card->applyButton()->isEnabled());
+    clickCentre(card->returnButton());
+    EXPECT_EQ(rm->cards()->getCurrentName().toUtf8(), "1");
+
+    // The second person: Maria Barbara (42); Link... and the new notes record.
+    ctrlKey(u'S');
+    openLine(people, people->indexStartsWith(42));
+    ctrlKey(u'N');
+    picture("notes-2-second");
+    ASSERT_EQ(rm->currentId(), 42);
+    ASSERT_TRUE(rm->linkButton()->isShowing()) << rm->linkButton()->getWidth();
+    clickCentre(rm->linkButton());
+    LinkDialog* rn = rm->linkDialog();
+    ASSERT_TRUE(rn);
+    chooseLine(rn->availableList(), rn->availableList()->indexStartsWith(id));
+    ASSERT_TRUE(rn->linkButton()->isEnabled());
+    clickCentre(rn->linkButton());
+    picture("notes-2-linked");
+    clickCentre(rn->returnButton());
+    EXPECT_EQ(rm->list()->indexStartsWith(id) >= 0, true) << "the linked record is listed";
+
+    // Saved as a native file, closed and loaded again.
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    FileDialog::scriptNextAnswer(String(folder()), String("notes.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+    settle();
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    boxes.expect("File Load Completed", "OK");
+    load("notes.per");
+    PL* pl = rz->openFiles().navigators().back()->getFile();
+    ASSERT_TRUE(pl);
+    Ref<PA> n = pl->get(id);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->type, u'C');
+    EXPECT_EQ(String::fromChars(n->user->get(1)).toUtf8(), "New Notes Record");
+    ASSERT_GE(n->notes->size(), 1);
+    EXPECT_EQ(String::fromChars(n->notes->get(0)).toUtf8(), "Letters to Leipzig");
+    EXPECT_GE(n->refby->index(93), 0);
+    EXPECT_GE(n->refby->index(42), 0);
+    EXPECT_GE(pl->get(93)->noteid->index(id), 0);
+    EXPECT_GE(pl->get(42)->noteid->index(id), 0);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -141,12 +141,12 @@ TEST_F(NavPageTest, PagesAreToldInTheNavigatorsOrder) {
     EXPECT_EQ(take(), (std::vector<std::string>{"Reports report royal 1"}));
 }
 
-TEST_F(NavPageTest, PendingChangesCountAndVetoExceptNotesAndReports) {
+TEST_F(NavPageTest, PendingChangesCountAndVetoExceptReports) {
     pd->setFile(fam.pl.get());
     for (NavTab t : kPageTabs) {
         SCOPED_TRACE(navTabInfo(t).title);
         page(t)->pending = true;
-        bool asks = t != NavTab::Notes && t != NavTab::Reports;
+        bool asks = t != NavTab::Reports;  // the Notes tab's unapplied edits count too
         EXPECT_EQ(pd->changePending(), asks);
         pd->getTabs()->setSelectedIndex2(tabIndex(t));
         {

@@ -398,8 +398,16 @@ TEST_F(NavTest, VetoAndPending) {
         EXPECT_TRUE(pd->veto(pd->getTabs()));
     }
     pd->placeholder(NavTab::Tasks)->setChangePending(false);
+    // The Notes tab's pending edits count too: a new current record would drop them unasked.
     pd->placeholder(NavTab::Notes)->setChangePending(true);
     pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Notes));
+    EXPECT_TRUE(pd->changePending());
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Outstanding Changes", "OK");
+        EXPECT_TRUE(pd->veto(pd->getTabs()));
+    }
+    pd->placeholder(NavTab::Notes)->setChangePending(false);
     EXPECT_FALSE(pd->veto(pd->getTabs()));
     EXPECT_FALSE(pd->changePending());
 }

@@ -1,0 +1,75 @@
+// app/editors/editor_support.h - the small helpers every editor, list card and link dialog shares:
+// the scope guard of a flag, the numbered message boxes over a component, and the line pieces.
+#pragma once
+#include <vector>
+
+#include "app/model/PA_record.h"
+#include "app/model/PL_record_store.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/core/AA_component.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/util/BJ_char_buffer.h"
+
+namespace stirpola {
+
+/// Sets a flag for the life of the guard and gives it back its old value on every way out, so a
+/// failure halfway through a load never leaves an editor deaf.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag, bool value = true) : flag_(flag), old_(flag) { flag_ = value; }
+    ~FlagGuard() { flag_ = old_; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+/// Measures c and every container above it up to `top` anew (containers keep the sizes they
+/// measured: a text or a button shown later needs this), then lays `top` out again.
+void relayout(vexomir::AA* c, vexomir::AA* top);
+/// Measures every component of the tree anew and lays it out: a card built before the window's
+/// theme gave its widgets their fonts keeps the sizes it measured then.
+void remeasure(vexomir::AA& tree);
+
+/// Numbered messages shown in a modal box owned by the window that holds `over` (no window: a
+/// box without owner). Each box is made for one message and disposed afterwards.
+struct EditorMessages {
+    static void info(vexomir::AA& over, int n, const std::vector<vexomir::String>& args = {});
+    /// YES 0, NO 1, CANCEL 2, or -1 for a box closed without an answer.
+    static int confirm(vexomir::AA& over, int n, const std::vector<vexomir::String>& args = {});
+    /// The answers that stop an action asked with a "go on unless No" question (110, 138): No
+    /// and Cancel.
+    static bool stops(int answer);
+    /// The decimal text of a number, as messages show ids.
+    static vexomir::String plain(int n) { return vexomir::String::valueOf(static_cast<int32_t>(n)); }
+};
+
+/// Push buttons made from the catalogue's caption n (QP::a[n]) with the mnemonic candidate at
+/// `letter` (0: none), a border shown on focus only, reporting to `receiver`.
+struct EditorButtons {
+    static vexomir::Ref<vexomir::CP> make(int n, int action, int letter, bool enabled, vexomir::IT* receiver);
+    /// The catalogue's text for a key (a panel name "Panel RM1", a sizing sample).
+    static vexomir::String text(int key);
+};
+
+/// The pieces of record list lines: ids written with leading zeros to the id width.
+struct EditorLines {
+    /// Appends the id zero-padded to the id width.
+    static void id(vexomir::BJ& b, int id);
+    /// The record's title line (user line 1), empty when it has none.
+    static vexomir::CharArray title(const PA& r);
+    /// "id  title" (the form the list fills give a plain record, not cut).
+    static vexomir::CharArray plainLine(const PA& r);
+    /// "id title" with one blank (the current-record line handed to a link dialog).
+    static vexomir::CharArray headerLine(const PA& r);
+    /// What an entry field of `max` characters saves for a stored text: the stored text whole
+    /// while the field still shows its first `max` characters unchanged (a long imported text is
+    /// never cut by an Apply of another field), else the field's text trimmed.
+    static vexomir::CharArray entryText(const vexomir::CharArray& stored, const vexomir::CharArray& field, int max);
+    /// The record of a store with that id when it has the type; null otherwise.
+    static vexomir::Ref<PA> find(PL* store, int id, char16_t type);
+};
+
+}  // namespace stirpola

@@ -1,0 +1,283 @@
+// app/editors/link_dialog.cpp - LinkDialog: layout, selections, Link, Unlink, marks and record
+// events; the task dialog's refusal of sub-tasks.
+#include "app/editors/link_dialog.h"
+
+#include "app/editors/editor_support.h"
+#include "app/model/record_slots.h"
+#include "app/model/PA_value_lists.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "app/services/QP_text_catalogue.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using M = FrameMetrics;
+
+LinkDialog::LinkDialog(LC* lc, bool viewonly, const char* code) : code_(code), lc_(lc), viewonly_(viewonly) {
+    setLayoutManager(make<LE>(M::GAP6));
+    setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
+    auto ea5a = make<CA>(make<LE>(0));
+    auto ea5c = make<CA>(make<LD>(0));
+    ce5a_ = make<CL>(String(""));
+    ce5b_ = make<CM>(String("Panel ") + code_, CM::RIGHT);
+    ea5c->add(ce5a_, Constraint("P"));
+    ea5c->add(make<CB>(), Constraint("G"));
+    ea5c->add(ce5b_, Constraint("P"));
+    ea5a->add(ea5c, Constraint("P"));
+    auto ea5b = make<CA>(make<LD>(M::GAP20));
+    ea5b->setBorder(String(), AA::EMPTY, M::GAP12, M::GAP20, M::GAP12, M::GAP20);
+    link_ = EditorButtons::make(10, IT::LINK, 1, true, this);
+    unlink_ = EditorButtons::make(12, IT::UNLINK, 1, true, this);
+    return_ = EditorButtons::make(24, IT::RETURN, 1, true, this);
+    xref_ = make<CT>(QP::getInstance().atxt(QP::getInstance().a[25]), u' ');
+    xref_->addActionReceiver(this);
+    ea5b->add(make<CB>(), Constraint("G"));
+    ea5b->add(link_, Constraint("P"));
+    ea5b->add(unlink_, Constraint("P"));
+    ea5b->add(return_, Constraint("P"));
+    ea5b->add(make<CB>(), Constraint("G"));
+    ea5b->add(xref_, Constraint("P"));
+    ea5a->add(ea5b, Constraint("P"));
+    add(ea5a, Constraint("P"));
+    auto ea5d = make<CA>(make<LD>(M::GAP3));
+    pl51_ = make<PB>(this, false, false, 20);
+    pl51_->setTitle(String(""));
+    pl52_ = make<PB>(this, false, false, 20);
+    ea5d->add(pl51_, Constraint("G"));
+    ea5d->add(pl52_, Constraint("G"));
+    add(ea5d, Constraint("G"));
+    nav_ = make<CM>();
+    nav_->setFontStyle(1);
+    nav_->setColourStyle(7);
+    nav_->setBorder(AA::STANDARD);
+    add(nav_, Constraint("P"));
+}
+
+LinkDialog::~LinkDialog() {
+    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
+}
+
+bool LinkDialog::linkable(const PA& item) const {
+    (void)item;
+    return true;
+}
+
+bool& LinkDialog::crossReference() const {
+    return FrameSettings::options().xrefr5;
+}
+
+void LinkDialog::setFile(PL* store) {
+    if (PL* old = pl_.get()) old->removePersonReceiver(this);
+    pl_ = WeakRef<PL>(store);
+    if (store) store->addPersonReceiver(this);
+    pl51_->setListData();
+    fillAvailable(*pl52_, store);
+    pl52_->setTitle(String(itemType() == u'C' ? "Available Notes Records" : "Available Task Records"));
+    pl51sel_ = pl52sel_ = -1;
+}
+
+void LinkDialog::setText(const String& path, char16_t type, const CharArray& line) {
+    BJ b(128);
+    b.append(path).append(" / ").append(pathTitle());
+    nav_->setText(b.getString());
+    ce5b_->setText(String("Panel ") + code_ + String::valueOf(type));
+    pl51_->setListData();
+    pl51_->setPersons(pl_.get());
+    if (!line.isNull() && line.length() > 0) pl51_->add(line);
+    const String& name = PA::getRecordTypeName(type);
+    BJ c(64);
+    c.append("Link ").append(name).append(captionTail());
+    ce5a_->setText(c.getString());
+    pl51_->setBorderText(String("Current ") + name);
+    pl51_->setSelectedIndex(pl51_->dataSize() > 0 ? 0 : -1);
+    pl51sel_ = pl51_->getSelectedIndex();
+    pl52_->clearSelection();
+    pl52sel_ = -1;
+    link_->setEnabled(false);
+    unlink_->setEnabled(false);
+    doXref5(crossReference());
+    remeasure(*this);
+    pl51_->repaintDirect();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::doXref5(bool on) {
+    if (xref_->isSelected() != on) xref_->setSelected(on);
+}
+
+Ref<PA> LinkDialog::current() const {
+    PL* pl = pl_.get();
+    if (!pl || pl51sel_ < 0) return nullptr;
+    int id = pl51_->getSelectedId();
+    return id > 0 ? pl->get(id) : nullptr;
+}
+
+Ref<PA> LinkDialog::item() const {
+    if (pl52sel_ < 0) return nullptr;
+    return EditorLines::find(pl_.get(), pl52_->getSelectedId(), itemType());
+}
+
+void LinkDialog::buttons(bool selectionCleared) {
+    if (selectionCleared || pl51sel_ < 0 || pl52sel_ < 0) {
+        link_->setEnabled(false);
+        unlink_->setEnabled(false);
+        return;
+    }
+    Ref<PA> c = current();
+    Ref<PA> n = item();
+    if (!c || !n) return;
+    bool linked = n->refby->index(c->iid) >= 0;
+    link_->setEnabled(!linked && linkable(*n));
+    unlink_->setEnabled(linked);
+}
+
+void LinkDialog::personSelected(const PJ& e) {
+    Object* src = e.getSource();
+    if (src == this || (src != pl51_.get() && src != pl52_.get())) return;
+    if (src == pl51_.get()) {
+        pl51sel_ = e.getSelectedIndex();
+        xrefto52();
+    } else {
+        pl52sel_ = e.getSelectedIndex();
+        xrefto51();
+    }
+    buttons(e.getCommand() == String("MC0"));
+    static_cast<PB*>(src)->repaintDirect();
+}
+
+void LinkDialog::xrefto52() {
+    pl52_->getCD()->clearIndex1Values();
+    if (!crossReference() || pl51sel_ < 0 || pl51_->dataSize() == 0) return;
+    Ref<PA> c = current();
+    if (!c) return;
+    const BB& ids = linkedIds(*c);
+    for (int i = 0; i < ids.size(); i++) pl52_->setIndex1WordAtEquals(0, ids.get(i));
+}
+
+void LinkDialog::xrefto51() {
+    pl51_->getCD()->clearIndex1Values();
+    if (!crossReference() || pl52sel_ < 0) return;
+    Ref<PA> n = item();
+    if (!n) return;
+    const BB& ids = *n->refby;
+    for (int i = 0; i < ids.size(); i++) pl51_->setIndex1WordAtEquals(0, ids.get(i));
+}
+
+void LinkDialog::link() {
+    if (pl51sel_ < 0 || pl52sel_ < 0) {
+        EditorMessages::info(*this, 101);
+        return;
+    }
+    Ref<PA> c = current();
+    Ref<PA> n = item();
+    if (!c || !n) return;
+    if (linkedIds(*c).index(n->iid) >= 0) {
+        EditorMessages::info(*this, 134, {EditorMessages::plain(c->iid)});
+        return;
+    }
+    if (!linkable(*n)) return;
+    RecordEdits edits(*pl_.get(), this);
+    if (!edits.link(*c, place(), *n)) return;
+    link_->setEnabled(false);
+    unlink_->setEnabled(true);
+    xrefto52();
+    xrefto51();
+    pl51_->repaintDirect();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::unlink() {
+    if (pl51sel_ < 0 || pl52sel_ < 0) {
+        EditorMessages::info(*this, 101);
+        return;
+    }
+    Ref<PA> c = current();
+    Ref<PA> n = item();
+    if (!c || !n || linkedIds(*c).index(n->iid) < 0) return;
+    RecordEdits edits(*pl_.get(), this);
+    if (!edits.unlink(*c, place(), *n)) return;
+    link_->setEnabled(linkable(*n));
+    unlink_->setEnabled(false);
+    xrefto52();
+    xrefto51();
+    pl51_->repaintDirect();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::actionSignalled(Object* source, int action) {
+    if (!pl_.get()) return;
+    if (source == xref_.get()) {
+        crossReference() = xref_->isSelected();
+        if (crossReference()) {
+            xrefto52();
+            xrefto51();
+        } else {
+            pl51_->getCD()->clearIndex1Values();
+            pl52_->getCD()->clearIndex1Values();
+        }
+        pl51_->repaintDirect();
+        pl52_->repaintDirect();
+        return;
+    }
+    switch (action) {
+        case IT::LINK:
+            link();
+            return;
+        case IT::UNLINK:
+            unlink();
+            return;
+        case IT::RETURN:
+            if (LC* lc = lc_.get(); lc && lc->stackSize() > 0) lc->backward();
+            ce5a_->setText(String(""));
+            ce5b_->setText(String(""));
+            pl51_->setTitle(String(""));
+            pl51_->setListData();
+            pl51sel_ = pl52sel_ = -1;
+            return;
+        default:
+            AA::log(String("Panel ") + code_ + String(" unrecognised Action Value:"), static_cast<int64_t>(action));
+            return;
+    }
+}
+
+CharArray LinkDialog::eventLine(const PA& r) const {
+    return EditorLines::headerLine(r);
+}
+
+void LinkDialog::personAdded(const PJ& e) {
+    if (e.getSource() == this) return;
+    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
+    if (!r) return;
+    if (pl52_->indexStartsWith(r->iid) < 0) pl52_->merge(eventLine(*r));
+    xrefto52();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::personChanged(const PJ& e) {
+    if (e.getSource() == this) return;
+    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
+    if (!r) return;
+    pl52_->setStartsWith(r->iid, eventLine(*r));
+    xrefto52();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::personDeleted(const PJ& e) {
+    if (e.getSource() == this) return;
+    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
+    if (!r) return;
+    pl52_->removeStartsWith(r->iid);
+    xrefto51();
+    pl52_->repaintDirect();
+}
+
+bool RE::linkable(const PA& item) const {
+    return item.peekIntValue(rec::task::slot::PARENT_TASK) <= 0;
+}
+
+}  // namespace stirpola

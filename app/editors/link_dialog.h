@@ -1,0 +1,137 @@
+// app/editors/link_dialog.h - LinkDialog, the base of the link dialogs: the current record beside the
+// records of one other kind, linked and unlinked at once, with cross-reference marks.
+#pragma once
+#include "app/edit/record_edits.h"
+#include "app/model/PK_record_listener.h"
+#include "app/model/PL_record_store.h"
+#include "app/navigator/PB_record_list.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/CT_check_box.h"
+#include "toolkit/core/AA_component.h"
+#include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/LC_card_layout.h"
+#include "toolkit/text/CL_label.h"
+#include "toolkit/text/CM_display_field.h"
+
+namespace stirpola {
+
+/// A card of its host's card layout showing one record of the open file (the current record,
+/// the one line of the left list) beside every record of one other kind (the available list).
+/// Link and Unlink take effect at once in both records through the edit service (both stamped,
+/// RECORD_LINKED or RECORD_UNLINKED with the dialog as source, the current record first); the
+/// dialog holds no pending edits. Members say which kind, which list of the current record
+/// holds the link, and their texts.
+///
+/// The records are held by id (the selected lines' leading ids) and looked up at each action;
+/// after a message box they are looked up again. The "Cross-Reference" box follows the
+/// program-wide switch of the member (FrameOptions::xrefr5 for the notes and task dialogs) and
+/// marks the linked rows of both lists.
+///
+/// Ownership: the host's container owns the dialog; the dialog owns its widgets and holds the
+/// card layout and the store weakly; it stays a record listener of the store from setFile on, so
+/// its available list follows records added, changed and deleted elsewhere. Event thread only.
+class LinkDialog : public vexomir::AA, public PK, public vexomir::IT {
+public:
+    ~LinkDialog() override;
+
+    /// Moves the listener registration, empties the current-record list and refills the
+    /// available list; both selections become -1.
+    void setFile(PL* store);
+    PL* getFile() const { return pl_.get(); }
+    /// Shows a current record: the host's path text, its type letter and its line (id, a
+    /// blank, its title).
+    void setText(const vexomir::String& path, char16_t type, const vexomir::CharArray& line);
+    /// Sets the box (and with it the switch and the marks).
+    void doXref5(bool on);
+    bool changePending() const { return false; }
+
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void personSelected(const PJ& e) override;
+    void personAdded(const PJ& e) override;
+    void personChanged(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
+
+    PB* currentList() const { return pl51_.get(); }
+    PB* availableList() const { return pl52_.get(); }
+    vexomir::CP* linkButton() const { return link_.get(); }
+    vexomir::CP* unlinkButton() const { return unlink_.get(); }
+    vexomir::CP* returnButton() const { return return_.get(); }
+    vexomir::CT* xrefBox() const { return xref_.get(); }
+    vexomir::CL* caption() const { return ce5a_.get(); }
+    vexomir::CM* corner() const { return ce5b_.get(); }
+    vexomir::CM* pathLabel() const { return nav_.get(); }
+
+protected:
+    LinkDialog(vexomir::LC* lc, bool viewonly, const char* code);
+    /// The kind of the available records.
+    virtual char16_t itemType() const = 0;
+    /// Where the current record keeps the link.
+    virtual RecordEdits::Place place() const = 0;
+    /// The current record's list of linked ids as it stands (empty: none yet).
+    virtual const BB& linkedIds(const PA& current) const = 0;
+    /// The title on the path line ("Link Notes Record").
+    virtual const char* pathTitle() const = 0;
+    /// What follows the type name in the caption (" to a Notes Record").
+    virtual const char* captionTail() const = 0;
+    /// Refills the available list from the store.
+    virtual void fillAvailable(PB& list, PL* store) = 0;
+    /// True when an item may be linked (the task dialog refuses sub-tasks).
+    virtual bool linkable(const PA& item) const;
+    /// The program-wide switch of the box.
+    virtual bool& crossReference() const;
+
+private:
+    void buttons(bool selectionCleared);
+    void xrefto52();
+    void xrefto51();
+    void link();
+    void unlink();
+    vexomir::Ref<PA> current() const;
+    vexomir::Ref<PA> item() const;
+    vexomir::CharArray eventLine(const PA& r) const;
+
+    vexomir::String code_;
+    vexomir::WeakRef<vexomir::LC> lc_;
+    bool viewonly_;
+    vexomir::WeakRef<PL> pl_;
+    int pl51sel_ = -1, pl52sel_ = -1;
+    vexomir::Ref<vexomir::CL> ce5a_;
+    vexomir::Ref<vexomir::CM> ce5b_, nav_;
+    vexomir::Ref<PB> pl51_, pl52_;
+    vexomir::Ref<vexomir::CP> link_, unlink_, return_;
+    vexomir::Ref<vexomir::CT> xref_;
+};
+
+/// "Link Notes Record": the current record with notes records (its noteid).
+class RN : public LinkDialog {
+public:
+    RN(vexomir::LC* lc, bool viewonly) : LinkDialog(lc, viewonly, "RN") {}
+    const char* className() const override { return "RN"; }
+
+protected:
+    char16_t itemType() const override { return u'C'; }
+    RecordEdits::Place place() const override { return RecordEdits::Place::notes(); }
+    const BB& linkedIds(const PA& current) const override { return *current.noteid; }
+    const char* pathTitle() const override { return "Link Notes Record"; }
+    const char* captionTail() const override { return " to a Notes Record"; }
+    void fillAvailable(PB& list, PL* store) override { list.setFileNotesList(store); }
+};
+
+/// "Link Task Record": the current record with task records (its taskid); a sub-task (a task
+/// with a parent task) is never linked.
+class RE : public LinkDialog {
+public:
+    RE(vexomir::LC* lc, bool viewonly) : LinkDialog(lc, viewonly, "RE") {}
+    const char* className() const override { return "RE"; }
+
+protected:
+    char16_t itemType() const override { return u'B'; }
+    RecordEdits::Place place() const override { return RecordEdits::Place::tasks(); }
+    const BB& linkedIds(const PA& current) const override { return *current.taskid; }
+    const char* pathTitle() const override { return "Link Task Record"; }
+    const char* captionTail() const override { return " to a Task"; }
+    void fillAvailable(PB& list, PL* store) override { list.setFileTaskList(store, 0); }
+    bool linkable(const PA& item) const override;
+};
+
+}  // namespace stirpola

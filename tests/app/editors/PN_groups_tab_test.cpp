@@ -1,0 +1,181 @@
+// tests/app/editors/PN_groups_tab_test.cpp - the Groups tab: its views, Add, Delete and its refusals,
+// the moves, the group forms (Apply, message 110) and the global group box of a private group.
+#include <gtest/gtest.h>
+
+#include "app/editors/PN_groups_tab.h"
+#include "tests/app/editors/editor_fixture.h"
+
+using namespace editortest;
+using namespace vexomir;
+
+namespace {
+
+class GroupsTabTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        g5 = edits.create(u'U');
+        g5->user->set(rec::globalgroup::user::NAME, String("Choir"));
+        p6 = edits.create(u'P');
+        edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p6);
+        edits.link(*p6, RecordEdits::Place::forward(), *g5);
+        pn = make<PN>(false);
+        h.place(pn, 0, 0, 1000, 640);
+        pn->setFile(pl.get());
+        spy = make<Spy>();
+        pl->addPersonReceiver(spy.get());
+        h.idle();
+    }
+    Ref<PN> pn;
+    Ref<PA> g5, p6;
+};
+
+TEST_F(GroupsTabTest, ViewsOfTheWholeFileAndOfAPerson) {
+    EXPECT_EQ(u8(pn->heading()->getText()), "GLOBAL GROUPS");
+    EXPECT_EQ(u8(pn->upperList()->getTitle()), "Group  (Whole File)");
+    EXPECT_EQ(u8(pn->pathLabel()->getText()), "Whole File / Global Group Selection");
+    ASSERT_EQ(pn->upperList()->dataSize(), 1);
+    EXPECT_EQ(u8(pn->upperList()->get(0)), "000005  Choir");
+    EXPECT_FALSE(pn->lowerList()->isVisible());
+    pn->setCurrentPerson(p1.get());
+    EXPECT_EQ(u8(pn->heading()->getText()), "PRIVATE GROUPS");
+    EXPECT_EQ(u8(pn->upperList()->getTitle()), "Group  (Current Person)");
+    EXPECT_EQ(u8(pn->pathLabel()->getText()), "Person / Private Group Selection");
+    EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000005  Choir");
+    EXPECT_TRUE(pn->lowerList()->isVisible());
+    EXPECT_EQ(u8(pn->lowerList()->getTitle()), "Group  (Couples for Current Person)");
+}
+
+TEST_F(GroupsTabTest, AddAndDeleteWithTheirRefusals) {
+    pn->addButton()->doClick();
+    ASSERT_EQ(spy->log.size(), 1u);
+    EXPECT_EQ(spy->log[0], "ADDED PN 7");
+    EXPECT_EQ(u8(pn->upperList()->get(1)), "000007  New Global Group");
+    EXPECT_EQ(pn->upperList()->getSelectedIndex(), 1);
+    // The global group a private group links to: 104, then 113.
+    pn->upperList()->setSelectedIndex(0);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Deletion", "Yes").expect("Delete Item", "OK");
+        pn->deleteButton()->doClick();
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_TRUE(pl->get(5));
+    // With sub-groups: 133.
+    Ref<PA> g7 = pl->get(7);
+    g7->getObjIds(rec::globalgroup::slot::SUBGROUPS)->add(5);
+    pn->upperList()->setSelectedIndex(1);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Deletion", "Yes").expect("Delete Global Group", "OK");
+        pn->deleteButton()->doClick();
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    g7->getObjIds(rec::globalgroup::slot::SUBGROUPS)->removeAll();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Deletion", "Yes");
+        pn->deleteButton()->doClick();
+    }
+    EXPECT_FALSE(pl->get(7));
+    EXPECT_EQ(spy->log.back(), "DELETED PN 7");
+
+    // A private group for the person: appended to its slot, line with zeros.
+    pn->setCurrentPerson(p1.get());
+    spy->log.clear();
+    pn->addButton()->doClick();
+    Ref<BB> mine = p1->peekIds(rec::person::slot::PRIVATE_GROUPS);
+    EXPECT_EQ(ids(*mine), "6 7");
+    EXPECT_EQ(u8(pn->upperList()->get(1)), "000007  000000  New Private Group");
+    EXPECT_EQ(spy->log, std::vector<std::string>{"ADDED PN 7"});
+    // Move it up: the slot's order changes, no event, the file is changed.
+    pl->setChanged(false);
+    pn->moveUpButton()->doClick();
+    EXPECT_EQ(ids(*mine), "7 6");
+    EXPECT_TRUE(pl->isChanged());
+    EXPECT_EQ(spy->log.size(), 1u);
+    // Deleting the linked private group takes it out of the global group's refby.
+    pn->upperList()->setSelectedIndex(1);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Deletion", "Yes");
+        pn->deleteButton()->doClick();
+    }
+    EXPECT_FALSE(pl->get(6));
+    EXPECT_EQ(g5->refby->size(), 0);
+    EXPECT_EQ(ids(*mine), "7");
+}
+
+TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
+    pn->setCurrentPerson(p1.get());
+    pn->upperList()->setSelectedIndex(0);
+    pn->viewButton()->doClick();
+    GroupForm* f = pn->privateForm();
+    EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "3");
+    EXPECT_EQ(u8(f->titleLabel()->getText()), "PRIVATE GROUP 1 of 1");
+    EXPECT_EQ(u8(f->globalId()->getText()), "5");
+    EXPECT_EQ(u8(f->globalMore()->getText()), "View...");
+    EXPECT_EQ(u8(f->globalLink()->getText()), "Unlink");
+    // Notes typed, applied: one RECORD_CHANGED.
+    h.focus(f->notesEditor()->getCI());
+    h.type(u"sings bass");
+    ASSERT_TRUE(f->applyButton()->isEnabled());
+    EXPECT_TRUE(pn->changePending());
+    f->applyButton()->doClick();
+    EXPECT_EQ(u8(p6->notes->get(0)), "sings bass");
+    EXPECT_EQ(spy->log, std::vector<std::string>{"CHANGED GroupForm 6"});
+    // The global group opened on top, and back.
+    f->globalMore()->doClick();
+    EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "2");
+    EXPECT_EQ(u8(pn->globalForm()->titleLabel()->getText()), "GLOBAL GROUP - from Private Group 6");
+    pn->globalForm()->returnButton()->doClick();
+    EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "3");
+    // Unlink after message 138; then Add makes and links a new global group.
+    spy->log.clear();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unlink Private and Global", "No");
+        f->globalLink()->doClick();
+    }
+    EXPECT_EQ(p6->fwdiid, 5);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unlink Private and Global", "Yes");
+        f->globalLink()->doClick();
+    }
+    EXPECT_EQ(p6->fwdiid, 0);
+    EXPECT_EQ(spy->log, std::vector<std::string>{"UNLINKED PN 6 5"});
+    EXPECT_EQ(u8(f->globalMore()->getText()), "Add");
+    EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000000  ");
+    f->globalMore()->doClick();
+    EXPECT_EQ(p6->fwdiid, 7);
+    EXPECT_EQ((std::vector<std::string>(spy->log.end() - 2, spy->log.end())),
+              (std::vector<std::string>{"ADDED PN 7", "LINKED PN 6 7"}));
+    EXPECT_EQ(u8(f->globalId()->getText()), "7");
+    EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000007  New Global Group");
+    // Link... opens the stand-in link panel with the private group's path.
+    f->globalLink()->setActionValue(IT::LINK);
+    f->globalLink()->doClick();
+    ASSERT_TRUE(pn->linkPanel());
+    EXPECT_EQ(pn->linkPanel()->calls(), 1);
+    EXPECT_EQ(pn->linkPanel()->lastKind(), 'P');
+}
+
+TEST_F(GroupsTabTest, LeavingAPendingFormAsksMessage110) {
+    pn->upperList()->setSelectedIndex(0);
+    pn->viewButton()->doClick();
+    GroupForm* f = pn->globalForm();
+    h.focus(f->notesEditor()->getCI());
+    h.type(u"changed");
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Unconfirmed Changes", "Cancel");
+    f->actionSignalled(f->returnButton(), IT::RETURN);
+    EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "2");
+    boxes.expect("Unconfirmed Changes", "Yes");
+    f->actionSignalled(f->returnButton(), IT::RETURN);
+    EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "1");
+    EXPECT_EQ(u8(g5->notes->get(0)), "changed");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// tests/app/editors/editor_pictures_test.cpp - reference pictures of the notes card, the task form and
+// the private group form, each showing a record of the small family store.
+#include <gtest/gtest.h>
+
+#include "app/editors/PN_groups_tab.h"
+#include "tests/app/editors/editor_fixture.h"
+
+using namespace editortest;
+using namespace vexomir;
+
+namespace {
+
+class EditorPictures : public EditorTest {
+protected:
+    void open(PB* list, CP* view) {
+        list->setSelectedIndex(0);
+        view->doClick();
+        h.idle();
+    }
+    void check(AA* c, const char* name) {
+        h.idle();
+        EXPECT_TRUE(harness::matchesPicture(h.snapshot(c), std::string("app/editors/") + name + ".png")) << name;
+    }
+};
+
+TEST_F(EditorPictures, NotesCardTaskFormAndGroupForm) {
+    {
+        auto rm = show(make<RM>(false), p1.get());
+        open(rm->list(), rm->viewButton());
+        check(rm.get(), "notes-card");
+    }
+    {
+        auto r7 = show(make<R7>(false), p2.get());
+        open(r7->list(), r7->viewButton());
+        check(r7.get(), "task-form");
+    }
+    {
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        Ref<PA> g = edits.create(u'U');
+        g->user->set(rec::globalgroup::user::NAME, String("Choir"));
+        Ref<PA> p = edits.create(u'P');
+        edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p);
+        edits.link(*p, RecordEdits::Place::forward(), *g);
+        p->editNotes().add(String("Sang in the town choir."));
+        auto pn = make<PN>(false);
+        h.place(pn, 0, 0, 1000, 640);
+        pn->setFile(pl.get());
+        pn->setCurrentPerson(p1.get());
+        check(pn.get(), "groups-list");
+        open(pn->upperList(), pn->viewButton());
+        check(pn.get(), "group-form");
+    }
+}
+
+}  // namespace
