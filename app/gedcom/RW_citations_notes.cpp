@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/gedcom/RW_line_tests.h"
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -12,11 +12,11 @@ namespace QU = rec::privateevidence::user;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
-void RW::linked(PA& a, PA& b) {
+void GedcomLoad::linked(PA& a, PA& b) {
     edits().linked(a, b);
 }
 
-void RW::listSource(PA& ge) {
+void GedcomLoad::listSource(PA& ge) {
     // A source listed once needs no second look at its texts: a source cited a great many times
     // is not read again at every citation.
     auto id = static_cast<std::size_t>(ge.iid);
@@ -31,10 +31,10 @@ void RW::listSource(PA& ge) {
 namespace {
 
 using rwline::hasValue;
-using LineTag = RW::LineTag;
+using LineTag = GedcomLoad::LineTag;
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
-void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
+void linkEvidence(GedcomLoad& rw, PA& owner, PA& pe, PA& ge) {
     owner.editEvidid().add(pe.iid);
     pe.editRefby().add(owner.iid);
     pe.fwdiid = ge.iid;
@@ -48,7 +48,7 @@ void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
 // ---------------------------------------------------------------------------------------------
 // note structure
 
-void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
+void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (!holder) return;
     int L = currlevel + 1;
     int vpos = aftertagpos;
@@ -129,7 +129,7 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
 // ---------------------------------------------------------------------------------------------
 // source reference (SOUR with a quality below it)
 
-void RW::initSOUR() {
+void GedcomLoad::initSOUR() {
     if (initsour) return;
     SUPPORTING = String("SUPPORT").toCharArray();
     REFUTING = String("REFUT").toCharArray();
@@ -145,26 +145,26 @@ void RW::initSOUR() {
 namespace {
 
 // The assessment words of a citation: the first word the value agrees with sets the code.
-void assess(RW& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
+void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
-    if (t == RW::tc("CONS")) {
-        if (RW::partialequals(v, rw.SUPPORTING))
+    if (t == GedcomLoad::tc("CONS")) {
+        if (GedcomLoad::partialequals(v, rw.SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (RW::partialequals(v, rw.REFUTING))
+        else if (GedcomLoad::partialequals(v, rw.REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (RW::partialequals(v, rw.NEUTRAL))
+        else if (GedcomLoad::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
-    } else if (t == RW::tc("DIRE")) {
+    } else if (t == GedcomLoad::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
-        int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
-                : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
+        int d = GedcomLoad::partialequals(v, rw.DIRECT)     ? dc::DIRECT
+                : GedcomLoad::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
                                                     : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
-    } else if (t == RW::tc("SOQU")) {
+    } else if (t == GedcomLoad::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
-        int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
-                : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
-                : RW::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
+        int q = GedcomLoad::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
+                : GedcomLoad::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
+                : GedcomLoad::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
                                                      : rec::code::UNSET;
         if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
@@ -172,7 +172,7 @@ void assess(RW& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
 
 }  // namespace
 
-Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
+Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return nullptr;
     int L = currlevel + 1;
     int vpos = aftertagpos;
@@ -230,7 +230,7 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // source citation
 
-void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
+void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
     int L = currlevel + 1;
     int vpos = aftertagpos;
@@ -474,7 +474,7 @@ void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // multimedia link
 
-void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
+void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
     int L = currlevel + 1;
     getId3(line, tagt);
@@ -576,7 +576,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // address structure
 
-bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
     bool result = false;
     if (!owner) return false;
     struc.setMinimumElements(6);

@@ -1,5 +1,5 @@
 // app/gedcom/RW_event_place_readers.cpp - the GEDCOM record reader's EVEN, PLAC, _PLAC and _PLAC_DEFN records, and map coordinates.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ int afterWords(const CharArray& l, int words) {
 
 }  // namespace
 
-void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
+void GedcomLoad::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
                      Ref<PA>* last) {
     // The tag path of the QUAY line, taken from its report message ("UNRECOGNISED EVEN.QUAY TAG: ").
     std::string path(msg);
@@ -51,7 +51,7 @@ void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, co
     }
 }
 
-bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
+bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
     if (!pe) {
         pe = create(PRIVATEEVIDENCE);
         Ref<PA> ge = pe ? create(GLOBALEVIDENCE) : nullptr;
@@ -78,7 +78,7 @@ bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
 // ---------------------------------------------------------------------------------------------
 // EVEN
 
-void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> gev = findOrCreate(xref, GLOBALEVENT, lines);
     if (!gev) return;
@@ -244,7 +244,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // places
 
-Ref<PA> RW::placeLookup(const CharArray& line, int from) {
+Ref<PA> GedcomLoad::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
     int id = qx->find(text);
@@ -261,7 +261,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     return place;
 }
 
-void RW::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
+void GedcomLoad::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
     if (place) {
         recordReport(msg, t, *place, line, &place->editNotes());
         return;
@@ -272,7 +272,7 @@ void RW::placeReport(const char* msg, const String& t, PA* place, const CharArra
     report(line);
 }
 
-void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     recad.removeAll();
     Ref<PA> place;
@@ -355,7 +355,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
 }
 
-void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
+void GedcomLoad::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
     String t;
     while (nextTagLine(lines, level, sl, t)) {
@@ -368,7 +368,7 @@ void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
     }
 }
 
-void RW::closePlace(PA& place) {
+void GedcomLoad::closePlace(PA& place) {
     if (getUser(place, SU::SHORT_FORM).length() == 0)
         setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
     if (getUser(place, SU::SHORT_FORM).length() > 0) return;
@@ -380,7 +380,7 @@ void RW::closePlace(PA& place) {
     setUserText(place, SU::SHORT_FORM, bzText());
 }
 
-void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     CharArray l0 = lines.get(0);
     int from = afterWords(l0, xref[0] > 0 ? 3 : 2);
@@ -402,7 +402,7 @@ void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     closePlace(*place);
 }
 
-void RW::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
+void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     if (!persons) return;
     Ref<PA> place;
     CharArray line;
@@ -495,7 +495,7 @@ CharArray convertCoordinate(const CharArray& line, int pos, bool longitude) {
 
 }  // namespace
 
-CharArray RW::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
-CharArray RW::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
+CharArray GedcomLoad::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
+CharArray GedcomLoad::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
 
 }  // namespace stirpola

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "app/gedcom/RW_line_tests.h"
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 
 namespace stirpola {
 
@@ -129,7 +129,7 @@ BP& structuredAddress(Ref<BP>& struc) {
 // ---------------------------------------------------------------------------------------------
 // event place and address
 
-bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
+bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
                            const Ref<BP>& struc) {
     int count = eventad.size() + eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() +
                 (addrflag ? 1 : 0);
@@ -185,13 +185,13 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
 // ---------------------------------------------------------------------------------------------
 // event structure
 
-Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
     return readEventStruc(tagbuf, type, line, lines, owner,
                           name.isNull() ? std::u16string_view() : name.view(), ids);
 }
 
-Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            std::u16string_view name, BB& ids) {
     if (!owner) return nullptr;
     int vpos = valuePosition(line);
@@ -445,7 +445,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
 // ---------------------------------------------------------------------------------------------
 // individual attribute structure
 
-void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
+void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
     CharArray tagtext = countedText(atag);
     if (&target == &person) {
         CharArray first = getRequestedLevel(lines, 2);

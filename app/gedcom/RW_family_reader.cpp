@@ -1,5 +1,5 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
@@ -46,18 +46,18 @@ const NoteTag kFamilyNoteTags[] = {
 
 }  // namespace
 
-void RW::familyReport(PA& couple, const char* path, const CharArray& line) {
+void GedcomLoad::familyReport(PA& couple, const char* path, const CharArray& line) {
     bz.reset();
     bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(tag).append(" in ").append(couple.iid);
     bz.append(u'/').append3(recid);
     reportWithLine(line, &couple);
 }
 
-void RW::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
+void GedcomLoad::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
 
 // A line without a pointer still makes a new person, and the load report names the line's
 // path, the person made and the family: "FAM.CHIL WITHOUT A POINTER: new person 57 in 12/F1".
-Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
+Ref<PA> GedcomLoad::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
     getId3(line, tag);
     bool fresh = false;
     int id = translateId(tag, fresh);
@@ -86,13 +86,13 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
     return p;
 }
 
-void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
+void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
     Ref<PA> p = familyPerson(couple, husband ? "FAM.HUSB" : "FAM.WIFE", line, lines);
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
     int partnerSlot = husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
-    int partner = RW::heldInt(couple, partnerSlot);
+    int partner = GedcomLoad::heldInt(couple, partnerSlot);
     if (partner != 0 && partner != p->iid) {
         // A family names one husband and one wife: the first stays, a second is reported with its
         // line (in the load report and the family's notes) and not linked.
@@ -118,7 +118,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     }
 }
 
-void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
+void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
     Ref<PA> child = familyPerson(couple, "FAM.CHIL", line, lines);
     if (!child) return;
     RecordEdits edit = edits();
@@ -166,7 +166,7 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
 
 // The handlers of every family tag other than partners and children; false for a tag that no
 // handler knows.
-bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
+bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     for (const FamilyEvent& e : kFamilyEvents) {
         if (!counted(tag, e.tag)) continue;
         std::u16string_view label(e.label);
@@ -311,7 +311,7 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     return false;
 }
 
-void RW::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;

@@ -1,7 +1,7 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
 #include <cstring>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
@@ -18,7 +18,7 @@ using namespace vexomir;
 // ---------------------------------------------------------------------------------------------
 // counted buffers
 
-void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
+void GedcomLoad::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
     // The buffer grows instead of failing: cross-references of 20 characters are legal GEDCOM.
     if (buf.isNull() || buf.length() < n + 1) buf = CharArray(n + 1 + 16);
     if (n > 0) src.checkRange(from, n);
@@ -35,7 +35,7 @@ void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
     std::copy(in, in + n, out + 1);
 }
 
-bool RW::counted(const CharArray& buf, const char* s) {
+bool GedcomLoad::counted(const CharArray& buf, const char* s) {
     int n = 0;
     while (s[n]) ++n;
     if (buf.isNull() || buf.length() < 1 || buf[0] != n) return false;
@@ -71,12 +71,12 @@ inline int levelOf(const char16_t* p, int n, int& end) {
 
 }  // namespace
 
-int RW::getLevel(const CharArray& line) {
+int GedcomLoad::getLevel(const CharArray& line) {
     int n = line.lengthOrZero(), end = 0;
     return levelOf(n > 0 ? line.data() : nullptr, n, end);
 }
 
-CharArray RW::getRequestedLevel(BP& lines, int level) {
+CharArray GedcomLoad::getRequestedLevel(BP& lines, int level) {
     while (curr < lines.size()) {
         const CharArray& line = lines.at(curr);
         int n = line.lengthOrZero(), end = 0;
@@ -122,7 +122,7 @@ inline int afterLevel(const CharArray& line, int end) {
 }  // namespace
 
 // Cuts the tag from position i of the line (upper-casing it in place); sets the positions and the
-// tag's code (RW::tagCode), returns the tag's first index, its length in n.
+// tag's code (GedcomLoad::tagCode), returns the tag's first index, its length in n.
 [[gnu::always_inline]] static inline int cutTag(const CharArray& line, int i, int& n, int& contpos,
                                                 int& aftertagpos, uint64_t& code) {
     int len = line.lengthOrZero();
@@ -186,7 +186,7 @@ static std::u16string_view tagOf(const CharArray& line, int s, int n) {
 }
 
 // The walk's step: the next line of the level into `line`, its tag cut (start s, length n).
-[[gnu::always_inline]] static inline bool cutNext(RW& rw, BP& lines, int level, CharArray& line, int& s,
+[[gnu::always_inline]] static inline bool cutNext(GedcomLoad& rw, BP& lines, int level, CharArray& line, int& s,
                                                   int& n) {
     line = rw.getRequestedLevel(lines, level);
     if (line.isNull()) return false;
@@ -194,21 +194,21 @@ static std::u16string_view tagOf(const CharArray& line, int s, int n) {
     return true;
 }
 
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
+bool GedcomLoad::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
     int s = 0, n = 0;
     if (!cutNext(*this, lines, level, line, s, n)) return false;
     tag = codedTagText(tagOf(line, s, n));
     return true;
 }
 
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
+bool GedcomLoad::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
     int s = 0, n = 0;
     if (!cutNext(*this, lines, level, line, s, n)) return false;
     putCounted(tag, line, s, n);
     return true;
 }
 
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
+bool GedcomLoad::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
     int s = 0, n = 0;
     if (!cutNext(*this, lines, level, line, s, n)) return false;
     tag.code = tagcode;
@@ -216,18 +216,18 @@ bool RW::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
     return true;
 }
 
-String RW::getTag(const CharArray& line) {
+String GedcomLoad::getTag(const CharArray& line) {
     int n = 0;
     int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
     return codedTagText(tagOf(line, s, n));
 }
 
-String RW::tagText(std::u16string_view key) {
+String GedcomLoad::tagText(std::u16string_view key) {
     int k = tagIndex(key);
     return k >= 0 ? tagtexts[static_cast<std::size_t>(k)] : String{std::u16string(key)};
 }
 
-int RW::tagIndex(std::u16string_view key) {
+int GedcomLoad::tagIndex(std::u16string_view key) {
     if (const int* known = tagids.find(key)) return *known;
     if (static_cast<int>(tagtexts.size()) >= kTagTexts) return -1;
     tagids.set(key, static_cast<int>(tagtexts.size()));
@@ -235,7 +235,7 @@ int RW::tagIndex(std::u16string_view key) {
     return static_cast<int>(tagtexts.size()) - 1;
 }
 
-String RW::codedTagText(std::u16string_view key) {
+String GedcomLoad::codedTagText(std::u16string_view key) {
     // The tags of a file are few and recur on nearly every line: a slot per code, found by a
     // multiplicative hash, saves hashing the characters again.
     if (tagcode == 0) return tagText(key);
@@ -249,19 +249,19 @@ String RW::codedTagText(std::u16string_view key) {
     return tagtexts[static_cast<std::size_t>(slot.index)];
 }
 
-CharArray RW::getTag2(const CharArray& line) {
+CharArray GedcomLoad::getTag2(const CharArray& line) {
     int n = 0;
     int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
     return n == 0 ? zerochar : line.copyOfRange(s, s + n);
 }
 
-void RW::getTag3A(const CharArray& line, CharArray& buf) {
+void GedcomLoad::getTag3A(const CharArray& line, CharArray& buf) {
     int n = 0;
     int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
     putCounted(buf, line, s, n);
 }
 
-void RW::getTag4A(const CharArray& line, CharArray& buf) {
+void GedcomLoad::getTag4A(const CharArray& line, CharArray& buf) {
     int len = line.lengthOrZero();
     int i = skipLevel(line);
     ++i;
@@ -273,7 +273,7 @@ void RW::getTag4A(const CharArray& line, CharArray& buf) {
     putCounted(buf, line, s, n);
 }
 
-int RW::getIntTag3(const CharArray& t) {
+int GedcomLoad::getIntTag3(const CharArray& t) {
     if (t.isNull() || t.length() < 1) return 0;
     int n = t[0];
     if (n < 1 || n > 4) return 0;
@@ -282,7 +282,7 @@ int RW::getIntTag3(const CharArray& t) {
     return v;
 }
 
-void RW::getRecId(const CharArray& line, CharArray& out) {
+void GedcomLoad::getRecId(const CharArray& line, CharArray& out) {
     int len = line.lengthOrZero();
     int i = skipLevel(line);
     if (i < len && line[i] == u'@') {
@@ -299,7 +299,7 @@ void RW::getRecId(const CharArray& line, CharArray& out) {
     putCounted(out, line, 0, 0);
 }
 
-void RW::getId3(const CharArray& line, CharArray& out) {
+void GedcomLoad::getId3(const CharArray& line, CharArray& out) {
     int len = line.lengthOrZero();
     const char16_t* p = len > 0 ? line.data() : nullptr;
     int i = skipLevel(line);
@@ -332,7 +332,7 @@ void RW::getId3(const CharArray& line, CharArray& out) {
     putCounted(out, line, 0, 0);
 }
 
-bool RW::valueIsPointer(const CharArray& line) const {
+bool GedcomLoad::valueIsPointer(const CharArray& line) const {
     int len = line.lengthOrZero(), s = aftertagpos;
     if (s < 0 || len - s < 3 || line[s] != u'@' || line[len - 1] != u'@') return false;
     for (int i = s + 1; i < len - 1; ++i)
@@ -340,12 +340,12 @@ bool RW::valueIsPointer(const CharArray& line) const {
     return true;
 }
 
-CharArray RW::copyField(const CharArray& line, int from) const {
+CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     std::u16string_view v = fieldView(line, from);
     return v.empty() ? zerochar : CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
-std::u16string_view RW::fieldView(const CharArray& line, int from) {
+std::u16string_view GedcomLoad::fieldView(const CharArray& line, int from) {
     if (from < 0 || from >= line.lengthOrZero()) return {};
     return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
 }
@@ -353,12 +353,12 @@ std::u16string_view RW::fieldView(const CharArray& line, int from) {
 // ---------------------------------------------------------------------------------------------
 // ids and records
 
-int RW::translateId(const CharArray& xref) {
+int GedcomLoad::translateId(const CharArray& xref) {
     bool fresh = false;
     return translateId(xref, fresh);
 }
 
-int RW::translateId(const CharArray& xref, bool& fresh) {
+int GedcomLoad::translateId(const CharArray& xref, bool& fresh) {
     int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
     fresh = true;
     if (n == 0) return persons->getFirstAvailableId();
@@ -372,13 +372,13 @@ int RW::translateId(const CharArray& xref, bool& fresh) {
     return id;
 }
 
-Ref<PA> RW::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
+Ref<PA> GedcomLoad::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
 
-Ref<PA> RW::create(char16_t type, int id) {
+Ref<PA> GedcomLoad::create(char16_t type, int id) {
     return fast ? persons->createFastMode2(this, type, id) : persons->create(this, type, id);
 }
 
-Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
+Ref<PA> GedcomLoad::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
     bool fresh = false;
     int id = translateId(xref, fresh);
     Ref<PA> r = fresh ? nullptr : persons->get(id);
@@ -396,7 +396,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
     return r;
 }
 
-void RW::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines) {
+void GedcomLoad::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines) {
     bz.reset();
     bz.append("RECORD TYPE CONFLICT: ").append("ID ").append(rec.iid).blank().append(u'(').append3(xref);
     bz.append(u')').append(" Wanted ").append(wanted).append(" Got ").append(rec.type);
@@ -408,14 +408,14 @@ void RW::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const B
 // ---------------------------------------------------------------------------------------------
 // character helpers
 
-char16_t RW::upper(char16_t c) { return PA::upper(c); }
+char16_t GedcomLoad::upper(char16_t c) { return PA::upper(c); }
 
-const CharArray& RW::upperInPlace(const CharArray& a) {
+const CharArray& GedcomLoad::upperInPlace(const CharArray& a) {
     for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
     return a;
 }
 
-bool RW::equals(const CharArray& a, const CharArray& b) {
+bool GedcomLoad::equals(const CharArray& a, const CharArray& b) {
     int n = a.lengthOrZero();
     if (n != b.lengthOrZero()) return false;
     for (int i = 0; i < n; ++i)
@@ -423,14 +423,14 @@ bool RW::equals(const CharArray& a, const CharArray& b) {
     return true;
 }
 
-bool RW::partialequals(const CharArray& a, const CharArray& b) {
+bool GedcomLoad::partialequals(const CharArray& a, const CharArray& b) {
     int n = std::min(a.lengthOrZero(), b.lengthOrZero());
     for (int i = 0; i < n; ++i)
         if (a[i] != b[i]) return false;
     return true;
 }
 
-bool RW::equals2(const CharArray& a, const String& s) {
+bool GedcomLoad::equals2(const CharArray& a, const String& s) {
     const std::u16string& t = s.str();
     if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
     for (size_t i = 0; i < t.size(); ++i)
@@ -438,7 +438,7 @@ bool RW::equals2(const CharArray& a, const String& s) {
     return true;
 }
 
-bool RW::equals2(const CharArray& a, const char* ascii) {
+bool GedcomLoad::equals2(const CharArray& a, const char* ascii) {
     int n = a.lengthOrZero();
     const char16_t* p = n > 0 ? a.data() : nullptr;
     int i = 0;
@@ -447,7 +447,7 @@ bool RW::equals2(const CharArray& a, const char* ascii) {
     return i == n && ascii[i] == 0;
 }
 
-bool RW::partialequals2(const CharArray& a, const String& s) {
+bool GedcomLoad::partialequals2(const CharArray& a, const String& s) {
     const std::u16string& t = s.str();
     int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
     for (int i = 0; i < n; ++i)
@@ -455,7 +455,7 @@ bool RW::partialequals2(const CharArray& a, const String& s) {
     return true;
 }
 
-void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
+void GedcomLoad::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Lists of equal keys (undated families, all the parentages of one child) keep the order of
     // the file's lines, so a file this program wrote is read back in the order it was written.
     gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
@@ -463,7 +463,7 @@ void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     });
 }
 
-void RW::initChurches() {
+void GedcomLoad::initChurches() {
     if (churches) return;
     churches = std::make_unique<std::unordered_set<std::u16string>>();
     for (const char* n : {"ANGLICAN", "CHURCH OF ENGLAND", "C OF E", "CHURCH OF SCOTLAND", "CHURCH OF WALES",
@@ -504,7 +504,7 @@ public:
             {"FAMI", 106}, {"QUAY", 107}, {"ATTR", 108}, {"STIL", 109}, {"_NAM", 110},
         };
         for (const E& e : entries) {
-            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(RW::pack(e.tag)));
+            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(GedcomLoad::pack(e.tag)));
             unsigned i = slotOf(key);
             while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & kMask;
             slots_[i] = {key, e.code};
@@ -537,18 +537,18 @@ const IndiTagTable& indiTags() {
 
 }  // namespace
 
-int RW::indiTagCode(const CharArray& t) {
+int GedcomLoad::indiTagCode(const CharArray& t) {
     return indiTags().find(static_cast<uint64_t>(static_cast<uint32_t>(getIntTag3(t))));
 }
 
-int RW::indiTagCodeOf(uint64_t code) {
+int GedcomLoad::indiTagCodeOf(uint64_t code) {
     return indiTags().find(code);
 }
 
 // ---------------------------------------------------------------------------------------------
 // quality values
 
-int8_t RW::quayCode(const CharArray& line, int pos, const char* path) {
+int8_t GedcomLoad::quayCode(const CharArray& line, int pos, const char* path) {
     int len = line.lengthOrZero();
     if (pos < 0 || pos >= len) return 1;
     if (len - pos == 1 && line[pos] >= u'0' && line[pos] <= u'3') return static_cast<int8_t>(line[pos] - u'0' + 1);
@@ -563,7 +563,7 @@ int8_t RW::quayCode(const CharArray& line, int pos, const char* path) {
 // ---------------------------------------------------------------------------------------------
 // change date, medical record, attribute continuations
 
-void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
+void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     if (!rec) return;
     int L = currlevel + 1;
     CharArray line;
@@ -600,7 +600,7 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     }
 }
 
-Ref<PA> RW::getMedical(PA& person) {
+Ref<PA> GedcomLoad::getMedical(PA& person) {
     Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
@@ -611,7 +611,7 @@ Ref<PA> RW::getMedical(PA& person) {
     return m;
 }
 
-void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
+void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     CharArray line;
     String t;
     while (nextTagLine(lines, 2, line, t)) {

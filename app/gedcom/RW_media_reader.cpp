@@ -1,5 +1,5 @@
 // app/gedcom/RW_media_reader.cpp - the GEDCOM record reader's OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <random>
@@ -30,7 +30,7 @@ String text(const CharArray& a) { return a.isNull() ? String("") : String::fromC
 // ---------------------------------------------------------------------------------------------
 // OBJE
 
-void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
@@ -175,7 +175,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // MMED
 
-void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     Ref<PA> rec = findOrCreate(xref, COMPUTERFILE, lines);
     if (!rec) return;
@@ -231,7 +231,7 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
 // ---------------------------------------------------------------------------------------------
 // BLOB decoding
 
-ByteArray RW::create6bit(const CharArray& line) {
+ByteArray GedcomLoad::create6bit(const CharArray& line) {
     int n = line.lengthOrZero();
     int padded = (n + 3) / 4 * 4;
     ByteArray out(padded);
@@ -251,7 +251,7 @@ ByteArray RW::create6bit(const CharArray& line) {
     return out;
 }
 
-ByteArray RW::create8bit(const ByteArray& values, bool lowFirst) {
+ByteArray GedcomLoad::create8bit(const ByteArray& values, bool lowFirst) {
     int groups = values.length() / 4;
     ByteArray out(groups * 3);
     for (int g = 0; g < groups; ++g) {
@@ -265,7 +265,7 @@ ByteArray RW::create8bit(const ByteArray& values, bool lowFirst) {
     return out;
 }
 
-std::vector<ByteArray> RW::reconstructBinary(const BP& lines, const CharArray&) {
+std::vector<ByteArray> GedcomLoad::reconstructBinary(const BP& lines, const CharArray&) {
     std::vector<ByteArray> out;
     if (lines.size() == 0) return out;
     ByteArray first = create8bit(create6bit(lines.get(0)), false);
@@ -304,7 +304,7 @@ std::vector<ByteArray> RW::reconstructBinary(const BP& lines, const CharArray&) 
     return out;
 }
 
-Ref<BP> RW::findPart(const String& id) {
+Ref<BP> GedcomLoad::findPart(const String& id) {
     for (const Ref<BP>& p : mvlist)
         if (p && p->size() >= 2 && text(p->get(p->size() - 2)) == id) return p;
     return make<BP>(1, 1);
@@ -332,7 +332,7 @@ String safeExtension(const CharArray& form) {
 
 }  // namespace
 
-void RW::writeMediaFiles() {
+void GedcomLoad::writeMediaFiles() {
     struct Head { CharArray file, form, title, id; };
     std::vector<Head> heads, all;
     std::vector<String> continuations;

@@ -1,5 +1,6 @@
 // app/gedcom/RW_record_reader.cpp - the GEDCOM record reader's set-up, binding, level-0 dispatch, HEAD record and end of load.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <iostream>
@@ -28,7 +29,7 @@ bool startsWith(const CharArray& line, const char* prefix) {
 
 }  // namespace
 
-void RW::runLog(const String& text) {
+void GedcomLoad::runLog(const String& text) {
     if (runLogSink()) {
         runLogSink()(text);
     } else {
@@ -36,9 +37,9 @@ void RW::runLog(const String& text) {
     }
 }
 
-void RW::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
+void GedcomLoad::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
 
-RW::RW(bool fastFlag) : fast(fastFlag) {
+GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
     recid = CharArray(20);
     tag = CharArray(32);
     tagt = CharArray(32);
@@ -51,12 +52,12 @@ RW::RW(bool fastFlag) : fast(fastFlag) {
     qy = make<QY>();
 }
 
-RW::~RW() = default;
+GedcomLoad::~GedcomLoad() = default;
 
 // ---------------------------------------------------------------------------------------------
 // binding
 
-void RW::reportTitle() {
+void GedcomLoad::reportTitle() {
     if (!persons) return;
     bz.reset();
     bz.append("Stirpola  -  GEDCOM File Load Report for ");
@@ -67,7 +68,7 @@ void RW::reportTitle() {
     persons->loaderr->add(String(""));
 }
 
-void RW::setFile(GedcomFileWindow* window, bool fastFlag) {
+void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     pf = window;
     persons = window ? window->getPersons() : nullptr;
     fast = fastFlag;
@@ -101,7 +102,7 @@ void RW::setFile(GedcomFileWindow* window, bool fastFlag) {
     tagt.fill(0);
 }
 
-void RW::setPF(GedcomFileWindow* window) {
+void GedcomLoad::setPF(GedcomFileWindow* window) {
     pf = window;
     Ref<PL> before = persons;
     persons = window ? window->getPersons() : nullptr;
@@ -116,21 +117,21 @@ void RW::setPF(GedcomFileWindow* window) {
 // ---------------------------------------------------------------------------------------------
 // report helpers
 
-void RW::report(const CharArray& line) {
+void GedcomLoad::report(const CharArray& line) {
     if (persons && persons->loaderr) persons->loaderr->add(line);
 }
 
-void RW::report(const String& text) {
+void GedcomLoad::report(const String& text) {
     if (persons && persons->loaderr) persons->loaderr->add(text);
 }
 
-void RW::reportBz() {
+void GedcomLoad::reportBz() {
     if (persons && persons->loaderr) persons->loaderr->add(bzText());
 }
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times); the record's notes get arrays of their own, which their editors may change in place.
-void RW::reportWithLine(const CharArray& line, PA* rec) {
+void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
         persons->loaderr->add(line);
@@ -142,14 +143,14 @@ void RW::reportWithLine(const CharArray& line, PA* rec) {
     }
 }
 
-void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
+void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {
     if (aftertagpos < 0 || aftertagpos >= line.length()) return;
     bz.reset();
     bz.append(label).append(line, aftertagpos);
     rec.editNotes().addNoCopy(bz.getChars());
 }
 
-BP& RW::userRoom(PA& rec, int k) {
+BP& GedcomLoad::userRoom(PA& rec, int k) {
     if (!rec.user) rec.user = make<BP>();
     if (rec.user->size() <= k) {
         // The room of setMinimumElements(k + 1), the new lines the record's one shared empty
@@ -164,31 +165,31 @@ BP& RW::userRoom(PA& rec, int k) {
     return *rec.user;
 }
 
-int RW::heldInt(PA& rec, int k) {
+int GedcomLoad::heldInt(PA& rec, int k) {
     if (std::optional<int> v = rec.peekIntIf(k)) return *v;
     rec.setObjInt(k, 0);
     return 0;
 }
 
-void RW::setUser(PA& rec, int k, const CharArray& text) {
+void GedcomLoad::setUser(PA& rec, int k, const CharArray& text) {
     userRoom(rec, k).set(k, text.isNull() ? CharArray(0) : text);
 }
 
-void RW::setUserText(PA& rec, int k, std::u16string_view text) {
+void GedcomLoad::setUserText(PA& rec, int k, std::u16string_view text) {
     userRoom(rec, k).setNoCopy(k, CharArray::of(text.data(), static_cast<int>(text.size())));
 }
 
-CharArray RW::getUser(const PA& rec, int k) {
+CharArray GedcomLoad::getUser(const PA& rec, int k) {
     if (!rec.user || rec.user->size() <= k) return PA::zerochar();
     CharArray c = rec.user->get(k);
     return c.isNull() ? PA::zerochar() : c;
 }
 
-void RW::addPrevId(PA& rec, const CharArray& text, int code) {
+void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
     addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
 }
 
-void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
+void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // The end of the load reports the other ids of a record that holds more than its own
     // cross-reference (reportOtherIds): it is listed when it first does, so the records that hold
     // their cross-reference alone are not visited again.
@@ -199,12 +200,12 @@ void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     rec.editPrevidtypes().add(code);
 }
 
-CharArray RW::countedText(const CharArray& buf) {
+CharArray GedcomLoad::countedText(const CharArray& buf) {
     std::u16string_view v = countedView(buf);
     return CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
-std::u16string_view RW::countedView(const CharArray& buf) {
+std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
     int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
     return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
@@ -212,7 +213,7 @@ std::u16string_view RW::countedView(const CharArray& buf) {
 // ---------------------------------------------------------------------------------------------
 // level-0 dispatch
 
-void RW::processGEDRecord(BP& lines) {
+void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
     curr = 1;
     currlevel = 0;
@@ -281,7 +282,7 @@ void RW::processGEDRecord(BP& lines) {
     }
 }
 
-void RW::unrecognisedRecord(BP& lines) {
+void GedcomLoad::unrecognisedRecord(BP& lines) {
     bz.reset();
     bz.append("UNRECOGNISED RECORD TAG: ").append3(tag);
     reportBz();
@@ -298,7 +299,7 @@ void RW::unrecognisedRecord(BP& lines) {
     }
 }
 
-void RW::rewriteTITL(BP& lines) {
+void GedcomLoad::rewriteTITL(BP& lines) {
     // The title is the text behind the third word (level, cross-reference, tag).
     CharArray l0 = lines.get(0);
     int n = l0.length(), i = 0;
@@ -337,7 +338,7 @@ void RW::rewriteTITL(BP& lines) {
 namespace {
 
 struct HeadCtx {
-    RW& rw;
+    GedcomLoad& rw;
     BP& gedhead;
     BP* notes;  // "File Notes", null without a window
 };
@@ -365,12 +366,12 @@ bool is(const String& t, std::initializer_list<const char*> tags) {
 }
 
 void concHead(HeadCtx& c, const CharArray& line) {
-    if (hasValue(c.rw, line)) c.gedhead.conc(line, c.rw.aftertagpos, RW::MAXL);
+    if (hasValue(c.rw, line)) c.gedhead.conc(line, c.rw.aftertagpos, GedcomLoad::MAXL);
 }
 
 }  // namespace
 
-void RW::readGEDHeader(BP& lines, CharArray&) {
+void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
     if (!persons) return;
     if (!persons->gedhead) persons->gedhead = make<BP>();
     if (!persons->unrec) persons->unrec = make<BP>();
@@ -569,5 +570,19 @@ void RW::readGEDHeader(BP& lines, CharArray&) {
     }
     if (pf) pf->fileNotesLoaded();
 }
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+RW::RW() : RW(true) {}
+RW::RW(bool fast) : load_(std::make_unique<GedcomLoad>(fast)) {}
+RW::~RW() = default;
+void RW::setFile(GedcomFileWindow* pf, bool fast) { load_->setFile(pf, fast); }
+void RW::setPF(GedcomFileWindow* pf) { load_->setPF(pf); }
+void RW::processGEDRecord(vexomir::BP& lines) { load_->processGEDRecord(lines); }
+bool RW::wasTRLRFound() const { return load_->wasTRLRFound(); }
+GedcomLoadReport RW::EofProcessing() { return load_->EofProcessing(); }
+void RW::setRunLogSink(std::function<void(const vexomir::String&)> sink) { GedcomLoad::setRunLogSink(std::move(sink)); }
 
 }  // namespace stirpola

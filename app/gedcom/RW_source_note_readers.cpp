@@ -1,5 +1,5 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
@@ -20,7 +20,7 @@ bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COM
 // The identifier tags of a SOUR or REPO record: REFN (with its TYPE), RIN, _RIN, RFN, _RFN and
 // NUMB are kept among the record's other ids; UID, _UID, HTML and _HTML of other programs are
 // passed over. False for any other tag.
-bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
+bool readIdentifier(GedcomLoad& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
     const std::u16string& s = t.str();
     if (s == u"REFN") {
         rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), 9);
@@ -44,7 +44,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
 
 }  // namespace
 
-void RW::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
+void GedcomLoad::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
     bz.reset();
     bz.append(msg).append(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
     CharArray m = bz.getChars();
@@ -56,7 +56,7 @@ void RW::recordReport(const char* msg, const String& t, const PA& rec, const Cha
     }
 }
 
-void RW::lineJoin(BP& into, const String& t, const CharArray& line) {
+void GedcomLoad::lineJoin(BP& into, const String& t, const CharArray& line) {
     if (t.str() == u"CONC") {
         if (hasValue(*this, line)) into.conc(line, aftertagpos, MAXL);
     } else if (contpos < line.length()) {
@@ -78,11 +78,11 @@ BP& documentLines(PA& ev) {
 
 }  // namespace
 
-void RW::setDocumentLine(PA& ev, int k, const CharArray& line) {
+void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
     documentLines(ev).set(k, copyField(line, aftertagpos));
 }
 
-bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
+bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     CharArray sl;
     String t;
     while (nextTagLine(lines, 2, sl, t)) {
@@ -110,7 +110,7 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     return true;
 }
 
-bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
+bool GedcomLoad::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
     evidbp.removeAll();
     if (hasValue(*this, line)) evidbp.add(line, aftertagpos);
     const std::u16string& s1 = t1.str();
@@ -158,7 +158,7 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
     return true;
 }
 
-void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
@@ -382,7 +382,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // REPO
 
-void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
     if (!archive) return;
@@ -466,7 +466,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // NOTE
 
-void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
     if (!note) return;
@@ -548,9 +548,9 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // SUBM, CSTA, MSTA
 
-void RW::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
+void GedcomLoad::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
 
-void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
+void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
@@ -567,11 +567,11 @@ void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArra
     }
 }
 
-void RW::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
     readStatus(lines, xref, csta, "UNRECOGNISED CSTA TAG: ");
 }
 
-void RW::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
     readStatus(lines, xref, msta, "UNRECOGNISED MSTA TAG: ");
 }
 

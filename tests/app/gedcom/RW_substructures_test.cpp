@@ -16,7 +16,7 @@ namespace {
 // way a record reader hands it over (the cursor behind the line, its tag cut).
 template <class F>
 void readAt(Bound& b, BP& lines, F read) {
-    RW& rw = b.rw;
+    GedcomLoad& rw = b.rw;
     rw.curr = 1;
     rw.currlevel = 0;
     CharArray l = rw.getRequestedLevel(lines, 1);
@@ -283,7 +283,7 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     auto p = person(b);
     auto attr = [&](BP& lines, char16_t type, const char* value) {
         Ref<PA> r = b.rw.create(type);
-        if (value) RW::setUser(*r, 1, chars(value));
+        if (value) GedcomLoad::setUser(*r, 1, chars(value));
         readAt(b, lines, [&](const CharArray&) { b.rw.processAttribute(b.rw.tag, lines, *p, *r); });
         return r;
     };
@@ -336,7 +336,7 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
         EXPECT_EQ(user(*p, rec::STAMP), c.stamp) << c.time;
     }
     auto p = person(b);
-    RW::setUser(*p, 0, chars("20200101000000"));
+    GedcomLoad::setUser(*p, 0, chars("20200101000000"));
     BP odd = make({"0 @I1@ INDI", "1 CHAN", "2 NOTE changed", "2 _XYZ q"});
     readAt(b, odd, [&](const CharArray&) { b.rw.readChangeDate(odd, p.get(), b.rw.tagt); });
     EXPECT_EQ(user(*p, rec::STAMP), "20200101000000");
@@ -348,7 +348,7 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
     EXPECT_EQ(med1->refby->size(), 1);
 
     auto r = b.rw.create(u'M');
-    RW::setUser(*r, rec::career::user::DESCRIPTION, chars("x"));
+    GedcomLoad::setUser(*r, rec::career::user::DESCRIPTION, chars("x"));
     BP conc = make({"0 @I1@ INDI", "1 OCCU x", "2 CONC abc", "2 CONC   def", "2 CONT", "2 CONT   more", "2 DATE 1900"});
     readAt(b, conc, [&](const CharArray&) { b.rw.tryAttrCONC(conc, *r, rec::career::user::DESCRIPTION); });
     EXPECT_EQ(user(*r, rec::career::user::DESCRIPTION), "xabcdef");
