@@ -357,6 +357,28 @@ TEST(RWHeader, HeaderLinesReportsAndRunLog) {
     EXPECT_TRUE(b.win.notesLoaded);
 }
 
+// Paths three levels deep, a block given twice (each GEDC gives its own run-log line) and the
+// unrecognised tags of each level, named by their path.
+TEST(RWHeader, DeepPathsRepeatedBlocksAndUnknownTagsByPath) {
+    Bound b;
+    std::vector<std::string> log;
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    b.feed({{"0 HEAD", "1 SOUR X", "2 DATA Db", "3 COPR c1", "4 CONT c2", "4 _Q q", "3 _R r", "1 GEDC", "2 VERS 5.5",
+             "1 GEDC", "2 FORM F", "1 COMM n", "2 _Y y", "1 DATE 1 JAN 2000", "2 TIME 10:00", "2 _Z z",
+             "1 PLAC", "2 FORM a, b", "1 LANG English"}});
+    RW::setRunLogSink({});
+    EXPECT_EQ(Bound::text(*b.pl().gedhead),
+              (std::vector<std::string>{"Approved System Id: X", "Source: Db", "Source Copyright: c1", "c2",
+                                        "Gedcom Version: 5.5", "Gedcom Form: F", "Notes: n",
+                                        "Transmission Date: 1 JAN 2000", "Transmission Time: 10:00",
+                                        "Default Place Hierachy: a, b", "Language: English"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Gedcom Version:  5.5", "Gedcom Version: F "}));
+    for (const char* l : {"UNRECOGNISED HEAD.DATA.COPR TAG: _Q", "4 _Q q", "UNRECOGNISED HEAD.DATA TAG: _R",
+                          "UNRECOGNISED HEAD.NOTE TAG: _Y", "UNRECOGNISED HEAD.DATE TAG: _Z"})
+        EXPECT_TRUE(b.reported(l)) << l;
+    EXPECT_EQ(Bound::text(b.win.notes), (std::vector<std::string>{"n", "UNRECOGNISED HEAD.NOTE TAG: _Y", "2 _Y y"}));
+}
+
 TEST(RWEndOfLoad, ReportClosesWithCountsAndIsHandedBack) {
     Bound b;
     b.pl().setFileName(String("/home/u/royal.family.ged"));

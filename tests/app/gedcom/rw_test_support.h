@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gedcom/RW_record_reader.h"
 #include "app/gedcom/gedcom_load.h"
 
 namespace stirpola::testing_support {
