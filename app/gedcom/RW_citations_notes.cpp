@@ -50,18 +50,18 @@ void linkEvidence(GedcomLoad& rw, PA& owner, PA& pe, PA& ge) {
 
 void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (!holder) return;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
+    int L = cur.currlevel + 1;
+    int vpos = cur.aftertagpos;
     // Only a value that is one whole "@xref@" points at a notes record: a text with two at signs
     // in it (an e-mail address) stays text.
-    bool pointer = valueIsPointer(line);
-    if (pointer) getId3(line, tagt);
+    bool pointer = cur.valueIsPointer(line);
+    if (pointer) cur.getId3(line, tagt);
     auto quality = [&](const CharArray& ql, PA& r) {
-        int8_t q = quayCode(ql, aftertagpos, "NOTE.QUAY");
-        int QL = currlevel + 1;
+        int8_t q = quayCode(ql, cur.aftertagpos, "NOTE.QUAY");
+        int QL = cur.currlevel + 1;
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, QL, sl, t)) {
+        while (cur.nextTagLine(lines, QL, sl, t)) {
             if (t.is(tc("SOUR"))) {
                 Ref<PA> pe = readSOURStruc(sl, lines, &r);
                 if (pe) pe->gconfi = q;
@@ -81,7 +81,7 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         linked(*holder, *rec);
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
+        while (cur.nextTagLine(lines, L, sl, t)) {
             if (t.is(tc("SOUR"))) {
                 readSourceStruc(sl, lines, rec.get());
             } else if (t.is(tc("QUAY"))) {
@@ -97,16 +97,16 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (vpos >= 0 && vpos < line.length()) holder->editNotes().add(line, vpos);
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         switch (t.code) {
             case tc("CONC"):
-                if (hasValue(*this, sl)) holder->editNotes().conc(sl, aftertagpos, MAXL);
+                if (hasValue(*this, sl)) holder->editNotes().conc(sl, cur.aftertagpos, MAXL);
                 break;
             case tc("CONT"):
                 if (holder->notes->size() == 0) {
-                    if (hasValue(*this, sl)) holder->editNotes().add(sl, aftertagpos);
+                    if (hasValue(*this, sl)) holder->editNotes().add(sl, cur.aftertagpos);
                 } else {
-                    holder->editNotes().add(sl, contpos);
+                    holder->editNotes().add(sl, cur.contpos);
                 }
                 break;
             case tc("_PRIV"):
@@ -174,9 +174,9 @@ void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
 
 Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return nullptr;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
-    getId3(line, tagt);
+    int L = cur.currlevel + 1;
+    int vpos = cur.aftertagpos;
+    cur.getId3(line, tagt);
     CharArray xref = countedText(tagt);
     Ref<PA> pe, ge;
     CharArray text;
@@ -190,8 +190,8 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
         } else {
-            if (getRequestedLevel(lines, L).isNull()) return nullptr;
-            backtrackLevel();
+            if (cur.getRequestedLevel(lines, L).isNull()) return nullptr;
+            cur.backtrackLevel();
         }
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
@@ -207,9 +207,9 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     }
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         if (t.is(tc("CONS")) || t.is(tc("DIRE")) || t.is(tc("SOQU"))) {
-            assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
+            assess(*this, t.code, copyField(sl, cur.aftertagpos), *pe, *ge);
         } else if (t.is(tc("NOTE"))) {
             readNoteStruc(sl, lines, ge.get());
         } else {
@@ -232,10 +232,10 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
 
 void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
-    getId3(line, tagt);
-    CharArray before = tagparm;
+    int L = cur.currlevel + 1;
+    int vpos = cur.aftertagpos;
+    cur.getId3(line, tagt);
+    CharArray before = cur.tagparm;
     auto unrecognised = [&](const char* msg, const LineTag& t, const CharArray& l, PA& r) {
         bz.reset();
         bz.append(msg).appendView(t.text);
@@ -245,7 +245,7 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     auto commonLine = [&](const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
         switch (t.code) {
             case tc("DATE"):
-                ru.convertDate(sl, aftertagpos, &target, 1);
+                ru.convertDate(sl, cur.aftertagpos, &target, 1);
                 return true;
             case tc("LOCA"):
                 noteValue(target, "SOUR.LOCA: ", sl);
@@ -259,10 +259,10 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
             case tc("CONS"):
             case tc("DIRE"):
             case tc("SOQU"):
-                assess(*this, t.code, copyField(sl, aftertagpos), pe, ge);
+                assess(*this, t.code, copyField(sl, cur.aftertagpos), pe, ge);
                 return true;
             case tc("QUAY"):
-                if (hv) pe.gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
+                if (hv) pe.gconfi = quayCode(sl, cur.aftertagpos, "SOUR.QUAY");
                 return true;
             default:
                 return false;
@@ -273,14 +273,14 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     auto pageContinuations = [&](PA& pe) {
         CharArray l2;
         LineTag t2;
-        while (nextTagLine(lines, L + 1, l2, t2)) {
+        while (cur.nextTagLine(lines, L + 1, l2, t2)) {
             bool conc = t2.is(tc("CONC"));
             if ((!conc && !t2.is(tc("CONT"))) || !hasValue(*this, l2)) continue;
             bz.reset();
             CharArray old = getUser(pe, QU::REFERENCE);
             bz.append(old);
             if (!conc && old.length() > 0) bz.blank();
-            bz.append(l2, aftertagpos);
+            bz.append(l2, cur.aftertagpos);
             setUserText(pe, QU::REFERENCE, bzText());
         }
     };
@@ -297,7 +297,7 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
         }
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
+        while (cur.nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             switch (t.code) {
                 case tc("PAGE"):
@@ -306,23 +306,23 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                         CharArray old = getUser(*pe, QU::REFERENCE);
                         bz.append(old);
                         if (old.length() > 0) bz.blank();
-                        bz.append(sl, aftertagpos);
+                        bz.append(sl, cur.aftertagpos);
                         setUserText(*pe, QU::REFERENCE, bzText());
                     }
                     pageContinuations(*pe);
                     break;
                 case tc("REFN"):
                 case tc("TEXT"):
-                    if (hv) pe->editNotes().add(sl, aftertagpos);
+                    if (hv) pe->editNotes().add(sl, cur.aftertagpos);
                     break;
                 case tc("SSN"):
-                    if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
+                    if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, cur.aftertagpos));
                     break;
                 case tc("EVEN"): {
                     noteValue(*pe, "SOUR.EVEN: ", sl);
                     CharArray l2;
                     LineTag t2;
-                    while (nextTagLine(lines, L + 1, l2, t2)) {
+                    while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                         if (t2.is(tc("ROLE")))
                             noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
                         else
@@ -333,26 +333,26 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 case tc("DATA"): {
                     CharArray l2;
                     LineTag t2;
-                    while (nextTagLine(lines, L + 1, l2, t2)) {
+                    while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                         if (t2.is(tc("DATE"))) {
-                            ru.convertDate(l2, aftertagpos, pe.get(), 1);
+                            ru.convertDate(l2, cur.aftertagpos, pe.get(), 1);
                         } else if (t2.is(tc("_DATE2"))) {
-                            ru.convertDate(l2, aftertagpos, pe.get(), 2);
+                            ru.convertDate(l2, cur.aftertagpos, pe.get(), 2);
                         } else if (t2.is(tc("TEXT"))) {
                             static constexpr std::u16string_view imp = u"Date of Import: ";
-                            int n = l2.length() - aftertagpos;
-                            bool import = n > 15 && fieldView(l2, aftertagpos).substr(0, 16) == imp;
+                            int n = l2.length() - cur.aftertagpos;
+                            bool import = n > 15 && fieldView(l2, cur.aftertagpos).substr(0, 16) == imp;
                             if (import)
-                                ru.convertDate(l2, aftertagpos + 16, pe.get(), 1);
+                                ru.convertDate(l2, cur.aftertagpos + 16, pe.get(), 1);
                             else if (n > 0)
-                                pe->editNotes().add(l2, aftertagpos);
+                                pe->editNotes().add(l2, cur.aftertagpos);
                             CharArray l3;
                             LineTag t3;
-                            while (nextTagLine(lines, L + 2, l3, t3)) {
+                            while (cur.nextTagLine(lines, L + 2, l3, t3)) {
                                 if (t3.is(tc("CONC"))) {
-                                    pe->editNotes().conc(l3, aftertagpos, MAXL);
+                                    pe->editNotes().conc(l3, cur.aftertagpos, MAXL);
                                 } else if (t3.is(tc("CONT"))) {
-                                    if (contpos < l3.length()) pe->editNotes().add(l3, contpos);
+                                    if (cur.contpos < l3.length()) pe->editNotes().add(l3, cur.contpos);
                                 } else {
                                     unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
                                 }
@@ -373,7 +373,7 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                     break;
                 case tc("RIN"):
                 case tc("_RIN"): {
-                    CharArray v = copyField(sl, aftertagpos);
+                    CharArray v = copyField(sl, cur.aftertagpos);
                     if (ge->previds->index(v) < 0) addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
                     break;
                 }
@@ -390,8 +390,8 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     if (vpos >= 0 && vpos < line.length()) {
         text = copyField(line, vpos);
     } else {
-        if (getRequestedLevel(lines, L).isNull()) return;
-        backtrackLevel();
+        if (cur.getRequestedLevel(lines, L).isNull()) return;
+        cur.backtrackLevel();
     }
     Ref<PA> pe = create(PRIVATEEVIDENCE);
     if (!pe) return;
@@ -406,32 +406,32 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
     }
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         switch (t.code) {
             case tc("CONC"):
-                ge->editNotes().conc(sl, aftertagpos, MAXL);
+                ge->editNotes().conc(sl, cur.aftertagpos, MAXL);
                 break;
             case tc("CONT"):
-                if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
+                if (cur.contpos < sl.length()) ge->editNotes().add(sl, cur.contpos);
                 break;
             case tc("PAGE"):
-                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
+                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, cur.aftertagpos));
                 pageContinuations(*pe);
                 break;
             case tc("SSN"):
-                if (hv) ge->editNotes().add(sl, aftertagpos);
+                if (hv) ge->editNotes().add(sl, cur.aftertagpos);
                 break;
             case tc("TEXT"): {
                 textbp.removeAll();
-                if (hv) textbp.add(sl, aftertagpos);
+                if (hv) textbp.add(sl, cur.aftertagpos);
                 CharArray l2;
                 LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
+                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.is(tc("CONC")))
-                        textbp.conc(l2, aftertagpos, MAXL);
+                        textbp.conc(l2, cur.aftertagpos, MAXL);
                     else if (t2.is(tc("CONT")))
-                        textbp.add(l2, contpos <= l2.length() ? contpos : l2.length());
+                        textbp.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
                     else
                         unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
                 }
@@ -449,12 +449,12 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
                 readNoteStruc(sl, lines, ge.get());
                 break;
             case tc("REFN"): {
-                addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
+                addPrevIdNoCopy(*ge, copyField(sl, cur.aftertagpos), 9);
                 CharArray l2;
                 LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
+                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.is(tc("TYPE")))
-                        addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
+                        addPrevIdNoCopy(*ge, copyField(l2, cur.aftertagpos), 10);
                     else
                         unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
                 }
@@ -476,8 +476,8 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
 
 void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
-    int L = currlevel + 1;
-    getId3(line, tagt);
+    int L = cur.currlevel + 1;
+    cur.getId3(line, tagt);
     Ref<PA> pe, ge;
     if (tagt[0] > 0) {
         ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
@@ -504,13 +504,13 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         Ref<PA> file;
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
+        while (cur.nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             if (t.is(tc("FORM"))) {
-                if (hv) form = copyField(sl, aftertagpos);
+                if (hv) form = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("TITL"))) {
                 if (hv) {
-                    title = copyField(sl, aftertagpos);
+                    title = copyField(sl, cur.aftertagpos);
                     setUser(*ge, VU::DESCRIPTION, title);
                 }
             } else if (t.is(tc("_DATE"))) {
@@ -525,11 +525,11 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 noteValue(*ge, "OBJE._SSHOW: ", sl);
                 CharArray l2;
                 LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
+                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.is(tc("_STIME"))) {
                         if (!hasValue(*this, l2)) continue;
                         bz.reset();
-                        bz.blank().append("_STIME").append(u'=').append(l2, aftertagpos);
+                        bz.blank().append("_STIME").append(u'=').append(l2, cur.aftertagpos);
                         if (ge->notes->size() == 0)
                             ge->editNotes().addNoCopy(bz.getChars());
                         else
@@ -548,7 +548,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
-                setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, aftertagpos));
+                setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
@@ -582,13 +582,13 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
     struc.setMinimumElements(6);
     rasphon.removeAll();
     if (hasValue(*this, line)) {
-        addr.add(line, aftertagpos);
+        addr.add(line, cur.aftertagpos);
         result = true;
     }
-    int L = currlevel + 1;
+    int L = cur.currlevel + 1;
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         // The parts of the structured address, in the order of its entries.
         static constexpr uint64_t parts[] = {tc("ADR1"), tc("ADR2"), tc("CITY"),
@@ -598,62 +598,62 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             if (t.code == parts[k]) entry = k;
         if (t.is(tc("CONT"))) {
             if (hv) {
-                addr.add(sl, contpos);
+                addr.add(sl, cur.contpos);
                 result = true;
             }
         } else if (t.is(tc("CONC"))) {
             if (hv) {
-                addr.conc(sl, aftertagpos, MAXL);
+                addr.conc(sl, cur.aftertagpos, MAXL);
                 result = true;
             }
         } else if (entry >= 0) {
             if (hv) {
-                struc.set(entry, copyField(sl, aftertagpos));
+                struc.set(entry, copyField(sl, cur.aftertagpos));
                 result = true;
             }
             // A part too long for one line goes on in CONC lines one level deeper (as our own
             // export writes it); they join the part without a blank.
             CharArray l2;
             LineTag t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
+            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                 if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
                 bz.reset();
-                bz.append(struc.get(entry)).append(l2, aftertagpos);
+                bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
                 struc.set(entry, bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("ADR3")) || t.is(tc("ADR4")) || t.is(tc("ADR5"))) {
             if (hv) {
                 bz.reset();
-                bz.append(struc.get(1)).append(u',').blank().append(sl, aftertagpos);
+                bz.append(struc.get(1)).append(u',').blank().append(sl, cur.aftertagpos);
                 struc.set(1, bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("PHON"))) {
             if (hv) {
-                rasphon.add(sl, aftertagpos);
+                rasphon.add(sl, cur.aftertagpos);
                 result = true;
             }
         } else if (t.is(tc("COYN"))) {
             if (hv) {
                 bz.reset();
-                bz.append("COYN").append(u':').blank().append(sl, aftertagpos);
+                bz.append("COYN").append(u':').blank().append(sl, cur.aftertagpos);
                 notes.addNoCopy(bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("NOTE"))) {
             if (hv) {
-                notes.add(sl, aftertagpos);
+                notes.add(sl, cur.aftertagpos);
                 result = true;
             }
             CharArray l2;
             LineTag t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
+            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                 result = true;
                 if (t2.is(tc("CONC"))) {
-                    notes.conc(l2, aftertagpos, MAXL);
+                    notes.conc(l2, cur.aftertagpos, MAXL);
                 } else if (t2.is(tc("CONT"))) {
-                    notes.add(l2, contpos <= l2.length() ? contpos : l2.length());
+                    notes.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
@@ -669,7 +669,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
         } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
             bz.reset();
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
-            if (hv) bz.append(sl, aftertagpos);
+            if (hv) bz.append(sl, cur.aftertagpos);
             owner->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();

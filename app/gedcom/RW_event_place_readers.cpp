@@ -35,10 +35,10 @@ void GedcomLoad::quaySources(BP& lines, int level, PA& target, const CharArray& 
     std::string path(msg);
     if (path.rfind("UNRECOGNISED ", 0) == 0) path = path.substr(13);
     if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
-    int8_t q = quayCode(quay, aftertagpos, path.c_str());
+    int8_t q = quayCode(quay, cur.aftertagpos, path.c_str());
     CharArray sl;
     String t;
-    while (nextTagLine(lines, level, sl, t)) {
+    while (cur.nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"SOUR") {
             Ref<PA> pe = readSOURStruc(sl, lines, &target);
             if (pe) {
@@ -92,30 +92,30 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
-            setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, aftertagpos));
+            setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, cur.aftertagpos));
         } else if (s == u"QUAY") {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
         } else if (s == u"DATE") {
             bool dated = hv;
-            ru.convertDate(line, aftertagpos, &ev, 1);
+            ru.convertDate(line, cur.aftertagpos, &ev, 1);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"QUAY") {
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", ev, nullptr);
                 } else if (s2 == u"DATP") {
                     bz.reset();
-                    bz.append("DATP: ").append(copyField(sl, aftertagpos));
+                    bz.append("DATP: ").append(copyField(sl, cur.aftertagpos));
                     ev.editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"DATD" || s2 == u"DATM" || s2 == u"DATY" || s2 == u"DATS") {
                     // date display forms of another program: not kept
                 } else if (s2 == u"DATF") {
-                    if (!dated) ru.convertDate(sl, aftertagpos, &ev, 1);
+                    if (!dated) ru.convertDate(sl, cur.aftertagpos, &ev, 1);
                 } else {
                     recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2, ev, sl, &ev.editNotes());
                 }
@@ -127,26 +127,26 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"ATTR") {
             if (hv) {
                 bz.reset();
-                bz.append("ATTR: ").append(line, aftertagpos);
+                bz.append("ATTR: ").append(line, cur.aftertagpos);
                 ev.editNotes().addNoCopy(bz.getChars());
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
                 else
                     recordReport("UNRECOGNISED EVEN.ATTR TAG: ", t2, ev, sl, &ev.editNotes());
             }
         } else if (s == u"ROLE") {
-            CharArray value = copyField(line, aftertagpos);
-            getId3(line, tagt);
+            CharArray value = copyField(line, cur.aftertagpos);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 // A role without a person: reported and kept, and the rest of the record still read.
                 recordReport("MISSING PERSON IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
             }
-            CharArray role = tagparm.isNull() ? CharArray(0) : tagparm.clone();
+            CharArray role = cur.tagparm.isNull() ? CharArray(0) : cur.tagparm.clone();
             int e = role.length();
             while (e > 0 && role[e - 1] <= u' ') --e;
             role = role.copyOfRange(0, e);
@@ -191,12 +191,12 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
                     bz.reset();
                     bz.append(t2)
                         .append(": ")
-                        .append(copyField(sl, aftertagpos))
+                        .append(copyField(sl, cur.aftertagpos))
                         .append(" for id ")
                         .append(person->iid);
                     ev.editNotes().addNoCopy(bz.getChars());
@@ -207,7 +207,7 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 }
             }
         } else if (s == u"PLAC") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 // A place given as text only is kept as a note rather than dropped.
                 noteValue(ev, "EVEN.PLAC: ", line);
@@ -218,7 +218,7 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             ev.fwdiid = place->iid;
             place->editRefby().add(ev.iid);
         } else if (s == u"MMED") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 recordReport("MISSING MEDIA IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
@@ -228,7 +228,7 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             Ref<PA> pe;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
                 else
@@ -278,26 +278,26 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     Ref<PA> place;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"PLAS") {
-            place = placeLookup(line, aftertagpos);
+            place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"CONT" || s2 == u"JURI") {
                     bz.reset();
                     bz.append(s2 == u"CONT" ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
-                        .append(copyField(sl, aftertagpos));
+                        .append(copyField(sl, cur.aftertagpos));
                     place->editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
-                    setUserText(*place, SU::DESCRIPTION, fieldView(sl, aftertagpos));
+                    setUserText(*place, SU::DESCRIPTION, fieldView(sl, cur.aftertagpos));
                     CharArray l3;
                     String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
+                    while (cur.nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() != u"ADDR") {
                             placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
                             continue;
@@ -327,14 +327,14 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"NOTE") {
             readNoteStruc(line, lines, place.get());
         } else if (s == u"MMED") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) return;
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY" && place)
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.MMED.QUAY TAG: ", *place, &pe);
                 else if (t2.str() != u"QUAY")
@@ -347,7 +347,7 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"PERI") {
             if (!place) continue;
             bz.reset();
-            bz.append("Period: ").append(copyField(line, aftertagpos));
+            bz.append("Period: ").append(copyField(line, cur.aftertagpos));
             place->editNotes().addNoCopy(bz.getChars());
         } else {
             placeReport("UNRECOGNISED PLAC TAG: ", t, place.get(), line);
@@ -358,11 +358,11 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
 void GedcomLoad::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
     String t;
-    while (nextTagLine(lines, level, sl, t)) {
+    while (cur.nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"LATI")
-            setUser(place, SU::LATITUDE, convertLati(sl, aftertagpos));
+            setUser(place, SU::LATITUDE, convertLati(sl, cur.aftertagpos));
         else if (t.str() == u"LONG")
-            setUser(place, SU::LONGITUDE, convertLong(sl, aftertagpos));
+            setUser(place, SU::LONGITUDE, convertLong(sl, cur.aftertagpos));
         else
             placeReport(msg, t, &place, sl);
     }
@@ -389,7 +389,7 @@ void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     if (!place) return;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"MAP")
             mapLines(lines, 2, *place, "UNRECOGNISED _PLAC.MAP TAG: ");
         else if (t.str() == u"NOTE")
@@ -407,13 +407,13 @@ void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     Ref<PA> place;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"PLAC") {
-            place = placeLookup(line, aftertagpos);
+            place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"ABBR") {
                     // abbreviations of another program: not kept
                 } else if (t2.str() == u"MAP") {

@@ -82,15 +82,15 @@ bool isNoteTag(const CharArray& tag) {
            GedcomLoad::counted(tag, "COMM");
 }
 
-// The same for the code of the tag just cut (GedcomLoad::tagcode).
+// The same for the code of the tag just cut (GedcomLineCursor::tagcode).
 bool isNoteCode(uint64_t c) {
     return c == GedcomLoad::tc("NOTE") || c == GedcomLoad::tc("_MEN") || c == GedcomLoad::tc("INFO") || c == GedcomLoad::tc("COMM");
 }
 
 // When the line has no value, whether a level-2 line follows (the cursor is left before it).
 bool subordinateFollows(GedcomLoad& rw, BP& lines) {
-    if (rw.getRequestedLevel(lines, 2).isNull()) return false;
-    rw.backtrackLevel();
+    if (rw.cur.getRequestedLevel(lines, 2).isNull()) return false;
+    rw.cur.backtrackLevel();
     return true;
 }
 
@@ -148,7 +148,7 @@ void identityAddress(PA& glob, const char* label, const CharArray& value) {
 // NAME and ALIA
 
 void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     if (!st.alias) {
         Ref<PA> group = rw.create(PC::GLOBALGROUP);
         if (!group) return;
@@ -232,12 +232,12 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
-    while (rw.nextTagLine(st.lines, level, c, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, level, c, st.tag)) {
         if (!GedcomLoad::counted(st.tag, "CONC")) {
-            rw.backtrackLevel();
+            rw.cur.backtrackLevel();
             break;
         }
-        int from = rw.aftertagpos;
+        int from = rw.cur.aftertagpos;
         if (from >= c.length()) continue;
         if (total + c.length() - from > kMaxJoinedValue) {
             rw.bz.reset();
@@ -264,13 +264,13 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
 
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    int start = rw.aftertagpos;
+    int start = rw.cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
     st.name = rw.qy->extractNAME(value, start, &person);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
-        const uint64_t t = rw.tagcode;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
+        const uint64_t t = rw.cur.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
         if (t == GedcomLoad::tc("GIVN"))
             rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
@@ -348,7 +348,7 @@ void readTagEvent(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSex(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     if (!hasValue(line, p)) return;
     char16_t c = line[p];
     st.person.type2 = c == u'M'   ? rec::code::sex::MALE
@@ -367,7 +367,7 @@ struct CultureKind {
 
 // CAST, EDUC, NATI, OCCU, RELI and the military tags read as occupations.
 bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureKind& kind) {
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> rec = rw.create(kind.type);
@@ -385,7 +385,7 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
 // Physical description and medical tags: the value joined with ". " to a user field of the
 // medical record, or (field -1) added as a line of its notes.
 bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
     if (hasValue(line, p)) {
@@ -406,7 +406,7 @@ bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
 }
 
 bool readIdentity(GedcomLoad& rw, Indi& st, const CharArray& line, const char* label) {
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     if (hasValue(line, p)) {
         Ref<PA> priv, glob;
         if (!addressPair(rw, st.person, priv, glob)) return END;
@@ -440,7 +440,7 @@ void periodDate(GedcomLoad& rw, const CharArray& line, int p, PA& rec, bool from
 
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
@@ -454,10 +454,10 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     rw.resinotes.removeAll();
     if (value) rw.resiad.add(line, p);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int q = rw.aftertagpos;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int q = rw.cur.aftertagpos;
         bool hv = hasValue(l2, q);
-        const uint64_t t = rw.tagcode;
+        const uint64_t t = rw.cur.tagcode;
         if (t == GedcomLoad::tc("TYPE")) {
             if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
         } else if (t == GedcomLoad::tc("PLAC")) {
@@ -466,9 +466,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
-            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.aftertagpos;
-                const uint64_t t3 = rw.tagcode;
+            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+                int r = rw.cur.aftertagpos;
+                const uint64_t t3 = rw.cur.tagcode;
                 if (t3 == GedcomLoad::tc("FORM")) {
                     if (hasValue(l3, r)) GedcomLoad::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
                 } else if (t3 == GedcomLoad::tc("SOUR")) {
@@ -569,7 +569,7 @@ int pedigree(const CharArray& upper) {
 
 bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     Ref<PA> couple;
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
@@ -579,8 +579,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     if (!f) f = edits.linkChild(person, *couple, rec::code::UNSET);
     if (!f) return NEXT;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
         const CharArray& t = st.tag;
         if (GedcomLoad::counted(t, "PEDI")) {
             if (hasValue(l2, p)) {
@@ -588,8 +588,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
-            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.aftertagpos;
+            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+                int r = rw.cur.aftertagpos;
                 bool husb = GedcomLoad::counted(t, "_HUSB");
                 if (husb || GedcomLoad::counted(t, "_WIFE")) {
                     if (!hasValue(l3, r)) continue;
@@ -618,14 +618,14 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     Ref<PA> couple;
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     st.couples.push_back(couple);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
@@ -634,7 +634,7 @@ bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
 
 void readAssociation(GedcomLoad& rw, Indi& st) {
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         const CharArray& t = st.tag;
         if (GedcomLoad::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
         else if (GedcomLoad::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
@@ -647,11 +647,11 @@ void readAssociation(GedcomLoad& rw, Indi& st) {
 void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestors) {
     rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
         if (GedcomLoad::counted(st.tag, "SUBM")) {
             if (!hasValue(l2, p)) continue;
-            rw.getId3(l2, rw.tagt);
+            rw.cur.getId3(l2, rw.tagt);
             rw.bz.reset();
             rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
             rw.bz.append(rw.translateId(rw.tagt)).append(" (").append3(rw.tagt).append(u')');
@@ -666,9 +666,9 @@ void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestor
 // QUAY, MMED, identifiers
 
 void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    int8_t q = rw.quayCode(line, rw.aftertagpos, "INDI.QUAY");
+    int8_t q = rw.quayCode(line, rw.cur.aftertagpos, "INDI.QUAY");
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (GedcomLoad::counted(st.tag, "SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
@@ -680,7 +680,7 @@ void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
 
 bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     if (rw.tagt[0] == 0) {
         // A MMED line must point at a media record; without one the line is reported and
         // skipped rather than silently dropping the rest of the person.
@@ -693,14 +693,14 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
     Ref<PA> link;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (!GedcomLoad::counted(st.tag, "QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
-        int8_t q = rw.quayCode(l2, rw.aftertagpos, "INDI.MMED.QUAY");
+        int8_t q = rw.quayCode(l2, rw.cur.aftertagpos, "INDI.MMED.QUAY");
         CharArray l3;
-        while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
+        while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
             if (GedcomLoad::counted(st.tag, "SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
@@ -741,18 +741,18 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
+    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
     rw.addPrevId(st.person, value, code);
 }
 
 void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
+    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.cur.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (GedcomLoad::counted(st.tag, "TYPE")) {
-            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.cur.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
@@ -762,7 +762,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
+    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (value.length() == 0) return;
     // The whole value, at signs included, is the key (unlike the pointers of family links).
     CharArray key(value.length() + 1);
@@ -775,7 +775,7 @@ void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // tags outside the table
 
 void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
-    if (hasValue(line, rw.aftertagpos)) list.add(line, rw.aftertagpos);
+    if (hasValue(line, rw.cur.aftertagpos)) list.add(line, rw.cur.aftertagpos);
 }
 
 bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -809,7 +809,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     } else if (is({"_MDC", "_MDCL"})) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
-        CharArray value = rw.copyField(line, rw.aftertagpos);
+        CharArray value = rw.copyField(line, rw.cur.aftertagpos);
         if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({"_OTHN"})) {
@@ -842,7 +842,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 34:
             return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
         case 35: {                                                                // DSCR
-            int p = rw.aftertagpos;
+            int p = rw.cur.aftertagpos;
             Ref<PA> med = rw.getMedical(person);
             if (!med) return END;
             if (hasValue(line, p)) {
@@ -876,7 +876,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 54:
         case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
         case 56:                                                                 // HIST
-            if (hasValue(line, rw.aftertagpos)) addNote(person, rw.copyField(line, rw.aftertagpos));
+            if (hasValue(line, rw.cur.aftertagpos)) addNote(person, rw.copyField(line, rw.cur.aftertagpos));
             return NEXT;
         case 57: return readMedical(rw, st, line, 4);                           // EYES, EYEC
         case 58: return readMedical(rw, st, line, 3);                           // HAIR
@@ -893,13 +893,13 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
             static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
             const char* path = paths[code - 72];
             CharArray l2;
-            while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+            while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
                 const CharArray& t = st.tag;
                 if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
                     GedcomLoad::counted(t, "PLAC") || (code == 75 && GedcomLoad::counted(t, "FAMC"))) {
-                    if (!hasValue(l2, rw.aftertagpos)) continue;
+                    if (!hasValue(l2, rw.cur.aftertagpos)) continue;
                     rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.aftertagpos);
+                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
                     addNote(person, rw.bz.getChars());
                 } else if (GedcomLoad::counted(t, "SOUR")) {
                     rw.readSourceStruc(l2, st.lines, &person);
@@ -919,7 +919,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 81: readInterest(rw, st, line, true); return NEXT;
         case 82: readInterest(rw, st, line, false); return NEXT;
         case 83: rw.noteValue(person, "INDI.SIGN: ", line); return NEXT;
-        case 84: rw.qy->extractNICK(line, rw.aftertagpos, &person); return NEXT;
+        case 84: rw.qy->extractNICK(line, rw.cur.aftertagpos, &person); return NEXT;
         case 86: rw.readSourceStruc(line, st.lines, &person); return NEXT;
         case 87: rw.readMultimediaStruc(line, st.lines, &person); return NEXT;
         case 88: rw.readNoteStruc(line, st.lines, &person); return NEXT;
@@ -1085,9 +1085,9 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
     qy->startOfTag();
 
     CharArray line;
-    while (nextTagLine(lines, 1, line, tagbuf)) {
+    while (cur.nextTagLine(lines, 1, line, tagbuf)) {
         // A tag that packs is looked up by its code; one that does not by its characters.
-        if (!dispatch(*this, st, line, tagcode != 0 ? indiTagCodeOf(tagcode) : indiTagCode(tagbuf))) return;
+        if (!dispatch(*this, st, line, cur.tagcode != 0 ? indiTagCodeOf(cur.tagcode) : indiTagCode(tagbuf))) return;
     }
 
     titleEvents(*this, *person);

@@ -9,7 +9,7 @@ namespace stirpola::rwline {
 
 /// True when the current line holds a value after its tag (a null line holds none).
 inline bool hasValue(const GedcomLoad& rw, const vexomir::CharArray& line) {
-    return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero();
+    return rw.cur.aftertagpos >= 0 && rw.cur.aftertagpos < line.lengthOrZero();
 }
 
 /// True when t is one of the tags.

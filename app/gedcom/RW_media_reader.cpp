@@ -39,12 +39,12 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
     CharArray file, form, title, next, sshow, scbk;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"FORM") {
             if (!hv) continue;
-            int from = aftertagpos;
+            int from = cur.aftertagpos;
             if (from < line.length() && line[from] == u'*') ++from;
             if (from < line.length() && line[from] == u'.') ++from;
             CharArray f = copyField(line, from).clone();
@@ -52,23 +52,23 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
             form = equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
         } else if (s == u"TITL") {
             if (!hv) continue;
-            title = copyField(line, aftertagpos);
+            title = copyField(line, cur.aftertagpos);
             setUser(r, VU::DESCRIPTION, title);
         } else if (s == u"FILE" || s == u"_FILE") {
-            if (hv) file = copyField(line, aftertagpos);
+            if (hv) file = copyField(line, cur.aftertagpos);
         } else if (s == u"BLOB") {
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONT")
-                    blob->add(copyField(sl, aftertagpos));
+                    blob->add(copyField(sl, cur.aftertagpos));
                 else
                     recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (s == u"OBJE") {
             if (!hv) continue;
             // The first token of the value between at signs: "@M2@" gives M2.
-            int a = aftertagpos, n = line.length();
+            int a = cur.aftertagpos, n = line.length();
             while (a < n && line[a] == u'@') ++a;
             int e = a;
             while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
@@ -81,7 +81,7 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
             next = bz.getChars();
         } else if (s == u"_TYPE") {
             if (!hv) continue;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, "PHOTO")) {
@@ -96,22 +96,22 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
         } else if (s == u"_SCBK") {
             if (!hv) continue;
             bz.reset();
-            bz.append(t).append(u'=').append(line, aftertagpos);
+            bz.append(t).append(u'=').append(line, cur.aftertagpos);
             scbk = bz.getChars();
         } else if (s == u"_SSHOW") {
             if (hv) {
                 bz.reset();
-                bz.append(t).append(u'=').append(line, aftertagpos);
+                bz.append(t).append(u'=').append(line, cur.aftertagpos);
                 sshow = bz.getChars();
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"_STIME") {
                     if (!hasValue(*this, sl)) continue;
                     bz.reset();
                     if (!sshow.isNull()) bz.append(sshow).blank();
-                    bz.append(t2).append(u'=').append(sl, aftertagpos);
+                    bz.append(t2).append(u'=').append(sl, cur.aftertagpos);
                     sshow = bz.getChars();
                 } else {
                     recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, &r.editNotes());
@@ -120,12 +120,12 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
         } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
@@ -133,7 +133,7 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
             readChangeDate(lines, &r, tbuf);
         } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
             int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             bool present = false;
             for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
             if (!present) addPrevId(r, v, kind);
@@ -183,36 +183,36 @@ void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     CharArray name, aka, loca, part;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
-            if (s == u"NAME") name = copyField(line, aftertagpos);
-            if (s == u"AKA") aka = copyField(line, aftertagpos);
+            if (s == u"NAME") name = copyField(line, cur.aftertagpos);
+            if (s == u"AKA") aka = copyField(line, cur.aftertagpos);
             const char* msg = s == u"FORM" ? "UNRECOGNISED MMED.FORM TAG: "
                               : s == u"NAME" ? "UNRECOGNISED MMED.NAME TAG: "
                                              : "UNRECOGNISED MMED.AKA TAG: ";
             bool form = s == u"FORM";
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (form && t2.str() == u"SPEC") continue;
                 recordReport(msg, t2, r, sl, &r.editNotes());
             }
         } else if (s == u"NOTE") {
             readNoteStruc(line, lines, &r);
         } else if (s == u"DATEF" || s == u"DATF") {
-            ru.convertDate(line, aftertagpos, &r, 1);
+            ru.convertDate(line, cur.aftertagpos, &r, 1);
         } else if (is(t, {u"DATEP", u"DATP", u"DATED", u"DATD", u"DATEM", u"DATM", u"DATEY", u"DATY", u"DATES",
                           u"DATS", u"COND"})) {
             // date display forms and condition of another program: not kept
         } else if (is(t, {u"AUDIO", u"PHOTO", u"VIDEO"})) {
             bz.reset();
-            bz.append(t).append(": ").append(copyField(line, aftertagpos));
+            bz.append(t).append(": ").append(copyField(line, cur.aftertagpos));
             r.editNotes().addNoCopy(bz.getChars());
         } else if (s.rfind(u"@#A", 0) == 0) {
             part = String(s.substr(3)).toCharArray();
         } else if (s == u"LOCA") {
-            loca = copyField(line, aftertagpos);
+            loca = copyField(line, cur.aftertagpos);
         } else {
             recordReport("UNRECOGNISED MMED TAG: ", t, r, line, &r.editNotes());
         }

@@ -45,7 +45,7 @@ GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
     tag = CharArray(32);
     tagt = CharArray(32);
     zerochar = CharArray(0);
-    tagparm = zerochar;
+    cur.tagparm = zerochar;
     bo.setDelimiter(u' ');
     bo.setTrim(true);
     recstrad.setMinimumElements(6);
@@ -145,9 +145,9 @@ void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
 }
 
 void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {
-    if (aftertagpos < 0 || aftertagpos >= line.length()) return;
+    if (cur.aftertagpos < 0 || cur.aftertagpos >= line.length()) return;
     bz.reset();
-    bz.append(label).append(line, aftertagpos);
+    bz.append(label).append(line, cur.aftertagpos);
     rec.editNotes().addNoCopy(bz.getChars());
 }
 
@@ -216,28 +216,28 @@ std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
 
 void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
-    curr = 1;
-    currlevel = 0;
-    aftertagpos = -1;
+    cur.curr = 1;
+    cur.currlevel = 0;
+    cur.aftertagpos = -1;
     try {
         CharArray l0 = lines.get(0);
-        getRecId(l0, recid);
+        cur.getRecId(l0, recid);
         if (recid[0] == 0)
-            getTag3A(l0, tag);
+            cur.getTag3A(l0, tag);
         else
-            getTag4A(l0, tag);
-        int t = getIntTag3(tag);
+            cur.getTag4A(l0, tag);
+        int t = GedcomLineCursor::getIntTag3(tag);
         switch (t) {
-            case pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
-            case pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
-            case pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
-            case pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
-            case pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
-            case pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
-            case pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
-            case pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
-            case pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
-            case pack("SUBM"):
+            case GedcomLineCursor::pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
+            case GedcomLineCursor::pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
+            case GedcomLineCursor::pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
+            case GedcomLineCursor::pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
+            case GedcomLineCursor::pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
+            case GedcomLineCursor::pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
+            case GedcomLineCursor::pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
+            case GedcomLineCursor::pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SUBM"):
                 ++subm_k;
                 readGEDSubmitter(lines, recid, tag);
                 if (persons) {
@@ -245,11 +245,11 @@ void GedcomLoad::processGEDRecord(BP& lines) {
                     persons->submrec->append(lines);
                 }
                 return;
-            case pack("SUBN"): return;
-            case pack("HEAD"): readGEDHeader(lines, tag); return;
-            case pack("TRLR"): trlrflag = true; return;
-            case pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
-            case pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SUBN"): return;
+            case GedcomLineCursor::pack("HEAD"): readGEDHeader(lines, tag); return;
+            case GedcomLineCursor::pack("TRLR"): trlrflag = true; return;
+            case GedcomLineCursor::pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
+            case GedcomLineCursor::pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
             default: break;
         }
         if (counted(tag, "_PLAC_DEFN")) {
@@ -263,7 +263,7 @@ void GedcomLoad::processGEDRecord(BP& lines) {
                 pf->fileNotes().add(String("Record discarded: "));
                 pf->fileNotes().append(lines);
             }
-        } else if (t == pack("TITL")) {
+        } else if (t == GedcomLineCursor::pack("TITL")) {
             rewriteTITL(lines);
             ++sour_k;
             readGEDEvidence(lines, recid, tag);
@@ -453,7 +453,7 @@ struct HeadReader {
     void labelled(const char* label, const CharArray& line) {
         if (!hasValue(rw, line)) return;
         rw.bz.reset();
-        rw.bz.append(label).append(line, rw.aftertagpos);
+        rw.bz.append(label).append(line, rw.cur.aftertagpos);
         gedhead.addNoCopy(rw.bz.getChars());
     }
     void report(const char* msg, std::u16string_view t, const CharArray& line) {
@@ -465,12 +465,12 @@ struct HeadReader {
     /// A remembered value: a copy of the line's value when it has one, labelled in the header.
     void keep(CharArray& into, const char* label, const CharArray& line) {
         if (!hasValue(rw, line)) return;
-        into = rw.copyField(line, rw.aftertagpos);
+        into = rw.copyField(line, rw.cur.aftertagpos);
         labelled(label, line);
     }
 
     void step(const HeadPath& p, const CharArray& line) {
-        int at = rw.aftertagpos;
+        int at = rw.cur.aftertagpos;
         switch (p.step) {
         case HeadStep::Skip: break;
         case HeadStep::Label: labelled(p.label, line); break;
@@ -484,7 +484,7 @@ struct HeadReader {
             break;
         case HeadStep::Value: gedhead.add(line, at); break;
         case HeadStep::ContValue:
-            if (rw.contpos < line.length()) gedhead.add(line, rw.contpos);
+            if (rw.cur.contpos < line.length()) gedhead.add(line, rw.cur.contpos);
             break;
         case HeadStep::GedcVers: keep(version, p.label, line); break;
         case HeadStep::GedcForm: keep(form, p.label, line); break;
@@ -503,7 +503,7 @@ struct HeadReader {
             }
             break;
         case HeadStep::NoteCont: {
-            int from = rw.contpos <= line.length() ? rw.contpos : line.length();
+            int from = rw.cur.contpos <= line.length() ? rw.cur.contpos : line.length();
             fnotes.add(line, from);
             gedhead.add(line, from);
             break;
@@ -523,7 +523,7 @@ struct HeadReader {
         const char* unknown = kHeadPaths[parent].unknown;
         CharArray line;
         Tag t;
-        while (rw.nextTagLine(lines, level, line, t)) {
+        while (rw.cur.nextTagLine(lines, level, line, t)) {
             int k = headPath(parent, t.code);
             if (k < 0) {
                 report(unknown, t.text, line);
@@ -557,7 +557,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
     HeadReader h{*this, lines, *persons->gedhead, pf ? pf->fileNotes() : scratch, zerochar, zerochar, zerochar, zerochar};
     CharArray l1;
     Tag t;
-    while (nextTagLine(lines, 1, l1, t)) {
+    while (cur.nextTagLine(lines, 1, l1, t)) {
         int k = headPath(-1, t.code);
         if (k < 0) {
             h.report("UNRECOGNISED HEAD TAG: ", t.text, l1);

@@ -13,6 +13,7 @@
 #include "app/gedcom/QX_place_deduplicator.h"
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RU_date_parser.h"
+#include "app/gedcom/RW_line_cursor.h"
 #include "app/gedcom/gedcom_load_target.h"
 #include "app/gedcom/text_id_table.h"
 #include "app/edit/record_edits.h"
@@ -52,7 +53,7 @@ using vexomir::BJ;
 ///
 /// Its members are public so that the readers' own files reach them; nothing outside app/gedcom
 /// sees them.
-class GedcomLoad : public vexomir::Object, public PC {
+class GedcomLoad : public vexomir::Object, public PC, public GedcomLineCursor::Sink {
 public:
     /// Width to which text joined from CONC lines is wrapped.
     static constexpr int MAXL = 80;
@@ -62,6 +63,8 @@ public:
     explicit GedcomLoad(bool fast);
     ~GedcomLoad() override;
     const char* className() const override { return "GedcomLoad"; }
+    /// A line without a level: reported, as the cursor skips it.
+    void badLine(const CharArray& line) override;
 
     // ---- binding (loader) ----
     /// Binds the reader to a file window and the window's current store (which may be absent),
@@ -99,82 +102,9 @@ public:
     void readGEDMSTA(BP& lines, CharArray& recid, CharArray& tag);
 
     // ---- line helpers ----
-    /// The line's level, or -1 when it does not start with digits ended by a blank or the line's
-    /// end, or when the digits exceed the int range.
-    static int getLevel(const CharArray& line);
-    /// From the cursor, the next line of exactly `level`; deeper lines are skipped. Null, with
-    /// the cursor left on it, at a shallower line or at the end. A line without a valid level is
-    /// reported in the load report and skipped, so one bad line never ends a record.
-    CharArray getRequestedLevel(BP& lines, int level);
-    /// The walk over the lines under a tag: the next line of exactly `level` (getRequestedLevel)
-    /// into `line` and its tag (getTag) into `tag`; false, with `line` null and `tag` left as it
-    /// was, when the lines of that level have ended. Used as `while (nextTagLine(lines, 2, sl, t2)) { ... }`.
-    bool nextTagLine(BP& lines, int level, CharArray& line, String& tag);
-    /// The same with the counted tag of getTag3A into `tag`.
-    bool nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag);
-    /// A line's tag as a walk hands it: its code (tagCode) and its characters, a view into the
-    /// line that is valid while the line's array is held and unchanged.
-    struct LineTag {
-        uint64_t code = 0;
-        std::u16string_view text;
-        /// True when the tag is the literal (see tc).
-        bool is(uint64_t literal) const { return code == literal; }
-    };
-    /// The same with the tag's code and characters into `tag`: no text is made for it.
-    bool nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag);
-    /// The code of a tag: up to eight characters of U+0021..U+00FF packed eight bits each, the
-    /// first highest; 0 for an empty tag or one that does not pack (longer, or with a character
-    /// past U+00FF), which equals no literal's code, so such tags are compared by their text.
-    static constexpr uint64_t tagCode(std::u16string_view t) {
-        if (t.empty() || t.size() > 8) return 0;
-        uint64_t v = 0;
-        for (char16_t c : t) {
-            if (c <= u' ' || c > 0xFF) return 0;
-            v = (v << 8) | c;
-        }
-        return v;
-    }
-    /// The code of a literal tag; a literal that does not pack fails to compile.
-    static consteval uint64_t tc(const char* t) {
-        uint64_t v = 0;
-        int n = 0;
-        for (; t[n]; ++n) {
-            if (n == 8 || static_cast<unsigned char>(t[n]) <= 0x20) throw "tag literal does not pack";
-            v = (v << 8) | static_cast<unsigned char>(t[n]);
-        }
-        if (n == 0) throw "empty tag literal";
-        return v;
-    }
-    /// The code of the tag the last getTag, getTag2, getTag3A, getTag4A or nextTagLine cut.
-    uint64_t tagcode = 0;
-    /// Steps the cursor back one line (not below 0).
-    void backtrackLevel() { if (curr > 0) --curr; }
-    /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and
-    /// contpos. getTag gives the empty string and getTag2 zerochar when there is no tag.
-    String getTag(const CharArray& line);
-    CharArray getTag2(const CharArray& line);
-    /// The tag text of a tag's characters, made once for the tags a file uses most.
-    String tagText(std::u16string_view tag);
-    void getTag3A(const CharArray& line, CharArray& tag);
-    /// The same for the third word of a level-0 line that carries a cross-reference.
-    void getTag4A(const CharArray& line, CharArray& tag);
-    /// One to four characters packed into an int, first character highest; else 0.
-    static int getIntTag3(const CharArray& tag);
-    /// Packs a literal tag the way getIntTag3 does.
-    static constexpr int pack(const char* t) {
-        int v = 0, n = 0;
-        while (t[n]) ++n;
-        if (n < 1 || n > 4) return 0;
-        for (int i = 0; i < n; ++i) v = (v << 8) + static_cast<unsigned char>(t[i]);
-        return v;
-    }
-    /// The cross-reference of a level-0 line (between its at signs) into the counted buffer.
-    void getRecId(const CharArray& line, CharArray& recid);
-    /// The pointer of the line's value into the counted buffer (length 0 when none); the text
-    /// before it into `tagparm`.
-    void getId3(const CharArray& line, CharArray& out);
-    /// True when the line's whole value (from aftertagpos) is one pointer "@xref@".
-    bool valueIsPointer(const CharArray& line) const;
+    using LineTag = GedcomLineCursor::LineTag;
+    /// The code of a literal tag (GedcomLineCursor::tc).
+    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
     /// The same as a view into the line, empty where copyField gives zerochar.
@@ -355,21 +285,6 @@ public:
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
     TextIdTable idtable;
-    /// The tags getTag has handed out, each made once (a file uses a few dozen tags a great many
-    /// times); at most kTagTexts of them, others made at each call.
-    TextIdTable tagids;
-    std::vector<String> tagtexts;
-    static constexpr int kTagTexts = 4096;
-    /// The index in tagtexts of a tag text, made when new; -1 once kTagTexts are made.
-    int tagIndex(std::u16string_view key);
-    /// tagText of the tag just cut, looked up by its code (tagcode) where it has one.
-    String codedTagText(std::u16string_view key);
-    struct TagSlot {
-        uint64_t code = 0;
-        int index = 0;
-    };
-    static constexpr int kTagSlotBits = 8;
-    TagSlot tagslots[1 << kTagSlotBits];
     BE defcsta, defmsta;
     /// Per family record with events: the couple and the ids of its global events.
     std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
@@ -383,16 +298,10 @@ public:
     Ref<PA> mostrecgev;
 
     // ---- line state ----
-    int curr = 1;
-    int currlevel = 0;
-    /// The index after the level digits of the line getRequestedLevel last handed out.
-    int levelend = 1;
-    int aftertagpos = -1;
-    int contpos = 0;
+    GedcomLineCursor cur{this};
     CharArray recid;
     CharArray tag;
     CharArray tagt;
-    CharArray tagparm;
     /// The tag buffer of the change dates read inside events.
     CharArray chantag = CharArray(32);
     /// The place text of the event being read.
@@ -433,7 +342,6 @@ private:
     /// The record's user lines, grown to hold line k.
     static BP& userRoom(PA& rec, int k);
     void reportTitle();
-    void putCounted(CharArray& buf, const CharArray& src, int from, int n);
     void unrecognisedRecord(BP& lines);
     void rewriteTITL(BP& lines);
     // Family reader pieces.

@@ -1,4 +1,4 @@
-// tests/app/gedcom/RW_record_reader_test.cpp - the record reader's line helpers, binding, level-0 dispatch and HEAD record.
+// tests/app/gedcom/RW_record_reader_test.cpp - the record reader's field and id helpers, binding, level-0 dispatch and HEAD record.
 #include "app/gedcom/gedcom_load.h"
 
 #include <gtest/gtest.h>
@@ -11,166 +11,12 @@ using vexomir::BP;
 using vexomir::CharArray;
 using vexomir::String;
 
-TEST(RWLineHelpers, LevelsTagsAndPositions) {
-    struct Case { const char* line; int level; const char* tag; int after; int cont; const char* cut; } cases[] = {
-        {"1 NAME John", 1, "NAME", 7, 7, "1 NAME John"},
-        {"1 NAME  John", 1, "NAME", 8, 7, "1 NAME  John"},
-        {"2 givn Ann", 2, "GIVN", 7, 7, "2 GIVN Ann"},
-        {"1 _uid x", 1, "_UID", 7, 7, "1 _UID x"},
-        {"12 DATE", 12, "DATE", 7, 8, "12 DATE"},
-        {"01 SEX M", 1, "SEX", 7, 7, "01 SEX M"},
-        {"1", 1, "", 1, 1, "1"},
-        {"1x TAG", -1, nullptr, 0, 0, nullptr},
-        {"NAME x", -1, nullptr, 0, 0, nullptr},
-        {"99999999999 TAG", -1, nullptr, 0, 0, nullptr},
-        {"", -1, nullptr, 0, 0, nullptr},
-    };
+TEST(RWLineHelpers, CopyFieldGivesTheSharedEmptyTextOutsideTheLine) {
     GedcomLoad rw;
-    for (const auto& c : cases) {
-        CharArray line = chars(c.line);
-        EXPECT_EQ(GedcomLoad::getLevel(line), c.level) << c.line;
-        if (!c.tag) continue;
-        EXPECT_EQ(rw.getTag(line).toUtf8(), c.tag) << c.line;
-        EXPECT_EQ(rw.aftertagpos, c.after) << c.line;
-        EXPECT_EQ(rw.contpos, c.cont) << c.line;
-        EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
-    }
-    // Tags are made once each and handed out again; past the first few thousand distinct ones
-    // (a hostile file) they are still right, only made anew.
-    for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 35000; i += 7) {
-            std::string t = "_T" + std::to_string(i);
-            EXPECT_EQ(rw.getTag(chars(("1 " + t + " x").c_str())).toUtf8(), t);
-        }
-    EXPECT_EQ(rw.getTag(chars("1 name x")).toUtf8(), "NAME");
-    EXPECT_EQ(rw.aftertagpos, 7);
-}
-
-// The walk cuts a line's tag from where its level ends and hands it in three forms; each must
-// agree with getTag on the text, the positions and the upper-casing, and the code must match only
-// the literal of the same tag.
-TEST(RWLineHelpers, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
-    struct Case {
-        const char* line;
-        const char* tag;
-        uint64_t code;
-    } cases[] = {
-        {"1 NAME John", "NAME", GedcomLoad::tc("NAME")},
-        {"1   name  John", "NAME", GedcomLoad::tc("NAME")},
-        {"1\tDATE 1900", "DATE", GedcomLoad::tc("DATE")},
-        {"1 _APPLIES", "_APPLIES", GedcomLoad::tc("_APPLIES")},
-        {"1 _ABCDEF value", "_ABCDEF", GedcomLoad::tc("_ABCDEF")},
-        {"1 ABCDEFGH value", "ABCDEFGH", GedcomLoad::tc("ABCDEFGH")},
-        {"1 _ABCDEf value", "_ABCDEF", GedcomLoad::tc("_ABCDEF")},
-        {"1 B@\x01 value", "B@", GedcomLoad::tc("B@")},
-        {"1 _APPLIES_TO x", "_APPLIES_TO", 0},  // nine characters and more: compared by text
-        {"1 \u00e9tat x", "\u00c9TAT", 0xC9544154},
-        {"1 \u0416AB x", "\u0416AB", 0},  // past U+00FF
-        {"1", "", 0},
-        {"1 ", "", 0},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.line;
-        Bound b;
-        GedcomLoad& rw = b.rw;
-        CharArray ref = chars(text.c_str());
-        std::string tag = rw.getTag(ref).toUtf8();
-        int after = rw.aftertagpos, cont = rw.contpos;
-        EXPECT_EQ(rw.tagcode, c.code) << c.line;
-        EXPECT_EQ(GedcomLoad::tagCode(String(tag).str()), c.code) << c.line;
-        for (int form = 0; form < 3; ++form) {
-            BP lines;
-            lines.add(String("0 @I1@ INDI"));
-            lines.add(String(text));
-            rw.curr = 1;
-            rw.tagcode = 12345;
-            CharArray line;
-            std::string got;
-            if (form == 0) {
-                String t;
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
-                got = t.toUtf8();
-            } else if (form == 1) {
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, rw.tag));
-                got = u8(GedcomLoad::countedText(rw.tag));
-            } else {
-                GedcomLoad::LineTag t;
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
-                got = String(std::u16string(t.text)).toUtf8();
-                EXPECT_EQ(t.code, c.code) << c.line;
-            }
-            EXPECT_EQ(got, tag) << c.line << " form " << form;
-            EXPECT_EQ(rw.tagcode, c.code) << c.line << " form " << form;
-            EXPECT_EQ(rw.aftertagpos, after) << c.line << " form " << form;
-            EXPECT_EQ(rw.contpos, cont) << c.line << " form " << form;
-            EXPECT_EQ(u8(line), u8(ref)) << "the same upper-casing in the line";
-        }
-    }
-    // A tag that shares its first eight characters with a literal is not that literal.
-    EXPECT_NE(GedcomLoad::tagCode(u"_APPLIES_TO"), GedcomLoad::tc("_APPLIES"));
-    EXPECT_NE(GedcomLoad::tc("CONC"), GedcomLoad::tc("CON"));
-}
-
-TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
-    GedcomLoad rw;
-    struct Rec { const char* line; const char* xref; const char* tag; } recs[] = {
-        {"0 @I1@ INDI", "I1", "INDI"},
-        {"0 HEAD", "", "HEAD"},
-        {"0 @@ INDI", "", nullptr},
-        {"0 @A B@ FAM", "A B", nullptr},
-        // Legal GEDCOM allows 20 characters; longer ones must not fail the load either.
-        {"0 @I2345678901234567890123@ INDI", "I2345678901234567890123", "INDI"},
-    };
-    for (const auto& r : recs) {
-        CharArray line = chars(r.line);
-        rw.getRecId(line, rw.recid);
-        EXPECT_EQ(u8(GedcomLoad::countedText(rw.recid)), r.xref) << r.line;
-        if (!r.tag) continue;
-        if (rw.recid[0] == 0)
-            rw.getTag3A(line, rw.tag);
-        else
-            rw.getTag4A(line, rw.tag);
-        EXPECT_EQ(u8(GedcomLoad::countedText(rw.tag)), r.tag) << r.line;
-    }
-    struct Ptr { const char* line; const char* ptr; const char* parm; } ptrs[] = {
-        {"1 HUSB @I1@", "I1", ""},
-        {"2 ROLE CHIL @E1@", "E1", "CHIL"},
-        {"1 NOTE no pointer here ", "", "no pointer here"},
-        {"1 NOTE a@@b", "", "a"},
-    };
-    for (const auto& p : ptrs) {
-        rw.getId3(chars(p.line), rw.tagt);
-        EXPECT_EQ(u8(GedcomLoad::countedText(rw.tagt)), p.ptr) << p.line;
-        EXPECT_EQ(u8(rw.tagparm), p.parm) << p.line;
-    }
-    CharArray t = CharArray(8);
-    t[0] = 4, t[1] = 'I', t[2] = 'N', t[3] = 'D', t[4] = 'I';
-    EXPECT_EQ(GedcomLoad::getIntTag3(t), 0x494E4449);
-    EXPECT_EQ(GedcomLoad::pack("FAM"), 0x46414D);
-    t[0] = 5;
-    EXPECT_EQ(GedcomLoad::getIntTag3(t), 0);
     CharArray l = chars("1 NAME x");
     EXPECT_TRUE(rw.copyField(l, 8).same(rw.zerochar));
     EXPECT_TRUE(rw.copyField(l, -1).same(rw.zerochar));
     EXPECT_EQ(u8(rw.copyField(l, 0)), "1 NAME x");
-}
-
-TEST(RWLineHelpers, WalkingLevelsSkipsDeeperLinesAndReportsUnreadableOnes) {
-    Bound b;
-    BP lines;
-    for (const char* s : {"0 @I1@ INDI", "1 A", "2 B", "3 C", "2 D", "junk line", "2 E", "1 F"}) lines.add(String(s));
-    GedcomLoad& rw = b.rw;
-    rw.curr = 1;
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 A");
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 B");
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 D");
-    // The unreadable line is reported and passed over; the record goes on behind it.
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 E");
-    EXPECT_TRUE(rw.getRequestedLevel(lines, 2).isNull());
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
-    EXPECT_TRUE(b.reported("junk line"));
-    rw.backtrackLevel();
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
 }
 
 TEST(RWLineHelpers, TranslateIdAndCreate) {
@@ -225,7 +71,7 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
         c[0] = static_cast<char16_t>(n);
         for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
         EXPECT_EQ(GedcomLoad::indiTagCode(c), t.code) << t.tag;
-        EXPECT_EQ(GedcomLoad::indiTagCodeOf(GedcomLoad::tagCode(String(t.tag).str())), t.code) << t.tag;
+        EXPECT_EQ(GedcomLoad::indiTagCodeOf(GedcomLineCursor::tagCode(String(t.tag).str())), t.code) << t.tag;
     }
 
     GedcomLoad rw;

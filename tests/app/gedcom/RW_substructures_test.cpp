@@ -17,10 +17,10 @@ namespace {
 template <class F>
 void readAt(Bound& b, BP& lines, F read) {
     GedcomLoad& rw = b.rw;
-    rw.curr = 1;
-    rw.currlevel = 0;
-    CharArray l = rw.getRequestedLevel(lines, 1);
-    rw.getTag3A(l, rw.tag);
+    rw.cur.curr = 1;
+    rw.cur.currlevel = 0;
+    CharArray l = rw.cur.getRequestedLevel(lines, 1);
+    rw.cur.getTag3A(l, rw.tag);
     read(l);
 }
 
@@ -106,9 +106,9 @@ TEST(RWCitation, PointerAndInlineForms) {
     auto r = person(b);
     readAt(b, longPage, [&](const CharArray& l) {
         b.rw.readSourceStruc(l, longPage, r.get());
-        b.rw.currlevel = 0;
-        CharArray next = b.rw.getRequestedLevel(longPage, 1);
-        b.rw.getTag3A(next, b.rw.tag);
+        b.rw.cur.currlevel = 0;
+        CharArray next = b.rw.cur.getRequestedLevel(longPage, 1);
+        b.rw.cur.getTag3A(next, b.rw.tag);
         b.rw.readSourceStruc(next, longPage, r.get());
     });
     auto pe3 = b.pl().get(r->evidid->get(0));
@@ -311,10 +311,10 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 
     BP idno = make({"0 @I1@ INDI", "1 NAME A /B/", "1 IDNO 42", "2 TYPE x", "3 NOTE y", "1 SEX M"});
-    b.rw.curr = 1;
-    b.rw.getRequestedLevel(idno, 1);
-    CharArray l = b.rw.getRequestedLevel(idno, 1);
-    b.rw.getTag3A(l, b.rw.tag);
+    b.rw.cur.curr = 1;
+    b.rw.cur.getRequestedLevel(idno, 1);
+    CharArray l = b.rw.cur.getRequestedLevel(idno, 1);
+    b.rw.cur.getTag3A(l, b.rw.tag);
     b.rw.processAttribute(b.rw.tag, idno, *p, *p);
     auto notes = Bound::text(*p->notes);
     std::vector<std::string> tail(notes.end() - 5, notes.end());
@@ -353,5 +353,5 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
     readAt(b, conc, [&](const CharArray&) { b.rw.tryAttrCONC(conc, *r, rec::career::user::DESCRIPTION); });
     EXPECT_EQ(user(*r, rec::career::user::DESCRIPTION), "xabcdef");
     EXPECT_EQ(Bound::text(*r->notes), (std::vector<std::string>{"  more"}));
-    EXPECT_EQ(u8(b.rw.getRequestedLevel(conc, 2)), "2 DATE 1900");
+    EXPECT_EQ(u8(b.rw.cur.getRequestedLevel(conc, 2)), "2 DATE 1900");
 }
