@@ -230,245 +230,301 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // source citation
 
-void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
-    if (!owner) return;
-    int L = cur.currlevel + 1;
-    int vpos = cur.aftertagpos;
-    cur.getId3(line, tagt);
-    CharArray before = cur.tagparm;
-    auto unrecognised = [&](const char* msg, const LineTag& t, const CharArray& l, PA& r) {
-        bz.reset();
-        bz.append(msg).appendView(t.text);
-        reportWithLine(l, &r);
-    };
-    // The tags both forms read alike; the date, location, type and verification go to `target`.
-    auto commonLine = [&](const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
-        switch (t.code) {
-            case tc("DATE"):
-                ru.convertDate(sl, cur.aftertagpos, &target, 1);
-                return true;
-            case tc("LOCA"):
-                noteValue(target, "SOUR.LOCA: ", sl);
-                return true;
-            case tc("TYPE"):
-                noteValue(target, "SOUR.TYPE: ", sl);
-                return true;
-            case tc("_VERI"):
-                noteValue(target, "SOUR._VERI: ", sl);
-                return true;
-            case tc("CONS"):
-            case tc("DIRE"):
-            case tc("SOQU"):
-                assess(*this, t.code, copyField(sl, cur.aftertagpos), pe, ge);
-                return true;
-            case tc("QUAY"):
-                if (hv) pe.gconfi = quayCode(sl, cur.aftertagpos, "SOUR.QUAY");
-                return true;
-            default:
-                return false;
-        }
-    };
-    // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
-    // lines: both are joined to the reference, a CONT after one blank.
-    auto pageContinuations = [&](PA& pe) {
-        CharArray l2;
-        LineTag t2;
-        while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-            bool conc = t2.is(tc("CONC"));
-            if ((!conc && !t2.is(tc("CONT"))) || !hasValue(*this, l2)) continue;
-            bz.reset();
-            CharArray old = getUser(pe, QU::REFERENCE);
-            bz.append(old);
-            if (!conc && old.length() > 0) bz.blank();
-            bz.append(l2, cur.aftertagpos);
-            setUserText(pe, QU::REFERENCE, bzText());
-        }
-    };
-    if (tagt[0] > 0) {
-        Ref<PA> ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
-        if (!ge) return;
-        Ref<PA> pe = create(PRIVATEEVIDENCE);
-        if (!pe) return;
-        persons->stamp(*pe);
-        linkEvidence(*this, *owner, *pe, *ge);
-        if (before.length() > 0) {
-            setUser(*ge, VU::DESCRIPTION, before.clone());
-            ge->editNotes().add(before);
-        }
-        CharArray sl;
-        LineTag t;
-        while (cur.nextTagLine(lines, L, sl, t)) {
-            bool hv = hasValue(*this, sl);
-            switch (t.code) {
-                case tc("PAGE"):
-                    if (hv) {
-                        bz.reset();
-                        CharArray old = getUser(*pe, QU::REFERENCE);
-                        bz.append(old);
-                        if (old.length() > 0) bz.blank();
-                        bz.append(sl, cur.aftertagpos);
-                        setUserText(*pe, QU::REFERENCE, bzText());
-                    }
-                    pageContinuations(*pe);
-                    break;
-                case tc("REFN"):
-                case tc("TEXT"):
-                    if (hv) pe->editNotes().add(sl, cur.aftertagpos);
-                    break;
-                case tc("SSN"):
-                    if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, cur.aftertagpos));
-                    break;
-                case tc("EVEN"): {
-                    noteValue(*pe, "SOUR.EVEN: ", sl);
-                    CharArray l2;
-                    LineTag t2;
-                    while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                        if (t2.is(tc("ROLE")))
-                            noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
-                        else
-                            unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, *pe);
-                    }
-                    break;
-                }
-                case tc("DATA"): {
-                    CharArray l2;
-                    LineTag t2;
-                    while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                        if (t2.is(tc("DATE"))) {
-                            ru.convertDate(l2, cur.aftertagpos, pe.get(), 1);
-                        } else if (t2.is(tc("_DATE2"))) {
-                            ru.convertDate(l2, cur.aftertagpos, pe.get(), 2);
-                        } else if (t2.is(tc("TEXT"))) {
-                            static constexpr std::u16string_view imp = u"Date of Import: ";
-                            int n = l2.length() - cur.aftertagpos;
-                            bool import = n > 15 && fieldView(l2, cur.aftertagpos).substr(0, 16) == imp;
-                            if (import)
-                                ru.convertDate(l2, cur.aftertagpos + 16, pe.get(), 1);
-                            else if (n > 0)
-                                pe->editNotes().add(l2, cur.aftertagpos);
-                            CharArray l3;
-                            LineTag t3;
-                            while (cur.nextTagLine(lines, L + 2, l3, t3)) {
-                                if (t3.is(tc("CONC"))) {
-                                    pe->editNotes().conc(l3, cur.aftertagpos, MAXL);
-                                } else if (t3.is(tc("CONT"))) {
-                                    if (cur.contpos < l3.length()) pe->editNotes().add(l3, cur.contpos);
-                                } else {
-                                    unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
-                                }
-                            }
-                        } else {
-                            unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, *pe);
-                        }
-                    }
-                    break;
-                }
-                case tc("OBJE"):
-                    readMultimediaStruc(sl, lines, ge.get());
-                    break;
-                case tc("NOTE"):
-                case tc("INFO"):
-                case tc("COMM"):
-                    readNoteStruc(sl, lines, pe.get());
-                    break;
-                case tc("RIN"):
-                case tc("_RIN"): {
-                    CharArray v = copyField(sl, cur.aftertagpos);
-                    if (ge->previds->index(v) < 0) addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
-                    break;
-                }
-                default:
-                    if (!commonLine(t, sl, hv, *pe, *ge, *pe))
-                        unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
-            }
-        }
-        listSource(*ge);
-        return;
+namespace {
+
+/// The reader of one source citation (a SOUR line and the lines below it) for the record that
+/// holds it: a pointer to a SOUR record, or a source described in place. It makes a private
+/// evidence record for the holder and, with it, the global evidence it stands for.
+struct Citation {
+    GedcomLoad& rw;
+    BP& lines;
+    int L;  // the level of the citation's own lines
+
+    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+
+    void unrecognised(const char* msg, const LineTag& t, const CharArray& l, PA& r) {
+        rw.bz.reset();
+        rw.bz.append(msg).appendView(t.text);
+        rw.reportWithLine(l, &r);
     }
-    // Inline form: the source is described in place.
+    bool commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target);
+    void pageContinuations(PA& pe);
+    void evenLines(PA& pe);
+    void dataLines(PA& pe);
+    void dataText(PA& pe, const CharArray& l2);
+    void pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge);
+    void pointerForm(PA& owner, CharArray before);
+    void textLines(PA& ge, const CharArray& sl, bool hv);
+    void refnLines(PA& ge, const CharArray& sl);
+    void inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge);
+    void inlineForm(PA& owner, const CharArray& line, int vpos);
+};
+
+// The tags both forms read alike; the date, location, type and verification go to `target`.
+bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
+    switch (t.code) {
+        case tc("DATE"):
+            rw.ru.convertDate(sl, rw.cur.aftertagpos, &target, 1);
+            return true;
+        case tc("LOCA"):
+            rw.noteValue(target, "SOUR.LOCA: ", sl);
+            return true;
+        case tc("TYPE"):
+            rw.noteValue(target, "SOUR.TYPE: ", sl);
+            return true;
+        case tc("_VERI"):
+            rw.noteValue(target, "SOUR._VERI: ", sl);
+            return true;
+        case tc("CONS"):
+        case tc("DIRE"):
+        case tc("SOQU"):
+            assess(rw, t.code, rw.copyField(sl, rw.cur.aftertagpos), pe, ge);
+            return true;
+        case tc("QUAY"):
+            if (hv) pe.gconfi = rw.quayCode(sl, rw.cur.aftertagpos, "SOUR.QUAY");
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
+// lines: both are joined to the reference, a CONT after one blank.
+void Citation::pageContinuations(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        bool conc = t2.is(tc("CONC"));
+        if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
+        rw.bz.reset();
+        CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
+        rw.bz.append(old);
+        if (!conc && old.length() > 0) rw.bz.blank();
+        rw.bz.append(l2, rw.cur.aftertagpos);
+        GedcomLoad::setUserText(pe, QU::REFERENCE, rw.bzText());
+    }
+}
+
+void Citation::evenLines(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("ROLE")))
+            rw.noteValue(pe, "SOUR.EVEN.ROLE: ", l2);
+        else
+            unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, pe);
+    }
+}
+
+void Citation::dataText(PA& pe, const CharArray& l2) {
+    static constexpr std::u16string_view imp = u"Date of Import: ";
+    int n = l2.length() - rw.cur.aftertagpos;
+    bool import = n > 15 && GedcomLoad::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
+    if (import)
+        rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
+    else if (n > 0)
+        pe.editNotes().add(l2, rw.cur.aftertagpos);
+    CharArray l3;
+    LineTag t3;
+    while (rw.cur.nextTagLine(lines, L + 2, l3, t3)) {
+        if (t3.is(tc("CONC"))) {
+            pe.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
+        } else if (t3.is(tc("CONT"))) {
+            if (rw.cur.contpos < l3.length()) pe.editNotes().add(l3, rw.cur.contpos);
+        } else {
+            unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
+        }
+    }
+}
+
+void Citation::dataLines(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("DATE")))
+            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 1);
+        else if (t2.is(tc("_DATE2")))
+            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 2);
+        else if (t2.is(tc("TEXT")))
+            dataText(pe, l2);
+        else
+            unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, pe);
+    }
+}
+
+void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge) {
+    bool hv = hasValue(rw, sl);
+    switch (t.code) {
+        case tc("PAGE"):
+            if (hv) {
+                rw.bz.reset();
+                CharArray old = GedcomLoad::getUser(*pe, QU::REFERENCE);
+                rw.bz.append(old);
+                if (old.length() > 0) rw.bz.blank();
+                rw.bz.append(sl, rw.cur.aftertagpos);
+                GedcomLoad::setUserText(*pe, QU::REFERENCE, rw.bzText());
+            }
+            pageContinuations(*pe);
+            break;
+        case tc("REFN"):
+        case tc("TEXT"):
+            if (hv) pe->editNotes().add(sl, rw.cur.aftertagpos);
+            break;
+        case tc("SSN"):
+            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            break;
+        case tc("EVEN"):
+            rw.noteValue(*pe, "SOUR.EVEN: ", sl);
+            evenLines(*pe);
+            break;
+        case tc("DATA"):
+            dataLines(*pe);
+            break;
+        case tc("OBJE"):
+            rw.readMultimediaStruc(sl, lines, ge.get());
+            break;
+        case tc("NOTE"):
+        case tc("INFO"):
+        case tc("COMM"):
+            rw.readNoteStruc(sl, lines, pe.get());
+            break;
+        case tc("RIN"):
+        case tc("_RIN"): {
+            CharArray v = rw.copyField(sl, rw.cur.aftertagpos);
+            if (ge->previds->index(v) < 0) rw.addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
+            break;
+        }
+        default:
+            if (!commonLine(t, sl, hv, *pe, *ge, *pe)) unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
+    }
+}
+
+// The pointer form: the citation names a SOUR record (rw.tagt); `before` is the text before the
+// pointer, a description of the source.
+void Citation::pointerForm(PA& owner, CharArray before) {
+    Ref<PA> ge = rw.findOrCreate(rw.tagt, PC::GLOBALEVIDENCE, lines);
+    if (!ge) return;
+    Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
+    if (!pe) return;
+    rw.persons->stamp(*pe);
+    linkEvidence(rw, owner, *pe, *ge);
+    if (before.length() > 0) {
+        GedcomLoad::setUser(*ge, VU::DESCRIPTION, before.clone());
+        ge->editNotes().add(before);
+    }
+    CharArray sl;
+    LineTag t;
+    while (rw.cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    rw.listSource(*ge);
+}
+
+void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
+    BP& textbp = rw.textbp;
+    textbp.removeAll();
+    if (hv) textbp.add(sl, rw.cur.aftertagpos);
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("CONC")))
+            textbp.conc(l2, rw.cur.aftertagpos, GedcomLoad::MAXL);
+        else if (t2.is(tc("CONT")))
+            textbp.add(l2, rw.cur.contpos <= l2.length() ? rw.cur.contpos : l2.length());
+        else
+            unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
+    }
+    if (textbp.size() > 0) {
+        Ref<BP> slot = ge.getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
+        if (slot->size() > 0) slot->add(String(""));
+        slot->append(textbp);
+        textbp.removeAll();
+    }
+}
+
+void Citation::refnLines(PA& ge, const CharArray& sl) {
+    rw.addPrevIdNoCopy(ge, rw.copyField(sl, rw.cur.aftertagpos), 9);
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("TYPE")))
+            rw.addPrevIdNoCopy(ge, rw.copyField(l2, rw.cur.aftertagpos), 10);
+        else
+            unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
+    }
+}
+
+void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge) {
+    bool hv = hasValue(rw, sl);
+    switch (t.code) {
+        case tc("CONC"):
+            ge.editNotes().conc(sl, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            break;
+        case tc("CONT"):
+            if (rw.cur.contpos < sl.length()) ge.editNotes().add(sl, rw.cur.contpos);
+            break;
+        case tc("PAGE"):
+            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            pageContinuations(pe);
+            break;
+        case tc("SSN"):
+            if (hv) ge.editNotes().add(sl, rw.cur.aftertagpos);
+            break;
+        case tc("TEXT"):
+            textLines(ge, sl, hv);
+            break;
+        case tc("NOTE"):
+        case tc("INFO"):
+        case tc("COMM"):
+            rw.readNoteStruc(sl, lines, &ge);
+            break;
+        case tc("REFN"):
+            refnLines(ge, sl);
+            break;
+        default:
+            if (commonLine(t, sl, hv, pe, ge, ge)) break;
+            if (t.text == u"_APPLIES_TO")
+                rw.noteValue(ge, "SOUR._APPLIES_TO: ", sl);
+            else
+                unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, ge);
+    }
+}
+
+// The inline form: the source is described in place, its text the citation's value.
+void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     CharArray text;
     if (vpos >= 0 && vpos < line.length()) {
-        text = copyField(line, vpos);
+        text = rw.copyField(line, vpos);
     } else {
-        if (cur.getRequestedLevel(lines, L).isNull()) return;
-        cur.backtrackLevel();
+        if (rw.cur.getRequestedLevel(lines, L).isNull()) return;
+        rw.cur.backtrackLevel();
     }
-    Ref<PA> pe = create(PRIVATEEVIDENCE);
+    Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
-    Ref<PA> ge = create(GLOBALEVIDENCE);
+    Ref<PA> ge = rw.create(PC::GLOBALEVIDENCE);
     if (!ge) return;
-    persons->stamp(*pe);
-    persons->stamp(*ge);
-    linkEvidence(*this, *owner, *pe, *ge);
+    rw.persons->stamp(*pe);
+    rw.persons->stamp(*ge);
+    linkEvidence(rw, owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, VU::DESCRIPTION, text);
+        GedcomLoad::setUser(*ge, VU::DESCRIPTION, text);
         ge->editNotes().add(text);
     }
     CharArray sl;
     LineTag t;
-    while (cur.nextTagLine(lines, L, sl, t)) {
-        bool hv = hasValue(*this, sl);
-        switch (t.code) {
-            case tc("CONC"):
-                ge->editNotes().conc(sl, cur.aftertagpos, MAXL);
-                break;
-            case tc("CONT"):
-                if (cur.contpos < sl.length()) ge->editNotes().add(sl, cur.contpos);
-                break;
-            case tc("PAGE"):
-                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, cur.aftertagpos));
-                pageContinuations(*pe);
-                break;
-            case tc("SSN"):
-                if (hv) ge->editNotes().add(sl, cur.aftertagpos);
-                break;
-            case tc("TEXT"): {
-                textbp.removeAll();
-                if (hv) textbp.add(sl, cur.aftertagpos);
-                CharArray l2;
-                LineTag t2;
-                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.is(tc("CONC")))
-                        textbp.conc(l2, cur.aftertagpos, MAXL);
-                    else if (t2.is(tc("CONT")))
-                        textbp.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
-                    else
-                        unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
-                }
-                if (textbp.size() > 0) {
-                    Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
-                    if (slot->size() > 0) slot->add(String(""));
-                    slot->append(textbp);
-                    textbp.removeAll();
-                }
-                break;
-            }
-            case tc("NOTE"):
-            case tc("INFO"):
-            case tc("COMM"):
-                readNoteStruc(sl, lines, ge.get());
-                break;
-            case tc("REFN"): {
-                addPrevIdNoCopy(*ge, copyField(sl, cur.aftertagpos), 9);
-                CharArray l2;
-                LineTag t2;
-                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.is(tc("TYPE")))
-                        addPrevIdNoCopy(*ge, copyField(l2, cur.aftertagpos), 10);
-                    else
-                        unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
-                }
-                break;
-            }
-            default:
-                if (commonLine(t, sl, hv, *pe, *ge, *ge)) break;
-                if (t.text == u"_APPLIES_TO")
-                    noteValue(*ge, "SOUR._APPLIES_TO: ", sl);
-                else
-                    unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *ge);
-        }
-    }
-    listSource(*ge);
+    while (rw.cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge);
+    rw.listSource(*ge);
+}
+
+}  // namespace
+
+void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
+    if (!owner) return;
+    Citation c{*this, lines, cur.currlevel + 1};
+    int vpos = cur.aftertagpos;
+    cur.getId3(line, tagt);
+    if (tagt[0] > 0)
+        c.pointerForm(*owner, cur.tagparm);
+    else
+        c.inlineForm(*owner, line, vpos);
 }
 
 // ---------------------------------------------------------------------------------------------
