@@ -158,6 +158,153 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const String& t1, const CharArray& line
     return true;
 }
 
+void GedcomLoad::evidenceData(BP& lines, PA& r) {
+    Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        bool hv2 = hasValue(*this, sl);
+        if (t2.str() == u"EVEN") {
+            if (hv2) assess->add(sl, cur.aftertagpos);
+            CharArray l3;
+            String t3;
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
+                bool hv3 = hasValue(*this, l3);
+                if (is(t3, {u"DATE", u"_DATE2"})) {
+                    if (hv3) assess->add(l3, cur.aftertagpos);
+                } else if (t3.str() == u"PLAC") {
+                    if (hv3) assess->add(l3, cur.aftertagpos);
+                    CharArray l4;
+                    String t4;
+                    while (cur.nextTagLine(lines, 4, l4, t4)) {
+                        if (t4.str() == u"CONC")
+                            lineJoin(*assess, t4, l4);
+                        else
+                            recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
+                                         &r.editNotes());
+                    }
+                } else {
+                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
+                }
+            }
+        } else if (t2.str() == u"AGNC") {
+            if (!hv2) continue;
+            bz.reset();
+            bz.append("Responsible Agency: ").append(sl, cur.aftertagpos);
+            assess->addNoCopy(bz.getChars());
+        } else if (isNoteTag(t2)) {
+            readNoteStruc(sl, lines, &r);
+        } else {
+            recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv) {
+    if (hv) {
+        r.editNotes().add(t);
+        r.editNotes().add(line, cur.aftertagpos);
+    }
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (is(t2, {u"CONC", u"CONT"})) {
+            lineJoin(r.editNotes(), t2, sl);
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
+            String msg = String::fromChars(bz.getChars());
+            recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
+    if (hv) r.editNotes().add(line, cur.aftertagpos);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        bool hv2 = hasValue(*this, sl);
+        const std::u16string& s2 = t2.str();
+        int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
+                : s2 == u"EDTN" ? VD::EDITION
+                : s2 == u"PUBL" ? VD::PUBLISHER
+                : s2 == u"DATE" ? VD::PUBLICATION_DATE
+                : s2 == u"SERS" ? VD::VOLUME
+                : s2 == u"ISSU" ? VD::ISSUE
+                                : -1;
+        if (is(t2, {u"CONC", u"CONT"})) {
+            lineJoin(r.editNotes(), t2, sl);
+        } else if (s2 == u"TYPE") {
+            if (!hv2) continue;
+            bz.reset();
+            bz.append(u'/').append(sl, cur.aftertagpos);
+            documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
+        } else if (s2 == u"NAME") {
+            if (hv2) evidname.add(sl, cur.aftertagpos);
+        } else if (k >= 0) {
+            if (hv2) setDocumentLine(r, k, sl);
+        } else {
+            recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot) {
+        noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.str() != u"COMP") {
+            recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
+                         r, sl, &r.editNotes());
+            continue;
+        }
+        CharArray l3;
+        String t3;
+        while (cur.nextTagLine(lines, 3, l3, t3)) {
+            if (t3.str() == u"CONT") {
+                if (!hasValue(*this, l3)) continue;
+                bz.reset();
+                bz.blank().append(l3, cur.aftertagpos);
+                r.editNotes().addNoCopy(bz.getChars());
+            } else {
+                recordReport(
+                    foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
+                    t3, r, l3, &r.editNotes());
+            }
+        }
+    }
+}
+
+bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
+    Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
+    if (!archive) return false;
+    r.fwdiid = archive->iid;
+    archive->editRefby().add(r.iid);
+    linked(r, *archive);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.str() == u"CALN") {
+            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, cur.aftertagpos));
+            CharArray l3;
+            String t3;
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
+                if (t3.str() == u"MEDI")
+                    setUserText(r, VU::OTHER_SOURCE, fieldView(l3, cur.aftertagpos));
+                else
+                    recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
+            }
+        } else if (isNoteTag(t2)) {
+            readNoteStruc(sl, lines, archive.get());
+        } else {
+            recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
+        }
+    }
+    return true;
+}
+
 void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
@@ -170,45 +317,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"DATA") {
-            Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                bool hv2 = hasValue(*this, sl);
-                if (t2.str() == u"EVEN") {
-                    if (hv2) assess->add(sl, cur.aftertagpos);
-                    CharArray l3;
-                    String t3;
-                    while (cur.nextTagLine(lines, 3, l3, t3)) {
-                        bool hv3 = hasValue(*this, l3);
-                        if (is(t3, {u"DATE", u"_DATE2"})) {
-                            if (hv3) assess->add(l3, cur.aftertagpos);
-                        } else if (t3.str() == u"PLAC") {
-                            if (hv3) assess->add(l3, cur.aftertagpos);
-                            CharArray l4;
-                            String t4;
-                            while (cur.nextTagLine(lines, 4, l4, t4)) {
-                                if (t4.str() == u"CONC")
-                                    lineJoin(*assess, t4, l4);
-                                else
-                                    recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
-                                                 &r.editNotes());
-                            }
-                        } else {
-                            recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
-                        }
-                    }
-                } else if (t2.str() == u"AGNC") {
-                    if (!hv2) continue;
-                    bz.reset();
-                    bz.append("Responsible Agency: ").append(sl, cur.aftertagpos);
-                    assess->addNoCopy(bz.getChars());
-                } else if (isNoteTag(t2)) {
-                    readNoteStruc(sl, lines, &r);
-                } else {
-                    recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
+            evidenceData(lines, r);
         } else if (s == u"AUTH" || s == u"TITL") {
             bool title = s == u"TITL";
             if (hv) {
@@ -218,55 +327,13 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
                       title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
         } else if (s == u"_SUBQ" || s == u"_BIBL") {
-            if (hv) {
-                r.editNotes().add(t);
-                r.editNotes().add(line, cur.aftertagpos);
-            }
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(r.editNotes(), t2, sl);
-                } else {
-                    bz.reset();
-                    bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
-                    String msg = String::fromChars(bz.getChars());
-                    recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
-                }
-            }
+            evidenceBibliography(lines, r, t, line, hv);
         } else if (s == u"CALN" || s == u"ABBR") {
             setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, cur.aftertagpos));
         } else if (s == u"MEDI" || s == u"_MEDI") {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (s == u"PUBL") {
-            if (hv) r.editNotes().add(line, cur.aftertagpos);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                bool hv2 = hasValue(*this, sl);
-                const std::u16string& s2 = t2.str();
-                int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
-                        : s2 == u"EDTN" ? VD::EDITION
-                        : s2 == u"PUBL" ? VD::PUBLISHER
-                        : s2 == u"DATE" ? VD::PUBLICATION_DATE
-                        : s2 == u"SERS" ? VD::VOLUME
-                        : s2 == u"ISSU" ? VD::ISSUE
-                                        : -1;
-                if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(r.editNotes(), t2, sl);
-                } else if (s2 == u"TYPE") {
-                    if (!hv2) continue;
-                    bz.reset();
-                    bz.append(u'/').append(sl, cur.aftertagpos);
-                    documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
-                } else if (s2 == u"NAME") {
-                    if (hv2) evidname.add(sl, cur.aftertagpos);
-                } else if (k >= 0) {
-                    if (hv2) setDocumentLine(r, k, sl);
-                } else {
-                    recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
+            evidencePublication(lines, r, line, hv);
         } else if (s == u"SERS" || s == u"VOL") {
             if (hv) setDocumentLine(r, VD::VOLUME, line);
         } else if (s == u"EDTN") {
@@ -281,31 +348,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"DATE") {
             ru.convertDate(line, cur.aftertagpos, &r, 1);
         } else if (s == u"FOOT" || s == u"BIBL") {
-            bool foot = s == u"FOOT";
-            noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() != u"COMP") {
-                    recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
-                                 r, sl, &r.editNotes());
-                    continue;
-                }
-                CharArray l3;
-                String t3;
-                while (cur.nextTagLine(lines, 3, l3, t3)) {
-                    if (t3.str() == u"CONT") {
-                        if (!hasValue(*this, l3)) continue;
-                        bz.reset();
-                        bz.blank().append(l3, cur.aftertagpos);
-                        r.editNotes().addNoCopy(bz.getChars());
-                    } else {
-                        recordReport(
-                            foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
-                            t3, r, l3, &r.editNotes());
-                    }
-                }
-            }
+            evidenceCompiled(lines, r, line, s == u"FOOT");
         } else if (s == u"QUAY" || s == u"QUQY") {
             if (hv) r.gconfi = quayCode(line, cur.aftertagpos, "SOUR.QUAY");
         } else if (s == u"MMED") {
@@ -322,30 +365,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"REPO") {
             cur.getId3(line, tagt);
             if (tagt[0] == 0) continue;
-            Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
-            if (!archive) return;
-            r.fwdiid = archive->iid;
-            archive->editRefby().add(r.iid);
-            linked(r, *archive);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"CALN") {
-                    setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, cur.aftertagpos));
-                    CharArray l3;
-                    String t3;
-                    while (cur.nextTagLine(lines, 3, l3, t3)) {
-                        if (t3.str() == u"MEDI")
-                            setUserText(r, VU::OTHER_SOURCE, fieldView(l3, cur.aftertagpos));
-                        else
-                            recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
-                    }
-                } else if (isNoteTag(t2)) {
-                    readNoteStruc(sl, lines, archive.get());
-                } else {
-                    recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
-                }
-            }
+            if (!evidenceArchive(lines, r)) return;
         } else if (s == u"TYPE" || s == u"_TYPE") {
             if (!hv) continue;
             CharArray v = copyField(line, cur.aftertagpos);

@@ -343,6 +343,13 @@ private:
     static BP& userRoom(PA& rec, int k);
     void reportTitle();
     void unrecognisedRecord(BP& lines);
+    // SOUR record pieces: DATA, _SUBQ / _BIBL, PUBL, FOOT / BIBL and REPO (false: the archive
+    // could not be made, which ends the record).
+    void evidenceData(BP& lines, PA& r);
+    void evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv);
+    void evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv);
+    void evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot);
+    bool evidenceArchive(BP& lines, PA& r);
     void rewriteTITL(BP& lines);
     // Family reader pieces.
     Ref<PA> familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines);
