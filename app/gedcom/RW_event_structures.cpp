@@ -445,22 +445,138 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
 // ---------------------------------------------------------------------------------------------
 // individual attribute structure
 
+bool GedcomLoad::isChurch(const CharArray& v) {
+    initChurches();
+    CharArray up = upperInPlace(v.clone());
+    return churches->count(std::u16string(up.begin(), up.end())) > 0;
+}
+
+// An attribute of the person itself (no record of its own): its lines go to the person's notes.
+void GedcomLoad::attributeUnprocessed(BP& lines, PA& person, const CharArray& tagtext) {
+    CharArray first = cur.getRequestedLevel(lines, 2);
+    if (first.isNull()) return;
+    // Only the attribute's own lines are kept: copying the whole record at every such
+    // attribute would grow the notes with the square of the record's length.
+    int start = cur.curr - 1;
+    while (start > 0 && GedcomLineCursor::getLevel(lines.get(start)) != 1) --start;
+    int end = cur.curr;
+    while (end < lines.size() && GedcomLineCursor::getLevel(lines.get(end)) > 1) ++end;
+    bz.reset();
+    bz.append(tagtext).append(" unprocessed attribute");
+    person.editNotes().addNoCopy(bz.getChars());
+    person.editNotes().add(String("Gedcom lines of the attribute follow:"));
+    for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
+}
+
+void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
+                                std::u16string& place, CharArray& form) {
+    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+        bz.reset();
+        bz.append(msg).append(t);
+        reportWithLine(l, &target);
+    };
+    if (hv) {
+        CharArray v = copyField(sl, cur.aftertagpos);
+        if (getUser(target, ATTR).length() > 0) {
+            place.assign(v.begin(), v.end());
+        } else if (rel) {
+            if (isChurch(v)) {
+                setUser(target, ATTR, v);
+            } else {
+                person.editNotes().add(v);
+                place.assign(v.begin(), v.end());
+            }
+        } else {
+            setUser(target, ATTR, v);
+            person.editNotes().add(v);
+        }
+    }
+    int L3 = cur.currlevel + 1;
+    CharArray l3;
+    String t3;
+    while (cur.nextTagLine(lines, L3, l3, t3)) {
+        if (t3.str() == u"CONC"sv) {
+            if (hasValue(*this, l3)) place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
+        } else if (t3.str() == u"SOUR"sv) {
+            readSourceStruc(l3, lines, &target);
+        } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+            readNoteStruc(l3, lines, &target);
+        } else if (t3.str() == u"FORM"sv) {
+            if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
+        } else {
+            unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
+        }
+    }
+}
+
+// A ROLE line: the attribute takes part in a global event; false when a record could not be made.
+bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext) {
+    cur.getId3(sl, tagt);
+    if (tagt[0] == 0) {
+        // Reported and passed over: the rest of the attribute is still read.
+        bz.reset();
+        bz.append("ATTR.ROLE WITHOUT POINTER: ").append(String::fromChars(tagtext));
+        reportWithLine(sl, &target);
+        return true;
+    }
+    Ref<PA> gev = findOrCreate(tagt, GLOBALEVENT, lines);
+    if (!gev) return true;
+    Ref<PA> rp = create(PRIVATEEVENT);
+    if (!rp) return false;
+    persons->stamp(*rp);
+    rp->editRefby().add(target.iid);
+    rp->fwdiid = gev->iid;
+    gev->editRefby().add(rp->iid);
+    linked(target, *rp);
+    linked(*rp, *gev);
+    return true;
+}
+
+// The address an attribute's place, address or contact lines give, for the attribute itself
+// (education, occupation) or through a private address of the person.
+void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
+                                  const std::u16string& place, const CharArray& form) {
+    bool anyContact = eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() + eventnotes.size() > 0;
+    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
+    Ref<PA> a = create(GLOBALADDRESS);
+    if (!a) return;
+    persons->stamp(*a);
+    Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
+    moveLines(eventad, *lines0);
+    a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
+    for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
+        if (l->size() == 0) continue;
+        lines0->addNoCopy(CharArray(0));
+        moveLines(*l, *lines0);
+    }
+    moveNotes(eventnotes, *a);
+    a->type4 = rec::code::exclusive::EXCLUSIVE;
+    if (target.type == u'L' || target.type == u'M') {
+        target.fwdiid = a->iid;
+        a->editRefby().add(target.iid);
+        linked(target, *a);
+    } else {
+        Ref<PA> n = create(PRIVATEADDRESS);
+        if (!n) return;
+        persons->stamp(*n);
+        person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
+        n->editRefby().add(person.iid);
+        n->fwdiid = a->iid;
+        a->editRefby().add(n->iid);
+        linked(person, *n);
+        linked(*n, *a);
+    }
+    if (!place.empty()) {
+        setUserText(*a, SU::GEDCOM_PLAC, place);
+        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
+    }
+    if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
+}
+
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
     CharArray tagtext = countedText(atag);
     if (&target == &person) {
-        CharArray first = cur.getRequestedLevel(lines, 2);
-        if (first.isNull()) return;
-        // Only the attribute's own lines are kept: copying the whole record at every such
-        // attribute would grow the notes with the square of the record's length.
-        int start = cur.curr - 1;
-        while (start > 0 && GedcomLineCursor::getLevel(lines.get(start)) != 1) --start;
-        int end = cur.curr;
-        while (end < lines.size() && GedcomLineCursor::getLevel(lines.get(end)) > 1) ++end;
-        bz.reset();
-        bz.append(tagtext).append(" unprocessed attribute");
-        person.editNotes().addNoCopy(bz.getChars());
-        person.editNotes().add(String("Gedcom lines of the attribute follow:"));
-        for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
+        attributeUnprocessed(lines, person, tagtext);
         return;
     }
     bool rel = equals2(tagtext, "RELI");
@@ -474,11 +590,6 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     bool addrflag = false;
     std::u16string place;
     CharArray form;
-    auto isChurch = [&](const CharArray& v) {
-        initChurches();
-        CharArray up = upperInPlace(v.clone());
-        return churches->count(std::u16string(up.begin(), up.end())) > 0;
-    };
     auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
         bz.reset();
         bz.append(msg).append(t);
@@ -491,38 +602,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
         const uint64_t tc = GedcomLineCursor::tagCode(t);
         bool hv = hasValue(*this, sl);
         if (tc == u"PLAC"_tag) {
-            if (hv) {
-                CharArray v = copyField(sl, cur.aftertagpos);
-                if (getUser(target, ATTR).length() > 0) {
-                    place.assign(v.begin(), v.end());
-                } else if (rel) {
-                    if (isChurch(v)) {
-                        setUser(target, ATTR, v);
-                    } else {
-                        person.editNotes().add(v);
-                        place.assign(v.begin(), v.end());
-                    }
-                } else {
-                    setUser(target, ATTR, v);
-                    person.editNotes().add(v);
-                }
-            }
-            int L3 = cur.currlevel + 1;
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC"sv) {
-                    if (hasValue(*this, l3)) place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
-                } else if (t3.str() == u"SOUR"sv) {
-                    readSourceStruc(l3, lines, &target);
-                } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
-                    readNoteStruc(l3, lines, &target);
-                } else if (t3.str() == u"FORM"sv) {
-                    if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
-                } else {
-                    unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
-                }
-            }
+            attributePlace(lines, sl, hv, person, target, rel, place, form);
         } else if (tc == u"TYPE"_tag) {
             if (!hv) continue;
             bz.reset();
@@ -570,22 +650,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
         } else if (tc == u"INFO"_tag || tc == u"COMM"_tag) {
             readNoteStruc(sl, lines, &target);
         } else if (tc == u"ROLE"_tag) {
-            cur.getId3(sl, tagt);
-            if (tagt[0] == 0) {
-                // Reported and passed over: the rest of the attribute is still read.
-                unrecognised("ATTR.ROLE WITHOUT POINTER: ", String::fromChars(tagtext), sl);
-                continue;
-            }
-            Ref<PA> gev = findOrCreate(tagt, GLOBALEVENT, lines);
-            if (!gev) continue;
-            Ref<PA> rp = create(PRIVATEEVENT);
-            if (!rp) return;
-            persons->stamp(*rp);
-            rp->editRefby().add(target.iid);
-            rp->fwdiid = gev->iid;
-            gev->editRefby().add(rp->iid);
-            linked(target, *rp);
-            linked(*rp, *gev);
+            if (!attributeRole(lines, sl, target, tagtext)) return;
         } else if (tc == u"_OVER"_tag) {
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = cur.currlevel + 1;
@@ -601,41 +666,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", tt, sl);
         }
     }
-    bool anyContact = eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() + eventnotes.size() > 0;
-    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
-    Ref<PA> a = create(GLOBALADDRESS);
-    if (!a) return;
-    persons->stamp(*a);
-    Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
-    moveLines(eventad, *lines0);
-    a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
-    for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
-        if (l->size() == 0) continue;
-        lines0->addNoCopy(CharArray(0));
-        moveLines(*l, *lines0);
-    }
-    moveNotes(eventnotes, *a);
-    a->type4 = rec::code::exclusive::EXCLUSIVE;
-    if (target.type == u'L' || target.type == u'M') {
-        target.fwdiid = a->iid;
-        a->editRefby().add(target.iid);
-        linked(target, *a);
-    } else {
-        Ref<PA> n = create(PRIVATEADDRESS);
-        if (!n) return;
-        persons->stamp(*n);
-        person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
-        n->editRefby().add(person.iid);
-        n->fwdiid = a->iid;
-        a->editRefby().add(n->iid);
-        linked(person, *n);
-        linked(*n, *a);
-    }
-    if (!place.empty()) {
-        setUserText(*a, SU::GEDCOM_PLAC, place);
-        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
-    }
-    if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
+    attributeAddress(person, target, struc, addrflag, place, form);
 }
 
 }  // namespace stirpola

@@ -163,6 +163,14 @@ public:
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            std::u16string_view name, BB& ids);
     void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
+    // Pieces of processAttribute.
+    bool isChurch(const CharArray& v);
+    void attributeUnprocessed(BP& lines, PA& person, const CharArray& tagtext);
+    void attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
+                        std::u16string& place, CharArray& form);
+    bool attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext);
+    void attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag, const std::u16string& place,
+                          const CharArray& form);
 
     // ---- report helpers ----
     /// Adds the text of `bz` as a line of the load report.
