@@ -185,530 +185,10 @@ void rCommon(PA& r, const NativeLines& lines, BO& bo, const char* letters) {
 }
 // clang-format on
 
-// ---- person "D" ----
-
-constexpr char16_t PERSON_ID_LETTERS[] = u"GHIJKLMOPTUV";  // id slots COUPLES..RELIGIONS
-static_assert(P::COUPLES + 11 == P::RELIGIONS);
-
-void readPerson(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getSexList());
-    r.type3 = m.code(PA::getBirthTypeList());
-    r.type4 = m.code(PA::getDeathTypeList());
-    r.type5 = m.code(PA::getBurialTypeList());
-    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) r.setObjInt(k, m.digit());
-    m.fields();
-    r.imageid = m.optional();
-    m.reserved();
-    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) r.setObjInt(k, m.optional());
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABDEF");
-    for (int i = 0; i < 12; i++) setIds(r, P::COUPLES + i, lines, PERSON_ID_LETTERS[i], bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writePerson(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'D');
-    code(bz, PA::getSexList(), r.type2);
-    code(bz, PA::getBirthTypeList(), r.type3);
-    code(bz, PA::getDeathTypeList(), r.type4);
-    code(bz, PA::getBurialTypeList(), r.type5);
-    for (int k = P::BIRTH_CERTIFICATE; k <= P::CENSUS_ENTRIES; k++) digit(bz, r.peekIntValue(k));
-    bz.slash();
-    opt(bz, r.imageid);
-    empty(bz);
-    for (int k = P::BIRTH_EVENT; k <= P::MEDICAL; k++) opt(bz, r.peekIntValue(k));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABDEF");
-    for (int i = 0; i < 12; i++) wIds(w, PERSON_ID_LETTERS[i], r, P::COUPLES + i, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- couple "E" ----
-
-void readCoupleMain(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getCoupleTypeList());
-    r.type3 = m.code(PA::getCoupleEndList());
-    r.setObjInt(E::PARTNER_LINK, m.digit());
-    r.setObjInt(E::MARRIAGE_CERTIFICATE, m.digit());
-    m.fields();
-    r.imageid = m.optional();
-    m.reserved();
-    r.setObjInt(E::MALE_PARTNER, m.optional());
-    r.setObjInt(E::FEMALE_PARTNER, m.optional());
-    r.fwdiid = m.optional();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABDEF");
-    setIds(r, E::PRIVATE_ADDRESSES, lines, u'M', bo);
-    L::readVMBL(r, lines, E::MULTIPLE_BIRTHS);
-    setIds(r, E::PRIVATE_EVENTS, lines, u'O', bo);
-    setIds(r, E::PRIVATE_GROUPS, lines, u'P', bo);
-    setIds(r, E::CHILDREN, lines, u'S', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeCoupleMain(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'E');
-    code(bz, PA::getCoupleTypeList(), r.type2);
-    code(bz, PA::getCoupleEndList(), r.type3);
-    digit(bz, r.peekIntValue(E::PARTNER_LINK));
-    digit(bz, r.peekIntValue(E::MARRIAGE_CERTIFICATE));
-    bz.slash();
-    opt(bz, r.imageid);
-    empty(bz);
-    opt(bz, r.peekIntValue(E::MALE_PARTNER));
-    opt(bz, r.peekIntValue(E::FEMALE_PARTNER));
-    opt(bz, r.fwdiid);
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABDEF");
-    wIds(w, u'M', r, E::PRIVATE_ADDRESSES, bz);
-    if (Ref<BE> strings = r.peekStrings(E::MULTIPLE_BIRTHS)) L::writeVMBL(w, strings, bz);
-    wIds(w, u'O', r, E::PRIVATE_EVENTS, bz);
-    wIds(w, u'P', r, E::PRIVATE_GROUPS, bz);
-    wIds(w, u'S', r, E::CHILDREN, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- parentage "F" ----
-
-void readParentage(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type4 = m.code(PA::getParentageList());
-    r.type5 = m.code(PA::getParentageList());
-    r.type3 = m.code(PA::getNameUseList());
-    m.dates4();
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, rec::parentage::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeParentage(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'F');
-    code(bz, PA::getParentageList(), r.type4);
-    code(bz, PA::getParentageList(), r.type5);
-    code(bz, PA::getNameUseList(), r.type3);
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, rec::parentage::slot::PRIVATE_GROUPS, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- task "B" ----
-
-void readTask(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = static_cast<int8_t>(m.rawDigit());
-    r.type3 = static_cast<int8_t>(m.rawDigit());
-    r.type4 = static_cast<int8_t>(m.rawDigit());
-    r.setObjInt(B::PRIORITY, L::toInt(m.line, 5, 7));
-    m.pos = 8;
-    m.fields();
-    r.setObjInt(B::PARENT_TASK, m.optional());
-    begin(r, lines);
-    rCommon(r, lines, bo, "CDER");
-    setIds(r, B::SUBTASKS, lines, u'Z', bo);
-    setList(r, B::CATEGORIES, L::gBP(r, lines, u'a', nullptr));
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeTask(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'B');
-    digit(bz, r.type2);
-    digit(bz, r.type3);
-    digit(bz, r.type4);
-    bz.a(static_cast<int32_t>(clampInt(r.peekIntValue(B::PRIORITY), 0, 999)), 3);
-    bz.slash();
-    opt(bz, r.peekIntValue(B::PARENT_TASK));
-    end(r, w, bz);
-    wCommon(r, w, bz, "CDER");
-    wIds(w, u'Z', r, B::SUBTASKS, bz);
-    L::writeBP(w, u'a', r.peekLines(B::CATEGORIES), bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- notes record "C" ----
-
-void readNote(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    begin(r, lines);
-    rCommon(r, lines, bo, "DEFR");
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeNote(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'C');
-    bz.slash();
-    end(r, w, bz);
-    wCommon(r, w, bz, "DEFR");
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- forename "G", surname "H", title "I" ----
-
-void readName(PA& r, const NativeLines& lines, char16_t type, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(type == u'G'   ? PA::getForenameTypeList()
-                     : type == u'H' ? PA::getSurnameTypeList()
-                                    : PA::getTitlePositionList());
-    r.type3 = m.code(PA::getNameUseList());
-    r.type4 = m.code(type == u'G'   ? PA::getKnownasList()
-                     : type == u'H' ? PA::getMononameList()
-                                    : PA::getTitleTypeList());
-    m.dates4();
-    if (type == u'G') {
-        r.setObjInt(rec::forename::slot::SEX, m.code(PA::getSexList()));
-        r.setObjInt(rec::forename::slot::SURNAME_REF, m.code(PA::getSurnameRefList()));
-    } else if (type == u'H') {
-        r.setObjInt(rec::surname::slot::STRUCTURE, m.code(PA::getSurnameStrucList()));
-    }
-    m.fields();
-    int t5 = m.optional();
-    r.type5 = static_cast<int8_t>(t5 == 0 ? rec::code::namegroupmask::DEFAULT : t5);
-    m.reserved();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, PA::groupSlot(type), lines, u'P', bo);
-    setText(r, rec::name::slot::SPELLINGS, lines, u'W', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeName(PA& r, Writer& w, char16_t type, BZ& bz) {
-    begin(bz, type);
-    code(bz,
-         type == u'G'   ? PA::getForenameTypeList()
-         : type == u'H' ? PA::getSurnameTypeList()
-                        : PA::getTitlePositionList(),
-         r.type2);
-    code(bz, PA::getNameUseList(), r.type3);
-    code(bz,
-         type == u'G'   ? PA::getKnownasList()
-         : type == u'H' ? PA::getMononameList()
-                        : PA::getTitleTypeList(),
-         r.type4);
-    dates4(bz, r);
-    if (type == u'G') {
-        digit(bz, r.getObjInt(rec::forename::slot::SEX)->getInt());
-        digit(bz, r.getObjInt(rec::forename::slot::SURNAME_REF)->getInt());
-    } else if (type == u'H') {
-        digit(bz, r.getObjInt(rec::surname::slot::STRUCTURE)->getInt());
-    }
-    bz.slash();
-    opt(bz, r.type5);
-    empty(bz);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, PA::groupSlot(type), bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(rec::name::slot::SPELLINGS), bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- nationality "J", religion "K" ----
-
-void readCulture(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type3 = m.code(PA::getNameUseList());
-    r.type4 = m.code(PA::getCultureTypeList());
-    m.dates4();
-    m.fields();
-    m.reserved();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, rec::culture::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    setText(r, rec::culture::slot::SPELLINGS, lines, u'W', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeCulture(PA& r, Writer& w, BZ& bz) {
-    begin(bz, r.type);
-    code(bz, PA::getNameUseList(), r.type3);
-    code(bz, PA::getCultureTypeList(), r.type4);
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, rec::culture::slot::PRIVATE_GROUPS, bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(rec::culture::slot::SPELLINGS), bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- education "L", occupation "M" ----
-
-void readOcc(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type3 = m.code(PA::getNameUseList());
-    m.dates4();
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, rec::career::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeOcc(PA& r, Writer& w, char16_t type, BZ& bz) {
-    begin(bz, type);
-    code(bz, PA::getNameUseList(), r.type3);
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, rec::career::slot::PRIVATE_GROUPS, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- medical "a" ----
-
-void readMedical(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    m.fields();
-    m.reserved();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "DEF");
-    setIds(r, rec::medical::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    setText(r, rec::medical::slot::CONDITIONS, lines, u'W', bo);
-}
-
-void writeMedical(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'a');
-    bz.slash();
-    empty(bz);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "DEF");
-    wIds(w, u'P', r, rec::medical::slot::PRIVATE_GROUPS, bz);
-    L::writeVNotes(r, w, u'W', r.peekLines(rec::medical::slot::CONDITIONS), bz);
-}
-
-// ---- private address "N", private event "O", private group "P" ----
-
-void readPrivate(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    if (r.type == u'N') {
-        r.type5 = m.code(PA::getNameUseList());
-        r.type2 = m.code(PA::getAddrCatList());
-        r.type3 = m.code(PA::getAddr1List());
-        r.type4 = m.code(PA::getAddr2List());
-    } else if (r.type == u'O') {
-        r.type2 = m.code(PA::getEventTypeList());
-        r.type3 = m.code(PA::getEventRoleList());
-    }
-    m.dates4();
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    if (r.type != u'P') setIds(r, PA::groupSlot(r.type), lines, u'P', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writePrivate(PA& r, Writer& w, BZ& bz) {
-    begin(bz, r.type);
-    if (r.type == u'N') {
-        code(bz, PA::getNameUseList(), r.type5);
-        code(bz, PA::getAddrCatList(), r.type2);
-        code(bz, PA::getAddr1List(), r.type3);
-        code(bz, PA::getAddr2List(), r.type4);
-    } else if (r.type == u'O') {
-        code(bz, PA::getEventTypeList(), r.type2);
-        code(bz, PA::getEventRoleList(), r.type3);
-    }
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    if (r.type != u'P') wIds(w, u'P', r, PA::groupSlot(r.type), bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- global address "S" ----
-
 Ref<BP> readAddressRun(PA& r, const NativeLines& lines, Ref<BP> into) {
     int i;
     while ((i = L::nextLine(r, lines, u'f')) >= 0) into->addNoCopy(L::getChars(lines.get(i)));
     return into;
-}
-
-void readGlobalAddress(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getAddrCatList());
-    r.type4 = m.code(PA::getExclusiveList());
-    r.setObjInt(S::ADDRESS_TYPE, m.code(PA::getAddr2List()));
-    m.dates4();
-    m.fields();
-    r.imageid = m.optional();
-    L::Line style = m.field();
-    if (style.size() == 1 && style[0] == u'z')
-        r.type5 = static_cast<int8_t>(PA::getAddrStyleList().length() - 1);
-    else
-        r.type5 = static_cast<int8_t>(L::toInt(style));
-    m.reserved();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, S::PRIVATE_GROUPS, lines, u'P', bo);
-    refbyIds(r, lines, bo);
-    // readVAddr: the address lines, then the other ids, then the structured address lines.
-    r.setObj(S::ADDRESS_LINES, readAddressRun(r, lines, r.getObjLines(S::ADDRESS_LINES)));
-    L::readOtherIds(r, lines, bo, true);
-    r.setObj(S::STRUCTURED_ADDRESS, readAddressRun(r, lines, make<BP>(9, 9)));
-}
-
-void writeGlobalAddress(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'S');
-    code(bz, PA::getAddrCatList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    code(bz, PA::getAddr2List(), r.getObjInt(S::ADDRESS_TYPE)->getInt());
-    dates4(bz, r);
-    bz.slash();
-    opt(bz, r.imageid);
-    if (r.type5 == PA::getAddrStyleList().length() - 1)
-        bz.a(u'z').slash();
-    else
-        opt(bz, r.type5);
-    empty(bz);
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, S::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', *r.refby, bz);
-    L::writeVNotes(r, w, u'f', r.peekLines(S::ADDRESS_LINES), bz);
-    int others = L::writeOtherIds(r, w, bz);
-    Ref<BP> struc = r.peekLines(S::STRUCTURED_ADDRESS);
-    bool strucLines = struc && struc->size() > 0 && !(struc->size() == 1 && struc->get(0).length() == 0);
-    if (strucLines && others == 0) {
-        // A bare other-ids line parts the two runs of address lines; it reads as no other id.
-        bz.a(u'B').a(u'g');
-        bz.writeLineAndReset(w);
-    }
-    L::writeVNotes(r, w, u'f', struc, bz);
-}
-
-// ---- global event "T", global group "U" ----
-
-void readGlobalEvent(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getEventTypeList());
-    r.type4 = m.code(PA::getExclusiveList());
-    m.dates4();
-    m.fields();
-    r.imageid = m.optional();
-    m.reserved();
-    r.fwdiid = m.optional();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEF");
-    setIds(r, rec::globalevent::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    refbyIds(r, lines, bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeGlobalEvent(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'T');
-    code(bz, PA::getEventTypeList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    dates4(bz, r);
-    bz.slash();
-    opt(bz, r.imageid);
-    empty(bz);
-    opt(bz, r.fwdiid);
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEF");
-    wIds(w, u'P', r, rec::globalevent::slot::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', *r.refby, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-void readGlobalGroup(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getGroupList());
-    r.type4 = m.code(PA::getExclusiveList());
-    m.dates4();
-    m.fields();
-    m.reserved();
-    r.setObjInt(rec::globalgroup::slot::PARENT_GROUP, m.optional());
-    begin(r, lines);
-    rCommon(r, lines, bo, "ABCDEFR");
-    setIds(r, rec::globalgroup::slot::SUBGROUPS, lines, u'Z', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeGlobalGroup(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'U');
-    code(bz, PA::getGroupList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.peekIntValue(rec::globalgroup::slot::PARENT_GROUP));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ABCDEFR");
-    wIds(w, u'Z', r, rec::globalgroup::slot::SUBGROUPS, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-// ---- private evidence "Q", global evidence "V" ----
-
-void readPrivateEvidence(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type3 = m.code(PA::getEvidStatusList());
-    r.type2 = m.code(PA::getEvidWeightList());
-    r.confi = m.code(PA::getConfidenceList());
-    r.gconfi = m.code(PA::getConfidenceList());
-    int8_t c1 = m.dateCode(), c2 = m.dateCode();
-    setCodes(r, true, c1, c2);
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    m.firstRefby();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ACDE");
-    setIds(r, Q::PRIVATE_GROUPS, lines, u'P', bo);
-    setText(r, Q::RELEVANCE, lines, u'X', bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writePrivateEvidence(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'Q');
-    code(bz, PA::getEvidStatusList(), r.type3);
-    code(bz, PA::getEvidWeightList(), r.type2);
-    code(bz, PA::getConfidenceList(), r.confi);
-    code(bz, PA::getConfidenceList(), r.gconfi);
-    const StringArray& q = RB::getDescriptionList();
-    code(bz, q, r.sdp->date1type);
-    code(bz, q, r.sdp->date2type);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, firstRefby(r));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, Q::PRIVATE_GROUPS, bz);
-    L::writeVNotes(r, w, u'X', r.peekLines(Q::RELEVANCE), bz);
-    L::writeOtherIds(r, w, bz);
 }
 
 CharArray templateText(const CharArray& payload) {
@@ -766,140 +246,410 @@ void writeVTemplates(PA& r, Writer& w, BZ& bz) {
     L::writeBP(w, u'e', r.peekLines(V::TRANSCRIPTION), bz);
 }
 
-void readGlobalEvidence(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getEvidTypeList());
-    r.type4 = m.code(PA::getExclusiveList());
-    r.type5 = m.code(PA::getEvidCategoryList());
-    r.setObjInt(V::IMPORTANCE, m.code(PA::getEvidImportanceList()));
-    r.setObjInt(V::DIRECTNESS, m.code(PA::getEvidDirectnessList()));
-    r.confi = m.code(PA::getEvidConfidenceList());
-    r.gconfi = m.code(PA::getEvidConfidenceList());
-    r.type3 = m.code(PA::getEvidMediumList());
-    r.setObjInt(V::CONDITION, m.code(PA::getEvidConditionList()));
-    r.setObjInt(V::SECURITY, m.code(PA::getEvidSecurityList()));
-    r.setObjInt(V::TEMPLATE_TYPE, PA::getInputIndexToCurrent(m.code(PA::getTemplateTypeList())));
-    int8_t c1 = m.dateCode(), c2 = m.dateCode();
-    setCodes(r, true, c1, c2);
-    setCodes(r, false, 0, 0);
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    r.setObjInt(V::PARENT_EVIDENCE, m.optional());
-    begin(r, lines);
-    rCommon(r, lines, bo, "ACDE");
+// ---- the layout tables ----
+
+/// What a step of a layout reads and writes. The main line's steps come first, in the order of
+/// their characters and fields, up to End; the continuation lines' steps follow in letter order.
+enum class Op : uint8_t {
+    // main line
+    Code,        // a value code of `list` (field)
+    CodeDigit,   // read as a code of `list`, written as one digit (an int slot)
+    CodeHeld,    // a code of `list` in an int slot, written from the slot's holder
+    TemplateType,  // the template type code of global evidence (an int slot, its holder written)
+    Digit,       // one decimal digit (field), for each slot from `slot` to `last`
+    Raw,         // one digit read unchecked (field)
+    Priority,    // the three-digit priority of a task at positions 5-7
+    Dates4,      // the qualifier codes of both dates
+    Dates2,      // the qualifier codes of the first date
+    Dates2Only,  // the same, the second date's codes set to none
+    Fields,      // the "/" that ends the codes; the fields follow
+    Slash,       // the same, written only: the line has no fields to read
+    Opt,         // an optional number field (field), for each slot from `slot` to `last`
+    NameGroup,   // the name group mask (type 5), its default for 0
+    Style,       // the address style (type 5), "z" for the last style
+    Reserved,    // an empty field
+    FirstRefby,  // the first referring id
+    End,         // the record id: the end of the main line
+    // continuation lines
+    Common,      // the shared lines of `letters`: A task ids, B note ids, C dates, D user lines,
+                 // E notes, F evidence ids, R referrers
+    Ids,         // an id list (`slot`; -1: the group slot of the type)
+    Text,        // a notes-like text list
+    Mbl,         // the multiple-birth strings
+    Lines,       // a plain line list
+    Refby,       // the referrers
+    Assessment,  // the evidence text of global evidence (read in its own way)
+    LateIds,     // read only: the ids once written after the evidence text
+    Templates,   // the template lines of global evidence
+    AddressTail, // the address lines, the other ids and the structured address lines
+    OtherIds,    // the other ids
+};
+
+/// The value a main-line step reads into and writes from.
+enum class Fld : uint8_t { Type2, Type3, Type4, Type5, Confi, Gconfi, Image, Fwd, Slot };
+
+using ListFn = const StringArray& (*)();
+
+struct Step {
+    Op op;
+    Fld fld = Fld::Slot;
+    int slot = 0;
+    int last = -1;  // the last slot of a run, -1 for `slot` alone
+    ListFn list = nullptr;
+    char16_t letter = 0;
+    const char* letters = nullptr;
+};
+
+constexpr Step code(Fld f, ListFn l) { return {Op::Code, f, 0, -1, l}; }
+constexpr Step code(int slot, ListFn l) { return {Op::Code, Fld::Slot, slot, -1, l}; }
+constexpr Step codeDigit(int slot, ListFn l) { return {Op::CodeDigit, Fld::Slot, slot, -1, l}; }
+constexpr Step codeHeld(int slot, ListFn l) { return {Op::CodeHeld, Fld::Slot, slot, -1, l}; }
+constexpr Step digits(int first, int last) { return {Op::Digit, Fld::Slot, first, last}; }
+constexpr Step digitOf(int slot) { return {Op::Digit, Fld::Slot, slot}; }
+constexpr Step raw(Fld f) { return {Op::Raw, f}; }
+constexpr Step opt(Fld f) { return {Op::Opt, f}; }
+constexpr Step opt(int slot) { return {Op::Opt, Fld::Slot, slot}; }
+constexpr Step opts(int first, int last) { return {Op::Opt, Fld::Slot, first, last}; }
+constexpr Step op(Op o) { return {o}; }
+constexpr Step common(const char* letters) { return {Op::Common, Fld::Slot, 0, -1, nullptr, 0, letters}; }
+constexpr Step ids(char16_t letter, int slot) { return {Op::Ids, Fld::Slot, slot, -1, nullptr, letter}; }
+constexpr Step text(char16_t letter, int slot) { return {Op::Text, Fld::Slot, slot, -1, nullptr, letter}; }
+constexpr Step lines(char16_t letter, int slot) { return {Op::Lines, Fld::Slot, slot, -1, nullptr, letter}; }
+constexpr Step mbl(int slot) { return {Op::Mbl, Fld::Slot, slot}; }
+constexpr Step lateIds(char16_t letter, int slot) { return {Op::LateIds, Fld::Slot, slot, -1, nullptr, letter}; }
+constexpr int kGroupSlot = -1;
+
+const StringArray& dateCodes() { return RB::getDescriptionList(); }
+
+constexpr Step kEnd = op(Op::End), kFields = op(Op::Fields), kReserved = op(Op::Reserved),
+               kRefby1 = op(Op::FirstRefby), kDates4 = op(Op::Dates4), kOther = op(Op::OtherIds),
+               kRefby = op(Op::Refby);
+
+// clang-format off
+constexpr Step kPerson[] = {   // "D"
+    code(Fld::Type2, PA::getSexList), code(Fld::Type3, PA::getBirthTypeList),
+    code(Fld::Type4, PA::getDeathTypeList), code(Fld::Type5, PA::getBurialTypeList),
+    digits(P::BIRTH_CERTIFICATE, P::CENSUS_ENTRIES), kFields, opt(Fld::Image), kReserved,
+    opts(P::BIRTH_EVENT, P::MEDICAL), kEnd,
+    common("ABDEF"),
+    ids(u'G', P::COUPLES), ids(u'H', P::COUPLES + 1), ids(u'I', P::COUPLES + 2), ids(u'J', P::COUPLES + 3),
+    ids(u'K', P::COUPLES + 4), ids(u'L', P::COUPLES + 5), ids(u'M', P::COUPLES + 6), ids(u'O', P::COUPLES + 7),
+    ids(u'P', P::COUPLES + 8), ids(u'T', P::COUPLES + 9), ids(u'U', P::COUPLES + 10), ids(u'V', P::COUPLES + 11),
+    kOther};
+static_assert(P::COUPLES + 11 == P::RELIGIONS);
+constexpr Step kCouple[] = {   // "E"
+    code(Fld::Type2, PA::getCoupleTypeList), code(Fld::Type3, PA::getCoupleEndList),
+    digitOf(E::PARTNER_LINK), digitOf(E::MARRIAGE_CERTIFICATE), kFields, opt(Fld::Image), kReserved,
+    opt(E::MALE_PARTNER), opt(E::FEMALE_PARTNER), opt(Fld::Fwd), kEnd,
+    common("ABDEF"), ids(u'M', E::PRIVATE_ADDRESSES), mbl(E::MULTIPLE_BIRTHS), ids(u'O', E::PRIVATE_EVENTS),
+    ids(u'P', E::PRIVATE_GROUPS), ids(u'S', E::CHILDREN), kOther};
+constexpr Step kParentage[] = {   // "F"
+    code(Fld::Type4, PA::getParentageList), code(Fld::Type5, PA::getParentageList),
+    code(Fld::Type3, PA::getNameUseList), kDates4, kFields, kReserved, opt(Fld::Fwd), kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', rec::parentage::slot::PRIVATE_GROUPS), kOther};
+constexpr Step kTask[] = {   // "B"
+    raw(Fld::Type2), raw(Fld::Type3), raw(Fld::Type4), {Op::Priority, Fld::Slot, B::PRIORITY}, kFields,
+    opt(B::PARENT_TASK), kEnd,
+    common("CDER"), ids(u'Z', B::SUBTASKS), lines(u'a', B::CATEGORIES), kOther};
+constexpr Step kNote[] = {   // "C"
+    op(Op::Slash), kEnd, common("DEFR"), kOther};
+constexpr Step kForename[] = {   // "G"
+    code(Fld::Type2, PA::getForenameTypeList), code(Fld::Type3, PA::getNameUseList),
+    code(Fld::Type4, PA::getKnownasList), kDates4, codeDigit(rec::forename::slot::SEX, PA::getSexList),
+    codeDigit(rec::forename::slot::SURNAME_REF, PA::getSurnameRefList), kFields, op(Op::NameGroup), kReserved,
+    kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', kGroupSlot), text(u'W', rec::name::slot::SPELLINGS), kOther};
+constexpr Step kSurname[] = {   // "H"
+    code(Fld::Type2, PA::getSurnameTypeList), code(Fld::Type3, PA::getNameUseList),
+    code(Fld::Type4, PA::getMononameList), kDates4, codeDigit(rec::surname::slot::STRUCTURE, PA::getSurnameStrucList),
+    kFields, op(Op::NameGroup), kReserved, kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', kGroupSlot), text(u'W', rec::name::slot::SPELLINGS), kOther};
+constexpr Step kTitle[] = {   // "I"
+    code(Fld::Type2, PA::getTitlePositionList), code(Fld::Type3, PA::getNameUseList),
+    code(Fld::Type4, PA::getTitleTypeList), kDates4, kFields, op(Op::NameGroup), kReserved, kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', kGroupSlot), text(u'W', rec::name::slot::SPELLINGS), kOther};
+constexpr Step kCulture[] = {   // "J", "K"
+    code(Fld::Type3, PA::getNameUseList), code(Fld::Type4, PA::getCultureTypeList), kDates4, kFields, kReserved,
+    kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', rec::culture::slot::PRIVATE_GROUPS), text(u'W', rec::culture::slot::SPELLINGS),
+    kOther};
+constexpr Step kCareer[] = {   // "L", "M"
+    code(Fld::Type3, PA::getNameUseList), kDates4, kFields, kReserved, opt(Fld::Fwd), kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', rec::career::slot::PRIVATE_GROUPS), kOther};
+constexpr Step kMedical[] = {   // "a"
+    kFields, kReserved, kRefby1, kEnd,
+    common("DEF"), ids(u'P', rec::medical::slot::PRIVATE_GROUPS), text(u'W', rec::medical::slot::CONDITIONS)};
+constexpr Step kPrivateAddress[] = {   // "N"
+    code(Fld::Type5, PA::getNameUseList), code(Fld::Type2, PA::getAddrCatList), code(Fld::Type3, PA::getAddr1List),
+    code(Fld::Type4, PA::getAddr2List), kDates4, kFields, kReserved, opt(Fld::Fwd), kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', kGroupSlot), kOther};
+constexpr Step kPrivateEvent[] = {   // "O"
+    code(Fld::Type2, PA::getEventTypeList), code(Fld::Type3, PA::getEventRoleList), kDates4, kFields, kReserved,
+    opt(Fld::Fwd), kRefby1, kEnd,
+    common("ABCDEF"), ids(u'P', kGroupSlot), kOther};
+constexpr Step kPrivateGroup[] = {   // "P"
+    kDates4, kFields, kReserved, opt(Fld::Fwd), kRefby1, kEnd, common("ABCDEF"), kOther};
+constexpr Step kPrivateEvidence[] = {   // "Q"
+    code(Fld::Type3, PA::getEvidStatusList), code(Fld::Type2, PA::getEvidWeightList),
+    code(Fld::Confi, PA::getConfidenceList), code(Fld::Gconfi, PA::getConfidenceList), op(Op::Dates2), kFields,
+    kReserved, opt(Fld::Fwd), kRefby1, kEnd,
+    common("ACDE"), ids(u'P', Q::PRIVATE_GROUPS), text(u'X', Q::RELEVANCE), kOther};
+constexpr Step kGlobalAddress[] = {   // "S"
+    code(Fld::Type2, PA::getAddrCatList), code(Fld::Type4, PA::getExclusiveList),
+    codeHeld(S::ADDRESS_TYPE, PA::getAddr2List), kDates4, kFields, opt(Fld::Image), op(Op::Style), kReserved, kEnd,
+    common("ABCDEF"), ids(u'P', S::PRIVATE_GROUPS), kRefby, op(Op::AddressTail)};
+constexpr Step kGlobalEvent[] = {   // "T"
+    code(Fld::Type2, PA::getEventTypeList), code(Fld::Type4, PA::getExclusiveList), kDates4, kFields,
+    opt(Fld::Image), kReserved, opt(Fld::Fwd), kEnd,
+    common("ABCDEF"), ids(u'P', rec::globalevent::slot::PRIVATE_GROUPS), kRefby, kOther};
+constexpr Step kGlobalGroup[] = {   // "U"
+    code(Fld::Type2, PA::getGroupList), code(Fld::Type4, PA::getExclusiveList), kDates4, kFields, kReserved,
+    opt(rec::globalgroup::slot::PARENT_GROUP), kEnd,
+    common("ABCDEFR"), ids(u'Z', rec::globalgroup::slot::SUBGROUPS), kOther};
+constexpr Step kGlobalEvidence[] = {   // "V"
+    code(Fld::Type2, PA::getEvidTypeList), code(Fld::Type4, PA::getExclusiveList),
+    code(Fld::Type5, PA::getEvidCategoryList), codeHeld(V::IMPORTANCE, PA::getEvidImportanceList),
+    codeHeld(V::DIRECTNESS, PA::getEvidDirectnessList), code(Fld::Confi, PA::getEvidConfidenceList),
+    code(Fld::Gconfi, PA::getEvidConfidenceList), code(Fld::Type3, PA::getEvidMediumList),
+    codeHeld(V::CONDITION, PA::getEvidConditionList), codeHeld(V::SECURITY, PA::getEvidSecurityList),
+    {Op::TemplateType, Fld::Slot, V::TEMPLATE_TYPE, -1, PA::getTemplateTypeList}, op(Op::Dates2Only), kFields,
+    kReserved, opt(Fld::Fwd), opt(V::PARENT_EVIDENCE), kEnd,
     // The evidence ids were once written after the evidence text; a second pass takes them from
-    // such files too.
-    setIds(r, V::PRIVATE_GROUPS, lines, u'P', bo);
-    setList(r, V::ASSESSMENT, L::readVNotes(r, lines, u'Q', nullptr, bo, true));
-    if (Ref<BB> late = L::readVIds(r, lines, u'P', r.peekIds(V::PRIVATE_GROUPS), bo))
-        r.setObj(V::PRIVATE_GROUPS, late);
-    refbyIds(r, lines, bo);
-    setIds(r, V::GROUPED, lines, u'Z', bo);
-    setIds(r, V::FILES, lines, u'b', bo);
-    readVTemplates(r, lines);
-    L::readOtherIds(r, lines, bo);
+    // such files too. Ascending letter order on writing: "P" before "Q", so both read back.
+    common("ACDE"), ids(u'P', V::PRIVATE_GROUPS), op(Op::Assessment), lateIds(u'P', V::PRIVATE_GROUPS), kRefby,
+    ids(u'Z', V::GROUPED), ids(u'b', V::FILES), op(Op::Templates), kOther};
+constexpr Step kArchive[] = {   // "X"
+    code(Fld::Type2, PA::getArchiveOperatorTypeList), code(Fld::Type4, PA::getExclusiveList),
+    code(Fld::Type3, PA::getArchiveAccessList), kDates4, kFields, kReserved, opt(Fld::Fwd),
+    opt(X::PARENT_ARCHIVE), kEnd,
+    common("ACDE"), ids(u'P', X::PRIVATE_GROUPS), kRefby, ids(u'Z', X::HELD), kOther};
+constexpr Step kComputerFile[] = {   // "Y"
+    code(Fld::Type2, PA::getFileTypeList), code(Fld::Type4, PA::getExclusiveList), op(Op::Dates2), kFields,
+    kReserved, kEnd,
+    common("ACDE"), ids(u'P', rec::computerfile::slot::PRIVATE_GROUPS), kRefby, kOther};
+// clang-format on
+
+struct Layout {
+    const Step* steps = nullptr;
+    int count = 0;
+};
+
+template <std::size_t N>
+constexpr Layout layout(const Step (&s)[N]) {
+    return {s, static_cast<int>(N)};
 }
 
-void writeGlobalEvidence(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'V');
-    code(bz, PA::getEvidTypeList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    code(bz, PA::getEvidCategoryList(), r.type5);
-    code(bz, PA::getEvidImportanceList(), r.getObjInt(V::IMPORTANCE)->getInt());
-    code(bz, PA::getEvidDirectnessList(), r.getObjInt(V::DIRECTNESS)->getInt());
-    code(bz, PA::getEvidConfidenceList(), r.confi);
-    code(bz, PA::getEvidConfidenceList(), r.gconfi);
-    code(bz, PA::getEvidMediumList(), r.type3);
-    code(bz, PA::getEvidConditionList(), r.getObjInt(V::CONDITION)->getInt());
-    code(bz, PA::getEvidSecurityList(), r.getObjInt(V::SECURITY)->getInt());
-    code(bz, PA::getTemplateTypeList(), r.getObjInt(V::TEMPLATE_TYPE)->getInt());
-    const StringArray& q = RB::getDescriptionList();
-    code(bz, q, r.sdp->date1type);
-    code(bz, q, r.sdp->date2type);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, r.peekIntValue(V::PARENT_EVIDENCE));
-    end(r, w, bz);
-    wCommon(r, w, bz, "ACDE");
-    // Ascending letter order: the evidence ids "P" before the evidence text "Q", so both read back.
-    wIds(w, u'P', r, V::PRIVATE_GROUPS, bz);
-    L::writeVNotes(r, w, u'Q', r.peekLines(V::ASSESSMENT), bz);
-    L::writeVIds(w, u'R', *r.refby, bz);
-    wIds(w, u'Z', r, V::GROUPED, bz);
-    wIds(w, u'b', r, V::FILES, bz);
-    writeVTemplates(r, w, bz);
-    L::writeOtherIds(r, w, bz);
+/// The layout of a type letter; none (count 0) for a letter without one.
+Layout layoutOf(char16_t type) {
+    switch (type) {
+    case u'B': return layout(kTask);
+    case u'C': return layout(kNote);
+    case u'D': return layout(kPerson);
+    case u'E': return layout(kCouple);
+    case u'F': return layout(kParentage);
+    case u'G': return layout(kForename);
+    case u'H': return layout(kSurname);
+    case u'I': return layout(kTitle);
+    case u'J': case u'K': return layout(kCulture);
+    case u'L': case u'M': return layout(kCareer);
+    case u'N': return layout(kPrivateAddress);
+    case u'O': return layout(kPrivateEvent);
+    case u'P': return layout(kPrivateGroup);
+    case u'Q': return layout(kPrivateEvidence);
+    case u'S': return layout(kGlobalAddress);
+    case u'T': return layout(kGlobalEvent);
+    case u'U': return layout(kGlobalGroup);
+    case u'V': return layout(kGlobalEvidence);
+    case u'X': return layout(kArchive);
+    case u'Y': return layout(kComputerFile);
+    case u'a': return layout(kMedical);
+    default: return {};
+    }
 }
 
-// ---- archive "X", computer file "Y" ----
+int8_t& field(PA& r, Fld f) {
+    switch (f) {
+    case Fld::Type2: return r.type2;
+    case Fld::Type3: return r.type3;
+    case Fld::Type4: return r.type4;
+    case Fld::Type5: return r.type5;
+    case Fld::Confi: return r.confi;
+    default: return r.gconfi;
+    }
+}
 
-void readArchive(PA& r, const NativeLines& lines, BO& bo) {
+void setValue(PA& r, Fld f, int slot, int v) {
+    if (f == Fld::Slot)
+        r.setObjInt(slot, v);
+    else if (f == Fld::Image)
+        r.imageid = v;
+    else if (f == Fld::Fwd)
+        r.fwdiid = v;
+    else
+        field(r, f) = static_cast<int8_t>(v);
+}
+
+int value(PA& r, Fld f, int slot) {
+    if (f == Fld::Slot) return r.peekIntValue(slot);
+    if (f == Fld::Image) return r.imageid;
+    if (f == Fld::Fwd) return r.fwdiid;
+    return field(r, f);
+}
+
+int lastOf(const Step& s) {
+    return s.last < 0 ? s.slot : s.last;
+}
+
+int slotOf(const Step& s, char16_t type) {
+    return s.slot == kGroupSlot ? PA::groupSlot(type) : s.slot;
+}
+
+void readMainStep(PA& r, Main& m, const Step& s, const NativeLines& lines) {
+    switch (s.op) {
+    case Op::Code: case Op::CodeDigit: case Op::CodeHeld: setValue(r, s.fld, s.slot, m.code(s.list())); break;
+    case Op::TemplateType: r.setObjInt(s.slot, PA::getInputIndexToCurrent(m.code(s.list()))); break;
+    case Op::Digit:
+        for (int k = s.slot; k <= lastOf(s); k++) setValue(r, s.fld, k, m.digit());
+        break;
+    case Op::Raw: setValue(r, s.fld, s.slot, m.rawDigit()); break;
+    case Op::Priority:
+        r.setObjInt(s.slot, L::toInt(m.line, 5, 7));
+        m.pos = 8;
+        break;
+    case Op::Dates4: m.dates4(); break;
+    case Op::Dates2: case Op::Dates2Only: {
+        int8_t c1 = m.dateCode(), c2 = m.dateCode();
+        setCodes(r, true, c1, c2);
+        if (s.op == Op::Dates2Only) setCodes(r, false, 0, 0);
+        break;
+    }
+    case Op::Fields: m.fields(); break;
+    case Op::Opt:
+        for (int k = s.slot; k <= lastOf(s); k++) setValue(r, s.fld, k, m.optional());
+        break;
+    case Op::NameGroup: {
+        int t5 = m.optional();
+        r.type5 = static_cast<int8_t>(t5 == 0 ? rec::code::namegroupmask::DEFAULT : t5);
+        break;
+    }
+    case Op::Style: {
+        L::Line style = m.field();
+        if (style.size() == 1 && style[0] == u'z')
+            r.type5 = static_cast<int8_t>(PA::getAddrStyleList().length() - 1);
+        else
+            r.type5 = static_cast<int8_t>(L::toInt(style));
+        break;
+    }
+    case Op::Reserved: m.reserved(); break;
+    case Op::FirstRefby: m.firstRefby(); break;
+    case Op::End: begin(r, lines); break;
+    default: break;
+    }
+}
+
+void readLinesStep(PA& r, char16_t type, const Step& s, const NativeLines& lines, BO& bo) {
+    switch (s.op) {
+    case Op::Common: rCommon(r, lines, bo, s.letters); break;
+    case Op::Ids: setIds(r, slotOf(s, type), lines, s.letter, bo); break;
+    case Op::Text: setText(r, s.slot, lines, s.letter, bo); break;
+    case Op::Mbl: L::readVMBL(r, lines, s.slot); break;
+    case Op::Lines: setList(r, s.slot, L::gBP(r, lines, s.letter, nullptr)); break;
+    case Op::Refby: refbyIds(r, lines, bo); break;
+    case Op::Assessment: setList(r, V::ASSESSMENT, L::readVNotes(r, lines, u'Q', nullptr, bo, true)); break;
+    case Op::LateIds:
+        if (Ref<BB> late = L::readVIds(r, lines, s.letter, r.peekIds(s.slot), bo)) r.setObj(s.slot, late);
+        break;
+    case Op::Templates: readVTemplates(r, lines); break;
+    case Op::AddressTail:
+        // The address lines, then the other ids, then the structured address lines.
+        r.setObj(S::ADDRESS_LINES, readAddressRun(r, lines, r.getObjLines(S::ADDRESS_LINES)));
+        L::readOtherIds(r, lines, bo, true);
+        r.setObj(S::STRUCTURED_ADDRESS, readAddressRun(r, lines, make<BP>(9, 9)));
+        break;
+    case Op::OtherIds: L::readOtherIds(r, lines, bo); break;
+    default: break;
+    }
+}
+
+void readLayout(PA& r, char16_t type, const Layout& lay, const NativeLines& lines, BO& bo) {
     Main m(r, lines, bo);
-    r.type2 = m.code(PA::getArchiveOperatorTypeList());
-    r.type4 = m.code(PA::getExclusiveList());
-    r.type3 = m.code(PA::getArchiveAccessList());
-    m.dates4();
-    m.fields();
-    m.reserved();
-    r.fwdiid = m.optional();
-    r.setObjInt(X::PARENT_ARCHIVE, m.optional());
-    begin(r, lines);
-    rCommon(r, lines, bo, "ACDE");
-    setIds(r, X::PRIVATE_GROUPS, lines, u'P', bo);
-    refbyIds(r, lines, bo);
-    setIds(r, X::HELD, lines, u'Z', bo);
-    L::readOtherIds(r, lines, bo);
+    int i = 0;
+    for (; i < lay.count; i++) {
+        readMainStep(r, m, lay.steps[i], lines);
+        if (lay.steps[i].op == Op::End) break;
+    }
+    for (i++; i < lay.count; i++) readLinesStep(r, type, lay.steps[i], lines, bo);
 }
 
-void writeArchive(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'X');
-    code(bz, PA::getArchiveOperatorTypeList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    code(bz, PA::getArchiveAccessList(), r.type3);
-    dates4(bz, r);
-    bz.slash();
-    empty(bz);
-    opt(bz, r.fwdiid);
-    opt(bz, r.peekIntValue(X::PARENT_ARCHIVE));
+void writeMainStep(PA& r, BZ& bz, const Step& s) {
+    switch (s.op) {
+    case Op::Code: code(bz, s.list(), value(r, s.fld, s.slot)); break;
+    case Op::CodeDigit: digit(bz, r.getObjInt(s.slot)->getInt()); break;
+    case Op::CodeHeld: case Op::TemplateType: code(bz, s.list(), r.getObjInt(s.slot)->getInt()); break;
+    case Op::Digit:
+        for (int k = s.slot; k <= lastOf(s); k++) digit(bz, value(r, s.fld, k));
+        break;
+    case Op::Raw: digit(bz, value(r, s.fld, s.slot)); break;
+    case Op::Priority: bz.a(static_cast<int32_t>(clampInt(r.peekIntValue(s.slot), 0, 999)), 3); break;
+    case Op::Dates4: dates4(bz, r); break;
+    case Op::Dates2: case Op::Dates2Only:
+        code(bz, dateCodes(), r.sdp->date1type);
+        code(bz, dateCodes(), r.sdp->date2type);
+        break;
+    case Op::Fields: case Op::Slash: bz.slash(); break;
+    case Op::Opt:
+        for (int k = s.slot; k <= lastOf(s); k++) opt(bz, value(r, s.fld, k));
+        break;
+    case Op::NameGroup: opt(bz, r.type5); break;
+    case Op::Style:
+        if (r.type5 == PA::getAddrStyleList().length() - 1)
+            bz.a(u'z').slash();
+        else
+            opt(bz, r.type5);
+        break;
+    case Op::Reserved: empty(bz); break;
+    case Op::FirstRefby: opt(bz, firstRefby(r)); break;
+    default: break;
+    }
+}
+
+void writeAddressTail(PA& r, Writer& w, BZ& bz) {
+    L::writeVNotes(r, w, u'f', r.peekLines(S::ADDRESS_LINES), bz);
+    int others = L::writeOtherIds(r, w, bz);
+    Ref<BP> struc = r.peekLines(S::STRUCTURED_ADDRESS);
+    bool strucLines = struc && struc->size() > 0 && !(struc->size() == 1 && struc->get(0).length() == 0);
+    if (strucLines && others == 0) {
+        // A bare other-ids line parts the two runs of address lines; it reads as no other id.
+        bz.a(u'B').a(u'g');
+        bz.writeLineAndReset(w);
+    }
+    L::writeVNotes(r, w, u'f', struc, bz);
+}
+
+void writeLinesStep(PA& r, Writer& w, BZ& bz, const Step& s) {
+    switch (s.op) {
+    case Op::Common: wCommon(r, w, bz, s.letters); break;
+    case Op::Ids: wIds(w, s.letter, r, slotOf(s, r.type), bz); break;
+    case Op::Text: L::writeVNotes(r, w, s.letter, r.peekLines(s.slot), bz); break;
+    case Op::Mbl:
+        if (Ref<BE> strings = r.peekStrings(s.slot)) L::writeVMBL(w, strings, bz);
+        break;
+    case Op::Lines: L::writeBP(w, s.letter, r.peekLines(s.slot), bz); break;
+    case Op::Refby: L::writeVIds(w, u'R', *r.refby, bz); break;
+    case Op::Assessment: L::writeVNotes(r, w, u'Q', r.peekLines(V::ASSESSMENT), bz); break;
+    case Op::Templates: writeVTemplates(r, w, bz); break;
+    case Op::AddressTail: writeAddressTail(r, w, bz); break;
+    case Op::OtherIds: L::writeOtherIds(r, w, bz); break;
+    default: break;
+    }
+}
+
+void writeLayout(PA& r, const Layout& lay, Writer& w, BZ& bz) {
+    begin(bz, r.type);
+    int i = 0;
+    for (; i < lay.count && lay.steps[i].op != Op::End; i++) writeMainStep(r, bz, lay.steps[i]);
     end(r, w, bz);
-    wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, X::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', *r.refby, bz);
-    wIds(w, u'Z', r, X::HELD, bz);
-    L::writeOtherIds(r, w, bz);
-}
-
-void readComputerFile(PA& r, const NativeLines& lines, BO& bo) {
-    Main m(r, lines, bo);
-    r.type2 = m.code(PA::getFileTypeList());
-    r.type4 = m.code(PA::getExclusiveList());
-    int8_t c1 = m.dateCode(), c2 = m.dateCode();
-    setCodes(r, true, c1, c2);
-    m.fields();
-    m.reserved();
-    begin(r, lines);
-    rCommon(r, lines, bo, "ACDE");
-    setIds(r, rec::computerfile::slot::PRIVATE_GROUPS, lines, u'P', bo);
-    refbyIds(r, lines, bo);
-    L::readOtherIds(r, lines, bo);
-}
-
-void writeComputerFile(PA& r, Writer& w, BZ& bz) {
-    begin(bz, u'Y');
-    code(bz, PA::getFileTypeList(), r.type2);
-    code(bz, PA::getExclusiveList(), r.type4);
-    const StringArray& q = RB::getDescriptionList();
-    code(bz, q, r.sdp->date1type);
-    code(bz, q, r.sdp->date2type);
-    bz.slash();
-    empty(bz);
-    end(r, w, bz);
-    wCommon(r, w, bz, "ACDE");
-    wIds(w, u'P', r, rec::computerfile::slot::PRIVATE_GROUPS, bz);
-    L::writeVIds(w, u'R', *r.refby, bz);
-    L::writeOtherIds(r, w, bz);
+    for (i++; i < lay.count; i++) writeLinesStep(r, w, bz, lay.steps[i]);
 }
 
 std::string letter(char16_t c) {
@@ -919,55 +669,19 @@ int readId(std::u16string_view line) {
     return L::toInt(line, s + 1, static_cast<int>(line.size()) - 1);
 }
 
-// clang-format off
 bool read(PA& r, char16_t type, const NativeLines& lines, BO& bo) {
-    switch (type) {
-        case u'B': readTask(r, lines, bo); return true;
-        case u'C': readNote(r, lines, bo); return true;
-        case u'D': readPerson(r, lines, bo); return true;
-        case u'E': readCoupleMain(r, lines, bo); return true;
-        case u'F': readParentage(r, lines, bo); return true;
-        case u'G': case u'H': case u'I': readName(r, lines, type, bo); return true;
-        case u'J': case u'K': readCulture(r, lines, bo); return true;
-        case u'L': case u'M': readOcc(r, lines, bo); return true;
-        case u'N': case u'O': case u'P': readPrivate(r, lines, bo); return true;
-        case u'Q': readPrivateEvidence(r, lines, bo); return true;
-        case u'S': readGlobalAddress(r, lines, bo); return true;
-        case u'T': readGlobalEvent(r, lines, bo); return true;
-        case u'U': readGlobalGroup(r, lines, bo); return true;
-        case u'V': readGlobalEvidence(r, lines, bo); return true;
-        case u'X': readArchive(r, lines, bo); return true;
-        case u'Y': readComputerFile(r, lines, bo); return true;
-        case u'a': readMedical(r, lines, bo); return true;
-        default: return false;
-    }
+    Layout lay = layoutOf(type);
+    if (lay.count == 0) return false;
+    readLayout(r, type, lay, lines, bo);
+    return true;
 }
-// clang-format on
 
-// clang-format off
 bool write(PA& r, Writer& w, BZ& bz) {
-    switch (r.type) {
-        case u'B': writeTask(r, w, bz); return true;
-        case u'C': writeNote(r, w, bz); return true;
-        case u'D': writePerson(r, w, bz); return true;
-        case u'E': writeCoupleMain(r, w, bz); return true;
-        case u'F': writeParentage(r, w, bz); return true;
-        case u'G': case u'H': case u'I': writeName(r, w, r.type, bz); return true;
-        case u'J': case u'K': writeCulture(r, w, bz); return true;
-        case u'L': case u'M': writeOcc(r, w, r.type, bz); return true;
-        case u'N': case u'O': case u'P': writePrivate(r, w, bz); return true;
-        case u'Q': writePrivateEvidence(r, w, bz); return true;
-        case u'S': writeGlobalAddress(r, w, bz); return true;
-        case u'T': writeGlobalEvent(r, w, bz); return true;
-        case u'U': writeGlobalGroup(r, w, bz); return true;
-        case u'V': writeGlobalEvidence(r, w, bz); return true;
-        case u'X': writeArchive(r, w, bz); return true;
-        case u'Y': writeComputerFile(r, w, bz); return true;
-        case u'a': writeMedical(r, w, bz); return true;
-        default: return false;
-    }
+    Layout lay = layoutOf(r.type);
+    if (lay.count == 0) return false;
+    writeLayout(r, lay, w, bz);
+    return true;
 }
-// clang-format on
 
 void unknownReadType(PA& r, char16_t type, const NativeLines& lines) {
     std::u16string_view first = lines.get(0);

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/gedcom/RW_line_tests.h"
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -12,11 +12,11 @@ namespace QU = rec::privateevidence::user;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
-void RW::linked(PA& a, PA& b) {
+void GedcomLoad::linked(PA& a, PA& b) {
     edits().linked(a, b);
 }
 
-void RW::listSource(PA& ge) {
+void GedcomLoad::listSource(PA& ge) {
     // A source listed once needs no second look at its texts: a source cited a great many times
     // is not read again at every citation.
     auto id = static_cast<std::size_t>(ge.iid);
@@ -31,10 +31,10 @@ void RW::listSource(PA& ge) {
 namespace {
 
 using rwline::hasValue;
-using LineTag = RW::LineTag;
+using LineTag = GedcomLoad::LineTag;
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
-void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
+void linkEvidence(GedcomLoad& rw, PA& owner, PA& pe, PA& ge) {
     owner.editEvidid().add(pe.iid);
     pe.editRefby().add(owner.iid);
     pe.fwdiid = ge.iid;
@@ -48,20 +48,20 @@ void linkEvidence(RW& rw, PA& owner, PA& pe, PA& ge) {
 // ---------------------------------------------------------------------------------------------
 // note structure
 
-void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
+void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (!holder) return;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
+    int L = cur.currlevel + 1;
+    int vpos = cur.aftertagpos;
     // Only a value that is one whole "@xref@" points at a notes record: a text with two at signs
     // in it (an e-mail address) stays text.
-    bool pointer = valueIsPointer(line);
-    if (pointer) getId3(line, tagt);
+    bool pointer = cur.valueIsPointer(line);
+    if (pointer) cur.getId3(line, tagt);
     auto quality = [&](const CharArray& ql, PA& r) {
-        int8_t q = quayCode(ql, aftertagpos, "NOTE.QUAY");
-        int QL = currlevel + 1;
+        int8_t q = quayCode(ql, cur.aftertagpos, "NOTE.QUAY");
+        int QL = cur.currlevel + 1;
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, QL, sl, t)) {
+        while (cur.nextTagLine(lines, QL, sl, t)) {
             if (t.is(tc("SOUR"))) {
                 Ref<PA> pe = readSOURStruc(sl, lines, &r);
                 if (pe) pe->gconfi = q;
@@ -81,7 +81,7 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         linked(*holder, *rec);
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
+        while (cur.nextTagLine(lines, L, sl, t)) {
             if (t.is(tc("SOUR"))) {
                 readSourceStruc(sl, lines, rec.get());
             } else if (t.is(tc("QUAY"))) {
@@ -97,16 +97,16 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (vpos >= 0 && vpos < line.length()) holder->editNotes().add(line, vpos);
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         switch (t.code) {
             case tc("CONC"):
-                if (hasValue(*this, sl)) holder->editNotes().conc(sl, aftertagpos, MAXL);
+                if (hasValue(*this, sl)) holder->editNotes().conc(sl, cur.aftertagpos, MAXL);
                 break;
             case tc("CONT"):
                 if (holder->notes->size() == 0) {
-                    if (hasValue(*this, sl)) holder->editNotes().add(sl, aftertagpos);
+                    if (hasValue(*this, sl)) holder->editNotes().add(sl, cur.aftertagpos);
                 } else {
-                    holder->editNotes().add(sl, contpos);
+                    holder->editNotes().add(sl, cur.contpos);
                 }
                 break;
             case tc("_PRIV"):
@@ -129,7 +129,7 @@ void RW::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
 // ---------------------------------------------------------------------------------------------
 // source reference (SOUR with a quality below it)
 
-void RW::initSOUR() {
+void GedcomLoad::initSOUR() {
     if (initsour) return;
     SUPPORTING = String("SUPPORT").toCharArray();
     REFUTING = String("REFUT").toCharArray();
@@ -145,26 +145,26 @@ void RW::initSOUR() {
 namespace {
 
 // The assessment words of a citation: the first word the value agrees with sets the code.
-void assess(RW& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
+void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
-    if (t == RW::tc("CONS")) {
-        if (RW::partialequals(v, rw.SUPPORTING))
+    if (t == GedcomLoad::tc("CONS")) {
+        if (GedcomLoad::partialequals(v, rw.SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (RW::partialequals(v, rw.REFUTING))
+        else if (GedcomLoad::partialequals(v, rw.REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (RW::partialequals(v, rw.NEUTRAL))
+        else if (GedcomLoad::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
-    } else if (t == RW::tc("DIRE")) {
+    } else if (t == GedcomLoad::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
-        int d = RW::partialequals(v, rw.DIRECT)     ? dc::DIRECT
-                : RW::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
+        int d = GedcomLoad::partialequals(v, rw.DIRECT)     ? dc::DIRECT
+                : GedcomLoad::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
                                                     : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
-    } else if (t == RW::tc("SOQU")) {
+    } else if (t == GedcomLoad::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
-        int q = RW::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
-                : RW::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
-                : RW::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
+        int q = GedcomLoad::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
+                : GedcomLoad::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
+                : GedcomLoad::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
                                                      : rec::code::UNSET;
         if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
@@ -172,11 +172,11 @@ void assess(RW& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
 
 }  // namespace
 
-Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
+Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return nullptr;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
-    getId3(line, tagt);
+    int L = cur.currlevel + 1;
+    int vpos = cur.aftertagpos;
+    cur.getId3(line, tagt);
     CharArray xref = countedText(tagt);
     Ref<PA> pe, ge;
     CharArray text;
@@ -190,8 +190,8 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
         } else {
-            if (getRequestedLevel(lines, L).isNull()) return nullptr;
-            backtrackLevel();
+            if (cur.getRequestedLevel(lines, L).isNull()) return nullptr;
+            cur.backtrackLevel();
         }
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
@@ -207,9 +207,9 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
     }
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         if (t.is(tc("CONS")) || t.is(tc("DIRE")) || t.is(tc("SOQU"))) {
-            assess(*this, t.code, copyField(sl, aftertagpos), *pe, *ge);
+            assess(*this, t.code, copyField(sl, cur.aftertagpos), *pe, *ge);
         } else if (t.is(tc("NOTE"))) {
             readNoteStruc(sl, lines, ge.get());
         } else {
@@ -230,254 +230,310 @@ Ref<PA> RW::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // source citation
 
-void RW::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
-    if (!owner) return;
-    int L = currlevel + 1;
-    int vpos = aftertagpos;
-    getId3(line, tagt);
-    CharArray before = tagparm;
-    auto unrecognised = [&](const char* msg, const LineTag& t, const CharArray& l, PA& r) {
-        bz.reset();
-        bz.append(msg).appendView(t.text);
-        reportWithLine(l, &r);
-    };
-    // The tags both forms read alike; the date, location, type and verification go to `target`.
-    auto commonLine = [&](const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
-        switch (t.code) {
-            case tc("DATE"):
-                ru.convertDate(sl, aftertagpos, &target, 1);
-                return true;
-            case tc("LOCA"):
-                noteValue(target, "SOUR.LOCA: ", sl);
-                return true;
-            case tc("TYPE"):
-                noteValue(target, "SOUR.TYPE: ", sl);
-                return true;
-            case tc("_VERI"):
-                noteValue(target, "SOUR._VERI: ", sl);
-                return true;
-            case tc("CONS"):
-            case tc("DIRE"):
-            case tc("SOQU"):
-                assess(*this, t.code, copyField(sl, aftertagpos), pe, ge);
-                return true;
-            case tc("QUAY"):
-                if (hv) pe.gconfi = quayCode(sl, aftertagpos, "SOUR.QUAY");
-                return true;
-            default:
-                return false;
-        }
-    };
-    // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
-    // lines: both are joined to the reference, a CONT after one blank.
-    auto pageContinuations = [&](PA& pe) {
-        CharArray l2;
-        LineTag t2;
-        while (nextTagLine(lines, L + 1, l2, t2)) {
-            bool conc = t2.is(tc("CONC"));
-            if ((!conc && !t2.is(tc("CONT"))) || !hasValue(*this, l2)) continue;
-            bz.reset();
-            CharArray old = getUser(pe, QU::REFERENCE);
-            bz.append(old);
-            if (!conc && old.length() > 0) bz.blank();
-            bz.append(l2, aftertagpos);
-            setUserText(pe, QU::REFERENCE, bzText());
-        }
-    };
-    if (tagt[0] > 0) {
-        Ref<PA> ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
-        if (!ge) return;
-        Ref<PA> pe = create(PRIVATEEVIDENCE);
-        if (!pe) return;
-        persons->stamp(*pe);
-        linkEvidence(*this, *owner, *pe, *ge);
-        if (before.length() > 0) {
-            setUser(*ge, VU::DESCRIPTION, before.clone());
-            ge->editNotes().add(before);
-        }
-        CharArray sl;
-        LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
-            bool hv = hasValue(*this, sl);
-            switch (t.code) {
-                case tc("PAGE"):
-                    if (hv) {
-                        bz.reset();
-                        CharArray old = getUser(*pe, QU::REFERENCE);
-                        bz.append(old);
-                        if (old.length() > 0) bz.blank();
-                        bz.append(sl, aftertagpos);
-                        setUserText(*pe, QU::REFERENCE, bzText());
-                    }
-                    pageContinuations(*pe);
-                    break;
-                case tc("REFN"):
-                case tc("TEXT"):
-                    if (hv) pe->editNotes().add(sl, aftertagpos);
-                    break;
-                case tc("SSN"):
-                    if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
-                    break;
-                case tc("EVEN"): {
-                    noteValue(*pe, "SOUR.EVEN: ", sl);
-                    CharArray l2;
-                    LineTag t2;
-                    while (nextTagLine(lines, L + 1, l2, t2)) {
-                        if (t2.is(tc("ROLE")))
-                            noteValue(*pe, "SOUR.EVEN.ROLE: ", l2);
-                        else
-                            unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, *pe);
-                    }
-                    break;
-                }
-                case tc("DATA"): {
-                    CharArray l2;
-                    LineTag t2;
-                    while (nextTagLine(lines, L + 1, l2, t2)) {
-                        if (t2.is(tc("DATE"))) {
-                            ru.convertDate(l2, aftertagpos, pe.get(), 1);
-                        } else if (t2.is(tc("_DATE2"))) {
-                            ru.convertDate(l2, aftertagpos, pe.get(), 2);
-                        } else if (t2.is(tc("TEXT"))) {
-                            static constexpr std::u16string_view imp = u"Date of Import: ";
-                            int n = l2.length() - aftertagpos;
-                            bool import = n > 15 && fieldView(l2, aftertagpos).substr(0, 16) == imp;
-                            if (import)
-                                ru.convertDate(l2, aftertagpos + 16, pe.get(), 1);
-                            else if (n > 0)
-                                pe->editNotes().add(l2, aftertagpos);
-                            CharArray l3;
-                            LineTag t3;
-                            while (nextTagLine(lines, L + 2, l3, t3)) {
-                                if (t3.is(tc("CONC"))) {
-                                    pe->editNotes().conc(l3, aftertagpos, MAXL);
-                                } else if (t3.is(tc("CONT"))) {
-                                    if (contpos < l3.length()) pe->editNotes().add(l3, contpos);
-                                } else {
-                                    unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, *pe);
-                                }
-                            }
-                        } else {
-                            unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, *pe);
-                        }
-                    }
-                    break;
-                }
-                case tc("OBJE"):
-                    readMultimediaStruc(sl, lines, ge.get());
-                    break;
-                case tc("NOTE"):
-                case tc("INFO"):
-                case tc("COMM"):
-                    readNoteStruc(sl, lines, pe.get());
-                    break;
-                case tc("RIN"):
-                case tc("_RIN"): {
-                    CharArray v = copyField(sl, aftertagpos);
-                    if (ge->previds->index(v) < 0) addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
-                    break;
-                }
-                default:
-                    if (!commonLine(t, sl, hv, *pe, *ge, *pe))
-                        unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
-            }
-        }
-        listSource(*ge);
-        return;
+namespace {
+
+/// The reader of one source citation (a SOUR line and the lines below it) for the record that
+/// holds it: a pointer to a SOUR record, or a source described in place. It makes a private
+/// evidence record for the holder and, with it, the global evidence it stands for.
+struct Citation {
+    GedcomLoad& rw;
+    BP& lines;
+    int L;  // the level of the citation's own lines
+
+    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+
+    void unrecognised(const char* msg, const LineTag& t, const CharArray& l, PA& r) {
+        rw.bz.reset();
+        rw.bz.append(msg).appendView(t.text);
+        rw.reportWithLine(l, &r);
     }
-    // Inline form: the source is described in place.
+    bool commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target);
+    void pageContinuations(PA& pe);
+    void evenLines(PA& pe);
+    void dataLines(PA& pe);
+    void dataText(PA& pe, const CharArray& l2);
+    void pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge);
+    void pointerForm(PA& owner, CharArray before);
+    void textLines(PA& ge, const CharArray& sl, bool hv);
+    void refnLines(PA& ge, const CharArray& sl);
+    void inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge);
+    void inlineForm(PA& owner, const CharArray& line, int vpos);
+};
+
+// The tags both forms read alike; the date, location, type and verification go to `target`.
+bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
+    switch (t.code) {
+        case tc("DATE"):
+            rw.ru.convertDate(sl, rw.cur.aftertagpos, &target, 1);
+            return true;
+        case tc("LOCA"):
+            rw.noteValue(target, "SOUR.LOCA: ", sl);
+            return true;
+        case tc("TYPE"):
+            rw.noteValue(target, "SOUR.TYPE: ", sl);
+            return true;
+        case tc("_VERI"):
+            rw.noteValue(target, "SOUR._VERI: ", sl);
+            return true;
+        case tc("CONS"):
+        case tc("DIRE"):
+        case tc("SOQU"):
+            assess(rw, t.code, rw.copyField(sl, rw.cur.aftertagpos), pe, ge);
+            return true;
+        case tc("QUAY"):
+            if (hv) pe.gconfi = rw.quayCode(sl, rw.cur.aftertagpos, "SOUR.QUAY");
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
+// lines: both are joined to the reference, a CONT after one blank.
+void Citation::pageContinuations(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        bool conc = t2.is(tc("CONC"));
+        if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
+        rw.bz.reset();
+        CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
+        rw.bz.append(old);
+        if (!conc && old.length() > 0) rw.bz.blank();
+        rw.bz.append(l2, rw.cur.aftertagpos);
+        GedcomLoad::setUserText(pe, QU::REFERENCE, rw.bzText());
+    }
+}
+
+void Citation::evenLines(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("ROLE")))
+            rw.noteValue(pe, "SOUR.EVEN.ROLE: ", l2);
+        else
+            unrecognised("UNRECOGNISED SOUR.EVEN TAG: ", t2, l2, pe);
+    }
+}
+
+void Citation::dataText(PA& pe, const CharArray& l2) {
+    static constexpr std::u16string_view imp = u"Date of Import: ";
+    int n = l2.length() - rw.cur.aftertagpos;
+    bool import = n > 15 && GedcomLoad::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
+    if (import)
+        rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
+    else if (n > 0)
+        pe.editNotes().add(l2, rw.cur.aftertagpos);
+    CharArray l3;
+    LineTag t3;
+    while (rw.cur.nextTagLine(lines, L + 2, l3, t3)) {
+        if (t3.is(tc("CONC"))) {
+            pe.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
+        } else if (t3.is(tc("CONT"))) {
+            if (rw.cur.contpos < l3.length()) pe.editNotes().add(l3, rw.cur.contpos);
+        } else {
+            unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
+        }
+    }
+}
+
+void Citation::dataLines(PA& pe) {
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("DATE")))
+            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 1);
+        else if (t2.is(tc("_DATE2")))
+            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 2);
+        else if (t2.is(tc("TEXT")))
+            dataText(pe, l2);
+        else
+            unrecognised("UNRECOGNISED SOUR.DATA TAG: ", t2, l2, pe);
+    }
+}
+
+void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge) {
+    bool hv = hasValue(rw, sl);
+    switch (t.code) {
+        case tc("PAGE"):
+            if (hv) {
+                rw.bz.reset();
+                CharArray old = GedcomLoad::getUser(*pe, QU::REFERENCE);
+                rw.bz.append(old);
+                if (old.length() > 0) rw.bz.blank();
+                rw.bz.append(sl, rw.cur.aftertagpos);
+                GedcomLoad::setUserText(*pe, QU::REFERENCE, rw.bzText());
+            }
+            pageContinuations(*pe);
+            break;
+        case tc("REFN"):
+        case tc("TEXT"):
+            if (hv) pe->editNotes().add(sl, rw.cur.aftertagpos);
+            break;
+        case tc("SSN"):
+            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            break;
+        case tc("EVEN"):
+            rw.noteValue(*pe, "SOUR.EVEN: ", sl);
+            evenLines(*pe);
+            break;
+        case tc("DATA"):
+            dataLines(*pe);
+            break;
+        case tc("OBJE"):
+            rw.readMultimediaStruc(sl, lines, ge.get());
+            break;
+        case tc("NOTE"):
+        case tc("INFO"):
+        case tc("COMM"):
+            rw.readNoteStruc(sl, lines, pe.get());
+            break;
+        case tc("RIN"):
+        case tc("_RIN"): {
+            CharArray v = rw.copyField(sl, rw.cur.aftertagpos);
+            if (ge->previds->index(v) < 0) rw.addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
+            break;
+        }
+        default:
+            if (!commonLine(t, sl, hv, *pe, *ge, *pe)) unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
+    }
+}
+
+// The pointer form: the citation names a SOUR record (rw.tagt); `before` is the text before the
+// pointer, a description of the source.
+void Citation::pointerForm(PA& owner, CharArray before) {
+    Ref<PA> ge = rw.findOrCreate(rw.tagt, PC::GLOBALEVIDENCE, lines);
+    if (!ge) return;
+    Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
+    if (!pe) return;
+    rw.persons->stamp(*pe);
+    linkEvidence(rw, owner, *pe, *ge);
+    if (before.length() > 0) {
+        GedcomLoad::setUser(*ge, VU::DESCRIPTION, before.clone());
+        ge->editNotes().add(before);
+    }
+    CharArray sl;
+    LineTag t;
+    while (rw.cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    rw.listSource(*ge);
+}
+
+void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
+    BP& textbp = rw.textbp;
+    textbp.removeAll();
+    if (hv) textbp.add(sl, rw.cur.aftertagpos);
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("CONC")))
+            textbp.conc(l2, rw.cur.aftertagpos, GedcomLoad::MAXL);
+        else if (t2.is(tc("CONT")))
+            textbp.add(l2, rw.cur.contpos <= l2.length() ? rw.cur.contpos : l2.length());
+        else
+            unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
+    }
+    if (textbp.size() > 0) {
+        Ref<BP> slot = ge.getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
+        if (slot->size() > 0) slot->add(String(""));
+        slot->append(textbp);
+        textbp.removeAll();
+    }
+}
+
+void Citation::refnLines(PA& ge, const CharArray& sl) {
+    rw.addPrevIdNoCopy(ge, rw.copyField(sl, rw.cur.aftertagpos), 9);
+    CharArray l2;
+    LineTag t2;
+    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+        if (t2.is(tc("TYPE")))
+            rw.addPrevIdNoCopy(ge, rw.copyField(l2, rw.cur.aftertagpos), 10);
+        else
+            unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
+    }
+}
+
+void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge) {
+    bool hv = hasValue(rw, sl);
+    switch (t.code) {
+        case tc("CONC"):
+            ge.editNotes().conc(sl, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            break;
+        case tc("CONT"):
+            if (rw.cur.contpos < sl.length()) ge.editNotes().add(sl, rw.cur.contpos);
+            break;
+        case tc("PAGE"):
+            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            pageContinuations(pe);
+            break;
+        case tc("SSN"):
+            if (hv) ge.editNotes().add(sl, rw.cur.aftertagpos);
+            break;
+        case tc("TEXT"):
+            textLines(ge, sl, hv);
+            break;
+        case tc("NOTE"):
+        case tc("INFO"):
+        case tc("COMM"):
+            rw.readNoteStruc(sl, lines, &ge);
+            break;
+        case tc("REFN"):
+            refnLines(ge, sl);
+            break;
+        default:
+            if (commonLine(t, sl, hv, pe, ge, ge)) break;
+            if (t.text == u"_APPLIES_TO")
+                rw.noteValue(ge, "SOUR._APPLIES_TO: ", sl);
+            else
+                unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, ge);
+    }
+}
+
+// The inline form: the source is described in place, its text the citation's value.
+void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     CharArray text;
     if (vpos >= 0 && vpos < line.length()) {
-        text = copyField(line, vpos);
+        text = rw.copyField(line, vpos);
     } else {
-        if (getRequestedLevel(lines, L).isNull()) return;
-        backtrackLevel();
+        if (rw.cur.getRequestedLevel(lines, L).isNull()) return;
+        rw.cur.backtrackLevel();
     }
-    Ref<PA> pe = create(PRIVATEEVIDENCE);
+    Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
-    Ref<PA> ge = create(GLOBALEVIDENCE);
+    Ref<PA> ge = rw.create(PC::GLOBALEVIDENCE);
     if (!ge) return;
-    persons->stamp(*pe);
-    persons->stamp(*ge);
-    linkEvidence(*this, *owner, *pe, *ge);
+    rw.persons->stamp(*pe);
+    rw.persons->stamp(*ge);
+    linkEvidence(rw, owner, *pe, *ge);
     if (!text.isNull()) {
-        setUser(*ge, VU::DESCRIPTION, text);
+        GedcomLoad::setUser(*ge, VU::DESCRIPTION, text);
         ge->editNotes().add(text);
     }
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
-        bool hv = hasValue(*this, sl);
-        switch (t.code) {
-            case tc("CONC"):
-                ge->editNotes().conc(sl, aftertagpos, MAXL);
-                break;
-            case tc("CONT"):
-                if (contpos < sl.length()) ge->editNotes().add(sl, contpos);
-                break;
-            case tc("PAGE"):
-                if (hv) setUserText(*pe, QU::REFERENCE, fieldView(sl, aftertagpos));
-                pageContinuations(*pe);
-                break;
-            case tc("SSN"):
-                if (hv) ge->editNotes().add(sl, aftertagpos);
-                break;
-            case tc("TEXT"): {
-                textbp.removeAll();
-                if (hv) textbp.add(sl, aftertagpos);
-                CharArray l2;
-                LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.is(tc("CONC")))
-                        textbp.conc(l2, aftertagpos, MAXL);
-                    else if (t2.is(tc("CONT")))
-                        textbp.add(l2, contpos <= l2.length() ? contpos : l2.length());
-                    else
-                        unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, *ge);
-                }
-                if (textbp.size() > 0) {
-                    Ref<BP> slot = ge->getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
-                    if (slot->size() > 0) slot->add(String(""));
-                    slot->append(textbp);
-                    textbp.removeAll();
-                }
-                break;
-            }
-            case tc("NOTE"):
-            case tc("INFO"):
-            case tc("COMM"):
-                readNoteStruc(sl, lines, ge.get());
-                break;
-            case tc("REFN"): {
-                addPrevIdNoCopy(*ge, copyField(sl, aftertagpos), 9);
-                CharArray l2;
-                LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.is(tc("TYPE")))
-                        addPrevIdNoCopy(*ge, copyField(l2, aftertagpos), 10);
-                    else
-                        unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, *ge);
-                }
-                break;
-            }
-            default:
-                if (commonLine(t, sl, hv, *pe, *ge, *ge)) break;
-                if (t.text == u"_APPLIES_TO")
-                    noteValue(*ge, "SOUR._APPLIES_TO: ", sl);
-                else
-                    unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *ge);
-        }
-    }
-    listSource(*ge);
+    while (rw.cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge);
+    rw.listSource(*ge);
+}
+
+}  // namespace
+
+void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
+    if (!owner) return;
+    Citation c{*this, lines, cur.currlevel + 1};
+    int vpos = cur.aftertagpos;
+    cur.getId3(line, tagt);
+    if (tagt[0] > 0)
+        c.pointerForm(*owner, cur.tagparm);
+    else
+        c.inlineForm(*owner, line, vpos);
 }
 
 // ---------------------------------------------------------------------------------------------
 // multimedia link
 
-void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
+void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
-    int L = currlevel + 1;
-    getId3(line, tagt);
+    int L = cur.currlevel + 1;
+    cur.getId3(line, tagt);
     Ref<PA> pe, ge;
     if (tagt[0] > 0) {
         ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
@@ -504,13 +560,13 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
         Ref<PA> file;
         CharArray sl;
         LineTag t;
-        while (nextTagLine(lines, L, sl, t)) {
+        while (cur.nextTagLine(lines, L, sl, t)) {
             bool hv = hasValue(*this, sl);
             if (t.is(tc("FORM"))) {
-                if (hv) form = copyField(sl, aftertagpos);
+                if (hv) form = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("TITL"))) {
                 if (hv) {
-                    title = copyField(sl, aftertagpos);
+                    title = copyField(sl, cur.aftertagpos);
                     setUser(*ge, VU::DESCRIPTION, title);
                 }
             } else if (t.is(tc("_DATE"))) {
@@ -525,11 +581,11 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 noteValue(*ge, "OBJE._SSHOW: ", sl);
                 CharArray l2;
                 LineTag t2;
-                while (nextTagLine(lines, L + 1, l2, t2)) {
+                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                     if (t2.is(tc("_STIME"))) {
                         if (!hasValue(*this, l2)) continue;
                         bz.reset();
-                        bz.blank().append("_STIME").append(u'=').append(l2, aftertagpos);
+                        bz.blank().append("_STIME").append(u'=').append(l2, cur.aftertagpos);
                         if (ge->notes->size() == 0)
                             ge->editNotes().addNoCopy(bz.getChars());
                         else
@@ -548,7 +604,7 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
                 ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
-                setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, aftertagpos));
+                setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
                 fnids.add(file->iid);
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
@@ -576,19 +632,19 @@ void RW::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // address structure
 
-bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
     bool result = false;
     if (!owner) return false;
     struc.setMinimumElements(6);
     rasphon.removeAll();
     if (hasValue(*this, line)) {
-        addr.add(line, aftertagpos);
+        addr.add(line, cur.aftertagpos);
         result = true;
     }
-    int L = currlevel + 1;
+    int L = cur.currlevel + 1;
     CharArray sl;
     LineTag t;
-    while (nextTagLine(lines, L, sl, t)) {
+    while (cur.nextTagLine(lines, L, sl, t)) {
         bool hv = hasValue(*this, sl);
         // The parts of the structured address, in the order of its entries.
         static constexpr uint64_t parts[] = {tc("ADR1"), tc("ADR2"), tc("CITY"),
@@ -598,62 +654,62 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
             if (t.code == parts[k]) entry = k;
         if (t.is(tc("CONT"))) {
             if (hv) {
-                addr.add(sl, contpos);
+                addr.add(sl, cur.contpos);
                 result = true;
             }
         } else if (t.is(tc("CONC"))) {
             if (hv) {
-                addr.conc(sl, aftertagpos, MAXL);
+                addr.conc(sl, cur.aftertagpos, MAXL);
                 result = true;
             }
         } else if (entry >= 0) {
             if (hv) {
-                struc.set(entry, copyField(sl, aftertagpos));
+                struc.set(entry, copyField(sl, cur.aftertagpos));
                 result = true;
             }
             // A part too long for one line goes on in CONC lines one level deeper (as our own
             // export writes it); they join the part without a blank.
             CharArray l2;
             LineTag t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
+            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                 if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
                 bz.reset();
-                bz.append(struc.get(entry)).append(l2, aftertagpos);
+                bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
                 struc.set(entry, bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("ADR3")) || t.is(tc("ADR4")) || t.is(tc("ADR5"))) {
             if (hv) {
                 bz.reset();
-                bz.append(struc.get(1)).append(u',').blank().append(sl, aftertagpos);
+                bz.append(struc.get(1)).append(u',').blank().append(sl, cur.aftertagpos);
                 struc.set(1, bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("PHON"))) {
             if (hv) {
-                rasphon.add(sl, aftertagpos);
+                rasphon.add(sl, cur.aftertagpos);
                 result = true;
             }
         } else if (t.is(tc("COYN"))) {
             if (hv) {
                 bz.reset();
-                bz.append("COYN").append(u':').blank().append(sl, aftertagpos);
+                bz.append("COYN").append(u':').blank().append(sl, cur.aftertagpos);
                 notes.addNoCopy(bz.getChars());
                 result = true;
             }
         } else if (t.is(tc("NOTE"))) {
             if (hv) {
-                notes.add(sl, aftertagpos);
+                notes.add(sl, cur.aftertagpos);
                 result = true;
             }
             CharArray l2;
             LineTag t2;
-            while (nextTagLine(lines, L + 1, l2, t2)) {
+            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
                 result = true;
                 if (t2.is(tc("CONC"))) {
-                    notes.conc(l2, aftertagpos, MAXL);
+                    notes.conc(l2, cur.aftertagpos, MAXL);
                 } else if (t2.is(tc("CONT"))) {
-                    notes.add(l2, contpos <= l2.length() ? contpos : l2.length());
+                    notes.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
                 } else {
                     bz.reset();
                     bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
@@ -669,7 +725,7 @@ bool RW::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr,
         } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
             bz.reset();
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
-            if (hv) bz.append(sl, aftertagpos);
+            if (hv) bz.append(sl, cur.aftertagpos);
             owner->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 
 namespace stirpola {
 
@@ -41,19 +41,19 @@ bool sameText(const CharArray& a, const CharArray& b) {
 
 }  // namespace
 
-int RW::lookupId(const String& xref) const {
+int GedcomLoad::lookupId(const String& xref) const {
     if (xref.isNull() || xref.isEmpty()) return 0;
     const int* id = idtable.find(xref.str());
     return id ? *id : 0;
 }
 
-void RW::reportOtherIds(PA& rec) {
+void GedcomLoad::reportOtherIds(PA& rec) {
     const BB& types = *rec.previdtypes;
     if (rec.previds->size() == 1 && types.size() >= 1 && types.get(0) == 0) return;
     reportOtherIds2(rec);
 }
 
-void RW::reportOtherIds2(PA& rec) {
+void GedcomLoad::reportOtherIds2(PA& rec) {
     // The lists are looked up once: each look through a record field finds its part again.
     const BP& ids = *rec.previds;
     const BB& types = *rec.previdtypes;
@@ -75,7 +75,7 @@ void RW::reportOtherIds2(PA& rec) {
     block.clear();
 }
 
-bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const {
+bool GedcomLoad::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const {
     // A record whose notes hold a block came through a file this program wrote, which names
     // each record by the letter of its kind and the id it had in the store that wrote it: that
     // cross-reference is no identity of the record's own (the record is renumbered by every
@@ -96,7 +96,7 @@ bool RW::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block
     return true;
 }
 
-void RW::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {
+void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {
     for (int i = 0; i + 1 < refs.size(); i += 2) {
         Ref<PA> rec = persons->get(refs.get(i));
         if (!rec) continue;
@@ -111,7 +111,7 @@ void RW::applyStatusReferences(const BE& refs, const std::unordered_map<int, Cha
     }
 }
 
-void RW::completeEvidence(int id) {
+void GedcomLoad::completeEvidence(int id) {
     Ref<PA> ge = persons->get(id);
     if (!ge) return;
     Ref<PA> owner;
@@ -152,7 +152,7 @@ void RW::completeEvidence(int id) {
     }
 }
 
-void RW::closeLoadReport() {
+void GedcomLoad::closeLoadReport() {
     if (!persons->loaderr) persons->loaderr = make<LoadReport>();
     LoadReport& le = *persons->loaderr;
     if (le.size() == 2) le.add(String("Nothing to report"));
@@ -179,7 +179,7 @@ void RW::closeLoadReport() {
     le.add(String("End of GEDCOM Record Count"));
 }
 
-String RW::reportName(const String& fileName) {
+String GedcomLoad::reportName(const String& fileName) {
     std::u16string s = fileName.str();
     // Names stored by other systems may use either separator; both end a folder part here.
     size_t sep = s.find_last_of(u"/\\");
@@ -189,7 +189,7 @@ String RW::reportName(const String& fileName) {
     return String(s);
 }
 
-GedcomLoadReport RW::EofProcessing() {
+GedcomLoadReport GedcomLoad::EofProcessing() {
     if (!persons) return {};
     writeMediaFiles();
 
@@ -271,7 +271,7 @@ GedcomLoadReport RW::EofProcessing() {
     GedcomLoadReport report;
     String name = persons->getFileName();
     if (name.isNull() || name.isEmpty()) {
-        runLog(String("RW Load Report Filename empty"));
+        runLog(String("GedcomLoad Load Report Filename empty"));
     } else {
         report = {persons->loaderr, reportName(name)};
     }

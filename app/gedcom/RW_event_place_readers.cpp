@@ -1,5 +1,5 @@
 // app/gedcom/RW_event_place_readers.cpp - the GEDCOM record reader's EVEN, PLAC, _PLAC and _PLAC_DEFN records, and map coordinates.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <cmath>
@@ -29,16 +29,16 @@ int afterWords(const CharArray& l, int words) {
 
 }  // namespace
 
-void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
+void GedcomLoad::quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
                      Ref<PA>* last) {
     // The tag path of the QUAY line, taken from its report message ("UNRECOGNISED EVEN.QUAY TAG: ").
     std::string path(msg);
     if (path.rfind("UNRECOGNISED ", 0) == 0) path = path.substr(13);
     if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
-    int8_t q = quayCode(quay, aftertagpos, path.c_str());
+    int8_t q = quayCode(quay, cur.aftertagpos, path.c_str());
     CharArray sl;
     String t;
-    while (nextTagLine(lines, level, sl, t)) {
+    while (cur.nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"SOUR") {
             Ref<PA> pe = readSOURStruc(sl, lines, &target);
             if (pe) {
@@ -51,7 +51,7 @@ void RW::quaySources(BP& lines, int level, PA& target, const CharArray& quay, co
     }
 }
 
-bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
+bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
     if (!pe) {
         pe = create(PRIVATEEVIDENCE);
         Ref<PA> ge = pe ? create(GLOBALEVIDENCE) : nullptr;
@@ -78,7 +78,7 @@ bool RW::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
 // ---------------------------------------------------------------------------------------------
 // EVEN
 
-void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> gev = findOrCreate(xref, GLOBALEVENT, lines);
     if (!gev) return;
@@ -92,30 +92,30 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"NAME") {
-            setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, aftertagpos));
+            setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, cur.aftertagpos));
         } else if (s == u"QUAY") {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
         } else if (s == u"DATE") {
             bool dated = hv;
-            ru.convertDate(line, aftertagpos, &ev, 1);
+            ru.convertDate(line, cur.aftertagpos, &ev, 1);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"QUAY") {
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", ev, nullptr);
                 } else if (s2 == u"DATP") {
                     bz.reset();
-                    bz.append("DATP: ").append(copyField(sl, aftertagpos));
+                    bz.append("DATP: ").append(copyField(sl, cur.aftertagpos));
                     ev.editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"DATD" || s2 == u"DATM" || s2 == u"DATY" || s2 == u"DATS") {
                     // date display forms of another program: not kept
                 } else if (s2 == u"DATF") {
-                    if (!dated) ru.convertDate(sl, aftertagpos, &ev, 1);
+                    if (!dated) ru.convertDate(sl, cur.aftertagpos, &ev, 1);
                 } else {
                     recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2, ev, sl, &ev.editNotes());
                 }
@@ -127,26 +127,26 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"ATTR") {
             if (hv) {
                 bz.reset();
-                bz.append("ATTR: ").append(line, aftertagpos);
+                bz.append("ATTR: ").append(line, cur.aftertagpos);
                 ev.editNotes().addNoCopy(bz.getChars());
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
                 else
                     recordReport("UNRECOGNISED EVEN.ATTR TAG: ", t2, ev, sl, &ev.editNotes());
             }
         } else if (s == u"ROLE") {
-            CharArray value = copyField(line, aftertagpos);
-            getId3(line, tagt);
+            CharArray value = copyField(line, cur.aftertagpos);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 // A role without a person: reported and kept, and the rest of the record still read.
                 recordReport("MISSING PERSON IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
             }
-            CharArray role = tagparm.isNull() ? CharArray(0) : tagparm.clone();
+            CharArray role = cur.tagparm.isNull() ? CharArray(0) : cur.tagparm.clone();
             int e = role.length();
             while (e > 0 && role[e - 1] <= u' ') --e;
             role = role.copyOfRange(0, e);
@@ -191,12 +191,12 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
                     bz.reset();
                     bz.append(t2)
                         .append(": ")
-                        .append(copyField(sl, aftertagpos))
+                        .append(copyField(sl, cur.aftertagpos))
                         .append(" for id ")
                         .append(person->iid);
                     ev.editNotes().addNoCopy(bz.getChars());
@@ -207,7 +207,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
                 }
             }
         } else if (s == u"PLAC") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 // A place given as text only is kept as a note rather than dropped.
                 noteValue(ev, "EVEN.PLAC: ", line);
@@ -218,7 +218,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             ev.fwdiid = place->iid;
             place->editRefby().add(ev.iid);
         } else if (s == u"MMED") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) {
                 recordReport("MISSING MEDIA IN EVEN TAG: ", t, ev, line, &ev.editNotes());
                 continue;
@@ -228,7 +228,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
             Ref<PA> pe;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY")
                     quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
                 else
@@ -244,7 +244,7 @@ void RW::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // places
 
-Ref<PA> RW::placeLookup(const CharArray& line, int from) {
+Ref<PA> GedcomLoad::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
     int id = qx->find(text);
@@ -261,7 +261,7 @@ Ref<PA> RW::placeLookup(const CharArray& line, int from) {
     return place;
 }
 
-void RW::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
+void GedcomLoad::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
     if (place) {
         recordReport(msg, t, *place, line, &place->editNotes());
         return;
@@ -272,32 +272,32 @@ void RW::placeReport(const char* msg, const String& t, PA* place, const CharArra
     report(line);
 }
 
-void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     recad.removeAll();
     Ref<PA> place;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"PLAS") {
-            place = placeLookup(line, aftertagpos);
+            place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 const std::u16string& s2 = t2.str();
                 if (s2 == u"CONT" || s2 == u"JURI") {
                     bz.reset();
                     bz.append(s2 == u"CONT" ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
-                        .append(copyField(sl, aftertagpos));
+                        .append(copyField(sl, cur.aftertagpos));
                     place->editNotes().addNoCopy(bz.getChars());
                 } else if (s2 == u"SITE") {
-                    setUserText(*place, SU::DESCRIPTION, fieldView(sl, aftertagpos));
+                    setUserText(*place, SU::DESCRIPTION, fieldView(sl, cur.aftertagpos));
                     CharArray l3;
                     String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
+                    while (cur.nextTagLine(lines, 3, l3, t3)) {
                         if (t3.str() != u"ADDR") {
                             placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
                             continue;
@@ -327,14 +327,14 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"NOTE") {
             readNoteStruc(line, lines, place.get());
         } else if (s == u"MMED") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) return;
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"QUAY" && place)
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.MMED.QUAY TAG: ", *place, &pe);
                 else if (t2.str() != u"QUAY")
@@ -347,7 +347,7 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"PERI") {
             if (!place) continue;
             bz.reset();
-            bz.append("Period: ").append(copyField(line, aftertagpos));
+            bz.append("Period: ").append(copyField(line, cur.aftertagpos));
             place->editNotes().addNoCopy(bz.getChars());
         } else {
             placeReport("UNRECOGNISED PLAC TAG: ", t, place.get(), line);
@@ -355,20 +355,20 @@ void RW::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
 }
 
-void RW::mapLines(BP& lines, int level, PA& place, const char* msg) {
+void GedcomLoad::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
     String t;
-    while (nextTagLine(lines, level, sl, t)) {
+    while (cur.nextTagLine(lines, level, sl, t)) {
         if (t.str() == u"LATI")
-            setUser(place, SU::LATITUDE, convertLati(sl, aftertagpos));
+            setUser(place, SU::LATITUDE, convertLati(sl, cur.aftertagpos));
         else if (t.str() == u"LONG")
-            setUser(place, SU::LONGITUDE, convertLong(sl, aftertagpos));
+            setUser(place, SU::LONGITUDE, convertLong(sl, cur.aftertagpos));
         else
             placeReport(msg, t, &place, sl);
     }
 }
 
-void RW::closePlace(PA& place) {
+void GedcomLoad::closePlace(PA& place) {
     if (getUser(place, SU::SHORT_FORM).length() == 0)
         setUser(place, SU::SHORT_FORM, getUser(place, SU::GEDCOM_PLAC));
     if (getUser(place, SU::SHORT_FORM).length() > 0) return;
@@ -380,7 +380,7 @@ void RW::closePlace(PA& place) {
     setUserText(place, SU::SHORT_FORM, bzText());
 }
 
-void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     CharArray l0 = lines.get(0);
     int from = afterWords(l0, xref[0] > 0 ? 3 : 2);
@@ -389,7 +389,7 @@ void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     if (!place) return;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"MAP")
             mapLines(lines, 2, *place, "UNRECOGNISED _PLAC.MAP TAG: ");
         else if (t.str() == u"NOTE")
@@ -402,18 +402,18 @@ void RW::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     closePlace(*place);
 }
 
-void RW::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
+void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     if (!persons) return;
     Ref<PA> place;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"PLAC") {
-            place = placeLookup(line, aftertagpos);
+            place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"ABBR") {
                     // abbreviations of another program: not kept
                 } else if (t2.str() == u"MAP") {
@@ -495,7 +495,7 @@ CharArray convertCoordinate(const CharArray& line, int pos, bool longitude) {
 
 }  // namespace
 
-CharArray RW::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
-CharArray RW::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
+CharArray GedcomLoad::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
+CharArray GedcomLoad::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
 
 }  // namespace stirpola

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "app/gedcom/RW_line_tests.h"
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 
 namespace stirpola {
 
@@ -129,7 +129,7 @@ BP& structuredAddress(Ref<BP>& struc) {
 // ---------------------------------------------------------------------------------------------
 // event place and address
 
-bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
+bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
                            const Ref<BP>& struc) {
     int count = eventad.size() + eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() +
                 (addrflag ? 1 : 0);
@@ -185,13 +185,13 @@ bool RW::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& 
 // ---------------------------------------------------------------------------------------------
 // event structure
 
-Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
     return readEventStruc(tagbuf, type, line, lines, owner,
                           name.isNull() ? std::u16string_view() : name.view(), ids);
 }
 
-Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
+Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            std::u16string_view name, BB& ids) {
     if (!owner) return nullptr;
     int vpos = valuePosition(line);
@@ -199,12 +199,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
     if (vlen == 1 && line[vpos] == u'?') vlen = 0;
     if (vlen <= 0) {
         vlen = 0;
-        if (getRequestedLevel(lines, 2).isNull()) return nullptr;
-        backtrackLevel();
+        if (cur.getRequestedLevel(lines, 2).isNull()) return nullptr;
+        cur.backtrackLevel();
     }
     // The event's tag, kept apart from the tag buffer the lines below reuse.
     const std::u16string et(countedView(tagbuf));
-    const uint64_t ec = tagCode(et);
+    const uint64_t ec = GedcomLineCursor::tagCode(et);
     Ref<PA> pe = create(PRIVATEEVENT);
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
@@ -252,12 +252,12 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
 
     CharArray sl;
     String tt;
-    while (nextTagLine(lines, 2, sl, tt)) {
+    while (cur.nextTagLine(lines, 2, sl, tt)) {
         const std::u16string_view t = tt.str();
-        const uint64_t tc = tagCode(t);
+        const uint64_t tc = GedcomLineCursor::tagCode(t);
         bool hv = hasValue(*this, sl);
         if (tc == u"TYPE"_tag) {
-            CharArray v = upperInPlace(copyField(sl, aftertagpos));
+            CharArray v = upperInPlace(copyField(sl, cur.aftertagpos));
             if (v.length() == 0) continue;
             int cat = eventCategory(v);
             if (cat >= 0) {
@@ -271,22 +271,22 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                 setUserText(*ge, TU::EVENT_NAME, bzText());
             }
         } else if (tc == u"DATE"_tag) {
-            ru.convertDate(sl, aftertagpos, ge.get(), 1);
+            ru.convertDate(sl, cur.aftertagpos, ge.get(), 1);
         } else if (tc == u"PLAC"_tag) {
             if (hv) {
-                place.assign(sl.data() + aftertagpos, sl.data() + sl.length());
+                place.assign(sl.data() + cur.aftertagpos, sl.data() + sl.length());
                 havePlace = true;
             }
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC"sv) {
                     if (hasValue(*this, l3)) {
-                        place.append(l3.data() + aftertagpos, l3.data() + l3.length());
+                        place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
                         havePlace = true;
                     }
                 } else if (t3.str() == u"FORM"sv) {
-                    if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
+                    if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
                 } else if (t3.str() == u"SOUR"sv) {
                     readSourceStruc(l3, lines, ge.get());
                 } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
@@ -304,13 +304,13 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (tc == u"ADDR"_tag) {
             addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
         } else if (tc == u"PHON"_tag) {
-            if (hv) eventphon.add(sl, aftertagpos);
+            if (hv) eventphon.add(sl, cur.aftertagpos);
         } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
-            if (hv) eventemail.add(sl, aftertagpos);
+            if (hv) eventemail.add(sl, cur.aftertagpos);
         } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
-            if (hv) eventfax.add(sl, aftertagpos);
+            if (hv) eventfax.add(sl, cur.aftertagpos);
         } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
-            if (hv) eventwww.add(sl, aftertagpos);
+            if (hv) eventwww.add(sl, cur.aftertagpos);
         } else if (tc == u"AGE"_tag) {
             noteValue(*ge, "EVEN.AGE: ", sl);
         } else if (tc == u"AGNC"_tag) {
@@ -319,8 +319,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             noteValue(*ge, "EVEN.RELI: ", sl);
         } else if (tc == u"CAUS"_tag) {
             if (!hv) continue;
-            std::u16string_view v(sl.data() + aftertagpos,
-                                  static_cast<std::size_t>(sl.length() - aftertagpos));
+            std::u16string_view v(sl.data() + cur.aftertagpos,
+                                  static_cast<std::size_t>(sl.length() - cur.aftertagpos));
             setUserText(*ge, TU::CAUSE, v);
             if (ec == u"DEAT"_tag && owner->type == PERSON)
                 setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
@@ -329,22 +329,22 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (tc == u"_SDATE"_tag) {
             noteValue(*ge, "EVEN._SDATE: ", sl);
         } else if (tc == u"_DATE2"_tag) {
-            ru.convertDate(sl, aftertagpos, ge.get(), 2);
+            ru.convertDate(sl, cur.aftertagpos, ge.get(), 2);
         } else if (tc == u"_EDATE"_tag || t == u"_ALT_BIRTH"sv) {
             if (!hv) continue;
             bz.reset();
-            bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
+            bz.append("EVEN.").append(tt).append(": ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if (tc == u"_HTITL"_tag || tc == u"_WTITL"_tag) {
             if (!hv) continue;
             bz.reset();
-            bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, aftertagpos);
+            bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if ((tc == u"HUSB"_tag || tc == u"WIFE"_tag) && familyEvent) {
             bool husband = tc == u"HUSB"_tag;
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"AGE"sv) {
                     noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
                 } else {
@@ -357,13 +357,13 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (tc == u"FAMC"_tag && isTag(ec, {u"BIRT"_tag, u"CHR"_tag, u"CHRI"_tag})) {
             if (!hv) continue;
             bz.reset();
-            bz.appendView(et).append(".FAMC: ").append(sl, aftertagpos);
+            bz.appendView(et).append(".FAMC: ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if (tc == u"FAMC"_tag && ec == u"ADOP"_tag) {
             noteValue(*ge, "ADOP.FAMC: ", sl);
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"ADOP"sv)
                     noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
                 else
@@ -372,14 +372,14 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (tc == u"MSTAT"_tag) {
             noteValue(*ge, "EVEN.MSTAT: ", sl);
         } else if (tc == u"TEXT"_tag) {
-            if (hv) ge->editNotes().add(sl, aftertagpos);
+            if (hv) ge->editNotes().add(sl, cur.aftertagpos);
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC"sv)
-                    ge->editNotes().conc(l3, aftertagpos, MAXL);
+                    ge->editNotes().conc(l3, cur.aftertagpos, MAXL);
                 else if (t3.str() == u"CONT"sv)
-                    ge->editNotes().add(l3, contpos <= l3.length() ? contpos : l3.length());
+                    ge->editNotes().add(l3, cur.contpos <= l3.length() ? cur.contpos : l3.length());
                 else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv}))
                     readNoteStruc(l3, lines, ge.get());
                 else
@@ -390,8 +390,8 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
         } else if (tc == u"QUAY"_tag) {
             noteValue(*ge, "EVEN.QUAY: ", sl);
         } else if (tc == u"ROLE"_tag) {
-            getId3(sl, tagt);
-            CharArray word = upperInPlace(tagparm.clone());
+            cur.getId3(sl, tagt);
+            CharArray word = upperInPlace(cur.tagparm.clone());
             if (tagt[0] == 0) {
                 // Reported and passed over: the rest of the event is still read.
                 unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(et), sl);
@@ -408,7 +408,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
             noteValue(*ge, "EVEN._OVER: ", sl);
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.str() == u"CONC"sv)
                     noteValue(*ge, "EVEN._OVER.CONC: ", l3);
                 else
@@ -423,7 +423,7 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
                               u"WITN"_tag,   u"WMOT"_tag, u"INDI"_tag})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("EVEN.").append(tt).append(": ").append(sl, aftertagpos);
+            bz.append("EVEN.").append(tt).append(": ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else {
             bz.reset();
@@ -445,162 +445,97 @@ Ref<PA> RW::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, B
 // ---------------------------------------------------------------------------------------------
 // individual attribute structure
 
-void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
-    CharArray tagtext = countedText(atag);
-    if (&target == &person) {
-        CharArray first = getRequestedLevel(lines, 2);
-        if (first.isNull()) return;
-        // Only the attribute's own lines are kept: copying the whole record at every such
-        // attribute would grow the notes with the square of the record's length.
-        int start = curr - 1;
-        while (start > 0 && getLevel(lines.get(start)) != 1) --start;
-        int end = curr;
-        while (end < lines.size() && getLevel(lines.get(end)) > 1) ++end;
-        bz.reset();
-        bz.append(tagtext).append(" unprocessed attribute");
-        person.editNotes().addNoCopy(bz.getChars());
-        person.editNotes().add(String("Gedcom lines of the attribute follow:"));
-        for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
-        return;
-    }
-    bool rel = equals2(tagtext, "RELI");
-    eventad.removeAll();
-    eventphon.removeAll();
-    eventemail.removeAll();
-    eventfax.removeAll();
-    eventwww.removeAll();
-    eventnotes.removeAll();
-    Ref<BP> struc;  // made at an ADDR line
-    bool addrflag = false;
-    std::u16string place;
-    CharArray form;
-    auto isChurch = [&](const CharArray& v) {
-        initChurches();
-        CharArray up = upperInPlace(v.clone());
-        return churches->count(std::u16string(up.begin(), up.end())) > 0;
-    };
+bool GedcomLoad::isChurch(const CharArray& v) {
+    initChurches();
+    CharArray up = upperInPlace(v.clone());
+    return churches->count(std::u16string(up.begin(), up.end())) > 0;
+}
+
+// An attribute of the person itself (no record of its own): its lines go to the person's notes.
+void GedcomLoad::attributeUnprocessed(BP& lines, PA& person, const CharArray& tagtext) {
+    CharArray first = cur.getRequestedLevel(lines, 2);
+    if (first.isNull()) return;
+    // Only the attribute's own lines are kept: copying the whole record at every such
+    // attribute would grow the notes with the square of the record's length.
+    int start = cur.curr - 1;
+    while (start > 0 && GedcomLineCursor::getLevel(lines.get(start)) != 1) --start;
+    int end = cur.curr;
+    while (end < lines.size() && GedcomLineCursor::getLevel(lines.get(end)) > 1) ++end;
+    bz.reset();
+    bz.append(tagtext).append(" unprocessed attribute");
+    person.editNotes().addNoCopy(bz.getChars());
+    person.editNotes().add(String("Gedcom lines of the attribute follow:"));
+    for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
+}
+
+void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
+                                std::u16string& place, CharArray& form) {
     auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
         bz.reset();
         bz.append(msg).append(t);
         reportWithLine(l, &target);
     };
-    CharArray sl;
-    String tt;
-    while (nextTagLine(lines, 2, sl, tt)) {
-        const std::u16string_view t = tt.str();
-        const uint64_t tc = tagCode(t);
-        bool hv = hasValue(*this, sl);
-        if (tc == u"PLAC"_tag) {
-            if (hv) {
-                CharArray v = copyField(sl, aftertagpos);
-                if (getUser(target, ATTR).length() > 0) {
-                    place.assign(v.begin(), v.end());
-                } else if (rel) {
-                    if (isChurch(v)) {
-                        setUser(target, ATTR, v);
-                    } else {
-                        person.editNotes().add(v);
-                        place.assign(v.begin(), v.end());
-                    }
-                } else {
-                    setUser(target, ATTR, v);
-                    person.editNotes().add(v);
-                }
-            }
-            int L3 = currlevel + 1;
-            CharArray l3;
-            String t3;
-            while (nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC"sv) {
-                    if (hasValue(*this, l3)) place.append(l3.data() + aftertagpos, l3.data() + l3.length());
-                } else if (t3.str() == u"SOUR"sv) {
-                    readSourceStruc(l3, lines, &target);
-                } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
-                    readNoteStruc(l3, lines, &target);
-                } else if (t3.str() == u"FORM"sv) {
-                    if (hasValue(*this, l3)) form = copyField(l3, aftertagpos);
-                } else {
-                    unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
-                }
-            }
-        } else if (tc == u"TYPE"_tag) {
-            if (!hv) continue;
-            bz.reset();
-            bz.append(getUser(target, ATTR)).blank().append(sl, aftertagpos);
-            setUserText(target, ATTR, bzText());
-        } else if (tc == u"DATE"_tag) {
-            ru.convertDate(sl, aftertagpos, &target, 1);
-        } else if (tc == u"_DATE2"_tag) {
-            ru.convertDate(sl, aftertagpos, &target, 2);
-        } else if (tc == u"_SDATE"_tag || tc == u"_EDATE"_tag) {
-            if (!hv) continue;
-            bz.reset();
-            bz.append("ATTR.").append(tt).append(": ").append(sl, aftertagpos);
-            target.editNotes().addNoCopy(bz.getChars());
-        } else if (tc == u"SITE"_tag) {
-            noteValue(target, "ATTR.SITE: ", sl);
-        } else if (tc == u"AGE"_tag) {
-            noteValue(target, "ATTR.AGE: ", sl);
-        } else if (tc == u"AGNC"_tag) {
-            noteValue(target, "ATTR.AGNC: ", sl);
-        } else if (tc == u"CAUS"_tag) {
-            noteValue(target, "ATTR.CAUS: ", sl);
-        } else if (tc == u"SOUR"_tag) {
-            readSourceStruc(sl, lines, &target);
-        } else if (tc == u"OBJE"_tag) {
-            readMultimediaStruc(sl, lines, &target);
-        } else if (tc == u"ADDR"_tag) {
-            addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
-        } else if (tc == u"PHON"_tag) {
-            if (hv) eventphon.add(sl, aftertagpos);
-        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
-            if (hv) eventemail.add(sl, aftertagpos);
-        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
-            if (hv) eventfax.add(sl, aftertagpos);
-        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
-            if (hv) eventwww.add(sl, aftertagpos);
-        } else if (tc == u"NOTE"_tag) {
-            if (hv) {
-                CharArray v = copyField(sl, aftertagpos);
-                bool empty = getUser(target, ATTR).length() == 0;
-                // Line 1 of a medical record is the height, which a note does not give.
-                if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
-            }
-            readNoteStruc(sl, lines, &target);
-        } else if (tc == u"INFO"_tag || tc == u"COMM"_tag) {
-            readNoteStruc(sl, lines, &target);
-        } else if (tc == u"ROLE"_tag) {
-            getId3(sl, tagt);
-            if (tagt[0] == 0) {
-                // Reported and passed over: the rest of the attribute is still read.
-                unrecognised("ATTR.ROLE WITHOUT POINTER: ", String::fromChars(tagtext), sl);
-                continue;
-            }
-            Ref<PA> gev = findOrCreate(tagt, GLOBALEVENT, lines);
-            if (!gev) continue;
-            Ref<PA> rp = create(PRIVATEEVENT);
-            if (!rp) return;
-            persons->stamp(*rp);
-            rp->editRefby().add(target.iid);
-            rp->fwdiid = gev->iid;
-            gev->editRefby().add(rp->iid);
-            linked(target, *rp);
-            linked(*rp, *gev);
-        } else if (tc == u"_OVER"_tag) {
-            noteValue(target, "ATTR._OVER: ", sl);
-            int L3 = currlevel + 1;
-            CharArray l3;
-            String t3;
-            while (nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC"sv)
-                    noteValue(target, "ATTR._OVER.CONC: ", l3);
-                else
-                    unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3, l3);
+    if (hv) {
+        CharArray v = copyField(sl, cur.aftertagpos);
+        if (getUser(target, ATTR).length() > 0) {
+            place.assign(v.begin(), v.end());
+        } else if (rel) {
+            if (isChurch(v)) {
+                setUser(target, ATTR, v);
+            } else {
+                person.editNotes().add(v);
+                place.assign(v.begin(), v.end());
             }
         } else {
-            unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", tt, sl);
+            setUser(target, ATTR, v);
+            person.editNotes().add(v);
         }
     }
+    int L3 = cur.currlevel + 1;
+    CharArray l3;
+    String t3;
+    while (cur.nextTagLine(lines, L3, l3, t3)) {
+        if (t3.str() == u"CONC"sv) {
+            if (hasValue(*this, l3)) place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
+        } else if (t3.str() == u"SOUR"sv) {
+            readSourceStruc(l3, lines, &target);
+        } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+            readNoteStruc(l3, lines, &target);
+        } else if (t3.str() == u"FORM"sv) {
+            if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
+        } else {
+            unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
+        }
+    }
+}
+
+// A ROLE line: the attribute takes part in a global event; false when a record could not be made.
+bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext) {
+    cur.getId3(sl, tagt);
+    if (tagt[0] == 0) {
+        // Reported and passed over: the rest of the attribute is still read.
+        bz.reset();
+        bz.append("ATTR.ROLE WITHOUT POINTER: ").append(String::fromChars(tagtext));
+        reportWithLine(sl, &target);
+        return true;
+    }
+    Ref<PA> gev = findOrCreate(tagt, GLOBALEVENT, lines);
+    if (!gev) return true;
+    Ref<PA> rp = create(PRIVATEEVENT);
+    if (!rp) return false;
+    persons->stamp(*rp);
+    rp->editRefby().add(target.iid);
+    rp->fwdiid = gev->iid;
+    gev->editRefby().add(rp->iid);
+    linked(target, *rp);
+    linked(*rp, *gev);
+    return true;
+}
+
+// The address an attribute's place, address or contact lines give, for the attribute itself
+// (education, occupation) or through a private address of the person.
+void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
+                                  const std::u16string& place, const CharArray& form) {
     bool anyContact = eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() + eventnotes.size() > 0;
     if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
     Ref<PA> a = create(GLOBALADDRESS);
@@ -636,6 +571,102 @@ void RW::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& targ
         a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
+}
+
+void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
+    CharArray tagtext = countedText(atag);
+    if (&target == &person) {
+        attributeUnprocessed(lines, person, tagtext);
+        return;
+    }
+    bool rel = equals2(tagtext, "RELI");
+    eventad.removeAll();
+    eventphon.removeAll();
+    eventemail.removeAll();
+    eventfax.removeAll();
+    eventwww.removeAll();
+    eventnotes.removeAll();
+    Ref<BP> struc;  // made at an ADDR line
+    bool addrflag = false;
+    std::u16string place;
+    CharArray form;
+    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+        bz.reset();
+        bz.append(msg).append(t);
+        reportWithLine(l, &target);
+    };
+    CharArray sl;
+    String tt;
+    while (cur.nextTagLine(lines, 2, sl, tt)) {
+        const std::u16string_view t = tt.str();
+        const uint64_t tc = GedcomLineCursor::tagCode(t);
+        bool hv = hasValue(*this, sl);
+        if (tc == u"PLAC"_tag) {
+            attributePlace(lines, sl, hv, person, target, rel, place, form);
+        } else if (tc == u"TYPE"_tag) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append(getUser(target, ATTR)).blank().append(sl, cur.aftertagpos);
+            setUserText(target, ATTR, bzText());
+        } else if (tc == u"DATE"_tag) {
+            ru.convertDate(sl, cur.aftertagpos, &target, 1);
+        } else if (tc == u"_DATE2"_tag) {
+            ru.convertDate(sl, cur.aftertagpos, &target, 2);
+        } else if (tc == u"_SDATE"_tag || tc == u"_EDATE"_tag) {
+            if (!hv) continue;
+            bz.reset();
+            bz.append("ATTR.").append(tt).append(": ").append(sl, cur.aftertagpos);
+            target.editNotes().addNoCopy(bz.getChars());
+        } else if (tc == u"SITE"_tag) {
+            noteValue(target, "ATTR.SITE: ", sl);
+        } else if (tc == u"AGE"_tag) {
+            noteValue(target, "ATTR.AGE: ", sl);
+        } else if (tc == u"AGNC"_tag) {
+            noteValue(target, "ATTR.AGNC: ", sl);
+        } else if (tc == u"CAUS"_tag) {
+            noteValue(target, "ATTR.CAUS: ", sl);
+        } else if (tc == u"SOUR"_tag) {
+            readSourceStruc(sl, lines, &target);
+        } else if (tc == u"OBJE"_tag) {
+            readMultimediaStruc(sl, lines, &target);
+        } else if (tc == u"ADDR"_tag) {
+            addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
+        } else if (tc == u"PHON"_tag) {
+            if (hv) eventphon.add(sl, cur.aftertagpos);
+        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
+            if (hv) eventemail.add(sl, cur.aftertagpos);
+        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
+            if (hv) eventfax.add(sl, cur.aftertagpos);
+        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
+            if (hv) eventwww.add(sl, cur.aftertagpos);
+        } else if (tc == u"NOTE"_tag) {
+            if (hv) {
+                CharArray v = copyField(sl, cur.aftertagpos);
+                bool empty = getUser(target, ATTR).length() == 0;
+                // Line 1 of a medical record is the height, which a note does not give.
+                if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
+            }
+            readNoteStruc(sl, lines, &target);
+        } else if (tc == u"INFO"_tag || tc == u"COMM"_tag) {
+            readNoteStruc(sl, lines, &target);
+        } else if (tc == u"ROLE"_tag) {
+            if (!attributeRole(lines, sl, target, tagtext)) return;
+        } else if (tc == u"_OVER"_tag) {
+            noteValue(target, "ATTR._OVER: ", sl);
+            int L3 = cur.currlevel + 1;
+            CharArray l3;
+            String t3;
+            while (cur.nextTagLine(lines, L3, l3, t3)) {
+                if (t3.str() == u"CONC"sv)
+                    noteValue(target, "ATTR._OVER.CONC: ", l3);
+                else
+                    unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3, l3);
+            }
+        } else {
+            unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", tt, sl);
+        }
+    }
+    attributeAddress(person, target, struc, addrflag, place, form);
 }
 
 }  // namespace stirpola

@@ -1,5 +1,5 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
@@ -46,19 +46,19 @@ const NoteTag kFamilyNoteTags[] = {
 
 }  // namespace
 
-void RW::familyReport(PA& couple, const char* path, const CharArray& line) {
+void GedcomLoad::familyReport(PA& couple, const char* path, const CharArray& line) {
     bz.reset();
     bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(tag).append(" in ").append(couple.iid);
     bz.append(u'/').append3(recid);
     reportWithLine(line, &couple);
 }
 
-void RW::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
+void GedcomLoad::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
 
 // A line without a pointer still makes a new person, and the load report names the line's
 // path, the person made and the family: "FAM.CHIL WITHOUT A POINTER: new person 57 in 12/F1".
-Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
-    getId3(line, tag);
+Ref<PA> GedcomLoad::familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines) {
+    cur.getId3(line, tag);
     bool fresh = false;
     int id = translateId(tag, fresh);
     Ref<PA> p = fresh ? nullptr : persons->get(id);
@@ -86,13 +86,13 @@ Ref<PA> RW::familyPerson(PA& couple, const char* path, const CharArray& line, BP
     return p;
 }
 
-void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
+void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
     Ref<PA> p = familyPerson(couple, husband ? "FAM.HUSB" : "FAM.WIFE", line, lines);
     if (!p) return;
     // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
     // is kept, so a same-sex couple or an unknown sex is not overwritten.
     int partnerSlot = husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
-    int partner = RW::heldInt(couple, partnerSlot);
+    int partner = GedcomLoad::heldInt(couple, partnerSlot);
     if (partner != 0 && partner != p->iid) {
         // A family names one husband and one wife: the first stays, a second is reported with its
         // line (in the load report and the family's notes) and not linked.
@@ -104,13 +104,13 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
         bz.append(u'/').append3(recid);
         reportWithLine(line, &couple);
         CharArray l2;
-        while (nextTagLine(lines, 2, l2, tag)) familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
+        while (cur.nextTagLine(lines, 2, l2, tag)) familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
         return;
     }
     if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     edits().linkPartner(*p, couple, partnerSlot);
     CharArray l2;
-    while (nextTagLine(lines, 2, l2, tag)) {
+    while (cur.nextTagLine(lines, 2, l2, tag)) {
         if (counted(tag, "_PREF"))
             familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
         else
@@ -118,7 +118,7 @@ void RW::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husban
     }
 }
 
-void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
+void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
     Ref<PA> child = familyPerson(couple, "FAM.CHIL", line, lines);
     if (!child) return;
     RecordEdits edit = edits();
@@ -126,17 +126,17 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
     if (!par) par = edit.linkChild(*child, couple, rec::code::UNSET);
     if (!par) return;
     CharArray l2;
-    while (nextTagLine(lines, 2, l2, tag)) {
-        const uint64_t t = tagcode;
+    while (cur.nextTagLine(lines, 2, l2, tag)) {
+        const uint64_t t = cur.tagcode;
         if (t == tc("_STAT")) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
         } else if (t == tc("CSTA")) {
-            getId3(l2, tagt);
+            cur.getId3(l2, tagt);
             defcsta.add(String(std::to_string(par->iid)));
             defcsta.add(String(countedView(tagt)));
         } else if (t == tc("_MREL") || t == tc("_FREL")) {
             bool mother = t == tc("_MREL");
-            std::u16string v(fieldView(l2, aftertagpos));
+            std::u16string v(fieldView(l2, cur.aftertagpos));
             if (v.empty()) continue;
             for (char16_t& c : v) c = upper(c);
             int code = -1;
@@ -166,12 +166,12 @@ void RW::familyChild(PA& couple, const CharArray& line, BP& lines) {
 
 // The handlers of every family tag other than partners and children; false for a tag that no
 // handler knows.
-bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
+bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     for (const FamilyEvent& e : kFamilyEvents) {
         if (!counted(tag, e.tag)) continue;
         std::u16string_view label(e.label);
         Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
-        if (pe && t == pack("MARR")) couple.fwdiid = pe->iid;
+        if (pe && t == GedcomLineCursor::pack("MARR")) couple.fwdiid = pe->iid;
         return true;
     }
     for (const NoteTag& n : kFamilyNoteTags) {
@@ -180,11 +180,11 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
         return true;
     }
     switch (t) {
-        case pack("SOUR"): readSourceStruc(line, lines, &couple); return true;
-        case pack("QUAY"): {
-            int8_t q = quayCode(line, aftertagpos, "FAM.QUAY");
+        case GedcomLineCursor::pack("SOUR"): readSourceStruc(line, lines, &couple); return true;
+        case GedcomLineCursor::pack("QUAY"): {
+            int8_t q = quayCode(line, cur.aftertagpos, "FAM.QUAY");
             CharArray l2;
-            while (nextTagLine(lines, 2, l2, tag)) {
+            while (cur.nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "SOUR")) {
                     Ref<PA> pe = readSOURStruc(l2, lines, &couple);
                     if (pe) pe->gconfi = q;
@@ -194,18 +194,18 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("NOTE"): case pack("_MEN"): case pack("INFO"): case pack("COMM"):
+        case GedcomLineCursor::pack("NOTE"): case GedcomLineCursor::pack("_MEN"): case GedcomLineCursor::pack("INFO"): case GedcomLineCursor::pack("COMM"):
             readNoteStruc(line, lines, &couple);
             return true;
-        case pack("OBJE"): readMultimediaStruc(line, lines, &couple); return true;
-        case pack("CHAN"): readChangeDate(lines, &couple, tag); return true;
-        case pack("MSTA"):
-            getId3(line, tagt);
+        case GedcomLineCursor::pack("OBJE"): readMultimediaStruc(line, lines, &couple); return true;
+        case GedcomLineCursor::pack("CHAN"): readChangeDate(lines, &couple, tag); return true;
+        case GedcomLineCursor::pack("MSTA"):
+            cur.getId3(line, tagt);
             defmsta.add(String(std::to_string(couple.iid)));
             defmsta.add(String(countedView(tagt)));
             return true;
-        case pack("SUBM"): {
-            CharArray v = copyField(line, aftertagpos);
+        case GedcomLineCursor::pack("SUBM"): {
+            CharArray v = copyField(line, cur.aftertagpos);
             if (v.length() == 0) return true;
             CharArray key(v.length() + 1);
             key[0] = static_cast<char16_t>(v.length());
@@ -213,9 +213,9 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             couple.getObjIds(ES::SUBMITTERS)->add(translateId(key));
             return true;
         }
-        case pack("_MST"): {
+        case GedcomLineCursor::pack("_MST"): {
             CharArray l2;
-            while (nextTagLine(lines, 2, l2, tag)) {
+            while (cur.nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "NOTE"))
                     familyNote(couple, "FAM._MST.NOTE: ", l2);
                 else
@@ -223,9 +223,9 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("SLGS"): {
+        case GedcomLineCursor::pack("SLGS"): {
             CharArray l2;
-            while (nextTagLine(lines, 2, l2, tagt)) {
+            while (cur.nextTagLine(lines, 2, l2, tagt)) {
                 if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
                 else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
                 else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
@@ -242,23 +242,23 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             }
             return true;
         }
-        case pack("RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 3); return true;
-        case pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 4); return true;
-        case pack("RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 5); return true;
-        case pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 6); return true;
-        case pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, aftertagpos), 11); return true;
-        case pack("REFN"): {
-            addPrevIdNoCopy(couple, copyField(line, aftertagpos), 9);
+        case GedcomLineCursor::pack("RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 3); return true;
+        case GedcomLineCursor::pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 4); return true;
+        case GedcomLineCursor::pack("RFN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 5); return true;
+        case GedcomLineCursor::pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 6); return true;
+        case GedcomLineCursor::pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 11); return true;
+        case GedcomLineCursor::pack("REFN"): {
+            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 9);
             CharArray l2;
-            while (nextTagLine(lines, 2, l2, tag)) {
+            while (cur.nextTagLine(lines, 2, l2, tag)) {
                 if (counted(tag, "TYPE"))
-                    addPrevIdNoCopy(couple, copyField(l2, aftertagpos), 10);
+                    addPrevIdNoCopy(couple, copyField(l2, cur.aftertagpos), 10);
                 else
                     familyReport(couple, "FAM.REFN", l2);
             }
             return true;
         }
-        case pack("ADDR"): {
+        case GedcomLineCursor::pack("ADDR"): {
             famaddr.removeAll();
             Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
             struc->setMinimumElements(rec::globaladdress::structured::COUNT);
@@ -283,16 +283,16 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
             linked(*n, *s);
             return true;
         }
-        case pack("UID"): case pack("_UID"): case pack("HTML"): return true;
+        case GedcomLineCursor::pack("UID"): case GedcomLineCursor::pack("_UID"): case GedcomLineCursor::pack("HTML"): return true;
         default: break;
     }
     if (counted(tag, "_HTML")) return true;
     if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
-        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, aftertagpos));
+        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, cur.aftertagpos));
         return true;
     }
     if (counted(tag, "_MEND")) {
-        CharArray v = upperInPlace(copyField(line, aftertagpos));
+        CharArray v = upperInPlace(copyField(line, cur.aftertagpos));
         if (v.length() == 0) return true;
         if (equals2(v, "DIVORCE"))
             couple.type3 = rec::code::coupleend::DIVORCE;
@@ -311,20 +311,20 @@ bool RW::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
     return false;
 }
 
-void RW::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;
-        while (nextTagLine(lines, 1, line, tag)) {
-            int t = getIntTag3(tag);
-            if (t == pack("CHIL")) {
+        while (cur.nextTagLine(lines, 1, line, tag)) {
+            int t = GedcomLineCursor::getIntTag3(tag);
+            if (t == GedcomLineCursor::pack("CHIL")) {
                 familyChild(*couple, line, lines);
-            } else if (t == pack("HUSB") || t == pack("WIFE")) {
-                familyPartner(*couple, line, lines, t == pack("HUSB"));
-            } else if (t == pack("NCHI")) {
+            } else if (t == GedcomLineCursor::pack("HUSB") || t == GedcomLineCursor::pack("WIFE")) {
+                familyPartner(*couple, line, lines, t == GedcomLineCursor::pack("HUSB"));
+            } else if (t == GedcomLineCursor::pack("NCHI")) {
                 // nothing kept
             } else if (!familyOther(*couple, line, lines, t)) {
                 familyReport(*couple, "FAM", line);

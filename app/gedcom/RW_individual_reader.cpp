@@ -1,8 +1,8 @@
-// app/gedcom/RW_individual_reader.cpp - the INDI record reader of RW: the person with its names, events, attributes, links and closing steps.
+// app/gedcom/RW_individual_reader.cpp - the INDI record reader of GedcomLoad: the person with its names, events, attributes, links and closing steps.
 #include <vector>
 #include <unordered_map>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 
 namespace stirpola {
@@ -50,17 +50,17 @@ void addNote(PA& rec, const CharArray& text) {
     rec.editNotes().addNoCopy(text);
 }
 
-void stamp(RW& rw, PA& rec) {
+void stamp(GedcomLoad& rw, PA& rec) {
     rw.persons->stamp(rec);
 }
 
-void linkedEvent(RW& rw, PA& a, PA& b) {
+void linkedEvent(GedcomLoad& rw, PA& a, PA& b) {
     rw.edits().linked(a, b);
 }
 
 // "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into
 // the load report and the person's notes.
-void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
+void unrecognised(GedcomLoad& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
@@ -68,7 +68,7 @@ void unrecognised(RW& rw, Indi& st, const char* path, const CharArray& line, boo
 }
 
 // The report line goes to the load report, and a different label with the line to `rec`'s notes.
-void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
+void misplaced(GedcomLoad& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
@@ -78,26 +78,26 @@ void misplaced(RW& rw, Indi& st, const char* path, const CharArray& line, PA& re
 }
 
 bool isNoteTag(const CharArray& tag) {
-    return RW::counted(tag, "NOTE") || RW::counted(tag, "_MEN") || RW::counted(tag, "INFO") ||
-           RW::counted(tag, "COMM");
+    return GedcomLoad::counted(tag, "NOTE") || GedcomLoad::counted(tag, "_MEN") || GedcomLoad::counted(tag, "INFO") ||
+           GedcomLoad::counted(tag, "COMM");
 }
 
-// The same for the code of the tag just cut (RW::tagcode).
+// The same for the code of the tag just cut (GedcomLineCursor::tagcode).
 bool isNoteCode(uint64_t c) {
-    return c == RW::tc("NOTE") || c == RW::tc("_MEN") || c == RW::tc("INFO") || c == RW::tc("COMM");
+    return c == GedcomLoad::tc("NOTE") || c == GedcomLoad::tc("_MEN") || c == GedcomLoad::tc("INFO") || c == GedcomLoad::tc("COMM");
 }
 
 // When the line has no value, whether a level-2 line follows (the cursor is left before it).
-bool subordinateFollows(RW& rw, BP& lines) {
-    if (rw.getRequestedLevel(lines, 2).isNull()) return false;
-    rw.backtrackLevel();
+bool subordinateFollows(GedcomLoad& rw, BP& lines) {
+    if (rw.cur.getRequestedLevel(lines, 2).isNull()) return false;
+    rw.cur.backtrackLevel();
     return true;
 }
 
 // The record of a pointer in `xref`: found, made with its stamp and the pointer as other id 0,
 // refused by the store, or held by a record of another type (reported).
 enum class Found { Ok, Refused, Conflict };
-Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
+Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
     bool fresh = false;
     int id = rw.translateId(xref, fresh);
     out = fresh ? nullptr : rw.persons->get(id);
@@ -105,7 +105,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        rw.addPrevIdNoCopy(*out, RW::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, GedcomLoad::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -117,7 +117,7 @@ Found findOrMake(RW& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA
 }
 
 // A private address of the person with its global address behind it; false when refused.
-bool addressPair(RW& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
+bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
     priv = rw.create(PC::PRIVATEADDRESS);
     if (!priv) return false;
     glob = rw.create(PC::GLOBALADDRESS);
@@ -139,23 +139,23 @@ void identityAddress(PA& glob, const char* label, const CharArray& value) {
     struc->add(value);
     glob.setObj(SS::STRUCTURED_ADDRESS, struc);
     glob.type2 = rec::code::addrcat::OTHER;
-    RW::setUser(glob, SU::OTHER_CATEGORY, chars(label));
+    GedcomLoad::setUser(glob, SU::OTHER_CATEGORY, chars(label));
     glob.setObjInt(SS::ADDRESS_TYPE, rec::code::addr2type::OTHER);
-    RW::setUser(glob, SU::OTHER_TYPE, value.clone());
+    GedcomLoad::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
 // ---------------------------------------------------------------------------------------------
 // NAME and ALIA
 
-void aliasLine(RW& rw, Indi& st, const CharArray& line) {
-    rw.getId3(line, rw.tagt);
+void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    rw.cur.getId3(line, rw.tagt);
     if (!st.alias) {
         Ref<PA> group = rw.create(PC::GLOBALGROUP);
         if (!group) return;
         stamp(rw, *group);
         group->type2 = rec::code::group::POSSIBLE_DUPLICATES;
-        RW::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
-        RW::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
         st.alias = group;
         Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
         if (priv) {
@@ -178,7 +178,7 @@ void aliasLine(RW& rw, Indi& st, const CharArray& line) {
 // and its note lines, in the order of the person's list. Read into one record, such a note would
 // carry its headings and names along and grow with every round trip, so it goes back to the
 // records it came from. A note that does not fit the layout stays where it was read.
-bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
+bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
     BP* held = holder.notes.ifHeld();
     if (!held) return false;
     BP& notes = *held;
@@ -207,7 +207,7 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
     for (int i = from + 1; i < n; ++i) {
         CharArray l = notes.get(i);
         size_t at = next;
-        while (at < group.size() && !BP::equals(RW::getUser(*group[at], rec::name::user::NAME), l)) ++at;
+        while (at < group.size() && !BP::equals(GedcomLoad::getUser(*group[at], rec::name::user::NAME), l)) ++at;
         if (at < group.size()) {
             found.push_back({group[at], {}});
             next = at + 1;
@@ -228,16 +228,16 @@ bool returnNameNotes(RW& rw, PA& person, PA& holder, int from) {
 // above any real name; a CONC line past it is reported with its line, not dropped unsaid.
 constexpr int kMaxJoinedValue = 32768;
 
-CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
+CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level) {
     std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
-    while (rw.nextTagLine(st.lines, level, c, st.tag)) {
-        if (!RW::counted(st.tag, "CONC")) {
-            rw.backtrackLevel();
+    while (rw.cur.nextTagLine(st.lines, level, c, st.tag)) {
+        if (!GedcomLoad::counted(st.tag, "CONC")) {
+            rw.cur.backtrackLevel();
             break;
         }
-        int from = rw.aftertagpos;
+        int from = rw.cur.aftertagpos;
         if (from >= c.length()) continue;
         if (total + c.length() - from > kMaxJoinedValue) {
             rw.bz.reset();
@@ -262,45 +262,45 @@ CharArray joinContinuations(RW& rw, Indi& st, CharArray value, int level) {
     return joined;
 }
 
-bool readName(RW& rw, Indi& st, const CharArray& line) {
+bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    int start = rw.aftertagpos;
+    int start = rw.cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
     st.name = rw.qy->extractNAME(value, start, &person);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
-        const uint64_t t = rw.tagcode;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
+        const uint64_t t = rw.cur.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
-        if (t == RW::tc("GIVN"))
+        if (t == GedcomLoad::tc("GIVN"))
             rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (t == RW::tc("SURN"))
+        else if (t == GedcomLoad::tc("SURN"))
             rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (t == RW::tc("NPFX"))
+        else if (t == GedcomLoad::tc("NPFX"))
             rw.qy->extractNPFX(l2, p, &person);
-        else if (t == RW::tc("NSFX") || t == RW::tc("TITL"))
+        else if (t == GedcomLoad::tc("NSFX") || t == GedcomLoad::tc("TITL"))
             rw.qy->extractNSFX(l2, p, &person);
-        else if (t == RW::tc("SPFX"))
+        else if (t == GedcomLoad::tc("SPFX"))
             rw.qy->extractSPFX(l2, p, &person);
-        else if (t == RW::tc("NICK"))
+        else if (t == GedcomLoad::tc("NICK"))
             rw.qy->extractNICK(l2, p, &person);
-        else if (t == RW::tc("SOUR"))
+        else if (t == GedcomLoad::tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
             int from = noteHolder.notes->size();
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
-        } else if (t == RW::tc("AKA") || t == RW::tc("_AKA") || t == RW::tc("_AKAN"))
+        } else if (t == GedcomLoad::tc("AKA") || t == GedcomLoad::tc("_AKA") || t == GedcomLoad::tc("_AKAN"))
             rw.qy->extractAKA(l2, p, &person);
-        else if (t == RW::tc("ALIA"))
+        else if (t == GedcomLoad::tc("ALIA"))
             aliasLine(rw, st, l2);
-        else if (t == RW::tc("_MARN"))
+        else if (t == GedcomLoad::tc("_MARN"))
             rw.noteValue(person, "NAME._MARN: ", l2);
-        else if (t == RW::tc("_MARNM"))
+        else if (t == GedcomLoad::tc("_MARNM"))
             rw.noteValue(person, "NAME._MARNM: ", l2);
-        else if (t == RW::tc("TYPE"))
+        else if (t == GedcomLoad::tc("TYPE"))
             rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
-        else if (t == RW::tc("_ADATE"))
+        else if (t == GedcomLoad::tc("_ADATE"))
             rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
@@ -336,19 +336,19 @@ const EventKind* eventKind(int code) {
     return &kinds[code - 2];
 }
 
-void readEvent(RW& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
+void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
     if (ev && slot >= 0) st.person.setObjInt(slot, ev->iid);
 }
 
 // An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
-void readTagEvent(RW& rw, Indi& st, const CharArray& line) {
-    const std::u16string label(RW::countedView(st.tag));
+void readTagEvent(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    const std::u16string label(GedcomLoad::countedView(st.tag));
     readEvent(rw, st, line, 0, label, -1);
 }
 
-void readSex(RW& rw, Indi& st, const CharArray& line) {
-    int p = rw.aftertagpos;
+void readSex(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    int p = rw.cur.aftertagpos;
     if (!hasValue(line, p)) return;
     char16_t c = line[p];
     st.person.type2 = c == u'M'   ? rec::code::sex::MALE
@@ -366,8 +366,8 @@ struct CultureKind {
 };
 
 // CAST, EDUC, NATI, OCCU, RELI and the military tags read as occupations.
-bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kind) {
-    int p = rw.aftertagpos;
+bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureKind& kind) {
+    int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> rec = rw.create(kind.type);
@@ -376,7 +376,7 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
     st.person.getObjIds(kind.slot)->add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) RW::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
+    if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -384,8 +384,8 @@ bool readCulture(RW& rw, Indi& st, const CharArray& line, const CultureKind& kin
 
 // Physical description and medical tags: the value joined with ". " to a user field of the
 // medical record, or (field -1) added as a line of its notes.
-bool readMedical(RW& rw, Indi& st, const CharArray& line, int field) {
-    int p = rw.aftertagpos;
+bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
+    int p = rw.cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
     if (hasValue(line, p)) {
@@ -393,20 +393,20 @@ bool readMedical(RW& rw, Indi& st, const CharArray& line, int field) {
         if (field < 0) {
             addNote(*med, value);
         } else {
-            CharArray old = RW::getUser(*med, field);
+            CharArray old = GedcomLoad::getUser(*med, field);
             rw.bz.reset();
             rw.bz.append(old);
             if (old.length() > 0) rw.bz.append(". ");
             rw.bz.append(value);
-            RW::setUserText(*med, field, rw.bzText());
+            GedcomLoad::setUserText(*med, field, rw.bzText());
         }
     }
     rw.processAttribute(st.tag, st.lines, st.person, *med);
     return NEXT;
 }
 
-bool readIdentity(RW& rw, Indi& st, const CharArray& line, const char* label) {
-    int p = rw.aftertagpos;
+bool readIdentity(GedcomLoad& rw, Indi& st, const CharArray& line, const char* label) {
+    int p = rw.cur.aftertagpos;
     if (hasValue(line, p)) {
         Ref<PA> priv, glob;
         if (!addressPair(rw, st.person, priv, glob)) return END;
@@ -418,7 +418,7 @@ bool readIdentity(RW& rw, Indi& st, const CharArray& line, const char* label) {
 }
 
 // Attributes kept as labelled note lines of the person.
-void readNoteAttribute(RW& rw, Indi& st, const CharArray& line, const char* label, bool conc) {
+void readNoteAttribute(GedcomLoad& rw, Indi& st, const CharArray& line, const char* label, bool conc) {
     rw.noteValue(st.person, label, line);
     if (conc) rw.tryAttrCONC(st.lines, st.person, -1);
     rw.processAttribute(st.tag, st.lines, st.person, st.person);
@@ -427,20 +427,20 @@ void readNoteAttribute(RW& rw, Indi& st, const CharArray& line, const char* labe
 // ---------------------------------------------------------------------------------------------
 // RESI
 
-void parseDate(RW& rw, const CharArray& text, int start, PA& rec, int slot) { rw.ru.convertDate(text, start, &rec, slot); }
+void parseDate(GedcomLoad& rw, const CharArray& text, int start, PA& rec, int slot) { rw.ru.convertDate(text, start, &rec, slot); }
 
 // FROM and TO of a residence: the bare date, then marked as the start or end of a period when
 // it parsed as a plain date. (Handing "TO 1861" to the end date would always give a narrative.)
-void periodDate(RW& rw, const CharArray& line, int p, PA& rec, bool from) {
+void periodDate(GedcomLoad& rw, const CharArray& line, int p, PA& rec, bool from) {
     if (!hasValue(line, p)) return;
     parseDate(rw, line, p, rec, from ? RU::DATE1 : RU::DATE2);
     if ((from ? *rec.sdp : *rec.edp).date1type == 1)
         (from ? rec.editSdp() : rec.editEdp()).date1type = from ? 9 : 10;  // actual -> range from / range to
 }
 
-bool readResidence(RW& rw, Indi& st, const CharArray& line) {
+bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    int p = rw.aftertagpos;
+    int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
@@ -454,32 +454,32 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
     rw.resinotes.removeAll();
     if (value) rw.resiad.add(line, p);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int q = rw.aftertagpos;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int q = rw.cur.aftertagpos;
         bool hv = hasValue(l2, q);
-        const uint64_t t = rw.tagcode;
-        if (t == RW::tc("TYPE")) {
-            if (hv) RW::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
-        } else if (t == RW::tc("PLAC")) {
+        const uint64_t t = rw.cur.tagcode;
+        if (t == GedcomLoad::tc("TYPE")) {
+            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
+        } else if (t == GedcomLoad::tc("PLAC")) {
             if (hv) {
-                RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
+                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             CharArray l3;
-            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.aftertagpos;
-                const uint64_t t3 = rw.tagcode;
-                if (t3 == RW::tc("FORM")) {
-                    if (hasValue(l3, r)) RW::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
-                } else if (t3 == RW::tc("SOUR")) {
+            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+                int r = rw.cur.aftertagpos;
+                const uint64_t t3 = rw.cur.tagcode;
+                if (t3 == GedcomLoad::tc("FORM")) {
+                    if (hasValue(l3, r)) GedcomLoad::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
+                } else if (t3 == GedcomLoad::tc("SOUR")) {
                     rw.readSourceStruc(l3, st.lines, priv.get());
-                } else if (t3 == RW::tc("NOTE") || t3 == RW::tc("_MEN") || t3 == RW::tc("COMM")) {
+                } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
                     rw.readNoteStruc(l3, st.lines, priv.get());
-                } else if (t3 == RW::tc("CONC")) {
+                } else if (t3 == GedcomLoad::tc("CONC")) {
                     if (hasValue(l3, r)) {
                         rw.bz.reset();
-                        rw.bz.append(RW::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
-                        RW::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
+                        rw.bz.append(GedcomLoad::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
+                        GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
                     }
                 } else {
                     rw.bz.reset();
@@ -488,44 +488,44 @@ bool readResidence(RW& rw, Indi& st, const CharArray& line) {
                     rw.reportWithLine(l3, priv.get());
                 }
             }
-        } else if (t == RW::tc("CAUS")) {
-            if (hv) RW::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
-        } else if (t == RW::tc("AGE")) {
+        } else if (t == GedcomLoad::tc("CAUS")) {
+            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
+        } else if (t == GedcomLoad::tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
-        } else if (t == RW::tc("AGNC")) {
+        } else if (t == GedcomLoad::tc("AGNC")) {
             rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
-        } else if (t == RW::tc("DATE")) {
+        } else if (t == GedcomLoad::tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
-        } else if (t == RW::tc("_DATE2")) {
+        } else if (t == GedcomLoad::tc("_DATE2")) {
             parseDate(rw, l2, q, *glob, RU::DATE2);
-        } else if (t == RW::tc("FROM")) {
+        } else if (t == GedcomLoad::tc("FROM")) {
             periodDate(rw, l2, q, *glob, true);
-        } else if (t == RW::tc("TO")) {
+        } else if (t == GedcomLoad::tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
-        } else if (t == RW::tc("ADDR")) {
+        } else if (t == GedcomLoad::tc("ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
-        } else if (t == RW::tc("PHON")) {
+        } else if (t == GedcomLoad::tc("PHON")) {
             if (hv) rw.resiphon.add(l2, q);
-        } else if (t == RW::tc("EMAIL") || t == RW::tc("EMAL") || t == RW::tc("_EMAIL") ||
-                   t == RW::tc("_EMAL")) {
+        } else if (t == GedcomLoad::tc("EMAIL") || t == GedcomLoad::tc("EMAL") || t == GedcomLoad::tc("_EMAIL") ||
+                   t == GedcomLoad::tc("_EMAL")) {
             if (hv) rw.resiemail.add(l2, q);
-        } else if (t == RW::tc("FAX") || t == RW::tc("_FAX")) {
+        } else if (t == GedcomLoad::tc("FAX") || t == GedcomLoad::tc("_FAX")) {
             if (hv) rw.resifax.add(l2, q);
-        } else if (t == RW::tc("WWW") || t == RW::tc("_WWW") || t == RW::tc("URL") || t == RW::tc("_URL")) {
+        } else if (t == GedcomLoad::tc("WWW") || t == GedcomLoad::tc("_WWW") || t == GedcomLoad::tc("URL") || t == GedcomLoad::tc("_URL")) {
             if (hv) rw.resiwww.add(l2, q);
-        } else if (t == RW::tc("TOWN") || t == RW::tc("DWEL")) {
+        } else if (t == GedcomLoad::tc("TOWN") || t == GedcomLoad::tc("DWEL")) {
             if (hv) {
                 rw.bz.reset();
                 rw.bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, rw.bz.getChars());
             }
-        } else if (t == RW::tc("SITE")) {
+        } else if (t == GedcomLoad::tc("SITE")) {
             rw.noteValue(*priv, "Site Name: ", l2);
-        } else if (t == RW::tc("SOUR")) {
+        } else if (t == GedcomLoad::tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, priv.get());
         } else if (isNoteCode(t)) {
             rw.readNoteStruc(l2, st.lines, priv.get());
-        } else if (t == RW::tc("OBJE")) {
+        } else if (t == GedcomLoad::tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
         } else {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
@@ -563,13 +563,13 @@ int pedigree(const CharArray& upper) {
         {"FOSTER", pc::FOSTER}, {"INFORMAL", pc::INFORMAL},
     };
     for (const auto& w : words)
-        if (RW::equals2(upper, String(w.first))) return w.second;
+        if (GedcomLoad::equals2(upper, String(w.first))) return w.second;
     return rec::code::UNSET;
 }
 
-bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
+bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     Ref<PA> couple;
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
@@ -579,21 +579,21 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     if (!f) f = edits.linkChild(person, *couple, rec::code::UNSET);
     if (!f) return NEXT;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
         const CharArray& t = st.tag;
-        if (RW::counted(t, "PEDI")) {
+        if (GedcomLoad::counted(t, "PEDI")) {
             if (hasValue(l2, p)) {
-                int k = pedigree(RW::upperInPlace(rw.copyField(l2, p)));
+                int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
-            while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.aftertagpos;
-                bool husb = RW::counted(t, "_HUSB");
-                if (husb || RW::counted(t, "_WIFE")) {
+            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+                int r = rw.cur.aftertagpos;
+                bool husb = GedcomLoad::counted(t, "_HUSB");
+                if (husb || GedcomLoad::counted(t, "_WIFE")) {
                     if (!hasValue(l3, r)) continue;
-                    int k = pedigree(RW::upperInPlace(rw.copyField(l3, r)));
+                    int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
                         (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
@@ -601,14 +601,14 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
                 }
             }
-        } else if (RW::counted(t, "STAT")) {
+        } else if (GedcomLoad::counted(t, "STAT")) {
             rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
         } else if (isNoteTag(t)) {
             rw.readNoteStruc(l2, st.lines, &person);
-        } else if (RW::counted(t, "ADOP")) {
+        } else if (GedcomLoad::counted(t, "ADOP")) {
             f->type4 = f->type5 = rec::code::parentage::ADOPTED;
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
-        } else if (RW::counted(t, "_PRIMARY")) {
+        } else if (GedcomLoad::counted(t, "_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
         } else {
             unrecognised(rw, st, "INDI.FAMC", l2);
@@ -617,41 +617,41 @@ bool readFamilyChild(RW& rw, Indi& st, const CharArray& line) {
     return NEXT;
 }
 
-bool readFamilySpouse(RW& rw, Indi& st, const CharArray& line) {
-    rw.getId3(line, rw.tagt);
+bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    rw.cur.getId3(line, rw.tagt);
     Ref<PA> couple;
     Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     st.couples.push_back(couple);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
     return NEXT;
 }
 
-void readAssociation(RW& rw, Indi& st) {
+void readAssociation(GedcomLoad& rw, Indi& st) {
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         const CharArray& t = st.tag;
-        if (RW::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
-        else if (RW::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
+        if (GedcomLoad::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
+        else if (GedcomLoad::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
         else if (isNoteTag(t)) rw.readNoteStruc(l2, st.lines, &st.person);
-        else if (RW::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &st.person);
+        else if (GedcomLoad::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.ASSO", l2);
     }
 }
 
-void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
+void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestors) {
     rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.aftertagpos;
-        if (RW::counted(st.tag, "SUBM")) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.cur.aftertagpos;
+        if (GedcomLoad::counted(st.tag, "SUBM")) {
             if (!hasValue(l2, p)) continue;
-            rw.getId3(l2, rw.tagt);
+            rw.cur.getId3(l2, rw.tagt);
             rw.bz.reset();
             rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
             rw.bz.append(rw.translateId(rw.tagt)).append(" (").append3(rw.tagt).append(u')');
@@ -665,11 +665,11 @@ void readInterest(RW& rw, Indi& st, const CharArray& line, bool ancestors) {
 // ---------------------------------------------------------------------------------------------
 // QUAY, MMED, identifiers
 
-void readQuality(RW& rw, Indi& st, const CharArray& line) {
-    int8_t q = rw.quayCode(line, rw.aftertagpos, "INDI.QUAY");
+void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    int8_t q = rw.quayCode(line, rw.cur.aftertagpos, "INDI.QUAY");
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (RW::counted(st.tag, "SOUR")) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (GedcomLoad::counted(st.tag, "SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
         } else {
@@ -678,9 +678,9 @@ void readQuality(RW& rw, Indi& st, const CharArray& line) {
     }
 }
 
-bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
+bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.getId3(line, rw.tagt);
+    rw.cur.getId3(line, rw.tagt);
     if (rw.tagt[0] == 0) {
         // A MMED line must point at a media record; without one the line is reported and
         // skipped rather than silently dropping the rest of the person.
@@ -693,15 +693,15 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
     Ref<PA> link;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (!RW::counted(st.tag, "QUAY")) {
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (!GedcomLoad::counted(st.tag, "QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
-        int8_t q = rw.quayCode(l2, rw.aftertagpos, "INDI.MMED.QUAY");
+        int8_t q = rw.quayCode(l2, rw.cur.aftertagpos, "INDI.MMED.QUAY");
         CharArray l3;
-        while (rw.nextTagLine(st.lines, 3, l3, st.tag)) {
-            if (RW::counted(st.tag, "SOUR")) {
+        while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+            if (GedcomLoad::counted(st.tag, "SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
                     ev->gconfi = q;
@@ -740,19 +740,19 @@ bool readMediaLink(RW& rw, Indi& st, const CharArray& line) {
     return NEXT;
 }
 
-void readOtherId(RW& rw, Indi& st, const CharArray& line, int code) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
+void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
+    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
     rw.addPrevId(st.person, value, code);
 }
 
-void readReference(RW& rw, Indi& st, const CharArray& line) {
-    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.aftertagpos), 9);
+void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.cur.aftertagpos), 9);
     bool typed = false;
     CharArray l2;
-    while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (RW::counted(st.tag, "TYPE")) {
-            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.aftertagpos), 10);
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (GedcomLoad::counted(st.tag, "TYPE")) {
+            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.cur.aftertagpos), 10);
             typed = true;
         } else {
             unrecognised(rw, st, "INDI.REFN", l2);
@@ -761,8 +761,8 @@ void readReference(RW& rw, Indi& st, const CharArray& line) {
     if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
 }
 
-void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.aftertagpos);
+void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (value.length() == 0) return;
     // The whole value, at signs included, is the key (unlike the pointers of family links).
     CharArray key(value.length() + 1);
@@ -774,16 +774,16 @@ void readSubmitter(RW& rw, Indi& st, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // tags outside the table
 
-void collect(RW& rw, BP& list, const CharArray& line) {
-    if (hasValue(line, rw.aftertagpos)) list.add(line, rw.aftertagpos);
+void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
+    if (hasValue(line, rw.cur.aftertagpos)) list.add(line, rw.cur.aftertagpos);
 }
 
-bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
+bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     const CharArray& t = st.tag;
     PA& person = st.person;
     auto is = [&](std::initializer_list<const char*> names) {
         for (const char* n : names)
-            if (RW::counted(t, n)) return true;
+            if (GedcomLoad::counted(t, n)) return true;
         return false;
     };
     if (is({"_NAMS"})) {
@@ -809,8 +809,8 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
     } else if (is({"_MDC", "_MDCL"})) {
         return readMedical(rw, st, line, -1);
     } else if (is({"BIRTS"})) {
-        CharArray value = rw.copyField(line, rw.aftertagpos);
-        if (value.length() > 0 && !RW::equals2(RW::upperInPlace(value), "UNDEFINED"))
+        CharArray value = rw.copyField(line, rw.cur.aftertagpos);
+        if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({"_OTHN"})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
@@ -829,7 +829,7 @@ bool readOtherTag(RW& rw, Indi& st, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // dispatch of one level-1 line
 
-bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
+bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
     PA& person = st.person;
     if (const EventKind* ev = eventKind(code)) {
         readEvent(rw, st, line, ev->type, ev->name, ev->slot);
@@ -842,16 +842,16 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 34:
             return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
         case 35: {                                                                // DSCR
-            int p = rw.aftertagpos;
+            int p = rw.cur.aftertagpos;
             Ref<PA> med = rw.getMedical(person);
             if (!med) return END;
             if (hasValue(line, p)) {
-                CharArray old = RW::getUser(*med, rec::medical::user::DESCRIPTION);
+                CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
                 rw.bz.reset();
                 rw.bz.append(old);
                 if (old.length() > 0) rw.bz.append(". ");
                 rw.bz.append(line, p);
-                RW::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
+                GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
             }
             rw.processAttribute(st.tag, st.lines, person, *med);
             return NEXT;
@@ -876,7 +876,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 54:
         case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
         case 56:                                                                 // HIST
-            if (hasValue(line, rw.aftertagpos)) addNote(person, rw.copyField(line, rw.aftertagpos));
+            if (hasValue(line, rw.cur.aftertagpos)) addNote(person, rw.copyField(line, rw.cur.aftertagpos));
             return NEXT;
         case 57: return readMedical(rw, st, line, 4);                           // EYES, EYEC
         case 58: return readMedical(rw, st, line, 3);                           // HAIR
@@ -893,15 +893,15 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
             static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
             const char* path = paths[code - 72];
             CharArray l2;
-            while (rw.nextTagLine(st.lines, 2, l2, st.tag)) {
+            while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
                 const CharArray& t = st.tag;
-                if (RW::counted(t, "STAT") || RW::counted(t, "DATE") || RW::counted(t, "TEMP") ||
-                    RW::counted(t, "PLAC") || (code == 75 && RW::counted(t, "FAMC"))) {
-                    if (!hasValue(l2, rw.aftertagpos)) continue;
+                if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
+                    GedcomLoad::counted(t, "PLAC") || (code == 75 && GedcomLoad::counted(t, "FAMC"))) {
+                    if (!hasValue(l2, rw.cur.aftertagpos)) continue;
                     rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.aftertagpos);
+                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
                     addNote(person, rw.bz.getChars());
-                } else if (RW::counted(t, "SOUR")) {
+                } else if (GedcomLoad::counted(t, "SOUR")) {
                     rw.readSourceStruc(l2, st.lines, &person);
                 } else if (isNoteTag(t)) {
                     rw.readNoteStruc(l2, st.lines, &person);
@@ -919,7 +919,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
         case 81: readInterest(rw, st, line, true); return NEXT;
         case 82: readInterest(rw, st, line, false); return NEXT;
         case 83: rw.noteValue(person, "INDI.SIGN: ", line); return NEXT;
-        case 84: rw.qy->extractNICK(line, rw.aftertagpos, &person); return NEXT;
+        case 84: rw.qy->extractNICK(line, rw.cur.aftertagpos, &person); return NEXT;
         case 86: rw.readSourceStruc(line, st.lines, &person); return NEXT;
         case 87: rw.readMultimediaStruc(line, st.lines, &person); return NEXT;
         case 88: rw.readNoteStruc(line, st.lines, &person); return NEXT;
@@ -949,7 +949,7 @@ bool dispatch(RW& rw, Indi& st, const CharArray& line, int code) {
 // end of the record
 
 // The date text of a private event, or of its global event when its own is empty.
-CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
+CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
     Ref<PA> ev = rw.persons->get(privateId);
     if (!ev) return none;
     if (ev->sdp->date1.length() > 0) return ev->sdp->date1;
@@ -958,19 +958,19 @@ CharArray eventDate(RW& rw, int privateId, const CharArray& none) {
     return glob->sdp->date1;
 }
 
-void titleEvents(RW& rw, PA& person) {
+void titleEvents(GedcomLoad& rw, PA& person) {
     if (rw.events.size() == 0) return;
     CharArray fore = PA::getNameInitials(*rw.persons, &person, rw.namework);
     CharArray sur = PA::getSurname(*rw.persons, &person, rw.namework);
     for (int i = 0; i < rw.events.size(); ++i) {
         Ref<PA> ev = rw.persons->get(rw.events.get(i));
         if (!ev) continue;
-        CharArray title = RW::getUser(*ev, rec::globalevent::user::EVENT_NAME);
+        CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
         rw.bz.append(title);
         if (title.length() > 0) rw.bz.append(u' ');
         rw.bz.append(sur).append(u' ').append(fore);
-        RW::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+        GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
     rw.events.removeAll();
 }
@@ -979,13 +979,13 @@ void titleEvents(RW& rw, PA& person) {
 // (second partner for a woman, first otherwise), but a partner already entered is never
 // replaced: the person takes the other slot when that one is free, and a couple whose two slots
 // hold two other persons keeps them and the clash is reported.
-void joinCouples(RW& rw, Indi& st) {
+void joinCouples(GedcomLoad& rw, Indi& st) {
     PA& person = st.person;
     for (const Ref<PA>& couple : st.couples) {
         int cid = couple->iid;
         Ref<BB> mine = person.getObjIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
-        int first = RW::heldInt(*couple, ES::MALE_PARTNER), second = RW::heldInt(*couple, ES::FEMALE_PARTNER);
+        int first = GedcomLoad::heldInt(*couple, ES::MALE_PARTNER), second = GedcomLoad::heldInt(*couple, ES::FEMALE_PARTNER);
         if (first == person.iid || second == person.iid) continue;
         bool female = person.type2 == rec::code::sex::FEMALE;
         int wantedSlot = female ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
@@ -1007,7 +1007,7 @@ void joinCouples(RW& rw, Indi& st) {
 
 // Collected address data becomes one private address with its global address; false when the
 // store refuses one of them.
-bool collectedAddress(RW& rw, Indi& st) {
+bool collectedAddress(GedcomLoad& rw, Indi& st) {
     BP* lists[] = {&rw.recad, &rw.recphon, &rw.recemail, &rw.recfax, &rw.recwww};
     bool any = st.addrflag || rw.recnotes.size() > 0;
     for (BP* l : lists) any = any || l->size() > 0;
@@ -1025,7 +1025,7 @@ bool collectedAddress(RW& rw, Indi& st) {
     return true;
 }
 
-void sortParentages(RW& rw, PA& person) {
+void sortParentages(GedcomLoad& rw, PA& person) {
     Ref<BB> list = person.peekIds(PS::PARENTAGES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
@@ -1044,7 +1044,7 @@ void sortParentages(RW& rw, PA& person) {
     rw.sort(*list, keys);
 }
 
-void sortCouples(RW& rw, PA& person) {
+void sortCouples(GedcomLoad& rw, PA& person) {
     Ref<BB> list = person.peekIds(PS::COUPLES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
@@ -1059,7 +1059,7 @@ void sortCouples(RW& rw, PA& person) {
 
 }  // namespace
 
-void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
+void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     if (!persons) return;
     bool fresh = false;
     int id = translateId(xref, fresh);
@@ -1085,9 +1085,9 @@ void RW::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     qy->startOfTag();
 
     CharArray line;
-    while (nextTagLine(lines, 1, line, tagbuf)) {
+    while (cur.nextTagLine(lines, 1, line, tagbuf)) {
         // A tag that packs is looked up by its code; one that does not by its characters.
-        if (!dispatch(*this, st, line, tagcode != 0 ? indiTagCodeOf(tagcode) : indiTagCode(tagbuf))) return;
+        if (!dispatch(*this, st, line, cur.tagcode != 0 ? indiTagCodeOf(cur.tagcode) : indiTagCode(tagbuf))) return;
     }
 
     titleEvents(*this, *person);

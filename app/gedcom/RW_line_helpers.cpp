@@ -1,7 +1,7 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
 #include <cstring>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
@@ -15,27 +15,15 @@ namespace stirpola {
 
 using namespace vexomir;
 
-// ---------------------------------------------------------------------------------------------
-// counted buffers
-
-void RW::putCounted(CharArray& buf, const CharArray& src, int from, int n) {
-    // The buffer grows instead of failing: cross-references of 20 characters are legal GEDCOM.
-    if (buf.isNull() || buf.length() < n + 1) buf = CharArray(n + 1 + 16);
-    if (n > 0) src.checkRange(from, n);
-    char16_t* out = buf.data();
-    out[0] = static_cast<char16_t>(n);
-    if (n <= 0) return;
-    const char16_t* in = src.data() + from;
-    if (n <= 8 && buf.length() >= 9 && src.length() - from >= 8) {
-        // A tag or short cross-reference in one fixed-size copy; what it takes past n lies beyond
-        // the count, where the buffer holds no text.
-        std::memcpy(out + 1, in, 8 * sizeof(char16_t));
-        return;
-    }
-    std::copy(in, in + n, out + 1);
+void GedcomLoad::badLine(const CharArray& line) {
+    report(String("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
+    report(line);
 }
 
-bool RW::counted(const CharArray& buf, const char* s) {
+// ---------------------------------------------------------------------------------------------
+// counted buffers and fields
+
+bool GedcomLoad::counted(const CharArray& buf, const char* s) {
     int n = 0;
     while (s[n]) ++n;
     if (buf.isNull() || buf.length() < 1 || buf[0] != n) return false;
@@ -44,308 +32,12 @@ bool RW::counted(const CharArray& buf, const char* s) {
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// levels and the line cursor
-
-namespace {
-
-// The level of a line of n characters and the index after its digits (in end), or -1 as getLevel
-// gives it. Nearly every line starts with one digit and a blank: that is seen first.
-inline int levelOf(const char16_t* p, int n, int& end) {
-    if (n > 0 && static_cast<unsigned>(p[0] - u'0') < 10 && (n == 1 || p[1] <= u' ')) {
-        end = 1;
-        return p[0] - u'0';
-    }
-    int i = 0;
-    int64_t v = 0;
-    while (i < n && p[i] >= u'0' && p[i] <= u'9') {
-        v = v * 10 + (p[i] - u'0');
-        if (v > 2147483647) return -1;  // a level past the int range is as unreadable as a letter
-        ++i;
-    }
-    if (i == 0) return -1;
-    if (i < n && p[i] > u' ') return -1;
-    end = i;
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
-int RW::getLevel(const CharArray& line) {
-    int n = line.lengthOrZero(), end = 0;
-    return levelOf(n > 0 ? line.data() : nullptr, n, end);
-}
-
-CharArray RW::getRequestedLevel(BP& lines, int level) {
-    while (curr < lines.size()) {
-        const CharArray& line = lines.at(curr);
-        int n = line.lengthOrZero(), end = 0;
-        int lv = levelOf(n > 0 ? line.data() : nullptr, n, end);
-        if (lv == level) {
-            currlevel = level;
-            levelend = end;
-            ++curr;
-            return line;
-        }
-        if (lv < 0) {
-            // Reported and passed over: one unreadable line must not end the rest of the record.
-            report(String("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
-            report(line);
-            ++curr;
-            continue;
-        }
-        if (lv < level) return nullptr;
-        ++curr;
-    }
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// tags, cross-references, pointers
-
-namespace {
-
-inline char16_t upTag(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
-    if (c > 0x7F) return lang::toUpper(c);
-    return c;
-}
-
-// Skips the blanks after a line's level digits (end is the index after them): the tag's start.
-inline int afterLevel(const CharArray& line, int end) {
-    int len = line.lengthOrZero();
-    const char16_t* p = len > 0 ? line.data() : nullptr;
-    while (end < len && p[end] <= u' ') ++end;
-    return end;
-}
-
-}  // namespace
-
-// Cuts the tag from position i of the line (upper-casing it in place); sets the positions and the
-// tag's code (RW::tagCode), returns the tag's first index, its length in n.
-[[gnu::always_inline]] static inline int cutTag(const CharArray& line, int i, int& n, int& contpos,
-                                                int& aftertagpos, uint64_t& code) {
-    int len = line.lengthOrZero();
-    char16_t* p = len > 0 ? line.data() : nullptr;
-    int start = i;
-    if (i < 0 && i < len) throw IndexError(i);
-#if defined(__SSE2__) && defined(__x86_64__)
-    // Eight characters at a time: a tag that ends within them and needs no upper-casing (every
-    // character below 'a', so none past U+00FF either) is cut and packed without a loop.
-    if (len - i >= 8) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i zero = _mm_setzero_si128();
-        unsigned blanks = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x20)), zero)));
-        unsigned low = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x60)), zero)));
-        if (blanks != 0) {
-            int k = __builtin_ctz(blanks) >> 1;  // the tag's length
-            unsigned inTag = (1u << (2 * k)) - 1;
-            if ((low & inTag) == inTag) {
-                n = k;
-                uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(v, v)));
-                code = k > 0 ? __builtin_bswap64(bytes) >> (64 - 8 * k) : 0;
-                i += k;
-                contpos = k > 0 ? i + 1 : 1;
-                while (i < len && p[i] <= u' ') ++i;
-                aftertagpos = i < len ? i : len;
-                return start;
-            }
-        }
-    }
-#endif
-    uint64_t v = 0;
-    char16_t wide = 0;  // the characters or-ed together: past U+00FF the tag does not pack
-    while (i < len && p[i] > u' ') {
-        char16_t c = p[i];
-        if (c >= u'a') p[i] = c = upTag(c);  // most tags are upper case already: no store
-        v = (v << 8) | c;
-        wide |= c;
-        ++i;
-    }
-    n = i > start ? i - start : 0;
-    code = n <= 8 && wide <= 0xFF ? v : 0;
-    contpos = n > 0 ? i + 1 : 1;
-    while (i < len && p[i] <= u' ') ++i;
-    aftertagpos = i < len ? i : len;  // a line of a level alone has its value position at its end
-    return start;
-}
-
-static int skipLevel(const CharArray& line) {
-    int len = line.lengthOrZero(), i = 1;
-    const char16_t* p = len > 0 ? line.data() : nullptr;
-    while (i < len && p[i] > u' ') ++i;
-    ++i;
-    while (i < len && p[i] <= u' ') ++i;
-    return i;
-}
-
-static std::u16string_view tagOf(const CharArray& line, int s, int n) {
-    return n == 0 ? std::u16string_view() : std::u16string_view(line.data() + s, static_cast<std::size_t>(n));
-}
-
-// The walk's step: the next line of the level into `line`, its tag cut (start s, length n).
-[[gnu::always_inline]] static inline bool cutNext(RW& rw, BP& lines, int level, CharArray& line, int& s,
-                                                  int& n) {
-    line = rw.getRequestedLevel(lines, level);
-    if (line.isNull()) return false;
-    s = cutTag(line, afterLevel(line, rw.levelend), n, rw.contpos, rw.aftertagpos, rw.tagcode);
-    return true;
-}
-
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
-    int s = 0, n = 0;
-    if (!cutNext(*this, lines, level, line, s, n)) return false;
-    tag = codedTagText(tagOf(line, s, n));
-    return true;
-}
-
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
-    int s = 0, n = 0;
-    if (!cutNext(*this, lines, level, line, s, n)) return false;
-    putCounted(tag, line, s, n);
-    return true;
-}
-
-bool RW::nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag) {
-    int s = 0, n = 0;
-    if (!cutNext(*this, lines, level, line, s, n)) return false;
-    tag.code = tagcode;
-    tag.text = tagOf(line, s, n);
-    return true;
-}
-
-String RW::getTag(const CharArray& line) {
-    int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
-    return codedTagText(tagOf(line, s, n));
-}
-
-String RW::tagText(std::u16string_view key) {
-    int k = tagIndex(key);
-    return k >= 0 ? tagtexts[static_cast<std::size_t>(k)] : String{std::u16string(key)};
-}
-
-int RW::tagIndex(std::u16string_view key) {
-    if (const int* known = tagids.find(key)) return *known;
-    if (static_cast<int>(tagtexts.size()) >= kTagTexts) return -1;
-    tagids.set(key, static_cast<int>(tagtexts.size()));
-    tagtexts.emplace_back(std::u16string(key));
-    return static_cast<int>(tagtexts.size()) - 1;
-}
-
-String RW::codedTagText(std::u16string_view key) {
-    // The tags of a file are few and recur on nearly every line: a slot per code, found by a
-    // multiplicative hash, saves hashing the characters again.
-    if (tagcode == 0) return tagText(key);
-    TagSlot& slot = tagslots[(tagcode * 0x9E3779B97F4A7C15ULL) >> (64 - kTagSlotBits)];
-    if (slot.code != tagcode) {
-        int k = tagIndex(key);
-        if (k < 0) return String{std::u16string(key)};
-        slot.code = tagcode;
-        slot.index = k;
-    }
-    return tagtexts[static_cast<std::size_t>(slot.index)];
-}
-
-CharArray RW::getTag2(const CharArray& line) {
-    int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
-    return n == 0 ? zerochar : line.copyOfRange(s, s + n);
-}
-
-void RW::getTag3A(const CharArray& line, CharArray& buf) {
-    int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
-    putCounted(buf, line, s, n);
-}
-
-void RW::getTag4A(const CharArray& line, CharArray& buf) {
-    int len = line.lengthOrZero();
-    int i = skipLevel(line);
-    ++i;
-    while (i < len && line[i] > u' ') ++i;
-    ++i;
-    while (i < len && line[i] <= u' ') ++i;
-    int n = 0;
-    int s = cutTag(line, i, n, contpos, aftertagpos, tagcode);
-    putCounted(buf, line, s, n);
-}
-
-int RW::getIntTag3(const CharArray& t) {
-    if (t.isNull() || t.length() < 1) return 0;
-    int n = t[0];
-    if (n < 1 || n > 4) return 0;
-    int v = t[1];
-    for (int i = 2; i <= n; ++i) v = (v << 8) + t[i];
-    return v;
-}
-
-void RW::getRecId(const CharArray& line, CharArray& out) {
-    int len = line.lengthOrZero();
-    int i = skipLevel(line);
-    if (i < len && line[i] == u'@') {
-        int start = i + 1;
-        for (int j = start; j < len; ++j) {
-            if (line[j] != u'@') continue;
-            if (j > start) {
-                putCounted(out, line, start, j - start);
-                return;
-            }
-            break;
-        }
-    }
-    putCounted(out, line, 0, 0);
-}
-
-void RW::getId3(const CharArray& line, CharArray& out) {
-    int len = line.lengthOrZero();
-    const char16_t* p = len > 0 ? line.data() : nullptr;
-    int i = skipLevel(line);
-    while (i < len && p[i] > u' ') ++i;
-    ++i;
-    while (i < len && p[i] <= u' ') ++i;
-    int start = -1;
-    if (i < len && p[i] == u'@') {
-        start = i + 1;
-        tagparm = zerochar;
-    } else {
-        int lastText = -1, j = i;
-        for (; j < len; ++j) {
-            if (p[j] == u'@') break;
-            if (p[j] > u' ') lastText = j;
-        }
-        tagparm = (lastText >= i && i < len) ? line.copyOfRange(i, lastText + 1) : zerochar;
-        if (j < len) start = j + 1;
-    }
-    if (start >= 0) {
-        for (int j = start; j < len; ++j) {
-            if (p[j] != u'@') continue;
-            if (j > start) {
-                putCounted(out, line, start, j - start);
-                return;
-            }
-            break;
-        }
-    }
-    putCounted(out, line, 0, 0);
-}
-
-bool RW::valueIsPointer(const CharArray& line) const {
-    int len = line.lengthOrZero(), s = aftertagpos;
-    if (s < 0 || len - s < 3 || line[s] != u'@' || line[len - 1] != u'@') return false;
-    for (int i = s + 1; i < len - 1; ++i)
-        if (line[i] == u'@') return false;
-    return true;
-}
-
-CharArray RW::copyField(const CharArray& line, int from) const {
+CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     std::u16string_view v = fieldView(line, from);
     return v.empty() ? zerochar : CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
-std::u16string_view RW::fieldView(const CharArray& line, int from) {
+std::u16string_view GedcomLoad::fieldView(const CharArray& line, int from) {
     if (from < 0 || from >= line.lengthOrZero()) return {};
     return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
 }
@@ -353,12 +45,12 @@ std::u16string_view RW::fieldView(const CharArray& line, int from) {
 // ---------------------------------------------------------------------------------------------
 // ids and records
 
-int RW::translateId(const CharArray& xref) {
+int GedcomLoad::translateId(const CharArray& xref) {
     bool fresh = false;
     return translateId(xref, fresh);
 }
 
-int RW::translateId(const CharArray& xref, bool& fresh) {
+int GedcomLoad::translateId(const CharArray& xref, bool& fresh) {
     int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
     fresh = true;
     if (n == 0) return persons->getFirstAvailableId();
@@ -372,13 +64,13 @@ int RW::translateId(const CharArray& xref, bool& fresh) {
     return id;
 }
 
-Ref<PA> RW::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
+Ref<PA> GedcomLoad::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
 
-Ref<PA> RW::create(char16_t type, int id) {
+Ref<PA> GedcomLoad::create(char16_t type, int id) {
     return fast ? persons->createFastMode2(this, type, id) : persons->create(this, type, id);
 }
 
-Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
+Ref<PA> GedcomLoad::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
     bool fresh = false;
     int id = translateId(xref, fresh);
     Ref<PA> r = fresh ? nullptr : persons->get(id);
@@ -396,7 +88,7 @@ Ref<PA> RW::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) 
     return r;
 }
 
-void RW::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines) {
+void GedcomLoad::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines) {
     bz.reset();
     bz.append("RECORD TYPE CONFLICT: ").append("ID ").append(rec.iid).blank().append(u'(').append3(xref);
     bz.append(u')').append(" Wanted ").append(wanted).append(" Got ").append(rec.type);
@@ -408,14 +100,14 @@ void RW::mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const B
 // ---------------------------------------------------------------------------------------------
 // character helpers
 
-char16_t RW::upper(char16_t c) { return PA::upper(c); }
+char16_t GedcomLoad::upper(char16_t c) { return PA::upper(c); }
 
-const CharArray& RW::upperInPlace(const CharArray& a) {
+const CharArray& GedcomLoad::upperInPlace(const CharArray& a) {
     for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
     return a;
 }
 
-bool RW::equals(const CharArray& a, const CharArray& b) {
+bool GedcomLoad::equals(const CharArray& a, const CharArray& b) {
     int n = a.lengthOrZero();
     if (n != b.lengthOrZero()) return false;
     for (int i = 0; i < n; ++i)
@@ -423,14 +115,14 @@ bool RW::equals(const CharArray& a, const CharArray& b) {
     return true;
 }
 
-bool RW::partialequals(const CharArray& a, const CharArray& b) {
+bool GedcomLoad::partialequals(const CharArray& a, const CharArray& b) {
     int n = std::min(a.lengthOrZero(), b.lengthOrZero());
     for (int i = 0; i < n; ++i)
         if (a[i] != b[i]) return false;
     return true;
 }
 
-bool RW::equals2(const CharArray& a, const String& s) {
+bool GedcomLoad::equals2(const CharArray& a, const String& s) {
     const std::u16string& t = s.str();
     if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
     for (size_t i = 0; i < t.size(); ++i)
@@ -438,7 +130,7 @@ bool RW::equals2(const CharArray& a, const String& s) {
     return true;
 }
 
-bool RW::equals2(const CharArray& a, const char* ascii) {
+bool GedcomLoad::equals2(const CharArray& a, const char* ascii) {
     int n = a.lengthOrZero();
     const char16_t* p = n > 0 ? a.data() : nullptr;
     int i = 0;
@@ -447,7 +139,7 @@ bool RW::equals2(const CharArray& a, const char* ascii) {
     return i == n && ascii[i] == 0;
 }
 
-bool RW::partialequals2(const CharArray& a, const String& s) {
+bool GedcomLoad::partialequals2(const CharArray& a, const String& s) {
     const std::u16string& t = s.str();
     int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
     for (int i = 0; i < n; ++i)
@@ -455,7 +147,7 @@ bool RW::partialequals2(const CharArray& a, const String& s) {
     return true;
 }
 
-void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
+void GedcomLoad::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Lists of equal keys (undated families, all the parentages of one child) keep the order of
     // the file's lines, so a file this program wrote is read back in the order it was written.
     gapsort::stableSortIds(ids, keys, [this](const CharArray& a, const CharArray& b) {
@@ -463,7 +155,7 @@ void RW::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     });
 }
 
-void RW::initChurches() {
+void GedcomLoad::initChurches() {
     if (churches) return;
     churches = std::make_unique<std::unordered_set<std::u16string>>();
     for (const char* n : {"ANGLICAN", "CHURCH OF ENGLAND", "C OF E", "CHURCH OF SCOTLAND", "CHURCH OF WALES",
@@ -504,7 +196,7 @@ public:
             {"FAMI", 106}, {"QUAY", 107}, {"ATTR", 108}, {"STIL", 109}, {"_NAM", 110},
         };
         for (const E& e : entries) {
-            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(RW::pack(e.tag)));
+            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(GedcomLineCursor::pack(e.tag)));
             unsigned i = slotOf(key);
             while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & kMask;
             slots_[i] = {key, e.code};
@@ -537,18 +229,18 @@ const IndiTagTable& indiTags() {
 
 }  // namespace
 
-int RW::indiTagCode(const CharArray& t) {
-    return indiTags().find(static_cast<uint64_t>(static_cast<uint32_t>(getIntTag3(t))));
+int GedcomLoad::indiTagCode(const CharArray& t) {
+    return indiTags().find(static_cast<uint64_t>(static_cast<uint32_t>(GedcomLineCursor::getIntTag3(t))));
 }
 
-int RW::indiTagCodeOf(uint64_t code) {
+int GedcomLoad::indiTagCodeOf(uint64_t code) {
     return indiTags().find(code);
 }
 
 // ---------------------------------------------------------------------------------------------
 // quality values
 
-int8_t RW::quayCode(const CharArray& line, int pos, const char* path) {
+int8_t GedcomLoad::quayCode(const CharArray& line, int pos, const char* path) {
     int len = line.lengthOrZero();
     if (pos < 0 || pos >= len) return 1;
     if (len - pos == 1 && line[pos] >= u'0' && line[pos] <= u'3') return static_cast<int8_t>(line[pos] - u'0' + 1);
@@ -563,19 +255,19 @@ int8_t RW::quayCode(const CharArray& line, int pos, const char* path) {
 // ---------------------------------------------------------------------------------------------
 // change date, medical record, attribute continuations
 
-void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
+void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     if (!rec) return;
-    int L = currlevel + 1;
+    int L = cur.currlevel + 1;
     CharArray line;
-    while (nextTagLine(lines, L, line, tbuf)) {
-        int pos = aftertagpos;
+    while (cur.nextTagLine(lines, L, line, tbuf)) {
+        int pos = cur.aftertagpos;
         if (counted(tbuf, "DATE")) {
             ru.convertChanDate(line, pos, rec);
             CharArray l2;
-            while (nextTagLine(lines, L + 1, l2, tbuf)) {
+            while (cur.nextTagLine(lines, L + 1, l2, tbuf)) {
                 if (counted(tbuf, "TIME")) {
-                    if (aftertagpos >= l2.length()) continue;
-                    std::u16string v(l2.data() + aftertagpos, l2.data() + l2.length());
+                    if (cur.aftertagpos >= l2.length()) continue;
+                    std::u16string v(l2.data() + cur.aftertagpos, l2.data() + l2.length());
                     if (v.size() == 7) v.insert(v.begin(), u'0');
                     v.resize(8, u' ');
                     bz.reset();
@@ -600,7 +292,7 @@ void RW::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     }
 }
 
-Ref<PA> RW::getMedical(PA& person) {
+Ref<PA> GedcomLoad::getMedical(PA& person) {
     Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
@@ -611,25 +303,25 @@ Ref<PA> RW::getMedical(PA& person) {
     return m;
 }
 
-void RW::tryAttrCONC(BP& lines, PA& rec, int k) {
+void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     CharArray line;
     String t;
-    while (nextTagLine(lines, 2, line, t)) {
-        bool hasValue = aftertagpos < line.length();
+    while (cur.nextTagLine(lines, 2, line, t)) {
+        bool hasValue = cur.aftertagpos < line.length();
         if (t.str() == u"CONC") {
             if (!hasValue) continue;
             if (k >= 0) {
                 bz.reset();
-                bz.append(getUser(rec, k)).append(line, aftertagpos);
+                bz.append(getUser(rec, k)).append(line, cur.aftertagpos);
                 setUserText(rec, k, bzText());
             } else {
-                rec.editNotes().conc(line, aftertagpos, MAXL);
+                rec.editNotes().conc(line, cur.aftertagpos, MAXL);
             }
         } else if (t.str() == u"CONT") {
             if (!hasValue) continue;
-            rec.editNotes().add(line, contpos);
+            rec.editNotes().add(line, cur.contpos);
         } else {
-            backtrackLevel();
+            cur.backtrackLevel();
             return;
         }
     }

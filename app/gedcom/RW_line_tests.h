@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 
 namespace stirpola::rwline {
 
 /// True when the current line holds a value after its tag (a null line holds none).
-inline bool hasValue(const RW& rw, const vexomir::CharArray& line) {
-    return rw.aftertagpos >= 0 && rw.aftertagpos < line.lengthOrZero();
+inline bool hasValue(const GedcomLoad& rw, const vexomir::CharArray& line) {
+    return rw.cur.aftertagpos >= 0 && rw.cur.aftertagpos < line.lengthOrZero();
 }
 
 /// True when t is one of the tags.

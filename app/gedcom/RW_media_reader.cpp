@@ -1,5 +1,5 @@
 // app/gedcom/RW_media_reader.cpp - the GEDCOM record reader's OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <random>
@@ -30,7 +30,7 @@ String text(const CharArray& a) { return a.isNull() ? String("") : String::fromC
 // ---------------------------------------------------------------------------------------------
 // OBJE
 
-void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
@@ -39,12 +39,12 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
     CharArray file, form, title, next, sshow, scbk;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         bool hv = hasValue(*this, line);
         if (s == u"FORM") {
             if (!hv) continue;
-            int from = aftertagpos;
+            int from = cur.aftertagpos;
             if (from < line.length() && line[from] == u'*') ++from;
             if (from < line.length() && line[from] == u'.') ++from;
             CharArray f = copyField(line, from).clone();
@@ -52,23 +52,23 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             form = equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
         } else if (s == u"TITL") {
             if (!hv) continue;
-            title = copyField(line, aftertagpos);
+            title = copyField(line, cur.aftertagpos);
             setUser(r, VU::DESCRIPTION, title);
         } else if (s == u"FILE" || s == u"_FILE") {
-            if (hv) file = copyField(line, aftertagpos);
+            if (hv) file = copyField(line, cur.aftertagpos);
         } else if (s == u"BLOB") {
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONT")
-                    blob->add(copyField(sl, aftertagpos));
+                    blob->add(copyField(sl, cur.aftertagpos));
                 else
                     recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (s == u"OBJE") {
             if (!hv) continue;
             // The first token of the value between at signs: "@M2@" gives M2.
-            int a = aftertagpos, n = line.length();
+            int a = cur.aftertagpos, n = line.length();
             while (a < n && line[a] == u'@') ++a;
             int e = a;
             while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
@@ -81,7 +81,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             next = bz.getChars();
         } else if (s == u"_TYPE") {
             if (!hv) continue;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, "PHOTO")) {
@@ -96,22 +96,22 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"_SCBK") {
             if (!hv) continue;
             bz.reset();
-            bz.append(t).append(u'=').append(line, aftertagpos);
+            bz.append(t).append(u'=').append(line, cur.aftertagpos);
             scbk = bz.getChars();
         } else if (s == u"_SSHOW") {
             if (hv) {
                 bz.reset();
-                bz.append(t).append(u'=').append(line, aftertagpos);
+                bz.append(t).append(u'=').append(line, cur.aftertagpos);
                 sshow = bz.getChars();
             }
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"_STIME") {
                     if (!hasValue(*this, sl)) continue;
                     bz.reset();
                     if (!sshow.isNull()) bz.append(sshow).blank();
-                    bz.append(t2).append(u'=').append(sl, aftertagpos);
+                    bz.append(t2).append(u'=').append(sl, cur.aftertagpos);
                     sshow = bz.getChars();
                 } else {
                     recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, &r.editNotes());
@@ -120,12 +120,12 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
@@ -133,7 +133,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
             int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             bool present = false;
             for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
             if (!present) addPrevId(r, v, kind);
@@ -175,7 +175,7 @@ void RW::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // MMED
 
-void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     if (!persons) return;
     Ref<PA> rec = findOrCreate(xref, COMPUTERFILE, lines);
     if (!rec) return;
@@ -183,36 +183,36 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     CharArray name, aka, loca, part;
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         const std::u16string& s = t.str();
         if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
-            if (s == u"NAME") name = copyField(line, aftertagpos);
-            if (s == u"AKA") aka = copyField(line, aftertagpos);
+            if (s == u"NAME") name = copyField(line, cur.aftertagpos);
+            if (s == u"AKA") aka = copyField(line, cur.aftertagpos);
             const char* msg = s == u"FORM" ? "UNRECOGNISED MMED.FORM TAG: "
                               : s == u"NAME" ? "UNRECOGNISED MMED.NAME TAG: "
                                              : "UNRECOGNISED MMED.AKA TAG: ";
             bool form = s == u"FORM";
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (form && t2.str() == u"SPEC") continue;
                 recordReport(msg, t2, r, sl, &r.editNotes());
             }
         } else if (s == u"NOTE") {
             readNoteStruc(line, lines, &r);
         } else if (s == u"DATEF" || s == u"DATF") {
-            ru.convertDate(line, aftertagpos, &r, 1);
+            ru.convertDate(line, cur.aftertagpos, &r, 1);
         } else if (is(t, {u"DATEP", u"DATP", u"DATED", u"DATD", u"DATEM", u"DATM", u"DATEY", u"DATY", u"DATES",
                           u"DATS", u"COND"})) {
             // date display forms and condition of another program: not kept
         } else if (is(t, {u"AUDIO", u"PHOTO", u"VIDEO"})) {
             bz.reset();
-            bz.append(t).append(": ").append(copyField(line, aftertagpos));
+            bz.append(t).append(": ").append(copyField(line, cur.aftertagpos));
             r.editNotes().addNoCopy(bz.getChars());
         } else if (s.rfind(u"@#A", 0) == 0) {
             part = String(s.substr(3)).toCharArray();
         } else if (s == u"LOCA") {
-            loca = copyField(line, aftertagpos);
+            loca = copyField(line, cur.aftertagpos);
         } else {
             recordReport("UNRECOGNISED MMED TAG: ", t, r, line, &r.editNotes());
         }
@@ -231,7 +231,7 @@ void RW::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
 // ---------------------------------------------------------------------------------------------
 // BLOB decoding
 
-ByteArray RW::create6bit(const CharArray& line) {
+ByteArray GedcomLoad::create6bit(const CharArray& line) {
     int n = line.lengthOrZero();
     int padded = (n + 3) / 4 * 4;
     ByteArray out(padded);
@@ -251,7 +251,7 @@ ByteArray RW::create6bit(const CharArray& line) {
     return out;
 }
 
-ByteArray RW::create8bit(const ByteArray& values, bool lowFirst) {
+ByteArray GedcomLoad::create8bit(const ByteArray& values, bool lowFirst) {
     int groups = values.length() / 4;
     ByteArray out(groups * 3);
     for (int g = 0; g < groups; ++g) {
@@ -265,7 +265,7 @@ ByteArray RW::create8bit(const ByteArray& values, bool lowFirst) {
     return out;
 }
 
-std::vector<ByteArray> RW::reconstructBinary(const BP& lines, const CharArray&) {
+std::vector<ByteArray> GedcomLoad::reconstructBinary(const BP& lines, const CharArray&) {
     std::vector<ByteArray> out;
     if (lines.size() == 0) return out;
     ByteArray first = create8bit(create6bit(lines.get(0)), false);
@@ -304,7 +304,7 @@ std::vector<ByteArray> RW::reconstructBinary(const BP& lines, const CharArray&) 
     return out;
 }
 
-Ref<BP> RW::findPart(const String& id) {
+Ref<BP> GedcomLoad::findPart(const String& id) {
     for (const Ref<BP>& p : mvlist)
         if (p && p->size() >= 2 && text(p->get(p->size() - 2)) == id) return p;
     return make<BP>(1, 1);
@@ -332,7 +332,7 @@ String safeExtension(const CharArray& form) {
 
 }  // namespace
 
-void RW::writeMediaFiles() {
+void GedcomLoad::writeMediaFiles() {
     struct Head { CharArray file, form, title, id; };
     std::vector<Head> heads, all;
     std::vector<String> continuations;

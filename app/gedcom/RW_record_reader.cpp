@@ -1,8 +1,10 @@
 // app/gedcom/RW_record_reader.cpp - the GEDCOM record reader's set-up, binding, level-0 dispatch, HEAD record and end of load.
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <iostream>
+#include <iterator>
 
 #include "platform/lang/lang_errors.h"
 
@@ -28,7 +30,7 @@ bool startsWith(const CharArray& line, const char* prefix) {
 
 }  // namespace
 
-void RW::runLog(const String& text) {
+void GedcomLoad::runLog(const String& text) {
     if (runLogSink()) {
         runLogSink()(text);
     } else {
@@ -36,14 +38,14 @@ void RW::runLog(const String& text) {
     }
 }
 
-void RW::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
+void GedcomLoad::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
 
-RW::RW(bool fastFlag) : fast(fastFlag) {
+GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
     recid = CharArray(20);
     tag = CharArray(32);
     tagt = CharArray(32);
     zerochar = CharArray(0);
-    tagparm = zerochar;
+    cur.tagparm = zerochar;
     bo.setDelimiter(u' ');
     bo.setTrim(true);
     recstrad.setMinimumElements(6);
@@ -51,12 +53,12 @@ RW::RW(bool fastFlag) : fast(fastFlag) {
     qy = make<QY>();
 }
 
-RW::~RW() = default;
+GedcomLoad::~GedcomLoad() = default;
 
 // ---------------------------------------------------------------------------------------------
 // binding
 
-void RW::reportTitle() {
+void GedcomLoad::reportTitle() {
     if (!persons) return;
     bz.reset();
     bz.append("Stirpola  -  GEDCOM File Load Report for ");
@@ -67,7 +69,7 @@ void RW::reportTitle() {
     persons->loaderr->add(String(""));
 }
 
-void RW::setFile(GedcomFileWindow* window, bool fastFlag) {
+void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     pf = window;
     persons = window ? window->getPersons() : nullptr;
     fast = fastFlag;
@@ -101,7 +103,7 @@ void RW::setFile(GedcomFileWindow* window, bool fastFlag) {
     tagt.fill(0);
 }
 
-void RW::setPF(GedcomFileWindow* window) {
+void GedcomLoad::setPF(GedcomFileWindow* window) {
     pf = window;
     Ref<PL> before = persons;
     persons = window ? window->getPersons() : nullptr;
@@ -116,21 +118,21 @@ void RW::setPF(GedcomFileWindow* window) {
 // ---------------------------------------------------------------------------------------------
 // report helpers
 
-void RW::report(const CharArray& line) {
+void GedcomLoad::report(const CharArray& line) {
     if (persons && persons->loaderr) persons->loaderr->add(line);
 }
 
-void RW::report(const String& text) {
+void GedcomLoad::report(const String& text) {
     if (persons && persons->loaderr) persons->loaderr->add(text);
 }
 
-void RW::reportBz() {
+void GedcomLoad::reportBz() {
     if (persons && persons->loaderr) persons->loaderr->add(bzText());
 }
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times); the record's notes get arrays of their own, which their editors may change in place.
-void RW::reportWithLine(const CharArray& line, PA* rec) {
+void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
         persons->loaderr->add(line);
@@ -142,14 +144,14 @@ void RW::reportWithLine(const CharArray& line, PA* rec) {
     }
 }
 
-void RW::noteValue(PA& rec, const char* label, const CharArray& line) {
-    if (aftertagpos < 0 || aftertagpos >= line.length()) return;
+void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {
+    if (cur.aftertagpos < 0 || cur.aftertagpos >= line.length()) return;
     bz.reset();
-    bz.append(label).append(line, aftertagpos);
+    bz.append(label).append(line, cur.aftertagpos);
     rec.editNotes().addNoCopy(bz.getChars());
 }
 
-BP& RW::userRoom(PA& rec, int k) {
+BP& GedcomLoad::userRoom(PA& rec, int k) {
     if (!rec.user) rec.user = make<BP>();
     if (rec.user->size() <= k) {
         // The room of setMinimumElements(k + 1), the new lines the record's one shared empty
@@ -164,31 +166,31 @@ BP& RW::userRoom(PA& rec, int k) {
     return *rec.user;
 }
 
-int RW::heldInt(PA& rec, int k) {
+int GedcomLoad::heldInt(PA& rec, int k) {
     if (std::optional<int> v = rec.peekIntIf(k)) return *v;
     rec.setObjInt(k, 0);
     return 0;
 }
 
-void RW::setUser(PA& rec, int k, const CharArray& text) {
+void GedcomLoad::setUser(PA& rec, int k, const CharArray& text) {
     userRoom(rec, k).set(k, text.isNull() ? CharArray(0) : text);
 }
 
-void RW::setUserText(PA& rec, int k, std::u16string_view text) {
+void GedcomLoad::setUserText(PA& rec, int k, std::u16string_view text) {
     userRoom(rec, k).setNoCopy(k, CharArray::of(text.data(), static_cast<int>(text.size())));
 }
 
-CharArray RW::getUser(const PA& rec, int k) {
+CharArray GedcomLoad::getUser(const PA& rec, int k) {
     if (!rec.user || rec.user->size() <= k) return PA::zerochar();
     CharArray c = rec.user->get(k);
     return c.isNull() ? PA::zerochar() : c;
 }
 
-void RW::addPrevId(PA& rec, const CharArray& text, int code) {
+void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
     addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
 }
 
-void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
+void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // The end of the load reports the other ids of a record that holds more than its own
     // cross-reference (reportOtherIds): it is listed when it first does, so the records that hold
     // their cross-reference alone are not visited again.
@@ -199,12 +201,12 @@ void RW::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     rec.editPrevidtypes().add(code);
 }
 
-CharArray RW::countedText(const CharArray& buf) {
+CharArray GedcomLoad::countedText(const CharArray& buf) {
     std::u16string_view v = countedView(buf);
     return CharArray::of(v.data(), static_cast<int>(v.size()));
 }
 
-std::u16string_view RW::countedView(const CharArray& buf) {
+std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
     int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
     return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
@@ -212,30 +214,30 @@ std::u16string_view RW::countedView(const CharArray& buf) {
 // ---------------------------------------------------------------------------------------------
 // level-0 dispatch
 
-void RW::processGEDRecord(BP& lines) {
+void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
-    curr = 1;
-    currlevel = 0;
-    aftertagpos = -1;
+    cur.curr = 1;
+    cur.currlevel = 0;
+    cur.aftertagpos = -1;
     try {
         CharArray l0 = lines.get(0);
-        getRecId(l0, recid);
+        cur.getRecId(l0, recid);
         if (recid[0] == 0)
-            getTag3A(l0, tag);
+            cur.getTag3A(l0, tag);
         else
-            getTag4A(l0, tag);
-        int t = getIntTag3(tag);
+            cur.getTag4A(l0, tag);
+        int t = GedcomLineCursor::getIntTag3(tag);
         switch (t) {
-            case pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
-            case pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
-            case pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
-            case pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
-            case pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
-            case pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
-            case pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
-            case pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
-            case pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
-            case pack("SUBM"):
+            case GedcomLineCursor::pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
+            case GedcomLineCursor::pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
+            case GedcomLineCursor::pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
+            case GedcomLineCursor::pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
+            case GedcomLineCursor::pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
+            case GedcomLineCursor::pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
+            case GedcomLineCursor::pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
+            case GedcomLineCursor::pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SUBM"):
                 ++subm_k;
                 readGEDSubmitter(lines, recid, tag);
                 if (persons) {
@@ -243,11 +245,11 @@ void RW::processGEDRecord(BP& lines) {
                     persons->submrec->append(lines);
                 }
                 return;
-            case pack("SUBN"): return;
-            case pack("HEAD"): readGEDHeader(lines, tag); return;
-            case pack("TRLR"): trlrflag = true; return;
-            case pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
-            case pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
+            case GedcomLineCursor::pack("SUBN"): return;
+            case GedcomLineCursor::pack("HEAD"): readGEDHeader(lines, tag); return;
+            case GedcomLineCursor::pack("TRLR"): trlrflag = true; return;
+            case GedcomLineCursor::pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
+            case GedcomLineCursor::pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
             default: break;
         }
         if (counted(tag, "_PLAC_DEFN")) {
@@ -261,7 +263,7 @@ void RW::processGEDRecord(BP& lines) {
                 pf->fileNotes().add(String("Record discarded: "));
                 pf->fileNotes().append(lines);
             }
-        } else if (t == pack("TITL")) {
+        } else if (t == GedcomLineCursor::pack("TITL")) {
             rewriteTITL(lines);
             ++sour_k;
             readGEDEvidence(lines, recid, tag);
@@ -281,7 +283,7 @@ void RW::processGEDRecord(BP& lines) {
     }
 }
 
-void RW::unrecognisedRecord(BP& lines) {
+void GedcomLoad::unrecognisedRecord(BP& lines) {
     bz.reset();
     bz.append("UNRECOGNISED RECORD TAG: ").append3(tag);
     reportBz();
@@ -298,7 +300,7 @@ void RW::unrecognisedRecord(BP& lines) {
     }
 }
 
-void RW::rewriteTITL(BP& lines) {
+void GedcomLoad::rewriteTITL(BP& lines) {
     // The title is the text behind the third word (level, cross-reference, tag).
     CharArray l0 = lines.get(0);
     int n = l0.length(), i = 0;
@@ -336,238 +338,256 @@ void RW::rewriteTITL(BP& lines) {
 
 namespace {
 
-struct HeadCtx {
-    RW& rw;
-    BP& gedhead;
-    BP* notes;  // "File Notes", null without a window
+using rwline::hasValue;
+using Tag = GedcomLoad::LineTag;
+
+/// What the header reader does with a line of a tag path.
+enum class HeadStep : uint8_t {
+    Skip,        // nothing kept, lines below skipped
+    Label,       // "label" + value as a header line
+    Conc,        // value joined to the last header line
+    ContIndent,  // value as a new header line, indented
+    Value,       // value as a header line
+    ContValue,   // value from the CONT position as a header line, when there is one
+    GedcVers,    // labelled, and remembered for the run log
+    GedcForm,
+    Charset,
+    CharVers,
+    Notes,       // into "File Notes" and, labelled, the header
+    NoteConc,
+    NoteCont,
+    FileNote,    // "label" + value into "File Notes" only
 };
 
-using rwline::hasValue;
+/// One tag path of the header: the entry of its parent (-1 for a level-1 tag), its tag, what is
+/// done with its line, the label of that, and for a path whose lines below are read, the message
+/// of an unrecognised tag among them (null: the lines below are skipped).
+struct HeadPath {
+    int parent;
+    uint64_t code;
+    HeadStep step;
+    const char* label;
+    const char* unknown;
+};
 
-void labelled(HeadCtx& c, const char* label, const CharArray& line) {
-    if (!hasValue(c.rw, line)) return;
-    c.rw.bz.reset();
-    c.rw.bz.append(label).append(line, c.rw.aftertagpos);
-    c.gedhead.addNoCopy(c.rw.bz.getChars());
+// The entries a path's children name by index; keep the indices in step with the comments.
+constexpr HeadPath kHeadPaths[] = {
+    /* 0 */ {-1, GedcomLoad::tc("SOUR"), HeadStep::Label, "Approved System Id: ", "UNRECOGNISED HEAD.SOUR TAG: "},
+    {0, GedcomLoad::tc("VERS"), HeadStep::Label, "Version Number: ", nullptr},
+    {0, GedcomLoad::tc("VER"), HeadStep::Label, "Version Number: ", nullptr},
+    {0, GedcomLoad::tc("NAME"), HeadStep::Label, "Product Name: ", nullptr},
+    /* 4 */ {0, GedcomLoad::tc("CORP"), HeadStep::Label, "Name of Business: ", "UNRECOGNISED HEAD.CORP TAG: "},
+    /* 5 */ {4, GedcomLoad::tc("ADDR"), HeadStep::Label, "Business Address: ", "UNRECOGNISED HEAD.CORP.ADDR TAG: "},
+    {5, GedcomLoad::tc("CONC"), HeadStep::Conc, nullptr, nullptr},
+    {5, GedcomLoad::tc("CONT"), HeadStep::ContIndent, "          ", nullptr},
+    {5, GedcomLoad::tc("ADR1"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("ADR2"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("ADR3"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("ADR4"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("ADR5"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("CITY"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("STAE"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("POST"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("CTRY"), HeadStep::Value, nullptr, nullptr},
+    {5, GedcomLoad::tc("PHON"), HeadStep::Label, "Business Phone: ", nullptr},
+    {4, GedcomLoad::tc("PHON"), HeadStep::Label, "Business Phone: ", nullptr},
+    {4, GedcomLoad::tc("EMAIL"), HeadStep::Label, "Business Email: ", nullptr},
+    {4, GedcomLoad::tc("_EMAIL"), HeadStep::Label, "Business Email: ", nullptr},
+    {4, GedcomLoad::tc("EMAL"), HeadStep::Label, "Business Email: ", nullptr},
+    {4, GedcomLoad::tc("_EMAL"), HeadStep::Label, "Business Email: ", nullptr},
+    {4, GedcomLoad::tc("WWW"), HeadStep::Label, "Business Web: ", nullptr},
+    {4, GedcomLoad::tc("_WWW"), HeadStep::Label, "Business Web: ", nullptr},
+    {4, GedcomLoad::tc("URL"), HeadStep::Label, "Business Web: ", nullptr},
+    {4, GedcomLoad::tc("_URL"), HeadStep::Label, "Business Web: ", nullptr},
+    {0, GedcomLoad::tc("ADDR"), HeadStep::Label, "An Address: ", nullptr},
+    /* 28 */ {0, GedcomLoad::tc("DATA"), HeadStep::Label, "Source: ", "UNRECOGNISED HEAD.DATA TAG: "},
+    {28, GedcomLoad::tc("DATE"), HeadStep::Label, "Source Date: ", nullptr},
+    /* 30 */ {28, GedcomLoad::tc("COPR"), HeadStep::Label, "Source Copyright: ", "UNRECOGNISED HEAD.DATA.COPR TAG: "},
+    {30, GedcomLoad::tc("CONC"), HeadStep::Conc, nullptr, nullptr},
+    {30, GedcomLoad::tc("CONT"), HeadStep::ContValue, nullptr, nullptr},
+    {-1, GedcomLoad::tc("DEST"), HeadStep::Label, "Intended Destination: ", nullptr},
+    /* 34 */ {-1, GedcomLoad::tc("DATE"), HeadStep::Label, "Transmission Date: ", "UNRECOGNISED HEAD.DATE TAG: "},
+    {34, GedcomLoad::tc("TIME"), HeadStep::Label, "Transmission Time: ", nullptr},
+    {-1, GedcomLoad::tc("TIME"), HeadStep::Label, "Time (illegal): ", nullptr},
+    {-1, GedcomLoad::tc("SUBM"), HeadStep::Skip, nullptr, nullptr},
+    {-1, GedcomLoad::tc("SUBN"), HeadStep::Skip, nullptr, nullptr},
+    {-1, GedcomLoad::tc("SCHEMA"), HeadStep::Skip, nullptr, nullptr},
+    {-1, GedcomLoad::tc("_SCHEMA"), HeadStep::Skip, nullptr, nullptr},
+    {-1, GedcomLoad::tc("FILE"), HeadStep::Label, "Original File Name: ", nullptr},
+    {-1, GedcomLoad::tc("COPR"), HeadStep::Label, "File Copyright: ", nullptr},
+    /* 43 */ {-1, GedcomLoad::tc("GEDC"), HeadStep::Skip, nullptr, "UNRECOGNISED HEAD.GEDC TAG: "},
+    {43, GedcomLoad::tc("VERS"), HeadStep::GedcVers, "Gedcom Version: ", nullptr},
+    {43, GedcomLoad::tc("FORM"), HeadStep::GedcForm, "Gedcom Form: ", nullptr},
+    /* 46 */ {-1, GedcomLoad::tc("CHAR"), HeadStep::Charset, "Charset: ", "UNRECOGNISED HEAD.CHAR TAG: "},
+    {46, GedcomLoad::tc("VERS"), HeadStep::CharVers, "Charset Version: ", nullptr},
+    {-1, GedcomLoad::tc("LANG"), HeadStep::Label, "Language: ", nullptr},
+    /* 49 */ {-1, GedcomLoad::tc("PLAC"), HeadStep::Skip, nullptr, "UNRECOGNISED HEAD.PLAC TAG: "},
+    {49, GedcomLoad::tc("FORM"), HeadStep::Label, "Default Place Hierachy: ", nullptr},
+    /* 51 */ {-1, GedcomLoad::tc("NOTE"), HeadStep::Notes, "Notes: ", "UNRECOGNISED HEAD.NOTE TAG: "},
+    {51, GedcomLoad::tc("CONC"), HeadStep::NoteConc, nullptr, nullptr},
+    {51, GedcomLoad::tc("CONT"), HeadStep::NoteCont, nullptr, nullptr},
+    /* 54 */ {-1, GedcomLoad::tc("COMM"), HeadStep::Notes, "Notes: ", "UNRECOGNISED HEAD.NOTE TAG: "},
+    {54, GedcomLoad::tc("CONC"), HeadStep::NoteConc, nullptr, nullptr},
+    {54, GedcomLoad::tc("CONT"), HeadStep::NoteCont, nullptr, nullptr},
+    {-1, GedcomLoad::tc("_LIST"), HeadStep::FileNote, "HRDR._LIST: ", nullptr},
+    {-1, GedcomLoad::tc("_ADDR"), HeadStep::FileNote, "HRDR._ADDR: ", nullptr},
+};
+constexpr int kGedcPath = 43, kCharPath = 46;
+
+/// The entry of a tag below a parent entry (-1: level 1), -1 when the table has none.
+int headPath(int parent, uint64_t code) {
+    if (code == 0) return -1;
+    for (int i = 0; i < static_cast<int>(std::size(kHeadPaths)); ++i)
+        if (kHeadPaths[i].parent == parent && kHeadPaths[i].code == code) return i;
+    return -1;
 }
 
-void headReport(HeadCtx& c, const char* label, const String& t, const CharArray& line) {
-    c.rw.bz.reset();
-    c.rw.bz.append(label).append(t);
-    c.rw.reportBz();
-    c.rw.report(line);
-}
+/// The header reader over the header lines, the file notes and the values kept for the run log.
+struct HeadReader {
+    GedcomLoad& rw;
+    BP& lines;
+    BP& gedhead;
+    BP& fnotes;
+    CharArray version, form, charset, charversion;
 
-bool is(const String& t, std::initializer_list<const char*> tags) {
-    for (const char* s : tags)
-        if (t.str() == String(s).str()) return true;
-    return false;
-}
+    void labelled(const char* label, const CharArray& line) {
+        if (!hasValue(rw, line)) return;
+        rw.bz.reset();
+        rw.bz.append(label).append(line, rw.cur.aftertagpos);
+        gedhead.addNoCopy(rw.bz.getChars());
+    }
+    void report(const char* msg, std::u16string_view t, const CharArray& line) {
+        rw.bz.reset();
+        rw.bz.append(msg).appendView(t);
+        rw.reportBz();
+        rw.report(line);
+    }
+    /// A remembered value: a copy of the line's value when it has one, labelled in the header.
+    void keep(CharArray& into, const char* label, const CharArray& line) {
+        if (!hasValue(rw, line)) return;
+        into = rw.copyField(line, rw.cur.aftertagpos);
+        labelled(label, line);
+    }
 
-void concHead(HeadCtx& c, const CharArray& line) {
-    if (hasValue(c.rw, line)) c.gedhead.conc(line, c.rw.aftertagpos, RW::MAXL);
-}
+    void step(const HeadPath& p, const CharArray& line) {
+        int at = rw.cur.aftertagpos;
+        switch (p.step) {
+        case HeadStep::Skip: break;
+        case HeadStep::Label: labelled(p.label, line); break;
+        case HeadStep::Conc:
+            if (hasValue(rw, line)) gedhead.conc(line, at, GedcomLoad::MAXL);
+            break;
+        case HeadStep::ContIndent:
+            rw.bz.reset();
+            rw.bz.append(p.label).append(line, at);
+            gedhead.addNoCopy(rw.bz.getChars());
+            break;
+        case HeadStep::Value: gedhead.add(line, at); break;
+        case HeadStep::ContValue:
+            if (rw.cur.contpos < line.length()) gedhead.add(line, rw.cur.contpos);
+            break;
+        case HeadStep::GedcVers: keep(version, p.label, line); break;
+        case HeadStep::GedcForm: keep(form, p.label, line); break;
+        case HeadStep::Charset: keep(charset, p.label, line); break;
+        case HeadStep::CharVers: keep(charversion, p.label, line); break;
+        case HeadStep::Notes:
+            if (hasValue(rw, line)) {
+                fnotes.add(line, at);
+                labelled(p.label, line);
+            }
+            break;
+        case HeadStep::NoteConc:
+            if (hasValue(rw, line)) {
+                fnotes.conc(line, at, 0);
+                gedhead.conc(line, at, GedcomLoad::MAXL);
+            }
+            break;
+        case HeadStep::NoteCont: {
+            int from = rw.cur.contpos <= line.length() ? rw.cur.contpos : line.length();
+            fnotes.add(line, from);
+            gedhead.add(line, from);
+            break;
+        }
+        case HeadStep::FileNote:
+            if (hasValue(rw, line)) {
+                rw.bz.reset();
+                rw.bz.append(p.label).append(line, at);
+                fnotes.addNoCopy(rw.bz.getChars());
+            }
+            break;
+        }
+    }
+
+    /// The lines at `level` below the entry `parent`, each by its own entry and its lines below.
+    void readBelow(int parent, int level) {
+        const char* unknown = kHeadPaths[parent].unknown;
+        CharArray line;
+        Tag t;
+        while (rw.cur.nextTagLine(lines, level, line, t)) {
+            int k = headPath(parent, t.code);
+            if (k < 0) {
+                report(unknown, t.text, line);
+                if (kHeadPaths[parent].step == HeadStep::Notes) {
+                    fnotes.addNoCopy(rw.bz.getChars());
+                    fnotes.add(line);
+                }
+                continue;
+            }
+            step(kHeadPaths[k], line);
+            if (kHeadPaths[k].unknown) readBelow(k, level + 1);
+        }
+    }
+
+    /// The run-log line of a header value pair, when either is there.
+    void runLog(const char* label, const CharArray& a, const CharArray& b) {
+        if (a.length() <= 0 && b.length() <= 0) return;
+        rw.bz.reset();
+        rw.bz.append(label).append(a).blank().append(b);
+        GedcomLoad::runLog(rw.bz.getString());
+    }
+};
 
 }  // namespace
 
-void RW::readGEDHeader(BP& lines, CharArray&) {
+void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
     if (!persons) return;
     if (!persons->gedhead) persons->gedhead = make<BP>();
     if (!persons->unrec) persons->unrec = make<BP>();
     BP scratch;
-    HeadCtx c{*this, *persons->gedhead, pf ? &pf->fileNotes() : nullptr};
-    BP& fnotes = c.notes ? *c.notes : scratch;
+    HeadReader h{*this, lines, *persons->gedhead, pf ? pf->fileNotes() : scratch, zerochar, zerochar, zerochar, zerochar};
     CharArray l1;
-    String t;
-    while (nextTagLine(lines, 1, l1, t)) {
-        if (t.str() == u"SOUR") {
-            labelled(c, "Approved System Id: ", l1);
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (is(t2, {"VERS", "VER"})) {
-                    labelled(c, "Version Number: ", l2);
-                } else if (t2.str() == u"NAME") {
-                    labelled(c, "Product Name: ", l2);
-                } else if (t2.str() == u"CORP") {
-                    labelled(c, "Name of Business: ", l2);
-                    CharArray l3;
-                    String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
-                        if (t3.str() == u"ADDR") {
-                            labelled(c, "Business Address: ", l3);
-                            CharArray l4;
-                            String t4;
-                            while (nextTagLine(lines, 4, l4, t4)) {
-                                if (t4.str() == u"CONC") {
-                                    concHead(c, l4);
-                                } else if (t4.str() == u"CONT") {
-                                    bz.reset();
-                                    bz.append("          ").append(l4, aftertagpos);
-                                    c.gedhead.addNoCopy(bz.getChars());
-                                } else if (is(t4, {"ADR1", "ADR2", "ADR3", "ADR4", "ADR5", "CITY", "STAE", "POST", "CTRY"})) {
-                                    c.gedhead.add(l4, aftertagpos);
-                                } else if (t4.str() == u"PHON") {
-                                    labelled(c, "Business Phone: ", l4);
-                                } else {
-                                    headReport(c, "UNRECOGNISED HEAD.CORP.ADDR TAG: ", t4, l4);
-                                }
-                            }
-                        } else if (t3.str() == u"PHON") {
-                            labelled(c, "Business Phone: ", l3);
-                        } else if (is(t3, {"EMAIL", "_EMAIL", "EMAL", "_EMAL"})) {
-                            labelled(c, "Business Email: ", l3);
-                        } else if (is(t3, {"WWW", "_WWW", "URL", "_URL"})) {
-                            labelled(c, "Business Web: ", l3);
-                        } else {
-                            headReport(c, "UNRECOGNISED HEAD.CORP TAG: ", t3, l3);
-                        }
-                    }
-                } else if (t2.str() == u"ADDR") {
-                    labelled(c, "An Address: ", l2);
-                } else if (t2.str() == u"DATA") {
-                    labelled(c, "Source: ", l2);
-                    CharArray l3;
-                    String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
-                        if (t3.str() == u"DATE") {
-                            labelled(c, "Source Date: ", l3);
-                        } else if (t3.str() == u"COPR") {
-                            labelled(c, "Source Copyright: ", l3);
-                            CharArray l4;
-                            String t4;
-                            while (nextTagLine(lines, 4, l4, t4)) {
-                                if (t4.str() == u"CONC") {
-                                    concHead(c, l4);
-                                } else if (t4.str() == u"CONT") {
-                                    if (contpos < l4.length()) c.gedhead.add(l4, contpos);
-                                } else {
-                                    headReport(c, "UNRECOGNISED HEAD.DATA.COPR TAG: ", t4, l4);
-                                }
-                            }
-                        } else {
-                            headReport(c, "UNRECOGNISED HEAD.DATA TAG: ", t3, l3);
-                        }
-                    }
-                } else {
-                    headReport(c, "UNRECOGNISED HEAD.SOUR TAG: ", t2, l2);
-                }
-            }
-        } else if (t.str() == u"DEST") {
-            labelled(c, "Intended Destination: ", l1);
-        } else if (t.str() == u"DATE") {
-            labelled(c, "Transmission Date: ", l1);
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (t2.str() == u"TIME")
-                    labelled(c, "Transmission Time: ", l2);
-                else
-                    headReport(c, "UNRECOGNISED HEAD.DATE TAG: ", t2, l2);
-            }
-        } else if (t.str() == u"TIME") {
-            labelled(c, "Time (illegal): ", l1);
-        } else if (is(t, {"SUBM", "SUBN", "SCHEMA", "_SCHEMA"})) {
-            // nothing kept
-        } else if (t.str() == u"FILE") {
-            labelled(c, "Original File Name: ", l1);
-        } else if (t.str() == u"COPR") {
-            labelled(c, "File Copyright: ", l1);
-        } else if (t.str() == u"GEDC") {
-            CharArray version = zerochar, form = zerochar;
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (t2.str() == u"VERS") {
-                    if (hasValue(*this, l2)) {
-                        version = copyField(l2, aftertagpos);
-                        labelled(c, "Gedcom Version: ", l2);
-                    }
-                } else if (t2.str() == u"FORM") {
-                    if (hasValue(*this, l2)) {
-                        form = copyField(l2, aftertagpos);
-                        labelled(c, "Gedcom Form: ", l2);
-                    }
-                } else {
-                    headReport(c, "UNRECOGNISED HEAD.GEDC TAG: ", t2, l2);
-                }
-            }
-            if (version.length() > 0 || form.length() > 0) {
-                bz.reset();
-                bz.append("Gedcom Version: ").append(form).blank().append(version);
-                runLog(bz.getString());
-            }
-        } else if (t.str() == u"CHAR") {
-            CharArray charset = zerochar, version = zerochar;
-            if (hasValue(*this, l1)) {
-                charset = copyField(l1, aftertagpos);
-                labelled(c, "Charset: ", l1);
-            }
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (t2.str() == u"VERS") {
-                    if (hasValue(*this, l2)) {
-                        version = copyField(l2, aftertagpos);
-                        labelled(c, "Charset Version: ", l2);
-                    }
-                } else {
-                    headReport(c, "UNRECOGNISED HEAD.CHAR TAG: ", t2, l2);
-                }
-            }
-            if (charset.length() > 0 || version.length() > 0) {
-                bz.reset();
-                bz.append("Gedcom Charset: ").append(charset).blank().append(version);
-                runLog(bz.getString());
-            }
-        } else if (t.str() == u"LANG") {
-            labelled(c, "Language: ", l1);
-        } else if (t.str() == u"PLAC") {
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (t2.str() == u"FORM")
-                    labelled(c, "Default Place Hierachy: ", l2);
-                else
-                    headReport(c, "UNRECOGNISED HEAD.PLAC TAG: ", t2, l2);
-            }
-        } else if (is(t, {"NOTE", "COMM"})) {
-            if (hasValue(*this, l1)) {
-                fnotes.add(l1, aftertagpos);
-                labelled(c, "Notes: ", l1);
-            }
-            CharArray l2;
-            String t2;
-            while (nextTagLine(lines, 2, l2, t2)) {
-                if (t2.str() == u"CONC") {
-                    if (hasValue(*this, l2)) {
-                        fnotes.conc(l2, aftertagpos, 0);
-                        c.gedhead.conc(l2, aftertagpos, MAXL);
-                    }
-                } else if (t2.str() == u"CONT") {
-                    int from = contpos <= l2.length() ? contpos : l2.length();
-                    fnotes.add(l2, from);
-                    c.gedhead.add(l2, from);
-                } else {
-                    headReport(c, "UNRECOGNISED HEAD.NOTE TAG: ", t2, l2);
-                    fnotes.addNoCopy(bz.getChars());
-                    fnotes.add(l2);
-                }
-            }
-        } else if (t.str() == u"_LIST" || t.str() == u"_ADDR") {
-            if (hasValue(*this, l1)) {
-                bz.reset();
-                bz.append(t.str() == u"_LIST" ? "HRDR._LIST: " : "HRDR._ADDR: ").append(l1, aftertagpos);
-                fnotes.addNoCopy(bz.getChars());
-            }
-        } else {
-            headReport(c, "UNRECOGNISED HEAD TAG: ", t, l1);
-            fnotes.add(String("UNRECOGNISED HEAD TAG: "));
-            fnotes.add(l1);
+    Tag t;
+    while (cur.nextTagLine(lines, 1, l1, t)) {
+        int k = headPath(-1, t.code);
+        if (k < 0) {
+            h.report("UNRECOGNISED HEAD TAG: ", t.text, l1);
+            h.fnotes.add(String("UNRECOGNISED HEAD TAG: "));
+            h.fnotes.add(l1);
             persons->unrec->add(l1);
+            continue;
         }
+        if (k == kGedcPath) h.version = h.form = zerochar;
+        if (k == kCharPath) h.charset = h.charversion = zerochar;
+        h.step(kHeadPaths[k], l1);
+        if (kHeadPaths[k].unknown) h.readBelow(k, 2);
+        if (k == kGedcPath) h.runLog("Gedcom Version: ", h.form, h.version);
+        if (k == kCharPath) h.runLog("Gedcom Charset: ", h.charset, h.charversion);
     }
     if (pf) pf->fileNotesLoaded();
 }
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+RW::RW() : RW(true) {}
+RW::RW(bool fast) : load_(std::make_unique<GedcomLoad>(fast)) {}
+RW::~RW() = default;
+void RW::setFile(GedcomFileWindow* pf, bool fast) { load_->setFile(pf, fast); }
+void RW::setPF(GedcomFileWindow* pf) { load_->setPF(pf); }
+void RW::processGEDRecord(vexomir::BP& lines) { load_->processGEDRecord(lines); }
+bool RW::wasTRLRFound() const { return load_->wasTRLRFound(); }
+GedcomLoadReport RW::EofProcessing() { return load_->EofProcessing(); }
+void RW::setRunLogSink(std::function<void(const vexomir::String&)> sink) { GedcomLoad::setRunLogSink(std::move(sink)); }
 
 }  // namespace stirpola

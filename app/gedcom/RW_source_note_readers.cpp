@@ -1,5 +1,5 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 
 namespace stirpola {
@@ -20,15 +20,15 @@ bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COM
 // The identifier tags of a SOUR or REPO record: REFN (with its TYPE), RIN, _RIN, RFN, _RFN and
 // NUMB are kept among the record's other ids; UID, _UID, HTML and _HTML of other programs are
 // passed over. False for any other tag.
-bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
+bool readIdentifier(GedcomLoad& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
     const std::u16string& s = t.str();
     if (s == u"REFN") {
-        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), 9);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), 9);
         CharArray sl;
         String t2;
-        while (rw.nextTagLine(lines, 2, sl, t2)) {
+        while (rw.cur.nextTagLine(lines, 2, sl, t2)) {
             if (t2.str() == u"TYPE")
-                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.aftertagpos), 10);
+                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.cur.aftertagpos), 10);
             else
                 rw.recordReport(refnReport, t2, r, sl, &r.editNotes());
         }
@@ -36,7 +36,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
     }
     if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
         int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.aftertagpos), kind);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), kind);
         return true;
     }
     return is(t, {u"UID", u"_UID", u"HTML", u"_HTML"});
@@ -44,7 +44,7 @@ bool readIdentifier(RW& rw, const String& t, const CharArray& line, BP& lines, P
 
 }  // namespace
 
-void RW::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
+void GedcomLoad::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
     bz.reset();
     bz.append(msg).append(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
     CharArray m = bz.getChars();
@@ -56,11 +56,11 @@ void RW::recordReport(const char* msg, const String& t, const PA& rec, const Cha
     }
 }
 
-void RW::lineJoin(BP& into, const String& t, const CharArray& line) {
+void GedcomLoad::lineJoin(BP& into, const String& t, const CharArray& line) {
     if (t.str() == u"CONC") {
-        if (hasValue(*this, line)) into.conc(line, aftertagpos, MAXL);
-    } else if (contpos < line.length()) {
-        into.add(line, contpos);
+        if (hasValue(*this, line)) into.conc(line, cur.aftertagpos, MAXL);
+    } else if (cur.contpos < line.length()) {
+        into.add(line, cur.contpos);
     }
 }
 
@@ -78,14 +78,14 @@ BP& documentLines(PA& ev) {
 
 }  // namespace
 
-void RW::setDocumentLine(PA& ev, int k, const CharArray& line) {
-    documentLines(ev).set(k, copyField(line, aftertagpos));
+void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
+    documentLines(ev).set(k, copyField(line, cur.aftertagpos));
 }
 
-bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
+bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     CharArray sl;
     String t;
-    while (nextTagLine(lines, 2, sl, t)) {
+    while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (is(t, {u"CONC", u"CONT"})) {
             if (!hv) continue;
@@ -93,7 +93,7 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
             bz.reset();
             bz.append(d.get(k));
             if (t.str() == u"CONT") bz.blank();
-            bz.append(sl, aftertagpos);
+            bz.append(sl, cur.aftertagpos);
             CharArray joined = bz.getChars();
             d.set(k, joined);
             if (alsoTitle) setUser(ev, VU::DESCRIPTION, joined);
@@ -101,7 +101,7 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
             if (!hv) continue;
             BP& d = documentLines(ev);
             bz.reset();
-            bz.append(d.get(k)).append(" ABBR: ").append(sl, aftertagpos);
+            bz.append(d.get(k)).append(" ABBR: ").append(sl, cur.aftertagpos);
             d.set(k, bz.getChars());
         } else {
             recordReport(path, t, ev, sl, &ev.editNotes());
@@ -110,30 +110,30 @@ bool RW::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     return true;
 }
 
-bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
+bool GedcomLoad::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
     evidbp.removeAll();
-    if (hasValue(*this, line)) evidbp.add(line, aftertagpos);
+    if (hasValue(*this, line)) evidbp.add(line, cur.aftertagpos);
     const std::u16string& s1 = t1.str();
     bool cens = s1 == u"CENS", orig = s1 == u"ORIG";
     CharArray sl;
     String t;
-    while (nextTagLine(lines, 2, sl, t)) {
+    while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (cens && is(t, {u"DATE", u"LINE", u"DWEL", u"FAMN"})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("CENS.").append(t).append(": ").append(sl, aftertagpos);
+            bz.append("CENS.").append(t).append(": ").append(sl, cur.aftertagpos);
             evidbp.addNoCopy(bz.getChars());
         } else if (orig && is(t, {u"NAME", u"TYPE"})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("ORIG.").append(t).append(": ").append(sl, aftertagpos);
+            bz.append("ORIG.").append(t).append(": ").append(sl, cur.aftertagpos);
             evidbp.addNoCopy(bz.getChars());
         } else if ((cens || orig) && isNoteTag(t)) {
-            if (hv) evidbp.add(sl, aftertagpos);
+            if (hv) evidbp.add(sl, cur.aftertagpos);
             CharArray l3;
             String t3;
-            while (nextTagLine(lines, 3, l3, t3)) {
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (is(t3, {u"CONC", u"CONT"}))
                     lineJoin(evidbp, t3, l3);
                 else
@@ -158,115 +158,182 @@ bool RW::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& li
     return true;
 }
 
-void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::evidenceData(BP& lines, PA& r) {
+    Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        bool hv2 = hasValue(*this, sl);
+        if (t2.str() == u"EVEN") {
+            if (hv2) assess->add(sl, cur.aftertagpos);
+            CharArray l3;
+            String t3;
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
+                bool hv3 = hasValue(*this, l3);
+                if (is(t3, {u"DATE", u"_DATE2"})) {
+                    if (hv3) assess->add(l3, cur.aftertagpos);
+                } else if (t3.str() == u"PLAC") {
+                    if (hv3) assess->add(l3, cur.aftertagpos);
+                    CharArray l4;
+                    String t4;
+                    while (cur.nextTagLine(lines, 4, l4, t4)) {
+                        if (t4.str() == u"CONC")
+                            lineJoin(*assess, t4, l4);
+                        else
+                            recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
+                                         &r.editNotes());
+                    }
+                } else {
+                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
+                }
+            }
+        } else if (t2.str() == u"AGNC") {
+            if (!hv2) continue;
+            bz.reset();
+            bz.append("Responsible Agency: ").append(sl, cur.aftertagpos);
+            assess->addNoCopy(bz.getChars());
+        } else if (isNoteTag(t2)) {
+            readNoteStruc(sl, lines, &r);
+        } else {
+            recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv) {
+    if (hv) {
+        r.editNotes().add(t);
+        r.editNotes().add(line, cur.aftertagpos);
+    }
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (is(t2, {u"CONC", u"CONT"})) {
+            lineJoin(r.editNotes(), t2, sl);
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
+            String msg = String::fromChars(bz.getChars());
+            recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
+    if (hv) r.editNotes().add(line, cur.aftertagpos);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        bool hv2 = hasValue(*this, sl);
+        const std::u16string& s2 = t2.str();
+        int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
+                : s2 == u"EDTN" ? VD::EDITION
+                : s2 == u"PUBL" ? VD::PUBLISHER
+                : s2 == u"DATE" ? VD::PUBLICATION_DATE
+                : s2 == u"SERS" ? VD::VOLUME
+                : s2 == u"ISSU" ? VD::ISSUE
+                                : -1;
+        if (is(t2, {u"CONC", u"CONT"})) {
+            lineJoin(r.editNotes(), t2, sl);
+        } else if (s2 == u"TYPE") {
+            if (!hv2) continue;
+            bz.reset();
+            bz.append(u'/').append(sl, cur.aftertagpos);
+            documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
+        } else if (s2 == u"NAME") {
+            if (hv2) evidname.add(sl, cur.aftertagpos);
+        } else if (k >= 0) {
+            if (hv2) setDocumentLine(r, k, sl);
+        } else {
+            recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
+        }
+    }
+}
+
+void GedcomLoad::evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot) {
+        noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.str() != u"COMP") {
+            recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
+                         r, sl, &r.editNotes());
+            continue;
+        }
+        CharArray l3;
+        String t3;
+        while (cur.nextTagLine(lines, 3, l3, t3)) {
+            if (t3.str() == u"CONT") {
+                if (!hasValue(*this, l3)) continue;
+                bz.reset();
+                bz.blank().append(l3, cur.aftertagpos);
+                r.editNotes().addNoCopy(bz.getChars());
+            } else {
+                recordReport(
+                    foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
+                    t3, r, l3, &r.editNotes());
+            }
+        }
+    }
+}
+
+bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
+    Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
+    if (!archive) return false;
+    r.fwdiid = archive->iid;
+    archive->editRefby().add(r.iid);
+    linked(r, *archive);
+    CharArray sl;
+    String t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.str() == u"CALN") {
+            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, cur.aftertagpos));
+            CharArray l3;
+            String t3;
+            while (cur.nextTagLine(lines, 3, l3, t3)) {
+                if (t3.str() == u"MEDI")
+                    setUserText(r, VU::OTHER_SOURCE, fieldView(l3, cur.aftertagpos));
+                else
+                    recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
+            }
+        } else if (isNoteTag(t2)) {
+            readNoteStruc(sl, lines, archive.get());
+        } else {
+            recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
+        }
+    }
+    return true;
+}
+
+void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
     PA& r = *ev;
     evidname.removeAll();
     CharArray line;
-    while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = tagText(countedView(tbuf));
+    while (cur.nextTagLine(lines, 1, line, tbuf)) {
+        String t = cur.tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"DATA") {
-            Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
-            CharArray sl;
-            String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
-                bool hv2 = hasValue(*this, sl);
-                if (t2.str() == u"EVEN") {
-                    if (hv2) assess->add(sl, aftertagpos);
-                    CharArray l3;
-                    String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
-                        bool hv3 = hasValue(*this, l3);
-                        if (is(t3, {u"DATE", u"_DATE2"})) {
-                            if (hv3) assess->add(l3, aftertagpos);
-                        } else if (t3.str() == u"PLAC") {
-                            if (hv3) assess->add(l3, aftertagpos);
-                            CharArray l4;
-                            String t4;
-                            while (nextTagLine(lines, 4, l4, t4)) {
-                                if (t4.str() == u"CONC")
-                                    lineJoin(*assess, t4, l4);
-                                else
-                                    recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
-                                                 &r.editNotes());
-                            }
-                        } else {
-                            recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
-                        }
-                    }
-                } else if (t2.str() == u"AGNC") {
-                    if (!hv2) continue;
-                    bz.reset();
-                    bz.append("Responsible Agency: ").append(sl, aftertagpos);
-                    assess->addNoCopy(bz.getChars());
-                } else if (isNoteTag(t2)) {
-                    readNoteStruc(sl, lines, &r);
-                } else {
-                    recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
+            evidenceData(lines, r);
         } else if (s == u"AUTH" || s == u"TITL") {
             bool title = s == u"TITL";
             if (hv) {
                 setDocumentLine(r, title ? VD::TITLE : VD::AUTHOR, line);
-                if (title) setUserText(r, VU::DESCRIPTION, fieldView(line, aftertagpos));
+                if (title) setUserText(r, VU::DESCRIPTION, fieldView(line, cur.aftertagpos));
             }
             fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
                       title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
         } else if (s == u"_SUBQ" || s == u"_BIBL") {
-            if (hv) {
-                r.editNotes().add(t);
-                r.editNotes().add(line, aftertagpos);
-            }
-            CharArray sl;
-            String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
-                if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(r.editNotes(), t2, sl);
-                } else {
-                    bz.reset();
-                    bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
-                    String msg = String::fromChars(bz.getChars());
-                    recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
-                }
-            }
+            evidenceBibliography(lines, r, t, line, hv);
         } else if (s == u"CALN" || s == u"ABBR") {
-            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, aftertagpos));
+            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, cur.aftertagpos));
         } else if (s == u"MEDI" || s == u"_MEDI") {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (s == u"PUBL") {
-            if (hv) r.editNotes().add(line, aftertagpos);
-            CharArray sl;
-            String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
-                bool hv2 = hasValue(*this, sl);
-                const std::u16string& s2 = t2.str();
-                int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
-                        : s2 == u"EDTN" ? VD::EDITION
-                        : s2 == u"PUBL" ? VD::PUBLISHER
-                        : s2 == u"DATE" ? VD::PUBLICATION_DATE
-                        : s2 == u"SERS" ? VD::VOLUME
-                        : s2 == u"ISSU" ? VD::ISSUE
-                                        : -1;
-                if (is(t2, {u"CONC", u"CONT"})) {
-                    lineJoin(r.editNotes(), t2, sl);
-                } else if (s2 == u"TYPE") {
-                    if (!hv2) continue;
-                    bz.reset();
-                    bz.append(u'/').append(sl, aftertagpos);
-                    documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
-                } else if (s2 == u"NAME") {
-                    if (hv2) evidname.add(sl, aftertagpos);
-                } else if (k >= 0) {
-                    if (hv2) setDocumentLine(r, k, sl);
-                } else {
-                    recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
+            evidencePublication(lines, r, line, hv);
         } else if (s == u"SERS" || s == u"VOL") {
             if (hv) setDocumentLine(r, VD::VOLUME, line);
         } else if (s == u"EDTN") {
@@ -276,40 +343,16 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                           u"_PAREN"})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("SOUR.").append(t).append(": ").append(line, aftertagpos);
+            bz.append("SOUR.").append(t).append(": ").append(line, cur.aftertagpos);
             r.editNotes().addNoCopy(bz.getChars());
         } else if (s == u"DATE") {
-            ru.convertDate(line, aftertagpos, &r, 1);
+            ru.convertDate(line, cur.aftertagpos, &r, 1);
         } else if (s == u"FOOT" || s == u"BIBL") {
-            bool foot = s == u"FOOT";
-            noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
-            CharArray sl;
-            String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() != u"COMP") {
-                    recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
-                                 r, sl, &r.editNotes());
-                    continue;
-                }
-                CharArray l3;
-                String t3;
-                while (nextTagLine(lines, 3, l3, t3)) {
-                    if (t3.str() == u"CONT") {
-                        if (!hasValue(*this, l3)) continue;
-                        bz.reset();
-                        bz.blank().append(l3, aftertagpos);
-                        r.editNotes().addNoCopy(bz.getChars());
-                    } else {
-                        recordReport(
-                            foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
-                            t3, r, l3, &r.editNotes());
-                    }
-                }
-            }
+            evidenceCompiled(lines, r, line, s == u"FOOT");
         } else if (s == u"QUAY" || s == u"QUQY") {
-            if (hv) r.gconfi = quayCode(line, aftertagpos, "SOUR.QUAY");
+            if (hv) r.gconfi = quayCode(line, cur.aftertagpos, "SOUR.QUAY");
         } else if (s == u"MMED") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
             r.getObjIds(VS::FILES)->add(file->iid);
@@ -320,35 +363,12 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (is(t, {u"CENS", u"ORIG", u"TEXT", u"NAME", u"NAMS"})) {
             sourceTextBlock(r, t, line, lines);
         } else if (s == u"REPO") {
-            getId3(line, tagt);
+            cur.getId3(line, tagt);
             if (tagt[0] == 0) continue;
-            Ref<PA> archive = findOrCreate(tagt, ARCHIVE, lines);
-            if (!archive) return;
-            r.fwdiid = archive->iid;
-            archive->editRefby().add(r.iid);
-            linked(r, *archive);
-            CharArray sl;
-            String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"CALN") {
-                    setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, aftertagpos));
-                    CharArray l3;
-                    String t3;
-                    while (nextTagLine(lines, 3, l3, t3)) {
-                        if (t3.str() == u"MEDI")
-                            setUserText(r, VU::OTHER_SOURCE, fieldView(l3, aftertagpos));
-                        else
-                            recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
-                    }
-                } else if (isNoteTag(t2)) {
-                    readNoteStruc(sl, lines, archive.get());
-                } else {
-                    recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
-                }
-            }
+            if (!evidenceArchive(lines, r)) return;
         } else if (s == u"TYPE" || s == u"_TYPE") {
             if (!hv) continue;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
             if (equals2(up, "INTERVIEW")) {
@@ -361,7 +381,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (s == u"_OTHER") {
             if (!hv) continue;
             bz.reset();
-            bz.append(getUser(r, VU::SPECIFICS)).blank().append(line, aftertagpos);
+            bz.append(getUser(r, VU::SPECIFICS)).blank().append(line, cur.aftertagpos);
             setUserText(r, VU::SPECIFICS, bzText());
         } else if (s == u"OBJE") {
             readMultimediaStruc(line, lines, &r);
@@ -382,7 +402,7 @@ void RW::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // REPO
 
-void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
     if (!archive) return;
@@ -401,24 +421,24 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     struc.setMinimumElements(6);
     bool addressRead = false;
     CharArray line;
-    while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = tagText(countedView(tbuf));
+    while (cur.nextTagLine(lines, 1, line, tbuf)) {
+        String t = cur.tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"NAME") {
-            setUserText(r, rec::archive::user::NAME, fieldView(line, aftertagpos));
+            setUserText(r, rec::archive::user::NAME, fieldView(line, cur.aftertagpos));
         } else if (s == u"ADDR") {
             addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
         } else if (s == u"PHON") {
-            if (hv) recphon.add(line, aftertagpos);
+            if (hv) recphon.add(line, cur.aftertagpos);
         } else if (is(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
-            if (hv) recemail.add(line, aftertagpos);
+            if (hv) recemail.add(line, cur.aftertagpos);
         } else if (s == u"FAX" || s == u"_FAX") {
-            if (hv) recfax.add(line, aftertagpos);
+            if (hv) recfax.add(line, cur.aftertagpos);
         } else if (is(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
-            if (hv) recwww.add(line, aftertagpos);
+            if (hv) recwww.add(line, cur.aftertagpos);
         } else if (s == u"CNTC") {
-            if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, aftertagpos));
+            if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, cur.aftertagpos));
         } else if (isNoteTag(t)) {
             readNoteStruc(line, lines, &r);
         } else if (s == u"CHAN") {
@@ -466,7 +486,7 @@ void RW::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // NOTE
 
-void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
+void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
     Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
     if (!note) return;
@@ -483,42 +503,42 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (i < n) r.editNotes().add(l0, i);
     }
     CharArray line;
-    while (nextTagLine(lines, 1, line, tbuf)) {
-        String t = tagText(countedView(tbuf));
+    while (cur.nextTagLine(lines, 1, line, tbuf)) {
+        String t = cur.tagText(countedView(tbuf));
         bool hv = hasValue(*this, line);
         const std::u16string& s = t.str();
         if (s == u"CONC") {
-            if (hv) r.editNotes().conc(line, aftertagpos, MAXL);
+            if (hv) r.editNotes().conc(line, cur.aftertagpos, MAXL);
         } else if (s == u"CONT") {
             if (r.notes->size() == 0) {
-                if (hv) r.editNotes().add(line, aftertagpos);
+                if (hv) r.editNotes().add(line, cur.aftertagpos);
             } else {
-                r.editNotes().add(line, contpos < line.length() ? contpos : line.length());
+                r.editNotes().add(line, cur.contpos < line.length() ? cur.contpos : line.length());
             }
         } else if (s == u"SOUR") {
             readSourceStruc(line, lines, &r);
         } else if (s == u"CHAN") {
             readChangeDate(lines, &r, tbuf);
         } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, aftertagpos), 9);
+            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, aftertagpos), 10);
+                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
                 else
                     recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
             r.editNotes().add(line,
-                              aftertagpos >= 0 && aftertagpos <= line.length() ? aftertagpos : line.length());
+                              cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
             CharArray sl;
             String t2;
-            while (nextTagLine(lines, 2, sl, t2)) {
+            while (cur.nextTagLine(lines, 2, sl, t2)) {
                 if (t2.str() == u"CONC") {
-                    if (hasValue(*this, sl)) r.editNotes().conc(sl, aftertagpos, MAXL);
+                    if (hasValue(*this, sl)) r.editNotes().conc(sl, cur.aftertagpos, MAXL);
                 } else if (t2.str() == u"CONT") {
-                    r.editNotes().add(sl, contpos < sl.length() ? contpos : sl.length());
+                    r.editNotes().add(sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
                 } else if (t2.str() == u"SOUR") {
                     readSourceStruc(sl, lines, &r);
                 } else {
@@ -529,7 +549,7 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             // identifiers of other programs: not kept
         } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
             int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, aftertagpos);
+            CharArray v = copyField(line, cur.aftertagpos);
             bool present = false;
             for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
             if (!present) addPrevId(r, v, kind);
@@ -548,16 +568,16 @@ void RW::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
 // ---------------------------------------------------------------------------------------------
 // SUBM, CSTA, MSTA
 
-void RW::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
+void GedcomLoad::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
 
-void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
+void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
     String t;
-    while (nextTagLine(lines, 1, line, t)) {
+    while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.str() == u"NAME" || t.str() == u"TEXT") {
-            if (hasValue(*this, line)) table[id] = copyField(line, aftertagpos);
+            if (hasValue(*this, line)) table[id] = copyField(line, cur.aftertagpos);
         } else {
             bz.reset();
             bz.append(msg).append(t).append(" in ").append3(xref);
@@ -567,11 +587,11 @@ void RW::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArra
     }
 }
 
-void RW::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
     readStatus(lines, xref, csta, "UNRECOGNISED CSTA TAG: ");
 }
 
-void RW::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
+void GedcomLoad::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
     readStatus(lines, xref, msta, "UNRECOGNISED MSTA TAG: ");
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "app/gedcom/gedcom_loader.h"
 #include "tests/app/gedcom/gedcom_fixtures.h"
@@ -58,16 +59,16 @@ TEST(RWEndOfFile, ReportNames) {
         {"plain.name.ged", "plain"},
         {"noext", "noext"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RW::reportName(String(c.file)).toUtf8(), c.name) << c.file;
+    for (const auto& c : cases) EXPECT_EQ(GedcomLoad::reportName(String(c.file)).toUtf8(), c.name) << c.file;
 
     // No file name: the report stays in the store, the run log says why.
     Bound b;
     b.pl().setFileName(String(""));
     std::vector<std::string> log;
-    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    GedcomLoad::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
     GedcomLoadReport handed = b.rw.EofProcessing();
-    RW::setRunLogSink({});
-    EXPECT_EQ(log, (std::vector<std::string>{"RW Load Report Filename empty"}));
+    GedcomLoad::setRunLogSink({});
+    EXPECT_EQ(log, (std::vector<std::string>{"GedcomLoad Load Report Filename empty"}));
     EXPECT_FALSE(handed.lines);
     EXPECT_TRUE(handed.name.isNull());
 }
@@ -98,7 +99,7 @@ TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
             {"0 @S3@ SOUR", "1 TEXT Transcribed", "1 NOTE y"},
             {"0 @S4@ SOUR", std::string("1 NOTE " + longNote).c_str()},
             {"0 @S5@ SOUR", "1 TITL Kept"}});
-    RW::setUser(*b.byXref("F1"), 1, chars("The Smiths"));
+    GedcomLoad::setUser(*b.byXref("F1"), 1, chars("The Smiths"));
     b.rw.EofProcessing();
     EXPECT_EQ(user(*b.byXref("S1"), 1), "The Smiths");
     auto s2 = b.byXref("S2");
@@ -149,7 +150,7 @@ TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
     // as well as those of the records it read itself.
     Bound b;
     b.feed({{"0 @N1@ NOTE a", "1 RIN 7"}});
-    RW second;
+    GedcomLoad second;
     second.setFile(&b.win, true);
     BP n2;
     for (const char* l : {"0 @N2@ NOTE b", "1 RIN 8"}) n2.add(String(l));
@@ -214,8 +215,30 @@ TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
         EXPECT_EQ(r[2] == "HEAD.CHAR MISMATCH: UTF-8 named, file read as UTF-16", utf16)
             << file << ": " << r[2];
         EXPECT_EQ(r.back(), "End of GEDCOM Record Count") << file;
-        int total = rw.indi_k + rw.fam_k + rw.sour_k + rw.repo_k + rw.obje_k + rw.plac_k + rw.even_k + rw.note_k +
-                    rw.subm_k + rw.unrec_k;
+        // The total is every level-0 record but the header and the trailer, and the sum of the
+        // counts by tag above it.
+        int total = 0, byTag = 0;
+        {
+            std::ifstream in(path, std::ios::binary);
+            std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), l;
+            for (size_t a = 0; a < all.size();) {
+                size_t b = all.find_first_of("\r\n", a);
+                if (b == std::string::npos) b = all.size();
+                l = all.substr(a, b - a);
+                a = b + 1;
+                size_t i = l.find_first_not_of(" \t\xEF\xBB\xBF");
+                if (i != std::string::npos && l[i] == '0' && i + 1 < l.size() && l[i + 1] == ' ' &&
+                    l.find("HEAD", i) != i + 2 && l.find("TRLR", i) != i + 2)
+                    ++total;
+            }
+        }
+        for (size_t i = 0; i + 2 < r.size(); ++i)
+            if (r[i].size() > 6 && r[i][5] == ' ' && r[i].find_first_not_of("0123456789") == 5)
+                byTag += std::stoi(r[i].substr(0, 5));
+        if (!utf16) {
+            EXPECT_EQ(byTag, total) << file;
+        }
+        total = byTag;
         char buf[64];
         std::snprintf(buf, sizeof buf, "%05d Total Gedcom Records input", total);
         EXPECT_EQ(r[r.size() - 2], buf) << file;
@@ -239,8 +262,8 @@ TEST(RWEndOfFile, RealFilesLoadCompletelyWithAReport) {
         // Every global evidence record has a description after the fix-ups when it had anything.
         int sources = 0;
         for (auto it = win.persons->getIndexIterator(PC::GLOBALEVIDENCE); it.hasNext(); it.next()) ++sources;
-        if (rw.sour_k > 0) {
-            EXPECT_GE(sources, rw.sour_k) << file;
+        if (int sourK = reportedCount(r, "SOUR"); sourK > 0) {
+            EXPECT_GE(sources, sourK) << file;
         }
         EXPECT_FALSE(win.reportName.isEmpty()) << file;
     }

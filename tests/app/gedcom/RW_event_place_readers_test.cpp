@@ -106,9 +106,9 @@ TEST(RWPlace, CoordinateConversion) {
     for (const auto& c : cases) {
         std::string line = std::string("2 X ") + c.v;
         auto a = chars(line.c_str());
-        EXPECT_EQ(u8(c.lon ? RW::convertLong(a, 4) : RW::convertLati(a, 4)), c.out) << c.v;
+        EXPECT_EQ(u8(c.lon ? GedcomLoad::convertLong(a, 4) : GedcomLoad::convertLati(a, 4)), c.out) << c.v;
     }
-    EXPECT_EQ(u8(RW::convertLati(chars("2 LATI"), 6)), "");
+    EXPECT_EQ(u8(GedcomLoad::convertLati(chars("2 LATI"), 6)), "");
 }
 
 TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {

@@ -132,10 +132,11 @@ TEST(RWFamily, RealFilesLoadWithEveryFamilyLinked) {
         RW::setRunLogSink([](const String&) {});
         GedcomPass pass = loadGedcomFile(rw, win, String(path));
         RW::setRunLogSink({});
+        auto r = Bound::text(*win.persons->loaderr);
         EXPECT_TRUE(pass.trlrFound) << file;
         int fams = countLevel0(path, "FAM");
-        EXPECT_EQ(rw.fam_k, fams) << file;
-        EXPECT_EQ(rw.indi_k, countLevel0(path, "INDI")) << file;
+        EXPECT_EQ(reportedCount(r, "FAM"), fams) << file;
+        EXPECT_EQ(reportedCount(r, "INDI"), countLevel0(path, "INDI")) << file;
         int couples = 0, withPartner = 0, children = 0;
         for (auto it = win.persons->getIndexIterator(PC::COUPLE); it.hasNext();) {
             auto c = it.next();

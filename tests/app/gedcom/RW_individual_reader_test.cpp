@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/gedcom_file_input.h"
 #include "app/gedcom/gedcom_load_target.h"
 
@@ -48,7 +48,7 @@ CharArray counted(const std::string& s) {
 // One load into a fresh store: feed GEDCOM text, then look at what the store holds.
 struct Load {
     PlainGedcomWindow win;
-    RW rw;
+    GedcomLoad rw;
 
     Load() {
         win.persons = make<PL>();
@@ -91,7 +91,7 @@ struct Load {
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
-    std::string user(int id, int k) { return utf8(RW::getUser(*get(id), k)); }
+    std::string user(int id, int k) { return utf8(GedcomLoad::getUser(*get(id), k)); }
     int count(char16_t type) {
         int n = 0;
         PL::IndexIterator it(store(), type);
@@ -118,7 +118,7 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     EXPECT_EQ(p->type, PC::PERSON);
     EXPECT_EQ(p->type2, rec::code::sex::MALE);
     EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{"I1"});
-    EXPECT_EQ(utf8(RW::getUser(*p, rec::STAMP)).size(), 14u);
+    EXPECT_EQ(utf8(GedcomLoad::getUser(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
     EXPECT_EQ(ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).size(), 1u);
     EXPECT_EQ(l.count(PC::PERSON), 1);
@@ -273,7 +273,7 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
     EXPECT_EQ(group->type2, rec::code::group::POSSIBLE_DUPLICATES);
-    EXPECT_EQ(utf8(RW::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
+    EXPECT_EQ(utf8(GedcomLoad::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
     EXPECT_EQ(texts(&*group->notes),
               (std::vector<std::string>{"Gedcom ALIA tag cites id " + i2, "Gedcom ALIA tag cites id " + i3,
@@ -317,7 +317,7 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
         auto evs = l.globalEvents(*p);
         ASSERT_EQ(evs.size(), 1u) << c.tag;
         EXPECT_EQ(evs[0]->type2, c.type) << c.tag;
-        EXPECT_EQ(utf8(RW::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u)
+        EXPECT_EQ(utf8(GedcomLoad::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u)
             << c.tag;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(p->peekIntValue(k),
@@ -340,9 +340,9 @@ TEST(RWIndividual, EventTitlesGetThePersonsName) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT Y\n0 @I2@ INDI\n1 DEAT Y\n");
     auto ev = l.globalEvents(*l.rec("I1"));
-    EXPECT_EQ(utf8(RW::getUser(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"), 8u);
+    EXPECT_EQ(utf8(GedcomLoad::getUser(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"), 8u);
     auto ev2 = l.globalEvents(*l.rec("I2"));
-    EXPECT_EQ(utf8(RW::getUser(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
+    EXPECT_EQ(utf8(GedcomLoad::getUser(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
     EXPECT_EQ(l.rw.events.size(), 0);
 }
 

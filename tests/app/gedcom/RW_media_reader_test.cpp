@@ -82,12 +82,12 @@ TEST(RWBlob, DecodingAndByteOrder) {
     for (const auto& c : cases) {
         vexomir::BP l;
         l.add(String(c.text));
-        auto out = RW::reconstructBinary(l, chars("JPG"));
+        auto out = GedcomLoad::reconstructBinary(l, chars("JPG"));
         ASSERT_EQ(out.size(), 1u) << c.text;
         EXPECT_EQ(bytesOf(out[0]), c.bytes) << c.text;
     }
-    EXPECT_EQ(bytesOf(RW::create8bit(RW::create6bit(chars("AB")), false)), (std::vector<int>{0x30, 0xD0, 0x00}));
-    EXPECT_TRUE(RW::reconstructBinary(vexomir::BP(), chars("")).empty());
+    EXPECT_EQ(bytesOf(GedcomLoad::create8bit(GedcomLoad::create6bit(chars("AB")), false)), (std::vector<int>{0x30, 0xD0, 0x00}));
+    EXPECT_TRUE(GedcomLoad::reconstructBinary(vexomir::BP(), chars("")).empty());
     // Trailing 0xFF: at most three are dropped, and only from the last line.
     struct Trim { std::string last; std::vector<int> kept; } trims[] = {
         {std::string("GIFab\xFF\xFF\xFF\xFF", 9), {0x47, 0x49, 0x46, 'a', 'b', 0xFF}},
@@ -97,7 +97,7 @@ TEST(RWBlob, DecodingAndByteOrder) {
     for (const auto& t : trims) {
         vexomir::BP l;
         l.add(String(encode(t.last)));
-        auto out = RW::reconstructBinary(l, chars(""));
+        auto out = GedcomLoad::reconstructBinary(l, chars(""));
         std::vector<int> got = bytesOf(out.back());
         EXPECT_EQ(got, t.kept);
     }

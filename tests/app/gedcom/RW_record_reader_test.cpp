@@ -1,5 +1,5 @@
-// tests/app/gedcom/RW_record_reader_test.cpp - the record reader's line helpers, binding, level-0 dispatch and HEAD record.
-#include "app/gedcom/RW_record_reader.h"
+// tests/app/gedcom/RW_record_reader_test.cpp - the record reader's field and id helpers, binding, level-0 dispatch and HEAD record.
+#include "app/gedcom/gedcom_load.h"
 
 #include <gtest/gtest.h>
 
@@ -11,171 +11,17 @@ using vexomir::BP;
 using vexomir::CharArray;
 using vexomir::String;
 
-TEST(RWLineHelpers, LevelsTagsAndPositions) {
-    struct Case { const char* line; int level; const char* tag; int after; int cont; const char* cut; } cases[] = {
-        {"1 NAME John", 1, "NAME", 7, 7, "1 NAME John"},
-        {"1 NAME  John", 1, "NAME", 8, 7, "1 NAME  John"},
-        {"2 givn Ann", 2, "GIVN", 7, 7, "2 GIVN Ann"},
-        {"1 _uid x", 1, "_UID", 7, 7, "1 _UID x"},
-        {"12 DATE", 12, "DATE", 7, 8, "12 DATE"},
-        {"01 SEX M", 1, "SEX", 7, 7, "01 SEX M"},
-        {"1", 1, "", 1, 1, "1"},
-        {"1x TAG", -1, nullptr, 0, 0, nullptr},
-        {"NAME x", -1, nullptr, 0, 0, nullptr},
-        {"99999999999 TAG", -1, nullptr, 0, 0, nullptr},
-        {"", -1, nullptr, 0, 0, nullptr},
-    };
-    RW rw;
-    for (const auto& c : cases) {
-        CharArray line = chars(c.line);
-        EXPECT_EQ(RW::getLevel(line), c.level) << c.line;
-        if (!c.tag) continue;
-        EXPECT_EQ(rw.getTag(line).toUtf8(), c.tag) << c.line;
-        EXPECT_EQ(rw.aftertagpos, c.after) << c.line;
-        EXPECT_EQ(rw.contpos, c.cont) << c.line;
-        EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
-    }
-    // Tags are made once each and handed out again; past the first few thousand distinct ones
-    // (a hostile file) they are still right, only made anew.
-    for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 35000; i += 7) {
-            std::string t = "_T" + std::to_string(i);
-            EXPECT_EQ(rw.getTag(chars(("1 " + t + " x").c_str())).toUtf8(), t);
-        }
-    EXPECT_EQ(rw.getTag(chars("1 name x")).toUtf8(), "NAME");
-    EXPECT_EQ(rw.aftertagpos, 7);
-}
-
-// The walk cuts a line's tag from where its level ends and hands it in three forms; each must
-// agree with getTag on the text, the positions and the upper-casing, and the code must match only
-// the literal of the same tag.
-TEST(RWLineHelpers, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
-    struct Case {
-        const char* line;
-        const char* tag;
-        uint64_t code;
-    } cases[] = {
-        {"1 NAME John", "NAME", RW::tc("NAME")},
-        {"1   name  John", "NAME", RW::tc("NAME")},
-        {"1\tDATE 1900", "DATE", RW::tc("DATE")},
-        {"1 _APPLIES", "_APPLIES", RW::tc("_APPLIES")},
-        {"1 _ABCDEF value", "_ABCDEF", RW::tc("_ABCDEF")},
-        {"1 ABCDEFGH value", "ABCDEFGH", RW::tc("ABCDEFGH")},
-        {"1 _ABCDEf value", "_ABCDEF", RW::tc("_ABCDEF")},
-        {"1 B@\x01 value", "B@", RW::tc("B@")},
-        {"1 _APPLIES_TO x", "_APPLIES_TO", 0},  // nine characters and more: compared by text
-        {"1 \u00e9tat x", "\u00c9TAT", 0xC9544154},
-        {"1 \u0416AB x", "\u0416AB", 0},  // past U+00FF
-        {"1", "", 0},
-        {"1 ", "", 0},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.line;
-        Bound b;
-        RW& rw = b.rw;
-        CharArray ref = chars(text.c_str());
-        std::string tag = rw.getTag(ref).toUtf8();
-        int after = rw.aftertagpos, cont = rw.contpos;
-        EXPECT_EQ(rw.tagcode, c.code) << c.line;
-        EXPECT_EQ(RW::tagCode(String(tag).str()), c.code) << c.line;
-        for (int form = 0; form < 3; ++form) {
-            BP lines;
-            lines.add(String("0 @I1@ INDI"));
-            lines.add(String(text));
-            rw.curr = 1;
-            rw.tagcode = 12345;
-            CharArray line;
-            std::string got;
-            if (form == 0) {
-                String t;
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
-                got = t.toUtf8();
-            } else if (form == 1) {
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, rw.tag));
-                got = u8(RW::countedText(rw.tag));
-            } else {
-                RW::LineTag t;
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
-                got = String(std::u16string(t.text)).toUtf8();
-                EXPECT_EQ(t.code, c.code) << c.line;
-            }
-            EXPECT_EQ(got, tag) << c.line << " form " << form;
-            EXPECT_EQ(rw.tagcode, c.code) << c.line << " form " << form;
-            EXPECT_EQ(rw.aftertagpos, after) << c.line << " form " << form;
-            EXPECT_EQ(rw.contpos, cont) << c.line << " form " << form;
-            EXPECT_EQ(u8(line), u8(ref)) << "the same upper-casing in the line";
-        }
-    }
-    // A tag that shares its first eight characters with a literal is not that literal.
-    EXPECT_NE(RW::tagCode(u"_APPLIES_TO"), RW::tc("_APPLIES"));
-    EXPECT_NE(RW::tc("CONC"), RW::tc("CON"));
-}
-
-TEST(RWLineHelpers, CrossReferencesPointersAndPackedTags) {
-    RW rw;
-    struct Rec { const char* line; const char* xref; const char* tag; } recs[] = {
-        {"0 @I1@ INDI", "I1", "INDI"},
-        {"0 HEAD", "", "HEAD"},
-        {"0 @@ INDI", "", nullptr},
-        {"0 @A B@ FAM", "A B", nullptr},
-        // Legal GEDCOM allows 20 characters; longer ones must not fail the load either.
-        {"0 @I2345678901234567890123@ INDI", "I2345678901234567890123", "INDI"},
-    };
-    for (const auto& r : recs) {
-        CharArray line = chars(r.line);
-        rw.getRecId(line, rw.recid);
-        EXPECT_EQ(u8(RW::countedText(rw.recid)), r.xref) << r.line;
-        if (!r.tag) continue;
-        if (rw.recid[0] == 0)
-            rw.getTag3A(line, rw.tag);
-        else
-            rw.getTag4A(line, rw.tag);
-        EXPECT_EQ(u8(RW::countedText(rw.tag)), r.tag) << r.line;
-    }
-    struct Ptr { const char* line; const char* ptr; const char* parm; } ptrs[] = {
-        {"1 HUSB @I1@", "I1", ""},
-        {"2 ROLE CHIL @E1@", "E1", "CHIL"},
-        {"1 NOTE no pointer here ", "", "no pointer here"},
-        {"1 NOTE a@@b", "", "a"},
-    };
-    for (const auto& p : ptrs) {
-        rw.getId3(chars(p.line), rw.tagt);
-        EXPECT_EQ(u8(RW::countedText(rw.tagt)), p.ptr) << p.line;
-        EXPECT_EQ(u8(rw.tagparm), p.parm) << p.line;
-    }
-    CharArray t = CharArray(8);
-    t[0] = 4, t[1] = 'I', t[2] = 'N', t[3] = 'D', t[4] = 'I';
-    EXPECT_EQ(RW::getIntTag3(t), 0x494E4449);
-    EXPECT_EQ(RW::pack("FAM"), 0x46414D);
-    t[0] = 5;
-    EXPECT_EQ(RW::getIntTag3(t), 0);
+TEST(RWLineHelpers, CopyFieldGivesTheSharedEmptyTextOutsideTheLine) {
+    GedcomLoad rw;
     CharArray l = chars("1 NAME x");
     EXPECT_TRUE(rw.copyField(l, 8).same(rw.zerochar));
     EXPECT_TRUE(rw.copyField(l, -1).same(rw.zerochar));
     EXPECT_EQ(u8(rw.copyField(l, 0)), "1 NAME x");
 }
 
-TEST(RWLineHelpers, WalkingLevelsSkipsDeeperLinesAndReportsUnreadableOnes) {
-    Bound b;
-    BP lines;
-    for (const char* s : {"0 @I1@ INDI", "1 A", "2 B", "3 C", "2 D", "junk line", "2 E", "1 F"}) lines.add(String(s));
-    RW& rw = b.rw;
-    rw.curr = 1;
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 A");
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 B");
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 D");
-    // The unreadable line is reported and passed over; the record goes on behind it.
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 2)), "2 E");
-    EXPECT_TRUE(rw.getRequestedLevel(lines, 2).isNull());
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
-    EXPECT_TRUE(b.reported("junk line"));
-    rw.backtrackLevel();
-    EXPECT_EQ(u8(rw.getRequestedLevel(lines, 1)), "1 F");
-}
-
 TEST(RWLineHelpers, TranslateIdAndCreate) {
     Bound b;
-    RW& rw = b.rw;
+    GedcomLoad& rw = b.rw;
     CharArray x(8);
     x[0] = 2, x[1] = 'I', x[2] = '1';
     int a = rw.translateId(x);
@@ -204,14 +50,14 @@ TEST(RWLineHelpers, TranslateIdAndCreate) {
 }
 
 TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
-    EXPECT_EQ(RW::upper(u'z'), u'Z');
-    EXPECT_EQ(RW::upper(u'{'), u'{');
-    EXPECT_EQ(RW::upper(u'\u00e9'), u'\u00c9');
-    EXPECT_TRUE(RW::equals(CharArray(0), CharArray(0)));
-    EXPECT_FALSE(RW::equals(chars("Birt"), chars("BIRT")));
-    EXPECT_TRUE(RW::partialequals(CharArray(0), chars("X")));
-    EXPECT_TRUE(RW::partialequals(chars("BIRT"), chars("BI")));
-    EXPECT_FALSE(RW::partialequals(chars("BIRT"), chars("BURI")));
+    EXPECT_EQ(GedcomLoad::upper(u'z'), u'Z');
+    EXPECT_EQ(GedcomLoad::upper(u'{'), u'{');
+    EXPECT_EQ(GedcomLoad::upper(u'\u00e9'), u'\u00c9');
+    EXPECT_TRUE(GedcomLoad::equals(CharArray(0), CharArray(0)));
+    EXPECT_FALSE(GedcomLoad::equals(chars("Birt"), chars("BIRT")));
+    EXPECT_TRUE(GedcomLoad::partialequals(CharArray(0), chars("X")));
+    EXPECT_TRUE(GedcomLoad::partialequals(chars("BIRT"), chars("BI")));
+    EXPECT_FALSE(GedcomLoad::partialequals(chars("BIRT"), chars("BURI")));
 
     struct T { const char* tag; int code;
     } tags[] = {
@@ -224,11 +70,11 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
         c = CharArray(n + 1);
         c[0] = static_cast<char16_t>(n);
         for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
-        EXPECT_EQ(RW::indiTagCode(c), t.code) << t.tag;
-        EXPECT_EQ(RW::indiTagCodeOf(RW::tagCode(String(t.tag).str())), t.code) << t.tag;
+        EXPECT_EQ(GedcomLoad::indiTagCode(c), t.code) << t.tag;
+        EXPECT_EQ(GedcomLoad::indiTagCodeOf(GedcomLineCursor::tagCode(String(t.tag).str())), t.code) << t.tag;
     }
 
-    RW rw;
+    GedcomLoad rw;
     vexomir::BB ids(5, 5);
     std::unordered_map<int, CharArray> keys{{1, chars("b")}, {2, chars("a")}, {3, chars("x")}, {4, chars("x")},
                                             {5, chars("x")}};
@@ -336,11 +182,11 @@ TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
 TEST(RWHeader, HeaderLinesReportsAndRunLog) {
     Bound b;
     std::vector<std::string> log;
-    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    GedcomLoad::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
     b.feed({{"0 HEAD", "1 SOUR", "2 VERS 5.1", "2 CORP Firm", "3 ADDR 1 High St", "4 CONT Leeds", "4 CITY York",
              "3 _XYZ odd", "2 NAME Prog", "1 GEDC", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 NOTE first",
              "2 CONC  part", "2 CONT second", "1 SCHEMA", "2 _X y", "1 _LIST l1", "1 _ODD z", "2 SUB w"}});
-    RW::setRunLogSink({});
+    GedcomLoad::setRunLogSink({});
     EXPECT_EQ(Bound::text(*b.pl().gedhead),
               (std::vector<std::string>{"Version Number: 5.1", "Name of Business: Firm", "Business Address: 1 High St",
                                         "          Leeds", "York", "Product Name: Prog",
@@ -355,6 +201,28 @@ TEST(RWHeader, HeaderLinesReportsAndRunLog) {
               (std::vector<std::string>{"firstpart", "second", "HRDR._LIST: l1", "UNRECOGNISED HEAD TAG: ", "1 _ODD z"}));
     EXPECT_EQ(Bound::text(*b.pl().unrec), (std::vector<std::string>{"1 _ODD z"}));
     EXPECT_TRUE(b.win.notesLoaded);
+}
+
+// Paths three levels deep, a block given twice (each GEDC gives its own run-log line) and the
+// unrecognised tags of each level, named by their path.
+TEST(RWHeader, DeepPathsRepeatedBlocksAndUnknownTagsByPath) {
+    Bound b;
+    std::vector<std::string> log;
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    b.feed({{"0 HEAD", "1 SOUR X", "2 DATA Db", "3 COPR c1", "4 CONT c2", "4 _Q q", "3 _R r", "1 GEDC", "2 VERS 5.5",
+             "1 GEDC", "2 FORM F", "1 COMM n", "2 _Y y", "1 DATE 1 JAN 2000", "2 TIME 10:00", "2 _Z z",
+             "1 PLAC", "2 FORM a, b", "1 LANG English"}});
+    RW::setRunLogSink({});
+    EXPECT_EQ(Bound::text(*b.pl().gedhead),
+              (std::vector<std::string>{"Approved System Id: X", "Source: Db", "Source Copyright: c1", "c2",
+                                        "Gedcom Version: 5.5", "Gedcom Form: F", "Notes: n",
+                                        "Transmission Date: 1 JAN 2000", "Transmission Time: 10:00",
+                                        "Default Place Hierachy: a, b", "Language: English"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Gedcom Version:  5.5", "Gedcom Version: F "}));
+    for (const char* l : {"UNRECOGNISED HEAD.DATA.COPR TAG: _Q", "4 _Q q", "UNRECOGNISED HEAD.DATA TAG: _R",
+                          "UNRECOGNISED HEAD.NOTE TAG: _Y", "UNRECOGNISED HEAD.DATE TAG: _Z"})
+        EXPECT_TRUE(b.reported(l)) << l;
+    EXPECT_EQ(Bound::text(b.win.notes), (std::vector<std::string>{"n", "UNRECOGNISED HEAD.NOTE TAG: _Y", "2 _Y y"}));
 }
 
 TEST(RWEndOfLoad, ReportClosesWithCountsAndIsHandedBack) {

@@ -16,11 +16,11 @@ namespace {
 // way a record reader hands it over (the cursor behind the line, its tag cut).
 template <class F>
 void readAt(Bound& b, BP& lines, F read) {
-    RW& rw = b.rw;
-    rw.curr = 1;
-    rw.currlevel = 0;
-    CharArray l = rw.getRequestedLevel(lines, 1);
-    rw.getTag3A(l, rw.tag);
+    GedcomLoad& rw = b.rw;
+    rw.cur.curr = 1;
+    rw.cur.currlevel = 0;
+    CharArray l = rw.cur.getRequestedLevel(lines, 1);
+    rw.cur.getTag3A(l, rw.tag);
     read(l);
 }
 
@@ -106,9 +106,9 @@ TEST(RWCitation, PointerAndInlineForms) {
     auto r = person(b);
     readAt(b, longPage, [&](const CharArray& l) {
         b.rw.readSourceStruc(l, longPage, r.get());
-        b.rw.currlevel = 0;
-        CharArray next = b.rw.getRequestedLevel(longPage, 1);
-        b.rw.getTag3A(next, b.rw.tag);
+        b.rw.cur.currlevel = 0;
+        CharArray next = b.rw.cur.getRequestedLevel(longPage, 1);
+        b.rw.cur.getTag3A(next, b.rw.tag);
         b.rw.readSourceStruc(next, longPage, r.get());
     });
     auto pe3 = b.pl().get(r->evidid->get(0));
@@ -283,7 +283,7 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     auto p = person(b);
     auto attr = [&](BP& lines, char16_t type, const char* value) {
         Ref<PA> r = b.rw.create(type);
-        if (value) RW::setUser(*r, 1, chars(value));
+        if (value) GedcomLoad::setUser(*r, 1, chars(value));
         readAt(b, lines, [&](const CharArray&) { b.rw.processAttribute(b.rw.tag, lines, *p, *r); });
         return r;
     };
@@ -311,10 +311,10 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_TRUE(b.reported("UNRECOGNISED ATTRIBUTE TAG: NATI"));
 
     BP idno = make({"0 @I1@ INDI", "1 NAME A /B/", "1 IDNO 42", "2 TYPE x", "3 NOTE y", "1 SEX M"});
-    b.rw.curr = 1;
-    b.rw.getRequestedLevel(idno, 1);
-    CharArray l = b.rw.getRequestedLevel(idno, 1);
-    b.rw.getTag3A(l, b.rw.tag);
+    b.rw.cur.curr = 1;
+    b.rw.cur.getRequestedLevel(idno, 1);
+    CharArray l = b.rw.cur.getRequestedLevel(idno, 1);
+    b.rw.cur.getTag3A(l, b.rw.tag);
     b.rw.processAttribute(b.rw.tag, idno, *p, *p);
     auto notes = Bound::text(*p->notes);
     std::vector<std::string> tail(notes.end() - 5, notes.end());
@@ -336,7 +336,7 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
         EXPECT_EQ(user(*p, rec::STAMP), c.stamp) << c.time;
     }
     auto p = person(b);
-    RW::setUser(*p, 0, chars("20200101000000"));
+    GedcomLoad::setUser(*p, 0, chars("20200101000000"));
     BP odd = make({"0 @I1@ INDI", "1 CHAN", "2 NOTE changed", "2 _XYZ q"});
     readAt(b, odd, [&](const CharArray&) { b.rw.readChangeDate(odd, p.get(), b.rw.tagt); });
     EXPECT_EQ(user(*p, rec::STAMP), "20200101000000");
@@ -348,10 +348,10 @@ TEST(RWChangeDate, DateTimeNotesAndUnknownTags) {
     EXPECT_EQ(med1->refby->size(), 1);
 
     auto r = b.rw.create(u'M');
-    RW::setUser(*r, rec::career::user::DESCRIPTION, chars("x"));
+    GedcomLoad::setUser(*r, rec::career::user::DESCRIPTION, chars("x"));
     BP conc = make({"0 @I1@ INDI", "1 OCCU x", "2 CONC abc", "2 CONC   def", "2 CONT", "2 CONT   more", "2 DATE 1900"});
     readAt(b, conc, [&](const CharArray&) { b.rw.tryAttrCONC(conc, *r, rec::career::user::DESCRIPTION); });
     EXPECT_EQ(user(*r, rec::career::user::DESCRIPTION), "xabcdef");
     EXPECT_EQ(Bound::text(*r->notes), (std::vector<std::string>{"  more"}));
-    EXPECT_EQ(u8(b.rw.getRequestedLevel(conc, 2)), "2 DATE 1900");
+    EXPECT_EQ(u8(b.rw.cur.getRequestedLevel(conc, 2)), "2 DATE 1900");
 }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/gedcom/RW_record_reader.h"
+#include "app/gedcom/gedcom_load.h"
 
 namespace stirpola::testing_support {
 
 /// A reader bound to a fresh store named "test.ged" in fast mode.
 struct Bound {
     PlainGedcomWindow win;
-    RW rw;
+    GedcomLoad rw;
     explicit Bound(bool fast = true) : rw(fast) {
         win.persons = vexomir::make<PL>();
         win.persons->setFastMode(fast);
@@ -54,12 +55,21 @@ struct Bound {
     }
 };
 
+/// The count the load report's record count gives a level-0 tag ("00004 FAM"), 0 when it has none.
+inline int reportedCount(const std::vector<std::string>& report, const std::string& tag) {
+    for (const auto& l : report)
+        if (l.size() == 6 + tag.size() && l[5] == ' ' && l.compare(6, std::string::npos, tag) == 0 &&
+            l.find_first_not_of("0123456789") == 5)
+            return std::stoi(l.substr(0, 5));
+    return 0;
+}
+
 inline std::string u8(const vexomir::CharArray& a) {
     return a.isNull() ? std::string("<null>") : vexomir::String::fromChars(a).toUtf8();
 }
 
 inline vexomir::CharArray chars(const char* s) { return vexomir::String(s).toCharArray(); }
 
-inline std::string user(const PA& r, int k) { return u8(RW::getUser(r, k)); }
+inline std::string user(const PA& r, int k) { return u8(GedcomLoad::getUser(r, k)); }
 
 }  // namespace stirpola::testing_support

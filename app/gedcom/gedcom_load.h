@@ -1,0 +1,374 @@
+// app/gedcom/gedcom_load.h - GedcomLoad, the state of one GEDCOM load behind the record reader RW, and the readers of each record kind over it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "app/gedcom/QX_place_deduplicator.h"
+#include "app/gedcom/QY_name_parser.h"
+#include "app/gedcom/RU_date_parser.h"
+#include "app/gedcom/RW_line_cursor.h"
+#include "app/gedcom/gedcom_load_target.h"
+#include "app/gedcom/text_id_table.h"
+#include "app/edit/record_edits.h"
+#include "app/model/PA_record.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/PL_record_store.h"
+#include "toolkit/util/BB_int_list.h"
+#include "toolkit/util/BE_string_list.h"
+#include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BJ_char_buffer.h"
+#include "toolkit/util/BO_tokenizer.h"
+#include "toolkit/util/BP_line_list.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
+
+namespace stirpola {
+
+using vexomir::BH;
+using vexomir::BJ;
+
+/// The state of one GEDCOM load and the readers over it; `RW` (RW_record_reader.h) is its face,
+/// and only app/gedcom includes this header. The loader binds it to the file window being loaded
+/// (setFile, then setPF once the window's new store exists), hands it every record of the file in
+/// order (processGEDRecord), asks wasTRLRFound and ends with EofProcessing. Everything the file says
+/// that the reader does not take in becomes a line of the store's load report (`loaderr`): a bad
+/// record or line never ends a load early without such a line.
+///
+/// The records it makes belong to the store. Records and lists it is handed (a record's line
+/// list) belong to the line reader and are reused after the call; whatever the reader keeps is
+/// copied. In fast mode (every load) records are made and linked without record events.
+///
+/// One load at a time, on the loader thread; nothing is locked and the reader is not
+/// re-entrant. Its buffers and working lists are shared scratch between its readers.
+///
+/// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
+/// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
+/// so a long cross-reference or tag never fails a load.
+///
+/// Its members are public so that the readers' own files reach them; nothing outside app/gedcom
+/// sees them.
+class GedcomLoad : public vexomir::Object, public PC, public GedcomLineCursor::Sink {
+public:
+    /// Width to which text joined from CONC lines is wrapped.
+    static constexpr int MAXL = 80;
+
+    /// A reader in fast mode.
+    GedcomLoad() : GedcomLoad(true) {}
+    explicit GedcomLoad(bool fast);
+    ~GedcomLoad() override;
+    const char* className() const override { return "GedcomLoad"; }
+    /// A line without a level: reported, as the cursor skips it.
+    void badLine(const CharArray& line) override;
+
+    // ---- binding (loader) ----
+    /// Binds the reader to a file window and the window's current store (which may be absent),
+    /// and resets all load state; starts the load report in that store when there is one. The
+    /// window is not owned; it may be null (no notes).
+    void setFile(GedcomFileWindow* pf, bool fast);
+    /// Rebinds to the window's current store (made by the loader after setFile) and restarts the
+    /// load report there; fast flag and load state stay.
+    void setPF(GedcomFileWindow* pf);
+    /// True once a TRLR record was dispatched since the last setFile.
+    bool wasTRLRFound() const { return trlrflag; }
+    /// Reads one record (line 0 at level 0); an empty list is ignored. The lines' tags are
+    /// upper-cased in place.
+    void processGEDRecord(BP& lines);
+    /// End of the load: completes family event descriptions, closes the load report with the
+    /// record counts and hands it back (no lines without a store or a file name).
+    GedcomLoadReport EofProcessing();
+
+    // ---- level-0 readers ----
+    void readGEDHeader(BP& lines, CharArray& tag);
+    /// INDI records; the individual reader's own file fills it.
+    void readGEDIndividual(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDCouple(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDNote(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDEvidence(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDArchive(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMultimedia(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDEvent(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMMED(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC0(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC1(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDPLAC2(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDSubmitter(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDCSTA(BP& lines, CharArray& recid, CharArray& tag);
+    void readGEDMSTA(BP& lines, CharArray& recid, CharArray& tag);
+
+    // ---- line helpers ----
+    using LineTag = GedcomLineCursor::LineTag;
+    /// The code of a literal tag (GedcomLineCursor::tc).
+    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+    /// A copy of line[from..], or zerochar when from is negative or past the end.
+    CharArray copyField(const CharArray& line, int from) const;
+    /// The same as a view into the line, empty where copyField gives zerochar.
+    static std::u16string_view fieldView(const CharArray& line, int from);
+    /// The record id of a counted cross-reference; the same text gives the same id for the
+    /// whole load. An empty text gets a fresh id at every call.
+    int translateId(const CharArray& xref);
+    /// The same, `fresh` telling whether the id is new, given by this call. No record holds a new
+    /// id (it is one the store's id list has free, and the store marks the id of every record it
+    /// takes), so a caller need not look it up.
+    int translateId(const CharArray& xref, bool& fresh);
+    /// A new record of the type with the lowest free id, or with the given id; null when refused.
+    Ref<PA> create(char16_t type);
+    Ref<PA> create(char16_t type, int id);
+    /// Finds or makes the record of a counted cross-reference: a new record gets the stamp and
+    /// the cross-reference as other id 0. Null (after the type-conflict report) when the id
+    /// belongs to a record of another type, or when the store refuses the record.
+    Ref<PA> findOrCreate(const CharArray& xref, char16_t type, const BP& lines);
+    /// The "RECORD TYPE CONFLICT: " report followed by the whole record.
+    void mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines);
+
+    // ---- character helpers ----
+    static char16_t upper(char16_t c);
+    static const CharArray& upperInPlace(const CharArray& a);
+    static bool equals(const CharArray& a, const CharArray& b);
+    static bool partialequals(const CharArray& a, const CharArray& b);
+    static bool equals2(const CharArray& a, const String& s);
+    /// The same with an ASCII literal (no string is made).
+    static bool equals2(const CharArray& a, const char* ascii);
+    static bool partialequals2(const CharArray& a, const String& s);
+    /// True when the counted buffer holds exactly the ASCII text s.
+    static bool counted(const CharArray& buf, const char* s);
+    /// Sorts ids ascending by the texts the map gives them; ids of equal texts keep their order.
+    void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
+    void initChurches();
+    /// The code of a level-1 INDI tag, -1 when the table does not hold it.
+    static int indiTagCode(const CharArray& tag);
+    /// The same for a tag's code (tagCode): -1 for 0, which the table never holds.
+    static int indiTagCodeOf(uint64_t code);
+
+    // ---- change date and attribute helpers ----
+    void readChangeDate(BP& lines, PA* rec, CharArray& tag);
+    Ref<PA> getMedical(PA& person);
+    void tryAttrCONC(BP& lines, PA& rec, int k);
+
+    // ---- substructures ----
+    void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
+    void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
+    Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
+    void initSOUR();
+    void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
+    bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
+    Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
+                           const String& name, BB& ids);
+    /// The same with the event's label as a view.
+    Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
+                           std::u16string_view name, BB& ids);
+    void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
+    // Pieces of processAttribute.
+    bool isChurch(const CharArray& v);
+    void attributeUnprocessed(BP& lines, PA& person, const CharArray& tagtext);
+    void attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
+                        std::u16string& place, CharArray& form);
+    bool attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext);
+    void attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag, const std::u16string& place,
+                          const CharArray& form);
+
+    // ---- report helpers ----
+    /// Adds the text of `bz` as a line of the load report.
+    void reportBz();
+    /// The text in `bz`, valid until `bz` changes.
+    std::u16string_view bzText() const { return {bz.chars().data(), static_cast<std::size_t>(bz.length())}; }
+    /// Adds a line to the load report.
+    void report(const CharArray& line);
+    void report(const String& text);
+    /// The message in `bz` and then a copy of `line`, into the load report and, when rec is not
+    /// null, the record's notes.
+    void reportWithLine(const CharArray& line, PA* rec);
+    /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
+    /// the line has a value.
+    void noteValue(PA& rec, const char* label, const CharArray& line);
+    /// Sets user line k of rec, growing the list when the type reserves fewer lines.
+    static void setUser(PA& rec, int k, const CharArray& text);
+    /// The int in slot k, an empty slot first set to a held 0 (as taking its holder would), with no
+    /// holder object made: the int slots the reader fills stay plain values.
+    static int heldInt(PA& rec, int k);
+    /// The same with a new array holding the text of the view (which may point into `bz`).
+    static void setUserText(PA& rec, int k, std::u16string_view text);
+    static CharArray getUser(const PA& rec, int k);
+    /// Adds an other id and its kind to the record; the end of the load reports the other ids of
+    /// the records given one.
+    void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    void addPrevIdNoCopy(PA& rec, CharArray text, int code);
+    /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
+    static CharArray countedText(const CharArray& buf);
+    /// The text of a counted buffer, valid until the buffer changes.
+    static std::u16string_view countedView(const CharArray& buf);
+    /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
+    /// gives 0 (unset) and a load-report line naming `path`.
+    int8_t quayCode(const CharArray& line, int pos, const char* path);
+    /// RECORD_LINKED (a, b) through the store, unless in fast mode.
+    void linked(PA& a, PA& b);
+    /// The edit service over the file being read, in fast mode while the reader is, with the
+    /// reader as source: the child and partner links of INDI and FAM records go through it.
+    RecordEdits edits() { return RecordEdits(*persons, this, fast ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal); }
+    /// Lists a global evidence record for the end of the load when its description (user line 1)
+    /// or category text (user line 6) is empty, unless it is listed already.
+    void listSource(PA& ge);
+    /// Line to the run log (standard output).
+    static void runLog(const String& text);
+    /// Replaces the run log sink (tests); empty restores standard output.
+    static void setRunLogSink(std::function<void(const String&)> sink);
+
+    // ---- sources, archives, notes, status records and the end of the load ----
+    /// Report of an unrecognised tag in a record reader: message + tag + " in " + id + "/" + the
+    /// record's xref, then the line, into the load report and, when `into` is given, that list.
+    void recordReport(const char* msg, const String& tag, const PA& rec, const CharArray& line, BP* into);
+    /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
+    void lineJoin(BP& into, const String& tag, const CharArray& line);
+    void setDocumentLine(PA& ev, int k, const CharArray& line);
+    bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
+    bool sourceTextBlock(PA& ev, const String& tag, const CharArray& line, BP& lines);
+    void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
+    /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
+    /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
+    void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
+                     Ref<PA>* last);
+    /// Lists a computer file in the global evidence behind `pe`, first making a private and global
+    /// evidence pair for `holder` when `pe` is null; `listed` puts the evidence on `sources`.
+    bool mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed);
+    /// The global address of a place text (line from `from`), found through the place table or made.
+    Ref<PA> placeLookup(const CharArray& line, int from);
+    void placeReport(const char* msg, const String& tag, PA* place, const CharArray& line);
+    void mapLines(BP& lines, int level, PA& place, const char* msg);
+    void closePlace(PA& place);
+    /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
+    /// ("N-50-22-54"); empty when the value is not in that form.
+    static CharArray convertLati(const CharArray& line, int pos);
+    static CharArray convertLong(const CharArray& line, int pos);
+    /// BLOB decoding: six-bit values of one line (padded to a multiple of four), packed three
+    /// bytes per four values, and the bytes of a whole object (byte order from its signature).
+    static vexomir::ByteArray create6bit(const CharArray& line);
+    static vexomir::ByteArray create8bit(const vexomir::ByteArray& values, bool lowFirst);
+    static std::vector<vexomir::ByteArray> reconstructBinary(const BP& lines, const CharArray& form);
+    /// The first media part whose own id is `id`; an empty list when none.
+    Ref<BP> findPart(const String& id);
+    /// The id an xref was given in this load, 0 when none (nothing is reserved).
+    int lookupId(const String& xref) const;
+    /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
+    /// other id is its own xref.
+    /// The ids of the records this load gave an other id (an id the store gave again after a
+    /// removal may be listed twice); the end of the load reports only these when the store was
+    /// empty as the load began.
+    std::vector<int> previdRecords;
+    bool storeWasEmpty = true;
+    void reportOtherIds(PA& rec);
+    void reportOtherIds2(PA& rec);
+    /// True when the record's notes already hold an "OTHER IDENTITIES:" line and every line of
+    /// `block`, leaving out the cross-reference that names the record as it is now (as an import
+    /// of this program's own export finds it).
+    bool otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const;
+    void applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label);
+    /// Fills an evidence record's empty description from its owner, files, text or notes.
+    void completeEvidence(int id);
+    void closeLoadReport();
+    /// A store file name as the report's name: the last path part up to its first full stop.
+    static String reportName(const String& fileName);
+    /// Writes the media files decoded from BLOB data and lists them in the load report.
+    void writeMediaFiles();
+    /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
+    std::unordered_map<int, CharArray> csta, msta;
+    /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
+    /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
+    std::vector<Ref<BP>> mvlist;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
+
+    // ---- binding ----
+    GedcomFileWindow* pf = nullptr;
+    Ref<PL> persons;
+    bool fast = true;
+
+    // ---- load state ----
+    bool trlrflag = false;
+    int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
+        subm_k = 0, unrec_k = 0;
+    TextIdTable idtable;
+    BE defcsta, defmsta;
+    /// Per family record with events: the couple and the ids of its global events.
+    std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
+    BB sources{10, 10};
+    std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
+    /// By id, true for the sources listSource put in sourcesSet (others may be there too).
+    std::vector<bool> sourceListed;
+    BB notesids{10, 10};
+    BB fnids{10, 10};
+    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
+    Ref<PA> mostrecgev;
+
+    // ---- line state ----
+    GedcomLineCursor cur{this};
+    CharArray recid;
+    CharArray tag;
+    CharArray tagt;
+    /// The tag buffer of the change dates read inside events.
+    CharArray chantag = CharArray(32);
+    /// The place text of the event being read.
+    std::u16string eventplace;
+    CharArray zerochar;
+    BJ bz{4096};
+    /// Room for the name texts that title a person's events (made once, not per person).
+    vexomir::BZ namework{4096};
+    BO bo;
+
+    // ---- working lists ----
+    BB events{5, 10};
+    Ref<BB> cevents;
+    BP recad{7, 5}, recstrad{6, 1};
+    BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
+    BP recnotes{5, 5};
+    BP resiad{7, 5};
+    BP resiphon{3, 3}, resiemail{3, 3}, resifax{3, 3}, resiwww{3, 3};
+    BP resinotes{5, 5};
+    BP eventad{10, 10};
+    BP eventphon{3, 3}, eventemail{3, 3}, eventfax{3, 3}, eventwww{3, 3};
+    BP eventnotes{5, 5};
+    BP rasphon{3, 1};
+    BP famaddr{5, 2}, famnotes{5, 5};
+    BP evidname{10, 5}, evidbp{10, 5};
+    BP textbp{5, 2};
+    BH sortbh{1, 1};
+
+    // ---- helpers ----
+    RU ru;
+    Ref<QY> qy;
+    std::unique_ptr<QX> qx;
+    std::unique_ptr<std::unordered_set<std::u16string>> churches;
+    bool initsour = false;
+    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
+
+private:
+    /// The record's user lines, grown to hold line k.
+    static BP& userRoom(PA& rec, int k);
+    void reportTitle();
+    void unrecognisedRecord(BP& lines);
+    // SOUR record pieces: DATA, _SUBQ / _BIBL, PUBL, FOOT / BIBL and REPO (false: the archive
+    // could not be made, which ends the record).
+    void evidenceData(BP& lines, PA& r);
+    void evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv);
+    void evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv);
+    void evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot);
+    bool evidenceArchive(BP& lines, PA& r);
+    void rewriteTITL(BP& lines);
+    // Family reader pieces.
+    Ref<PA> familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines);
+    void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
+    void familyChild(PA& couple, const CharArray& line, BP& lines);
+    bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    void familyReport(PA& couple, const char* path, const CharArray& line);
+    void familyNote(PA& couple, const char* prefix, const CharArray& line);
+    // Event place and address resolving; false when a global address could not be made.
+    bool resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
+                           const Ref<BP>& struc);
+};
+
+}  // namespace stirpola
