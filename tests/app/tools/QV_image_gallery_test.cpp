@@ -53,7 +53,10 @@ struct GalleryTest : ::testing::Test {
         return v;
     }
     // A record list's selection as the store's lists send it.
-    void select(PA& r) { qv->personSelected(PJ(pl.get(), nullptr, PJ::RECORD_SELECTED, String(""), 0, r.iid)); }
+    void select(PA& r) {
+        qv->personSelected(PJ(pl.get(), nullptr, PJ::RECORD_SELECTED, String(""), 0, r.iid));
+        h.idle();
+    }
     // The store's order for computer files.
     std::vector<std::string> storeOrder() {
         std::vector<std::string> v;
@@ -75,6 +78,7 @@ TEST_F(GalleryTest, WholeFileShowsEveryFileWithAName) {
     file("");
     file("B.PNG");
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     EXPECT_EQ(qv->getTitle().toUtf8(), "Stirpola Window 3  Image Gallery");
     EXPECT_EQ(shown(), storeOrder());
     ASSERT_EQ(shown().size(), 2u);
@@ -101,6 +105,7 @@ TEST_F(GalleryTest, SelectedRecordShowsFilesThroughItsEvidenceTwiceWhenCitedTwic
     cite(*p, *g2);
     p->editEvidid().add(4242);  // a missing evidence record adds nothing
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     int before = qv->rebuilds();
     select(*p);
     EXPECT_EQ(shown(), (std::vector<std::string>{"TALL.PNG", "X.PNG", "TALL.PNG"}));
@@ -129,6 +134,7 @@ TEST_F(GalleryTest, UnreadablePicturesAreMarkedWithTheirReason) {
     file("/etc/passwd");
     file(std::string(10000, 'N').c_str());
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     std::vector<std::string> names = shown(), expect;
     for (const std::string& n : names)
         expect.push_back(n == "BAD.JPG" ? "unreadable" : n == "GONE.JPG" || n.size() == 10000 ? "missing" : "outside MEDIA");
@@ -151,6 +157,7 @@ TEST_F(GalleryTest, ChangedFileRepaintsWithoutRebuilding) {
     file("A.PNG");
     Ref<PA> f = file("B.PNG");
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     int n = qv->rebuilds();
     f->user->setNoCopy(rec::computerfile::user::FILE_NAME, String("C.PNG").toCharArray());
     pl->sendPersonEvent(nullptr, PJ::RECORD_CHANGED, f.get());
@@ -164,6 +171,7 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
     media.picture("A.PNG", 40, 30);
     file("A.PNG");
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     qv->setDefaultSize();
     qv->show();
     h.idle();
@@ -183,6 +191,7 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
 TEST_F(GalleryTest, ClosingDetachesFromTheStore) {
     file("A.PNG");
     qv->setFile(pl);
+    h.idle();  // the thumbnails are made a slice at a time on the event thread
     qv->show();
     h.idle();
     qv->postEvent(make<WindowEvent>(qv.get(), WindowEvent::WINDOW_CLOSING));
