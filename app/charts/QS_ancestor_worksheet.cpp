@@ -5,11 +5,8 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
-#include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
-#include "platform/io/file_streams.h"
 #include "platform/window/file_dialog.h"
-#include "platform/window/toolkit.h"
 #include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/IH_theme.h"
@@ -34,7 +31,6 @@ int screenDpi() {
 }  // namespace
 
 QS::QS(vexomir::Window* frame) : fr_(frame) {
-    prpname_ = FrameSettings::userdir() + String("\\CONFIG\\PRINT.PRP");
     pdfdir_ = FrameSettings::userdir() + String("\\PDF\\");
 }
 
@@ -119,58 +115,16 @@ void QS::tell(const String& title, const String& text) {
     pm->dispose();
 }
 
-void QS::loadprp() {
-    prp_ = make<vexomir::Properties>();
-    File f(prpname_);
-    if (!f.exists()) {
-        RunLog::line(std::string("Print Properties File not found."));
-        RunLog::line(std::string("New empty properties file used."));
-        return;
-    }
-    try {
-        vexomir::FileInputStream in(f);
-        prp_->load(in);
-    } catch (const vexomir::Error& e) {
-        RunLog::line(std::string("Problem attempting to load Print Properties File"));
-        RunLog::error(std::string(e.className()) + ": " + e.getMessage());
-        RunLog::line(std::string("New empty properties file used"));
-        prp_ = make<vexomir::Properties>();
-    }
-}
-
-void QS::saveprp() {
-    try {
-        // Written beside the file and renamed over it: a failed write keeps the old settings.
-        auto out = make<vexomir::AtomicFileOutputStream>(File(prpname_));
-        prp_->store(*out, String("Stirpola"));
-        out->commit();
-    } catch (const vexomir::Error& e) {
-        RunLog::line(std::string("Problem saving Print Properties File"));
-        RunLog::error(std::string(e.className()) + ": " + e.getMessage());
-    }
-}
-
 void QS::printBody() {
-    loadprp();
-    Ref<vexomir::PrintJob> job = vexomir::Toolkit::getPrintJob(fr_.get(), String("Print Ancestor Worksheet"), prp_.get());
-    if (!job) return;
-    try {
-        Ref<Graphics> pg = job->getGraphics();
-        int res = job->getPageResolution();
+    if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { tell(title, text); });
+    ph_->printPage(fr_.get(), String("Print Ancestor Worksheet"), [this](Graphics& pg, int res) {
         int screenSize = getFont().isNull() ? FrameMetrics::DPI * 9 / 72 : getFont().getSize();
-        pg->setFont(Font(String("Serif"), Font::PLAIN, res * screenSize / FrameMetrics::DPI + 2));
-        printparm_ = std::make_unique<WorksheetMetrics>(pagesize_, res, *pg, false);
-        pg->setClip(0, 0, printparm_->xpage, printparm_->ypage);
-        pg->setColor(Color::black);
-        paintBody(*pg);
-        pg->dispose();
-        job->end();
-    } catch (const vexomir::Error& e) {
-        // The page could not be handed to the print system: the user hears of it.
-        RunLog::error(std::string("Print Ancestor Worksheet: ") + e.className() + ": " + e.getMessage());
-        tell(String("Print"), String("Warning:\nThe worksheet was not printed: ") + String::fromUtf8(e.getMessage()) + String("\n"));
-    }
-    saveprp();
+        pg.setFont(Font(String("Serif"), Font::PLAIN, res * screenSize / FrameMetrics::DPI + 2));
+        printparm_ = std::make_unique<WorksheetMetrics>(pagesize_, res, pg, false);
+        pg.setClip(0, 0, printparm_->xpage, printparm_->ypage);
+        pg.setColor(Color::black);
+        paintBody(pg);
+    });
 }
 
 void QS::writePDF() {

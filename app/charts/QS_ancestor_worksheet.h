@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/chartdraw/worksheet_page.h"
-#include "platform/io/properties.h"
+#include "app/reports/output/PH_printer.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IG_scrollable.h"
 #include "toolkit/util/receiver_list.h"
@@ -17,16 +17,15 @@ namespace stirpola {
 
 /// The ancestor worksheet of the tree window: an A4 page at screen resolution showing the
 /// current person and four generations of parent couples (WorksheetPage), as scrollable content
-/// of a scroll pane. It prints the page through the platform's print job with the shared print
-/// settings (working folder + "\CONFIG\PRINT.PRP", read before and written after every job) and
-/// writes it as a one-page PDF file named in a save dialog (opened in "PDF" under the working
+/// of a scroll pane. It prints the page as one drawn page of the printer `PH` (which owns the
+/// shared print settings, read before and written after every job) and writes it as a one-page PDF file named in a save dialog (opened in "PDF" under the working
 /// folder, then in the folder last used; an existing file is replaced only when the user says
 /// so). The screen, paper and PDF each get their own metrics (WorksheetMetrics): the screen's
 /// are made at the first paint; the print's and the PDF's by every job.
 ///
 /// Reads the store only (no record listener); holds its records by Ref. The owner frame is held
 /// weakly and owns the dialogs. Generic receivers are held weakly; nothing sends to them. Event
-/// thread only.
+/// thread only. The printer is made at the first print and kept.
 class QS : public vexomir::AA, public vexomir::IG {
 public:
     /// `frame`: the window whose dialogs these are; may be null.
@@ -79,14 +78,12 @@ public:
     const WorksheetMetrics* screenMetrics() const { return paintparm_.get(); }
     const WorksheetMetrics* printMetrics() const { return printparm_.get(); }
     const WorksheetMetrics* pdfMetrics() const { return pdfparm_.get(); }
-    const vexomir::String& settingsPath() const { return prpname_; }
     const vexomir::String& pdfFolder() const { return pdfdir_; }
-    vexomir::Properties* settings() const { return prp_.get(); }
+    /// The printer, once the first print made it; null before.
+    PH* printer() const { return ph_.get(); }
 
 private:
     void setPageSize(int format);
-    void loadprp();
-    void saveprp();
     void tell(const vexomir::String& title, const vexomir::String& text);
 
     WorksheetPage page_;
@@ -94,8 +91,8 @@ private:
     int pagesize_ = WorksheetPage::PAGESIZE;
     vexomir::Color colordraw1_ = vexomir::Color::black;
     vexomir::WeakRef<vexomir::Window> fr_;
-    Ref<vexomir::Properties> prp_;
-    vexomir::String prpname_, pdfdir_;
+    Ref<PH> ph_;
+    vexomir::String pdfdir_;
     vexomir::ReceiverList gl_;
     bool i2enabled_ = false;
 };

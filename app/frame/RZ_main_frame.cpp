@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/charts/PT_tree_window.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/navigator_page_makers.h"
 #include "app/frame/open_files.h"
@@ -390,11 +391,11 @@ SettingsSnapshot RZ::snapshot(const std::vector<String>& padFiles) const {
     s.clipMode = clpbd_ ? clpbd_->getMode() : 0;
     for (size_t i = 0; i < frames_.size(); i++) {
         Window* w = frames_[i].get();
-        auto* tree = dynamic_cast<StandInToolWindow*>(w);
+        auto* tree = dynamic_cast<PT*>(w);
         bool pad = dynamic_cast<PS*>(w) != nullptr;
-        if (!pad && !(tree && tree->toolKind() == String("tree"))) continue;
+        if (!pad && !(tree && !tree->isClosed())) continue;  // a closed tree window is not reopened
         Rectangle r = w->getBounds();
-        String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->file;
+        String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->getFileName();
         s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
     }
     // The open files in the order of the open-file list, each under the name its window reports
@@ -436,11 +437,11 @@ void RZ::openWindow(int i) {
     Cursor kept = getCursor();
     setCursor(Cursor(Cursor::WAIT_CURSOR));
     int number = getNextWindowId();
-    Ref<StandInToolWindow> treeWindow;
+    Ref<PT> treeWindow;
     Ref<PS> padWindow;
     Ref<AC> w;
     if (tree)
-        w = treeWindow = make<StandInToolWindow>(number, kind, String("Tree " + str(number)));
+        w = treeWindow = make<PT>(number, st_.viewonly);
     else
         w = padWindow = make<PS>(number);
     frames_.push_back(w);
@@ -458,7 +459,10 @@ void RZ::openWindow(int i) {
     if (y > H - 50) y = H / 2;
     w->setLocation(x, y);
     if (tree) {
-        treeWindow->file = file;  // its data file is loaded once data files can be opened
+        // The window stays detached (an empty form) but keeps its file's name, so that the
+        // next settings save remembers it again; the file is loaded, unshown, when not open.
+        treeWindow->setFileName(file);
+        if (!openFiles().find(file) && openFiles().checkFile(file, false)) openFiles().load(file, false, false);
     } else if (file.length() > 0) {
         String inside = SettingsFile::padPathInside(userdir_, file);
         if (inside.isNull())

@@ -6,7 +6,6 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/tools/tool_files.h"
-#include "app/ui/PM_message_dialog.h"
 #include "platform/io/file.h"
 
 namespace stirpola {
@@ -25,8 +24,7 @@ PS::PS(int id) : ToolWindow(id, numberedTitle(id, String("Pad")), ToolClose::Dis
     m2SaveAs_ = addItem(*menu2_, String("Save As"), u'A', this);
     menu2_->addSeparator();
     QP& qp = QP::getInstance(String(""));
-    // "Print" stays off until the program has its printer.
-    m2Print_ = addItem(*menu2_, qp.atxt(qp.a[26]), qp.m[26].isNull() ? u'P' : qp.m[26][1], this, false);
+    m2Print_ = addItem(*menu2_, qp.atxt(qp.a[26]), qp.m[26].isNull() ? u'P' : qp.m[26][1], this);
     menu2_->addSeparator();
     m2Close_ = addItem(*menu2_, String("Close"), u'C', this);
     menu3_ = addMenu(String("Edit"), u'E');
@@ -136,10 +134,8 @@ bool PS::isCloseAllowed() {
 }
 
 void PS::tell(const std::string& what) {
-    auto pm = make<PM>(static_cast<Window*>(this), true);
-    pm->showInfo(String("Note Pad"), String("Problem:\n\nThe note pad was not saved to\n" + file_.toUtf8() +
-                                            "\n\nReason:\n\n" + what + "\n"));
-    pm->dispose();
+    notice(String("Note Pad"),
+           String("Problem:\n\nThe note pad was not saved to\n" + file_.toUtf8() + "\n\nReason:\n\n" + what + "\n"));
 }
 
 void PS::windowClosing(WindowEvent& e) {
@@ -171,6 +167,9 @@ void PS::menuSignalled(Object* source, const String&) {
         if (!why.empty()) tell(why);
     } else if (source == m2SaveAs_.get()) {
         // Nothing: pads are saved into their files and with the settings.
+    } else if (source == m2Print_.get()) {
+        if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { notice(title, text); });
+        ph_->print(this, getTitle(), ed_->getCharsBH(), ed_->getCI()->getFont());
     } else if (source == m2Close_.get()) {
         closeFile();
     } else if (source == m3Cut_.get()) {

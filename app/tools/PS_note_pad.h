@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/reports/output/PH_printer.h"
 #include "app/tools/tool_window.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/util/BH_observable_line_list.h"
@@ -17,8 +18,8 @@ namespace stirpola {
 /// "Save", "New" and closing write the text back to it, beside the old file and renamed over
 /// it, so a failed save leaves the old file whole and says why; a file that exists but could not
 /// be read is never written. Without a file the text lives only in the window until the main
-/// frame's settings save writes it into a numbered pad file (`saveFileAs`). "Print" stays
-/// disabled until the program has its printer.
+/// frame's settings save writes it into a numbered pad file (`saveFileAs`). "Print" prints the
+/// text under the window's title through the printer `PH`, made at the first print and kept.
 /// Made and held by the main frame (its window list keeps a closed pad, whose text the next
 /// settings save still writes). Closing saves first and then disposes; when that save fails the
 /// pad stays open with its text. Event thread only.
@@ -59,12 +60,15 @@ public:
 
     vexomir::ED* editor() const { return ed_.get(); }
     vexomir::DD* item(const char* menu, const char* caption) const;
+    /// The printer, once the first print made it; null before.
+    PH* printer() const { return ph_.get(); }
 
 private:
     void tell(const std::string& what);
 
     vexomir::String file_{""}, unread_{""};
     vexomir::Ref<vexomir::ED> ed_;
+    vexomir::Ref<PH> ph_;
     vexomir::Ref<vexomir::DC> menu1_, menu2_, menu3_;
     vexomir::Ref<vexomir::DD> m1Close_, m2New_, m2Load_, m2Save_, m2SaveAs_, m2Print_, m2Close_, m3Cut_,
         m3Copy_, m3Paste_, m3Select_;

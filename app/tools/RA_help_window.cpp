@@ -25,8 +25,6 @@ namespace {
 
 // A list entry holds at most this many characters: the name's eight, two blanks and the title.
 constexpr int kEntryRoom = 1024;
-// "Print..." stays off until the program has its printer.
-constexpr bool kPrinting = false;
 
 std::string upper(const std::string& s) {
     std::string u = s;
@@ -292,7 +290,7 @@ void RA::personSelected(const PJ& e) {
     if (e.getCommand() == String("MC2")) select();
     bool on = e.getSelectedIndex() >= 0;
     b1_view_->setEnabled(on);
-    b1_print_->setEnabled(on && kPrinting);
+    b1_print_->setEnabled(on);
     if (type_ == 3) b1_delete_->setEnabled(on);
 }
 
@@ -366,10 +364,10 @@ void RA::print() {
     String title = pl_->get(i);
     bsel_ = i;
     showDocument();
-    // The printer takes the title, these lines and the document's font once it is built in.
+    if (!ph_) ph_ = make<PH>([this](const String& t, const String& text) { notice(t, text); });
+    AA* view = type_ == 1 ? static_cast<AA*>(ej2_->getCV()) : static_cast<AA*>(ed2_->getCI());
     Ref<BP> lines = shownLines();
-    (void)title;
-    (void)lines;
+    if (lines) ph_->print(this, title, *lines, view->getFont());
     clearDocument();
 }
 
@@ -617,9 +615,7 @@ void RA::showInfo(int n, const std::vector<String>& args) {
 }
 
 void RA::showProblem(const std::string& title, const std::string& text) {
-    auto pm = make<PM>(static_cast<Window*>(this), true);
-    pm->showInfo(String(title), String(text));
-    pm->dispose();
+    notice(String(title), String(text));
 }
 
 }  // namespace stirpola

@@ -6,6 +6,7 @@
 
 #include "app/model/PK_record_listener.h"
 #include "app/navigator/PB_record_list.h"
+#include "app/reports/output/PH_printer.h"
 #include "app/tools/tool_window.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CT_check_box.h"
@@ -32,8 +33,8 @@ namespace stirpola {
 /// reset; only an empty memo can be deleted; only a Yes answer deletes or applies. Every file
 /// read or written lies inside its folder; a memo is written beside and renamed over, so a
 /// failed save leaves the old file whole and says why; a memo that could not be read is never
-/// written over. Closing with unapplied edits asks first. "Print..." stays disabled until the
-/// program has its printer.
+/// written over. Closing with unapplied edits asks first. "Print..." prints the selected document
+/// under its whole list entry through the printer `PH`, made at the first print and kept.
 /// Made by the main frame (at most one per type; it listens to the window's closing and forgets
 /// it); the window holds its parts; the contents list holds it as a receiver without owning it.
 /// Event thread only.
@@ -64,6 +65,8 @@ public:
     vexomir::ED* editor() const { return ed2_.get(); }
     vexomir::CP* viewButton() const { return b1_view_.get(); }
     vexomir::CP* printButton() const { return b1_print_.get(); }
+    /// The printer, once the first print made it; null before.
+    PH* printer() const { return ph_.get(); }
     vexomir::CP* addButton() const { return b1_add_.get(); }
     vexomir::CP* deleteButton() const { return b1_delete_.get(); }
     vexomir::CP* closeButton() const { return b1_close_.get(); }
@@ -131,6 +134,7 @@ private:
         b2_return_, b2_apply_, b2_reset_;
     vexomir::Ref<vexomir::CT> b2_edit_;
     vexomir::BI bi_;
+    vexomir::Ref<PH> ph_;
     int bsel_ = 0;
     bool memoRead_ = false;     // the memo on the page was read whole from its file
     vexomir::String memoPath_;  // and this is its file

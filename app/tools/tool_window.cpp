@@ -2,6 +2,7 @@
 #include "app/tools/tool_window.h"
 
 #include "app/services/frame_metrics.h"
+#include "app/ui/PM_message_dialog.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -106,6 +107,12 @@ void ToolWindow::finishFrame(bool pack) {
         setSize(d.width, d.height);
     }
     addWindowListener(this);
+}
+
+void ToolWindow::notice(const vexomir::String& title, const vexomir::String& text) {
+    auto pm = vexomir::make<PM>(static_cast<vexomir::Window*>(this), true);
+    pm->showInfo(title, text);
+    pm->dispose();
 }
 
 }  // namespace stirpola

@@ -1,4 +1,4 @@
-// app/reports/output/PH_printer.cpp - PH, the printer of reports, texts and pictures.
+// app/reports/output/PH_printer.cpp - PH, the printer of reports, texts, pictures and drawn pages.
 #include "app/reports/output/PH_printer.h"
 
 #include <algorithm>
@@ -246,6 +246,14 @@ void PH::printImage(Window* owner, const String& title, const Ref<Image>& image,
         if (pagew_ > left_ + uw) x = left_ + (pagew_ - left_ - uw) / 2;
         if (uw > 0 && uh > 0) pg_->drawImage(image, x, top, uw, uh);
     });
+}
+
+void PH::printPage(Window* owner, const String& title, const PageDrawer& draw) {
+    if (title.isNull() || !draw) return;
+    rtitle_ = title;
+    rname_ = String("");
+    hrules_ = pz_ = false;
+    runJob(owner, [&] { draw(*pg_, r_); });
 }
 
 void PH::loadprp() {

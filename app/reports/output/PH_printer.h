@@ -1,5 +1,5 @@
-// app/reports/output/PH_printer.h - PH, the printer: reports, texts and pictures printed through the
-// platform's print job.
+// app/reports/output/PH_printer.h - PH, the printer: reports, texts, pictures and drawn pages printed
+// through the platform's print job.
 #pragma once
 #include <functional>
 
@@ -17,7 +17,7 @@ class Window;
 
 namespace stirpola {
 
-/// Prints line lists and single pictures on the printer. Each print loads the saved print
+/// Prints line lists, single pictures and drawn pages on the printer. Each print loads the saved print
 /// settings ("<working folder>\CONFIG\PRINT.PRP"), asks the platform's print dialog (seeded
 /// with them) for a print job, lays the lines out on the job's pages (or on index cards for the
 /// six card reports) with corner marks on every page, and for reports a page header ("Page n of
@@ -58,6 +58,12 @@ public:
     void printImage(vexomir::Window* owner, const vexomir::String& title,
                     const vexomir::Ref<vexomir::Image>& image, float scale, const vexomir::CharArray& caption,
                     int imageWidth, int imageHeight, int requestedWidth, int requestedHeight);
+    /// Draws one page: the page's surface and the job's resolution (dots per inch).
+    using PageDrawer = std::function<void(vexomir::Graphics& page, int resolution)>;
+    /// Page print: one page under the job title `title`, drawn wholly by `draw` (no corner
+    /// marks, no header); the surface starts with the print font and black. Nothing happens for
+    /// a null title or drawer.
+    void printPage(vexomir::Window* owner, const vexomir::String& title, const PageDrawer& draw);
 
     /// The settings file's path.
     const vexomir::String& settingsPath() const { return prpname_; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/charts/PT_tree_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
@@ -194,18 +195,24 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
         "\\PAD\\PAD00003.PAD\n"
         "w.7=pad,5,6,100,200,/etc/passwd\n"
         "w.8=chart,1,2,3,4\n");
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load", "OK");  // the tree's file A.PER is missing: refused, the window opens
     auto r = start();
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_NE(boxes.lastText().find("The file cannot be found."), std::string::npos) << boxes.lastText();
     auto frames = r->getWindows();
     ASSERT_EQ(frames.size(), 5u);  // clipboard, character map, tree, two pads
-    auto* tree = dynamic_cast<StandInToolWindow*>(frames[2].get());
+    auto* tree = dynamic_cast<PT*>(frames[2].get());
     auto* pad = dynamic_cast<PS*>(frames[3].get());
     auto* bad = dynamic_cast<PS*>(frames[4].get());
     ASSERT_TRUE(tree && pad && bad);
-    EXPECT_EQ(tree->getNumber(), 2);
+    EXPECT_EQ(tree->getWindowId(), 2);
     EXPECT_EQ(tree->getX(), 640);
     EXPECT_EQ(tree->getY(), 512);
-    EXPECT_EQ(tree->getWidth(), 640);  // its default size
+    EXPECT_EQ(tree->getWidth(), 1280 * 3 / 4 + 9);  // its default size
+    EXPECT_EQ(tree->getFileName(), String("A.PER")) << "remembered again by the next save";
+    EXPECT_EQ(tree->getFile(), nullptr) << "reopened detached";
     EXPECT_EQ(pad->getWindowId(), 3);
     EXPECT_EQ(pad->getTitle(), String("Stirpola Window 3  Pad"));
     EXPECT_EQ(pad->getWidth(), 1280);  // cut to the screen
@@ -229,7 +236,7 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     r->saveSettings(r->settingsPath());
     std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("\nw.6=tree,640,512,640,512,A.PER\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nw.6=tree,640,512,969,768,A.PER\n"), std::string::npos) << text;
     // A pad with a file keeps it (never the name of its position, which another pad may
     // hold); a pad without one takes its position's numbered file.
     EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)
@@ -238,6 +245,14 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
         << text;
     EXPECT_TRUE(fs::exists(dir / "PAD" / "PAD00005.PAD"));
     EXPECT_NE(text.find("\nw.1=clip,0,"), std::string::npos);
+    // A tree window the user closed is not reopened at the next start.
+    tree->nativeCloseRequested();
+    idle();
+    EXPECT_TRUE(tree->isClosed());
+    r->saveSettings(r->settingsPath());
+    std::ifstream again(dir / "CONFIG" / "SETTINGS.PRP");
+    text.assign(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("=tree,"), std::string::npos) << text;
 }
 
 TEST_F(MainFrameTest, NotePadsSurviveSettingsSaveAndRestart) {

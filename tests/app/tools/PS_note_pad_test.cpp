@@ -12,6 +12,8 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/tools/tool_files.h"
+#include "platform/window/print_dialog.h"
+#include "tests/app/reports/output/report_output_support.h"
 #include "platform/event/event_queue.h"
 #include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/scripted_boxes.h"
@@ -60,7 +62,7 @@ TEST_F(PSTest, ANewPadHasNoFile) {
     EXPECT_EQ(pad->getTitle().toUtf8(), "Stirpola Window 7  Pad");
     EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
     EXPECT_EQ(pad->item("File", "Print")->getText().toUtf8(), "Print");
-    EXPECT_FALSE(pad->item("File", "Print")->isEnabled()) << "no printer yet";
+    EXPECT_TRUE(pad->item("File", "Print")->isEnabled());
     pad->setDefaultSize();
     EXPECT_EQ(pad->getWidth(), FrameMetrics::screenWidth / 2);
     EXPECT_EQ(pad->getHeight(), FrameMetrics::screenHeight / 2);
@@ -185,6 +187,34 @@ TEST_F(PSTest, EditCommands) {
     EXPECT_EQ(text(), "|");
     choose("Edit", "Paste");
     EXPECT_EQ(text(), "abc|");
+}
+
+TEST_F(PSTest, PrintSpoolsTheTextUnderTheWindowTitle) {
+    pad->editor()->setText(String("first line\nsecond line"));
+    {
+        stirpola::output_test::FakePrograms fake;
+        fake.recordingLp();
+        PrintDialog::scriptNextAnswer([](PrintChoices&) { return true; });
+        choose("File", "Print");
+        std::string args = tooltest::read(fake.t / "args");
+        EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nStirpola Window 7  Pad\n") << args;
+        if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+            std::string printed = stirpola::output_test::pdfText(fake.t / "printed.pdf");
+            EXPECT_NE(printed.find("second line"), std::string::npos) << printed;
+        }
+        EXPECT_EQ(pad->printer()->lastPageCount(), 1);
+    }
+    EXPECT_EQ(text(), "first line|second line|") << "printing leaves the text as it was";
+    // No spooler: the print fails and the pad says so.
+    stirpola::output_test::FakePrograms none(true);
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Print", "OK");
+    PrintDialog::scriptNextAnswer([](PrintChoices&) { return true; });
+    PH* first = pad->printer();
+    choose("File", "Print");
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_NE(boxes.lastText().find("the print was not completed"), std::string::npos) << boxes.lastText();
+    EXPECT_EQ(pad->printer(), first) << "one printer for the pad's life";
 }
 
 TEST_F(PSTest, Picture) {

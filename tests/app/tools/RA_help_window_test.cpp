@@ -15,6 +15,8 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/window/print_dialog.h"
+#include "tests/app/reports/output/report_output_support.h"
 #include "tests/app/tools/tool_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -127,7 +129,7 @@ TEST_F(RATest, HelpContentsListAndNavigation) {
     EXPECT_FALSE(ra->printButton()->isEnabled());
     pick(0);
     EXPECT_TRUE(ra->viewButton()->isEnabled());
-    EXPECT_FALSE(ra->printButton()->isEnabled()) << "no printer yet";
+    EXPECT_TRUE(ra->printButton()->isEnabled());
     press(ra->viewButton());
     EXPECT_EQ(ra->currentCard().toUtf8(), "2");
     EXPECT_NE(shown().find("Welcome to the program."), std::string::npos) << shown();
@@ -154,10 +156,26 @@ TEST_F(RATest, HelpContentsListAndNavigation) {
     EXPECT_EQ(ra->currentCard().toUtf8(), "2");
     EXPECT_EQ(ra->bsel(), 1);
     EXPECT_NE(shown().find("text"), std::string::npos);
-    // Print from the contents page: the page stays, the document is cleared afterwards.
+    // Print from the contents page: the entry's document under the whole entry as its title;
+    // the page stays, the document is cleared afterwards.
     press(ra->returnButton());
+    stirpola::output_test::FakePrograms fake;
+    fake.recordingLp();
+    PrintDialog::scriptNextAnswer([](PrintChoices&) { return true; });
     press(ra->printButton());
     EXPECT_EQ(ra->currentCard().toUtf8(), "1");
+    EXPECT_EQ(shown(), "|");
+    std::string args = read(fake.t / "args");
+    EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nHELP0004  Ends in SUB\n") << args;
+    EXPECT_TRUE(fs::exists(dir / "CONFIG" / "PRINT.PRP"));
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        EXPECT_NE(stirpola::output_test::pdfText(fake.t / "printed.pdf").find("text"), std::string::npos);
+    }
+    PH* first = ra->printer();
+    ASSERT_TRUE(first);
+    PrintDialog::scriptNextAnswer([](PrintChoices&) { return false; });
+    press(ra->printButton());
+    EXPECT_EQ(ra->printer(), first) << "one printer for the window's life";
     EXPECT_EQ(shown(), "|");
 }
 

@@ -287,3 +287,40 @@ TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
     // A4 at 300 per inch: 2480 wide less the margins 210 and 150 leaves 2120 for 8000 units.
     EXPECT_NE(text.find("Size Used (2120x530)"), std::string::npos) << text;
 }
+
+TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    int resolution = 0, drawn = 0;
+    auto draw = [&](vexomir::Graphics& g, int res) {
+        resolution = res;
+        drawn++;
+        EXPECT_TRUE(g.isPrintGraphics());
+        g.drawString(String("Drawn by its owner"), res, res);
+    };
+    answer(false);
+    ph->printPage(nullptr, String("Print Ancestor Worksheet"), draw);
+    EXPECT_EQ(drawn, 0) << "cancelled: not drawn";
+    EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP"));
+    ph->printPage(nullptr, String(), draw);  // no title, or no drawer: nothing at all
+    ph->printPage(nullptr, String("x"), nullptr);
+    answer(true);
+    ph->printPage(nullptr, String("Print Ancestor Worksheet"), draw);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(resolution, 300);
+    EXPECT_EQ(ph->lastPageCount(), 1);
+    std::string args = TempFolder::read(fake.t / "args");
+    EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nPrint Ancestor Worksheet\n");
+    EXPECT_EQ(TempFolder::read(work / "CONFIG/PRINT.PRP").rfind("#Stirpola\n", 0), 0u);
+    if (tools()) {
+        EXPECT_NE(pdfText(fake.t / "printed.pdf").find("Drawn by its owner"), std::string::npos);
+    }
+    // A drawer that fails is told like any print failure.
+    answer(true);
+    ph->printPage(nullptr, String("Print Ancestor Worksheet"),
+                  [](vexomir::Graphics&, int) { throw vexomir::IOError("page too wide"); });
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("page too wide"), std::string::npos) << notices[0];
+}
