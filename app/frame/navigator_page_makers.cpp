@@ -1,6 +1,8 @@
 // app/frame/navigator_page_makers.cpp - setUpNavigatorPages: the editors of the navigator's tabs.
 #include "app/frame/navigator_page_makers.h"
 
+#include "app/entry/PE_quick_entry.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
 #include "app/reports/window/PW_report_window.h"
 
@@ -10,6 +12,18 @@ void setUpNavigatorPages() {
     // One line per tab whose editor is built, in the tabs' order, for example
     //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
     NavigatorPages::setMaker(NavTab::Reports, [](PD&, bool) { return vexomir::make<PW>(); });
+    // "Person Quick Add": one quick entry window per navigator, made on first use (it shows
+    // itself), later started afresh for a new person and shown again.
+    PD::setQuickEntryOpener([](vexomir::Ref<vexomir::AC>& kept, PL& store) {
+        auto pl = std::static_pointer_cast<PL>(store.selfRef());
+        if (auto* pe = dynamic_cast<PE*>(kept.get())) {
+            pe->restart(pl, nullptr, 0);
+            pe->setEditable(true);
+            pe->setVisible(true);
+        } else {
+            kept = vexomir::make<PE>(pl, nullptr, 0);
+        }
+    });
 }
 
 }  // namespace stirpola
