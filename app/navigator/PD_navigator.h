@@ -68,6 +68,7 @@ public:
     /// for a new person. Without an opener the button does nothing.
     using QuickEntryOpener = std::function<void(vexomir::Ref<vexomir::AC>& kept, PL& store)>;
     static void setQuickEntryOpener(QuickEntryOpener f);
+    vexomir::AC* quickEntryWindow() const { return quickentry_.get(); }
 
     // ---- person and couple lines ----
     vexomir::CharArray getPersonListEntry(PA* p);

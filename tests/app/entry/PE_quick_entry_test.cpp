@@ -377,3 +377,42 @@ TEST_F(PETest, SurvivesSaveAndLoad) {
 }
 
 }  // namespace
+
+#include "app/frame/navigator_page_makers.h"
+#include "app/navigator/PD_navigator.h"
+
+namespace {
+
+/// "Person Quick Add" of a file's navigator: one window, made on first use, started afresh later.
+TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
+    stirpola::testing::FixedClock clock;
+    harness::WidgetHarness h(1200, 700);
+    setUpNavigatorPages();
+    navtest::Family fam;
+    auto pd = h.place(make<PD>(false), 0, 0, 1180, 680);
+    pd->setFile(fam.pl.get());
+    pd->actionSignalled(pd->button("Person Quick Add"), PD::ADD);
+    idle();
+    auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+    ASSERT_TRUE(pe);
+    EXPECT_TRUE(pe->isVisible());
+    EXPECT_EQ(pe->getTitle().toUtf8(), "Quick Data Entry for New Person (Standalone)");
+    int before = fam.pl->getRecordCount();
+    pe->entry(PE::SURNAME)->setText(String("Quick"));
+    pe->actionSignalled(pe->createButton(), PE::CREATE);
+    EXPECT_EQ(fam.pl->getRecordCount(), before + 2);
+    EXPECT_GE(pd->getPeopleList()->indexStartsWith(before + 1), 0) << "the navigator heard of the person";
+    pe->actionSignalled(pe->returnButton(), PE::RETURN);
+    idle();
+    EXPECT_FALSE(pe->isVisible());
+    pd->actionSignalled(pd->button("Person Quick Add"), PD::ADD);
+    idle();
+    EXPECT_EQ(pd->quickEntryWindow(), pe) << "the same window again";
+    EXPECT_TRUE(pe->isVisible());
+    EXPECT_TRUE(pe->createButton()->isEnabled());
+    EXPECT_EQ(pe->entry(PE::SURNAME)->getChars().length(), 0);
+    pe->dispose();
+    idle();
+}
+
+}  // namespace
