@@ -59,6 +59,21 @@ bool& PE::standalone() {
     return on;
 }
 
+int PE::runStandalone() {
+    standalone() = true;
+    Ref<PL> store = make<PL>();
+    Ref<PE> pe = make<PE>(store, nullptr, 0);
+    EventQueue::getSystemEventQueue().run();
+    pe->dispose();
+    return 0;
+}
+
+void PE::windowClosing(WindowEvent& e) {
+    ToolWindow::windowClosing(e);
+    // A stand-alone run has no other window: closing this one ends it, as "Return" does.
+    if (standalone()) EventQueue::getSystemEventQueue().quit();
+}
+
 PE::PE(const Ref<PL>& persons, PA* pa, int op) : ToolWindow(1, String(""), ToolClose::Dispose) {
     AA* content = rp()->getContentPane();
     lc_ = make<LC>(content);

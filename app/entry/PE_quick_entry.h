@@ -67,13 +67,14 @@ public:
     const vexomir::Ref<vexomir::BE>& getHelpText();
 
     void actionSignalled(vexomir::Object* source, int action) override;
+    void windowClosing(vexomir::WindowEvent& e) override;
     void uiCalc() override;
     void repaintFields();
 
     /// Set by the stand-alone start: "Return" then ends the run.
     static bool& standalone();
-    /// The stand-alone start: an empty store that is never saved, mode 0, the event loop until
-    /// "Return"; returns the exit code 0.
+    /// The stand-alone start (`stirpola --quick-entry`): an empty store that is never saved,
+    /// mode 0, the event loop until "Return" or the close control; returns the exit code 0.
     static int runStandalone();
 
     // ---- for tests and the stand-alone start ----
