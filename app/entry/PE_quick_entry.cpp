@@ -183,62 +183,80 @@ Ref<CA> PE::buildEntryPanel() {
     ca1a->add(ca2_, Constraint("P"));
     ca0->add(ca1a, Constraint("G"));
 
-    const int B = DROP_BOTTOM, T = DROP_TOP, L = DROP_LEFT;
-    auto row = [this](int r, const char* label, const char* legend) {
-        cadd(make<CL>(String(label)), 0, r, 1);
-        cadd(getLab(String(legend)), 4, r, 1);
+    // The grid rows in order: label, legend, and what the row holds.
+    enum Kind { TEXT, NARROW, CHOICE_TEXT, DATE_ROW, SEX_ROW };
+    struct GridRow {
+        const char* label;
+        const char* legend;
+        Kind kind;
+        int item;   // the Field (TEXT, NARROW), the Choice (CHOICE_TEXT) or the Row (DATE_ROW)
+        int drops;  // of the entry; of the date field in a date row
     };
-    row(0, "Surname(s)", "  comma delimited");
-    addEntry(SURNAME, MAXCHARS, 1, 0, 3, B);
-    row(1, "Firstname(s)", "  comma delimited");
-    addEntry(FIRSTNAME, MAXCHARS, 1, 1, 3, B);
-    row(2, "Title(s)", "  comma and '/' delimited");
-    addEntry(TITLE, MAXCHARS, 1, 2, 3, B);
-    row(3, "Appellation", "  single field");
-    addEntry(APPELL, MAXCHARS, 1, 3, 3, 0);
-    row(4, "Male/Female", "  choice");
-    addChoice(SEX, PA::getSexList(), 1, 4, T | B);
-    row(5, "Date of Birth", "  YYYY-MM-DD  hh:mm  +");
-    addDateRow(BIRTH, DOBNARR, DOBTYPE, 5, 0, L);
-    row(6, "Birth Type", "  choice + optional text");
-    addChoice(BIRTHTYPE, PA::getBirthTypeList(), 1, 6, T | B);
-    addEntry(BIRTHTYPEOTHER, MAXCHARS2, 2, 6, 1, T | L | B);
-    row(7, "Birth Weight", "  single field");
-    addEntry(BIRTHWEIGHT, MAXCHARS, 1, 7, 3, 0);
-    row(8, "Date of Death", "  YYYY-MM-DD  hh:mm  +");
-    addDateRow(DEATH, DODNARR, DODTYPE, 8, T, T | L);
-    row(9, "Death Type", "  choice + optional text");
-    addChoice(DEATHTYPE, PA::getDeathTypeList(), 1, 9, T | B);
-    addEntry(DEATHTYPEOTHER, MAXCHARS2, 2, 9, 1, T | L | B);
-    row(10, "Cause of Death", "  single field");
-    addEntry(DEATHCAUSE, MAXCHARS, 1, 10, 3, 0);
-    row(11, "Date of Burial", "  YYYY-MM-DD  hh:mm  +");
-    addDateRow(BURIAL, DOBURNARR, DOBURTYPE, 11, T, T | L);
-    row(12, "Burial Type", "  choice + optional text");
-    addChoice(BURIALTYPE, PA::getBurialTypeList(), 1, 12, T | B);
-    addEntry(BURIALTYPEOTHER, MAXCHARS2, 2, 12, 1, T | L | B);
-    row(13, "Education", "  comma delimited");
-    addEntry(SCHOOL, MAXCHARS, 1, 13, 3, B);
-    row(14, "Occupation(s)", "  comma delimited");
-    addEntry(OCC, MAXCHARS, 1, 14, 3, B);
-    row(15, "Nationality(s)", "  comma delimited");
-    addEntry(NAT, MAXCHARS, 1, 15, 3, B);
-    row(16, "Religion(s)", "  comma delimited");
-    addEntry(RELIGION, MAXCHARS, 1, 16, 3, 0);
-    row(17, "Height", "  single field");
-    addEntry(HEIGHT, MAXCHARS2, 1, 17, 1, T | B);
-    row(18, "Weight", "  single field");
-    addEntry(WEIGHT, MAXCHARS2, 1, 18, 1, B);
-    row(19, "Hair Colour", "  single field");
-    addEntry(HAIRCOLOUR, MAXCHARS2, 1, 19, 1, B);
-    row(20, "Eye Colour", "  single field");
-    addEntry(EYECOLOUR, MAXCHARS2, 1, 20, 1, B);
-    row(21, "Skin Colour", "  single field");
-    addEntry(SKINCOLOUR, MAXCHARS2, 1, 21, 1, B);
-    row(22, "Physical Desc.", "  single field");
-    addEntry(PHYSDESC, MAXCHARS, 1, 22, 3, B);
-    row(23, "Medical Cond.", "  comma delimited");
-    addEntry(MEDCOND, MAXCHARS, 1, 23, 3, B);
+    const int B = DROP_BOTTOM, T = DROP_TOP, L = DROP_LEFT;
+    const char* comma = "  comma delimited";
+    const char* single = "  single field";
+    const char* dated = "  YYYY-MM-DD  hh:mm  +";
+    const char* chosen = "  choice + optional text";
+    const GridRow rows[] = {
+        {"Surname(s)", comma, TEXT, SURNAME, B},
+        {"Firstname(s)", comma, TEXT, FIRSTNAME, B},
+        {"Title(s)", "  comma and '/' delimited", TEXT, TITLE, B},
+        {"Appellation", single, TEXT, APPELL, 0},
+        {"Male/Female", "  choice", SEX_ROW, SEX, T | B},
+        {"Date of Birth", dated, DATE_ROW, BIRTH, 0},
+        {"Birth Type", chosen, CHOICE_TEXT, BIRTHTYPE, T | L | B},
+        {"Birth Weight", single, TEXT, BIRTHWEIGHT, 0},
+        {"Date of Death", dated, DATE_ROW, DEATH, T},
+        {"Death Type", chosen, CHOICE_TEXT, DEATHTYPE, T | L | B},
+        {"Cause of Death", single, TEXT, DEATHCAUSE, 0},
+        {"Date of Burial", dated, DATE_ROW, BURIAL, T},
+        {"Burial Type", chosen, CHOICE_TEXT, BURIALTYPE, T | L | B},
+        {"Education", comma, TEXT, SCHOOL, B},
+        {"Occupation(s)", comma, TEXT, OCC, B},
+        {"Nationality(s)", comma, TEXT, NAT, B},
+        {"Religion(s)", comma, TEXT, RELIGION, 0},
+        {"Height", single, NARROW, HEIGHT, T | B},
+        {"Weight", single, NARROW, WEIGHT, B},
+        {"Hair Colour", single, NARROW, HAIRCOLOUR, B},
+        {"Eye Colour", single, NARROW, EYECOLOUR, B},
+        {"Skin Colour", single, NARROW, SKINCOLOUR, B},
+        {"Physical Desc.", single, TEXT, PHYSDESC, B},
+        {"Medical Cond.", comma, TEXT, MEDCOND, B},
+    };
+    int r = 0;
+    for (const GridRow& g : rows) {
+        cadd(make<CL>(String(g.label)), 0, r, 1);
+        cadd(getLab(String(g.legend)), 4, r, 1);
+        switch (g.kind) {
+            case TEXT:
+                addEntry(static_cast<Field>(g.item), MAXCHARS, 1, r, 3, g.drops);
+                break;
+            case NARROW:
+                addEntry(static_cast<Field>(g.item), MAXCHARS2, 1, r, 1, g.drops);
+                break;
+            case SEX_ROW:
+                addChoice(SEX, PA::getSexList(), 1, r, g.drops);
+                break;
+            case CHOICE_TEXT: {
+                Choice c = static_cast<Choice>(g.item);
+                const StringArray& list = c == BIRTHTYPE   ? PA::getBirthTypeList()
+                                          : c == DEATHTYPE ? PA::getDeathTypeList()
+                                                           : PA::getBurialTypeList();
+                addChoice(c, list, 1, r, T | B);
+                Field other = c == BIRTHTYPE ? BIRTHTYPEOTHER : c == DEATHTYPE ? DEATHTYPEOTHER : BURIALTYPEOTHER;
+                addEntry(other, MAXCHARS2, 2, r, 1, g.drops);
+                break;
+            }
+            case DATE_ROW: {
+                Row d = static_cast<Row>(g.item);
+                Field narr = d == BIRTH ? DOBNARR : d == DEATH ? DODNARR : DOBURNARR;
+                Choice qual = d == BIRTH ? DOBTYPE : d == DEATH ? DODTYPE : DOBURTYPE;
+                addDateRow(d, narr, qual, r, g.drops, g.drops | L);
+                break;
+            }
+        }
+        ++r;
+    }
 
     auto ca3 = make<CA>(make<LD>(0, false));
     cm1_ = make<CM>(qp.stxt(qp.g31), CM::LEFT, CM::TOP);
