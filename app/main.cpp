@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/entry/PE_quick_entry.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runConverter();
     openRunLog();
+    // The person quick entry window on its own, on an empty store that is never saved.
+    if (argc == 2 && std::strcmp(argv[1], "--quick-entry") == 0) return stirpola::PE::runStandalone();
     std::vector<vexomir::String> args;
     for (int i = 1; i < argc; i++) args.push_back(vexomir::String::fromUtf8(argv[i]));
     vexomir::Ref<stirpola::RZ> frame = stirpola::RZ::start(args);

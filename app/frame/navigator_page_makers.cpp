@@ -3,6 +3,8 @@
 
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/editor_pages.h"
+#include "app/entry/PE_quick_entry.h"
+#include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
 #include "app/reports/window/PW_report_window.h"
 
@@ -15,6 +17,18 @@ void setUpNavigatorPages() {
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });
     NavigatorPages::setMaker(NavTab::Reports, [](PD&, bool) { return vexomir::make<PW>(); });
+    // "Person Quick Add": one quick entry window per navigator, made on first use (it shows
+    // itself), later started afresh for a new person and shown again.
+    PD::setQuickEntryOpener([](vexomir::Ref<vexomir::AC>& kept, PL& store) {
+        auto pl = std::static_pointer_cast<PL>(store.selfRef());
+        if (auto* pe = dynamic_cast<PE*>(kept.get())) {
+            pe->restart(pl, nullptr, 0);
+            pe->setEditable(true);
+            pe->setVisible(true);
+        } else {
+            kept = vexomir::make<PE>(pl, nullptr, 0);
+        }
+    });
 }
 
 }  // namespace stirpola

@@ -502,7 +502,10 @@ namespace coupletype {  // couple type2
 inline constexpr int MARRIED = 1, NEVER_MARRIED = 2, OTHER = 6, UNKNOWN = 7;
 }
 namespace eventtype {  // private and global event type2
-inline constexpr int BIRTH = 1, MARRIAGE = 4, OTHER_LEGAL = 15, OTHER = 16;
+inline constexpr int BIRTH = 1, DEATH = 2, BURIAL = 3, MARRIAGE = 4, OTHER_LEGAL = 15, OTHER = 16;
+}
+namespace datequal {  // date1type and date2type of a qualified date (RB)
+inline constexpr int ACTUAL = 1, ON_OR_AFTER = 8, UNKNOWN = 14;
 }
 namespace eventrole {  // private event type3
 inline constexpr int BRIDE = 2, GROOM = 3, MOTHER = 6, FATHER = 7, BABY = 8, SUBJECT = 13;

@@ -18,6 +18,11 @@ namespace ps = rec::person::slot;
 namespace cs = rec::couple::slot;
 
 namespace {
+PD::QuickEntryOpener& quickEntryOpener() {
+    static PD::QuickEntryOpener opener;
+    return opener;
+}
+
 /// Cut, copy, paste or select all in the focused text field or area.
 template <class Text>
 void editText(Text& t, int action) {
@@ -103,6 +108,10 @@ int partner(PA& c, int slot) {
 
 // ---- dispatcher ----
 
+void PD::setQuickEntryOpener(QuickEntryOpener f) {
+    quickEntryOpener() = std::move(f);
+}
+
 void PD::actionSignalled(Object* source, int action) {
     holdDiagrams(true);
     struct Release {
@@ -141,8 +150,7 @@ void PD::actionSignalled(Object* source, int action) {
         cmdChildOfCouple();
     } else if (action == ADD && source == baddq_.get()) {
         if (noFile()) return;
-        // The person quick entry window PE belongs to subsystem 16; until it is built the
-        // command does nothing more.
+        if (const QuickEntryOpener& open = quickEntryOpener()) open(quickentry_, *persons_);
     } else if (action == ADD && source == badd1_.get()) {
         if (noFile()) return;
         cmdStandalonePerson();

@@ -12,6 +12,7 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CQ_radio_group.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/AC_frame.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/IE_veto_holder.h"
@@ -62,6 +63,12 @@ public:
     /// Called when the current record changes, with the record (for the file window and the
     /// tree windows of this file, which are attached by the frame).
     void setCurrentRecordHook(std::function<void(PA*)> f) { currenthook_ = std::move(f); }
+    /// What "Person Quick Add" runs, set by the frame: it is given the window this navigator
+    /// keeps (null before the first use; it makes it) and the file's store, and opens the window
+    /// for a new person. Without an opener the button does nothing.
+    using QuickEntryOpener = std::function<void(vexomir::Ref<vexomir::AC>& kept, PL& store)>;
+    static void setQuickEntryOpener(QuickEntryOpener f);
+    vexomir::AC* quickEntryWindow() const { return quickentry_.get(); }
 
     // ---- person and couple lines ----
     vexomir::CharArray getPersonListEntry(PA* p);
@@ -163,6 +170,7 @@ private:
     std::vector<vexomir::Ref<NavigatorPage>> pages_;  // by tab index (null for tabs without a page)
     vexomir::Ref<vexomir::AA> misc_;
     std::function<void(PA*)> currenthook_;
+    vexomir::Ref<vexomir::AC> quickentry_;  // the person quick entry window, once opened
 };
 
 }  // namespace stirpola

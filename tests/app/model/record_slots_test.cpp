@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model/PA_record.h"
+#include "app/model/RB_qualified_date.h"
 #include "tests/app/model/model_test_util.h"
 
 namespace stirpola {
@@ -211,7 +212,12 @@ TEST(RecordSlots, CodesNameTheirValueListEntries) {
         {PA::getCoupleType(c::coupletype::OTHER), "other"},
         {PA::getCoupleType(c::coupletype::UNKNOWN), "unknown"},
         {PA::getEventType(c::eventtype::BIRTH), "birth"},
+        {PA::getEventType(c::eventtype::DEATH), "death"},
+        {PA::getEventType(c::eventtype::BURIAL), "burial"},
         {PA::getEventType(c::eventtype::MARRIAGE), "marriage"},
+        {RB::getDescription(c::datequal::ACTUAL), "actual"},
+        {RB::getDescription(c::datequal::ON_OR_AFTER), "on or after"},
+        {RB::getDescription(c::datequal::UNKNOWN), "unknown"},
         {PA::getEventType(c::eventtype::OTHER_LEGAL), "other legal"},
         {PA::getEventType(c::eventtype::OTHER), "other"},
         {PA::getEventRole(c::eventrole::BRIDE), "bride"},
