@@ -7,6 +7,7 @@
 #include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
 #include "app/reports/window/PW_report_window.h"
+#include "app/ui/tool_host.h"
 
 namespace stirpola {
 
@@ -27,6 +28,8 @@ void setUpNavigatorPages() {
             pe->setVisible(true);
         } else {
             kept = vexomir::make<PE>(pl, nullptr, 0);
+            // In the main frame's window list, as every window the frame's menus can reach.
+            if (ToolHost* host = ToolHost::current()) host->addWindow(kept.get());
         }
     });
 }

@@ -380,6 +380,7 @@ TEST_F(PETest, SurvivesSaveAndLoad) {
 
 #include "app/frame/navigator_page_makers.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/ui/tool_host.h"
 
 namespace {
 
@@ -387,6 +388,15 @@ namespace {
 TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
     stirpola::testing::FixedClock clock;
     harness::WidgetHarness h(1200, 700);
+    // The main frame as the windows see it: only its window list is looked at.
+    struct Host : ToolHost {
+        std::vector<vexomir::Window*> added;
+        int getNextWindowId() override { return 1; }
+        void addWindow(vexomir::Window* w) override { added.push_back(w); }
+        std::vector<Ref<vexomir::Window>> getWindows() const override { return {}; }
+    } host;
+    ToolHost* kept = ToolHost::current();
+    ToolHost::setCurrent(&host);
     setUpNavigatorPages();
     navtest::Family fam;
     auto pd = h.place(make<PD>(false), 0, 0, 1180, 680);
@@ -394,7 +404,9 @@ TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
     pd->actionSignalled(pd->button("Person Quick Add"), PD::ADD);
     idle();
     auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+    ToolHost::setCurrent(kept);
     ASSERT_TRUE(pe);
+    EXPECT_EQ(host.added, std::vector<vexomir::Window*>{pe}) << "in the main frame's window list";
     EXPECT_TRUE(pe->isVisible());
     EXPECT_EQ(pe->getTitle().toUtf8(), "Quick Data Entry for New Person (Standalone)");
     int before = fam.pl->getRecordCount();
