@@ -4,13 +4,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "app/charts/PT_tree_window.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
+#include "app/tools/PS_note_pad.h"
+#include "app/tools/PU_clipboard_viewer.h"
 #include "app/tools/QB_coordinates_converter.h"
+#include "app/tools/QV_image_gallery.h"
+#include "app/tools/R9_character_grid.h"
+#include "app/tools/RA_help_window.h"
 #include "app/version.h"
 #include "platform/event/event_queue.h"
 
@@ -42,21 +49,33 @@ void openRunLog() {
     std::setvbuf(stderr, nullptr, _IOLBF, 0);
 }
 
-// The converter's own start (`stirpola --converter`): the converter alone, as nothing in the
-// program opens it; its close ends the run.
-int runConverter() {
+// A tool window's own start (`stirpola --tool NAME`, and `stirpola --converter`): the window
+// alone, placed as its stand-alone start places it; its close ends the run.
+int runAlone(const std::string& kind) {
     using namespace vexomir;
     Dimension screen = FB::getScreenSize();
     stirpola::FrameMetrics::init(screen.width, screen.height, FB::getScreenResolution(), FB::getPixelSize());
+    Ref<AC> w;
+    if (kind == "converter") w = stirpola::QB::startAlone();
+    else if (kind == "tree") w = stirpola::PT::startAlone();
+    else if (kind == "gallery") w = stirpola::QV::startAlone();
+    else if (kind == "clipboard") w = stirpola::PU::startAlone();
+    else if (kind == "pad") w = stirpola::PS::startAlone();
+    else if (kind == "help") w = stirpola::RA::startAlone();
+    else if (kind == "chars") w = stirpola::R9::startAlone();
+    if (!w) {
+        std::fprintf(stderr, "stirpola: unknown tool \"%s\" (tree, gallery, clipboard, pad, help, chars, converter)\n",
+                     kind.c_str());
+        return 2;
+    }
     struct EndOnClose : Object, WindowListener {
         void windowClosing(WindowEvent&) override { EventQueue::getSystemEventQueue().quit(); }
     };
-    Ref<stirpola::QB> qb = stirpola::QB::startAlone();
     auto end = make<EndOnClose>();
-    qb->addWindowListener(end.get());
+    w->addWindowListener(end.get());
     EventQueue::getSystemEventQueue().run();
-    qb->removeWindowListener(end.get());
-    qb->dispose();
+    w->removeWindowListener(end.get());
+    w->dispose();
     return 0;
 }
 
@@ -67,7 +86,8 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", stirpola::productTitle(), stirpola::productVersion());
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runConverter();
+    if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runAlone("converter");
+    if (argc == 3 && std::strcmp(argv[1], "--tool") == 0) return runAlone(argv[2]);
     openRunLog();
     // The person quick entry window on its own, on an empty store that is never saved.
     if (argc == 2 && std::strcmp(argv[1], "--quick-entry") == 0) return stirpola::PE::runStandalone();

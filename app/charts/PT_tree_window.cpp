@@ -153,4 +153,12 @@ void PT::beforeClose() {
     setFile(nullptr);
 }
 
+Ref<PT> PT::startAlone() {
+    auto pt = make<PT>(1, false);
+    pt->setDefaultSize();
+    pt->centreOnScreen();
+    pt->showLater();
+    return pt;
+}
+
 }  // namespace stirpola

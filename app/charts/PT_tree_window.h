@@ -25,6 +25,8 @@ namespace stirpola {
 class PT : public ToolWindow, public PK, public vexomir::IL {
 public:
     PT(int wid, bool viewonly);
+    /// The stand-alone start: a tree window without a file, default size, centred, shown later.
+    static vexomir::Ref<PT> startAlone();
     ~PT() override;
     const char* className() const override { return "PT"; }
 

@@ -185,4 +185,11 @@ void PS::menuSignalled(Object* source, const String&) {
     }
 }
 
+Ref<PS> PS::startAlone() {
+    auto ps = make<PS>(1);
+    ps->setBounds(20, 100, 400, 300);
+    ps->showLater();
+    return ps;
+}
+
 }  // namespace stirpola

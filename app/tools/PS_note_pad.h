@@ -26,6 +26,8 @@ namespace stirpola {
 class PS : public ToolWindow, public vexomir::IL {
 public:
     explicit PS(int id);
+    /// The stand-alone start: id 1 at (20, 100), 400 x 300, shown later.
+    static vexomir::Ref<PS> startAlone();
     const char* className() const override { return "PS"; }
 
     /// Half the screen width by half its height.

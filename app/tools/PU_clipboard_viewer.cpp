@@ -79,4 +79,11 @@ void PU::menuSignalled(Object* source, const String&) {
     }
 }
 
+Ref<PU> PU::startAlone() {
+    auto pu = make<PU>(1);
+    pu->setBounds(300, 200, 400, 300);
+    pu->showLater();
+    return pu;
+}
+
 }  // namespace stirpola

@@ -21,6 +21,8 @@ public:
     static constexpr int APPEND = 1, REPLACE = 2;
 
     explicit PU(int id);
+    /// The stand-alone start: id 1 at (300, 200), 400 x 300, shown later.
+    static vexomir::Ref<PU> startAlone();
     const char* className() const override { return "PU"; }
 
     /// 4/10 of the screen width by 1/3 of its height.

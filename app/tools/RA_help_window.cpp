@@ -618,4 +618,10 @@ void RA::showProblem(const std::string& title, const std::string& text) {
     notice(String(title), String(text));
 }
 
+Ref<RA> RA::startAlone() {
+    auto ra = make<RA>(1);
+    ra->showLater();
+    return ra;
+}
+
 }  // namespace stirpola

@@ -43,6 +43,8 @@ public:
     /// Fails with a RuntimeError "Invalid Help type specified (not 1-3)" for another type.
     explicit RA(int type = 1);
     ~RA() override;
+    /// The stand-alone start: a help window (type 1) where the platform puts it, shown later.
+    static vexomir::Ref<RA> startAlone();
     const char* className() const override { return "RA"; }
 
     int type() const { return type_; }
