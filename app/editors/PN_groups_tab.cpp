@@ -246,18 +246,11 @@ void PN::buildListCard() {
 }
 
 String PN::addCard(const Ref<AA>& card, const char* code) {
-    String name = String::valueOf(static_cast<int32_t>(LC::getUnique())) + String(code);
-    add(card, Constraint(name));
-    trees(card.get());
-    validate();
-    return name;
+    return EditorCards::add(*this, card, code);
 }
 
 Ref<PA> PN::current() const {
-    PL* pl = pl_.get();
-    if (!pl || perid_ == 0) return nullptr;
-    Ref<PA> r = pl->get(perid_);
-    return r && r->type == pertype_ ? r : nullptr;
+    return EditorLines::find(pl_.get(), perid_, pertype_);
 }
 
 Ref<PA> PN::selectedUpper() const {

@@ -7,6 +7,7 @@
 #include "app/services/QP_text_catalogue.h"
 #include "app/ui/PM_message_dialog.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LC_card_layout.h"
 
 namespace stirpola {
 
@@ -106,6 +107,14 @@ CharArray EditorLines::entryText(const CharArray& stored, const CharArray& field
         if (same) return stored;
     }
     return String::fromChars(field.isNull() ? CharArray(0) : field).trim().toCharArray();
+}
+
+String EditorCards::add(AA& host, const Ref<AA>& card, const char* code) {
+    String name = String::valueOf(static_cast<int32_t>(LC::getUnique())) + String(code);
+    host.add(card, Constraint(name));
+    host.trees(card.get());
+    host.validate();
+    return name;
 }
 
 Ref<PA> EditorLines::find(PL* store, int id, char16_t type) {

@@ -54,6 +54,14 @@ struct EditorButtons {
     static vexomir::String text(int key);
 };
 
+/// The cards a list panel adds to its own card layout.
+struct EditorCards {
+    /// Adds `card` to `host` (whose layout is a card layout) under a name no other card has, the
+    /// layout's next unique number followed by `code`, themes it and lays the host out again;
+    /// returns the name the card is shown by.
+    static vexomir::String add(vexomir::AA& host, const vexomir::Ref<vexomir::AA>& card, const char* code);
+};
+
 /// The pieces of record list lines: ids written with leading zeros to the id width.
 struct EditorLines {
     /// Appends the id zero-padded to the id width.
