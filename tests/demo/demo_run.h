@@ -6,7 +6,10 @@
 #include <string>
 
 #include "platform/event/event_queue.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AC_frame.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/LA_single_child_layout.h"
 
 // Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
 // parsing its configuration for the life of the process. Each demo is one source file that
@@ -23,6 +26,17 @@ public:
     explicit QuitOnCloseFrame(const char* title) : AC(vexomir::String(title)) { addWindowListener(this); }
     void windowClosing(vexomir::WindowEvent&) override { vexomir::EventQueue::getSystemEventQueue().quit(); }
 };
+
+/// The frame of a demo that shows one panel: titled, themed, at (20, 20) 1180 x 760, `panel`
+/// filling its content pane; not yet shown.
+inline vexomir::Ref<QuitOnCloseFrame> panelFrame(const char* title, const vexomir::Ref<vexomir::AA>& panel) {
+    auto frame = vexomir::make<QuitOnCloseFrame>(title);
+    frame->getRootPane()->setIH(vexomir::AH::createNewInstance());
+    frame->setBounds(20, 20, 1180, 760);
+    frame->getRootPane()->getContentPane()->setLayoutManager(vexomir::make<vexomir::LA>());
+    frame->getRootPane()->getContentPane()->add(panel);
+    return frame;
+}
 
 /// Writes the painted frame to `snapshot` as PNG when one is named (after the queue has settled),
 /// else runs the event loop, for `seconds` when above 0. Disposes the frame either way; returns

@@ -62,12 +62,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<demo::QuitOnCloseFrame>("Editors");
-    frame->getRootPane()->setIH(AH::createNewInstance());
-    frame->setBounds(20, 20, 1180, 760);
-    frame->getRootPane()->getContentPane()->setLayoutManager(make<LA>());
     auto pd = make<PD>(false);
-    frame->getRootPane()->getContentPane()->add(pd);
+    auto frame = demo::panelFrame("Editors", pd);
     pd->setFile(pf.persons.get());
     AB* rp = frame->getRootPane();
     rp->trees();

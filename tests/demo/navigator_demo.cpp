@@ -56,12 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<demo::QuitOnCloseFrame>("Navigator");
-    frame->getRootPane()->setIH(AH::createNewInstance());
-    frame->setBounds(20, 20, 1180, 760);
-    frame->getRootPane()->getContentPane()->setLayoutManager(make<LA>());
     auto pd = make<PD>(false);
-    frame->getRootPane()->getContentPane()->add(pd);
+    auto frame = demo::panelFrame("Navigator", pd);
     pd->setFile(pf.persons.get());
     // The theme first: a frame laid out before its widgets have fonts keeps the sizes it gave
     // them then (the selection bar would stay a few pixels high), as nothing lays it out again.

@@ -54,12 +54,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
-    auto frame = make<demo::QuitOnCloseFrame>("Reports");
-    frame->getRootPane()->setIH(AH::createNewInstance());
-    frame->setBounds(20, 20, 1180, 760);
-    frame->getRootPane()->getContentPane()->setLayoutManager(make<LA>());
     auto pw = make<PW>();
-    frame->getRootPane()->getContentPane()->add(pw);
+    auto frame = demo::panelFrame("Reports", pw);
     AB* rp = frame->getRootPane();
     rp->trees();
     frame->setVisible(true);
