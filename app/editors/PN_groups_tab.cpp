@@ -1,5 +1,5 @@
-// app/editors/PN_groups_tab.cpp - PN, the Groups tab: the lists, the group forms, the group actions
-// and the stand-in link panel R6.
+// app/editors/PN_groups_tab.cpp - PN, the Groups tab: the lists, the group forms and the group
+// actions.
 #include "app/editors/PN_groups_tab.h"
 
 #include "app/edit/record_edits.h"
@@ -19,30 +19,6 @@ namespace stirpola {
 using namespace vexomir;
 using M = FrameMetrics;
 namespace gslot = rec::globalgroup::slot;
-
-// ---- R6, the stand-in ----
-
-R6::R6(LC* lc, bool viewonly) : lc_(lc) {
-    (void)viewonly;
-    setLayoutManager(make<LE>(M::GAP6));
-    text_ = make<CM>(String("Link Private Group and Global Group"), CM::LEFT);
-    add(text_, Constraint("P"));
-    add(EditorButtons::make(24, IT::RETURN, 1, true, this), Constraint("P"));
-    add(make<CB>(), Constraint("G"));
-}
-
-void R6::setText(const String& path, int kind, const CharArray& line) {
-    (void)line;
-    path_ = path;
-    kind_ = kind;
-    ++calls_;
-    text_->setText(path + String(" / Link Pr to Gl"));
-}
-
-void R6::actionSignalled(Object*, int action) {
-    if (action == IT::RETURN)
-        if (LC* lc = lc_.get(); lc && lc->stackSize() > 0) lc->backward();
-}
 
 // ---- GroupForm ----
 

@@ -1,7 +1,9 @@
 // app/editors/PN_groups_tab.h - PN, the Groups tab of the navigator, with its global and private group
-// forms (GroupForm) and the stand-in of the private-global link panel (R6).
+// forms (GroupForm).
 #pragma once
-#include "app/editors/link_panel_stand_ins.h"
+#include "app/editors/links/R0_subrecord_panel.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/links/R6_link_private_global.h"
 #include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/navigator/navigator_page.h"
@@ -14,31 +16,6 @@ namespace stirpola {
 class PN;
 class R7;
 class RM;
-
-/// Stand-in of the private-global link panel of a later issue: a card that keeps what it was
-/// asked (the store, the path, the kind and the private record's line) and goes back on
-/// "Return". It links nothing. Owned by its host; event thread only.
-class R6 : public vexomir::AA, public vexomir::IT {
-public:
-    R6(vexomir::LC* lc, bool viewonly);
-    const char* className() const override { return "R6"; }
-    void setFile(PL* store) { store_ = vexomir::WeakRef<PL>(store); }
-    void setText(const vexomir::String& path, int kind, const vexomir::CharArray& line);
-    bool changePending() const { return false; }
-    void actionSignalled(vexomir::Object* source, int action) override;
-    /// What the last setText was given, and how many times it was called.
-    const vexomir::String& lastPath() const { return path_; }
-    int lastKind() const { return kind_; }
-    int calls() const { return calls_; }
-
-private:
-    vexomir::WeakRef<vexomir::LC> lc_;
-    vexomir::WeakRef<PL> store_;
-    vexomir::String path_{""};
-    int kind_ = 0;
-    int calls_ = 0;
-    vexomir::Ref<vexomir::CM> text_;
-};
 
 /// One of the two group forms of the Groups tab: the global group form (card "2", type U) or
 /// the private group form (card "3", type P, with the box of its global group). The record

@@ -2,7 +2,8 @@
 // and its task form TaskForm.
 #pragma once
 #include "app/editors/attachment_panel.h"
-#include "app/editors/link_panel_stand_ins.h"
+#include "app/editors/links/R0_subrecord_panel.h"
+#include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/record_editor.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/composites/EF_two_list_chooser.h"

@@ -2,6 +2,7 @@
 #include "app/frame/navigator_page_makers.h"
 
 #include "app/editors/PN_groups_tab.h"
+#include "app/editors/editor_kinds.h"
 #include "app/editors/editor_pages.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/navigator/PD_navigator.h"
@@ -18,6 +19,9 @@ void setUpNavigatorPages() {
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });
     NavigatorPages::setMaker(NavTab::Reports, [](PD&, bool) { return vexomir::make<PW>(); });
+    // The editors that panels open on a record of another kind, one line per type letter whose
+    // editor is built, for example
+    //     EditorKinds::set(u'S', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P4>(lc, viewonly); });
     // "Person Quick Add": one quick entry window per navigator, made on first use (it shows
     // itself), later started afresh for a new person and shown again.
     PD::setQuickEntryOpener([](vexomir::Ref<vexomir::AC>& kept, PL& store) {

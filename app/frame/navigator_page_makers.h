@@ -5,7 +5,8 @@
 namespace stirpola {
 
 /// Sets the maker of every navigator tab whose editor exists (NavigatorPages::setMaker, one line
-/// per tab); a tab without a line keeps the placeholder page. Called by the main frame when it is
+/// per tab; a tab without a line keeps the placeholder page) and of every editor that panels
+/// open by a record's type letter (EditorKinds::set). Called by the main frame when it is
 /// built, before the first navigator; on the event thread; calling it again changes nothing.
 void setUpNavigatorPages();
 

@@ -1,5 +1,5 @@
-// app/editors/link_panel_stand_ins.h - R0 and R1, stand-ins of the sub-record panel and the assigned
-// evidence panel of a later issue: titled boxes that keep what the editors ask of them.
+// app/editors/links/link_panel_stand_in.h - LinkPanelStandIn, the titled box that the link panels
+// not built yet show, keeping what the editors ask of them.
 #pragma once
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
@@ -35,23 +35,6 @@ private:
     vexomir::String path_{""};
     int ownerid_ = 0, recordid_ = 0, calls_ = 0;
     vexomir::Ref<vexomir::CM> text_;
-};
-
-/// Stand-in of the sub-record list panel (a record's parent and sub-records).
-class R0 : public LinkPanelStandIn {
-public:
-    R0(const vexomir::String& title, vexomir::LC* lc, bool viewonly) : LinkPanelStandIn(title, lc, viewonly) {}
-    const char* className() const override { return "R0"; }
-    void setList(const vexomir::String& path, PA* record) { noteList(path, nullptr, record); }
-};
-
-/// Stand-in of the assigned evidence panel ("Assigned Evidence Records").
-class R1 : public LinkPanelStandIn {
-public:
-    R1(vexomir::LC* lc, bool viewonly)
-        : LinkPanelStandIn(vexomir::String("Assigned Evidence Records"), lc, viewonly) {}
-    const char* className() const override { return "R1"; }
-    void setList(const vexomir::String& path, PA* owner, PA* record) { noteList(path, owner, record); }
 };
 
 }  // namespace stirpola
