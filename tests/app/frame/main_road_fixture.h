@@ -1,0 +1,92 @@
+// tests/app/frame/main_road_fixture.h - MainRoadTest, the running program with bach.ged and Queen.ged
+// in its data folder, and the hand's moves: clicks, double clicks on list lines, keys, pictures.
+#pragma once
+#include <string>
+
+#include "app/frame/RZ_main_frame.h"
+#include "app/frame/open_files.h"
+#include "app/navigator/PD_navigator.h"
+#include "platform/event/events.h"
+#include "platform/event/tick_clock.h"
+#include "tests/app/frame/frame_fixture.h"
+#include "tests/harness/widget_harness.h"
+#include "toolkit/core/AB_root_pane.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+/// Each main-road test file derives from this fixture; it starts the frame with both files in
+/// the data folder and loads none.
+class MainRoadTest : public frametest::DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        startWithData({"bach.ged", "Queen.ged"});
+    }
+    void load(const std::string& name) { menuLoad(name); }
+    // The point (x, y) of c in the root pane's coordinates.
+    Point at(AA* c, int x, int y) const {
+        for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
+            x += k->getX();
+            y += k->getY();
+        }
+        return {x, y};
+    }
+    void mouse(int id, Point p, int clicks) {
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, p.x,
+                                       p.y, clicks, false));
+    }
+    /// A click as a hand makes it: the pointer comes, the button goes down and up.
+    void click(AA* c, int x, int y, int clicks = 1) {
+        Point p = at(c, x, y);
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                       p.y, 0, false));
+        mouse(MouseEvent::MOUSE_PRESSED, p, clicks);
+        mouse(MouseEvent::MOUSE_RELEASED, p, clicks);
+        mouse(MouseEvent::MOUSE_CLICKED, p, clicks);
+        settle();
+    }
+    void clickCentre(AA* c) { click(c, c->getWidth() / 2, c->getHeight() / 2); }
+    /// Double click on line `row` of a record list.
+    void openLine(PB* list, int row) {
+        chooseLine(list, row);
+        chooseLine(list, row, 2);
+    }
+    void chooseLine(PB* list, int row, int clicks = 1) {
+        CD* cd = list->getCD();
+        int h = cd->getRowHeight();
+        click(cd, 40, cd->getInsets().top + row * h + h / 2, clicks);
+    }
+    void key(int code, int modifiers = 0) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), modifiers, code,
+                       KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
+    /// Ctrl, Alt and a tab's mnemonic, as the keyboard sends them.
+    void ctrlKey(char16_t letter) {
+        int code = KeyEvent::VK_A + (letter - u'A');
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(),
+                       InputEvent::CTRL_MASK | InputEvent::ALT_MASK, code, KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
+    void settle() {
+        frametest::idle();
+        rz->getRootPane()->validate();
+        frametest::idle();
+    }
+    void picture(const std::string& name) {
+        settle();
+        harness::writeForViewing(rz->getSurfaceImage(), "main-road-" + name + ".png");
+    }
+    PD* navigator(size_t i) { return rz->openFiles().navigators().at(i).get(); }
+    std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
+};
+
+}  // namespace stirpola
