@@ -207,9 +207,9 @@ void P8::loadFields(PA* r) {
         ip2_->loadInfo(nullptr, nullptr);
         rd1_->loadInfo(nullptr, nullptr, false);
         qt_->loadInfo(getFile(), nullptr);
-        pl2refby_->setListData();
-        cffiles_->setListData();
-        cfrefby_->setListData();
+        pl2refby_->removeAll();
+        cffiles_->removeAll();
+        cfrefby_->removeAll();
         ctnotes_->setChars(static_cast<BP*>(nullptr));
         ctasmt_->setChars(static_cast<BP*>(nullptr));
         clearFile();
@@ -284,7 +284,7 @@ void P8::setTemplate(int index, PA* r, bool reset) {
 void P8::fillFiles(PA& r) {
     cfid_->setText(EditorMessages::plain(r.iid));
     Ref<BB> ids = r.peekIds(vs::FILES);
-    cffiles_->setListData();
+    cffiles_->removeAll();
     cffiles_->setEvidFileList(getFile(), ids.get());
     Ref<PA> first;
     if (cffiles_->dataSize() > 0) {
@@ -308,7 +308,7 @@ void P8::clearFile() {
     cclab_->setText(qp.stxt(qp.g29));
     qt_->setEditable(false);
     qt_->loadInfo(getFile(), nullptr);
-    cfrefby_->setListData();
+    cfrefby_->removeAll();
     b_view_->setEnabled(false);
     b_remove_->setEnabled(false);
 }

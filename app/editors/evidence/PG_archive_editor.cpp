@@ -50,7 +50,7 @@ void PG::loadFields(PA* r) {
     if (!r) {
         // Return: the address and the sub-archives keep what they show.
         ip2_->loadInfo(store, nullptr);
-        pb_->setListData();
+        pb_->removeAll();
         ednotes_->setChars(static_cast<BP*>(nullptr));
         return;
     }

@@ -9,6 +9,7 @@
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
 #include "platform/io/file_streams.h"
+#include "toolkit/util/FA_file_reader.h"
 #include "toolkit/util/BJ_char_buffer.h"
 
 namespace stirpola {
@@ -35,7 +36,13 @@ bool EvidenceMedia::isPicture(const CharArray& name) {
     String p = path(name);
     if (p.isNull()) return false;
     File f(p);
-    return f.isFile() && f.canRead();
+    if (!f.isFile() || !f.canRead()) return false;
+    // The formats the image view decodes, by their first bytes: JPEG, PNG, GIF, BMP, TIFF.
+    ByteArray s = FA(p).readSignature();
+    auto at = [&s](int i) { return static_cast<uint8_t>(s[i]); };
+    return (at(0) == 0xFF && at(1) == 0xD8) || (at(0) == 0x89 && at(1) == 'P' && at(2) == 'N' && at(3) == 'G') ||
+           (at(0) == 'G' && at(1) == 'I' && at(2) == 'F') || (at(0) == 'B' && at(1) == 'M') ||
+           (at(0) == 'I' && at(1) == 'I' && at(2) == 42) || (at(0) == 'M' && at(1) == 'M' && at(3) == 42);
 }
 
 CharArray EvidenceMedia::fileName(const PA& file) {

@@ -20,8 +20,8 @@ namespace stirpola {
 struct EvidenceMedia {
     /// The path of a media name inside the media folder; null when empty or leading out.
     static vexomir::String path(const vexomir::CharArray& name);
-    /// True when the name resolves inside the media folder to a readable file (the pictures'
-    /// test: the image view decodes what it can and shows nothing for the rest).
+    /// True when the name resolves inside the media folder to a readable file that begins as a
+    /// picture format the image view reads (JPEG, PNG, GIF, BMP, TIFF).
     static bool isPicture(const vexomir::CharArray& name);
     /// The file name of a computer-file record (user line 1), null for none.
     static vexomir::CharArray fileName(const PA& file);
