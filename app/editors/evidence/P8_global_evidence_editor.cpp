@@ -12,6 +12,7 @@
 #include "app/ui/PM_message_dialog.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LA_single_child_layout.h"
@@ -183,11 +184,13 @@ void P8::setFile(PL* store) {
 
 void P8::setText(const String& path, const String& header, PA& record) {
     ch_->setSelectedIndex(0);
+    ch_->repaintBorder();
     openRecord(record, path, header);
 }
 
 void P8::setText(const String& path, PB* list, int index) {
     ch_->setSelectedIndex(0);
+    ch_->repaintBorder();
     open(list, index, path);
 }
 
@@ -196,6 +199,12 @@ void P8::uiCalc() {
     if (titleLabel()->getFont()) {
         Dimension d = titleLabel()->getSizeFor(String("England & Wales Certificate of Registry of Birth"));
         tt_->setPreferredSize(d.width + d.height * 2, tt_->getPreferredSize().height);
+    }
+    // The file list shows four lines.
+    if (EM* em = cffiles_->getEM()) {
+        Insets in = em->getInsets();
+        int rows = 4 * cffiles_->getCD()->getRowHeight() + in.top + in.bottom;
+        em->setPreferredSize(em->getPreferredSize().width, rows);
     }
 }
 

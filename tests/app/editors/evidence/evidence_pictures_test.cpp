@@ -33,6 +33,7 @@ TEST_F(EvidencePictures, TabAndEditors) {
     p9->button(P9::SEL1)->doClick();
     check(p9.get(), "global-evidence-basic");
     p9->globalEditor()->tabs()->setSelectedIndex(2);
+    p9->globalEditor()->tabs()->repaintBorder();
     check(p9.get(), "global-evidence-files");
     p9->globalEditor()->returnButton()->doClick();
 
