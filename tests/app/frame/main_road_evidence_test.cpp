@@ -3,7 +3,10 @@
 // saved, loaded again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/edit/record_edits.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
@@ -48,6 +51,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
 
     // Tab 3: a picture from outside the working folder is copied into MEDIA.
     p8->tabs()->requestTabChange(2);
+    p8->tabs()->repaintBorder();
     settle();
     fs::path outside = dir / "scans";
     fs::create_directories(outside);
@@ -63,6 +67,14 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     ASSERT_EQ(p8->filePanel()->shownId(), fid);
     ASSERT_TRUE(p8->preview()->getImage()) << "the copied picture is previewed";
     picture("evidence-2-file");
+    // For a screenshot of the real window (xwd under xvfb-run): the window stays a while.
+    if (const char* hold = std::getenv("STIRPOLA_EVIDENCE_HOLD_MS")) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(hold));
+        while (std::chrono::steady_clock::now() < until) {
+            settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     clickCentre(p8->returnButton());
 
     // Assigned to Johann Sebastian (93) with a confidence value; the assignment dialog is another
