@@ -75,6 +75,7 @@ P8::P8(LC* lc, bool viewonly)
     cffiles_ = make<PB>(this, true, true, 20);
     cffiles_->setTitle(String("Allocated Files"));
     qt_ = make<QT>(this);
+    qt_->setEditable(false);  // builds the panel's widgets, so the window's theme reaches them
     filecol->add(cffiles_, Constraint("P"));
     filecol->add(qt_, Constraint("G"));
     auto right = make<CA>(make<LE>(M::GAP6));
