@@ -148,9 +148,7 @@ void P0::loadFields(PA* r) {
 
 void P0::reloadFields(PA& r) {
     if (Ref<PL> store = WeakRef<PL>(getFile()).lock()) ip2_->loadInfo(store, store->get(r.iid));
-    ctnotes_->setChars(r.notes.ifHeld());
-    ctnotes_->setFirstShowingRow(r.notesind);
-    ctnotes_->setPos(r.notesind, 0);
+    EditorNotes::load(*ctnotes_, r);
     Ref<BP> rel = r.peekLines(qs::RELEVANCE);
     ctrelvn_->setChars(rel ? rel->clone().get() : static_cast<BP*>(nullptr));
     int top = r.peekIntValue(qs::RELEVANCE_TOP);
@@ -160,12 +158,7 @@ void P0::reloadFields(PA& r) {
 
 void P0::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
-    Ref<BP> text = ctnotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ctnotes_->getFirstShowingRow());
-    ctnotes_->setPending(false);
+    EditorNotes::save(*ctnotes_, r);
     Ref<BP> rel = ctrelvn_->getCharsBP();
     r.setObj(qs::RELEVANCE, rel ? rel : make<BP>(1));
     r.setObjInt(qs::RELEVANCE_TOP, ctrelvn_->getFirstShowingRow());
@@ -234,11 +227,9 @@ void P0::actionSignalled(Object* source, int action) {
         case IT::UNLINK:
             unlinkGlobal();
             return;
-        default: {
-            QP& qp = QP::getInstance();
-            AA::log(EditorButtons::text(qp.P0) + qp.stxt(qp.g1), static_cast<int64_t>(action));
+        default:
+            EditorMessages::unknownAction(QP::getInstance().P0, action);
             return;
-        }
     }
 }
 

@@ -32,6 +32,14 @@ Ref<CM> bold(const char* text) {
     l->setFontStyle(1);
     return l;
 }
+// "Evidence Id " and the id label, as tabs 5 and 6 head their pages.
+Ref<CA> idRow(const Ref<CL>& id) {
+    auto row = make<CA>(make<LD>(0));
+    row->add(bold("Evidence Id "), Constraint("P"));
+    row->add(id, Constraint("G"));
+    row->add(make<CB>(), Constraint("P"));
+    return row;
+}
 Ref<CP> button(int caption, int action, bool enabled, IT* receiver) {
     return EditorButtons::make(caption, action, 1, enabled, receiver);
 }
@@ -122,11 +130,8 @@ P8::P8(LC* lc, bool viewonly)
     page4_->add(rd3box_, Constraint("G"));
     // 5. Notes
     auto p5 = page(M::GAP6, M::GAP6, M::GAP4, M::GAP4, M::GAP4);
-    auto r5 = make<CA>(make<LD>(0));
     ctcl_ = make<CL>();
-    r5->add(bold("Evidence Id "), Constraint("P"));
-    r5->add(ctcl_, Constraint("G"));
-    r5->add(make<CB>(), Constraint("P"));
+    auto r5 = idRow(ctcl_);
     auto r5b = make<CA>(make<LD>(M::GAP3));
     ctnotes_ = make<ED>(true, String("Notes"), 2, this);
     ctasmt_ = make<ED>(true, String("Assessment of this Evidence"), 2, this);
@@ -137,11 +142,8 @@ P8::P8(LC* lc, bool viewonly)
     p5->add(r5b, Constraint("G"));
     // 6. Sub-Groups
     auto p6 = page(M::GAP6, M::GAP6, M::GAP4, M::GAP4, M::GAP4);
-    auto r6 = make<CA>(make<LD>(0));
     r0cl_ = make<CL>();
-    r6->add(bold("Evidence Id "), Constraint("P"));
-    r6->add(r0cl_, Constraint("G"));
-    r6->add(make<CB>(), Constraint("P"));
+    auto r6 = idRow(r0cl_);
     auto r6b = make<CA>(make<LD>(M::GAP3));
     r0_ = make<R0>(PA::getTitleMixed(u'V'), lc, viewonly);
     r6b->add(r0_, Constraint("G"));
@@ -254,9 +256,7 @@ void P8::fill(PA* r, bool reset) {
     pl2refby_->setRefByList(pl, r->refby.ifHeld());
     setTemplate(r->peekIntValue(vs::TEMPLATE_TYPE), r, reset);
     ctcl_->setText(id);
-    ctnotes_->setChars(r->notes.ifHeld());
-    ctnotes_->setFirstShowingRow(r->notesind);
-    ctnotes_->setPos(r->notesind, 0);
+    EditorNotes::load(*ctnotes_, *r);
     Ref<BP> asmt = r->peekLines(vs::ASSESSMENT);
     ctasmt_->setChars(asmt ? asmt->clone().get() : static_cast<BP*>(nullptr));
     int top = r->peekIntValue(vs::ASSESSMENT_TOP);
@@ -374,15 +374,10 @@ void P8::saveFields(PA& r) {
     if (rd3_) rd3_->saveInfo(rec);
     r.setObjInt(vs::TEMPLATE_TYPE, tt_->getSelectedIndex());
     tt_->setPending(false);
-    Ref<BP> text = ctnotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ctnotes_->getFirstShowingRow());
+    EditorNotes::save(*ctnotes_, r);
     Ref<BP> asmt = ctasmt_->getCharsBP();
     r.setObj(vs::ASSESSMENT, asmt ? asmt : make<BP>(1));
     r.setObjInt(vs::ASSESSMENT_TOP, ctasmt_->getFirstShowingRow());
-    ctnotes_->setPending(false);
     ctasmt_->setPending(false);
     ip2_->repaintFields();
     rd1_->repaintFields();
@@ -479,11 +474,9 @@ void P8::actionSignalled(Object* source, int action) {
             return;
         case IT::SELECT:
             return;
-        default: {
-            QP& qp = QP::getInstance();
-            AA::log(EditorButtons::text(qp.P8) + qp.stxt(qp.g1), static_cast<int64_t>(action));
+        default:
+            EditorMessages::unknownAction(QP::getInstance().P8, action);
             return;
-        }
     }
 }
 

@@ -382,8 +382,7 @@ void P9::actionSignalled(Object* source, int action) {
     else if (action == IT::UNLINK) row = 12;
     else known = false;
     if (!known) {
-        QP& qp = QP::getInstance();
-        AA::log(EditorButtons::text(qp.P9) + qp.stxt(qp.g1), static_cast<int64_t>(action));
+        EditorMessages::unknownAction(QP::getInstance().P9, action);
         return;
     }
     if (!whole()) return;  // creating, deleting and filing are for the whole file only
@@ -635,6 +634,13 @@ void P9::unlink() {
 
 // ---- record events ----
 
+void P9::refreshLine(PB* list, PA& r) {
+    int row = list->indexStartsWith(r.iid);
+    if (row < 0) return;
+    list->set(row, evidenceLine(r));
+    list->repaintDirect();
+}
+
 void P9::repaintLine(PB* list, int id) {
     if (list->indexStartsWith(id) >= 0) list->repaintRow(id);
 }
@@ -702,11 +708,7 @@ void P9::personLinked(const PJ& e) {
     Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());
     if (!a || !b || b->type == u'Q') return;
     if (a->type == u'Q' && b->type == u'V') {
-        int row = pl1_->indexStartsWith(a->iid);
-        if (row >= 0) {
-            pl1_->set(row, evidenceLine(*a));
-            pl1_->repaintDirect();
-        }
+        refreshLine(pl1_.get(), *a);
     } else if (b->type == u'X') {
         repaintLine(pl2_.get(), b->iid);
     }
@@ -718,11 +720,7 @@ void P9::personUnLinked(const PJ& e) {
     Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());
     if (!a || !b) return;
     if (a->type == u'Q' && b->type == u'V') {
-        int row = pl1_->indexStartsWith(a->iid);
-        if (row >= 0) {
-            pl1_->set(row, evidenceLine(*a));
-            pl1_->repaintDirect();
-        }
+        refreshLine(pl1_.get(), *a);
     } else if (a->iid == perid_ && b->type == u'X') {
         repaintLine(pl2_.get(), b->iid);
     }

@@ -98,6 +98,8 @@ private:
     void link();
     void unlink();
     void repaintLine(PB* list, int id);
+    /// Rebuilds the line of r in the list, when it is there.
+    void refreshLine(PB* list, PA& r);
     static bool exclusiveTaken(const PA& archive);
 
     bool viewonly_;

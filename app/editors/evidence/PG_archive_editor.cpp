@@ -64,19 +64,12 @@ void PG::loadFields(PA* r) {
 void PG::reloadFields(PA& r) {
     if (Ref<PL> store = WeakRef<PL>(getFile()).lock()) ip2_->loadInfo(store, store->get(r.iid));
     pb_->setRefByList(getFile(), r.refby.ifHeld());
-    ednotes_->setChars(r.notes.ifHeld());
-    ednotes_->setFirstShowingRow(r.notesind);
-    ednotes_->setPos(r.notesind, 0);
+    EditorNotes::load(*ednotes_, r);
 }
 
 void PG::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
-    ednotes_->setPending(false);
+    EditorNotes::save(*ednotes_, r);
     ednotes_->repaintDirect();
 }
 

@@ -134,33 +134,18 @@ void QT::addGenericReceiver(IR* r) {
         gl_ = r;
         return;
     }
-    eachInput([r](AA* w) {
-        if (auto* c = dynamic_cast<CG*>(w)) c->addGenericReceiver(r);
-        else if (auto* e = dynamic_cast<EA*>(w)) e->addGenericReceiver(r);
-        else if (auto* n = dynamic_cast<EN*>(w)) n->addGenericReceiver(r);
-        else if (auto* d = dynamic_cast<ED*>(w)) d->addGenericReceiver(r);
-    });
+    eachInput([r](auto* w) { w->addGenericReceiver(r); });
 }
 
 void QT::removeGenericReceiver(IR* r) {
     build();
     if (gl_ == r) gl_ = nullptr;
-    eachInput([r](AA* w) {
-        if (auto* c = dynamic_cast<CG*>(w)) c->removeGenericReceiver(r);
-        else if (auto* e = dynamic_cast<EA*>(w)) e->removeGenericReceiver(r);
-        else if (auto* n = dynamic_cast<EN*>(w)) n->removeGenericReceiver(r);
-        else if (auto* d = dynamic_cast<ED*>(w)) d->removeGenericReceiver(r);
-    });
+    eachInput([r](auto* w) { w->removeGenericReceiver(r); });
 }
 
 void QT::setGenericReceiverEnabled(bool b) {
     build();
-    eachInput([b](AA* w) {
-        if (auto* c = dynamic_cast<CG*>(w)) c->setGenericReceiverEnabled(b);
-        else if (auto* e = dynamic_cast<EA*>(w)) e->setGenericReceiverEnabled(b);
-        else if (auto* n = dynamic_cast<EN*>(w)) n->setGenericReceiverEnabled(b);
-        else if (auto* d = dynamic_cast<ED*>(w)) d->setGenericReceiverEnabled(b);
-    });
+    eachInput([b](auto* w) { w->setGenericReceiverEnabled(b); });
 }
 
 void QT::setEditable(bool b) {
@@ -176,13 +161,13 @@ void QT::setEditable(bool b) {
 
 void QT::setPending(bool b) {
     build();
-    eachInput([b](AA* w) { w->setPending(b); });
+    eachInput([b](auto* w) { w->setPending(b); });
 }
 
 void QT::repaintFields() {
     if (!init_) return;
     f1_->repaintDirect();
-    eachInput([](AA* w) { w->repaintDirect(); });
+    eachInput([](auto* w) { w->repaintDirect(); });
 }
 
 void QT::dispose() {

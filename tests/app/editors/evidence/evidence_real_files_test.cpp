@@ -93,7 +93,9 @@ TEST(EvidenceRealFiles, EveryRecordOpensInItsEditorAndTheTabListsTheFile) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(formtest::dumpStore(*pl), before) << name;
         EXPECT_FALSE(pl->isChanged()) << name;
-        if (name == "Queen.ged" || name == "pres2020.ged") EXPECT_GT(opened * persons, 0) << name << " holds evidence";
+        if (name == "Queen.ged" || name == "pres2020.ged") {
+            EXPECT_GT(opened * persons, 0) << name << " holds evidence";
+        }
         std::cerr << name << ": " << pl->sizeForIndex(u'V') << " global evidence, " << pl->sizeForIndex(u'X')
                   << " archives, " << files / 2 << " files, " << persons << " records with evidence, " << ms << " ms\n";
         p9->setFile(nullptr);
