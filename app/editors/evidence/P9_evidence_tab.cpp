@@ -140,6 +140,10 @@ void P9::setFile(PL* store) {
     if (store) store->addPersonReceiver(this);
     pl1_->setPersons(store);
     pl2_->setPersons(store);
+    if (!store) {
+        pl1_->removeAll();
+        pl2_->removeAll();
+    }
     if (p0_) p0_->setFile(store);
     if (p8_) p8_->setFile(store);
     if (pg_) pg_->setFile(store);

@@ -68,6 +68,12 @@ TEST_F(EvidenceTabTest, ModesAndGathering) {
     p9->setCurrentPerson(c5.get());
     p9->setCurrentPerson(c5.get());
     EXPECT_EQ(p9->evidenceList()->dataSize(), 2);
+    // No file: nothing listed, nothing to act on.
+    p9->setFile(nullptr);
+    EXPECT_EQ(p9->evidenceList()->dataSize(), 0);
+    EXPECT_EQ(p9->archiveList()->dataSize(), 0);
+    p9->actionSignalled(p9->button(P9::ADD1), IT::ADD);
+    EXPECT_FALSE(pl->get(19));
 }
 
 TEST_F(EvidenceTabTest, CreateAndFileWithTheRefusals) {
@@ -287,6 +293,44 @@ TEST_F(EvidenceTabTest, CrossReferenceMarksAndRecordEvents) {
     RecordEdits own(*pl, p9.get());
     Ref<PA> q2 = own.add(u'Q');
     EXPECT_LT(p9->evidenceList()->indexStartsWith(q2->iid), 0);
+}
+
+TEST_F(EvidenceTabTest, HostileRecords) {
+    // A 10,000-character title, evidence grouped under itself, filed in an archive that is gone,
+    // a computer file named outside MEDIA.
+    RecordEdits fast(*pl, nullptr, RecordEdits::Mode::Fast);
+    Ref<PA> g = global(fast, "");
+    g->user->set(rec::globalevidence::user::DESCRIPTION, String(std::string(10000, 'x')));
+    g->getObjIds(vs::GROUPED)->add(g->iid);
+    g->fwdiid = 99;
+    Ref<PA> f = file(fast, "../outside.png", "Escaping name");
+    fast.link(*g, RecordEdits::Place::ids(vs::FILES), *f);
+    p9->setCurrentPerson(nullptr);
+    int row = p9->evidenceList()->indexStartsWith(g->iid);
+    ASSERT_GE(row, 0);
+    EXPECT_LE(p9->evidenceList()->get(row).length(), PB::MAXLEN + 8);
+    p9->evidenceList()->setSelectedIndex(row);
+    for (int round = 0; round < 2; round++) {
+        p9->button(P9::SEL1)->doClick();
+        P8* p8 = p9->globalEditor();
+        ASSERT_EQ(p8->recordId(), g->iid);
+        EXPECT_EQ(p8->fileSelection(), -1);  // not a picture inside MEDIA: nothing shown
+        EXPECT_EQ(u8(p8->previewLabel()->getText()), "n/a");
+        p8->returnButton()->doClick();
+    }
+    // Unlink of a filing whose archive is gone clears it; deleting it is refused (sub-evidence).
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Evidence Unlink", "Yes");
+        click(P9::UNLINK);
+    }
+    EXPECT_EQ(g->fwdiid, 0);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Delete Global Group", "OK");
+        click(P9::DEL1);
+    }
+    EXPECT_TRUE(pl->get(g->iid));
 }
 
 TEST_F(EvidenceTabTest, OpensTheEditorsAndComesBackOnANewRecord) {
