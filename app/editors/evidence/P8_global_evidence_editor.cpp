@@ -202,6 +202,9 @@ void P8::uiCalc() {
     if (titleLabel()->getFont()) {
         Dimension d = titleLabel()->getSizeFor(String("England & Wales Certificate of Registry of Birth"));
         tt_->setPreferredSize(d.width + d.height * 2, tt_->getPreferredSize().height);
+        // The tab panel: 90 "X" wide in the title's font, at its own height.
+        int w = titleLabel()->getSizeFor(String(std::string(90, 'X'))).width;
+        ch_->setPreferredSize(w, ch_->getPreferredSize().height);
     }
     // The file list shows four lines.
     if (EM* em = cffiles_->getEM()) {

@@ -94,6 +94,21 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     EXPECT_TRUE(p8->changePending());
     p8->resetButton()->doClick();
     EXPECT_FALSE(p8->changePending());
+    // The same type chosen again empties the transcription; a change then Reset: the stored
+    // type again, with the transcription empty.
+    auto lines = make<BP>(2);
+    lines->add(String("kept?"));
+    g11->setObj(vs::TRANSCRIPTION, lines);
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 0);
+    p8->resetButton()->doClick();
+    p8->templateType()->setSelectedIndex(10);
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    EXPECT_EQ(p8->templatePanel()->getType(), 23);
+    p8->resetButton()->doClick();
+    EXPECT_EQ(p8->templateType()->getSelectedIndex(), 5);
+    EXPECT_EQ(p8->templatePanel()->getType(), 7);
+    EXPECT_EQ(g11->peekIntValue(vs::TEMPLATE_TYPE), 5);
     // An unknown action: one run-log line; SELECT is ignored.
     testing::internal::CaptureStdout();
     p8->actionSignalled(p8.get(), IT::SELECT);
