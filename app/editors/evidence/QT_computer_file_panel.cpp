@@ -6,6 +6,7 @@
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
+#include "app/templates/template_support.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -29,11 +30,7 @@ Ref<CM> label(const String& s, int align = CM::LEFT) {
     return l;
 }
 void cell(AA& grid, const Ref<AA>& c, int col, int row, int span) {
-    IntArray pos(3);
-    pos[0] = col;
-    pos[1] = row;
-    pos[2] = span;
-    grid.add(c, Constraint(pos));
+    templates::place(grid, c, col, row, span);
 }
 CharArray line(const PA& r, int i) {
     return r.user && r.user->size() > i ? r.user->get(i) : CharArray();
