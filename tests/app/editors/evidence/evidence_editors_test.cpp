@@ -17,13 +17,13 @@ namespace {
 class EditorsTest : public EvidenceTest {
 protected:
     template <class E>
-    Ref<E> host() {
+    Ref<E> host(bool viewonly = false) {
         hostc = make<CA>();
         lc = make<LC>(hostc.get());
         hostc->setLayoutManager(lc);
         hostc->add(make<CA>(), Constraint("1"));
         h.place(hostc, 0, 0, 1000, 640);
-        auto e = make<E>(lc.get(), false);
+        auto e = make<E>(lc.get(), viewonly);
         name = EditorCards::add(*hostc, e, e->className());
         lc->show(String("1"));
         e->setFile(pl.get());
@@ -282,6 +282,19 @@ TEST_F(EditorsTest, PrivateEvidenceEditorLinkBox) {
     RecordEdits(*pl, spy.get()).remove(16);
     EXPECT_EQ(lc->getVisibleObject() == p0.get(), false);
     EXPECT_FALSE(p0->changePending());
+}
+
+TEST_F(EditorsTest, ViewOnlyEditorsTakeNoEditsButTheLinkButtonsAct) {
+    auto p0 = host<P0>(true);
+    p0->openRecord(*q15, String("Person"), String(""));
+    show();
+    typeInto(p0->notesEditor()->getCI(), u"typed");
+    EXPECT_FALSE(p0->changePending());
+    EXPECT_EQ(q15->notes->size(), 0);
+    p0->linkButton()->doClick();  // Unlink
+    EXPECT_EQ(q15->fwdiid, 0);
+    p0->viewButton()->doClick();  // Add
+    EXPECT_NE(q15->fwdiid, 0);
 }
 
 TEST_F(EditorsTest, ArchiveEditorAndItsEvents) {
