@@ -49,6 +49,25 @@ void EditorMessages::info(AA& over, int n, const std::vector<String>& args) {
     pm->dispose();
 }
 
+void EditorMessages::unknownAction(int panelKey, int action) {
+    AA::log(EditorButtons::text(panelKey) + QP::getInstance().stxt(QP::getInstance().g1), static_cast<int64_t>(action));
+}
+
+void EditorNotes::load(ED& ed, const PA& r) {
+    ed.setChars(r.notes.ifHeld());
+    ed.setFirstShowingRow(r.notesind);
+    ed.setPos(r.notesind, 0);
+}
+
+void EditorNotes::save(ED& ed, PA& r) {
+    Ref<BP> text = ed.getCharsBP();
+    BP& notes = r.editNotes();
+    notes.removeAll();
+    if (text) notes.append(*text);
+    r.notesind = static_cast<int16_t>(ed.getFirstShowingRow());
+    ed.setPending(false);
+}
+
 int EditorMessages::confirm(AA& over, int n, const std::vector<String>& args) {
     Ref<PM> pm = box(over);
     int answer = pm->showConfirm(n, args);

@@ -5,6 +5,7 @@
 
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
+#include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IT_action_receiver.h"
@@ -42,8 +43,19 @@ struct EditorMessages {
     /// The answers that stop an action asked with a "go on unless No" question (110, 138): No
     /// and Cancel.
     static bool stops(int answer);
+    /// The run-log line of an action code a panel does not handle: the catalogue's panel name
+    /// (`panelKey`, QP::P8 ...), " unrecognised Action Value:", a blank and the code.
+    static void unknownAction(int panelKey, int action);
     /// The decimal text of a number, as messages show ids.
     static vexomir::String plain(int n) { return vexomir::String::valueOf(static_cast<int32_t>(n)); }
+};
+
+/// A record's notes in a notes editor: load shows the lines, first shown row and cursor row at
+/// `notesind`; save writes the editor's lines and first shown row back and clears its pending
+/// mark.
+struct EditorNotes {
+    static void load(vexomir::ED& ed, const PA& r);
+    static void save(vexomir::ED& ed, PA& r);
 };
 
 /// Push buttons made from the catalogue's caption n (QP::a[n]) with the mnemonic candidate at

@@ -4,10 +4,13 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_pages.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_media.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
 #include "app/reports/window/PW_report_window.h"
+#include "app/tools/PV_image_viewer.h"
 #include "app/ui/tool_host.h"
 
 namespace stirpola {
@@ -15,6 +18,7 @@ namespace stirpola {
 void setUpNavigatorPages() {
     // One line per tab whose editor is built, in the tabs' order, for example
     //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Evidence, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P9>(viewonly); });
     NavigatorPages::setMaker(NavTab::Groups, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PN>(viewonly); });
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });
@@ -22,6 +26,11 @@ void setUpNavigatorPages() {
     // The editors that panels open on a record of another kind, one line per type letter whose
     // editor is built, for example
     //     EditorKinds::set(u'S', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P4>(lc, viewonly); });
+    EditorKinds::set(u'X', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<PG>(lc, viewonly); });
+    EditorKinds::set(u'Q', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P0>(lc, viewonly); });
+    EditorKinds::set(u'V', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P8>(lc, viewonly); });
+    // The evidence editors' "View..." of a computer file opens the image viewer.
+    EvidenceMedia::setViewer([](const vexomir::CharArray& name) { return PV::createInstance(name); });
     // "Person Quick Add": one quick entry window per navigator, made on first use (it shows
     // itself), later started afresh for a new person and shown again.
     PD::setQuickEntryOpener([](vexomir::Ref<vexomir::AC>& kept, PL& store) {

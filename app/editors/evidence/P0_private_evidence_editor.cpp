@@ -1,0 +1,340 @@
+// app/editors/evidence/P0_private_evidence_editor.cpp - P0, the private evidence editor.
+#include "app/editors/evidence/P0_private_evidence_editor.h"
+
+#include "app/edit/record_edits.h"
+#include "app/editors/editor_support.h"
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/evidence_media.h"
+#include "app/model/record_slots.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_metrics.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using M = FrameMetrics;
+namespace qs = rec::privateevidence::slot;
+
+P0::P0(LC* lc, bool viewonly)
+    : RecordEditor(u'Q', lc, viewonly, EditorButtons::text(QP::getInstance().P0),
+                   EditorButtons::text(QP::getInstance().P0sz)) {
+    QP& qp = QP::getInstance();
+    auto left = make<CA>(make<LE>(0));
+    ip2_ = make<PI>(11, this);
+    left->add(ip2_, Constraint("P"));
+    auto notesRow = make<CA>(make<LD>(0));
+    auto label = make<CM>(String("Notes"), CM::LEFT);
+    label->setFontStyle(1);
+    label->setSizingText(qp.stxt(qp.g12));
+    ctnotes_ = make<ED>(2, this);
+    notesRow->add(label, Constraint("P"));
+    notesRow->add(ctnotes_, Constraint("G"));
+    left->add(notesRow, Constraint("G"));
+    body().add(left, Constraint("P"));
+
+    auto right = make<CA>(make<LE>(M::GAP6));
+    auto box = make<CA>(make<LD>(M::GAP12));
+    box->setBorder(String("Global Evidence"), AA::STANDARD);
+    cgevd_ = make<CG>(12);
+    cgevd_->setEditable(false);
+    b_sview_ = make<CP>(String("?"), IT::VIEW, u' ', true);
+    b_sview_->setSizingText(String("View..."));
+    b_sview_->addActionReceiver(this);
+    b_slink_ = make<CP>(String("?"), IT::LINK, u' ', true);
+    b_slink_->setSizingText(String("Unlink"));
+    b_slink_->addActionReceiver(this);
+    box->add(make<CB>(), Constraint("G"));
+    box->add(make<CM>(String(" Id:"), CM::LEFT), Constraint("P"));
+    box->add(cgevd_, Constraint("P"));
+    box->add(make<CB>(), Constraint("G"));
+    box->add(b_sview_, Constraint("P"));
+    box->add(b_slink_, Constraint("P"));
+    box->add(make<CB>(), Constraint("G"));
+    auto prev = make<CA>(make<LE>(M::GAP12));
+    prev->setBorder(qp.stxt(qp.g44), AA::STANDARD);
+    cc_ = make<CC>(2);
+    cc_->setScaleToFit(true);
+    cc_->setText(qp.stxt(qp.g29));
+    cclab_ = make<CM>(String(""), CM::CENTER);
+    prev->add(cc_, Constraint("G"));
+    prev->add(cclab_, Constraint("P"));
+    ctrelvn_ = make<ED>(true, qp.stxt(qp.g50), 2, this);
+    ctrelvn_->setAutoReflow(false);
+    right->add(box, Constraint("P"));
+    right->add(prev, Constraint("G"));
+    right->add(ctrelvn_, Constraint("G"));
+    body().add(right, Constraint("G"));
+}
+
+void P0::setFile(PL* store) {
+    RecordEditor::setFile(store);
+    ownerid_ = 0;
+    if (p8_) p8_->setFile(store);
+    if (r6_) r6_->setFile(store);
+}
+
+int P0::ownerId() const {
+    if (ownerid_) return ownerid_;
+    Ref<PA> r = record();
+    return r && r->refby->size() > 0 ? r->refby->get(0) : 0;
+}
+
+bool P0::changePending() const {
+    return RecordEditor::changePending() || (p8_ && p8_->changePending());
+}
+
+void P0::uiCalc() {
+    RecordEditor::uiCalc();
+    BJ sample(16);
+    EditorLines::id(sample, 0);
+    sample.append(" ");
+    Dimension d = cgevd_->getSizeFor(sample);
+    cgevd_->setPreferredSize(d.width, d.height);
+}
+
+// ---- filling and saving ----
+
+void P0::setBox(PA* r) {
+    int gid = r ? r->fwdiid : 0;
+    cgevd_->setText(gid ? EditorMessages::plain(gid) : String(""));
+    bool linked = gid != 0;
+    b_sview_->setText(String(linked ? "View..." : "Add"), linked ? u'V' : u'A');
+    b_sview_->setActionValue(linked ? IT::VIEW : IT::ADD);
+    b_slink_->setText(String(linked ? "Unlink" : "Link..."), u'K');
+    b_slink_->setActionValue(linked ? IT::UNLINK : IT::LINK);
+    for (AA* c : {static_cast<AA*>(cgevd_.get()), static_cast<AA*>(b_sview_.get()), static_cast<AA*>(b_slink_.get())})
+        c->repaintDirect();
+}
+
+void P0::setPreview(PA* r) {
+    cc_->setImage();
+    cc_->cancelPendingHighlight();
+    cclab_->setText(String(""));
+    Ref<PA> g = r ? EditorLines::find(getFile(), r->fwdiid, u'V') : nullptr;
+    Ref<BB> files = g ? g->peekIds(rec::globalevidence::slot::FILES) : nullptr;
+    Ref<PA> f = files && files->size() > 0 ? EditorLines::find(getFile(), files->get(0), u'Y') : nullptr;
+    if (f) {
+        CharArray name = EvidenceMedia::fileName(*f);
+        if (EvidenceMedia::isPicture(name)) {
+            cc_->setImage(EvidenceMedia::path(name));
+            BJ b(64);
+            b.append(name).append("  (1 of ").append(static_cast<int32_t>(files->size())).append(")");
+            cclab_->setText(b.getString());
+        }
+    }
+    cc_->repaintDirect();
+    cclab_->repaintDirect();
+}
+
+void P0::loadFields(PA* r) {
+    Ref<PL> store = WeakRef<PL>(getFile()).lock();
+    if (!r) {
+        ip2_->loadInfo(store, nullptr);
+        ctnotes_->setChars(static_cast<BP*>(nullptr));
+        ctrelvn_->setChars(static_cast<BP*>(nullptr));
+        cc_->setImage();
+        cc_->cancelPendingHighlight();
+        cclab_->setText(String(""));
+        return;
+    }
+    setBox(r);
+    ip2_->loadInfo(store, store ? store->get(r->iid) : nullptr);
+    setPreview(r);
+    reloadFields(*r);
+}
+
+void P0::reloadFields(PA& r) {
+    if (Ref<PL> store = WeakRef<PL>(getFile()).lock()) ip2_->loadInfo(store, store->get(r.iid));
+    EditorNotes::load(*ctnotes_, r);
+    Ref<BP> rel = r.peekLines(qs::RELEVANCE);
+    ctrelvn_->setChars(rel ? rel->clone().get() : static_cast<BP*>(nullptr));
+    int top = r.peekIntValue(qs::RELEVANCE_TOP);
+    ctrelvn_->setFirstShowingRow(top);
+    ctrelvn_->setPos(top, 0);
+}
+
+void P0::saveFields(PA& r) {
+    if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
+    EditorNotes::save(*ctnotes_, r);
+    Ref<BP> rel = ctrelvn_->getCharsBP();
+    r.setObj(qs::RELEVANCE, rel ? rel : make<BP>(1));
+    r.setObjInt(qs::RELEVANCE_TOP, ctrelvn_->getFirstShowingRow());
+    ctrelvn_->setPending(false);
+}
+
+void P0::setFieldsEditable(bool editable) {
+    ip2_->setEditable(editable);
+    ctnotes_->setEditable(editable);
+    ctrelvn_->setEditable(editable);
+}
+
+void P0::reload(bool always) {
+    Ref<PA> r = record();
+    if (!r) return;
+    if (!always && RecordEditor::changePending()) {
+        // Typed edits stay: only the link box and the preview follow the change.
+        setBox(r.get());
+        setPreview(r.get());
+        return;
+    }
+    {
+        FlagGuard quiet(ignoreFlag());
+        loadFields(r.get());
+    }
+    setClean();
+    repaintDirect();
+}
+
+// ---- actions ----
+
+void P0::actionSignalled(Object* source, int action) {
+    PL* pl = getFile();
+    if (!pl) return;
+    switch (action) {
+        case IT::RETURN: {
+            bool had = RecordEditor::changePending();
+            int rid = recordId(), oid = ownerId();
+            RecordEditor::actionSignalled(source, action);
+            if (had && !RecordEditor::changePending()) {
+                // The edits were confirmed: the owner hears of its evidence too.
+                if (Ref<PA> owner = oid && rid ? getFile()->get(oid) : nullptr) {
+                    RecordEdits edits(*getFile(), this);
+                    edits.changed(*owner);
+                }
+            }
+            return;
+        }
+        case IT::FIRST:
+        case IT::PREVIOUS:
+        case IT::NEXT:
+        case IT::LAST:
+        case IT::APPLY:
+        case IT::RESET:
+            RecordEditor::actionSignalled(source, action);
+            return;
+        case IT::VIEW:
+            viewGlobal();
+            return;
+        case IT::ADD:
+            addGlobal();
+            return;
+        case IT::LINK:
+            linkGlobal();
+            return;
+        case IT::UNLINK:
+            unlinkGlobal();
+            return;
+        default:
+            EditorMessages::unknownAction(QP::getInstance().P0, action);
+            return;
+    }
+}
+
+void P0::viewGlobal() {
+    Ref<PA> r = record();
+    Ref<PA> g = r ? EditorLines::find(getFile(), r->fwdiid, u'V') : nullptr;
+    AA* host = getParent();
+    if (!g || !host || !cards()) return;
+    if (!p8_) {
+        p8_ = make<P8>(cards(), isViewOnly());
+        lcname8_ = EditorCards::add(*host, p8_, "P8");
+        p8_->setFile(getFile());
+    }
+    BJ header(64);
+    header.append(" from ").append(PA::getTitle(u'Q')).append(" ").append(static_cast<int32_t>(r->iid));
+    p8_->setText(pathLabel()->getText(), header.getString(), *g);
+    cards()->forward(lcname8_);
+}
+
+void P0::addGlobal() {
+    PL* pl = getFile();
+    Ref<PA> r = record();
+    if (!pl || !r || r->fwdiid != 0) return;
+    RecordEdits edits(*pl, this);
+    Ref<PA> g = edits.create(u'V');
+    if (!g) return;
+    g->user->set(rec::globalevidence::user::DESCRIPTION, String("New Global Evidence "));
+    {
+        RecordEdits::Hold hold(edits);
+        edits.link(*r, RecordEdits::Place::forward(), *g);
+    }
+    reload(true);
+    edits.added(*g);
+    edits.linked(*r, *g);
+}
+
+void P0::linkGlobal() {
+    Ref<PA> r = record();
+    AA* host = getParent();
+    if (!r || r->fwdiid != 0 || !host || !cards()) return;
+    if (!r6_) {
+        r6_ = make<R6>(cards(), isViewOnly());
+        lcname5_ = EditorCards::add(*host, r6_, "R6");
+        r6_->setFile(getFile());
+    }
+    BJ line(16);
+    EditorLines::id(line, r->iid);
+    line.append("  ");
+    r6_->setText(pathLabel()->getText(), u'Q', line.getChars());
+    cards()->forward(lcname5_);
+}
+
+void P0::unlinkGlobal() {
+    PL* pl = getFile();
+    Ref<PA> r = record();
+    if (!pl || !r || r->fwdiid == 0) return;
+    RecordEdits edits(*pl, this);
+    if (Ref<PA> g = EditorLines::find(pl, r->fwdiid, u'V')) {
+        RecordEdits::Hold hold(edits);
+        if (!edits.unlink(*r, RecordEdits::Place::forward(), *g)) return;
+        reload(true);
+        // Told after the reload, as the link box already shows it.
+        edits.unlinked(*r, *g);
+        return;
+    }
+    // The cited record is gone: the dangling id would cite whatever takes it next.
+    r->fwdiid = 0;
+    reload(true);
+    edits.change(*r);
+}
+
+// ---- record events ----
+
+void P0::personChanged(const PJ& e) {
+    PL* pl = getFile();
+    Ref<PA> r = record();
+    if (!pl || !r || e.getSource() == this) return;
+    if (e.getId1() == r->iid) reload(false);
+    else if (e.getId1() == r->fwdiid) reload(false);
+}
+
+void P0::personDeleted(const PJ& e) {
+    PL* pl = getFile();
+    Ref<PA> r = record();
+    if (pl && r && e.getSource() != this) {
+        if (e.getId1() == r->iid) {
+            setClean();
+            applyButton()->setEnabled(false);
+            if (cardShowing() && cards() && cards()->getVisibleObject() == this) returnButton()->doClick();
+        } else if (e.getId1() == r->fwdiid) {
+            setBox(r.get());
+            setPreview(nullptr);
+        }
+    }
+    RecordEditor::personDeleted(e);
+}
+
+void P0::personLinked(const PJ& e) {
+    Ref<PA> r = record();
+    if (!getFile() || !r || e.getSource() == this) return;
+    if (e.getId1() == r->iid || e.getId2() == r->iid) reload(false);
+}
+
+void P0::personUnLinked(const PJ& e) {
+    personLinked(e);
+}
+
+}  // namespace stirpola

@@ -1,0 +1,50 @@
+// tests/app/editors/evidence/evidence_pictures_test.cpp - reference pictures of the Evidence tab with its
+// cross-reference marks, the global evidence editor's first and third tabs, the private evidence editor
+// and the archive editor.
+#include <gtest/gtest.h>
+
+#include "tests/app/editors/evidence/evidence_fixture.h"
+
+using namespace evidencetest;
+
+namespace {
+
+class EvidencePictures : public EvidenceTest {
+protected:
+    void check(AA* c, const char* name) {
+        h.idle();
+        EXPECT_TRUE(harness::matchesPicture(h.snapshot(c), std::string("app/editors/evidence/") + name + ".png"))
+            << name;
+    }
+};
+
+TEST_F(EvidencePictures, TabAndEditors) {
+    g11->editNotes().add(String("Enumeration district 12."));
+    a9->editNotes().add(String("Search room open on weekdays."));
+    auto p9 = tab();
+    P9::xref() = true;
+    p9->uiCalc();
+    p9->archiveList()->setSelectedIndex(1);
+    h.idle();
+    check(p9.get(), "evidence-tab");
+    P9::xref() = false;
+
+    p9->evidenceList()->setSelectedIndex(0);
+    p9->button(P9::SEL1)->doClick();
+    check(p9.get(), "global-evidence-basic");
+    p9->globalEditor()->tabs()->setSelectedIndex(2);
+    p9->globalEditor()->tabs()->repaintBorder();
+    check(p9.get(), "global-evidence-files");
+    p9->globalEditor()->returnButton()->doClick();
+
+    p9->archiveList()->setSelectedIndex(0);
+    p9->button(P9::SEL2)->doClick();
+    check(p9.get(), "archive-editor");
+
+    p9->setCurrentPerson(p1.get());
+    p9->evidenceList()->setSelectedIndex(1);
+    p9->button(P9::SEL1)->doClick();
+    check(p9.get(), "private-evidence");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// tests/app/frame/main_road_evidence_test.cpp - the main road of the evidence editors: a global evidence
+// record made in the Evidence tab, a picture added to it, assigned to a person with a confidence value,
+// saved, loaded again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/edit/record_edits.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
+#include "platform/gfx/image.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+
+namespace stirpola {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace cfu = rec::computerfile::user;
+
+std::string text(const CharArray& c) {
+    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
+}
+
+TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    ctrlKey(u'V');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Evidence);
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9) << "the Evidence tab has its page";
+    ASSERT_EQ(text(p9->heading()->getText().toCharArray()), "GLOBAL EVIDENCE");
+
+    // "5 Evidence", opened with a double click.
+    clickCentre(p9->button(P9::ADD1));
+    int gid = p9->evidenceList()->getSelectedId();
+    ASSERT_GT(gid, 0);
+    openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
+    P8* p8 = p9->globalEditor();
+    ASSERT_TRUE(p8);
+    ASSERT_EQ(p9->cards()->getVisibleObject(), p8);
+    picture("evidence-1-editor");
+
+    // Tab 3: a picture from outside the working folder is copied into MEDIA.
+    p8->tabs()->requestTabChange(2);
+    p8->tabs()->repaintBorder();
+    settle();
+    fs::path outside = dir / "scans";
+    fs::create_directories(outside);
+    auto img = RasterImage::create(24, 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 24; x++) img->setRGB(x, y, 0xFF20A040);
+    img->writePng(String((outside / "baptism.png").string()));
+    FileDialog::scriptNextAnswer(String(outside.string() + "/"), String("baptism.png"));
+    clickCentre(p8->addButton());
+    ASSERT_EQ(p8->files()->dataSize(), 1);
+    int fid = p8->files()->getId(0);
+    chooseLine(p8->files(), 0);
+    ASSERT_EQ(p8->filePanel()->shownId(), fid);
+    ASSERT_TRUE(p8->preview()->getImage()) << "the copied picture is previewed";
+    picture("evidence-2-file");
+    // For a screenshot of the real window (xwd under xvfb-run): the window stays a while.
+    if (const char* hold = std::getenv("STIRPOLA_EVIDENCE_HOLD_MS")) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(hold));
+        while (std::chrono::steady_clock::now() < until) {
+            settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    clickCentre(p8->returnButton());
+
+    // Assigned to Johann Sebastian (93) with a confidence value; the assignment dialog is another
+    // panel's, so the private record is made through the edit service as it would make it.
+    PL* pl = pd->getFile();
+    Ref<PA> person = pl->get(93);
+    ASSERT_TRUE(person);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> q = edits.add(u'Q');
+    ASSERT_TRUE(q);
+    edits.link(*person, RecordEdits::Place::evidence(), *q);
+    edits.link(*q, RecordEdits::Place::forward(), *pl->get(gid));
+    int qid = q->iid;
+    ctrlKey(u'S');
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'V');
+    ASSERT_EQ(text(p9->evidenceList()->getTitle()), "Evidence  (Current Person)");
+    int row = p9->evidenceList()->indexStartsWith(qid);
+    ASSERT_GE(row, 0);
+    openLine(p9->evidenceList(), row);
+    P0* p0 = p9->privateEditor();
+    ASSERT_TRUE(p0);
+    ASSERT_EQ(p0->recordId(), qid);
+    auto* confidence = dynamic_cast<EA*>(p0->form()->widget(PI::confi));
+    ASSERT_TRUE(confidence);
+    confidence->setSelectedIndex(3);
+    p0->genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
+    ASSERT_TRUE(p0->applyButton()->isEnabled());
+    picture("evidence-3-private");
+    clickCentre(p0->applyButton());
+    EXPECT_EQ(pl->get(qid)->confi, 3);
+
+    // Saved as a native file, closed, loaded again.
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    FileDialog::scriptNextAnswer(String(folder()), String("evidence.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+    settle();
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    boxes.expect("File Load Completed", "OK");
+    load("evidence.per");
+    PL* again = rz->openFiles().navigators().back()->getFile();
+    ASSERT_TRUE(again);
+    Ref<PA> g = again->get(gid);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->type, u'V');
+    EXPECT_EQ(text(g->user->get(rec::globalevidence::user::DESCRIPTION)), "New Evidence");
+    Ref<BB> files = g->peekIds(rec::globalevidence::slot::FILES);
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->index(fid), 0);
+    Ref<PA> f = again->get(fid);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(text(f->user->get(cfu::FILE_NAME)), "baptism.png");
+    EXPECT_EQ(text(f->user->get(cfu::ORIGINAL_NAME)), "baptism.png");
+    EXPECT_TRUE(fs::exists(dir / "MEDIA" / "baptism.png")) << "the picture is inside MEDIA";
+    Ref<PA> q2 = again->get(qid);
+    ASSERT_TRUE(q2);
+    EXPECT_EQ(q2->fwdiid, gid);
+    EXPECT_EQ(q2->confi, 3);
+    EXPECT_GE(again->get(93)->evidid->index(qid), 0);
+    EXPECT_GE(g->refby->index(qid), 0);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+
+}  // namespace stirpola
