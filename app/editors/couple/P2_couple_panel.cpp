@@ -273,8 +273,8 @@ void CoupleCard::loadFields(PA* r) {
         b_evadd_->setEnabled(false);
         b_evlink_->setEnabled(false);
         ip2_->loadInfo(store, nullptr);
-        pl2children_->setListData();
-        pl2twinslist_->setListData();
+        pl2children_->removeAll();
+        pl2twinslist_->removeAll();
         cc_->setImage();
         loadNotes(nullptr);
         return;
@@ -319,7 +319,7 @@ void CoupleCard::fillChildren(PA& c) {
 }
 
 void CoupleCard::fillTwins(PA& c) {
-    pl2twinslist_->setListData();
+    pl2twinslist_->removeAll();
     Ref<BE> lists = c.peekStrings(cs::MULTIPLE_BIRTHS);
     for (int i = 0; lists && i < lists->size(); i++) {
         BJ line(64);
@@ -431,6 +431,10 @@ void CoupleCard::actionSignalled(Object* source, int action) {
     PL* pl = getFile();
     if (!pl) return;
     P2* panel = panel_.get();
+    if (source == certmarr_.get()) {
+        markPending();
+        return;
+    }
     if (source == b_sel_.get() || source == b_sel2_.get()) {
         Ref<PA> c = couple();
         if (!c || !panel) return;
@@ -497,10 +501,6 @@ void CoupleCard::actionSignalled(Object* source, int action) {
     }
     if (source == b_tunlink_.get() && action == IT::UNLINK) {
         unlinkTwin();
-        return;
-    }
-    if (source == certmarr_.get()) {
-        markPending();
         return;
     }
     AA::log(EditorButtons::text(QP::getInstance().P2) + String(" unrecognised Action Value:"),
