@@ -3,6 +3,7 @@
 #include "app/editors/couple/P2_couple_panel.h"
 
 #include <climits>
+#include <unordered_set>
 
 #include "app/edit/record_edits.h"
 #include "app/editors/R7_task_panel.h"
@@ -234,6 +235,17 @@ Ref<PA> CoupleCard::marriageEvent(PA& c) const {
     return EditorLines::find(getFile(), c.fwdiid, u'O');
 }
 
+std::unordered_set<int> CoupleCard::childIds(PA& c) const {
+    std::unordered_set<int> out;
+    PL* pl = getFile();
+    Ref<BB> fs = c.peekIds(cs::CHILDREN);
+    for (int i = 0; pl && fs && i < fs->size(); i++) {
+        Ref<PA> f = EditorLines::find(pl, fs->get(i), u'F');
+        if (f && f->refby->size() > 0) out.insert(f->refby->get(0));
+    }
+    return out;
+}
+
 bool CoupleCard::isChild(PA& c, int person) const {
     PL* pl = getFile();
     Ref<BB> fs = c.peekIds(cs::CHILDREN);
@@ -321,6 +333,7 @@ void CoupleCard::fillChildren(PA& c) {
 void CoupleCard::fillTwins(PA& c) {
     pl2twinslist_->removeAll();
     Ref<BE> lists = c.peekStrings(cs::MULTIPLE_BIRTHS);
+    std::unordered_set<int> kids = lists && lists->size() > 0 ? childIds(c) : std::unordered_set<int>();
     for (int i = 0; lists && i < lists->size(); i++) {
         BJ line(64);
         line.append("Twins list");
@@ -328,7 +341,7 @@ void CoupleCard::fillTwins(PA& c) {
         if (!text.isNull()) {
             BO::eachToken(text.view(), u'/', [&](std::u16string_view t) {
                 int id = tokenId(t);
-                if (id > 0 && isChild(c, id)) {
+                if (id > 0 && kids.count(id)) {
                     line.append(" ");
                     EditorLines::id(line, id);
                 } else {
@@ -615,8 +628,9 @@ void CoupleCard::linkTwin() {
     }
     std::vector<String> tokens;
     std::vector<int> ids = twinsIds(lists->get(li), &tokens);
+    std::unordered_set<int> kids = childIds(*c);
     bool clean = true;
-    for (int id : ids) clean = clean && id > 0 && isChild(*c, id);
+    for (int id : ids) clean = clean && id > 0 && kids.count(id);
     BJ text(64);
     if (clean) {
         text.append(lists->get(li));
@@ -624,7 +638,7 @@ void CoupleCard::linkTwin() {
         // Ids that name no child are not kept: the list is written without them.
         text.append("/");
         for (size_t k = 0; k < ids.size(); k++)
-            if (ids[k] > 0 && isChild(*c, ids[k])) text.append(tokens[k]).append("/");
+            if (ids[k] > 0 && kids.count(ids[k])) text.append(tokens[k]).append("/");
     }
     EditorLines::id(text, kid);
     text.append("/");
@@ -653,11 +667,12 @@ void CoupleCard::unlinkTwin() {
     bool named = false;
     for (int id : ids) named = named || id == kid;
     if (!named) return;
+    std::unordered_set<int> kids = childIds(*c);
     BJ text(64), line(64);
     text.append("/");
     line.append("Twins list");
     for (size_t k = 0; k < ids.size(); k++) {
-        if (ids[k] == kid || ids[k] <= 0 || !isChild(*c, ids[k])) continue;
+        if (ids[k] == kid || ids[k] <= 0 || !kids.count(ids[k])) continue;
         text.append(tokens[k]).append("/");
         line.append(" ").append(tokens[k]);
     }
@@ -674,9 +689,14 @@ void CoupleCard::setTwins() {
     pl2children_->getCD()->clearIndex1Values();
     twinsButtons();
     Ref<BE> lists = c->peekStrings(cs::MULTIPLE_BIRTHS);
-    if (pl2twinslistsel_ >= 0 && lists && pl2twinslistsel_ < lists->size())
-        for (int id : twinsIds(lists->get(pl2twinslistsel_)))
-            if (id > 0) pl2children_->setIndex1WordAtEquals(0, id);
+    if (pl2twinslistsel_ >= 0 && lists && pl2twinslistsel_ < lists->size()) {
+        // Each child line whose first word (the zero-padded id) is a token of the list is marked.
+        std::vector<int> list = twinsIds(lists->get(pl2twinslistsel_));
+        std::unordered_set<int> ids(list.begin(), list.end());
+        CD* cd = pl2children_->getCD();
+        for (int r = 0; r < pl2children_->dataSize(); r++)
+            if (ids.count(pl2children_->getId(r))) cd->setIndex1ValueAt(1, r);
+    }
     pl2children_->repaintDirect();
 }
 

@@ -2,6 +2,7 @@
 // couple card (CoupleCard): the couple and marriage forms, the marriage event box, the children
 // and the twins lists.
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "app/editors/links/P5_link_special_event.h"
@@ -96,6 +97,8 @@ private:
     vexomir::Ref<PA> couple() const { return record(); }
     Ref<PA> marriageEvent(PA& c) const;
     bool isChild(PA& c, int person) const;
+    /// The ids of the couple's children (the first referrer of each parentage of the list).
+    std::unordered_set<int> childIds(PA& c) const;
     void setBox(PA* c);
     void fillChildren(PA& c);
     void fillTwins(PA& c);
