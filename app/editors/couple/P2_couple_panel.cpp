@@ -457,67 +457,61 @@ void CoupleCard::actionSignalled(Object* source, int action) {
             panel->openNotes(*c, pathLabel());
         return;
     }
-    if (action == IT::APPLY) {
+    if (action == IT::APPLY || action == IT::RESET) {
+        // Without a couple Apply and Reset do nothing.
         if (couple()) RecordEditor::actionSignalled(source, action);
         return;
     }
-    if (action == IT::RESET) {
-        if (couple()) RecordEditor::actionSignalled(source, action);
-        return;
-    }
-    if (action == IT::VIEW) {
-        Ref<PA> c = couple();
-        if (!c || !panel) return;
-        Ref<PA> ev = marriageEvent(*c);
-        if (!ev) {
-            EditorMessages::info(*this, 114, {String("Event"), EditorMessages::plain(c->fwdiid)});
+    using Act = void (CoupleCard::*)();
+    const struct {
+        CP* button;  // null: any source
+        int action;
+        Act run;
+    } rows[] = {
+        {nullptr, IT::VIEW, &CoupleCard::viewMarriage},       {b_evadd_.get(), IT::ADD, &CoupleCard::addMarriage},
+        {b_evlink_.get(), IT::LINK, &CoupleCard::openLinkDialog}, {b_evlink_.get(), IT::UNLINK, &CoupleCard::unlinkMarriage},
+        {b_tadd_.get(), IT::ADD, &CoupleCard::addTwins},      {b_tdelete_.get(), IT::DELETE, &CoupleCard::deleteTwins},
+        {b_tlink_.get(), IT::LINK, &CoupleCard::linkTwin},    {b_tunlink_.get(), IT::UNLINK, &CoupleCard::unlinkTwin},
+    };
+    for (const auto& r : rows) {
+        if (r.action == action && (!r.button || r.button == source)) {
+            (this->*r.run)();
             return;
         }
-        panel->openEvent(*c, *ev, pathLabel()->getText());
-        return;
-    }
-    if (source == b_evadd_.get() && action == IT::ADD) {
-        addMarriage();
-        return;
-    }
-    if (source == b_evlink_.get() && action == IT::LINK) {
-        Ref<PA> c = couple();
-        if (!c || !panel) return;
-        BJ line(64);
-        EditorLines::id(line, c->iid);
-        line.append("  ");
-        if (int m = c->peekIntValue(cs::MALE_PARTNER); m > 0) line.append(static_cast<int32_t>(m));
-        line.append("/");
-        if (int f = c->peekIntValue(cs::FEMALE_PARTNER); f > 0) line.append(static_cast<int32_t>(f));
-        line.append("  ");
-        BZ z(512);
-        PA::getCoupleSurname2(*pl, c->iid, z);
-        line.append(z.getChars());
-        panel->openLink(*c, line.getChars(), pathLabel()->getText());
-        return;
-    }
-    if (source == b_evlink_.get() && action == IT::UNLINK) {
-        unlinkMarriage();
-        return;
-    }
-    if (source == b_tadd_.get() && action == IT::ADD) {
-        addTwins();
-        return;
-    }
-    if (source == b_tdelete_.get() && action == IT::DELETE) {
-        deleteTwins();
-        return;
-    }
-    if (source == b_tlink_.get() && action == IT::LINK) {
-        linkTwin();
-        return;
-    }
-    if (source == b_tunlink_.get() && action == IT::UNLINK) {
-        unlinkTwin();
-        return;
     }
     AA::log(EditorButtons::text(QP::getInstance().P2) + String(" unrecognised Action Value:"),
             static_cast<int64_t>(action));
+}
+
+void CoupleCard::viewMarriage() {
+    Ref<PA> c = couple();
+    P2* panel = panel_.get();
+    if (!c || !panel) return;
+    Ref<PA> ev = marriageEvent(*c);
+    if (!ev) {
+        EditorMessages::info(*this, 114, {String("Event"), EditorMessages::plain(c->fwdiid)});
+        return;
+    }
+    panel->openEvent(*c, *ev, pathLabel()->getText());
+}
+
+void CoupleCard::openLinkDialog() {
+    Ref<PA> c = couple();
+    P2* panel = panel_.get();
+    PL* pl = getFile();
+    if (!c || !panel || !pl) return;
+    // The couple's line: its id, the partners' ids and the couple's surname.
+    BJ line(64);
+    EditorLines::id(line, c->iid);
+    line.append("  ");
+    if (int m = c->peekIntValue(cs::MALE_PARTNER); m > 0) line.append(static_cast<int32_t>(m));
+    line.append("/");
+    if (int f = c->peekIntValue(cs::FEMALE_PARTNER); f > 0) line.append(static_cast<int32_t>(f));
+    line.append("  ");
+    BZ z(512);
+    PA::getCoupleSurname2(*pl, c->iid, z);
+    line.append(z.getChars());
+    panel->openLink(*c, line.getChars(), pathLabel()->getText());
 }
 
 bool CoupleCard::settlePending() {

@@ -110,6 +110,8 @@ private:
     void markPending();
     /// Asks message 110 while edits wait for Apply: false when the user keeps them (No, Cancel).
     bool settlePending();
+    void viewMarriage();
+    void openLinkDialog();
     void addMarriage();
     void unlinkMarriage();
     void addTwins();
