@@ -447,6 +447,26 @@ TEST_F(P2Test, TwinsIdsThatNameNoChildAreReportedAndNotKept) {
     EXPECT_EQ(boxes.transcript().size(), 4u);
 }
 
+TEST_F(P2Test, LongTextsAreKeptWhole) {
+    // A 10,000-character couple type and notes line: shown, an Apply of another change keeps them.
+    std::string longText(10000, 'x');
+    c->user->set(rec::couple::user::OTHER_COUPLE_TYPE, String(longText));
+    c->editNotes().add(String(longText));
+    show(c.get());
+    card().notesEditor()->getCI()->requestFocus();
+    h.idle();
+    h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+    h.type(u"!");
+    h.idle();
+    ASSERT_TRUE(card().applyButton()->isEnabled());
+    click(card().applyButton());
+    EXPECT_EQ(u8(c->user->get(rec::couple::user::OTHER_COUPLE_TYPE)), longText) << "the field showed it cut";
+    std::string notes;
+    for (int i = 0; i < c->notes->size(); i++) notes += u8(c->notes->get(i));
+    EXPECT_EQ(notes.size(), longText.size() + 1);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), 'x'), 10000);
+}
+
 TEST_F(P2Test, StaleChildSelectionLinksNothing) {
     c->getObjStrings(cs::MULTIPLE_BIRTHS)->add(String(""));
     show(c.get());
