@@ -467,6 +467,18 @@ TEST_F(P2Test, LongTextsAreKeptWhole) {
     EXPECT_EQ(std::count(notes.begin(), notes.end(), 'x'), 10000);
 }
 
+TEST_F(P2Test, PictureNamesOutsideTheMediaFolderAreNotRead) {
+    for (const char* name : {"../../etc/passwd", "/etc/passwd", "missing.png"}) {
+        Ref<PA> y = fam.pl->createFastMode(nullptr, u'Y');
+        y->user->set(rec::computerfile::user::FILE_NAME, String(name));
+        c->imageid = y->iid;
+        show(c.get());
+        EXPECT_FALSE(card().image()->getImage()) << name;
+        CharArray shown = card().image()->getImageName();
+        EXPECT_TRUE(shown.isNull() || u8(shown).find("etc/passwd") == std::string::npos) << name;
+    }
+}
+
 TEST_F(P2Test, StaleChildSelectionLinksNothing) {
     c->getObjStrings(cs::MULTIPLE_BIRTHS)->add(String(""));
     show(c.get());
