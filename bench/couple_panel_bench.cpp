@@ -38,7 +38,8 @@ struct Scene {
         for (int i = 0; i < kChildren; ++i) {
             Ref<PA> k = edits.create(u'D');
             Ref<PA> f = edits.linkChild(*k, *couple, rec::code::parentage::NATURAL);
-            twins.append(String::fromUtf8(std::string(6 - std::to_string(k->iid).size(), '0') + std::to_string(k->iid)));
+            twins.append(String::fromUtf8(std::string(6 - std::to_string(k->iid).size(), '0') +
+                                          std::to_string(k->iid)));
             twins.append("/");
         }
         couple->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(twins.getString());

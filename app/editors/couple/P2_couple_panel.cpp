@@ -77,7 +77,8 @@ private:
 CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     : RecordEditor(u'E', lc, viewonly, EditorButtons::text(QP::getInstance().P2),
                    EditorButtons::text(QP::getInstance().P2sz)),
-      panel_(&panel), viewonly_(viewonly) {
+      panel_(&panel),
+      viewonly_(viewonly) {
     chl_ = make<MarriageWatch>(*this);
 
     // The title row has no arrows and no Return: the task and notes list buttons follow the title.
@@ -320,7 +321,8 @@ void CoupleCard::setBox(PA* c) {
     ip2a_->loadInfo(store, has ? marriageEvent(*c) : nullptr);
     certmarr_->setSelected(has && c->peekIntValue(cs::MARRIAGE_CERTIFICATE) == 1);
     certmarr_->setEnabled(has && !viewonly_);
-    for (AA* a : {static_cast<AA*>(cg2ev_.get()), static_cast<AA*>(b_evadd_.get()), static_cast<AA*>(b_evlink_.get())})
+    for (AA* a : {static_cast<AA*>(cg2ev_.get()), static_cast<AA*>(b_evadd_.get()),
+                  static_cast<AA*>(b_evlink_.get())})
         a->repaintDirect();
 }
 
@@ -362,7 +364,8 @@ void CoupleCard::reportTwins() {
     FlagGuard busy(reporting_);
     std::vector<std::pair<int, String>> list;
     list.swap(bad_);
-    for (const auto& [coupleId, text] : list) EditorMessages::info(*this, 151, {EditorMessages::plain(coupleId), text});
+    for (const auto& [coupleId, text] : list)
+        EditorMessages::info(*this, 151, {EditorMessages::plain(coupleId), text});
 }
 
 void CoupleCard::showImage(PA& c) {
@@ -468,10 +471,14 @@ void CoupleCard::actionSignalled(Object* source, int action) {
         int action;
         Act run;
     } rows[] = {
-        {nullptr, IT::VIEW, &CoupleCard::viewMarriage},       {b_evadd_.get(), IT::ADD, &CoupleCard::addMarriage},
-        {b_evlink_.get(), IT::LINK, &CoupleCard::openLinkDialog}, {b_evlink_.get(), IT::UNLINK, &CoupleCard::unlinkMarriage},
-        {b_tadd_.get(), IT::ADD, &CoupleCard::addTwins},      {b_tdelete_.get(), IT::DELETE, &CoupleCard::deleteTwins},
-        {b_tlink_.get(), IT::LINK, &CoupleCard::linkTwin},    {b_tunlink_.get(), IT::UNLINK, &CoupleCard::unlinkTwin},
+        {nullptr, IT::VIEW, &CoupleCard::viewMarriage},
+        {b_evadd_.get(), IT::ADD, &CoupleCard::addMarriage},
+        {b_evlink_.get(), IT::LINK, &CoupleCard::openLinkDialog},
+        {b_evlink_.get(), IT::UNLINK, &CoupleCard::unlinkMarriage},
+        {b_tadd_.get(), IT::ADD, &CoupleCard::addTwins},
+        {b_tdelete_.get(), IT::DELETE, &CoupleCard::deleteTwins},
+        {b_tlink_.get(), IT::LINK, &CoupleCard::linkTwin},
+        {b_tunlink_.get(), IT::UNLINK, &CoupleCard::unlinkTwin},
     };
     for (const auto& r : rows) {
         if (r.action == action && (!r.button || r.button == source)) {
@@ -870,7 +877,8 @@ void P2::openEvent(PA& couple, PA& event, const String& path) {
     if (!py_) {
         py_ = EditorKinds::make(u'O', lc_.get(), viewonly_);
         if (!py_) {
-            AA::log(String("Panel P2 no editor of private events to show event"), static_cast<int64_t>(event.iid));
+            AA::log(String("Panel P2 no editor of private events to show event"),
+                    static_cast<int64_t>(event.iid));
             return;
         }
         pyname_ = EditorCards::add(*this, py_, "PY");

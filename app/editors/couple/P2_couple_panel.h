@@ -82,7 +82,8 @@ public:
     int selectedTwins() const { return pl2twinslistsel_; }
 
     /// The ids of a stored twins text, in order; a token that is no id gives -1.
-    static std::vector<int> twinsIds(const vexomir::String& text, std::vector<vexomir::String>* tokens = nullptr);
+    static std::vector<int> twinsIds(const vexomir::String& text,
+                                     std::vector<vexomir::String>* tokens = nullptr);
 
 protected:
     void loadFields(PA* record) override;

@@ -24,10 +24,11 @@ protected:
             x += k->getX();
             y += k->getY();
         }
-        w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, x, y, 0, false));
+        w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, x, y, 0,
+                                     false));
         for (int id : {MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED, MouseEvent::MOUSE_CLICKED})
-            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, x, y, 1,
-                                         false));
+            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, x,
+                                         y, 1, false));
         settle();
     }
     /// Typing into the field that has the focus of the window.
@@ -139,7 +140,8 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     ASSERT_TRUE(fs);
     bool linked = false;
     for (int i = 0; i < fs->size(); i++)
-        if (Ref<PA> f = again->get(fs->get(i)); f && f->refby->size() > 0 && f->refby->get(0) == id) linked = true;
+        if (Ref<PA> f = again->get(fs->get(i)); f && f->refby->size() > 0 && f->refby->get(0) == id)
+            linked = true;
     EXPECT_TRUE(linked) << "the person is a child of the couple";
     Ref<BE> twins = c2->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
     ASSERT_TRUE(twins);

@@ -27,7 +27,8 @@ namespace {
 /// A private event editor stand-in for the tests that open the marriage event.
 class EventEditor : public RecordEditor {
 public:
-    EventEditor(LC* lc, bool viewonly) : RecordEditor(u'O', lc, viewonly, String("Panel PY"), String("EVENT")) {}
+    EventEditor(LC* lc, bool viewonly)
+        : RecordEditor(u'O', lc, viewonly, String("Panel PY"), String("EVENT")) {}
     const char* className() const override { return "EventEditor"; }
     int loads = 0;
 
@@ -137,7 +138,8 @@ TEST_F(P2Test, LoadingFollowsTheMarriageEventAndTheCertificate) {
         c->fwdiid = k.event ? ev->iid : 0;
         c->setObjInt(cs::MARRIAGE_CERTIFICATE, k.cert);
         show(c.get(), k.viewonly);
-        SCOPED_TRACE(std::string(k.add) + " cert " + std::to_string(k.cert) + (k.viewonly ? " viewonly" : ""));
+        SCOPED_TRACE(std::string(k.add) + " cert " + std::to_string(k.cert) +
+                     (k.viewonly ? " viewonly" : ""));
         EXPECT_EQ(u8(card().titleLabel()->getText()), "COUPLE SUMMARY for Id " + std::to_string(c->iid));
         EXPECT_EQ(u8(card().pathLabel()->getText()), "Couple");
         EXPECT_EQ(u8(card().eventAddButton()->getText()), k.add);
@@ -161,8 +163,8 @@ TEST_F(P2Test, LoadingFollowsTheMarriageEventAndTheCertificate) {
 TEST_F(P2Test, ChildrenListAndNoCouple) {
     show(c.get());
     EXPECT_EQ(lines(card().children()),
-              (std::vector<std::string>{zf(ann->iid) + "  Ann  D.O.B. 1850", zf(tom->iid) + "  Tom  D.O.B. 1850",
-                                        zf(sue->iid) + "  Sue"}));
+              (std::vector<std::string>{zf(ann->iid) + "  Ann  D.O.B. 1850",
+                                        zf(tom->iid) + "  Tom  D.O.B. 1850", zf(sue->iid) + "  Sue"}));
     EXPECT_EQ(p2->currentId(), c->iid);
     p2->setCurrentPerson(nullptr);
     EXPECT_EQ(p2->currentId(), 0);
@@ -242,9 +244,9 @@ TEST_F(P2Test, MarriageEventAddViewUnlinkAndLink) {
     EXPECT_EQ(ids(*ev->refby), std::to_string(c->iid));
     EXPECT_EQ(ids(*c->peekIds(cs::PRIVATE_EVENTS)), std::to_string(id));
     EXPECT_EQ(stamp(*c), "20260102030405");
-    EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED CoupleCard " + std::to_string(id),
-                                                  "LINKED CoupleCard " + std::to_string(c->iid) + " " +
-                                                      std::to_string(id)}));
+    EXPECT_EQ(spy->log, (std::vector<std::string>{
+                            "ADDED CoupleCard " + std::to_string(id),
+                            "LINKED CoupleCard " + std::to_string(c->iid) + " " + std::to_string(id)}));
     EXPECT_EQ(u8(card().eventAddButton()->getText()), "View...");
     EXPECT_EQ(u8(card().eventLinkButton()->getText()), "Unlink");
     EXPECT_EQ(u8(card().eventId()->getText()), std::to_string(id));
@@ -338,7 +340,8 @@ TEST_F(P2Test, TwinsListsStoredAndShown) {
     click(k.twinsLinkButton());
     select(k.children(), 1);
     click(k.twinsLinkButton());
-    EXPECT_EQ(lines(k.twins()), (std::vector<std::string>{"Twins list  " + zf(ann->iid) + " " + zf(tom->iid)}));
+    EXPECT_EQ(lines(k.twins()),
+              (std::vector<std::string>{"Twins list  " + zf(ann->iid) + " " + zf(tom->iid)}));
     EXPECT_EQ(twinsTexts(*c), (std::vector<std::string>{zf(ann->iid) + "/" + zf(tom->iid) + "/"}));
     // The selected list marks its children.
     select(k.twins(), 0);
@@ -348,7 +351,8 @@ TEST_F(P2Test, TwinsListsStoredAndShown) {
     // Shown again: one blank before each id, no message.
     p2->setCurrentPerson(d.get());
     p2->setCurrentPerson(c.get());
-    EXPECT_EQ(lines(k.twins()), (std::vector<std::string>{"Twins list " + zf(ann->iid) + " " + zf(tom->iid)}));
+    EXPECT_EQ(lines(k.twins()),
+              (std::vector<std::string>{"Twins list " + zf(ann->iid) + " " + zf(tom->iid)}));
     EXPECT_EQ(k.selectedTwins(), -1);
     EXPECT_FALSE(k.twinsDeleteButton()->isEnabled());
     // Unlink Ann, then Tom: "/" and the line "Twins list".
@@ -425,9 +429,10 @@ TEST_F(P2Test, TwinsIdsThatNameNoChildAreReportedAndNotKept) {
     std::string all;
     for (const auto& b : boxes.transcript())
         for (const auto& l : b.lines) all += l + "\n";
-    for (const std::string& want : std::vector<std::string>{"Twin " + std::to_string(john->iid) + " is not", "Twin 9999999999 is not",
-                                    "Twin 12ab is not", "Twin " + std::to_string(mary->iid) + " is not",
-                                    "Couple " + std::to_string(c->iid) + " Twins List contains an error."})
+    for (const std::string& want :
+         std::vector<std::string>{"Twin " + std::to_string(john->iid) + " is not", "Twin 9999999999 is not",
+                                  "Twin 12ab is not", "Twin " + std::to_string(mary->iid) + " is not",
+                                  "Couple " + std::to_string(c->iid) + " Twins List contains an error."})
         EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
     EXPECT_EQ(lines(card().twins()), (std::vector<std::string>{"Twins list " + zf(ann->iid)}));
     EXPECT_EQ(twinsTexts(*c), (std::vector<std::string>{text})) << "showing changes nothing";
@@ -613,7 +618,8 @@ TEST(P2RealFiles, EveryCoupleShownTwiceChangesNothing) {
                 ASSERT_FALSE(p2->changePending());
             }
             Ref<BB> fs = r->peekIds(cs::CHILDREN);
-            EXPECT_EQ(p2->card()->children()->dataSize(), fs ? fs->size() : 0) << path << " couple " << r->iid;
+            EXPECT_EQ(p2->card()->children()->dataSize(), fs ? fs->size() : 0)
+                << path << " couple " << r->iid;
             children += static_cast<size_t>(p2->card()->children()->dataSize());
         }
         p2->setCurrentPerson(nullptr);
