@@ -303,6 +303,39 @@ bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
     return true;
 }
 
+bool RecordEdits::linkSpecial(PA& owner, Place place, PA& item) {
+    if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != 0) return false;
+    } else if (place.kind != Place::INT_SLOT || owner.peekIntValue(place.slot) != 0) {
+        return false;
+    }
+    if (place.kind == Place::FORWARD)
+        owner.fwdiid = item.iid;
+    else
+        owner.getObjInt(place.slot)->setInt(item.iid);
+    if (item.refby->index(owner.iid) < 0) item.editRefby().add(owner.iid);
+    stamp(owner);
+    stamp(item);
+    if (sending()) linked(owner, item);
+    return true;
+}
+
+bool RecordEdits::unlinkSpecial(PA& owner, Place place, PA& item) {
+    if (&owner == &item || !fits(owner, place)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != item.iid) return false;
+        owner.fwdiid = 0;
+    } else if (place.kind == Place::INT_SLOT && owner.peekIntValue(place.slot) == item.iid) {
+        owner.getObjInt(place.slot)->setInt(0);
+    } else {
+        return false;
+    }
+    stamp(owner);
+    if (sending()) unlinked(owner, item);
+    return true;
+}
+
 }  // namespace stirpola
 
 namespace stirpola {

@@ -141,6 +141,19 @@ public:
     /// False when item is not at that place.
     bool unlink(PA& owner, Place place, PA& item);
 
+    // ---- special events ----
+    /// Names item as owner's special event (a person's birth, death or burial slot, a couple's
+    /// marriage in fwdiid): puts item's id at `place` (an int slot or fwdiid that holds 0), and
+    /// owner's id into item's refby only when it lacks it (the event is normally one of owner's
+    /// private events already, which refer to owner once). Stamps both. Event: RECORD_LINKED
+    /// (owner, item). False when owner and item are one record, either is not in this store,
+    /// the place is a list or does not fit the owner's type, or it names a record already.
+    bool linkSpecial(PA& owner, Place place, PA& item);
+    /// Undoes linkSpecial: the place becomes 0 when it names item; item keeps owner in its refby
+    /// (it stays one of owner's private events). Stamps owner. Event: RECORD_UNLINKED (owner,
+    /// item). False when the place is a list or does not name item.
+    bool unlinkSpecial(PA& owner, Place place, PA& item);
+
     /// Exchanges the places of the ids a and b in owner's list at `place` (each searched from
     /// the list's end), stamps owner and marks the store changed; no event (a reorder tells
     /// nobody). False when the place is not a list of the owner's type or either id is missing.

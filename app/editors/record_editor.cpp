@@ -101,6 +101,14 @@ void RecordEditor::openRecord(PA& record, const String& path, const String& head
     load(&record);
 }
 
+void RecordEditor::openNone() {
+    list_ = WeakRef<PB>();
+    listsel_ = -1;
+    header_ = String("");
+    ee_->setContentsVisible(false);
+    load(nullptr);
+}
+
 void RecordEditor::load(PA* r) {
     id_ = r ? r->iid : 0;
     setTitles();

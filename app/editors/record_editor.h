@@ -60,6 +60,9 @@ public:
     void open(PB* list, int index, const vexomir::String& path);
     /// Shows one record without arrows; `header` follows the kind in the title (" - header").
     void openRecord(PA& record, const vexomir::String& path, const vexomir::String& header);
+    /// Shows no record: forgets the record and the list and empties the fields (a host whose
+    /// current record is gone, or none).
+    void openNone();
 
     bool changePending() const { return apply_->isEnabled(); }
     /// The id of the record shown (0: none, or it was deleted).

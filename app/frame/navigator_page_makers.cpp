@@ -2,6 +2,7 @@
 #include "app/frame/navigator_page_makers.h"
 
 #include "app/editors/PN_groups_tab.h"
+#include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_pages.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
@@ -19,6 +20,7 @@ void setUpNavigatorPages() {
     // One line per tab whose editor is built, in the tabs' order, for example
     //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
     NavigatorPages::setMaker(NavTab::Evidence, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P9>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Couples, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P2>(viewonly); });
     NavigatorPages::setMaker(NavTab::Groups, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PN>(viewonly); });
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });

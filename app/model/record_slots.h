@@ -508,7 +508,7 @@ namespace datequal {  // date1type and date2type of a qualified date (RB)
 inline constexpr int ACTUAL = 1, ON_OR_AFTER = 8, UNKNOWN = 14;
 }
 namespace eventrole {  // private event type3
-inline constexpr int BRIDE = 2, GROOM = 3, MOTHER = 6, FATHER = 7, BABY = 8, SUBJECT = 13;
+inline constexpr int COUPLE = 1, BRIDE = 2, GROOM = 3, MOTHER = 6, FATHER = 7, BABY = 8, SUBJECT = 13;
 }
 namespace group {  // global group type2
 inline constexpr int POSSIBLE_DUPLICATES = 2;

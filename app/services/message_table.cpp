@@ -485,16 +485,15 @@ const Row rows[] = {
     {143, "Adding to Twins List",
      "Problem:\n"
      "\n"
-     "Cannot add Person {0} to the Twins list.\n"
+     "Cannot add Child {0} to Twins List.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Person is not a Child of the same Couple.\n"
+     "It is already present in a list.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select a Child of the Couple\n"
-     "and try again.\n"},
+     "(not applicable).\n"},
     {144, "Cannot Delete Record",
      "Warning:\n"
      "\n"
@@ -574,29 +573,29 @@ const Row rows[] = {
     {150, "Link Twins",
      "Problem:\n"
      "\n"
-     "Cannot link the Twins.\n"
+     "Cannot link person {0} as a twin.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Persons are not Children of the same Couple.\n"
+     "The current couple is not marked as the natural parents.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select Children of the same Couple\n"
-     "and try again.\n"},
+     "Select the natural parents couple before attempting\n"
+     "to link as a twin.\n"},
     {151, "List Children and Twins",
      "Problem:\n"
      "\n"
-     "Cannot list the Children and Twins.\n"
+     "Couple {0} Twins List contains an error.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Couple has been selected.\n"
+     "Twin {1} is not in Couple Children list.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select a Couple\n"
-     "and try again.\n"},
+     "Check the Twins Lists for Couple {0}.\n"
+     "Unlink {1} from Twins List if appropriate.\n"},
     {152, "Link Special Event",
      "Problem:\n"
      "\n"

@@ -270,6 +270,49 @@ TEST_F(EditsTest, GenericLinksByPlace) {
     }
 }
 
+// A special event: the slot or fwdiid names one of the owner's private events, which refers to
+// the owner once; unlinking clears the place and leaves the event among the owner's events.
+TEST_F(EditsTest, SpecialEventsNameAPrivateEventOnce) {
+    Ref<PA> marriage = fam.make(PC::PRIVATEEVENT), birth = fam.make(PC::PRIVATEEVENT);
+    RecordEdits e = edits();
+    ASSERT_TRUE(e.link(*c, RecordEdits::Place::ids(cs::PRIVATE_EVENTS), *marriage));
+    ASSERT_TRUE(e.link(*m, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *birth));
+    spy->log.clear();
+    struct Case {
+        PA* owner;
+        RecordEdits::Place place;
+        PA* item;
+        std::function<int()> named;
+    } cases[] = {
+        {c.get(), RecordEdits::Place::forward(), marriage.get(), [&] { return c->fwdiid; }},
+        {m.get(), RecordEdits::Place::holder(ps::BIRTH_EVENT), birth.get(),
+         [&] { return m->peekIntValue(ps::BIRTH_EVENT); }},
+    };
+    for (const Case& k : cases) {
+        spy->log.clear();
+        ASSERT_TRUE(e.linkSpecial(*k.owner, k.place, *k.item));
+        EXPECT_EQ(k.named(), k.item->iid);
+        EXPECT_EQ(k.item->refby->size(), 1) << "the owner is named once";
+        EXPECT_EQ(stampOf(*k.owner), now());
+        std::string before = snapshot(fam.pl);
+        EXPECT_FALSE(e.linkSpecial(*k.owner, k.place, *k.item)) << "the place is taken";
+        EXPECT_FALSE(e.linkSpecial(*k.owner, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *k.item))
+            << "a list is no special place";
+        EXPECT_EQ(snapshot(fam.pl), before);
+        ASSERT_TRUE(e.unlinkSpecial(*k.owner, k.place, *k.item));
+        EXPECT_EQ(k.named(), 0);
+        EXPECT_EQ(k.item->refby->index(k.owner->iid), 0) << "still one of the owner's events";
+        EXPECT_FALSE(e.unlinkSpecial(*k.owner, k.place, *k.item)) << "the place names nothing";
+        EXPECT_EQ(spy->log, (std::vector<std::string>{ev("LINKED", k.owner->iid, k.item->iid),
+                                                      ev("UNLINKED", k.owner->iid, k.item->iid)}));
+    }
+    // An event not yet among the owner's gets the owner as referrer.
+    Ref<PA> loose = fam.make(PC::PRIVATEEVENT);
+    ASSERT_TRUE(e.linkSpecial(*c, RecordEdits::Place::forward(), *loose));
+    EXPECT_EQ(loose->refby->index(c->iid), 0);
+    EXPECT_FALSE(spy->wrongSource);
+}
+
 // Delete tells RECORD_DELETED while the record is intact, then clears its id everywhere.
 TEST_F(EditsTest, DeleteUnlinksEverything) {
     Ref<PA> f = fam.child(*c, *kid);

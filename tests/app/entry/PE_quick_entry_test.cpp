@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/datafile/PA_native_lines.h"
@@ -424,6 +425,41 @@ TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
     EXPECT_TRUE(pe->createButton()->isEnabled());
     EXPECT_EQ(pe->entry(PE::SURNAME)->getChars().length(), 0);
     pe->dispose();
+    idle();
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-alone start: the window on an empty store; its "Return" leaves the event loop and the
+// start returns the exit code 0.
+TEST(PEStandalone, ReturnEndsTheRunWithExitCodeZero) {
+    harness::WidgetHarness h;
+    int tries = 0;
+    bool pressed = false;
+    std::function<void()> press = [&] {
+        for (const Ref<vexomir::Window>& w : vexomir::Window::getWindows()) {
+            auto* pe = dynamic_cast<PE*>(w.get());
+            if (!pe || !pe->isVisible()) continue;
+            EXPECT_EQ(pe->getTitle().toUtf8(), "Quick Data Entry for New Person (Standalone)");
+            pe->entry(PE::SURNAME)->setText(String("Alone"));
+            pe->actionSignalled(pe->createButton(), PE::CREATE);
+            EXPECT_EQ(pe->recordCount(), 2);
+            pressed = true;
+            pe->actionSignalled(pe->returnButton(), PE::RETURN);
+            return;
+        }
+        if (++tries > 1000) {
+            EventQueue::getSystemEventQueue().quit();
+            return;
+        }
+        EventQueue::invokeLater(press);
+    };
+    EventQueue::invokeLater(press);
+    EXPECT_EQ(PE::runStandalone(), 0);
+    PE::standalone() = false;
+    EXPECT_TRUE(pressed) << "the window showed and Return ended the run";
     idle();
 }
 

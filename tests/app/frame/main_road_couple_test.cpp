@@ -1,0 +1,163 @@
+// tests/app/frame/main_road_couple_test.cpp - the main road of the couple panel: a person added by quick
+// entry, made a child of a couple and put in its twins list, saved, loaded again.
+#include <gtest/gtest.h>
+
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/entry/PE_quick_entry.h"
+#include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+class MainRoadCouple : public MainRoadTest {
+protected:
+    /// A click in the quick entry window, as a hand makes it.
+    void clickIn(Window& w, AA* c) {
+        int x = c->getWidth() / 2, y = c->getHeight() / 2;
+        for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
+            x += k->getX();
+            y += k->getY();
+        }
+        w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, x, y, 0,
+                                     false));
+        for (int id : {MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED, MouseEvent::MOUSE_CLICKED})
+            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, x,
+                                         y, 1, false));
+        settle();
+    }
+    /// Typing into the field that has the focus of the window.
+    void typeIn(AB* root, const std::u16string& text) {
+        for (char16_t ch : text) {
+            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+                KeyEvent e(WeakRef<Object>(), kind, TickClock::now(), 0,
+                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, ch);
+                root->windowKeyEvent(e);
+            }
+        }
+        settle();
+    }
+};
+
+TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PL* pl = pd->getFile();
+    ASSERT_TRUE(pl);
+
+    // "Person Quick Add": a surname and a forename typed, "Create", "Return".
+    clickCentre(pd->button("Person Quick Add"));
+    auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+    ASSERT_TRUE(pe);
+    settle();
+    ASSERT_TRUE(pe->isVisible());
+    clickIn(*pe, pe->entry(PE::SURNAME));
+    typeIn(pe->getRootPane(), u"Bach");
+    clickIn(*pe, pe->entry(PE::FIRSTNAME));
+    typeIn(pe->getRootPane(), u"Quintus");
+    harness::writeForViewing(pe->getSurfaceImage(), "main-road-couple-1-quick-entry.png");
+    clickIn(*pe, pe->createButton());
+    EXPECT_EQ(pe->messageArea()->getText().toUtf8(), "Person successfully created (3 records).");
+    clickIn(*pe, pe->returnButton());
+    EXPECT_FALSE(pe->isVisible());
+    // The new person: the one named Quintus.
+    int id = 0;
+    IntArray persons = pl->indexKeysToSortedIntArray(u'D');
+    for (int i = 0; i < persons.length(); i++) {
+        BZ z(512);
+        PA::getForenames2(*pl, pl->get(persons[i]).get(), z);
+        if (z.getString().toUtf8() == "Quintus") id = persons[i];
+    }
+    ASSERT_GT(id, 0);
+
+    // The new person and a couple chosen in the navigator's lists, linked as child and couple.
+    PB* people = pd->getPeopleList();
+    PB* couples = pd->getCoupleList();
+    ASSERT_GE(people->indexStartsWith(id), 0) << "the navigator lists the new person";
+    int row = 0;
+    int cid = couples->getId(row);
+    chooseLine(people, people->indexStartsWith(id));
+    chooseLine(couples, row);
+    boxes.expect("Confirm Couple/Child Link", "Yes");
+    clickCentre(pd->button("1 Child/Couple"));
+    ASSERT_EQ(boxes.pending(), 0);
+
+    // The couple in its panel: the new child is in its children list.
+    openLine(couples, couples->indexStartsWith(cid));
+    ctrlKey(u'C');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Couples);
+    auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+    ASSERT_TRUE(p2) << "the Couples tab is the couple panel";
+    ASSERT_EQ(p2->currentId(), cid);
+    CoupleCard* card = p2->card();
+    int childRow = card->children()->indexStartsWith(id);
+    ASSERT_GE(childRow, 0) << "the new child is listed";
+    EXPECT_NE(String(card->children()->get(childRow)).toUtf8().find("Quintus"), std::string::npos);
+
+    // A twins list, the new child in it.
+    clickCentre(card->twinsAddButton());
+    int list = card->twins()->dataSize() - 1;
+    chooseLine(card->twins(), list);
+    chooseLine(card->children(), childRow);
+    ASSERT_TRUE(card->twinsLinkButton()->isEnabled());
+    clickCentre(card->twinsLinkButton());
+    picture("couple-2-twins");
+    std::string six = std::string(6 - std::to_string(id).size(), '0') + std::to_string(id);
+    Ref<PA> c = pl->get(cid);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS)->get(list).toUtf8(), six + "/");
+
+    // Saved as a native file, closed and loaded again: the person, the link and the list.
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    FileDialog::scriptNextAnswer(String(folder()), String("couple.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+    settle();
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    boxes.expect("File Load Completed", "OK");
+    load("couple.per");
+    PL* again = rz->openFiles().navigators().back()->getFile();
+    ASSERT_TRUE(again);
+    Ref<PA> q = again->get(id);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->type, u'D');
+    BZ names(512);
+    PA::getForenames2(*again, q.get(), names);
+    EXPECT_EQ(names.getString().toUtf8(), "Quintus");
+    Ref<PA> c2 = again->get(cid);
+    ASSERT_TRUE(c2);
+    Ref<BB> fs = c2->peekIds(rec::couple::slot::CHILDREN);
+    ASSERT_TRUE(fs);
+    bool linked = false;
+    for (int i = 0; i < fs->size(); i++)
+        if (Ref<PA> f = again->get(fs->get(i)); f && f->refby->size() > 0 && f->refby->get(0) == id)
+            linked = true;
+    EXPECT_TRUE(linked) << "the person is a child of the couple";
+    Ref<BE> twins = c2->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
+    ASSERT_TRUE(twins);
+    EXPECT_EQ(twins->get(list).toUtf8(), six + "/");
+
+    // The couple in the panel of the loaded file: the child and its twins list.
+    PD* pd2 = rz->openFiles().navigators().back().get();
+    PB* couples2 = pd2->getCoupleList();
+    openLine(couples2, couples2->indexStartsWith(cid));
+    ctrlKey(u'C');
+    auto* p2b = dynamic_cast<P2*>(pd2->page(NavTab::Couples));
+    ASSERT_TRUE(p2b);
+    EXPECT_GE(p2b->card()->children()->indexStartsWith(id), 0);
+    EXPECT_EQ(String(p2b->card()->twins()->get(list)).toUtf8(), "Twins list " + six);
+    picture("couple-3-reloaded");
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
