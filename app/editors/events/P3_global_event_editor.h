@@ -1,0 +1,67 @@
+// app/editors/events/P3_global_event_editor.h - P3, the global event editor: one event that several
+// private events of persons and couples share.
+#pragma once
+#include "app/editors/events/owned_editor.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/links/R2_global_address_panel.h"
+#include "app/forms/PI_record_detail_form.h"
+#include "toolkit/controls/CC_image_view.h"
+
+namespace stirpola {
+
+/// Edits one global event record (type T) in the detail form's global event layout with its
+/// notes, beside its picture, its global address (R2), the records that use it ("This Event is
+/// used by") and its evidence (R1, which can also set the picture).
+///
+/// Hosts: the Events tab opens it on a line of its list of global events, without owner; the
+/// private event editor opens the one global event its private event points to (openRecord),
+/// with the private event's owner (setOwner) and the header " from PRIVATE EVENT id".
+///
+/// Apply asks message 137 ("Confirm changes to Global Object") before writing an event that more
+/// than one record uses: No and Cancel reload the stored values and write nothing. Apply sends
+/// RECORD_CHANGED for the event and then, with an owner, for the owner. Reset and Esc reload the
+/// fields also when nothing is pending. An action code it does not know goes to the run log.
+///
+/// Record events: a change of the shown event by another window reloads it; a change told by its
+/// own evidence panel refreshes the picture only. Ownership and threads as RecordEditor.
+class P3 : public OwnedEditor {
+public:
+    P3(vexomir::LC* lc, bool viewonly);
+    const char* className() const override { return "P3"; }
+    void setFile(PL* store) override;
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void personChanged(const PJ& e) override;
+    void uiCalc() override;
+    bool changePending() const override { return RecordEditor::changePending() || r2_->changePending(); }
+
+    PI* form() const { return ip2_.get(); }
+    vexomir::ED* notesEditor() const { return ed2notes_.get(); }
+    vexomir::CC* picture() const { return cc_.get(); }
+    R2* addressPanel() const { return r2_.get(); }
+    R1* evidencePanel() const { return r1_.get(); }
+    PB* usedBy() const { return pb2_.get(); }
+    /// The header the address panel got last.
+    const vexomir::CharArray& addressHeader() const { return r2hdr_; }
+
+protected:
+    void loadFields(PA* record) override;
+    void reloadFields(PA& record) override;
+    void saveFields(PA& record) override;
+    void setFieldsEditable(bool editable) override;
+    bool confirmSave(PA& record) override;
+    void saved(PA& record) override;
+
+private:
+    void cancel();
+
+    vexomir::Ref<PI> ip2_;
+    vexomir::Ref<vexomir::ED> ed2notes_;
+    vexomir::Ref<vexomir::CC> cc_;
+    vexomir::Ref<vexomir::CA> ea2c_, ea4c_;
+    vexomir::Ref<R2> r2_;
+    vexomir::Ref<PB> pb2_;
+    vexomir::Ref<R1> r1_;
+    vexomir::CharArray r2hdr_;
+};
+
+}  // namespace stirpola
