@@ -74,8 +74,10 @@ void P4::loadOwn(PA* ad) {
     Ref<PL> store = storeRef();
     Ref<PA> r = held(ad);
     ip2_->loadInfo(store, r);
+    // A copy: the editor breaks over-long lines in the list it is given.
     Ref<BP> lines = r ? r->peekLines(aslot::ADDRESS_LINES) : nullptr;
-    ed2lines_->setChars(lines.get());
+    Ref<BP> shown = lines ? lines->clone() : nullptr;
+    ed2lines_->setChars(shown.get());
     addrstyle_->setGenericReceiverEnabled(false);
     addrstyle_->setSelectedIndex(r ? r->type5 : 0);
     addrstyle_->setPending(false);

@@ -41,13 +41,13 @@ void SB::loadInfo(PL* store, PA* record) {
         if (store) store->addPersonReceiver(this);
     }
     id_ = record ? record->iid : 0;
-    Ref<BP> lines = record && record->type == u'S' ? record->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)
+    // Read as it stands (showing a record never changes it); saveInfo makes the six entries.
+    Ref<BP> lines = record && record->type == u'S' ? record->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)
                                                   : nullptr;
-    if (lines) lines->setMinimumElements(sa::COUNT);
     for (int k = 0; k < sa::COUNT; k++) {
         // A copy: typing into the field never changes the record before Apply.
-        if (lines)
-            lines_[k]->setChars(lines->get(k).isNull() ? CharArray(0) : lines->get(k).clone());
+        if (lines && k < lines->size() && !lines->get(k).isNull())
+            lines_[k]->setChars(lines->get(k).clone());
         else
             lines_[k]->setChars();
         lines_[k]->setPending(false);

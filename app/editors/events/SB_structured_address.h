@@ -19,7 +19,9 @@ namespace stirpola {
 /// STAE, POST, CTRY). The scrollable content of the global address editor's scroll pane.
 ///
 /// loadInfo shows a record's six values (copies: typing never changes the record before
-/// saveInfo) without reporting them as edits; saveInfo writes the trimmed texts back. It is a
+/// saveInfo; a shorter list shows the missing values empty and stays as it is) without
+/// reporting them as edits; saveInfo makes the list six entries long and writes the trimmed
+/// texts. It is a
 /// record listener of the store it last loaded from and reloads its record when another panel
 /// adds, changes or deletes records, except while `busy` (set by its host) says that the host
 /// holds unapplied edits, which a reload would throw away.

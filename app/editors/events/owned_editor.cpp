@@ -51,7 +51,10 @@ void OwnedEditor::loadNotes(ED& ed, const PA* r) {
         ed.setChars();
         return;
     }
-    ed.setChars(r->notes.ifHeld());
+    // A copy: the editor breaks over-long lines in the list it is given.
+    const BP* notes = r->notes.ifHeld();
+    Ref<BP> shown = notes ? notes->clone() : nullptr;
+    ed.setChars(shown.get());
     ed.setFirstShowingRow(r->notesind);
     ed.setPos(r->notesind, 0);
 }
