@@ -1,11 +1,9 @@
 // app/editors/events/P3_global_event_editor.h - P3, the global event editor: one event that several
 // private events of persons and couples share.
 #pragma once
-#include "app/editors/events/owned_editor.h"
-#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/events/global_editor.h"
 #include "app/editors/links/R2_global_address_panel.h"
 #include "app/forms/PI_record_detail_form.h"
-#include "toolkit/controls/CC_image_view.h"
 
 namespace stirpola {
 
@@ -15,30 +13,23 @@ namespace stirpola {
 ///
 /// Hosts: the Events tab opens it on a line of its list of global events, without owner; the
 /// private event editor opens the one global event its private event points to (openRecord),
-/// with the private event's owner (setOwner) and the header " from PRIVATE EVENT id".
+/// with the private event's owner (setOwner) and the header " from PRIVATE EVENT id". The address
+/// panel's header is what follows the title's dash, or " from " the title and the id.
 ///
-/// Apply asks message 137 ("Confirm changes to Global Object") before writing an event that more
-/// than one record uses: No and Cancel reload the stored values and write nothing. Apply sends
-/// RECORD_CHANGED for the event and then, with an owner, for the owner. Reset and Esc reload the
-/// fields also when nothing is pending. An action code it does not know goes to the run log.
-///
-/// Record events: a change of the shown event by another window reloads it; a change told by its
-/// own evidence panel refreshes the picture only. Ownership and threads as RecordEditor.
-class P3 : public OwnedEditor {
+/// Apply (after the shared-record caution of GlobalEditor) sends RECORD_CHANGED for the event and
+/// then, with an owner, for the owner. Ownership and threads as RecordEditor.
+class P3 : public GlobalEditor {
 public:
     P3(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "P3"; }
     void setFile(PL* store) override;
-    void actionSignalled(vexomir::Object* source, int action) override;
-    void personChanged(const PJ& e) override;
     void uiCalc() override;
     bool changePending() const override { return RecordEditor::changePending() || r2_->changePending(); }
 
     PI* form() const { return ip2_.get(); }
-    vexomir::ED* notesEditor() const { return ed2notes_.get(); }
-    vexomir::CC* picture() const { return cc_.get(); }
+    vexomir::ED* notesEditor() const { return notes(); }
+    vexomir::CC* picture() const { return pictureView(); }
     R2* addressPanel() const { return r2_.get(); }
-    R1* evidencePanel() const { return r1_.get(); }
     PB* usedBy() const { return pb2_.get(); }
     /// The header the address panel got last.
     const vexomir::CharArray& addressHeader() const { return r2hdr_; }
@@ -48,19 +39,12 @@ protected:
     void reloadFields(PA& record) override;
     void saveFields(PA& record) override;
     void setFieldsEditable(bool editable) override;
-    bool confirmSave(PA& record) override;
     void saved(PA& record) override;
 
 private:
-    void cancel();
-
     vexomir::Ref<PI> ip2_;
-    vexomir::Ref<vexomir::ED> ed2notes_;
-    vexomir::Ref<vexomir::CC> cc_;
-    vexomir::Ref<vexomir::CA> ea2c_, ea4c_;
     vexomir::Ref<R2> r2_;
     vexomir::Ref<PB> pb2_;
-    vexomir::Ref<R1> r1_;
     vexomir::CharArray r2hdr_;
 };
 

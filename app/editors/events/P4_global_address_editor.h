@@ -2,11 +2,9 @@
 // address that private addresses, events, archives and other records share.
 #pragma once
 #include "app/editors/events/SB_structured_address.h"
-#include "app/editors/events/owned_editor.h"
-#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/events/global_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "toolkit/composites/EA_combo_box.h"
-#include "toolkit/controls/CC_image_view.h"
 
 namespace stirpola {
 
@@ -17,48 +15,34 @@ namespace stirpola {
 ///
 /// Hosts: the Addresses tab opens it on a line of its list of global addresses; the global
 /// address panel R2 opens the address a record points to (openRecord with its own header, for
-/// example " from ARCHIVE 12"). Apply asks message 137 before writing an address that more than
-/// one record uses (No and Cancel reload and write nothing) and sends RECORD_CHANGED for the
-/// address only. Reset and Esc reload also when nothing is pending; an action code it does not
-/// know goes to the run log. A change of the shown address by another window reloads it; one told
-/// by its own evidence panel refreshes the picture. Ownership and threads as RecordEditor.
-class P4 : public OwnedEditor {
+/// example " from ARCHIVE 12"). Apply (after the shared-record caution of GlobalEditor) sends
+/// RECORD_CHANGED for the address only. Ownership and threads as RecordEditor.
+class P4 : public GlobalEditor {
 public:
     P4(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "P4"; }
-    void setFile(PL* store) override;
-    void actionSignalled(vexomir::Object* source, int action) override;
-    void personChanged(const PJ& e) override;
     void uiCalc() override;
 
     PI* form() const { return ip2_.get(); }
-    vexomir::ED* notesEditor() const { return ed2notes_.get(); }
+    vexomir::ED* notesEditor() const { return notes(); }
     vexomir::ED* linesEditor() const { return ed2lines_.get(); }
     vexomir::EA* styleChoice() const { return addrstyle_.get(); }
     SB* structured() const { return sb_.get(); }
-    vexomir::CC* picture() const { return cc_.get(); }
+    vexomir::CC* picture() const { return pictureView(); }
     PB* usedBy() const { return pbrefby_.get(); }
-    R1* evidencePanel() const { return r1_.get(); }
 
 protected:
     void loadFields(PA* record) override;
     void reloadFields(PA& record) override;
     void saveFields(PA& record) override;
     void setFieldsEditable(bool editable) override;
-    bool confirmSave(PA& record) override;
 
 private:
-    void loadOwn(PA* ad);
-    void cancel();
-
     vexomir::Ref<PI> ip2_;
-    vexomir::Ref<vexomir::ED> ed2notes_, ed2lines_;
+    vexomir::Ref<vexomir::ED> ed2lines_;
     vexomir::Ref<vexomir::EA> addrstyle_;
     vexomir::Ref<SB> sb_;
-    vexomir::Ref<vexomir::CC> cc_;
-    vexomir::Ref<vexomir::CA> ca4_, ea4c_;
     vexomir::Ref<PB> pbrefby_;
-    vexomir::Ref<R1> r1_;
 };
 
 }  // namespace stirpola

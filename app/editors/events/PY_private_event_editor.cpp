@@ -24,14 +24,7 @@ PY::PY(LC* lc, bool viewonly)
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(8, this);
     left->add(ip2_, Constraint("P"));
-    notesRow_ = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(String("  YYYY-MM-DD  "));
-    notesRow_->add(label, Constraint("P"));
-    ctnotes_ = make<ED>(2, this);
-    notesRow_->add(ctnotes_, Constraint("G"));
-    left->add(notesRow_, Constraint("G"));
+    left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
     body().add(left, Constraint("P"));
 
     auto right = make<CA>(make<LE>(M::GAP6));
@@ -104,7 +97,7 @@ void PY::showLink(PA& evt) {
 void PY::loadFields(PA* r) {
     Ref<PA> evt = held(r);
     ip2_->loadInfo(storeRef(), evt);
-    loadNotes(*ctnotes_, evt.get());
+    loadNotes(evt.get());
     if (!evt) return;
     showLink(*evt);
     ip2_->repaintFields();
@@ -113,7 +106,7 @@ void PY::loadFields(PA* r) {
 void PY::reloadFields(PA& r) {
     Ref<PA> evt = held(&r);
     ip2_->loadInfo(storeRef(), evt);
-    loadNotes(*ctnotes_, evt.get());
+    loadNotes(evt.get());
     if (evt) {
         cg2ev_->setText(evt->fwdiid != 0 ? EditorMessages::plain(evt->fwdiid) : String(""));
         setLinkButtons(evt->fwdiid != 0);
@@ -122,12 +115,12 @@ void PY::reloadFields(PA& r) {
 
 void PY::saveFields(PA& r) {
     ip2_->saveInfo(held(&r));
-    saveNotes(*ctnotes_, r);
+    saveNotes(r);
 }
 
 void PY::setFieldsEditable(bool editable) {
     ip2_->setEditable(editable);
-    ctnotes_->setEditable(editable);
+    notes()->setEditable(editable);
 }
 
 void PY::actionSignalled(Object* source, int action) {
@@ -294,21 +287,14 @@ void PY::personChanged(const PJ& e) {
 
 void PY::personDeleted(const PJ& e) {
     PL* pl = getFile();
-    int shown = recordId();
-    if (pl && e.getSource() != this && owner()) {
+    if (pl && e.getSource() != this && owner() && !leaveOnDelete(e)) {
         Ref<PA> r = pl->get(e.getId1());
         Ref<PA> evt = record();
         if (r && evt) {
-            if (r->type == u'O' && r->iid == shown) {
-                applyButton()->setEnabled(false);
-                resetButton()->setEnabled(false);
-                if (cardShowing() && isShowing()) returnButton()->doClick();
-            } else {
-                Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
-                if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
-                    r->type == u'Q')
-                    refresh();
-            }
+            Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+            if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
+                r->type == u'Q')
+                refresh();
         }
     }
     RecordEditor::personDeleted(e);
@@ -336,9 +322,7 @@ void PY::uiCalc() {
     sample.append(" ");
     Dimension d = cg2ev_->getSizeFor(sample);
     cg2ev_->setPreferredSize(d.width, d.height);
-    Dimension f = ip2_->getPreferredSize();
-    Dimension n = ctnotes_->getPreferredSize();
-    notesRow_->setPreferredSize(f.width, n.height);
+    sizeNotesRow(*ip2_);
 }
 
 }  // namespace stirpola

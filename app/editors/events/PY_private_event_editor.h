@@ -45,7 +45,7 @@ public:
     void uiCalc() override;
 
     PI* form() const { return ip2_.get(); }
-    vexomir::ED* notesEditor() const { return ctnotes_.get(); }
+    vexomir::ED* notesEditor() const { return notes(); }
     vexomir::CG* globalId() const { return cg2ev_.get(); }
     vexomir::CP* moreButton() const { return b_evmore_.get(); }
     vexomir::CP* linkButton() const { return b_evlink_.get(); }
@@ -75,8 +75,7 @@ private:
     vexomir::CharArray addressHeader(const PA& evt) const;
 
     vexomir::Ref<PI> ip2_;
-    vexomir::Ref<vexomir::ED> ctnotes_;
-    vexomir::Ref<vexomir::CA> notesRow_, box_;
+    vexomir::Ref<vexomir::CA> box_;
     vexomir::Ref<vexomir::CG> cg2ev_;
     vexomir::Ref<vexomir::CP> b_evmore_, b_evlink_;
     vexomir::Ref<R2> r2_;

@@ -19,14 +19,7 @@ PZ::PZ(LC* lc, bool viewonly)
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(6, this);
     left->add(ip2_, Constraint("P"));
-    notesRow_ = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(String("  YYYY-MM-DD  "));
-    notesRow_->add(label, Constraint("P"));
-    ctnotes_ = make<ED>(2, this);
-    notesRow_->add(ctnotes_, Constraint("G"));
-    left->add(notesRow_, Constraint("G"));
+    left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     r2_ = make<R2>(lc, viewonly, -1, 1);
@@ -57,7 +50,7 @@ void PZ::panels(PA& adr) {
 void PZ::loadFields(PA* r) {
     Ref<PA> adr = held(r);
     ip2_->loadInfo(storeRef(), adr);
-    loadNotes(*ctnotes_, adr.get());
+    loadNotes(adr.get());
     if (!adr) return;
     panels(*adr);
     ip2_->repaintFields();
@@ -66,17 +59,17 @@ void PZ::loadFields(PA* r) {
 void PZ::reloadFields(PA& r) {
     Ref<PA> adr = held(&r);
     ip2_->loadInfo(storeRef(), adr);
-    loadNotes(*ctnotes_, adr.get());
+    loadNotes(adr.get());
 }
 
 void PZ::saveFields(PA& r) {
     ip2_->saveInfo(held(&r));
-    saveNotes(*ctnotes_, r);
+    saveNotes(r);
 }
 
 void PZ::setFieldsEditable(bool editable) {
     ip2_->setEditable(editable);
-    ctnotes_->setEditable(editable);
+    notes()->setEditable(editable);
 }
 
 void PZ::refresh() {
@@ -104,18 +97,10 @@ void PZ::personChanged(const PJ& e) {
 
 void PZ::personDeleted(const PJ& e) {
     PL* pl = getFile();
-    if (pl && e.getSource() != this && owner()) {
+    if (pl && e.getSource() != this && owner() && !leaveOnDelete(e)) {
         Ref<PA> r = pl->get(e.getId1());
         Ref<PA> adr = record();
-        if (r && adr) {
-            if (r->type == u'N' && r->iid == adr->iid) {
-                applyButton()->setEnabled(false);
-                resetButton()->setEnabled(false);
-                if (cardShowing() && isShowing()) returnButton()->doClick();
-            } else if ((r->type == u'S' && r->iid == adr->fwdiid) || r->type == u'Q') {
-                refresh();
-            }
-        }
+        if (r && adr && ((r->type == u'S' && r->iid == adr->fwdiid) || r->type == u'Q')) refresh();
     }
     RecordEditor::personDeleted(e);
 }
@@ -134,9 +119,7 @@ void PZ::linkEvent(const PJ& e) {
 
 void PZ::uiCalc() {
     OwnedEditor::uiCalc();
-    Dimension f = ip2_->getPreferredSize();
-    Dimension n = ctnotes_->getPreferredSize();
-    notesRow_->setPreferredSize(f.width, n.height);
+    sizeNotesRow(*ip2_);
 }
 
 }  // namespace stirpola

@@ -31,7 +31,7 @@ public:
     void uiCalc() override;
 
     PI* form() const { return ip2_.get(); }
-    vexomir::ED* notesEditor() const { return ctnotes_.get(); }
+    vexomir::ED* notesEditor() const { return notes(); }
     R2* addressPanel() const { return r2_.get(); }
     R1* evidencePanel() const { return r1_.get(); }
     /// The header the address panel got last (" from PRIVATE ADDRESS id").
@@ -50,8 +50,6 @@ private:
     void linkEvent(const PJ& e);
 
     vexomir::Ref<PI> ip2_;
-    vexomir::Ref<vexomir::ED> ctnotes_;
-    vexomir::Ref<vexomir::CA> notesRow_;
     vexomir::Ref<R2> r2_;
     vexomir::Ref<R1> r1_;
     vexomir::CharArray bj_;

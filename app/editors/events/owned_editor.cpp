@@ -5,6 +5,9 @@
 
 #include "app/editors/editor_support.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
 
 namespace stirpola {
 
@@ -46,7 +49,44 @@ void OwnedEditor::reload() {
     repaintDirect();
 }
 
-void OwnedEditor::loadNotes(ED& ed, const PA* r) {
+Ref<CA> OwnedEditor::buildNotesRow(const char* sizing, bool picture) {
+    notesRow_ = make<CA>(make<LD>(0));
+    pictureColumn_ = make<CA>(make<LE>(0));
+    auto label = make<CM>(String("Notes"), CM::LEFT);
+    label->setFontStyle(1);
+    label->setSizingText(String(sizing));
+    pictureColumn_->add(label, Constraint("P"));
+    if (picture) {
+        picture_ = make<CC>();
+        picture_->setScaleToFit(true);
+        picture_->setAlignment(3);  // bottom
+        picture_->setBorder(String(), AA::EMPTY, 0, 0, 0, FrameMetrics::GAP8);
+        pictureColumn_->add(picture_, Constraint("G"));
+    }
+    notesRow_->add(pictureColumn_, Constraint("P"));
+    notes_ = make<ED>(2, this);
+    notesRow_->add(notes_, Constraint("G"));
+    return notesRow_;
+}
+
+void OwnedEditor::sizeNotesRow(AA& form) {
+    if (!notesRow_) return;
+    Dimension f = form.getPreferredSize();
+    Dimension n = notes_->getPreferredSize();
+    notesRow_->setPreferredSize(f.width, n.height);
+}
+
+bool OwnedEditor::leaveOnDelete(const PJ& e) {
+    Ref<PA> r = record();
+    if (!r || e.getId1() != r->iid) return false;
+    applyButton()->setEnabled(false);
+    resetButton()->setEnabled(false);
+    if (cardShowing() && isShowing()) returnButton()->doClick();
+    return true;
+}
+
+void OwnedEditor::loadNotes(const PA* r) {
+    ED& ed = *notes_;
     if (!r) {
         ed.setChars();
         return;
@@ -59,7 +99,8 @@ void OwnedEditor::loadNotes(ED& ed, const PA* r) {
     ed.setPos(r->notesind, 0);
 }
 
-void OwnedEditor::saveNotes(ED& ed, PA& r) {
+void OwnedEditor::saveNotes(PA& r) {
+    ED& ed = *notes_;
     Ref<BP> text = ed.getCharsBP();
     BP& notes = r.editNotes();
     notes.removeAll();

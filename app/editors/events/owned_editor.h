@@ -3,6 +3,7 @@
 #pragma once
 #include "app/editors/record_editor.h"
 #include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/controls/CC_image_view.h"
 
 namespace stirpola {
 
@@ -29,10 +30,22 @@ protected:
     /// Reloads the shown record into every field (edits in progress are replaced) and goes back
     /// to Clean; nothing when the record is gone.
     void reload();
+    /// Builds the notes row a derived editor adds to its body: the bold label "Notes" (sized for
+    /// `sizing`), with the record's picture under it when `picture`, beside the notes editor.
+    vexomir::Ref<vexomir::CA> buildNotesRow(const char* sizing, bool picture);
+    vexomir::ED* notes() const { return notes_.get(); }
+    /// The picture view and the column that holds it (null without a picture).
+    vexomir::CC* pictureView() const { return picture_.get(); }
+    vexomir::CA* pictureColumn() const { return pictureColumn_.get(); }
+    /// The theme's sizes: the notes row as wide as `form` and as high as the notes editor wants.
+    void sizeNotesRow(vexomir::AA& form);
     /// The notes editor shows the record's notes at its first shown row (null: empty).
-    static void loadNotes(vexomir::ED& ed, const PA* r);
+    void loadNotes(const PA* r);
     /// The record's notes and first shown row become the notes editor's.
-    static void saveNotes(vexomir::ED& ed, PA& r);
+    void saveNotes(PA& r);
+    /// A RECORD_DELETED of the record shown (by another window): Apply and Reset go off and, while
+    /// the editor shows, Return takes it back to its host. True when it was the record shown.
+    bool leaveOnDelete(const PJ& e);
     /// A run-log line "panel unrecognised Action Value: code".
     static void logAction(const vexomir::String& panel, int code);
     /// True for the codes the pattern handles (moves, Return, Apply, Reset).
@@ -40,6 +53,9 @@ protected:
 
 private:
     int ownerid_ = 0;
+    vexomir::Ref<vexomir::ED> notes_;
+    vexomir::Ref<vexomir::CC> picture_;
+    vexomir::Ref<vexomir::CA> notesRow_, pictureColumn_;
 };
 
 }  // namespace stirpola
