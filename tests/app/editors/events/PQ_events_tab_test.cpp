@@ -421,3 +421,27 @@ TEST_F(EventsTabTest, RecordEventsOfOtherWindowsChangeRowsById) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventsTabTest, LongTextsAreShownAndKeptWhole) {
+    std::string name(10000, 'n');
+    t7->user->set(rec::globalevent::user::EVENT_NAME, String(name.c_str()));
+    pq->setCurrentPerson(nullptr);
+    ASSERT_EQ(pq->leftList()->dataSize(), 1);
+    pq->setCurrentPerson(p1.get());
+    RecordEdits(*pl, nullptr).change(*t7);  // the tab rebuilds the row itself, not cut
+    EXPECT_EQ(u8(pq->leftList()->get(0)).size(), 16u + name.size());
+    openRow(pq->leftList(), 0, pq->viewButton());
+    py().moreButton()->doClick();
+    P3& g = *py().globalEditor();
+    typeNotes(g.notesEditor(), u"n");
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm changes to Global Object", "Yes");
+        g.applyButton()->doClick();
+    }
+    EXPECT_EQ(u8(t7->user->get(rec::globalevent::user::EVENT_NAME)), name) << "an Apply of the notes keeps it whole";
+}
+
+}  // namespace
