@@ -3,6 +3,8 @@
 // link box of the private event editor (Add, Unlink, View).
 #include <gtest/gtest.h>
 
+#include "app/editors/R7_task_panel.h"
+#include "app/editors/RM_notes_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/PY_private_event_editor.h"
 #include "app/services/file_window_services.h"
@@ -442,6 +444,28 @@ TEST_F(EventsTabTest, LongTextsAreShownAndKeptWhole) {
         g.applyButton()->doClick();
     }
     EXPECT_EQ(u8(t7->user->get(rec::globalevent::user::EVENT_NAME)), name) << "an Apply of the notes keeps it whole";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsTabTest, TaskAndNotesListsOfTheSelectedEvent) {
+    pq->setCurrentPerson(p1.get());
+    pq->leftList()->setSelectedIndex(0);
+    h.idle();
+    pq->taskListButton()->doClick();
+    ASSERT_TRUE(pq->taskPanel());
+    EXPECT_EQ(pq->cards()->getVisibleObject(), static_cast<AA*>(pq->taskPanel()));
+    EXPECT_EQ(pq->taskPanel()->currentId(), 8);
+    pq->setCurrentPerson(p1.get());
+    EXPECT_EQ(pq->cards()->getCurrentName().toUtf8(), "1");
+    pq->leftList()->setSelectedIndex(0);
+    h.idle();
+    pq->notesListButton()->doClick();
+    ASSERT_TRUE(pq->notesPanel());
+    EXPECT_EQ(pq->notesPanel()->currentId(), 8);
+    EXPECT_FALSE(pq->changePending());
 }
 
 }  // namespace
