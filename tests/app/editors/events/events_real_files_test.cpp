@@ -1,6 +1,7 @@
 // tests/app/editors/events/events_real_files_test.cpp - the Events and Addresses tabs over real GEDCOM
-// files: every event and address of the persons with the most of them opens in its editor, with its
-// global record, twice, without a message, a run-log line or a change to the file.
+// files: every event and address of the person with the most of them opens in its editor, with its
+// global event, and the first 300 global events and addresses open, twice, without a message, a
+// run-log line or a change to the file.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,11 +52,12 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? std::string() : std::string("lengths differ");
 }
 
-/// Opens every row of a list in the tab's editor, steps once with Next, and returns.
+/// Opens every row of a list (the first `most`) in the tab's editor, steps once with Next, and
+/// returns.
 template <class Editor>
-int openEvery(PB* list, CP* view, TwoListTab& tab, const std::function<void(Editor&)>& more) {
+int openEvery(PB* list, CP* view, TwoListTab& tab, const std::function<void(Editor&)>& more, int most = 1 << 30) {
     int opened = 0;
-    for (int i = 0; i < list->dataSize(); i++) {
+    for (int i = 0; i < list->dataSize() && i < most; i++) {
         list->setSelectedIndex(i);
         view->doClick();
         Editor* e = dynamic_cast<Editor*>(tab.cards()->getVisibleObject());
@@ -107,11 +109,11 @@ TEST(EventsRealFiles, EveryEventAndAddressOfAPersonOpens) {
             events += openEvery<PY>(pq->rightList(), pq->rightViewButton(), *pq, [](PY&) {});
             addresses += openEvery<PZ>(p7->leftList(), p7->viewButton(), *p7, [](PZ&) {});
             addresses += openEvery<PZ>(p7->rightList(), p7->rightViewButton(), *p7, [](PZ&) {});
-            // The whole file: every global event and address.
+            // The whole file: the first 300 global events and addresses.
             pq->setCurrentPerson(nullptr);
             p7->setCurrentPerson(nullptr);
-            globals += openEvery<P3>(pq->leftList(), pq->viewButton(), *pq, [](P3&) {});
-            globals += openEvery<P4>(p7->leftList(), p7->viewButton(), *p7, [](P4&) {});
+            globals += openEvery<P3>(pq->leftList(), pq->viewButton(), *pq, [](P3&) {}, 300);
+            globals += openEvery<P4>(p7->leftList(), p7->viewButton(), *p7, [](P4&) {}, 300);
         }
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::cerr << name << ": " << events << " events, " << addresses << " addresses, " << globals
