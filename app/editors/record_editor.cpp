@@ -132,7 +132,7 @@ void RecordEditor::setTitles() {
     }
     title_->setText(b.getString());
     BJ n(64);
-    n.append(path_).append(" / ").append(PA::getTitleMixed(kind_));
+    n.append(path_).append(" / ").append(navKind());
     nav_->setText(n.getString());
 }
 
@@ -161,6 +161,9 @@ bool RecordEditor::applyEdits() {
         EditorMessages::info(*this, 114, {PA::getTitleMixed(kind_), EditorMessages::plain(id_)});
         return false;
     }
+    if (!confirmSave(*r)) return false;
+    r = record();
+    if (!r) return false;
     saveFields(*r);
     if (PB* list = list_.get()) {
         CharArray line = listLine(*r);
@@ -171,6 +174,7 @@ bool RecordEditor::applyEdits() {
     }
     RecordEdits edits(*pl, this);
     edits.change(*r);
+    saved(*r);
     return true;
 }
 

@@ -64,7 +64,8 @@ public:
     /// current record is gone, or none).
     void openNone();
 
-    bool changePending() const { return apply_->isEnabled(); }
+    /// True while Apply is enabled; editors that host other editors or panels add theirs.
+    virtual bool changePending() const { return apply_->isEnabled(); }
     /// The id of the record shown (0: none, or it was deleted).
     int recordId() const { return id_; }
     /// The record shown, looked up now; null when it is gone.
@@ -100,6 +101,18 @@ protected:
         (void)record;
         return vexomir::CharArray();
     }
+    /// Asked before Apply (or a confirmed message 110) writes the fields into the record: false
+    /// writes nothing (the editor has reloaded or kept its fields as it chose) and the action
+    /// stops. Editors of shared records ask their caution here.
+    virtual bool confirmSave(PA& record) {
+        (void)record;
+        return true;
+    }
+    /// Runs after a save was stamped and announced (RECORD_CHANGED of the record), for editors
+    /// that also tell of another record.
+    virtual void saved(PA& record) { (void)record; }
+    /// The record kind the path line ends with ("/ Pr Event"); by default the kind in mixed case.
+    virtual vexomir::String navKind() const { return PA::getTitleMixed(kind_); }
     bool ignoring() const { return ignore_; }
     bool& ignoreFlag() { return ignore_; }
     vexomir::LC* cards() const { return lc_.get(); }

@@ -7,6 +7,12 @@
 #include "app/editors/editor_pages.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/events/P3_global_event_editor.h"
+#include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/events/P7_addresses_tab.h"
+#include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/events/PY_private_event_editor.h"
+#include "app/editors/events/PZ_private_address_editor.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
@@ -21,6 +27,8 @@ void setUpNavigatorPages() {
     //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
     NavigatorPages::setMaker(NavTab::Evidence, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P9>(viewonly); });
     NavigatorPages::setMaker(NavTab::Couples, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P2>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PQ>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Addresses, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P7>(viewonly); });
     NavigatorPages::setMaker(NavTab::Groups, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PN>(viewonly); });
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });
@@ -33,6 +41,10 @@ void setUpNavigatorPages() {
     EditorKinds::set(u'V', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P8>(lc, viewonly); });
     // The evidence editors' "View..." of a computer file opens the image viewer.
     EvidenceMedia::setViewer([](const vexomir::CharArray& name) { return PV::createInstance(name); });
+    EditorKinds::set(u'T', [](vexomir::LC* lc, bool viewonly) -> vexomir::Ref<RecordEditor> { return vexomir::make<P3>(lc, viewonly); });
+    EditorKinds::set(u'O', [](vexomir::LC* lc, bool viewonly) -> vexomir::Ref<RecordEditor> { return vexomir::make<PY>(lc, viewonly); });
+    EditorKinds::set(u'S', [](vexomir::LC* lc, bool viewonly) -> vexomir::Ref<RecordEditor> { return vexomir::make<P4>(lc, viewonly); });
+    EditorKinds::set(u'N', [](vexomir::LC* lc, bool viewonly) -> vexomir::Ref<RecordEditor> { return vexomir::make<PZ>(lc, viewonly); });
     // "Person Quick Add": one quick entry window per navigator, made on first use (it shows
     // itself), later started afresh for a new person and shown again.
     PD::setQuickEntryOpener([](vexomir::Ref<vexomir::AC>& kept, PL& store) {

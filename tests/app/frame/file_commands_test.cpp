@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "app/editors/events/P3_global_event_editor.h"
+#include "app/editors/events/PQ_events_tab.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -236,7 +238,16 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
         SCOPED_TRACE(c.name);
         PFFileWindow* pf = restartWithNativeFile();
         ASSERT_TRUE(pf);
-        files().navigators()[0]->placeholder(NavTab::Events)->setChangePending(true);
+        // A real edit left pending in the Events tab: the first global event's name, changed in
+        // its editor and not applied.
+        auto* pq = dynamic_cast<PQ*>(files().navigators()[0]->page(NavTab::Events));
+        ASSERT_TRUE(pq);
+        pq->leftList()->setSelectedIndex(0);
+        pq->viewButton()->doClick();
+        auto* p3 = dynamic_cast<P3*>(pq->globalEditor());
+        ASSERT_TRUE(p3);
+        p3->form()->entry(PI::name1)->setText(String("Changed"));
+        ASSERT_TRUE(files().navigators()[0]->changePending());
         harness::ScriptedBoxes boxes;
         for (auto& [title, button] : c.boxes) boxes.expect(title, button);
         EXPECT_EQ(c.act(pf), c.done);

@@ -1,0 +1,32 @@
+// app/editors/events/P7_addresses_tab.h - P7, the navigator's Addresses tab.
+#pragma once
+#include "app/editors/events/two_list_tab.h"
+
+namespace stirpola {
+
+/// The Addresses tab: every global address of the file (whole-file mode), or the private
+/// addresses of the current person or couple beside those of its couples or partners. Opens the
+/// global address editor P4 and the private address editor PZ; a global address's row text is its
+/// address lines joined; a new global address has the line "New Address". Deleting a private
+/// address that points to a global address tells RECORD_UNLINKED (private, global) first. An
+/// action code none of its buttons sends goes to the run log. As TwoListTab otherwise.
+class P7 : public TwoListTab {
+public:
+    explicit P7(bool viewonly);
+    const char* className() const override { return "P7"; }
+
+protected:
+    vexomir::CharArray globalText(PA& g) const override;
+    void fillGlobal(PB& list) override;
+    void fillPrivate(PB& list, const vexomir::BB* ids) override;
+    void fillCouples(PB& list, PA& person) override;
+    void fillPartners(PB& list, PA& couple) override;
+    vexomir::Ref<OwnedEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::Ref<OwnedEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::CharArray initGlobal(PA& g) override;
+    vexomir::CharArray initPrivate(PA& p) override;
+    bool announceUnlink() const override { return true; }
+    void unknownAction(int code) override;
+};
+
+}  // namespace stirpola

@@ -1,0 +1,101 @@
+// app/editors/events/PQ_events_tab.cpp - PQ: what the Events tab lists, makes, opens and refuses to
+// delete.
+#include "app/editors/events/PQ_events_tab.h"
+
+#include "app/editors/editor_support.h"
+#include "app/editors/events/P3_global_event_editor.h"
+#include "app/editors/events/PY_private_event_editor.h"
+#include "app/model/record_slots.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/file_window_services.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+TwoListTab::Kind eventKind() {
+    TwoListTab::Kind k{};
+    k.global = u'T';
+    k.priv = u'O';
+    k.word = "Event";
+    k.globalHeading = "GLOBAL EVENTS";
+    k.privateHeading = "PRIVATE EVENTS";
+    k.globalNav = "Global Event";
+    k.privateNav = "Pr Event";
+    k.personSlot = rec::person::slot::PRIVATE_EVENTS;
+    k.coupleSlot = rec::couple::slot::PRIVATE_EVENTS;
+    k.globalGroupSlot = rec::globalevent::slot::PRIVATE_GROUPS;
+    k.privateGroupSlot = rec::privateevent::slot::PRIVATE_GROUPS;
+    k.panelKey = QP::getInstance().PQ;
+    k.capacity1 = 5000;
+    k.capacity2 = 500;
+    k.globalCode = "P3";
+    k.privateCode = "PY";
+    return k;
+}
+}  // namespace
+
+PQ::PQ(bool viewonly) : TwoListTab(eventKind(), viewonly) {
+    rightList()->setTitle(String("Event  (no selection)"));
+}
+
+CharArray PQ::globalText(PA& g) const {
+    return EditorLines::title(g);
+}
+
+void PQ::fillGlobal(PB& list) {
+    list.setGlobalEventList(getFile(), 0);
+}
+void PQ::fillPrivate(PB& list, const BB* ids) {
+    list.setEventList(getFile(), ids);
+}
+void PQ::fillCouples(PB& list, PA& person) {
+    list.setPersonCouplesEventList(getFile(), &person);
+}
+void PQ::fillPartners(PB& list, PA& couple) {
+    list.setPartnersEventList(getFile(), &couple);
+}
+
+Ref<OwnedEditor> PQ::makeGlobalEditor(LC* lc, bool viewonly) {
+    return make<P3>(lc, viewonly);
+}
+Ref<OwnedEditor> PQ::makePrivateEditor(LC* lc, bool viewonly) {
+    return make<PY>(lc, viewonly);
+}
+
+CharArray PQ::initGlobal(PA& g) {
+    g.user->set(rec::globalevent::user::EVENT_NAME, String("New Global Event"));
+    return String("New Global Event").toCharArray();
+}
+
+CharArray PQ::initPrivate(PA& p) {
+    p.type3 = 0;
+    p.user->set(rec::MAIN_TEXT, String("New Private Event"));
+    return String("New Private Event").toCharArray();
+}
+
+bool PQ::refusePrivateDelete(PA& owner, PA& p) {
+    const char* what = nullptr;
+    if (owner.type == u'D') {
+        namespace ps = rec::person::slot;
+        if (owner.peekIntValue(ps::BIRTH_EVENT) == p.iid)
+            what = "Birth";
+        else if (owner.peekIntValue(ps::DEATH_EVENT) == p.iid)
+            what = "Death";
+        else if (owner.peekIntValue(ps::BURIAL_EVENT) == p.iid)
+            what = "Burial";
+    } else if (owner.type == u'E' && owner.fwdiid == p.iid) {
+        // The couple's marriage event: deleting it would leave the couple naming a lost record.
+        what = "Marriage";
+    }
+    if (!what) return false;
+    EditorMessages::info(*this, 144, {EditorMessages::plain(p.iid), String(what)});
+    return true;
+}
+
+void PQ::sharedDelete(PA& p) {
+    RunLog::line("Refby size for private item > 1, id: " + std::to_string(p.iid));
+}
+
+}  // namespace stirpola

@@ -1,0 +1,328 @@
+// app/editors/events/PY_private_event_editor.cpp - PY: the private event's fields, its link box with
+// Add, Link..., View... and Unlink of the global event, and its record events.
+#include "app/editors/events/PY_private_event_editor.h"
+
+#include "app/edit/record_edits.h"
+#include "app/editors/editor_support.h"
+#include "app/editors/events/P3_global_event_editor.h"
+#include "app/model/record_slots.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_metrics.h"
+#include "app/ui/PM_message_dialog.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using M = FrameMetrics;
+
+PY::PY(LC* lc, bool viewonly)
+    : OwnedEditor(u'O', lc, viewonly, EditorButtons::text(QP::getInstance().PY),
+                  EditorButtons::text(QP::getInstance().PYsz)) {
+    auto left = make<CA>(make<LE>(0));
+    ip2_ = make<PI>(8, this);
+    left->add(ip2_, Constraint("P"));
+    left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
+    body().add(left, Constraint("P"));
+
+    auto right = make<CA>(make<LE>(M::GAP6));
+    box_ = make<CA>(make<LD>(M::GAP12));
+    box_->setBorder(String("Global Event"), AA::STANDARD);
+    box_->add(make<CB>(), Constraint("G"));
+    box_->add(make<CM>(String(" Id:"), CM::LEFT), Constraint("P"));
+    cg2ev_ = make<CG>(12);
+    cg2ev_->setEditable(false);
+    box_->add(cg2ev_, Constraint("P"));
+    box_->add(make<CB>(), Constraint("G"));
+    b_evmore_ = make<CP>(String("1 View..."), IT::VIEW, u'1', true);
+    b_evmore_->setSizingText(String("1 View..."));
+    b_evmore_->addActionReceiver(this);
+    b_evlink_ = make<CP>(String("2 Unlink"), IT::UNLINK, u'2', true);
+    b_evlink_->setSizingText(String("2 Link..."));
+    b_evlink_->addActionReceiver(this);
+    box_->add(b_evmore_, Constraint("P"));
+    box_->add(b_evlink_, Constraint("P"));
+    box_->add(make<CB>(), Constraint("G"));
+    right->add(box_, Constraint("P"));
+    r2_ = make<R2>(lc, viewonly, 3, 1);
+    r2_->setBorder(String("Global Address for this Event"), AA::STANDARD);
+    right->add(r2_, Constraint("P"));
+    r1_ = make<R1>(lc, viewonly);
+    right->add(r1_, Constraint("G"));
+    body().add(right, Constraint("G"));
+}
+
+void PY::setFile(PL* store) {
+    OwnedEditor::setFile(store);
+    if (p3_) p3_->setFile(store);
+    if (r6_) r6_->setFile(store);
+    r1_->setFile(store);
+    r2_->setFile(store);
+}
+
+bool PY::changePending() const {
+    return RecordEditor::changePending() || (p3_ && p3_->changePending()) || (r6_ && r6_->changePending()) ||
+           r2_->changePending();
+}
+
+CharArray PY::addressHeader(const PA& evt) const {
+    BJ b(64);
+    b.append(" from ").append(titleLabel()->getText()).append(" (").append(static_cast<int32_t>(evt.iid)).append(")");
+    return b.getChars();
+}
+
+void PY::setLinkButtons(bool linked) {
+    b_evmore_->setText(String(linked ? "1 View..." : "1 Add"), u'1');
+    b_evmore_->setActionValue(linked ? IT::VIEW : IT::ADD);
+    b_evlink_->setText(String(linked ? "2 Unlink" : "2 Link..."), u'2');
+    b_evlink_->setActionValue(linked ? IT::UNLINK : IT::LINK);
+    box_->repaintDirect();
+}
+
+void PY::showLink(PA& evt) {
+    PL* pl = getFile();
+    cg2ev_->setText(evt.fwdiid != 0 ? EditorMessages::plain(evt.fwdiid) : String(""));
+    setLinkButtons(evt.fwdiid != 0);
+    Ref<PA> g = EditorLines::find(pl, evt.fwdiid, u'T');
+    Ref<PA> own = owner();
+    r2_->setText(pathLabel()->getText(), addressHeader(evt), own.get(), g.get());
+    r1_->setList(pathLabel()->getText(), own.get(), &evt);
+    cg2ev_->repaintDirect();
+    r2_->repaintFields();
+    r1_->repaintFields();
+}
+
+void PY::loadFields(PA* r) {
+    Ref<PA> evt = held(r);
+    ip2_->loadInfo(storeRef(), evt);
+    loadNotes(evt.get());
+    if (!evt) return;
+    showLink(*evt);
+    ip2_->repaintFields();
+}
+
+void PY::reloadFields(PA& r) {
+    Ref<PA> evt = held(&r);
+    ip2_->loadInfo(storeRef(), evt);
+    loadNotes(evt.get());
+    if (evt) {
+        cg2ev_->setText(evt->fwdiid != 0 ? EditorMessages::plain(evt->fwdiid) : String(""));
+        setLinkButtons(evt->fwdiid != 0);
+    }
+}
+
+void PY::saveFields(PA& r) {
+    ip2_->saveInfo(held(&r));
+    saveNotes(r);
+}
+
+void PY::setFieldsEditable(bool editable) {
+    ip2_->setEditable(editable);
+    notes()->setEditable(editable);
+}
+
+void PY::actionSignalled(Object* source, int action) {
+    if (!getFile()) return;
+    if (source == b_evmore_.get() || source == b_evlink_.get()) {
+        switch (action) {
+            case IT::VIEW:
+                viewGlobal();
+                return;
+            case IT::ADD:
+                addGlobal();
+                return;
+            case IT::LINK:
+                openLink();
+                return;
+            case IT::UNLINK:
+                unlinkGlobal();
+                return;
+            default:
+                return;
+        }
+    }
+    if (!patternAction(action)) return;
+    RecordEditor::actionSignalled(source, action);
+}
+
+void PY::viewGlobal() {
+    Ref<PA> evt = record();
+    PL* pl = getFile();
+    LC* lc = cards();
+    if (!evt || !pl) return;
+    Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+    if (!g) {
+        EditorMessages::info(*this, 114, {String("Event"), cg2ev_->getText()});
+        return;
+    }
+    if (!lc || !lc->getParent()) return;
+    if (!p3_) {
+        p3_ = make<P3>(lc, isViewOnly());
+        lcname3_ = EditorCards::add(*lc->getParent(), p3_, "P3");
+        p3_->setFile(pl);
+    }
+    BJ h(48);
+    h.append(" from ").append(PA::getTitle(u'O')).append(" ").append(static_cast<int32_t>(evt->iid));
+    Ref<PA> own = owner();
+    p3_->setOwner(own ? own->iid : 0);
+    p3_->openRecord(*g, pathLabel()->getText(), h.getString());
+    lc->forward(lcname3_);
+}
+
+void PY::addGlobal() {
+    PL* pl = getFile();
+    Ref<PA> evt = record();
+    if (!pl || !evt || evt->fwdiid != 0) return;
+    RecordEdits edits(*pl, this);
+    Ref<PA> g = edits.create(u'T');
+    if (!g) return;
+    g->user->set(rec::globalevent::user::EVENT_NAME, String("New Event"));
+    {
+        RecordEdits::Hold hold(edits);
+        if (!edits.link(*evt, RecordEdits::Place::forward(), *g)) {
+            edits.remove(g->iid);
+            return;
+        }
+    }
+    if (RecordEditor::changePending()) {
+        showLink(*evt);  // typed edits stay; the form's event name follows at the next load
+    } else {
+        FlagGuard quiet(ignoreFlag());
+        ip2_->loadInfo(storeRef(), evt);
+        cg2ev_->setText(EditorMessages::plain(evt->fwdiid));
+        setLinkButtons(true);
+        ip2_->repaintFields();
+    }
+    edits.added(*g);
+    edits.linked(*evt, *g);
+}
+
+void PY::openLink() {
+    PL* pl = getFile();
+    Ref<PA> evt = record();
+    LC* lc = cards();
+    if (!pl || !evt || !lc || !lc->getParent()) return;
+    if (!r6_) {
+        r6_ = make<R6>(lc, isViewOnly());
+        lcname6_ = EditorCards::add(*lc->getParent(), r6_, "R6");
+        r6_->setFile(pl);
+    }
+    BJ b(64);
+    EditorLines::id(b, evt->iid);
+    b.append(" ");
+    EditorLines::id(b, evt->fwdiid);
+    if (Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T'))
+        b.append(EditorLines::title(*g));
+    else if (evt->fwdiid != 0)
+        b.append("(not found)");
+    r6_->setText(pathLabel()->getText(), u'O', b.getChars());
+    lc->forward(lcname6_);
+}
+
+void PY::unlinkGlobal() {
+    PL* pl = getFile();
+    Ref<PA> evt = record();
+    if (!pl || !evt) return;
+    int id = evt->iid;
+    RecordEdits edits(*pl, this);
+    Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+    if (!g) {
+        if (evt->fwdiid == 0) return;
+        // The global event is gone: the dangling link is cleared and the file counts as changed.
+        evt->fwdiid = 0;
+        edits.stamp(*evt);
+        pl->setChanged(true);
+        showLink(*evt);
+        return;
+    }
+    int gid = g->iid;
+    if (evt->refby->size() > 1) {
+        int answer = EditorMessages::confirm(*this, 138, {EditorMessages::plain(id), EditorMessages::plain(gid)});
+        if (EditorMessages::stops(answer)) return;
+        // The box ran the event loop: look both up again.
+        evt = EditorLines::find(pl, id, u'O');
+        g = EditorLines::find(pl, gid, u'T');
+        if (!evt || !g || evt->fwdiid != gid) return;
+    }
+    if (!edits.unlink(*evt, RecordEdits::Place::forward(), *g)) return;
+    cg2ev_->setText(String(""));
+    r2_->setText(pathLabel()->getText(), titleLabel()->getText().toCharArray(), owner().get(), nullptr);
+    if (!RecordEditor::changePending()) {
+        FlagGuard quiet(ignoreFlag());
+        ip2_->loadInfo(storeRef(), evt);
+    }
+    setLinkButtons(false);
+    cg2ev_->repaintDirect();
+    ip2_->repaintFields();
+    r2_->repaintFields();
+}
+
+void PY::refresh() {
+    Ref<PA> evt = record();
+    if (!evt) return;
+    if (RecordEditor::changePending()) {
+        showLink(*evt);
+        return;
+    }
+    reload();
+}
+
+void PY::personChanged(const PJ& e) {
+    PL* pl = getFile();
+    if (!pl || e.getSource() == this || !owner()) return;
+    Ref<PA> r = pl->get(e.getId1());
+    Ref<PA> evt = record();
+    if (!r || !evt) return;
+    if (r->type == u'O') {
+        if (r->iid == evt->iid && !RecordEditor::changePending()) reload();
+        return;
+    }
+    Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+    if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
+        r->type == u'Q')
+        refresh();
+}
+
+void PY::personDeleted(const PJ& e) {
+    PL* pl = getFile();
+    if (pl && e.getSource() != this && owner() && !leaveOnDelete(e)) {
+        Ref<PA> r = pl->get(e.getId1());
+        Ref<PA> evt = record();
+        if (r && evt) {
+            Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+            if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
+                r->type == u'Q')
+                refresh();
+        }
+    }
+    RecordEditor::personDeleted(e);
+}
+
+void PY::linkEvent(const PJ& e) {
+    PL* pl = getFile();
+    if (!pl || e.getSource() == this || !owner()) return;
+    Ref<PA> evt = record();
+    Ref<PA> a = pl->get(e.getId1());
+    Ref<PA> b = pl->get(e.getId2());
+    if (!evt || !a || !b) return;
+    Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
+    bool mine = a->iid == evt->iid;  // linked or unlinked elsewhere (the link card, another window)
+    bool global = b->type == u'T' && b->iid == evt->fwdiid;
+    bool address = b->type == u'S' && g && g->fwdiid == b->iid;
+    bool evidence = b->type == u'Q' && evt->evidid->index(b->iid) >= 0;
+    if (mine || global || address || evidence) refresh();
+}
+
+void PY::uiCalc() {
+    OwnedEditor::uiCalc();
+    BJ sample(16);
+    EditorLines::id(sample, 0);
+    sample.append(" ");
+    Dimension d = cg2ev_->getSizeFor(sample);
+    cg2ev_->setPreferredSize(d.width, d.height);
+    sizeNotesRow(*ip2_);
+}
+
+}  // namespace stirpola

@@ -1,0 +1,77 @@
+// app/editors/events/global_editor.cpp - GlobalEditor: message 137, Reset, the picture and the run log.
+#include "app/editors/events/global_editor.h"
+
+#include "app/editors/editor_support.h"
+#include "app/editors/events/record_picture.h"
+#include "toolkit/core/AB_root_pane.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+GlobalEditor::GlobalEditor(char16_t kind, LC* lc, bool viewonly, int panelKey, int sizingKey, const char* word)
+    : OwnedEditor(kind, lc, viewonly, EditorButtons::text(panelKey), EditorButtons::text(sizingKey)),
+      panel_(EditorButtons::text(panelKey)), word_(word) {
+    r1_ = make<R1>(lc, viewonly, true);
+}
+
+void GlobalEditor::setFile(PL* store) {
+    OwnedEditor::setFile(store);
+    r1_->setFile(store);
+}
+
+bool GlobalEditor::confirmSave(PA& r) {
+    if (r.refby->size() > 1) {
+        int answer = EditorMessages::confirm(*this, 137, {String(word_)});
+        if (EditorMessages::stops(answer)) {
+            cancel();
+            return false;
+        }
+    }
+    return true;
+}
+
+void GlobalEditor::cancel() {
+    if (Ref<PA> r = record()) {
+        FlagGuard quiet(ignoreFlag());
+        reloadFields(*r);
+    }
+    setClean();
+    repaintDirect();
+}
+
+void GlobalEditor::showPicture(PA* record) {
+    if (CC* cc = pictureView()) RecordPicture::show(*cc, getFile(), record, panel_.toUtf8().c_str());
+}
+
+void GlobalEditor::actionSignalled(Object* source, int action) {
+    if (!getFile()) return;
+    if (action == IT::RESET) {
+        AB* ab = getABOrNull();
+        WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+        cancel();
+        if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+        return;
+    }
+    if (!patternAction(action)) {
+        logAction(panel_, action);
+        return;
+    }
+    RecordEditor::actionSignalled(source, action);
+}
+
+void GlobalEditor::personChanged(const PJ& e) {
+    PL* pl = getFile();
+    if (!pl || e.getSource() == this) return;
+    Ref<PA> changed = pl->get(e.getId1());
+    if (!changed) return;
+    Ref<PA> shown = record();
+    if (e.getSource() == r1_.get()) {
+        showPicture(shown.get());
+        if (CA* c = pictureColumn()) c->repaintDirect();
+        return;
+    }
+    if (shown && changed->iid == shown->iid) reload();
+}
+
+}  // namespace stirpola

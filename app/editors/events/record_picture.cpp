@@ -1,0 +1,62 @@
+// app/editors/events/record_picture.cpp - RecordPicture: the media name of a record's picture, resolved
+// inside MEDIA, and its reading.
+#include "app/editors/events/record_picture.h"
+
+#include "app/model/record_slots.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "platform/gfx/image.h"
+#include "platform/io/file.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+Ref<Image> RecordPicture::load(PL* store, const PA* record, std::string& reason) {
+    reason.clear();
+    if (!store || !record || record->imageid <= 0) return nullptr;
+    Ref<PA> file = store->get(record->imageid);
+    if (!file || file->type != u'Y') {
+        reason = "computer file " + std::to_string(record->imageid) + " not found";
+        return nullptr;
+    }
+    CharArray name;
+    if (file->user && file->user->size() > rec::computerfile::user::FILE_NAME)
+        name = file->user->get(rec::computerfile::user::FILE_NAME);
+    if (name.isNull() || name.length() == 0) {
+        reason = "computer file " + std::to_string(file->iid) + " names no file";
+        return nullptr;
+    }
+    String shown = String::fromChars(name);
+    File media(FrameSettings::userdir(), String("MEDIA"));
+    String path = File::resolveInside(media, shown);
+    if (path.isNull()) {
+        reason = "the name " + shown.toUtf8() + " leads out of the media folder";
+        return nullptr;
+    }
+    try {
+        Ref<RasterImage> pic = RasterImage::read(path);
+        if (!pic || pic->isBroken() || pic->getWidth() <= 0 || pic->getHeight() <= 0) {
+            reason = shown.toUtf8() + " holds no picture";
+            return nullptr;
+        }
+        return pic;
+    } catch (const Error& e) {
+        reason = "cannot show " + shown.toUtf8() + ": " + e.getMessage();
+        return nullptr;
+    }
+}
+
+void RecordPicture::show(CC& cc, PL* store, const PA* record, const char* panel) {
+    std::string reason;
+    Ref<Image> pic = load(store, record, reason);
+    if (pic) {
+        cc.setImage(pic);
+    } else {
+        cc.setImage();
+        if (!reason.empty()) RunLog::line(std::string(panel) + " shows no picture: " + reason);
+    }
+    cc.repaintDirect();
+}
+
+}  // namespace stirpola

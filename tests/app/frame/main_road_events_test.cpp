@@ -1,0 +1,141 @@
+// tests/app/frame/main_road_events_test.cpp - the main road of the Events and Addresses tabs: a
+// residence address and a private event added to a person, the event linked to a new global event,
+// saved as a native file and loaded again.
+#include <gtest/gtest.h>
+
+#include "app/editors/events/P7_addresses_tab.h"
+#include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/events/PY_private_event_editor.h"
+#include "app/editors/events/PZ_private_address_editor.h"
+#include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+
+namespace stirpola {
+namespace {
+
+class MainRoadEvents : public MainRoadTest {
+protected:
+    void typeText(const std::u16string& text) {
+        for (char16_t c : text) {
+            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+                KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
+                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
+                rz->getRootPane()->windowKeyEvent(e);
+            }
+        }
+        settle();
+    }
+};
+
+TEST_F(MainRoadEvents, ResidenceAndLinkedEventAddedSavedAndReloaded) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+
+    // The Addresses tab: a private address, made a main residence with its location typed.
+    ctrlKey(u'A');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Addresses);
+    auto* p7 = dynamic_cast<P7*>(pd->page(NavTab::Addresses));
+    ASSERT_TRUE(p7) << "the Addresses tab has its page";
+    ASSERT_EQ(p7->currentId(), 93);
+    EXPECT_EQ(String::fromChars(p7->leftList()->getTitle()).toUtf8(), "Address  (Current Person)");
+    clickCentre(p7->addButton());
+    int adr = p7->leftList()->getSelectedId();
+    ASSERT_GT(adr, 0);
+    clickCentre(p7->viewButton());
+    auto* pz = dynamic_cast<PZ*>(p7->privateEditor());
+    ASSERT_TRUE(pz);
+    ASSERT_EQ(p7->cards()->getVisibleObject(), pz);
+    pz->form()->combo(PI::ea1)->setSelectedIndex(1);  // "main residence"
+    clickCentre(pz->form()->entry(PI::name1));
+    typeText(u"Thomaskirchhof 16");
+    ASSERT_TRUE(pz->applyButton()->isEnabled());
+    picture("events-1-address");
+    clickCentre(pz->applyButton());
+    EXPECT_FALSE(pz->applyButton()->isEnabled());
+    clickCentre(pz->returnButton());
+
+    // The Events tab: a private event, linked to a new global event with "1 Add".
+    ctrlKey(u'E');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Events);
+    auto* pq = dynamic_cast<PQ*>(pd->page(NavTab::Events));
+    ASSERT_TRUE(pq);
+    clickCentre(pq->addButton());
+    int evt = pq->leftList()->getSelectedId();
+    ASSERT_GT(evt, 0);
+    openLine(pq->leftList(), pq->leftList()->getSelectedIndex());
+    auto* py = dynamic_cast<PY*>(pq->privateEditor());
+    ASSERT_TRUE(py);
+    ASSERT_EQ(pq->cards()->getVisibleObject(), py);
+    EXPECT_EQ(py->recordId(), evt);
+    clickCentre(py->moreButton());  // "1 Add"
+    int glob = py->globalId()->getText().toUtf8().empty() ? 0 : std::stoi(py->globalId()->getText().toUtf8());
+    ASSERT_GT(glob, 0);
+    EXPECT_EQ(py->moreButton()->getText().toUtf8(), "1 View...");
+    clickCentre(py->notesEditor()->getCI());
+    typeText(u"Cantor at St Thomas");
+    clickCentre(py->applyButton());
+    picture("events-2-linked");
+    clickCentre(py->returnButton());
+    EXPECT_EQ(p7->leftList()->indexStartsWith(adr) >= 0, true);
+
+    // Saved as a native file, closed and loaded again.
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    FileDialog::scriptNextAnswer(String(folder()), String("events.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+    settle();
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    boxes.expect("File Load Completed", "OK");
+    load("events.per");
+    PL* pl = rz->openFiles().navigators().back()->getFile();
+    ASSERT_TRUE(pl);
+    Ref<PA> person = pl->get(93);
+    ASSERT_TRUE(person);
+    Ref<PA> a = pl->get(adr);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->type, u'N');
+    EXPECT_EQ(a->type3, 1) << "main residence";
+    EXPECT_EQ(String::fromChars(a->user->get(rec::privateaddress::user::LOCATION)).toUtf8(), "Thomaskirchhof 16");
+    EXPECT_GE(person->peekIds(rec::person::slot::PRIVATE_ADDRESSES)->index(adr), 0);
+    EXPECT_GE(a->refby->index(93), 0);
+    Ref<PA> e = pl->get(evt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->type, u'O');
+    EXPECT_EQ(e->fwdiid, glob);
+    EXPECT_GE(person->peekIds(rec::person::slot::PRIVATE_EVENTS)->index(evt), 0);
+    EXPECT_GE(e->refby->index(93), 0);
+    ASSERT_GE(e->notes->size(), 1);
+    EXPECT_EQ(String::fromChars(e->notes->get(0)).toUtf8(), "Cantor at St Thomas");
+    Ref<PA> g = pl->get(glob);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->type, u'T');
+    EXPECT_EQ(String::fromChars(g->user->get(rec::globalevent::user::EVENT_NAME)).toUtf8(), "New Event");
+    EXPECT_EQ(g->refby->index(evt), 0);
+
+    // The reloaded file shows both in the tabs.
+    PD* again = rz->openFiles().navigators().back().get();
+    PB* list = again->getPeopleList();
+    openLine(list, list->indexStartsWith(93));
+    ctrlKey(u'E');
+    auto* pq2 = dynamic_cast<PQ*>(again->page(NavTab::Events));
+    ASSERT_TRUE(pq2);
+    int row = pq2->leftList()->indexStartsWith(evt);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(pq2->leftList()->getId(row), evt);
+    EXPECT_EQ(std::stoi(pq2->leftList()->get(row).toUtf8().substr(8, 6)), glob) << "the row shows the link";
+    picture("events-3-reloaded");
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+}  // namespace stirpola
