@@ -4,6 +4,7 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_pages.h"
+#include "app/editors/person/P1_person_panel.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
@@ -15,6 +16,7 @@ namespace stirpola {
 void setUpNavigatorPages() {
     // One line per tab whose editor is built, in the tabs' order, for example
     //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Persons, [](PD& pd, bool viewonly) -> vexomir::Ref<NavigatorPage> { auto p = vexomir::make<P1>(viewonly, &pd); p->setList(pd.getPeopleList()); return p; });
     NavigatorPages::setMaker(NavTab::Groups, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PN>(viewonly); });
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });

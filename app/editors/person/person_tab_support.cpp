@@ -1,0 +1,51 @@
+// app/editors/person/person_tab_support.cpp - the person tabs' tasks and notes cards, and the cards'
+// reload.
+#include "app/editors/person/person_tab_support.h"
+
+#include "app/editors/R7_task_panel.h"
+#include "app/editors/RM_notes_panel.h"
+#include "app/editors/editor_support.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+void PersonSidePanels::setFile(PL* store) {
+    pl_ = WeakRef<PL>(store);
+    if (r7_) r7_->setFile(store);
+    if (rm_) rm_->setFile(store);
+}
+
+void PersonSidePanels::show(bool tasks, PA& record, CM* label) {
+    PL* pl = pl_.get();
+    if (!pl) return;
+    if (tasks) {
+        if (!r7_) {
+            r7_ = make<R7>(&lc_, viewonly_);
+            name7_ = EditorCards::add(host_, r7_, "R7");
+            r7_->setFile(pl);
+        }
+        r7_->setCurrentPerson(&record, label);
+        lc_.forward(name7_);
+    } else {
+        if (!rm_) {
+            rm_ = make<RM>(&lc_, viewonly_);
+            namem_ = EditorCards::add(host_, rm_, "RM");
+            rm_->setFile(pl);
+        }
+        rm_->setCurrentPerson(&record, label);
+        lc_.forward(namem_);
+    }
+}
+
+bool PersonSidePanels::changePending() const {
+    return (r7_ && r7_->changePending()) || (rm_ && rm_->changePending());
+}
+
+void PersonCard::reload() {
+    Ref<PA> r = record();
+    if (!r) return;
+    if (PB* list = browsed(); list && position() >= 0) open(list, position(), path_);
+}
+
+}  // namespace stirpola
