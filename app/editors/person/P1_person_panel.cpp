@@ -508,10 +508,19 @@ bool P1::veto(Object* source) {
 }
 
 void P1::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    if (!pressed || key != ESC) return;
+    if (key != ESC) return;
     AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
+    // The root pane gives the key to the first of the panel and its tabs that registered it:
+    // it goes on to the innermost editor around the focus (a tab, a card), which resets itself.
+    AA* focused = ab ? ab->getCurrentFocussedRecord() : nullptr;
+    for (AA* k = focused; k && k != this; k = k->getParent()) {
+        if (dynamic_cast<PX*>(k) || dynamic_cast<RT*>(k) || dynamic_cast<RecordEditor*>(k)) {
+            dynamic_cast<IK*>(k)->keySignalled(key, modifiers, pressed);
+            return;
+        }
+    }
+    if (!pressed) return;
+    WeakRef<AA> focus(focused);
     b_reset_->doClick();
     refocus(focus);
 }
