@@ -88,6 +88,7 @@ protected:
     }
     void tab(int index) {
         p1panel->tabs()->setSelectedIndex(index);
+        p1panel->tabs()->repaintDirect();
         h.idle();
     }
     static std::string stamp(const PA& r) { return u8(r.user->get(rec::STAMP)); }
