@@ -166,3 +166,44 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
 }
 
 }  // namespace
+
+namespace {
+
+// The navigator's current person and the person panel follow each other both ways.
+TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    int row = people->indexStartsWith(93);
+    openLine(people, row);
+    ctrlKey(u'P');
+    auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+    ASSERT_TRUE(p1);
+    ASSERT_EQ(p1->currentId(), 93);
+    // The panel's "next" arrow: the navigator's current person and status follow.
+    clickCentre(p1->arrows()->getNext());
+    int next = people->getId(row + 1);
+    EXPECT_EQ(p1->currentId(), next);
+    ASSERT_TRUE(pd->getCurrentPerson());
+    EXPECT_EQ(pd->getCurrentPerson()->iid, next);
+    EXPECT_EQ(status(pd).rfind("PERSON " + std::to_string(next), 0), 0u) << status(pd);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
+    // Back on the selection page, another person chosen: the panel follows.
+    ctrlKey(u'S');
+    openLine(people, people->indexStartsWith(42));
+    EXPECT_EQ(p1->currentId(), 42);
+    EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 42");
+    // Pending edits keep the Persons tab: leaving it is refused with message 139.
+    ctrlKey(u'P');
+    clickCentre(p1->form()->entry(PI::name1));
+    typeText(u"x");
+    ASSERT_TRUE(p1->changePending());
+    boxes.expect("Outstanding Changes", "OK");
+    ctrlKey(u'S');
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/editors/person/person_fixture.h"
+#include "toolkit/text/EN_date_field.h"
 
 using namespace persontest;
 
@@ -201,6 +202,39 @@ TEST_F(NamingTest, AnOutsideChangeReloadsTheCardAndTheLine) {
     EXPECT_EQ(u8(card.form()->entry(PI::name1)->getText()), "Bache");
     EXPECT_FALSE(card.applyButton()->isEnabled());
     EXPECT_EQ(u8(naming().list(0)->get(0)), "000002  01  Bache");
+}
+
+}  // namespace
+
+namespace {
+
+// What a hostile hand types: a 10,000-character name, letters in a date, a 10-digit year.
+TEST_F(NamingTest, HostileInputIsCutOrRefusedAndNothingElseChanges) {
+    showPanel(p1.get());
+    tab(6);
+    naming().list(0)->setSelectedIndex(0);
+    naming().viewButton(0)->doClick();
+    h.idle();
+    NameCard& card = *naming().card(0);
+    std::string big(10000, 'w');
+    card.form()->entry(PI::name1)->setText(String(big.c_str()));
+    EXPECT_LE(card.form()->entry(PI::name1)->getLength(), PI::ENTRY_MAX) << "the field takes no more than it holds";
+    vexomir::EN* date = card.form()->date(PI::sdate1);
+    ASSERT_TRUE(date);
+    date->setText(String("abcd-xy-zz"));
+    std::string shown = u8(date->getText());
+    EXPECT_EQ(shown.find_first_of("abcdxyz"), std::string::npos) << "a date field takes no letters: " << shown;
+    date->setText(String("1234567890-01-01"));
+    card.applyButton()->doClick();
+    h.idle();
+    Ref<PA> s = pl->get(2);
+    EXPECT_LE(u8(s->user->get(rec::name::user::NAME)).size(), static_cast<size_t>(PI::ENTRY_MAX));
+    std::string saved = u8(s->sdp->date1);
+    EXPECT_LE(saved.size(), 12u) << saved;
+    // The record still loads and lists.
+    card.actionSignalled(card.returnButton(), IT::RETURN);
+    EXPECT_EQ(u8(naming().list(0)->get(0)).substr(0, 12), "000002  01  ");
+    EXPECT_EQ(p1panel->currentId(), p1->iid);
 }
 
 }  // namespace
