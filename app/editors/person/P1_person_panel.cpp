@@ -28,10 +28,6 @@ namespace {
 constexpr int ESC = 27;
 constexpr int kSpecialSlots[3] = {ps::BIRTH_EVENT, ps::DEATH_EVENT, ps::BURIAL_EVENT};
 
-void refocus(const WeakRef<AA>& focus) {
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
-}
-
 Ref<CM> caption(const String& text) {
     auto c = make<CM>(text);
     c->setFontStyle(1);
@@ -221,9 +217,7 @@ Ref<PA> P1::getCurrentPerson() const {
 }
 
 void P1::setFile(PL* store) {
-    if (PL* old = pl_.get()) old->removePersonReceiver(this);
-    pl_ = WeakRef<PL>(store);
-    if (store) store->addPersonReceiver(this);
+    PersonTabs::moveListener(pl_, store, this);
     for (auto& px : px_) px->setFile(store);
     r3_->setFile(store);
     for (auto& p6 : p6_) p6->setFile(store);
@@ -361,9 +355,7 @@ void P1::setText() {
                 certcensus_->setSelected(false);
             }
             setThumbnail(nullptr);
-            ednotes_->setChars(static_cast<BP*>(nullptr));
-            ednotes_->setFirstShowingRow(0);
-            ednotes_->setPos(0, 0);
+            PersonTabs::showNotes(*ednotes_, nullptr);
             setSpecialEvents(nullptr);
             pl2couples_->setListData();
             nav2_->setText(String("Person / Couples"));
@@ -377,9 +369,7 @@ void P1::setText() {
             rc1_->loadInfo(pl, p.get());
             setChecks(*p);
             showPicture(*p);
-            ednotes_->setChars(p->notes.ifHeld());
-            ednotes_->setFirstShowingRow(p->notesind);
-            ednotes_->setPos(p->notesind, 0);
+            PersonTabs::showNotes(*ednotes_, p.get());
             setSpecialEvents(p.get());
             pl2couples_->setCoupleList(pl, p.get());
             pl2couples_->clearSelection();
@@ -410,13 +400,7 @@ void P1::saveText() {
     p->setObjInt(ps::BIRTH_CERTIFICATE, certbirth_->isSelected() ? 1 : 0);
     p->setObjInt(ps::DEATH_CERTIFICATE, certdeath_->isSelected() ? 1 : 0);
     p->setObjInt(ps::CENSUS_ENTRIES, certcensus_->isSelected() ? 1 : 0);
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = p->editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    p->notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
-    ednotes_->setPending(false);
-    ednotes_->repaintDirect();
+    PersonTabs::saveNotes(*ednotes_, *p);
 }
 
 bool P1::applyNow() {
@@ -426,7 +410,7 @@ bool P1::applyNow() {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
     saveText();
-    refocus(focus);
+    PersonTabs::refocus(focus);
     clean();
     RecordEdits(*pl, this).change(*p);
     return true;
@@ -522,7 +506,7 @@ void P1::keySignalled(int key, int modifiers, bool pressed) {
     if (!pressed) return;
     WeakRef<AA> focus(focused);
     b_reset_->doClick();
-    refocus(focus);
+    PersonTabs::refocus(focus);
 }
 
 void P1::genericSignalled(Object* source, int code) {
@@ -577,12 +561,10 @@ void P1::actionSignalled(Object* source, int action) {
                 quiet(true);
                 ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
                 setChecks(*p);
-                ednotes_->setChars(p->notes.ifHeld());
-                ednotes_->setFirstShowingRow(p->notesind);
-                ednotes_->setPos(p->notesind, 0);
+                PersonTabs::showNotes(*ednotes_, p.get());
                 quiet(false);
             }
-            refocus(focus);
+            PersonTabs::refocus(focus);
             clean();
             ip1_->repaintFields();
             ednotes_->repaintDirect();

@@ -103,14 +103,10 @@ void NameCard::loadFields(PA* r) {
     ip2_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
     if (edspell_) edspell_->setChars(r ? r->peekLines(rec::name::slot::SPELLINGS).get() : nullptr);
     ednotes_->setPending(false);
-    ednotes_->setChars(r ? r->notes.ifHeld() : nullptr);
+    PersonTabs::showNotes(*ednotes_, r);
     P6* t = tab_.get();
     Ref<PA> owner = t && r ? t->person() : nullptr;
     String path = pathLabel()->getText();
-    if (r) {
-        ednotes_->setFirstShowingRow(r->notesind);
-        ednotes_->setPos(r->notesind, 0);
-    }
     if (r2_) {
         BJ head(64);
         if (r) head.append(" from ").append(titleLabel()->getText()).append(" (").append(static_cast<int32_t>(r->iid)).append(")");
@@ -130,13 +126,7 @@ void NameCard::saveFields(PA& r) {
         if (text) kept->append(*text);
         edspell_->setPending(false);
     }
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
-    ednotes_->setPending(false);
-    ednotes_->repaintDirect();
+    PersonTabs::saveNotes(*ednotes_, r);
 }
 
 void NameCard::setFieldsEditable(bool editable) {
@@ -230,9 +220,7 @@ Ref<PA> P6::person() const {
 }
 
 void P6::setFile(PL* store) {
-    if (PL* old = pl_.get()) old->removePersonReceiver(this);
-    pl_ = WeakRef<PL>(store);
-    if (store) store->addPersonReceiver(this);
+    PersonTabs::moveListener(pl_, store, this);
     for (int k = 0; k < listCount(); ++k) lists_[static_cast<size_t>(k)].card->setFile(store);
     side_->setFile(store);
     setCurrentPerson(String(""), nullptr);

@@ -33,9 +33,6 @@ Ref<CP> boxButton(const char* caption, int action, char16_t mnemonic, const char
     return b;
 }
 
-void refocus(const WeakRef<AA>& focus) {
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
-}
 }  // namespace
 
 Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
@@ -148,9 +145,7 @@ Ref<PA> PX::event() const {
 }
 
 void PX::setFile(PL* store) {
-    if (PL* old = pl_.get()) old->removePersonReceiver(this);
-    pl_ = WeakRef<PL>(store);
-    if (store) store->addPersonReceiver(this);
+    PersonTabs::moveListener(pl_, store, this);
     perid_ = evtid_ = 0;
     if (py_) py_->setFile(store);
     if (p5_) p5_->setFile(store);
@@ -210,9 +205,7 @@ void PX::setTexta() {
             Ref<PA> global = pl ? pl->get(ev->fwdiid) : nullptr;
             if (global && global->type != PC::GLOBALEVENT) global = nullptr;
             r2_->setText(path, head.getChars(), p.get(), global.get());
-            ednotes_->setChars(ev->notes.ifHeld());
-            ednotes_->setFirstShowingRow(ev->notesind);
-            ednotes_->setPos(ev->notesind, 0);
+            PersonTabs::showNotes(*ednotes_, ev.get());
             ednotes_->setEditable(false);
             setTextc();
             b_sel_->setEnabled(true);
@@ -264,11 +257,7 @@ void PX::genericSignalled(Object* source, int code) {
 
 void PX::keySignalled(int key, int modifiers, bool pressed) {
     (void)modifiers;
-    if (!pressed || key != ESC) return;
-    AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
-    b_reset_->doClick();
-    refocus(focus);
+    PersonTabs::escape(*this, *b_reset_, key, pressed);
 }
 
 void PX::openCard(const Ref<AA>& card, String& name, const char* code) {
@@ -286,16 +275,8 @@ void PX::actionSignalled(Object* source, int action) {
             Ref<PA> p = person();
             Ref<PA> ev = event();
             Ref<PA> saved = p ? ip2_->saveInfo(p) : nullptr;
-            if (ev) {
-                Ref<BP> text = ednotes_->getCharsBP();
-                BP& notes = ev->editNotes();
-                notes.removeAll();
-                if (text) notes.append(*text);
-                ev->notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
-                ednotes_->setPending(false);
-                ednotes_->repaintDirect();
-            }
-            refocus(focus);
+            if (ev) PersonTabs::saveNotes(*ednotes_, *ev);
+            PersonTabs::refocus(focus);
             clean();
             RecordEdits edits(*pl, this);
             if (saved) edits.change(*saved);
@@ -306,7 +287,7 @@ void PX::actionSignalled(Object* source, int action) {
             if (!b_reset_->isEnabled()) return;
             WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
             setTexta();
-            refocus(focus);
+            PersonTabs::refocus(focus);
             clean();
             return;
         }

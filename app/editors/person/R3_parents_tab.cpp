@@ -50,10 +50,8 @@ void ParentageCard::setFile(PL* store) {
 void ParentageCard::loadFields(PA* r) {
     Ref<PL> store = WeakRef<PL>(getFile()).lock();
     ip2_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
-    ednotes_->setChars(r ? r->notes.ifHeld() : nullptr);
+    PersonTabs::showNotes(*ednotes_, r);
     if (r) {
-        ednotes_->setFirstShowingRow(r->notesind);
-        ednotes_->setPos(r->notesind, 0);
         R3* t = tab_.get();
         Ref<PA> owner = t ? t->person() : nullptr;
         r1_->setList(pathLabel()->getText(), owner.get(), r);
@@ -64,13 +62,7 @@ void ParentageCard::loadFields(PA* r) {
 
 void ParentageCard::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
-    ednotes_->setPending(false);
-    ednotes_->repaintDirect();
+    PersonTabs::saveNotes(*ednotes_, r);
 }
 
 void ParentageCard::setFieldsEditable(bool editable) {
@@ -131,9 +123,7 @@ Ref<PA> R3::person() const {
 }
 
 void R3::setFile(PL* store) {
-    if (PL* old = pl2_.get()) old->removePersonReceiver(this);
-    pl2_ = WeakRef<PL>(store);
-    if (store) store->addPersonReceiver(this);
+    PersonTabs::moveListener(pl2_, store, this);
     card_->setFile(store);
     side_->setFile(store);
     for (auto* b : {b_select1_.get(), b_select2_.get(), b_select3_.get()}) b->setEnabled(false);

@@ -2,6 +2,7 @@
 // recount on record events.
 #include "app/editors/person/RC_record_statistics.h"
 
+#include "app/editors/person/person_tab_support.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -117,11 +118,7 @@ void RC::build() {
 }
 
 void RC::loadInfo(PL* store, PA* record) {
-    if (store != persons_.get()) {
-        if (PL* old = persons_.get()) old->removePersonReceiver(this);
-        persons_ = WeakRef<PL>(store);
-        if (store) store->addPersonReceiver(this);
-    }
+    if (store != persons_.get()) PersonTabs::moveListener(persons_, store, this);
     id_ = record ? record->iid : 0;
     std::span<const Line> lines = linesOf(format_);
     if (!lines.empty()) {

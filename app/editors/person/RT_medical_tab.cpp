@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/person/person_tab_support.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -20,9 +21,6 @@ namespace ps = rec::person::slot;
 
 namespace {
 constexpr int ESC = 27;
-void refocus(const WeakRef<AA>& focus) {
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
-}
 }  // namespace
 
 Ref<PA> medicalRecord(PL* store, const PA& person) {
@@ -103,9 +101,7 @@ Ref<PA> RT::medical() const {
 }
 
 void RT::setFile(PL* store) {
-    if (PL* old = pl_.get()) old->removePersonReceiver(this);
-    pl_ = WeakRef<PL>(store);
-    if (store) store->addPersonReceiver(this);
+    PersonTabs::moveListener(pl_, store, this);
     perid_ = 0;
     scratch_ = nullptr;
     r1_->setFile(store);
@@ -153,9 +149,7 @@ void RT::setTexta() {
             } else {
                 scratch_ = nullptr;
             }
-            ednotes_->setChars(shown->notes.ifHeld());
-            ednotes_->setFirstShowingRow(shown->notesind);
-            ednotes_->setPos(shown->notesind, 0);
+            PersonTabs::showNotes(*ednotes_, shown.get());
             ednotes_->setEditable(!viewonly_);
             pi_->loadInfo(store, shown);
             pi_->setEditable(!viewonly_);
@@ -194,11 +188,7 @@ void RT::genericSignalled(Object* source, int code) {
 
 void RT::keySignalled(int key, int modifiers, bool pressed) {
     (void)modifiers;
-    if (!pressed || key != ESC) return;
-    AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
-    b_reset_->doClick();
-    refocus(focus);
+    PersonTabs::escape(*this, *b_reset_, key, pressed);
 }
 
 void RT::actionSignalled(Object* source, int action) {
@@ -225,20 +215,14 @@ void RT::actionSignalled(Object* source, int action) {
             if (!mc || !edits.link(*p, RecordEdits::Place::holder(ps::MEDICAL), *mc)) return;
             scratch_ = nullptr;
         }
-        Ref<BP> text = ednotes_->getCharsBP();
-        BP& notes = mc->editNotes();
-        notes.removeAll();
-        if (text) notes.append(*text);
-        mc->notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
+        PersonTabs::saveNotes(*ednotes_, *mc);
         pi_->saveInfo(mc);
-        ednotes_->setPending(false);
-        ednotes_->repaintDirect();
         Ref<BP> conditions = list_->getCharsBP();
         Ref<BP> kept = mc->getObjLines(rec::medical::slot::CONDITIONS);
         kept->removeAll();
         if (conditions) kept->append(*conditions);
         list_->setPending(false);
-        refocus(focus);
+        PersonTabs::refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
         edits.change(*mc);
@@ -248,7 +232,7 @@ void RT::actionSignalled(Object* source, int action) {
         if (!b_reset_->isEnabled()) return;
         WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         setTexta();
-        refocus(focus);
+        PersonTabs::refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
     }

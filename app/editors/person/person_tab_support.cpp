@@ -5,6 +5,7 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_support.h"
+#include "toolkit/core/AB_root_pane.h"
 
 namespace stirpola {
 
@@ -40,6 +41,41 @@ void PersonSidePanels::show(bool tasks, PA& record, CM* label) {
 
 bool PersonSidePanels::changePending() const {
     return (r7_ && r7_->changePending()) || (rm_ && rm_->changePending());
+}
+
+void PersonTabs::moveListener(WeakRef<PL>& held, PL* store, PK* self) {
+    if (PL* old = held.get()) old->removePersonReceiver(self);
+    held = WeakRef<PL>(store);
+    if (store) store->addPersonReceiver(self);
+}
+
+void PersonTabs::showNotes(ED& ed, const PA* r) {
+    ed.setChars(r ? r->notes.ifHeld() : nullptr);
+    int row = r ? r->notesind : 0;
+    ed.setFirstShowingRow(row);
+    ed.setPos(row, 0);
+}
+
+void PersonTabs::saveNotes(ED& ed, PA& r) {
+    Ref<BP> text = ed.getCharsBP();
+    BP& notes = r.editNotes();
+    notes.removeAll();
+    if (text) notes.append(*text);
+    r.notesind = static_cast<int16_t>(ed.getFirstShowingRow());
+    ed.setPending(false);
+    ed.repaintDirect();
+}
+
+void PersonTabs::escape(AA& tab, CP& reset, int key, bool pressed) {
+    if (!pressed || key != 27) return;
+    AB* ab = tab.getABOrNull();
+    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
+    reset.doClick();
+    refocus(focus);
+}
+
+void PersonTabs::refocus(const WeakRef<AA>& focus) {
+    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
 }
 
 void PersonCard::reload() {
