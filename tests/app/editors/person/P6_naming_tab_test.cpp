@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/editors/person/person_fixture.h"
+#include "app/editors/editor_support.h"
 #include "toolkit/text/EN_date_field.h"
 
 using namespace persontest;
@@ -235,6 +236,51 @@ TEST_F(NamingTest, HostileInputIsCutOrRefusedAndNothingElseChanges) {
     card.actionSignalled(card.returnButton(), IT::RETURN);
     EXPECT_EQ(u8(naming().list(0)->get(0)).substr(0, 12), "000002  01  ");
     EXPECT_EQ(p1panel->currentId(), p1->iid);
+}
+
+}  // namespace
+
+namespace {
+
+// A listener that shows a message box inside the store's event (a nested loop that runs other
+// events meanwhile): the Add that sent the event goes on and the listeners after it hear it.
+class BoxInEvent : public Object, public PK {
+public:
+    const char* className() const override { return "BoxInEvent"; }
+    PL* pl = nullptr;
+    AA* over = nullptr;
+    int heard = 0;
+    void personAdded(const PJ& e) override {
+        (void)e;
+        if (++heard > 1) return;
+        EditorMessages::info(*over, 151, {String("12"), String("x")});
+    }
+};
+
+TEST_F(NamingTest, AMessageBoxInsideAStoreEventIsSafe) {
+    showPanel(p1.get());
+    tab(7);
+    auto box = make<BoxInEvent>();
+    box->pl = pl.get();
+    box->over = p1panel.get();
+    pl->removePersonReceiver(spy.get());
+    pl->addPersonReceiver(box.get());
+    pl->addPersonReceiver(spy.get());
+    P6& culture = *p1panel->culture();
+    harness::ScriptedBoxes boxes;
+    boxes.expect("List Children and Twins", "OK");
+    culture.addButton(0)->doClick();
+    h.idle();
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_EQ(box->heard, 1);
+    ASSERT_EQ(p1->peekIds(ps::NATIONALITIES)->size(), 1);
+    ASSERT_EQ(spy->log.size(), 1u) << "the listener after the box still hears the event";
+    EXPECT_EQ(culture.list(0)->dataSize(), 1);
+    EXPECT_EQ(culture.selection(0), 0);
+    culture.addButton(0)->doClick();  // no box the second time
+    EXPECT_EQ(box->heard, 2);
+    EXPECT_EQ(culture.list(0)->dataSize(), 2);
+    EXPECT_EQ(spy->log.size(), 2u);
 }
 
 }  // namespace
