@@ -520,6 +520,8 @@ void P1::uiCalc() {
     registerActionKey(this, ESC, 0, 3);
     ip1_->setEditable(editable_);
     ednotes_->setEditable(editable_);
+    // The documentation flags are the person's data, as the form's cells are.
+    for (const Ref<CT>& c : {certbirth_, certdeath_, certcensus_}) c->setEnabled(editable_);
     ch_->setMnemonics();
     notesRow_->setPreferredSize(ip1_->getPreferredSize().width, ednotes_->getPreferredSize().height);
     BJ b(32);

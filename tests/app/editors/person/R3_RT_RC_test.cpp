@@ -86,6 +86,9 @@ TEST_F(PersonTest, MedicalTabInViewOnlyModeIsReadOnlyAndMakesNothing) {
     EXPECT_FALSE(rt.form()->entry(PI::shortdesc)->isEditable());
     EXPECT_FALSE(rt.medical());
     EXPECT_FALSE(pl->isChanged());
+    EXPECT_FALSE(p1panel->form()->entry(PI::name1)->isEditable());
+    EXPECT_FALSE(p1panel->birthCertificate()->isEnabled()) << "the flags are data too";
+    EXPECT_TRUE(p1panel->naming()->addButton(0)->isEnabled()) << "adding stays available";
 }
 
 TEST_F(PersonTest, StatisticsCountSlotsAndFollowTheStore) {
