@@ -6,6 +6,12 @@
 #include "tests/app/editors/person/person_fixture.h"
 #include "toolkit/text/CG_entry_field.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/services/frame_services.h"
+
 using namespace persontest;
 
 namespace {
@@ -203,6 +209,35 @@ TEST_F(PersonTest, WithoutAStoreEverythingIsIgnored) {
     EXPECT_EQ(p.currentId(), 0);
     p.setFile(pl.get());
     EXPECT_FALSE(p.tabs()->isEnabled()) << "no person: the tabs are off";
+}
+
+}  // namespace
+
+namespace {
+
+// The person's picture is read only from inside the MEDIA folder of the working folder.
+TEST_F(PersonTest, PictureFromMediaAndNoneFromOutsideIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("stirpola-p1-media-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "MEDIA");
+    Ref<RasterImage> img = RasterImage::create(40, 30);
+    img->writePng(String((dir / "MEDIA" / "face.png").string().c_str()));
+    img->writePng(String((dir / "outside.png").string().c_str()));
+    String keep = FrameSettings::userdir();
+    FrameSettings::userdir() = String(dir.string().c_str());
+    Ref<PA> file = pl->createFastMode(nullptr, u'Y');
+    file->user->set(rec::computerfile::user::FILE_NAME, String("face.png"));
+    p1->imageid = file->iid;
+    auto& p = *showPanel(p1.get());
+    EXPECT_TRUE(p.picture()->getImage()) << "the picture in MEDIA shows";
+    file->user->set(rec::computerfile::user::FILE_NAME, String("../outside.png"));
+    RecordEdits(*pl, nullptr).change(*file);
+    EXPECT_FALSE(p.picture()->getImage()) << "a name leading out of MEDIA shows nothing";
+    file->user->set(rec::computerfile::user::FILE_NAME, String("missing.png"));
+    RecordEdits(*pl, nullptr).change(*file);
+    EXPECT_FALSE(p.picture()->getImage());
+    FrameSettings::userdir() = keep;
+    fs::remove_all(dir);
 }
 
 }  // namespace
