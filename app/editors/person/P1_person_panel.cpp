@@ -28,14 +28,6 @@ namespace {
 constexpr int ESC = 27;
 constexpr int kSpecialSlots[3] = {ps::BIRTH_EVENT, ps::DEATH_EVENT, ps::BURIAL_EVENT};
 
-Ref<CM> caption(const String& text) {
-    auto c = make<CM>(text);
-    c->setFontStyle(1);
-    c->setColourStyle(7);
-    c->setBorder(AA::STANDARD);
-    return c;
-}
-
 Ref<CA> column(int gap) {
     return make<CA>(make<LE>(gap));
 }
@@ -96,12 +88,8 @@ P1::~P1() {
 
 Ref<AA> P1::buildSummary() {
     QP& q = QP::getInstance();
-    auto page = column(0);
-    auto inner = column(M::GAP8);
-    inner->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    page->add(inner, Constraint("G"));
-    nav1_ = caption(String("Person"));
-    page->add(nav1_, Constraint("P"));
+    Ref<CA> inner;
+    Ref<CA> page = PersonTabs::card(M::GAP8, inner, nav1_, String("Person"));
 
     auto head = row(0);
     cm1_ = make<CM>(q.stxt(q.g18));
@@ -166,12 +154,8 @@ Ref<AA> P1::buildSummary() {
 
 Ref<AA> P1::buildCouples() {
     QP& q = QP::getInstance();
-    auto page = column(0);
-    auto inner = column(M::GAP6);
-    inner->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    page->add(inner, Constraint("G"));
-    nav2_ = caption(String("Person / Couples"));
-    page->add(nav2_, Constraint("P"));
+    Ref<CA> inner;
+    Ref<CA> page = PersonTabs::card(M::GAP6, inner, nav2_, String("Person / Couples"));
     auto head = row(0);
     head->add(make<CL>(q.stxt(q.g17)), Constraint("P"));
     head->add(make<CB>(), Constraint("G"));

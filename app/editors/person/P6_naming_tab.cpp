@@ -152,15 +152,8 @@ P6::P6(int format, bool viewonly) : format_(format), viewonly_(viewonly) {
     setLayoutManager(lc1_);
     side_ = std::make_unique<PersonSidePanels>(*this, *lc1_, viewonly);
 
-    auto card1 = make<CA>(make<LE>(0));
-    auto body = make<CA>(make<LE>(M::GAP6));
-    body->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    card1->add(body, Constraint("G"));
-    nav1_ = make<CM>(String(""));
-    nav1_->setFontStyle(1);
-    nav1_->setColourStyle(7);
-    nav1_->setBorder(AA::STANDARD);
-    card1->add(nav1_, Constraint("P"));
+    Ref<CA> body;
+    Ref<CA> card1 = PersonTabs::card(M::GAP6, body, nav1_);
     auto head = make<CA>(make<LD>(0));
     head->add(make<CL>(String(kCaptions[format - 1])), Constraint("P"));
     head->add(make<CB>(), Constraint("G"));

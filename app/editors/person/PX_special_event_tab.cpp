@@ -60,15 +60,8 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     b_evmore_ = boxButton("1 View...", IT::VIEW, u'1', "1 View...", this);
     b_evlink_ = boxButton("2 Unlink", IT::UNLINK, u'2', "2 Unlink", this);
 
-    auto main = make<CA>(make<LE>(0));
-    auto body = make<CA>(make<LE>(M::GAP6));
-    body->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    main->add(body, Constraint("G"));
-    nav_ = make<CM>(String(""));
-    nav_->setFontStyle(1);
-    nav_->setColourStyle(7);
-    nav_->setBorder(AA::STANDARD);
-    main->add(nav_, Constraint("P"));
+    Ref<CA> body;
+    Ref<CA> main = PersonTabs::card(M::GAP6, body, nav_);
 
     auto title = make<CA>(make<LD>(M::GAP20));
     ce2a_ = make<CL>(ftitle_);

@@ -84,15 +84,8 @@ R3::R3(LC* hostlc, bool viewonly) : viewonly_(viewonly) {
     b_up1_ = EditorButtons::make(18, IT::MOVEUP, 1, false, this);
     b_down1_ = EditorButtons::make(19, IT::MOVEDOWN, 2, false, this);
 
-    auto card1 = make<CA>(make<LE>(0));
-    auto body = make<CA>(make<LE>(M::GAP6));
-    body->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    card1->add(body, Constraint("G"));
-    nav1_ = make<CM>(String(""));
-    nav1_->setFontStyle(1);
-    nav1_->setColourStyle(7);
-    nav1_->setBorder(AA::STANDARD);
-    card1->add(nav1_, Constraint("P"));
+    Ref<CA> body;
+    Ref<CA> card1 = PersonTabs::card(M::GAP6, body, nav1_);
     auto head = make<CA>(make<LD>(0));
     head->add(make<CL>(String("Person - Parentage")), Constraint("P"));
     head->add(make<CB>(), Constraint("G"));

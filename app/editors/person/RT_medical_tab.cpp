@@ -39,15 +39,8 @@ RT::RT(bool viewonly) : viewonly_(viewonly) {
     b_reset_->setPendingWhenEnabled(true);
     b_reset_->setHiddenBorder(false);
 
-    auto card = make<CA>(make<LE>(0));
-    auto body = make<CA>(make<LE>(M::GAP6));
-    body->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    card->add(body, Constraint("G"));
-    nav_ = make<CM>(String(""));
-    nav_->setFontStyle(1);
-    nav_->setColourStyle(7);
-    nav_->setBorder(AA::STANDARD);
-    card->add(nav_, Constraint("P"));
+    Ref<CA> body;
+    Ref<CA> card = PersonTabs::card(M::GAP6, body, nav_);
 
     auto title = make<CA>(make<LD>(M::GAP20));
     ce2_ = make<CL>(String("Medical Notes"));

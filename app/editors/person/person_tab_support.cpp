@@ -5,7 +5,9 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_support.h"
+#include "app/services/frame_metrics.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/LE_column_layout.h"
 
 namespace stirpola {
 
@@ -72,6 +74,20 @@ void PersonTabs::escape(AA& tab, CP& reset, int key, bool pressed) {
     WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
     reset.doClick();
     refocus(focus);
+}
+
+Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& text) {
+    using M = FrameMetrics;
+    auto card = make<CA>(make<LE>(0));
+    body = make<CA>(make<LE>(gap));
+    body->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
+    card->add(body, Constraint("G"));
+    status = make<CM>(text);
+    status->setFontStyle(1);
+    status->setColourStyle(7);
+    status->setBorder(AA::STANDARD);
+    card->add(status, Constraint("P"));
+    return card;
 }
 
 void PersonTabs::refocus(const WeakRef<AA>& focus) {

@@ -6,6 +6,7 @@
 #include "app/model/PL_record_store.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/CA_panel.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
 
@@ -52,6 +53,10 @@ struct PersonTabs {
     /// Esc pressed in a tab with its own Reset: Reset is clicked (it acts only while enabled) and
     /// the component that had the focus gets it back. Other keys and the release do nothing.
     static void escape(vexomir::AA& tab, vexomir::CP& reset, int key, bool pressed);
+    /// A tab's card: a column of `body` (spacing `gap`, the tabs' empty border; it takes the
+    /// room) over the status line `status` (bold, framed, showing `text`).
+    static vexomir::Ref<vexomir::CA> card(int gap, vexomir::Ref<vexomir::CA>& body, vexomir::Ref<vexomir::CM>& status,
+                                          const vexomir::String& text = vexomir::String(""));
     /// Gives the focus back to a component that can take it.
     static void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 };
