@@ -283,6 +283,28 @@ bool RecordEdits::link(PA& owner, Place place, PA& item) {
     return true;
 }
 
+bool RecordEdits::pointTo(PA& owner, int slot, PA& item, const String& command) {
+    Place place = Place::holder(slot);
+    if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
+    if (owner.peekIntValue(slot) != 0 || !item.refby.ifHeld() || item.refby->index(owner.iid) < 0) return false;
+    owner.getObjInt(slot)->setInt(item.iid);
+    stamp(owner);
+    stamp(item);
+    if (sending()) linked(owner, item, command);
+    return true;
+}
+
+bool RecordEdits::clearPointer(PA& owner, int slot, PA& item, const String& command) {
+    Place place = Place::holder(slot);
+    if (&owner == &item || !mine(owner) || !fits(owner, place) || item.iid == 0) return false;
+    if (owner.peekIntValue(slot) != item.iid) return false;
+    owner.getObjInt(slot)->setInt(0);
+    stamp(owner);
+    stamp(item);
+    if (sending()) unlinked(owner, item, command);
+    return true;
+}
+
 bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
     if (&owner == &item || !fits(owner, place)) return false;
     if (place.kind == Place::FORWARD) {

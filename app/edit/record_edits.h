@@ -153,6 +153,15 @@ public:
     /// (it stays one of owner's private events). Stamps owner. Event: RECORD_UNLINKED (owner,
     /// item). False when the place is a list or does not name item.
     bool unlinkSpecial(PA& owner, Place place, PA& item);
+    /// Makes the int slot `slot` of owner name item, a record that already lists owner in its
+    /// refby (a person's private event made its birth event): item's refby is left as it is;
+    /// stamps both. Event: RECORD_LINKED (owner, item, command). False when owner and item are
+    /// one record, either is not in this store, the slot is not an int slot of owner's type, it
+    /// names another record (or item already), or item's refby does not hold owner.
+    bool pointTo(PA& owner, int slot, PA& item, const vexomir::String& command = vexomir::String(""));
+    /// Undoes pointTo: the int slot becomes 0, item keeps its refby; stamps both. Event:
+    /// RECORD_UNLINKED (owner, item, command). False when the slot does not name item.
+    bool clearPointer(PA& owner, int slot, PA& item, const vexomir::String& command = vexomir::String(""));
 
     /// Exchanges the places of the ids a and b in owner's list at `place` (each searched from
     /// the list's end), stamps owner and marks the store changed; no event (a reorder tells

@@ -13,6 +13,7 @@
 #include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/events/PZ_private_address_editor.h"
+#include "app/editors/person/P1_person_panel.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/navigator/navigator_page.h"
@@ -29,6 +30,7 @@ void setUpNavigatorPages() {
     NavigatorPages::setMaker(NavTab::Couples, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P2>(viewonly); });
     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PQ>(viewonly); });
     NavigatorPages::setMaker(NavTab::Addresses, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P7>(viewonly); });
+    NavigatorPages::setMaker(NavTab::Persons, [](PD& pd, bool viewonly) -> vexomir::Ref<NavigatorPage> { auto p = vexomir::make<P1>(viewonly, &pd); p->setList(pd.getPeopleList()); return p; });
     NavigatorPages::setMaker(NavTab::Groups, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PN>(viewonly); });
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });

@@ -1,0 +1,731 @@
+// app/editors/person/P1_person_panel.cpp - P1: construction, the person made current, navigation and
+// the record events.
+#include "app/editors/person/P1_person_panel.h"
+
+#include "app/edit/record_edits.h"
+#include "app/editors/editor_support.h"
+#include "app/model/record_slots.h"
+#include "app/navigator/PD_navigator.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
+#include "platform/io/file.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LA_single_child_layout.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+#include "toolkit/text/CL_label.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using M = FrameMetrics;
+namespace ps = rec::person::slot;
+
+namespace {
+constexpr int ESC = 27;
+constexpr int kSpecialSlots[3] = {ps::BIRTH_EVENT, ps::DEATH_EVENT, ps::BURIAL_EVENT};
+
+Ref<CA> column(int gap) {
+    return make<CA>(make<LE>(gap));
+}
+Ref<CA> row(int gap) {
+    return make<CA>(make<LD>(gap));
+}
+}  // namespace
+
+P1::P1(bool viewonly, PD* navigator) : viewonly_(viewonly), editable_(!viewonly), pd_(navigator) {
+    lc_ = make<LC>(this);
+    setLayoutManager(lc_);
+    side_ = std::make_unique<PersonSidePanels>(*this, *lc_, viewonly);
+    b_sel_ = EditorButtons::make(21, IT::SELECT, 1, true, this);
+    b_sel2_ = EditorButtons::make(20, IT::SELECT, 1, true, this);
+    b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
+    b_apply_->setPendingWhenEnabled(true);
+    b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
+    b_reset_->setPendingWhenEnabled(true);
+    b_up_ = EditorButtons::make(18, IT::MOVEUP, 1, false, this);
+    b_down_ = EditorButtons::make(19, IT::MOVEDOWN, 4, false, this);
+
+    auto main = make<CA>(make<LA>());
+    main->setBorder(String(), AA::EMPTY, M::GAP8, 0, 0, 0);
+    ch_ = make<CH>();
+    ch_->setUseCtrl(true);
+    main->add(ch_, Constraint("G"));
+    add(main, Constraint("2"));
+
+    ch_->addTab(String("1. Summary"), buildSummary(), u'1');
+    ch_->setGapAfter(0, M::GAP12);
+    const char* titles[3] = {"2. Birth", "3. Death", "4. Burial"};
+    for (int k = 0; k < 3; ++k) {
+        px_[k] = make<PX>(k + 1, viewonly);
+        ch_->addTab(String(titles[k]), px_[k], static_cast<char16_t>(u'2' + k));
+    }
+    ch_->setGapAfter(3, M::GAP12);
+    r3_ = make<R3>(lc_.get(), viewonly);
+    ch_->addTab(String("5. Parents"), r3_, u'5');
+    ch_->setGapAfter(4, M::GAP12);
+    ch_->addTab(String("6. Couples"), buildCouples(), u'6');
+    ch_->setGapAfter(5, M::GAP12);
+    const char* names[3] = {"7. Naming", "8. Culture", "9. Occupation"};
+    for (int k = 0; k < 3; ++k) {
+        p6_[k] = make<P6>(k + 1, viewonly);
+        ch_->addTab(String(names[k]), p6_[k], static_cast<char16_t>(u'7' + k));
+    }
+    rt_ = make<RT>(viewonly);
+    ch_->addTab(String("10. Medical"), rt_, u' ');
+    lc_->show(String("2"));
+    ch_->setVetoHolder(this);
+    ip1_->addGenericReceiver(this);
+    ednotes_->addGenericReceiver(this);
+}
+
+P1::~P1() {
+    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
+}
+
+Ref<AA> P1::buildSummary() {
+    QP& q = QP::getInstance();
+    Ref<CA> inner;
+    Ref<CA> page = PersonTabs::card(M::GAP8, inner, nav1_, String("Person"));
+
+    auto head = row(0);
+    cm1_ = make<CM>(q.stxt(q.g18));
+    cm1_->setSizingText(q.stxt(q.P1sz));
+    head->add(cm1_, Constraint("P"));
+    ee_ = make<EE>();
+    ee_->addActionReceiver(this);
+    head->add(ee_, Constraint("P"));
+    head->add(make<CB>(), Constraint("G"));
+    head->add(make<CM>(q.stxt(q.P1A), CM::RIGHT), Constraint("P"));
+    inner->add(head, Constraint("P"));
+
+    auto two = row(M::GAP3);
+    auto left = column(0);
+    ip1_ = make<PI>(1, this);
+    left->add(ip1_, Constraint("P"));
+    notesRow_ = row(0);
+    auto pictureColumn = column(0);
+    auto notesLabel = make<CM>(String("Notes"), CM::LEFT);
+    notesLabel->setFontStyle(1);
+    notesLabel->setSizingText(String("AppellationZWWW  "));
+    pictureColumn->add(notesLabel, Constraint("P"));
+    cc_ = make<CC>();
+    cc_->setScaleToFit(true);
+    cc_->setPreserveAspectRatio(true);
+    cc_->setAlignment(CC::BOTTOM);
+    cc_->setBorder(String(), AA::EMPTY, 0, 0, 0, M::GAP8);
+    pictureColumn->add(cc_, Constraint("G"));
+    notesRow_->add(pictureColumn, Constraint("P"));
+    ednotes_ = make<ED>(2, this);
+    notesRow_->add(ednotes_, Constraint("G"));
+    left->add(notesRow_, Constraint("G"));
+    two->add(left, Constraint("P"));
+
+    auto right = column(M::GAP6);
+    auto statsRow = row(M::GAP3);
+    rc1_ = make<RC>(1, false, String(""));
+    statsRow->add(rc1_, Constraint("P"));
+    auto boxes = column(M::GAP12);
+    auto action = column(M::GAP12);
+    action->setBorder(String("Action"), AA::EMPTY, M::GAP24, 0, 0, 0);
+    for (const Ref<CP>& b : {b_sel_, b_sel2_, b_apply_, b_reset_}) action->add(b, Constraint("P"));
+    boxes->add(action, Constraint("P"));
+    auto docs = column(M::GAP12);
+    docs->setBorder(String("Documentation Recorded"), AA::EMPTY, M::GAP20, 0, 0, 0);
+    certbirth_ = make<CT>(String("Birth Certificate"), u' ');
+    certdeath_ = make<CT>(String("Death Certificate"), u' ');
+    certcensus_ = make<CT>(String("Census Entry(s)"), u' ');
+    for (const Ref<CT>& c : {certbirth_, certdeath_, certcensus_}) {
+        c->addActionReceiver(this);
+        docs->add(c, Constraint("P"));
+    }
+    boxes->add(docs, Constraint("P"));
+    statsRow->add(boxes, Constraint("G"));
+    right->add(statsRow, Constraint("G"));
+    r1_ = make<R1>(lc_.get(), viewonly_, true);
+    right->add(r1_, Constraint("G"));
+    two->add(right, Constraint("G"));
+    inner->add(two, Constraint("G"));
+    return page;
+}
+
+Ref<AA> P1::buildCouples() {
+    QP& q = QP::getInstance();
+    Ref<CA> inner;
+    Ref<CA> page = PersonTabs::card(M::GAP6, inner, nav2_, String("Person / Couples"));
+    auto head = row(0);
+    head->add(make<CL>(q.stxt(q.g17)), Constraint("P"));
+    head->add(make<CB>(), Constraint("G"));
+    head->add(make<CM>(q.stxt(q.P1B), CM::RIGHT), Constraint("P"));
+    inner->add(head, Constraint("P"));
+    auto middle = row(M::GAP4);
+    auto spacer = [] {
+        auto c = make<CB>();
+        c->setPreferredSize(3 * M::DPI / 2, 100);
+        return c;
+    };
+    middle->add(spacer(), Constraint("P"));
+    pl2couples_ = make<PB>(this, false, true, 10);
+    pl2couples_->setTitle(String("Couples  (Current Person)"));
+    pl2couples_->setMarkable(true);
+    middle->add(pl2couples_, Constraint("G"));
+    auto moves = column(M::GAP6);
+    moves->setBorder(String(""), AA::EMPTY);
+    moves->add(b_up_, Constraint("P"));
+    moves->add(b_down_, Constraint("P"));
+    middle->add(moves, Constraint("P"));
+    middle->add(spacer(), Constraint("P"));
+    inner->add(middle, Constraint("G"));
+    auto bottom = row(M::GAP6);
+    ip2_ = make<PI>(3, true, String("Information"), this);
+    bottom->add(ip2_, Constraint("G"));
+    rc2_ = make<RC>(2, true, String("Record Statistics"));
+    bottom->add(rc2_, Constraint("P"));
+    inner->add(bottom, Constraint("P"));
+    return page;
+}
+
+// ---- file, person and list ----
+
+void P1::setList(PB* list) {
+    list_ = WeakRef<PB>(list);
+    listsel_ = 0;
+    setPrevNext();
+}
+
+Ref<PA> P1::getCurrentPerson() const {
+    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
+}
+
+void P1::setFile(PL* store) {
+    PersonTabs::moveListener(pl_, store, this);
+    for (auto& px : px_) px->setFile(store);
+    r3_->setFile(store);
+    for (auto& p6 : p6_) p6->setFile(store);
+    rt_->setFile(store);
+    r1_->setFile(store);
+    side_->setFile(store);
+    setCurrentPersonAt(nullptr, 0);
+}
+
+void P1::setCurrentPersonAt(PA* record, int index) {
+    perid_ = record && record->type == PC::PERSON ? record->iid : 0;
+    listsel_ = index;
+    setPrevNext();
+    ch_->setSelectedIndex(0);
+    setText();
+    tellTabs(getCurrentPerson().get());
+    pl2couplessel_ = -1;
+    lc_->clearStack();
+    lc_->show(String("2"));
+}
+
+void P1::tellTabs(PA* p) {
+    String heading = nav1_->getText();
+    r3_->setCurrentPerson(heading, p);
+    for (auto& p6 : p6_) p6->setCurrentPerson(heading, p);
+}
+
+void P1::setPrevNext() {
+    if (PB* list = list_.get()) ee_->checkEnabled(list->dataSize(), listsel_);
+}
+
+bool P1::changePending() const {
+    if (b_apply_->isEnabled()) return true;
+    for (const auto& px : px_)
+        if (px->changePending()) return true;
+    if (r3_->changePending()) return true;
+    for (const auto& p6 : p6_)
+        if (p6->changePending()) return true;
+    if (side_->changePending()) return true;
+    return rt_->changePending();
+}
+
+void P1::applyChanges() {
+    if (b_apply_->isEnabled()) actionSignalled(b_apply_.get(), IT::APPLY);
+}
+
+void P1::resetChanges() {
+    actionSignalled(b_reset_.get(), IT::RESET);
+}
+
+void P1::quiet(bool on) {
+    ip1_->setGenericReceiverEnabled(!on);
+    ednotes_->setGenericReceiverEnabled(!on);
+}
+
+void P1::clean() {
+    b_sel_->setEnabled(true);
+    b_sel2_->setEnabled(true);
+    b_apply_->setEnabled(false);
+    b_reset_->setEnabled(false);
+}
+
+void P1::pending() {
+    b_sel_->setEnabled(false);
+    b_sel2_->setEnabled(false);
+    b_apply_->setEnabled(true);
+    b_reset_->setEnabled(true);
+}
+
+void P1::setChecks(const PA& p) {
+    FlagGuard q(ignore_);
+    certbirth_->setSelected(p.peekIntValue(ps::BIRTH_CERTIFICATE) == 1);
+    certdeath_->setSelected(p.peekIntValue(ps::DEATH_CERTIFICATE) == 1);
+    certcensus_->setSelected(p.peekIntValue(ps::CENSUS_ENTRIES) == 1);
+}
+
+void P1::setThumbnail(PA* file) {
+    Ref<Image> img;
+    if (file && file->type == PC::COMPUTERFILE && file->user && file->user->size() > rec::computerfile::user::FILE_NAME) {
+        CharArray name = file->user->get(rec::computerfile::user::FILE_NAME);
+        if (!name.isNull() && name.length() > 0) {
+            // A name from the data file is read only from inside the MEDIA folder.
+            String path = File::resolveInside(File(FrameSettings::userdir(), String("MEDIA")), String::fromChars(name));
+            if (path.isNull()) {
+                AA::log(String("Panel P1 refused a picture outside MEDIA for file record"), static_cast<int64_t>(file->iid));
+            } else {
+                try {
+                    img = RasterImage::read(path);
+                } catch (const Error& e) {
+                    AA::log(String("Panel P1 cannot show picture of file record ") + String::valueOf(static_cast<int32_t>(file->iid)),
+                            String(e.getMessage().c_str()));
+                }
+            }
+        }
+    }
+    if (img)
+        cc_->setImage(img);
+    else
+        cc_->setImage();
+}
+
+void P1::showPicture(const PA& p) {
+    PL* pl = pl_.get();
+    Ref<PA> file = pl && p.imageid != 0 ? pl->get(p.imageid) : nullptr;
+    setThumbnail(file.get());
+}
+
+void P1::setSpecialEvents(const PA* p) {
+    PL* pl = pl_.get();
+    String heading = nav1_->getText();
+    for (int k = 0; k < 3; ++k) {
+        Ref<PA> ev = p ? specialEvent(pl, *p, kSpecialSlots[k]) : nullptr;
+        px_[k]->setText(heading, const_cast<PA*>(p), ev.get());
+    }
+}
+
+void P1::setText() {
+    PL* pl = pl_.get();
+    if (!pl) return;
+    QP& q = QP::getInstance();
+    Ref<PL> store = WeakRef<PL>(pl).lock();
+    nav1_->setText(String("Person"));
+    Ref<PA> p = getCurrentPerson();
+    {
+        FlagGuard guard(ignore_);
+        quiet(true);
+        if (!p) {
+            cm1_->setText(q.stxt(q.g18));
+            ip1_->loadInfo(store, nullptr);
+            rc1_->loadInfo(pl, nullptr);
+            {
+                FlagGuard q2(ignore_);
+                certbirth_->setSelected(false);
+                certdeath_->setSelected(false);
+                certcensus_->setSelected(false);
+            }
+            setThumbnail(nullptr);
+            PersonTabs::showNotes(*ednotes_, nullptr);
+            setSpecialEvents(nullptr);
+            pl2couples_->setListData();
+            nav2_->setText(String("Person / Couples"));
+            ip2_->loadInfo(store, nullptr);
+            rc2_->loadInfo(pl, nullptr);
+            ch_->setEnabled(false);
+            r1_->setList(nav1_->getText(), nullptr, nullptr);
+        } else {
+            cm1_->setText(q.stxt(q.g19) + EditorMessages::plain(p->iid));
+            ip1_->loadInfo(store, p);
+            rc1_->loadInfo(pl, p.get());
+            setChecks(*p);
+            showPicture(*p);
+            PersonTabs::showNotes(*ednotes_, p.get());
+            setSpecialEvents(p.get());
+            pl2couples_->setCoupleList(pl, p.get());
+            pl2couples_->clearSelection();
+            nav2_->setText(String("Person / Couples"));
+            ip2_->loadInfo(store, nullptr);
+            rc2_->loadInfo(pl, nullptr);
+            ch_->setEnabled(true);
+            r1_->setList(nav1_->getText(), p.get(), p.get());
+        }
+        rt_->setText(nav1_->getText(), p.get());
+        quiet(false);
+    }
+    b_up_->setEnabled(false);
+    b_down_->setEnabled(false);
+    clean();
+    if (!measured_ && ip1_->isBuilt() && ip2_->isBuilt()) {
+        // The forms' cells exist from their first load on: the panel measures itself once more.
+        measured_ = true;
+        remeasure(*this);
+    }
+    cm1_->repaintDirect();
+}
+
+void P1::saveText() {
+    Ref<PA> p = getCurrentPerson();
+    if (!p) return;
+    ip1_->saveInfo(p);
+    p->setObjInt(ps::BIRTH_CERTIFICATE, certbirth_->isSelected() ? 1 : 0);
+    p->setObjInt(ps::DEATH_CERTIFICATE, certdeath_->isSelected() ? 1 : 0);
+    p->setObjInt(ps::CENSUS_ENTRIES, certcensus_->isSelected() ? 1 : 0);
+    PersonTabs::saveNotes(*ednotes_, *p);
+}
+
+bool P1::applyNow() {
+    PL* pl = pl_.get();
+    Ref<PA> p = getCurrentPerson();
+    if (!pl || !p) return false;
+    AB* ab = getABOrNull();
+    WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+    saveText();
+    PersonTabs::refocus(focus);
+    clean();
+    RecordEdits(*pl, this).change(*p);
+    return true;
+}
+
+void P1::reloadForm() {
+    PL* pl = pl_.get();
+    Ref<PA> p = getCurrentPerson();
+    if (!pl || !p) return;
+    {
+        FlagGuard guard(ignore_);
+        quiet(true);
+        ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
+        quiet(false);
+    }
+    ip1_->repaintFields();
+}
+
+void P1::refresh() {
+    {
+        FlagGuard guard(ignore_);
+        quiet(true);
+        setText();
+        quiet(false);
+    }
+    ip1_->repaintFields();
+    rc1_->repaintFields();
+    notesRow_->repaintDirect();
+}
+
+// ---- navigation ----
+
+void P1::navigate(int action) {
+    PL* pl = pl_.get();
+    if (!pl) return;
+    if (b_apply_->isEnabled()) {
+        int answer = EditorMessages::confirm(*this, 110);
+        if (EditorMessages::stops(answer)) return;
+        applyNow();
+    }
+    PB* list = list_.get();
+    if (!list || list->dataSize() == 0) return;
+    int last = list->dataSize() - 1, to = listsel_;
+    switch (action) {
+        case IT::FIRST:
+            if (listsel_ <= 0) return;
+            to = 0;
+            break;
+        case IT::PREVIOUS:
+            if (listsel_ <= 0) return;
+            to = listsel_ - 1;
+            break;
+        case IT::NEXT:
+            if (listsel_ >= last) return;
+            to = listsel_ + 1;
+            break;
+        default:
+            if (listsel_ >= last) return;
+            to = last;
+            break;
+    }
+    Ref<PA> next = EditorLines::find(pl, list->getId(to), PC::PERSON);
+    if (!next) return;
+    listsel_ = to;
+    setPrevNext();
+    perid_ = next->iid;
+    setText();
+    tellTabs(next.get());
+    pl2couplessel_ = -1;
+    repaintDirect();
+    if (PD* pd = pd_.get()) pd->setFromP1(next.get(), listsel_);
+}
+
+bool P1::veto(Object* source) {
+    (void)source;
+    if (!changePending()) return false;
+    EditorMessages::info(*this, 139);
+    return true;
+}
+
+void P1::keySignalled(int key, int modifiers, bool pressed) {
+    if (key != ESC) return;
+    AB* ab = getABOrNull();
+    // The root pane gives the key to the first of the panel and its tabs that registered it:
+    // it goes on to the innermost editor around the focus (a tab, a card), which resets itself.
+    AA* focused = ab ? ab->getCurrentFocussedRecord() : nullptr;
+    for (AA* k = focused; k && k != this; k = k->getParent()) {
+        if (dynamic_cast<PX*>(k) || dynamic_cast<RT*>(k) || dynamic_cast<RecordEditor*>(k)) {
+            dynamic_cast<IK*>(k)->keySignalled(key, modifiers, pressed);
+            return;
+        }
+    }
+    if (!pressed) return;
+    WeakRef<AA> focus(focused);
+    b_reset_->doClick();
+    PersonTabs::refocus(focus);
+}
+
+void P1::genericSignalled(Object* source, int code) {
+    (void)source;
+    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
+    pending();
+}
+
+void P1::uiCalc() {
+    AA::uiCalc();
+    registerActionKey(this, ESC, 0, 3);
+    ip1_->setEditable(editable_);
+    ednotes_->setEditable(editable_);
+    // The documentation flags are the person's data, as the form's cells are.
+    for (const Ref<CT>& c : {certbirth_, certdeath_, certcensus_}) c->setEnabled(editable_);
+    ch_->setMnemonics();
+    notesRow_->setPreferredSize(ip1_->getPreferredSize().width, ednotes_->getPreferredSize().height);
+    BJ b(32);
+    b.append(u'0', FileSettings::idlen()).append(u' ');
+    CD* cd = pl2couples_->getCD();
+    IntArray d(1);
+    d[0] = cd->getInsets().left + cd->getSizeFor(b).width;
+    cd->setDividers(d);
+}
+
+// ---- actions ----
+
+void P1::actionSignalled(Object* source, int action) {
+    PL* pl = pl_.get();
+    if (!pl) return;
+    AB* ab = getABOrNull();
+    switch (action) {
+        case IT::SELECT: {
+            Ref<PA> p = getCurrentPerson();
+            if (!p || (source != b_sel_.get() && source != b_sel2_.get())) break;
+            side_->show(source == b_sel_.get(), *p, nav1_.get());
+            return;
+        }
+        case IT::PREVIOUS:
+        case IT::FIRST:
+        case IT::NEXT:
+        case IT::LAST:
+            navigate(action);
+            return;
+        case IT::APPLY:
+            applyNow();
+            return;
+        case IT::RESET: {
+            if (!b_reset_->isEnabled()) return;
+            Ref<PA> p = getCurrentPerson();
+            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+            if (p) {
+                FlagGuard guard(ignore_);
+                quiet(true);
+                ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
+                setChecks(*p);
+                PersonTabs::showNotes(*ednotes_, p.get());
+                quiet(false);
+            }
+            PersonTabs::refocus(focus);
+            clean();
+            ip1_->repaintFields();
+            ednotes_->repaintDirect();
+            return;
+        }
+        case IT::MOVEUP:
+        case IT::MOVEDOWN:
+            if (pl2couplessel_ >= 0) moveCouple(action == IT::MOVEUP ? -1 : 1);
+            return;
+        default:
+            break;
+    }
+    if (source == certbirth_.get() || source == certdeath_.get() || source == certcensus_.get()) {
+        if (!ignore_) pending();
+        return;
+    }
+    QP& q = QP::getInstance();
+    AA::log(q.stxt(q.P1) + q.stxt(q.g1), static_cast<int64_t>(action));
+}
+
+void P1::moveCouple(int step) {
+    PL* pl = pl_.get();
+    Ref<PA> p = getCurrentPerson();
+    PB& list = *pl2couples_;
+    int i = list.getSelectedIndex(), j = i + step;
+    if (!pl || !p || i < 0 || j < 0 || j >= list.dataSize()) return;
+    int a = list.getId(i), b = list.getId(j);
+    if (list.indexStartsWith(a) < 0 || list.indexStartsWith(b) < 0) return;
+    if (!RecordEdits(*pl, this).swap(*p, RecordEdits::Place::ids(ps::COUPLES), a, b)) return;
+    list.swapEntries(i, j);
+    list.setSelectedIndex(j);
+    pl2couplessel_ = list.getSelectedIndex();
+    list.repaintDirect();
+}
+
+void P1::selectCouple(int index) {
+    PL* pl = pl_.get();
+    pl2couplessel_ = index;
+    Ref<PL> store = WeakRef<PL>(pl).lock();
+    int n = pl2couples_->dataSize();
+    Ref<PA> c;
+    if (index < 0 || index >= n) {
+        b_up_->setEnabled(false);
+        b_down_->setEnabled(false);
+    } else {
+        b_up_->setEnabled(n > 1 && index > 0);
+        b_down_->setEnabled(n > 1 && index < n - 1);
+        c = EditorLines::find(pl, pl2couples_->getId(index), PC::COUPLE);
+    }
+    {
+        FlagGuard guard(ignore_);
+        ip2_->setGenericReceiverEnabled(false);
+        ip2_->loadInfo(store, c);
+        rc2_->loadInfo(pl, c.get());
+        ip2_->setGenericReceiverEnabled(true);
+    }
+    ip2_->repaintFields();
+    rc2_->repaintFields();
+}
+
+// ---- record events ----
+
+bool P1::isNameRecord(const PA& r) const {
+    switch (r.type) {
+        case PC::SURNAME:
+        case PC::FORENAME:
+        case PC::TITLE:
+        case PC::NATIONALITY:
+        case PC::RELIGION:
+            return r.refby->index(perid_) >= 0;
+        default:
+            return false;
+    }
+}
+
+void P1::personSelected(const PJ& e) {
+    if (!pl_.get() || e.getSource() == this) return;
+    if (e.getType() == PJ::RECORD_SELECTED && e.getSource() == pl2couples_.get()) selectCouple(e.getSelectedIndex());
+}
+
+void P1::personAdded(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this) return;
+    Ref<PA> r = pl->get(e.getId1());
+    if (!r) return;
+    if (isNameRecord(*r)) reloadForm();
+}
+
+void P1::personChanged(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this) return;
+    Ref<PA> r = pl->get(e.getId1());
+    Ref<PA> p = getCurrentPerson();
+    if (!r || !p) return;
+    if (e.getSource() == r1_.get() || (r->type == PC::COMPUTERFILE && r->iid == p->imageid)) {
+        showPicture(*p);
+        notesRow_->repaintDirect();
+        return;
+    }
+    if (r->iid == perid_) {
+        refresh();
+        return;
+    }
+    if (r->type == PC::COUPLE) {
+        Ref<BB> cl = p->peekIds(ps::COUPLES);
+        int k = cl ? cl->index(r->iid) : -1;
+        if (k >= 0 && k < pl2couples_->dataSize() && pl2couples_->getId(k) == r->iid) {
+            pl2couples_->set(k, pl2couples_->getCoupleItem(pl, r.get(), p.get()));
+            pl2couples_->repaintDirect();
+        } else if (int i = pl2couples_->indexStartsWith(r->iid); i >= 0) {
+            pl2couples_->set(i, pl2couples_->getCoupleItem(pl, r.get(), p.get()));
+            pl2couples_->repaintDirect();
+        }
+        return;
+    }
+    if (isNameRecord(*r) || ((r->type == PC::EDUCATION || r->type == PC::OCCUPATION) && r->refby->index(perid_) >= 0))
+        refresh();
+}
+
+void P1::personDeleted(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this) return;
+    Ref<PA> r = pl->get(e.getId1());
+    if (!r) return;
+    if (isNameRecord(*r)) {
+        reloadForm();
+    } else if (r->type == PC::COUPLE) {
+        if (int i = pl2couples_->indexStartsWith(r->iid); i >= 0) {
+            pl2couples_->remove(i);
+            if (pl2couplessel_ == i) selectCouple(-1);
+            pl2couples_->repaintDirect();
+        }
+    }
+}
+
+void P1::personMarked(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this) return;
+    Ref<PA> r = pl->get(e.getId1());
+    if (!r || r->type != PC::COUPLE) return;
+    if (int i = pl2couples_->indexStartsWith(r->iid); i >= 0) {
+        pl2couples_->getCD()->setIndex2ValueAt(r->hilite == 1 ? 1 : 0, i);
+        pl2couples_->repaintDirect();
+    }
+}
+
+void P1::personLinked(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    Ref<PA> p = getCurrentPerson();
+    Ref<PA> b = pl->get(e.getId2());
+    if (!p || !b) return;
+    if (b->type == PC::COUPLE) {
+        if (pl2couples_->indexStartsWith(b->iid) < 0) pl2couples_->merge(pl2couples_->getCoupleItem(pl, b.get(), p.get()));
+        pl2couples_->repaintDirect();
+    } else if (b->type == PC::GLOBALADDRESS) {
+        setSpecialEvents(p.get());
+    } else if (isNameRecord(*b)) {
+        reloadForm();
+    }
+}
+
+void P1::personUnLinked(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    Ref<PA> b = pl->get(e.getId2());
+    if (!b) return;
+    if (b->type == PC::COUPLE) {
+        if (int i = pl2couples_->indexStartsWith(b->iid); i >= 0) pl2couples_->remove(i);
+        pl2couples_->repaintDirect();
+    } else if (b->type == PC::SURNAME || b->type == PC::FORENAME || b->type == PC::TITLE ||
+               b->type == PC::NATIONALITY || b->type == PC::RELIGION) {
+        // A shared name taken out of the person (the naming tab's delete): the summary shows the rest.
+        reloadForm();
+    }
+}
+
+}  // namespace stirpola

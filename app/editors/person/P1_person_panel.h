@@ -1,0 +1,172 @@
+// app/editors/person/P1_person_panel.h - P1, the person panel: the navigator's Persons tab with its ten
+// tabs, the summary and couples tabs, navigation through the people list, Apply and Reset.
+#pragma once
+#include <memory>
+
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/person/P6_naming_tab.h"
+#include "app/editors/person/PX_special_event_tab.h"
+#include "app/editors/person/R3_parents_tab.h"
+#include "app/editors/person/RC_record_statistics.h"
+#include "app/editors/person/RT_medical_tab.h"
+#include "app/editors/person/person_tab_support.h"
+#include "app/forms/PI_record_detail_form.h"
+#include "app/navigator/PB_record_list.h"
+#include "app/navigator/navigator_page.h"
+#include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/controls/CC_image_view.h"
+#include "toolkit/controls/CT_check_box.h"
+#include "toolkit/controls/EE_record_navigator.h"
+#include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/core/IE_veto_holder.h"
+
+namespace stirpola {
+
+class PD;
+
+/// The person panel: the page of the navigator's Persons tab. Ten tabs for the current person:
+/// "1. Summary" (the person detail form, notes, documentation flags, picture, statistics,
+/// evidence), "2. Birth" to "4. Burial" (PX), "5. Parents" (R3), "6. Couples" (the person's
+/// couples in the person's order, the selected one shown read-only, Move Up and Move Down),
+/// "7. Naming" to "9. Occupation" (P6), "10. Medical" (RT).
+///
+/// Navigation: the navigator makes a person current (setCurrentPersonAt, with its index in the
+/// people list); the summary's record navigator bar steps through that list and tells the
+/// navigator (PD::setFromP1). Leaving a person with unapplied summary edits asks message 110
+/// (No and Cancel stay; anything else applies first); a tab change while any tab holds
+/// unapplied edits is refused with message 139.
+///
+/// Apply writes the summary into the person through the detail form and sends RECORD_CHANGED
+/// (the panel as source) through the edit service; Reset reloads the summary; Esc (its press)
+/// is Reset. The moves of the couples tab reorder the person's couples (stamped, no event).
+///
+/// Holds the store weakly, the person and the people list by id and weakly; reacts to the
+/// record events of other windows as the person's fields, couples, names and events change.
+/// Made by the navigator's page maker, owned by the navigator; event thread only.
+class P1 : public vexomir::AA,
+           public NavigatorPage,
+           public PK,
+           public vexomir::IT,
+           public vexomir::IR,
+           public vexomir::IK,
+           public vexomir::IE {
+public:
+    P1(bool viewonly, PD* navigator);
+    ~P1() override;
+    const char* className() const override { return "P1"; }
+
+    // ---- the navigator's page ----
+    vexomir::AA& component() override { return *this; }
+    void setFile(PL* store) override;
+    void setCurrentPerson(PA* record) override { setCurrentPersonAt(record, 0); }
+    void setCurrentPersonAt(PA* record, int listIndex) override;
+    int currentId() const override { return perid_; }
+    bool changePending() const override;
+    void applyChanges() override;
+    void resetChanges() override;
+
+    /// The people list the navigator bar steps through (the navigator's; held weakly).
+    void setList(PB* list);
+    vexomir::Ref<PA> getCurrentPerson() const;
+
+    void uiCalc() override;
+    bool veto(vexomir::Object* source) override;
+    void keySignalled(int key, int modifiers, bool pressed) override;
+    void genericSignalled(vexomir::Object* source, int code) override;
+    void actionSignalled(vexomir::Object* source, int action) override;
+    void personSelected(const PJ& e) override;
+    void personAdded(const PJ& e) override;
+    void personChanged(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
+    void personMarked(const PJ& e) override;
+    void personLinked(const PJ& e) override;
+    void personUnLinked(const PJ& e) override;
+
+    // ---- parts, for tests ----
+    vexomir::CH* tabs() const { return ch_.get(); }
+    vexomir::LC* cards() const { return lc_.get(); }
+    vexomir::EE* arrows() const { return ee_.get(); }
+    vexomir::CM* title() const { return cm1_.get(); }
+    vexomir::CM* pathLabel() const { return nav1_.get(); }
+    vexomir::CM* couplesPathLabel() const { return nav2_.get(); }
+    PI* form() const { return ip1_.get(); }
+    PI* coupleForm() const { return ip2_.get(); }
+    RC* statistics() const { return rc1_.get(); }
+    RC* coupleStatistics() const { return rc2_.get(); }
+    vexomir::ED* notesEditor() const { return ednotes_.get(); }
+    vexomir::CC* picture() const { return cc_.get(); }
+    R1* evidence() const { return r1_.get(); }
+    vexomir::CT* birthCertificate() const { return certbirth_.get(); }
+    vexomir::CT* deathCertificate() const { return certdeath_.get(); }
+    vexomir::CT* censusEntries() const { return certcensus_.get(); }
+    PB* couples() const { return pl2couples_.get(); }
+    int coupleSelection() const { return pl2couplessel_; }
+    int listIndex() const { return listsel_; }
+    vexomir::CP* taskListButton() const { return b_sel_.get(); }
+    vexomir::CP* notesListButton() const { return b_sel2_.get(); }
+    vexomir::CP* applyButton() const { return b_apply_.get(); }
+    vexomir::CP* resetButton() const { return b_reset_.get(); }
+    vexomir::CP* moveUpButton() const { return b_up_.get(); }
+    vexomir::CP* moveDownButton() const { return b_down_.get(); }
+    PX* birth() const { return px_[0].get(); }
+    PX* death() const { return px_[1].get(); }
+    PX* burial() const { return px_[2].get(); }
+    R3* parents() const { return r3_.get(); }
+    P6* naming() const { return p6_[0].get(); }
+    P6* culture() const { return p6_[1].get(); }
+    P6* occupation() const { return p6_[2].get(); }
+    RT* medical() const { return rt_.get(); }
+    const PersonSidePanels& sidePanels() const { return *side_; }
+
+private:
+    vexomir::Ref<vexomir::AA> buildSummary();
+    vexomir::Ref<vexomir::AA> buildCouples();
+    void setText();
+    void saveText();
+    void setChecks(const PA& p);
+    void setThumbnail(PA* file);
+    void showPicture(const PA& p);
+    void setSpecialEvents(const PA* p);
+    void tellTabs(PA* p);
+    void setPrevNext();
+    void clean();
+    void pending();
+    void quiet(bool on);
+    bool applyNow();
+    void navigate(int action);
+    void reloadForm();
+    void refresh();
+    void selectCouple(int index);
+    void moveCouple(int step);
+    bool isNameRecord(const PA& r) const;
+
+    bool viewonly_, editable_;
+    vexomir::WeakRef<PD> pd_;
+    vexomir::WeakRef<PL> pl_;
+    int perid_ = 0;
+    bool ignore_ = false;
+    bool measured_ = false;
+    vexomir::WeakRef<PB> list_;
+    int listsel_ = 0;
+    vexomir::Ref<vexomir::LC> lc_;
+    vexomir::Ref<vexomir::CH> ch_;
+    vexomir::Ref<vexomir::EE> ee_;
+    vexomir::Ref<vexomir::CM> cm1_, nav1_, nav2_;
+    vexomir::Ref<PI> ip1_, ip2_;
+    vexomir::Ref<RC> rc1_, rc2_;
+    vexomir::Ref<vexomir::CC> cc_;
+    vexomir::Ref<vexomir::ED> ednotes_;
+    vexomir::Ref<vexomir::CA> notesRow_;
+    vexomir::Ref<R1> r1_;
+    vexomir::Ref<vexomir::CT> certbirth_, certdeath_, certcensus_;
+    vexomir::Ref<PB> pl2couples_;
+    int pl2couplessel_ = -1;
+    vexomir::Ref<vexomir::CP> b_sel_, b_sel2_, b_apply_, b_reset_, b_up_, b_down_;
+    vexomir::Ref<PX> px_[3];
+    vexomir::Ref<R3> r3_;
+    vexomir::Ref<P6> p6_[3];
+    vexomir::Ref<RT> rt_;
+    std::unique_ptr<PersonSidePanels> side_;
+};
+
+}  // namespace stirpola

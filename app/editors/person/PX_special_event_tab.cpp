@@ -1,0 +1,495 @@
+// app/editors/person/PX_special_event_tab.cpp - PX: the special event tab's card, its loading and
+// saving, Add, View, Link, Unlink and the record events.
+#include "app/editors/person/PX_special_event_tab.h"
+
+#include "app/edit/record_edits.h"
+#include "app/editors/editor_kinds.h"
+#include "app/editors/editor_support.h"
+#include "app/model/record_slots.h"
+#include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_metrics.h"
+#include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/LE_column_layout.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+using M = FrameMetrics;
+namespace ps = rec::person::slot;
+
+namespace {
+constexpr int ESC = 27;
+
+const char* titleOf(int kind) {
+    return kind == 1 ? "Birth Event" : kind == 2 ? "Death Event" : kind == 3 ? "Burial Event" : nullptr;
+}
+
+Ref<CP> boxButton(const char* caption, int action, char16_t mnemonic, const char* sizing, IT* receiver) {
+    auto b = make<CP>(String(caption), action, mnemonic, true);
+    b->setSizingText(String(sizing));
+    b->addActionReceiver(receiver);
+    return b;
+}
+
+}  // namespace
+
+Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
+    int id = person.peekIntValue(slot);
+    Ref<PA> ev = EditorLines::find(store, id, PC::PRIVATEEVENT);
+    if (!ev || ev->refby->index(person.iid) < 0) return nullptr;
+    return ev;
+}
+
+PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!viewonly) {
+    QP& q = QP::getInstance();
+    lc_ = make<LC>(this);
+    setLayoutManager(lc_);
+    side_ = std::make_unique<PersonSidePanels>(*this, *lc_, viewonly);
+    ftitle_ = q.stxt(q.g28);
+    if (const char* t = titleOf(kind)) ftitle_ = String(t);
+    b_sel_ = EditorButtons::make(21, IT::SELECT, 1, false, this);
+    b_sel2_ = EditorButtons::make(20, IT::SELECT, 1, false, this);
+    b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
+    b_apply_->setPendingWhenEnabled(true);
+    b_apply_->setHiddenBorder(false);
+    b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
+    b_reset_->setPendingWhenEnabled(true);
+    b_reset_->setHiddenBorder(false);
+    b_evmore_ = boxButton("1 View...", IT::VIEW, u'1', "1 View...", this);
+    b_evlink_ = boxButton("2 Unlink", IT::UNLINK, u'2', "2 Unlink", this);
+
+    Ref<CA> body;
+    Ref<CA> main = PersonTabs::card(M::GAP6, body, nav_);
+
+    auto title = make<CA>(make<LD>(M::GAP20));
+    ce2a_ = make<CL>(ftitle_);
+    title->add(ce2a_, Constraint("P"));
+    title->add(make<CB>(), Constraint("G"));
+    title->add(b_sel_, Constraint("P"));
+    title->add(b_sel2_, Constraint("P"));
+    title->add(make<CB>(), Constraint("G"));
+    title->add(b_apply_, Constraint("P"));
+    title->add(b_reset_, Constraint("P"));
+    title->add(make<CB>(), Constraint("G"));
+    title->add(make<CM>(q.stxt(q.PX) + String::valueOf(static_cast<int32_t>(kind)), CM::RIGHT), Constraint("P"));
+    body->add(title, Constraint("P"));
+
+    auto row = make<CA>(make<LD>(M::GAP3));
+    auto left = make<CA>(make<LE>(0));
+    ip2_ = make<PI>(16 + kind, this);
+    left->add(ip2_, Constraint("P"));
+    auto notesRow = make<CA>(make<LD>(0));
+    auto label = make<CM>(String("Pr Event Notes"), CM::LEFT);
+    label->setFontStyle(1);
+    label->setSizingText(kind == 2 ? String("Cause of Death  ") : q.stxt(q.g12));
+    notesRow->add(label, Constraint("P"));
+    ednotes_ = make<ED>(2, this);
+    notesRow->add(ednotes_, Constraint("G"));
+    left->add(notesRow, Constraint("G"));
+    row->add(left, Constraint("P"));
+
+    auto right = make<CA>(make<LE>(M::GAP6));
+    auto box = make<CA>(make<LD>(M::GAP12));
+    box->setBorder(PA::getTitleMixed(PC::PRIVATEEVENT), AA::STANDARD, 0, M::GAP30, M::GAP16, M::GAP30);
+    box->add(make<CB>(), Constraint("G"));
+    box->add(make<CM>(String(" Id:"), CM::LEFT), Constraint("P"));
+    cg2ev_ = make<CG>(10);
+    box->add(cg2ev_, Constraint("P"));
+    box->add(make<CB>(), Constraint("G"));
+    box->add(b_evmore_, Constraint("P"));
+    box->add(b_evlink_, Constraint("P"));
+    box->add(make<CB>(), Constraint("G"));
+    right->add(box, Constraint("P"));
+    r2_ = make<R2>(lc_.get(), viewonly, 3);
+    right->add(r2_, Constraint("P"));
+    r1_ = make<R1>(lc_.get(), viewonly);
+    right->add(r1_, Constraint("G"));
+    row->add(right, Constraint("G"));
+    body->add(row, Constraint("G"));
+    add(main, Constraint("2"));
+    lc_->show(String("2"));
+    ip2_->addGenericReceiver(this);
+    ednotes_->addGenericReceiver(this);
+    setTextc();
+}
+
+PX::~PX() {
+    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
+}
+
+int PX::slot() const {
+    return kind_ == 1 ? ps::BIRTH_EVENT : kind_ == 2 ? ps::DEATH_EVENT : ps::BURIAL_EVENT;
+}
+
+String PX::tag() const {
+    return String("PX") + String::valueOf(static_cast<int32_t>(kind_));
+}
+
+Ref<PA> PX::person() const {
+    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
+}
+
+Ref<PA> PX::event() const {
+    Ref<PA> p = person();
+    Ref<PA> ev = p ? EditorLines::find(pl_.get(), evtid_, PC::PRIVATEEVENT) : nullptr;
+    return ev && ev->refby->index(p->iid) >= 0 ? ev : nullptr;
+}
+
+void PX::setFile(PL* store) {
+    PersonTabs::moveListener(pl_, store, this);
+    perid_ = evtid_ = 0;
+    if (py_) py_->setFile(store);
+    if (p5_) p5_->setFile(store);
+    side_->setFile(store);
+    r1_->setFile(store);
+    r2_->setFile(store);
+}
+
+void PX::setText(const String& heading, PA* p, PA* ev) {
+    if (!pl_.get()) return;
+    nav_->setText((heading.isNull() ? String("") : heading) + String(" / ") + ftitle_);
+    perid_ = p && p->type == PC::PERSON ? p->iid : 0;
+    evtid_ = 0;
+    if (perid_ && ev && ev->type == PC::PRIVATEEVENT && ev->refby->index(perid_) >= 0) evtid_ = ev->iid;
+    setTexta();
+    clean();
+    lc_->clearStack();
+    lc_->show(String("2"));
+}
+
+bool PX::changePending() const {
+    if (b_apply_->isEnabled()) return true;
+    if (py_ && py_->changePending()) return true;
+    if (r2_->changePending()) return true;
+    return side_->changePending();
+}
+
+void PX::clean() {
+    b_apply_->setEnabled(false);
+    b_reset_->setEnabled(false);
+}
+
+void PX::setTexta() {
+    PL* pl = pl_.get();
+    Ref<PL> store = WeakRef<PL>(pl).lock();
+    Ref<PA> p = person();
+    Ref<PA> ev = event();
+    {
+        FlagGuard quiet(ignore_);
+        String path = nav_->getText();
+        if (!ev) {
+            evtid_ = 0;
+            ip2_->loadInfo(store, nullptr);
+            cg2ev_->setText(String(""));
+            r2_->setText(path, CharArray(0), nullptr, nullptr);
+            ednotes_->setChars(static_cast<BP*>(nullptr));
+            ednotes_->setEditable(false);
+            setTextc();
+            b_sel_->setEnabled(false);
+            b_sel2_->setEnabled(false);
+            r1_->setList(path, nullptr, nullptr);
+        } else {
+            ip2_->loadInfo(store, ev);
+            cg2ev_->setText(EditorMessages::plain(ev->iid));
+            BJ head(64);
+            head.append(" from ").append(ftitle_).append(" (").append(static_cast<int32_t>(ev->fwdiid)).append(")");
+            Ref<PA> global = pl ? pl->get(ev->fwdiid) : nullptr;
+            if (global && global->type != PC::GLOBALEVENT) global = nullptr;
+            r2_->setText(path, head.getChars(), p.get(), global.get());
+            PersonTabs::showNotes(*ednotes_, ev.get());
+            ednotes_->setEditable(false);
+            setTextc();
+            b_sel_->setEnabled(true);
+            b_sel2_->setEnabled(true);
+            r1_->setList(path, p.get(), ev.get());
+        }
+    }
+    if (!measured_ && ip2_->isBuilt()) {
+        measured_ = true;
+        remeasure(*this);
+    }
+    nav_->repaintDirect();
+    ip2_->repaintFields();
+    cg2ev_->repaintDirect();
+    r2_->repaintFields();
+    ednotes_->repaintDirect();
+    r1_->repaintFields();
+}
+
+void PX::setTextc() {
+    bool none = cg2ev_->getLength() == 0;
+    b_evmore_->setText(String(none ? "1 Add" : "1 View..."), u'1');
+    b_evmore_->setActionValue(none ? IT::ADD : IT::VIEW);
+    b_evlink_->setText(String(none ? "2 Link..." : "2 Unlink"), u'2');
+    b_evlink_->setActionValue(none ? IT::LINK : IT::UNLINK);
+    b_evmore_->repaintDirect();
+    b_evlink_->repaintDirect();
+}
+
+void PX::uiCalc() {
+    AA::uiCalc();
+    registerActionKey(this, ESC, 0, 3);
+    BJ sample(16);
+    EditorLines::id(sample, 0);
+    sample.append(" ");
+    Dimension d = cg2ev_->getSizeFor(sample);
+    cg2ev_->setPreferredSize(d.width, d.height);
+    cg2ev_->setEditable(false);
+    ip2_->setEditable(editable_);
+    ednotes_->setEditable(false);
+}
+
+void PX::genericSignalled(Object* source, int code) {
+    (void)source;
+    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
+    b_apply_->setEnabled(true);
+    b_reset_->setEnabled(true);
+}
+
+void PX::keySignalled(int key, int modifiers, bool pressed) {
+    (void)modifiers;
+    PersonTabs::escape(*this, *b_reset_, key, pressed);
+}
+
+void PX::openCard(const Ref<AA>& card, String& name, const char* code) {
+    if (name.isNull() || name.length() == 0) name = EditorCards::add(*this, card, code);
+    lc_->forward(name);
+}
+
+void PX::actionSignalled(Object* source, int action) {
+    PL* pl = pl_.get();
+    if (!pl) return;
+    AB* ab = getABOrNull();
+    switch (action) {
+        case IT::APPLY: {
+            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+            Ref<PA> p = person();
+            Ref<PA> ev = event();
+            Ref<PA> saved = p ? ip2_->saveInfo(p) : nullptr;
+            if (ev) PersonTabs::saveNotes(*ednotes_, *ev);
+            PersonTabs::refocus(focus);
+            clean();
+            RecordEdits edits(*pl, this);
+            if (saved) edits.change(*saved);
+            if (ev) edits.change(*ev);
+            return;
+        }
+        case IT::RESET: {
+            if (!b_reset_->isEnabled()) return;
+            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+            setTexta();
+            PersonTabs::refocus(focus);
+            clean();
+            return;
+        }
+        case IT::SELECT: {
+            Ref<PA> ev = event();
+            if (!ev) return;
+            if (source == b_sel_.get() || source == b_sel2_.get())
+                side_->show(source == b_sel_.get(), *ev, nav_.get());
+            return;
+        }
+        case IT::VIEW: {
+            Ref<PA> ev = EditorLines::find(pl, evtid_, PC::PRIVATEEVENT);
+            if (!ev) {
+                EditorMessages::info(*this, 114, {String("Event"), cg2ev_->getText()});
+                return;
+            }
+            if (!py_) {
+                py_ = EditorKinds::make(PC::PRIVATEEVENT, lc_.get(), viewonly_);
+                if (!py_) {
+                    AA::log(String("Panel PX: no private event editor to open event"), static_cast<int64_t>(ev->iid));
+                    return;
+                }
+                py_->setFile(pl);
+            }
+            py_->openRecord(*ev, nav_->getText(), String(""));
+            openCard(py_, lcnamey_, "PY");
+            return;
+        }
+        case IT::ADD:
+            addEvent();
+            return;
+        case IT::LINK: {
+            Ref<PA> p = person();
+            if (!p) return;
+            if (!p5_) {
+                p5_ = make<P5>(lc_.get(), viewonly_);
+                p5_->setFile(pl);
+            }
+            BJ sub(32);
+            EditorLines::id(sub, p->iid);
+            sub.append("  ??");
+            p5_->setText(nav_->getText(), p.get(), kind_, sub.getChars());
+            openCard(p5_, lcname5_, "P5");
+            return;
+        }
+        case IT::UNLINK:
+            unlinkEvent();
+            return;
+        default:
+            return;
+    }
+}
+
+void PX::addEvent() {
+    PL* pl = pl_.get();
+    Ref<PA> p = person();
+    if (!pl || !p || p->peekIntValue(slot()) != 0) return;
+    RecordEdits edits(*pl, this);
+    Ref<PA> ev, global;
+    {
+        RecordEdits::Hold hold(edits);
+        ev = edits.create(PC::PRIVATEEVENT);
+        if (!ev) return;
+        edits.link(*p, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *ev);
+        edits.pointTo(*p, slot(), *ev);
+        global = edits.create(PC::GLOBALEVENT);
+        if (global) {
+            global->user->set(rec::globalevent::user::EVENT_NAME, String("New Global Event (Special)"));
+            edits.link(*ev, RecordEdits::Place::forward(), *global);
+        }
+    }
+    evtid_ = ev->iid;
+    {
+        FlagGuard quiet(ignore_);
+        cg2ev_->setText(EditorMessages::plain(ev->iid));
+        setTextc();
+        ip2_->loadInfo(WeakRef<PL>(pl).lock(), ev);
+        r1_->setList(nav_->getText(), p.get(), ev.get());
+        b_sel_->setEnabled(true);
+        b_sel2_->setEnabled(true);
+    }
+    edits.added(*ev);
+    edits.linked(*p, *ev, tag());
+    if (global) {
+        edits.added(*global);
+        edits.linked(*ev, *global, tag());
+    }
+    ip2_->repaintFields();
+    ednotes_->repaintDirect();
+    r1_->repaintFields();
+}
+
+void PX::unlinkEvent() {
+    PL* pl = pl_.get();
+    Ref<PA> p = person();
+    if (!pl || !p) return;
+    int id = p->peekIntValue(slot());
+    if (id != 0) {
+        if (Ref<PA> ev = pl->get(id)) RecordEdits(*pl, this).clearPointer(*p, slot(), *ev);
+    }
+    evtid_ = 0;
+    setTexta();
+}
+
+bool PX::otherTag(const PJ& e) const {
+    const String& c = e.getCommand();
+    if (c.isNull() || c.length() != 3) return false;
+    for (int k = 1; k <= 3; ++k)
+        if (k != kind_ && c == String("PX") + String::valueOf(static_cast<int32_t>(k))) return true;
+    return false;
+}
+
+void PX::oneRecord(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || !evtid_ || otherTag(e) || e.getSource() == this) return;
+    Ref<PA> r = pl->get(e.getId1());
+    Ref<PA> ev = event();
+    if (!r || !ev) return;
+    Ref<PA> global = pl->get(ev->fwdiid);
+    bool reload = false;
+    switch (r->type) {
+        case PC::PRIVATEEVENT:
+            reload = r->iid == evtid_ && !b_apply_->isEnabled();
+            break;
+        case PC::GLOBALEVENT:
+            reload = r->iid == ev->fwdiid;
+            break;
+        case PC::GLOBALADDRESS:
+            reload = global && ev->fwdiid != 0 && r->iid == global->fwdiid;
+            break;
+        case PC::PRIVATEEVIDENCE:
+            reload = true;
+            break;
+        default:
+            break;
+    }
+    if (reload) setTexta();
+}
+
+void PX::personLinked(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || otherTag(e) || e.getSource() == this) return;
+    Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());
+    if (!a || !b) return;
+    Ref<PA> ev = event();
+    bool reload = false;
+    switch (b->type) {
+        case PC::PRIVATEEVENT:
+            if (!b_apply_->isEnabled() && a->iid == perid_ && a->peekIntValue(slot()) == b->iid) {
+                evtid_ = b->iid;
+                reload = true;
+            }
+            break;
+        case PC::GLOBALEVENT:
+            reload = ev && a->iid == ev->iid && ev->fwdiid == b->iid;
+            break;
+        case PC::GLOBALADDRESS:
+            if (ev) {
+                Ref<PA> global = pl->get(ev->fwdiid);
+                reload = global && ev->fwdiid != 0 && a->iid == global->iid && global->fwdiid == b->iid;
+            }
+            break;
+        case PC::PRIVATEEVIDENCE:
+            reload = a->iid == perid_ && !b_apply_->isEnabled();
+            break;
+        default:
+            break;
+    }
+    if (reload) setTexta();
+}
+
+void PX::personUnLinked(const PJ& e) {
+    PL* pl = pl_.get();
+    if (!pl || !perid_ || !evtid_ || otherTag(e) || e.getSource() == this) return;
+    Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());
+    if (!a || !b) return;
+    Ref<PA> ev = event();
+    bool reload = false;
+    switch (b->type) {
+        case PC::PRIVATEEVENT:
+            // The shown event is no longer the person's special event of this kind.
+            if (a->iid == perid_ && b->iid == evtid_ && a->peekIntValue(slot()) != evtid_) {
+                evtid_ = 0;
+                if (b_apply_->isEnabled()) {
+                    FlagGuard quiet(ignore_);
+                    cg2ev_->setText(String(""));
+                    setTextc();
+                    cg2ev_->repaintDirect();
+                } else {
+                    reload = true;
+                }
+            }
+            break;
+        case PC::GLOBALEVENT:
+            reload = ev && a->iid == ev->iid;
+            break;
+        case PC::GLOBALADDRESS:
+            if (ev) {
+                Ref<PA> global = pl->get(ev->fwdiid);
+                reload = global && ev->fwdiid != 0 && a->iid == global->iid;
+            }
+            break;
+        case PC::PRIVATEEVIDENCE:
+            reload = true;
+            break;
+        default:
+            break;
+    }
+    if (reload) setTexta();
+}
+
+}  // namespace stirpola

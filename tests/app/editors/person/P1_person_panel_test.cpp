@@ -1,0 +1,243 @@
+// tests/app/editors/person/P1_person_panel_test.cpp - the person panel: tabs and loading, navigation with
+// message 110, the tab veto 139, Apply, Reset, Esc, the documentation flags, the couples tab and the
+// record events of other windows.
+#include <gtest/gtest.h>
+
+#include "tests/app/editors/person/person_fixture.h"
+#include "toolkit/text/CG_entry_field.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/services/frame_services.h"
+
+using namespace persontest;
+
+namespace {
+
+TEST_F(PersonTest, PanelShowsTheTenTabsAndLoadsThePerson) {
+    auto& p = *showPanel(p1.get());
+    ASSERT_EQ(p.tabs()->getTabCount(), 10);
+    const char* titles[] = {"1. Summary", "2. Birth",  "3. Death",      "4. Burial", "5. Parents",
+                            "6. Couples", "7. Naming", "8. Culture", "9. Occupation", "10. Medical"};
+    for (int i = 0; i < 10; i++) EXPECT_EQ(u8(p.tabs()->getTitleAt(i)), titles[i]);
+    EXPECT_EQ(u8(p.title()->getText()), "PERSON SUMMARY for Id 1");
+    EXPECT_EQ(u8(p.pathLabel()->getText()), "Person");
+    EXPECT_EQ(u8(p.statistics()->count(0)), "1") << "forenames";
+    EXPECT_EQ(u8(p.statistics()->count(7)), "2") << "couples";
+    EXPECT_EQ(u8(p.statistics()->count(10)), "1") << "events";
+    EXPECT_EQ(p.couples()->dataSize(), 2);
+    EXPECT_EQ(u8(p.couples()->get(0)), "000009  Bach  Bach");
+    EXPECT_EQ(u8(p.couples()->get(1)), "000016  Bach  Wilcke");
+    EXPECT_EQ(u8(p.birth()->eventIdField()->getText()), "4");
+    EXPECT_EQ(u8(p.birth()->moreButton()->getText()), "1 View...");
+    EXPECT_EQ(u8(p.death()->moreButton()->getText()), "1 Add");
+    EXPECT_EQ(u8(p.birth()->pathLabel()->getText()), "Person / Birth Event");
+    EXPECT_EQ(u8(p.parents()->pathLabel()->getText()), "Person / Parentage Selection");
+    EXPECT_EQ(u8(p.naming()->pathLabel()->getText()), "Person / Naming Selection");
+    EXPECT_EQ(p.naming()->list(0)->dataSize(), 1);
+    EXPECT_EQ(u8(p.medical()->titleLabel()->getText()), "Medical Notes For Id 1");
+    EXPECT_TRUE(p.taskListButton()->isEnabled());
+    EXPECT_FALSE(p.applyButton()->isEnabled()) << "loading is no edit";
+    EXPECT_FALSE(pl->isChanged()) << "showing a person changes nothing";
+    EXPECT_TRUE(spy->log.empty());
+}
+
+TEST_F(PersonTest, NextWithPendingEditsAsksMessage110) {
+    struct Case {
+        const char* answer;
+        bool moves;
+        bool saved;
+    } cases[] = {{"No", false, false}, {"Cancel", false, false}, {"Yes", true, true}, {"", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        auto& p = *showPanel(p1.get());
+        p1->user->set(rec::person::user::APPELLATION, String(""));
+        p.form()->entry(PI::name1)->setText(String("Cantor"));
+        ASSERT_TRUE(p.applyButton()->isEnabled());
+        EXPECT_FALSE(p.taskListButton()->isEnabled()) << "pending: the view buttons are off";
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unconfirmed Changes", c.answer);
+        p.actionSignalled(p.arrows(), IT::NEXT);
+        EXPECT_EQ(boxes.pending(), 0);
+        EXPECT_EQ(p.currentId(), c.moves ? p2->iid : p1->iid);
+        EXPECT_EQ(u8(p1->user->get(rec::person::user::APPELLATION)), c.saved ? "Cantor" : "");
+        EXPECT_EQ(spy->log.size(), c.saved ? 1u : 0u);
+        if (c.saved) {
+            EXPECT_EQ(spy->log[0], "CHANGED P1 1");
+            EXPECT_FALSE(p.applyButton()->isEnabled());
+            EXPECT_EQ(u8(p.title()->getText()), "PERSON SUMMARY for Id 6");
+            EXPECT_EQ(p.naming()->list(1)->getId(0), 8) << "the tabs follow the new person";
+            EXPECT_EQ(p.listIndex(), 1);
+        } else {
+            EXPECT_TRUE(p.applyButton()->isEnabled()) << "the edits stay pending";
+            EXPECT_EQ(u8(p.form()->entry(PI::name1)->getText()), "Cantor");
+        }
+        pl->removePersonReceiver(spy.get());
+    }
+}
+
+TEST_F(PersonTest, MovesStopAtTheEndsOfThePeopleList) {
+    auto& p = *showPanel(p1.get());
+    p.actionSignalled(p.arrows(), IT::PREVIOUS);
+    p.actionSignalled(p.arrows(), IT::FIRST);
+    EXPECT_EQ(p.currentId(), p1->iid);
+    p.actionSignalled(p.arrows(), IT::LAST);
+    EXPECT_EQ(p.currentId(), p4->iid);
+    EXPECT_EQ(p.listIndex(), 3);
+    p.actionSignalled(p.arrows(), IT::NEXT);
+    EXPECT_EQ(p.currentId(), p4->iid);
+    p.actionSignalled(p.arrows(), IT::PREVIOUS);
+    EXPECT_EQ(p.currentId(), p3->iid);
+    EXPECT_EQ(p.parents()->list()->dataSize(), 1) << "the parents tab shows Carl's parentage";
+    EXPECT_EQ(u8(p.parents()->list()->get(0)), "000013  Couple 000009  Bach");
+    EXPECT_TRUE(spy->log.empty());
+}
+
+TEST_F(PersonTest, ATabChangeWithPendingEditsIsRefused) {
+    auto& p = *showPanel(p1.get());
+    tab(2);
+    p.death()->form()->entry(PI::other2)->setText(String("Fever"));
+    ASSERT_TRUE(p.changePending());
+    harness::ScriptedBoxes boxes;
+    boxes.expect("Outstanding Changes", "OK");
+    EXPECT_FALSE(p.tabs()->requestTabChange(0));
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_EQ(p.tabs()->getSelectedIndex(), 2);
+}
+
+TEST_F(PersonTest, ApplyResetEscAndTheDocumentationFlags) {
+    auto& p = *showPanel(p1.get());
+    p1->setObjInt(ps::BIRTH_CERTIFICATE, 2);  // not 1: shown unticked
+    p.setCurrentPersonAt(p1.get(), 0);
+    EXPECT_FALSE(p.birthCertificate()->isSelected());
+    p.censusEntries()->setSelected(!p.censusEntries()->isSelected());
+    h.idle();
+    EXPECT_TRUE(p.applyButton()->isEnabled()) << "a ticked box makes the panel pending";
+    // Esc acts on its press and puts the box back.
+    h.focus(p.form()->entry(PI::name1));
+    h.keyDown(27);
+    EXPECT_FALSE(p.censusEntries()->isSelected());
+    EXPECT_FALSE(p.applyButton()->isEnabled());
+    EXPECT_EQ(h.rootPane()->getCurrentFocussedRecord(), p.form()->entry(PI::name1));
+    h.keyUp(27);
+    // Apply: the flags as new values, the notes, the appellation, one RECORD_CHANGED.
+    p.censusEntries()->setSelected(!p.censusEntries()->isSelected());
+    h.focus(p.form()->entry(PI::name1));
+    h.type(u"Kapellmeister");
+    p.notesEditor()->setText(String("Organist at Arnstadt."));
+    p.applyButton()->doClick();
+    h.idle();
+    EXPECT_EQ(p1->peekIntValue(ps::BIRTH_CERTIFICATE), 0);
+    EXPECT_EQ(p1->peekIntValue(ps::CENSUS_ENTRIES), 1);
+    EXPECT_EQ(u8(p1->user->get(rec::person::user::APPELLATION)), "Kapellmeister");
+    EXPECT_EQ(u8(p1->notes->get(0)), "Organist at Arnstadt.");
+    EXPECT_EQ(stamp(*p1).size(), 14u);
+    ASSERT_EQ(spy->log.size(), 1u);
+    EXPECT_EQ(spy->log[0], "CHANGED P1 1");
+    EXPECT_TRUE(p.taskListButton()->isEnabled());
+    // Reset only while enabled: nothing happens now.
+    p.actionSignalled(p.resetButton(), IT::RESET);
+    EXPECT_EQ(u8(p.form()->entry(PI::name1)->getText()), "Kapellmeister");
+}
+
+TEST_F(PersonTest, ATenThousandCharacterAppellationIsKeptWhole) {
+    std::string longText(10000, 'q');
+    p1->user->set(rec::person::user::APPELLATION, String(longText.c_str()));
+    auto& p = *showPanel(p1.get());
+    EXPECT_EQ(p.form()->entry(PI::name1)->getLength(), 100);
+    p.notesEditor()->setText(String("x"));
+    p.applyButton()->doClick();
+    EXPECT_EQ(u8(p1->user->get(rec::person::user::APPELLATION)), longText) << "an Apply of the notes keeps it";
+}
+
+TEST_F(PersonTest, CouplesSelectionAndMoves) {
+    auto& p = *showPanel(p1.get());
+    tab(5);
+    p.couples()->setSelectedIndex(0);
+    h.idle();
+    EXPECT_EQ(p.coupleSelection(), 0);
+    EXPECT_FALSE(p.moveUpButton()->isEnabled());
+    EXPECT_TRUE(p.moveDownButton()->isEnabled());
+    EXPECT_EQ(u8(p.coupleStatistics()->count(0)), "1") << "couple 9 has one child";
+    p1->user->set(rec::STAMP, String("old"));
+    p.moveDownButton()->doClick();
+    h.idle();
+    EXPECT_EQ(ids(*p1->peekIds(ps::COUPLES)), "16 9");
+    EXPECT_EQ(p.couples()->getId(1), 9);
+    EXPECT_EQ(p.coupleSelection(), 1) << "the moved couple stays selected";
+    EXPECT_EQ(stamp(*p1).size(), 14u);
+    EXPECT_TRUE(spy->log.empty()) << "a move sends no event";
+    EXPECT_FALSE(p.applyButton()->isEnabled()) << "a move is no pending edit";
+    EXPECT_FALSE(p.moveDownButton()->isEnabled());
+    p.moveDownButton()->doClick();
+    EXPECT_EQ(ids(*p1->peekIds(ps::COUPLES)), "16 9") << "the last couple does not move down";
+}
+
+TEST_F(PersonTest, RecordEventsOfOtherWindows) {
+    auto& p = *showPanel(p1.get());
+    RecordEdits other(*pl, nullptr);
+    // Another window changes the person: the summary reloads and drops pending edits.
+    p.form()->entry(PI::name1)->setText(String("unapplied"));
+    p1->user->set(rec::person::user::APPELLATION, String("Thomaskantor"));
+    other.change(*p1);
+    EXPECT_EQ(u8(p.form()->entry(PI::name1)->getText()), "Thomaskantor");
+    EXPECT_FALSE(p.applyButton()->isEnabled());
+    // Another person, or an unrelated couple, changes nothing.
+    p2->user->set(rec::person::user::APPELLATION, String("x"));
+    other.change(*p2);
+    EXPECT_EQ(u8(p.form()->entry(PI::name1)->getText()), "Thomaskantor");
+    // A couple of the person deleted: exactly its line goes.
+    other.remove(c2->iid);
+    EXPECT_EQ(p.couples()->dataSize(), 1);
+    EXPECT_EQ(p.couples()->getId(0), 9);
+    // A surname added to the person by another window: the statistics recount.
+    Ref<PA> s = other.create(u'H');
+    other.link(*p1, RecordEdits::Place::ids(ps::SURNAMES), *s);
+    EXPECT_EQ(u8(p.statistics()->count(1)), "2");
+    // The run log takes an action code the panel does not know.
+    p.actionSignalled(nullptr, 99);
+}
+
+TEST_F(PersonTest, WithoutAStoreEverythingIsIgnored) {
+    auto& p = *showPanel(p1.get());
+    p.setFile(nullptr);
+    EXPECT_EQ(p.currentId(), 0);
+    p.actionSignalled(p.arrows(), IT::NEXT);
+    p.actionSignalled(p.applyButton(), IT::APPLY);
+    EXPECT_EQ(p.currentId(), 0);
+    p.setFile(pl.get());
+    EXPECT_FALSE(p.tabs()->isEnabled()) << "no person: the tabs are off";
+}
+
+}  // namespace
+
+namespace {
+
+// The person's picture is read only from inside the MEDIA folder of the working folder.
+TEST_F(PersonTest, PictureFromMediaAndNoneFromOutsideIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("stirpola-p1-media-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "MEDIA");
+    Ref<RasterImage> img = RasterImage::create(40, 30);
+    img->writePng(String((dir / "MEDIA" / "face.png").string().c_str()));
+    img->writePng(String((dir / "outside.png").string().c_str()));
+    String keep = FrameSettings::userdir();
+    FrameSettings::userdir() = String(dir.string().c_str());
+    Ref<PA> file = pl->createFastMode(nullptr, u'Y');
+    file->user->set(rec::computerfile::user::FILE_NAME, String("face.png"));
+    p1->imageid = file->iid;
+    auto& p = *showPanel(p1.get());
+    EXPECT_TRUE(p.picture()->getImage()) << "the picture in MEDIA shows";
+    file->user->set(rec::computerfile::user::FILE_NAME, String("../outside.png"));
+    RecordEdits(*pl, nullptr).change(*file);
+    EXPECT_FALSE(p.picture()->getImage()) << "a name leading out of MEDIA shows nothing";
+    file->user->set(rec::computerfile::user::FILE_NAME, String("missing.png"));
+    RecordEdits(*pl, nullptr).change(*file);
+    EXPECT_FALSE(p.picture()->getImage());
+    FrameSettings::userdir() = keep;
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// tests/app/frame/main_road_person_test.cpp - the person editor on the main road: bach.ged loaded, a person
+// opened in the Persons tab of the real frame, the appellation, sex, a forename and the birth weight
+// changed, an occupation added, each applied, saved as a native file, loaded again and compared.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/editors/person/P1_person_panel.h"
+#include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/forms/form_fixture.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/text/CG_entry_field.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+class MainRoadPerson : public MainRoadTest {
+protected:
+    /// Types the text into the focused component as the keyboard does.
+    void typeText(const std::u16string& text) {
+        for (char16_t c : text) {
+            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+                KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
+                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
+                rz->getRootPane()->windowKeyEvent(e);
+            }
+        }
+        settle();
+    }
+    /// Ctrl, Alt and a digit: the person panel's tab of that number.
+    void tabKey(int digit) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), InputEvent::CTRL_MASK | InputEvent::ALT_MASK,
+                       '0' + digit, KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
+    void saveAs(PFFileWindow* pf, const char* name) {
+        FileDialog::scriptNextAnswer(String(folder()), String(name));
+        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+        settle();
+    }
+};
+
+TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    saveAs(pf, "before.per");  // the file as loaded, for the comparison
+
+    // Johann Sebastian (93), by a double click on his line, then the Persons tab.
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'P');
+    ASSERT_EQ(pd->getCurrentTab(), NavTab::Persons);
+    auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+    ASSERT_TRUE(p1) << "the Persons tab is the person panel";
+    ASSERT_EQ(p1->currentId(), 93);
+    EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 93");
+    picture("person-1-summary");
+
+    // Summary: the appellation typed, the sex chosen, applied.
+    clickCentre(p1->form()->entry(PI::name1));
+    typeText(u"Thomaskantor");
+    p1->form()->combo(PI::esex)->setSelectedIndex(rec::code::sex::FEMALE);
+    settle();
+    ASSERT_TRUE(p1->applyButton()->isEnabled());
+    clickCentre(p1->applyButton());
+    EXPECT_FALSE(p1->applyButton()->isEnabled());
+
+    // Birth tab: the birth weight.
+    tabKey(2);
+    ASSERT_EQ(p1->tabs()->getSelectedIndex(), 1);
+    PX& birth = *p1->birth();
+    int birthEvent = birth.eventId();
+    ASSERT_NE(birthEvent, 0) << "Johann Sebastian has a birth event";
+    clickCentre(birth.form()->entry(PI::other2));
+    typeText(u"7 lb");
+    picture("person-2-birth");
+    clickCentre(birth.applyButton());
+    EXPECT_FALSE(birth.applyButton()->isEnabled());
+
+    // Naming tab: the first forename opened by a double click and changed.
+    tabKey(7);
+    P6& naming = *p1->naming();
+    ASSERT_GT(naming.list(1)->dataSize(), 0);
+    int forename = naming.list(1)->getId(0);
+    openLine(naming.list(1), 0);
+    NameCard& card = *naming.card(1);
+    ASSERT_EQ(card.recordId(), forename);
+    clickCentre(card.form()->entry(PI::name1));
+    key(KeyEvent::VK_END);
+    typeText(u" II");
+    clickCentre(card.applyButton());
+    clickCentre(card.returnButton());
+
+    // Occupation tab: an occupation added, opened, described, applied.
+    tabKey(9);
+    P6& occupation = *p1->occupation();
+    int before = occupation.list(1)->dataSize();
+    clickCentre(occupation.addButton(1));
+    ASSERT_EQ(occupation.list(1)->dataSize(), before + 1);
+    int occ = occupation.list(1)->getSelectedId();
+    clickCentre(occupation.viewButton(1));
+    NameCard& job = *occupation.card(1);
+    ASSERT_EQ(job.recordId(), occ);
+    CG* desc = job.form()->entry(PI::name1);
+    clickCentre(desc);
+    desc->selectAll();
+    desc->deleteSelection();
+    typeText(u"Cantor");
+    picture("person-3-occupation");
+    clickCentre(job.applyButton());
+    clickCentre(job.returnButton());
+    EXPECT_FALSE(p1->changePending());
+    tabKey(1);
+    EXPECT_EQ(p1->statistics()->count(6).toUtf8(), std::to_string(before + 1)) << "the statistics count it";
+
+    // Saved, closed, both files loaded again and compared.
+    saveAs(pf, "after.per");
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    ASSERT_EQ(rz->openFiles().files().size(), 0u);
+    boxes.expect("File Load Completed", "OK");
+    load("before.per");
+    boxes.expect("File Load Completed", "OK");
+    load("after.per");
+    ASSERT_EQ(rz->openFiles().navigators().size(), 2u);
+    PL* was = rz->openFiles().navigators().at(0)->getFile();
+    PL* now = rz->openFiles().navigators().at(1)->getFile();
+    ASSERT_TRUE(was && now);
+    Ref<PA> p = now->get(93);
+    EXPECT_EQ(String::fromChars(p->user->get(rec::person::user::APPELLATION)).toUtf8(), "Thomaskantor");
+    EXPECT_EQ(p->type2, rec::code::sex::FEMALE);
+    EXPECT_EQ(String::fromChars(p->user->get(rec::person::user::BIRTH_WEIGHT)).toUtf8(), "7 lb");
+    EXPECT_NE(String::fromChars(now->get(forename)->user->get(rec::name::user::NAME)).toUtf8().find(" II"),
+              std::string::npos);
+    ASSERT_TRUE(now->get(occ));
+    EXPECT_EQ(String::fromChars(now->get(occ)->user->get(rec::career::user::DESCRIPTION)).toUtf8(), "Cantor");
+    EXPECT_GE(p->peekIds(rec::person::slot::OCCUPATIONS)->index(occ), 0);
+    std::set<int> changed;
+    for (char16_t t : std::u16string(u"ABCDEFGHIJKLMNOPQSTUVXYZa")) {
+        for (PL* pl : {was, now}) {
+            IntArray ids = pl->indexKeysToSortedIntArray(t);
+            for (int id : ids) {
+                Ref<PA> a = was->get(id), b = now->get(id);
+                if (!a || !b || formtest::dump(*a) != formtest::dump(*b)) changed.insert(id);
+            }
+        }
+    }
+    changed.erase(birthEvent);  // its notes are written back unchanged; only its stamp may move on
+    EXPECT_EQ(changed, (std::set<int>{93, forename, occ})) << "nothing else changed";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The navigator's current person and the person panel follow each other both ways.
+TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    int row = people->indexStartsWith(93);
+    openLine(people, row);
+    ctrlKey(u'P');
+    auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+    ASSERT_TRUE(p1);
+    ASSERT_EQ(p1->currentId(), 93);
+    // The panel's "next" arrow: the navigator's current person and status follow.
+    clickCentre(p1->arrows()->getNext());
+    int next = people->getId(row + 1);
+    EXPECT_EQ(p1->currentId(), next);
+    ASSERT_TRUE(pd->getCurrentPerson());
+    EXPECT_EQ(pd->getCurrentPerson()->iid, next);
+    EXPECT_EQ(status(pd).rfind("PERSON " + std::to_string(next), 0), 0u) << status(pd);
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
+    // Back on the selection page, another person chosen: the panel follows.
+    ctrlKey(u'S');
+    openLine(people, people->indexStartsWith(42));
+    EXPECT_EQ(p1->currentId(), 42);
+    EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 42");
+    // Pending edits keep the Persons tab: leaving it is refused with message 139.
+    ctrlKey(u'P');
+    clickCentre(p1->form()->entry(PI::name1));
+    typeText(u"x");
+    ASSERT_TRUE(p1->changePending());
+    boxes.expect("Outstanding Changes", "OK");
+    ctrlKey(u'S');
+    EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
