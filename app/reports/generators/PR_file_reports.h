@@ -116,10 +116,9 @@ public:
     /// One rule set of the linkage check (PR_linkage_check.cpp).
     struct LinkRules;
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
+    static const ReportBody<PR> REPORTS[];
+
     // ---- reads of record fields, kept in one place ----
     PA* rec(int id) const;
     static vexomir::CharArray userField(const PA& r, int k);

@@ -110,8 +110,6 @@ ReportTexts::Knobs personKnobs() {
 }
 }  // namespace
 
-QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), personKnobs()) {}
-
 const BE& QC::catalogue() {
     static const BE& r = []() -> const BE& {
         static BE list(50, 50);
@@ -125,61 +123,53 @@ const BE& QC::getReportList() const {
     return catalogue();
 }
 
-void QC::produce(int number, int index, PA* current) {
-    switch (number) {
-        case 101:
-        case 102:
-        case 103:
-        case 104:
-        case 105:
-        case 109:
-            if (!checkPerson(current)) return;
-            if (number == 109) {
-                recordStatistics(index, *current);
-            } else if (number == 101 || number == 102) {
-                doReportHeader(index);
-                if (number == 101)
-                    person2(*current);
-                else
-                    person3(*current);
-                doReportFooter1();
-            } else {
-                indexCard(*current);
-                addEmpty();
-                doReportFooter2();
-            }
-            return;
-        case 110:
-        case 111:
-        case 112:
-        case 113:
-        case 121:
-        case 122:
-        case 123:
-            if (checkPerson(current)) walkReport(number, index, *current);
-            return;
-        case 125:
-            if (checkPerson(current)) couplesList(index, *current);
-            return;
-        case 126:
-            if (checkPerson(current)) siblingsList(index, *current);
-            return;
-        case 127:
-            if (checkPerson(current)) cousinsList(index, *current);
-            return;
-        default:
-            break;
-    }
-    if ((number >= 140 && number <= 145) || number == 147 || (number >= 152 && number <= 157)) {
-        wholeFileList(number, index);
-    } else if (number >= 161 && number <= 167) {
-        valueCounts(number, index);
-    } else if (number >= 170 && number <= 176) {
-        sameValueList(number, index, current);
-    } else if ((number >= 180 && number <= 195) || (number >= 197 && number <= 199)) {
-        integrityList(number, index);
-    }
-}
+// The persons family's reports by number.
+// clang-format off
+const ReportBody<QC> QC::REPORTS[] = {
+    {101, 102, [](QC& f, const ReportRun& r) {
+         if (!f.checkPerson(r.current)) return;
+         f.doReportHeader(r.index);
+         if (r.number == 101)
+             f.person2(*r.current);
+         else
+             f.person3(*r.current);
+         f.doReportFooter1();
+     }},
+    {103, 105, [](QC& f, const ReportRun& r) {
+         if (!f.checkPerson(r.current)) return;
+         f.indexCard(*r.current);
+         f.addEmpty();
+         f.doReportFooter2();
+     }},
+    {109, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.recordStatistics(r.index, *r.current);
+     }},
+    {110, 113, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.walkReport(r.number, r.index, *r.current);
+     }},
+    {121, 123, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.walkReport(r.number, r.index, *r.current);
+     }},
+    {125, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.couplesList(r.index, *r.current);
+     }},
+    {126, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.siblingsList(r.index, *r.current);
+     }},
+    {127, [](QC& f, const ReportRun& r) {
+         if (f.checkPerson(r.current)) f.cousinsList(r.index, *r.current);
+     }},
+    {140, 145, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
+    {147, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
+    {152, 157, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
+    {161, 167, [](QC& f, const ReportRun& r) { f.valueCounts(r.number, r.index); }},
+    {170, 176, [](QC& f, const ReportRun& r) { f.sameValueList(r.number, r.index, r.current); }},
+    {180, 195, [](QC& f, const ReportRun& r) { f.integrityList(r.number, r.index); }},
+    {197, 199, [](QC& f, const ReportRun& r) { f.integrityList(r.number, r.index); }},
+};
+// clang-format on
+
+QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, personKnobs()) {}
 
 bool QC::checkPerson(PA* current) {
     return checkSelected(current, PERSON, "No individual currently selected",

@@ -86,10 +86,10 @@ public:
     const QW& occurrences() const { return idtable; }
 
 protected:
-    void produce(int number, int index, PA* current) override;
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
+    static const ReportBody<QC> REPORTS[];
     /// Empties bz and starts a record line: padded bracketed id, a blank, the label when `label`.
     void lineStart(const PA& r, bool label, const char* labelText);
     /// The end of a counted report: an empty line, label + count, the first footer.

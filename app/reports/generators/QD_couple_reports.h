@@ -38,10 +38,24 @@ public:
     const QW& occurrences() const { return idtable; }
 
 protected:
-    void produce(int number, int index, PA* current) override;
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
+    /// The selected-couple check of the reports about one couple.
+    bool checkCouple(PA* current);
+    Writer typedWriter() {
+        return [this](PA& c) { couple1(c, true); };
+    }
+    Writer untypedWriter() {
+        return [this](PA& c) { couple1(c, false); };
+    }
+    Writer parentageWriter() {
+        return [this](PA& p) { parentage1(p, false); };
+    }
+    /// A record of the type with no ids in its list `slot`.
+    static bool none(PA& r, int slot) { return idCount(ids(r, slot)) == 0; }
+    /// sortedList, in id order as the integrity lists are: not sortable, sort column 0.
+    void integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     void partnerName(PA* p);
     void getPersonDetails(PA* p);
     void descendantsReport(int index, PA& c, int mode);
@@ -53,6 +67,7 @@ private:
     void sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     PA* partner(PA& c, int slot) const { return rec(intSlot(c, slot), PERSON); }
 
+    static const ReportBody<QD> REPORTS[];
     QW idtable{1009};
 };
 

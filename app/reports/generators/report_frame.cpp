@@ -23,11 +23,12 @@ Ref<PL> emptyStore() {
 }
 }  // namespace
 
-ReportFrame::ReportFrame(Ref<BH> lines, int lineLength)
+ReportFrame::ReportFrame(Ref<BH> lines, ReportTable reports, int lineLength)
     : persons(emptyStore()),
       v(lines ? std::move(lines) : make<BH>()),
       rname(""),
       zerochar(CharArray(0)),
+      reports_(reports),
       lineLength_(lineLength) {}
 
 CharArray ReportFrame::cutText(const CharArray& text, int length) {
@@ -63,9 +64,14 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     v->reset();
     const vexomir::BE& names = getReportList();
     if (index < 0 || index >= names.size()) return v;
-    int number = reportNumber(names.get(index));
-    produce(number, index, current);
+    writeReport(ReportRun{reportNumber(names.get(index)), index, current});
     return v;
+}
+
+void ReportFrame::noBody(int index) {
+    fbz.reset();
+    fbz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
+    addLine(fbz);
 }
 
 void ReportFrame::clearPreviousReport() {

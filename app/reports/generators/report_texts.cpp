@@ -192,8 +192,8 @@ CharArray ReportTexts::upperSameCopy(CharArray c) {
     return c;
 }
 
-ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
-    : ReportFrame(std::move(lines), knobs.growable ? 0 : knobs.capacity),
+ReportTexts::ReportTexts(Ref<BH> lines, ReportTable reports, const Knobs& knobs)
+    : ReportFrame(std::move(lines), reports, knobs.growable ? 0 : knobs.capacity),
       bz(lineBuffer(knobs.capacity)),
       bz2(lineBuffer(knobs.capacity)),
       wbz(lineBuffer(knobs.capacity)),
@@ -204,11 +204,8 @@ int ReportTexts::lineBufferCapacity() const {
                      wbz.chars().length()});
 }
 
-void ReportTexts::unknownReport(int index) {
-    if (!knobs_.unknownNumberLine) return;
-    bz.reset();
-    bz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
-    addLine(bz);
+void ReportTexts::noBody(int index) {
+    if (knobs_.unknownNumberLine) ReportFrame::noBody(index);
 }
 
 void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {

@@ -45,7 +45,8 @@ public:
         /// Text after "  b. " for a person without a birth text; null writes no birth part.
         const char* missingBirth = nullptr;
     };
-    ReportTexts(vexomir::Ref<vexomir::BH> lines, const Knobs& knobs);
+    /// `reports`: the deriving family's dispatch table (see ReportFrame).
+    ReportTexts(vexomir::Ref<vexomir::BH> lines, ReportTable reports, const Knobs& knobs);
 
     /// "Jan".."Dec" for one or two digits 1-12, else the empty text.
     static vexomir::CharArray getMonth(const vexomir::CharArray& m);
@@ -92,8 +93,9 @@ protected:
     void header(int index, bool emptyLine = true) { doReportHeader(index, knobs_.headerGap, emptyLine); }
     /// The footer, its count including itself where the family's does (Knobs::footerCountsItself).
     void footer() { doReportFooter1(knobs_.footerCountsItself ? 1 : 0); }
-    /// The frame's answer to a report number without a body (Knobs::unknownNumberLine).
-    void unknownReport(int index);
+    /// The frame's error line for a report number without a body, where the family writes one
+    /// (Knobs::unknownNumberLine).
+    void noBody(int index) override;
 
     // ---- reads of record fields, kept in one place ----
     static vexomir::CharArray userField(const PA& r, int k);
