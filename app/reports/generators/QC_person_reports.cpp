@@ -6,6 +6,8 @@
 
 namespace stirpola {
 
+namespace ps = rec::person::slot;
+
 using vexomir::BE;
 using vexomir::CharArray;
 using vexomir::Ref;
@@ -126,8 +128,7 @@ const BE& QC::getReportList() const {
 // The persons family's reports by number.
 // clang-format off
 const ReportBody<QC> QC::REPORTS[] = {
-    {101, 102, [](QC& f, const ReportRun& r) {
-         if (!f.checkPerson(r.current)) return;
+    {101, 102, Selected::person, [](QC& f, const ReportRun& r) {
          f.doReportHeader(r.index);
          if (r.number == 101)
              f.person2(*r.current);
@@ -135,46 +136,141 @@ const ReportBody<QC> QC::REPORTS[] = {
              f.person3(*r.current);
          f.doReportFooter1();
      }},
-    {103, 105, [](QC& f, const ReportRun& r) {
-         if (!f.checkPerson(r.current)) return;
+    {103, 105, Selected::person, [](QC& f, const ReportRun& r) {
          f.indexCard(*r.current);
          f.addEmpty();
          f.doReportFooter2();
      }},
-    {109, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.recordStatistics(r.index, *r.current);
+    {109, Selected::person, [](QC& f, const ReportRun& r) { f.recordStatistics(r.index, *r.current); }},
+    {110, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded ancestors: ",
+                      [&] { return f.getAhnentafel(r.current->iid); });
      }},
-    {110, 113, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.walkReport(r.number, r.index, *r.current);
+    {111, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded ancestors: ",
+                      [&] { return f.getAncestors(r.current->iid); });
      }},
-    {121, 123, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.walkReport(r.number, r.index, *r.current);
+    {112, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded male line ancestors: ",
+                      [&] { return f.getMAncestors(r.current->iid); });
      }},
-    {125, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.couplesList(r.index, *r.current);
+    {113, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded female line ancestors: ",
+                      [&] { return f.getFAncestors(r.current->iid); });
      }},
-    {126, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.siblingsList(r.index, *r.current);
+    {121, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded descendants: ",
+                      [&] { return f.getDescendants(r.current, 0); });
      }},
-    {127, [](QC& f, const ReportRun& r) {
-         if (f.checkPerson(r.current)) f.cousinsList(r.index, *r.current);
+    {122, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded male lines descendants: ",
+                      [&] { return f.getDescendants(r.current, 1); });
      }},
-    {140, 145, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
-    {147, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
-    {152, 157, [](QC& f, const ReportRun& r) { f.wholeFileList(r.number, r.index); }},
+    {123, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded female lines descendants: ",
+                      [&] { return f.getDescendants(r.current, 2); });
+     }},
+    {125, Selected::person, [](QC& f, const ReportRun& r) { f.couplesList(r.index, *r.current); }},
+    {126, Selected::person, [](QC& f, const ReportRun& r) { f.siblingsList(r.index, *r.current); }},
+    {127, Selected::person, [](QC& f, const ReportRun& r) { f.cousinsList(r.index, *r.current); }},
+    // The whole-file lists: sortable from the column after the id.
+    {140, [](QC& f, const ReportRun& r) { f.summaryList(r.index, PERSON, f.personWriter(false)); }},
+    // Held in reserve: no catalogue name offers it.
+    {141, [](QC& f, const ReportRun& r) { f.summaryList(r.index, PERSON, [&f](PA& p) { f.person3(p); }); }},
+    {142, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return p.type2 == rec::code::sex::MALE; }, f.personWriter(false));
+     }},
+    {143, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return p.type2 == rec::code::sex::FEMALE; }, f.personWriter(false));
+     }},
+    {144, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON,
+             [](PA& p) { return p.type2 != rec::code::sex::MALE && p.type2 != rec::code::sex::FEMALE; },
+             f.personWriter(true));
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {145, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.getConf(PERSON, true);
+         f.footer();
+     }},
+    {147, [](QC& f, const ReportRun& r) { f.summaryList(r.index, SURNAME, [&f](PA& s) { f.surname2(s); }); }},
+    {152, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, FORENAME, [&f](PA& v) { f.forename1(v, false); });
+     }},
+    {153, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, TITLE, [&f](PA& v) { f.title1(v, false); });
+     }},
+    {154, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, NATIONALITY, [&f](PA& v) { f.nat1(v, false); });
+     }},
+    {155, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, RELIGION, [&f](PA& v) { f.rel1(v, false); });
+     }},
+    {156, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, EDUCATION, [&f](PA& v) { f.edu1(v, false); });
+     }},
+    {157, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, OCCUPATION, [&f](PA& v) { f.occ1(v, false); });
+     }},
     {161, 167, [](QC& f, const ReportRun& r) { f.valueCounts(r.number, r.index); }},
-    {170, 176, [](QC& f, const ReportRun& r) { f.sameValueList(r.number, r.index, r.current); }},
-    {180, 195, [](QC& f, const ReportRun& r) { f.integrityList(r.number, r.index); }},
-    {197, 199, [](QC& f, const ReportRun& r) { f.integrityList(r.number, r.index); }},
+    {170, 176, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.number, r.index, *r.current);
+     }},
+    // The integrity lists: sortable from the column after the id.
+    {180, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PARENTAGES) && noIds(p, ps::COUPLES); },
+             f.personWriter(false));
+     }},
+    {181, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PARENTAGES); }, f.personWriter(false));
+     }},
+    {182, [](QC& f, const ReportRun& r) { f.withoutCouples(r.index); }},
+    {183, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.sortFromId();
+         f.childlessCouples();
+         f.footer();
+     }},
+    {184, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::SURNAMES); }},
+    {185, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::FORENAMES); }},
+    {186, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::TITLES); }},
+    {187, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::NATIONALITIES); }},
+    {188, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::RELIGIONS); }},
+    {189, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::EDUCATIONS); }},
+    {190, [](QC& f, const ReportRun& r) { f.withoutValueAddress(r.index, ps::EDUCATIONS); }},
+    {191, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::OCCUPATIONS); }},
+    {192, [](QC& f, const ReportRun& r) { f.withoutValueAddress(r.index, ps::OCCUPATIONS); }},
+    {193, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return intSlot(p, ps::MEDICAL) == 0; }, f.detailsWriter());
+     }},
+    {194, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PRIVATE_ADDRESSES); }, f.detailsWriter());
+     }},
+    {195, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PRIVATE_EVENTS); }, f.detailsWriter());
+     }},
+    {197, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::PRIVATE_GROUPS); }},
+    {198, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return idCount(noteidOf(p)) == 0; }, f.detailsWriter());
+     }},
+    {199, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return idCount(taskidOf(p)) == 0; }, f.detailsWriter());
+     }},
 };
 // clang-format on
 
 QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, personKnobs()) {}
-
-bool QC::checkPerson(PA* current) {
-    return checkSelected(current, PERSON, "No individual currently selected",
-                         "Selected record is not of PERSON type");
-}
 
 void QC::lineStart(const PA& r, bool label, const char* labelText) {
     bz.reset();

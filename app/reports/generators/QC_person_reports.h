@@ -94,7 +94,6 @@ private:
     void lineStart(const PA& r, bool label, const char* labelText);
     /// The end of a counted report: an empty line, label + count, the first footer.
     void countFooter(const char* label, int count);
-    bool checkPerson(PA* current);
     /// The line padded id + a blank + the person's basic details.
     void detailsLine(PA& p);
     void appendPartnerName(vexomir::BZ& b, PA* partner, int id);
@@ -105,15 +104,28 @@ private:
 
     // ---- report bodies ----
     void recordStatistics(int index, PA& p);
-    void walkReport(int number, int index, PA& p);
+    /// Header, the selected person, the walk's lines, then `label` + the number of lines the
+    /// walk returns and the unique individuals, and those met more than once.
+    void walkReport(int index, PA& p, const char* label, const std::function<int()>& walk);
     void couplesList(int index, PA& p);
     void siblingsList(int index, PA& p);
     void cousinsList(int index, PA& p);
-    void wholeFileList(int number, int index);
     void valueCounts(int number, int index);
-    void sameValueList(int number, int index, PA* current);
-    void integrityList(int number, int index);
+    void sameValueList(int number, int index, PA& current);
+    /// The persons without a couple record; "(none)" in a file without persons.
+    void withoutCouples(int index);
+    /// The persons with no value of the slot's kind (no record of it with a main text).
+    void withoutValue(int index, int slot);
+    /// One line per value record of the slot's kind whose global address is missing.
+    void withoutValueAddress(int index, int slot);
+    /// The partners of couples without children that are partners of no couple with children.
     void childlessCouples();
+    Writer personWriter(bool sex) {
+        return [this, sex](PA& p) { person1(p, sex); };
+    }
+    Writer detailsWriter() {
+        return [this](PA& p) { detailsLine(p); };
+    }
     int ancestorListing(int id, int mode);
     void buildAncestorTable(int id, int mode, bool numbers);
 

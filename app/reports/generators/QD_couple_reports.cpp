@@ -73,24 +73,20 @@ const BE& QD::getReportList() const {
 // The couples family's reports by number.
 // clang-format off
 const ReportBody<QD> QD::REPORTS[] = {
-    {201, [](QD& f, const ReportRun& r) {
-         if (!f.checkCouple(r.current)) return;
+    {201, Selected::couple, [](QD& f, const ReportRun& r) {
          f.header(r.index);
          f.reportSelectedCouple(*r.current);
          f.couple3(*r.current);
          f.footer();
      }},
-    {205, 207, [](QD& f, const ReportRun& r) {
-         if (!f.checkCouple(r.current)) return;
+    {205, 207, Selected::couple, [](QD& f, const ReportRun& r) {
          f.indexCard(*r.current);
          f.addEmpty();
          f.doReportFooter2();
      }},
-    {210, [](QD& f, const ReportRun& r) {
-         if (f.checkCouple(r.current)) f.statistics(r.index, *r.current);
-     }},
-    {211, 213, [](QD& f, const ReportRun& r) {
-         if (f.checkCouple(r.current)) f.descendantsReport(r.index, *r.current, r.number - 211);
+    {210, Selected::couple, [](QD& f, const ReportRun& r) { f.statistics(r.index, *r.current); }},
+    {211, 213, Selected::couple, [](QD& f, const ReportRun& r) {
+         f.descendantsReport(r.index, *r.current, r.number - 211);
      }},
     // Held in reserve: no catalogue name offers it.
     {216, [](QD& f, const ReportRun& r) {
@@ -98,9 +94,7 @@ const ReportBody<QD> QD::REPORTS[] = {
          f.sortable = false;
          f.sorta = -1;
      }},
-    {221, [](QD& f, const ReportRun& r) {
-         if (f.checkCouple(r.current)) f.partnersInCommon(r.index, *r.current);
-     }},
+    {221, Selected::couple, [](QD& f, const ReportRun& r) { f.partnersInCommon(r.index, *r.current); }},
     // Held in reserve: no catalogue name offers 232 or 249.
     {232, [](QD& f, const ReportRun& r) {
          f.header(r.index);
@@ -124,7 +118,7 @@ const ReportBody<QD> QD::REPORTS[] = {
              r.index, COUPLE,
              [&f](PA& c) {
                  return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 &&
-                        none(c, cs::CHILDREN);
+                        noIds(c, cs::CHILDREN);
              },
              f.typedWriter());
      }},
@@ -154,15 +148,15 @@ const ReportBody<QD> QD::REPORTS[] = {
      }},
     {285, [](QD& f, const ReportRun& r) {
          f.integrityList(
-             r.index, COUPLE, [](PA& c) { return none(c, cs::CHILDREN); }, f.typedWriter());
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::CHILDREN); }, f.typedWriter());
      }},
     {292, [](QD& f, const ReportRun& r) {
          f.filteredList(
-             r.index, COUPLE, [](PA& c) { return none(c, cs::PRIVATE_ADDRESSES); }, f.untypedWriter());
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_ADDRESSES); }, f.untypedWriter());
      }},
     {293, [](QD& f, const ReportRun& r) {
          f.filteredList(
-             r.index, COUPLE, [](PA& c) { return none(c, cs::PRIVATE_EVENTS); }, f.untypedWriter());
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_EVENTS); }, f.untypedWriter());
      }},
     {294, [](QD& f, const ReportRun& r) {
          f.filteredList(
@@ -181,7 +175,7 @@ const ReportBody<QD> QD::REPORTS[] = {
      }},
     {297, [](QD& f, const ReportRun& r) {
          f.filteredList(
-             r.index, COUPLE, [](PA& c) { return none(c, cs::PRIVATE_GROUPS); }, f.untypedWriter());
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_GROUPS); }, f.untypedWriter());
      }},
     {298, [](QD& f, const ReportRun& r) {
          f.filteredList(
@@ -195,11 +189,6 @@ const ReportBody<QD> QD::REPORTS[] = {
 // clang-format on
 
 QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, coupleKnobs()) {}
-
-bool QD::checkCouple(PA* current) {
-    return checkSelected(current, COUPLE, "No couple currently selected",
-                         "Selected record is not of COUPLE type");
-}
 
 void QD::integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
     sortedList(index, type, keep, writer);

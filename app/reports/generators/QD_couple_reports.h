@@ -41,8 +41,6 @@ protected:
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
-    /// The selected-couple check of the reports about one couple.
-    bool checkCouple(PA* current);
     Writer typedWriter() {
         return [this](PA& c) { couple1(c, true); };
     }
@@ -52,8 +50,6 @@ private:
     Writer parentageWriter() {
         return [this](PA& p) { parentage1(p, false); };
     }
-    /// A record of the type with no ids in its list `slot`.
-    static bool none(PA& r, int slot) { return idCount(ids(r, slot)) == 0; }
     /// sortedList, in id order as the integrity lists are: not sortable, sort column 0.
     void integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     void partnerName(PA* p);

@@ -123,8 +123,7 @@ const ReportBody<QE> QE::REPORTS[] = {
              r.index, PRIVATEEVENT, [&f](PA& e) { return f.rec(e.fwdiid) == nullptr; },
              [&f](PA& e) { f.firstOwnerLine(e); });
      }},
-    {382, [](QE& f, const ReportRun& r) {
-         if (!f.checkPersonOrCouple(r.current)) return;
+    {382, Selected::personOrCouple, [](QE& f, const ReportRun& r) {
          f.selectedSummary(
              r.index, *r.current, rec::person::slot::PRIVATE_EVENTS, rec::couple::slot::PRIVATE_EVENTS,
              [&f](PA& p) { f.privateRefersLine(p, " Private Event: "); }, [&f](PA& g) { f.globalEvent1(g); },
@@ -132,12 +131,9 @@ const ReportBody<QE> QE::REPORTS[] = {
          f.sorta = idlen() + 2;
      }},
     // Held in reserve: no catalogue name offers it.
-    {383, [](QE& f, const ReportRun& r) {
-         if (f.checkSelected(r.current, PERSON, "No individual currently selected",
-                             "Selected record is not of PERSON type")) {
-             f.header(r.index, false);
-             f.footer();
-         }
+    {383, Selected::person, [](QE& f, const ReportRun& r) {
+         f.header(r.index, false);
+         f.footer();
      }},
 };
 // clang-format on

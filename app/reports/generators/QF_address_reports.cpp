@@ -151,20 +151,16 @@ const ReportBody<QF> QF::REPORTS[] = {
              r.index, GLOBALADDRESS, [](PA& a) { return idCount(evididOf(a)) == 0; }, f.lineWriter());
      }},
     // Held in reserve: no catalogue name offers them.
-    {425, 426, [](QF& f, const ReportRun& r) {
-         if (f.checkSelected(r.current, PERSON, "No individual currently selected",
-                             "Selected record is not of PERSON type")) {
-             f.header(r.index, false);
-             f.footer();
-         }
+    {425, 426, Selected::person, [](QF& f, const ReportRun& r) {
+         f.header(r.index, false);
+         f.footer();
      }},
     {460, [](QF& f, const ReportRun& r) {
          f.filteredList(
              r.index, PRIVATEADDRESS, [&f](PA& p) { return f.rec(p.fwdiid) == nullptr; },
              [&f](PA& p) { f.firstOwnerLine(p); });
      }},
-    {482, [](QF& f, const ReportRun& r) {
-         if (!f.checkPersonOrCouple(r.current)) return;
+    {482, Selected::personOrCouple, [](QF& f, const ReportRun& r) {
          f.selectedSummary(
              r.index, *r.current, rec::person::slot::PRIVATE_ADDRESSES, rec::couple::slot::PRIVATE_ADDRESSES,
              [&f](PA& p) { f.privateRefersLine(p, " Private Address: "); },

@@ -156,10 +156,9 @@ const ReportBody<QG> QG::REPORTS[] = {
          f.filteredList(
              r.index, GLOBALEVIDENCE, [&f](PA& e) { return f.rec(e.fwdiid) == nullptr; }, f.summaryWriter());
      }},
-    {550, [](QG& f, const ReportRun& r) {
-         if (f.checkPersonOrCouple(r.current))
-             f.linkSections(r.index, *r.current,
-                            [&f](PA& owner, const BB* evidence) { return f.evidRef3(owner, evidence); });
+    {550, Selected::personOrCouple, [](QG& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.evidRef3(owner, evidence); });
      }},
     // The computer-file reports (QG_computer_files.cpp).
     {571, [](QG& f, const ReportRun& r) { f.summaryList(r.index, COMPUTERFILE, f.summaryWriter()); }},
@@ -174,10 +173,9 @@ const ReportBody<QG> QG::REPORTS[] = {
          f.filteredList(
              r.index, COMPUTERFILE, [](PA& c) { return fileName(c).length() == 0; }, f.summaryWriter());
      }},
-    {590, [](QG& f, const ReportRun& r) {
-         if (f.checkPersonOrCouple(r.current))
-             f.linkSections(r.index, *r.current,
-                            [&f](PA& owner, const BB* evidence) { return f.cfRef3(owner, evidence); });
+    {590, Selected::personOrCouple, [](QG& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.cfRef3(owner, evidence); });
      }},
     // Held in reserve: no catalogue name offers it.
     {595, [](QG& f, const ReportRun& r) { f.exclusiveEvidence(r.index); }},

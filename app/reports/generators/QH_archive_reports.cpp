@@ -79,10 +79,9 @@ const ReportBody<QH> QH::REPORTS[] = {
              r.index, ARCHIVE, [&f](PA& a) { return f.rec(a.fwdiid) == nullptr; },
              [&f](PA& a) { f.archive1(a); });
      }},
-    {630, [](QH& f, const ReportRun& r) {
-         if (f.checkPersonOrCouple(r.current))
-             f.linkSections(r.index, *r.current,
-                            [&f](PA& owner, const BB* evidence) { return f.arcRef3(owner, evidence); });
+    {630, Selected::personOrCouple, [](QH& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.arcRef3(owner, evidence); });
      }},
 };
 // clang-format on

@@ -92,12 +92,11 @@ const ReportBody<QI> QI::REPORTS[] = {
              r.index, PRIVATEGROUP, [&f](PA& p) { return f.rec(p.fwdiid) == nullptr; },
              [&f](PA& p) { f.firstOwnerLine(p); });
      }},
-    {780, [](QI& f, const ReportRun& r) {
-         if (f.checkPersonOrCouple(r.current))
-             f.selectedSummary(
-                 r.index, *r.current, rec::person::slot::PRIVATE_GROUPS, rec::couple::slot::PRIVATE_GROUPS,
-                 [&f](PA& p) { f.privateGroup1(p); }, [&f](PA& g) { f.globalGroup1(g); },
-                 "Number of Global Groups listed:  ");
+    {780, Selected::personOrCouple, [](QI& f, const ReportRun& r) {
+         f.selectedSummary(
+             r.index, *r.current, rec::person::slot::PRIVATE_GROUPS, rec::couple::slot::PRIVATE_GROUPS,
+             [&f](PA& p) { f.privateGroup1(p); }, [&f](PA& g) { f.globalGroup1(g); },
+             "Number of Global Groups listed:  ");
      }},
 };
 // clang-format on

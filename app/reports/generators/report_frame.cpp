@@ -162,4 +162,22 @@ bool ReportFrame::checkSelected(PA* current, char16_t type, const char* noneText
     return false;
 }
 
+bool ReportFrame::checkSelected(PA* current, Selected needs) {
+    switch (needs) {
+        case Selected::none:
+            return true;
+        case Selected::person:
+            return checkSelected(current, PC::PERSON, "No individual currently selected",
+                                 "Selected record is not of PERSON type");
+        case Selected::couple:
+            return checkSelected(current, PC::COUPLE, "No couple currently selected",
+                                 "Selected record is not of COUPLE type");
+        case Selected::personOrCouple:
+            if (current && current->type == PC::COUPLE) return true;
+            return checkSelected(current, PC::PERSON, "No individual currently selected",
+                                 "Selected record is not of PERSON or COUPLE type");
+    }
+    return true;
+}
+
 }  // namespace stirpola

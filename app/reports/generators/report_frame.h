@@ -25,6 +25,8 @@ namespace stirpola {
 /// Ownership: keeps the store (Ref) and the shared line list (Ref); both are never null once
 /// constructed. Threads: as ReportGenerator.
 class ReportFrame : public ReportGenerator {
+    friend class ReportTable;
+
 public:
     /// The line length of most families.
     static constexpr int LINE_LENGTH = 1024;
@@ -96,6 +98,12 @@ protected:
     /// `current` is a record of type `type`; otherwise the three lines "", "Cannot process
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
     bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
+    /// The check of a table row's selected record: true for Selected::none; a person: "No
+    /// individual currently selected" / "Selected record is not of PERSON type"; a couple: "No
+    /// couple currently selected" / "Selected record is not of COUPLE type"; a person or a
+    /// couple: "No individual currently selected" / "Selected record is not of PERSON or COUPLE
+    /// type".
+    bool checkSelected(PA* current, Selected needs);
     /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text), cut to
     /// the family's line length.
     void addLine(const vexomir::BZ& b) {

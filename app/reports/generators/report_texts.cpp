@@ -374,12 +374,6 @@ void ReportTexts::reportSelectedCouple(PA& c) {
     if (knobs_.gapAfterCouple) addEmpty();
 }
 
-bool ReportTexts::checkPersonOrCouple(PA* current) {
-    if (current && current->type == COUPLE) return true;
-    return checkSelected(current, PERSON, "No individual currently selected",
-                         "Selected record is not of PERSON or COUPLE type");
-}
-
 void ReportTexts::reportSelected(PA& r) {
     if (r.type == COUPLE)
         reportSelectedCouple(r);

@@ -101,6 +101,8 @@ protected:
     static vexomir::CharArray userField(const PA& r, int k);
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
+    /// No ids in the record's id list `slot`.
+    static bool noIds(const PA& r, int slot) { return idCount(ids(r, slot)) == 0; }
     static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
     static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
     static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
@@ -134,8 +136,6 @@ protected:
     void reportSelectedPerson(PA& p);
     /// "Selected Couple:  surname, forenames 1 & forenames 2  [id]" (Knobs::gapAfterCouple).
     void reportSelectedCouple(PA& c);
-    /// The three "Cannot process request - " lines unless `current` is a person or a couple.
-    bool checkPersonOrCouple(PA* current);
     /// Writes the selected-person or selected-couple line of the record.
     void reportSelected(PA& r);
     /// The referenced-by block: "[id] " + user line 1, then "--(none)" or one line per
