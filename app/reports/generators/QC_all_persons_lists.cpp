@@ -9,29 +9,14 @@ using vexomir::BB;
 using vexomir::CharArray;
 using vexomir::String;
 
-void QC::valueCounts(int number, int index) {
-    struct Member {
-        char16_t type;
-        const char* listed;
-        const char* total;
-    };
-    static const Member members[] = {
-        {SURNAME, "Number of Surnames listed:  ", "    Total Surname Records:  "},
-        {FORENAME, "Number of Forenames listed:  ", "    Total Forename Records:  "},
-        {TITLE, "Number of Titles listed:  ", "    Total Title Records:  "},
-        {NATIONALITY, "Number of Nationalities listed:  ", "    Total Nationality Records:  "},
-        {RELIGION, "Number of Religions listed:  ", "    Total Religion Records:  "},
-        {EDUCATION, "Number of Educations listed:  ", "    Total Education Records:  "},
-        {OCCUPATION, "Number of Occupations listed:  ", "    Total Occupation Records:  "},
-    };
-    const Member& m = members[number - 161];
+void QC::valueCounts(int index, char16_t type, const char* plural, const char* singular) {
     doReportHeader(index);
     RS table(4000, 0.75f);
-    for (auto it = persons->getIndexIterator(m.type); it.hasNext();) {
+    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
         Ref<PA> r = it.next();
         if (!r) continue;
         CharArray key;
-        if (m.type == SURNAME) {
+        if (type == SURNAME) {
             bz.reset();
             CharArray particle = userField(*r, rec::surname::user::PREFIX);
             if (particle.length() > 0) bz.a(particle).b();
@@ -59,7 +44,8 @@ void QC::valueCounts(int number, int index) {
     }
     addEmpty();
     bz.reset();
-    bz.a(m.listed).a(listed).a(m.total).a(total);
+    bz.a("Number of ").a(plural).a(" listed:  ").a(listed);
+    bz.a("    Total ").a(singular).a(" Records:  ").a(total);
     addLine(bz);
     doReportFooter1();
     table.removeAll();
@@ -67,12 +53,7 @@ void QC::valueCounts(int number, int index) {
     sorta = width + 1;
 }
 
-void QC::sameValueList(int number, int index, PA& current) {
-    static const int slots[] = {rec::person::slot::SURNAMES,   rec::person::slot::FORENAMES,
-                                rec::person::slot::TITLES,     rec::person::slot::NATIONALITIES,
-                                rec::person::slot::RELIGIONS,  rec::person::slot::EDUCATIONS,
-                                rec::person::slot::OCCUPATIONS};
-    const int slot = slots[number - 170];
+void QC::sameValueList(int index, PA& current, int slot) {
     doReportHeader(index);
     reportSelectedPerson(current);
     addEmpty();

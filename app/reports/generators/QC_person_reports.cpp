@@ -128,13 +128,16 @@ const BE& QC::getReportList() const {
 // The persons family's reports by number.
 // clang-format off
 const ReportBody<QC> QC::REPORTS[] = {
-    {101, 102, Selected::person, [](QC& f, const ReportRun& r) {
-         f.doReportHeader(r.index);
-         if (r.number == 101)
-             f.person2(*r.current);
-         else
-             f.person3(*r.current);
-         f.doReportFooter1();
+    {101, Selected::person, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.person2(*r.current);
+         f.footer();
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {102, Selected::person, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.person3(*r.current);
+         f.footer();
      }},
     {103, 105, Selected::person, [](QC& f, const ReportRun& r) {
          f.indexCard(*r.current);
@@ -216,9 +219,35 @@ const ReportBody<QC> QC::REPORTS[] = {
     {157, [](QC& f, const ReportRun& r) {
          f.summaryList(r.index, OCCUPATION, [&f](PA& v) { f.occ1(v, false); });
      }},
-    {161, 167, [](QC& f, const ReportRun& r) { f.valueCounts(r.number, r.index); }},
-    {170, 176, Selected::person, [](QC& f, const ReportRun& r) {
-         f.sameValueList(r.number, r.index, *r.current);
+    {161, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, SURNAME, "Surnames", "Surname"); }},
+    {162, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, FORENAME, "Forenames", "Forename"); }},
+    {163, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, TITLE, "Titles", "Title"); }},
+    {164, [](QC& f, const ReportRun& r) {
+         f.valueCounts(r.index, NATIONALITY, "Nationalities", "Nationality");
+     }},
+    {165, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, RELIGION, "Religions", "Religion"); }},
+    {166, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, EDUCATION, "Educations", "Education"); }},
+    {167, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, OCCUPATION, "Occupations", "Occupation"); }},
+    {170, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::SURNAMES);
+     }},
+    {171, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::FORENAMES);
+     }},
+    {172, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::TITLES);
+     }},
+    {173, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::NATIONALITIES);
+     }},
+    {174, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::RELIGIONS);
+     }},
+    {175, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::EDUCATIONS);
+     }},
+    {176, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::OCCUPATIONS);
      }},
     // The integrity lists: sortable from the column after the id.
     {180, [](QC& f, const ReportRun& r) {

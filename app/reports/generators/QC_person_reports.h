@@ -110,8 +110,11 @@ private:
     void couplesList(int index, PA& p);
     void siblingsList(int index, PA& p);
     void cousinsList(int index, PA& p);
-    void valueCounts(int number, int index);
-    void sameValueList(int number, int index, PA& current);
+    /// The values of the records of a value type with their counts: "Number of " + `plural` +
+    /// " listed:  " n + "    Total " + `singular` + " Records:  " total.
+    void valueCounts(int index, char16_t type, const char* plural, const char* singular);
+    /// The other persons with a value of the slot's kind that the selected person has.
+    void sameValueList(int index, PA& current, int slot);
     /// The persons without a couple record; "(none)" in a file without persons.
     void withoutCouples(int index);
     /// The persons with no value of the slot's kind (no record of it with a main text).

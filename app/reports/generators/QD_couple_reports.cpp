@@ -85,9 +85,9 @@ const ReportBody<QD> QD::REPORTS[] = {
          f.doReportFooter2();
      }},
     {210, Selected::couple, [](QD& f, const ReportRun& r) { f.statistics(r.index, *r.current); }},
-    {211, 213, Selected::couple, [](QD& f, const ReportRun& r) {
-         f.descendantsReport(r.index, *r.current, r.number - 211);
-     }},
+    {211, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 0); }},
+    {212, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 1); }},
+    {213, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 2); }},
     // Held in reserve: no catalogue name offers it.
     {216, [](QD& f, const ReportRun& r) {
          f.summaryList(r.index, COUPLE, [&f](PA& c) { f.couple2(c); });
@@ -103,14 +103,14 @@ const ReportBody<QD> QD::REPORTS[] = {
      }},
     {249, [](QD& f, const ReportRun& r) { f.couple249(r.index, r.current); }},
     {251, [](QD& f, const ReportRun& r) {
-         f.sortedList(
-             r.index, COUPLE, [](PA&) { return true; }, [&f](PA& c) { f.couple3(c); });
+         f.filteredList(
+             r.index, COUPLE, [](PA&) { return true; }, [&f](PA& c) { f.couple3(c); }, true);
          f.sortable = false;
          f.sorta = -1;
      }},
     {252, [](QD& f, const ReportRun& r) {
-         f.sortedList(
-             r.index, PARENTAGE, [](PA&) { return true; }, f.parentageWriter());
+         f.filteredList(
+             r.index, PARENTAGE, [](PA&) { return true; }, f.parentageWriter(), true);
      }},
     {260, [](QD& f, const ReportRun& r) { f.byType(r.index); }},
     {280, [](QD& f, const ReportRun& r) {
@@ -191,25 +191,10 @@ const ReportBody<QD> QD::REPORTS[] = {
 QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, coupleKnobs()) {}
 
 void QD::integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
-    sortedList(index, type, keep, writer);
+    filteredList(index, type, keep, writer, true);
     // In id order: not sortable, sort column 0.
     sortable = false;
     sorta = 0;
-}
-
-void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
-    header(index);
-    int n = 0;
-    vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
-    for (int i = 0; i < all.length(); i++) {
-        PA* r = rec(all[i]);
-        if (!r || !keep(*r)) continue;
-        writer(*r);
-        n++;
-    }
-    countLine(n);
-    footer();
-    sortFromId();
 }
 
 void QD::statistics(int index, PA& c) {

@@ -50,7 +50,8 @@ private:
     Writer parentageWriter() {
         return [this](PA& p) { parentage1(p, false); };
     }
-    /// sortedList, in id order as the integrity lists are: not sortable, sort column 0.
+    /// filteredList in ascending id order, as the integrity lists are: not sortable, sort
+    /// column 0.
     void integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     void partnerName(PA* p);
     void getPersonDetails(PA* p);
@@ -59,8 +60,6 @@ private:
     void partnersInCommon(int index, PA& c);
     void byType(int index);
     void couple249(int index, PA* current);
-    /// Header, the records of a type in ascending id order that `keep` accepts, count, footer.
-    void sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     PA* partner(PA& c, int slot) const { return rec(intSlot(c, slot), PERSON); }
 
     static const ReportBody<QD> REPORTS[];

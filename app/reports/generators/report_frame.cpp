@@ -125,12 +125,16 @@ void ReportFrame::doReportHeader(int index, int gap, bool emptyLine) {
     fbz.reset();
     fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
+    fileNameLine("File name: ");
+    if (emptyLine) addEmpty();
+}
+
+void ReportFrame::fileNameLine(const char* label) {
     BZ name = lineBuffer(LINE_LENGTH);
     shortFileName(name);
     fbz.reset();
-    fbz.a("File name: ").a(name);
+    fbz.a(label).a(name);
     addLine(fbz);
-    if (emptyLine) addEmpty();
 }
 
 void ReportFrame::doReportFooter1(int self) {
@@ -147,11 +151,7 @@ void ReportFrame::doReportFooter2() {
     fbz.reset();
     fbz.a("Produced ").a(persons->getDateTime()).a("  by  Stirpola Suite ").a(productVersion());
     addLine(fbz);
-    BZ name = lineBuffer(LINE_LENGTH);
-    shortFileName(name);
-    fbz.reset();
-    fbz.a("Data from File:  ").a(name);
-    addLine(fbz);
+    fileNameLine("Data from File:  ");
 }
 
 bool ReportFrame::checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText) {

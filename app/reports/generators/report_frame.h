@@ -94,6 +94,8 @@ protected:
     /// The store's file name in `b` (emptied first), shortened to its first 30 characters +
     /// "..." + its last 40 when it is longer than 75.
     void shortFileName(vexomir::BZ& b) const;
+    /// The line `label` + the shortened file name.
+    void fileNameLine(const char* label);
     /// The selected-record check of the reports about one record: nothing and true when
     /// `current` is a record of type `type`; otherwise the three lines "", "Cannot process
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.

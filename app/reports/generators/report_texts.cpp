@@ -489,14 +489,19 @@ void ReportTexts::summaryList(int index, char16_t type, const Writer& writer) {
 }
 
 void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep,
-                               const Writer& writer) {
+                               const Writer& writer, bool ascending) {
     header(index);
     int n = 0;
-    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
-        Ref<PA> r = it.next();
-        if (!r || !keep(*r)) continue;
+    auto each = [&](PA* r) {
+        if (!r || !keep(*r)) return;
         writer(*r);
         n++;
+    };
+    if (ascending) {
+        vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
+        for (int i = 0; i < all.length(); i++) each(rec(all[i]));
+    } else {
+        for (auto it = persons->getIndexIterator(type); it.hasNext();) each(it.next().get());
     }
     countLine(n);
     footer();

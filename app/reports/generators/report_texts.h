@@ -178,8 +178,10 @@ protected:
     /// Header, one line (writer) per record of the type that nothing refers to, count,
     /// footer; sortable.
     void unreferencedList(int index, char16_t type, const Writer& writer);
-    /// Header, one line per record of the type that `keep` accepts, count, footer; sortable.
-    void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
+    /// Header, one line per record of the type that `keep` accepts (in the store's order, or
+    /// in ascending id order when `ascending`), count, footer; sortable.
+    void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer,
+                      bool ascending = false);
     /// The ids of the records of a type grouped by a code (outside [0, count) counts as 0),
     /// each group ascending.
     std::vector<std::vector<int>> groupByCode(char16_t type, int count,
