@@ -1,4 +1,4 @@
-// app/reports/generators/QC_all_persons_lists.cpp - QC's whole-file lists, value counts and same-value lists.
+// app/reports/generators/QC_all_persons_lists.cpp - QC's value counts and same-value lists.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 #include "app/tables/RS_char_array_table.h"

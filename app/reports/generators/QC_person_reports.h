@@ -17,10 +17,10 @@ namespace stirpola {
 /// Every report is a list of text lines written into the shared line list (ReportFrame); the
 /// text, date and name helpers are the shared ones of ReportTexts.
 ///
-/// The bodies are spread over several files by kind: catalogue and dispatch
-/// (QC_person_reports.cpp), person sections and the index
+/// The bodies are spread over several files by kind: catalogue and table of bodies
+/// (QC_person_reports.cpp, with the whole-file lists as rows), person sections and the index
 /// card (QC_person_sections.cpp), record-type lines (QC_record_sections.cpp), pedigree walks
-/// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), all-persons lists
+/// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), value counts
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
 ///
 /// A run only reads the store. Lines longer than 1024 characters are cut and end in "..."

@@ -13,7 +13,7 @@ namespace stirpola {
 /// child that is already on its own line of descent, and stops after a fixed number of lines
 /// (ReportTexts::descendantWalk); its table of persons met grows as needed.
 ///
-/// The bodies: catalogue, dispatch and whole-file lists (QD_couple_reports.cpp); couple and
+/// The bodies: catalogue, table of bodies and whole-file lists (QD_couple_reports.cpp); couple and
 /// parentage lines, index cards and descendants (QD_couple_sections.cpp). Ownership and
 /// threads as ReportFrame.
 class QD : public ReportTexts {
