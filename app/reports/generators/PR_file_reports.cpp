@@ -71,10 +71,6 @@ const TypeLabel STATISTICS[] = {
 
 }  // namespace
 
-PR::PR(Ref<BH> lines) : ReportFrame(std::move(lines)), texts(v) {
-    texts.setFile(persons);
-}
-
 const BE& PR::catalogue() {
     static const BE& r = []() -> const BE& {
         static BE list(100, 50);
@@ -93,50 +89,38 @@ void PR::setFile(Ref<PL> store) {
     texts.setFile(persons);
 }
 
-void PR::produce(int number, int index, PA* /*current*/) {
-    switch (number) {
-        case 0:
-            return;
-        case 1:
-            return copyLines(index, persons->loaderr.get(), "Input file was not Gedcom");
-        case 2:
-            return copyLines(index, persons->gedhead.get(), "Input file was not Gedcom");
-        case 3:
-            return copyLines(index, persons->submrec.get(), "No Gedcom Submitter record available");
-        case 7:
-            return recordStatistics(index);
-        case 11:
-            return folderListing(index, "DATA");
-        case 12:
-            return folderListing(index, "MEDIA");
-        case 13:
-            return folderListing(index, "PAD");
-        case 14:
-            return folderListing(index, "PDF");
-        case 15:
-            return folderListing(index, "CSV");
-        case 57:
-            return recordIds(index);
-        case 58:
-            return hiddenData(index);
-        case 59:
-            return relationships(index);
-        case 91:
-            return noEvidence(index);
-        case 92:
-            return userFieldCheck(index);
-        case 93:
-            return nullRecords(index);
-        case 98:
-            return linkageCheck(index);
-        case 99:
-            return reportTypes(index);
-        default:
-            break;
-    }
-    bz.reset();
-    bz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
-    addLine(bz);
+// The file-level family's reports by number.
+// clang-format off
+const ReportBody<PR> PR::REPORTS[] = {
+    {1, [](PR& f, const ReportRun& r) {
+         f.copyLines(r.index, f.persons->loaderr.get(), "Input file was not Gedcom");
+     }},
+    {2, [](PR& f, const ReportRun& r) {
+         f.copyLines(r.index, f.persons->gedhead.get(), "Input file was not Gedcom");
+     }},
+    {3, [](PR& f, const ReportRun& r) {
+         f.copyLines(r.index, f.persons->submrec.get(), "No Gedcom Submitter record available");
+     }},
+    {7, [](PR& f, const ReportRun& r) { f.recordStatistics(r.index); }},
+    {11, [](PR& f, const ReportRun& r) { f.folderListing(r.index, "DATA"); }},
+    {12, [](PR& f, const ReportRun& r) { f.folderListing(r.index, "MEDIA"); }},
+    {13, [](PR& f, const ReportRun& r) { f.folderListing(r.index, "PAD"); }},
+    {14, [](PR& f, const ReportRun& r) { f.folderListing(r.index, "PDF"); }},
+    {15, [](PR& f, const ReportRun& r) { f.folderListing(r.index, "CSV"); }},
+    {57, [](PR& f, const ReportRun& r) { f.recordIds(r.index); }},
+    {58, [](PR& f, const ReportRun& r) { f.hiddenData(r.index); }},
+    // Held in reserve: no catalogue name offers 59, 91, 92 or 93.
+    {59, [](PR& f, const ReportRun& r) { f.relationships(r.index); }},
+    {91, [](PR& f, const ReportRun& r) { f.noEvidence(r.index); }},
+    {92, [](PR& f, const ReportRun& r) { f.userFieldCheck(r.index); }},
+    {93, [](PR& f, const ReportRun& r) { f.nullRecords(r.index); }},
+    {98, [](PR& f, const ReportRun& r) { f.linkageCheck(r.index); }},
+    {99, [](PR& f, const ReportRun& r) { f.reportTypes(r.index); }},
+};
+// clang-format on
+
+PR::PR(Ref<BH> lines) : ReportFrame(std::move(lines), REPORTS), texts(v) {
+    texts.setFile(persons);
 }
 
 template <class Lines>

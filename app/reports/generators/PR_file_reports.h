@@ -15,7 +15,7 @@ namespace stirpola {
 /// type of every family; held in reserve (not offered): the primary relationships list, the
 /// records without evidence, the user field count check and the null records list.
 ///
-/// The bodies are spread over files by kind: catalogue, dispatch, GEDCOM side data, report
+/// The bodies are spread over files by kind: catalogue, table of bodies, GEDCOM side data, report
 /// types and statistics (PR_file_reports.cpp); folder listings (PR_folder_listings.cpp); record
 /// ids, hidden data, relationships and the reserved lists (PR_record_lists.cpp); the linkage
 /// validity check (PR_linkage_check.cpp); the record sections and event texts
@@ -116,10 +116,9 @@ public:
     /// One rule set of the linkage check (PR_linkage_check.cpp).
     struct LinkRules;
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
+    static const ReportBody<PR> REPORTS[];
+
     // ---- reads of record fields, kept in one place ----
     PA* rec(int id) const;
     static vexomir::CharArray userField(const PA& r, int k);

@@ -1,4 +1,4 @@
-// app/reports/generators/QC_all_persons_lists.cpp - QC's whole-file lists, value counts and same-value lists.
+// app/reports/generators/QC_all_persons_lists.cpp - QC's value counts and same-value lists.
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 #include "app/tables/RS_char_array_table.h"
@@ -9,114 +9,14 @@ using vexomir::BB;
 using vexomir::CharArray;
 using vexomir::String;
 
-void QC::wholeFileList(int number, int index) {
+void QC::valueCounts(int index, char16_t type, const char* plural, const char* singular) {
     doReportHeader(index);
-    if (number == 145) {
-        getConf(PERSON, true);
-        doReportFooter1();
-        return;
-    }
-    char16_t type = PERSON;
-    switch (number) {
-        case 147:
-            type = SURNAME;
-            break;
-        case 152:
-            type = FORENAME;
-            break;
-        case 153:
-            type = TITLE;
-            break;
-        case 154:
-            type = NATIONALITY;
-            break;
-        case 155:
-            type = RELIGION;
-            break;
-        case 156:
-            type = EDUCATION;
-            break;
-        case 157:
-            type = OCCUPATION;
-            break;
-        default:
-            break;
-    }
-    int count = 0;
+    RS table(4000, 0.75f);
     for (auto it = persons->getIndexIterator(type); it.hasNext();) {
         Ref<PA> r = it.next();
         if (!r) continue;
-        switch (number) {
-            case 142:
-                if (r->type2 != rec::code::sex::MALE) continue;
-                person1(*r, false);
-                break;
-            case 143:
-                if (r->type2 != rec::code::sex::FEMALE) continue;
-                person1(*r, false);
-                break;
-            case 144:
-                if (r->type2 == rec::code::sex::MALE || r->type2 == rec::code::sex::FEMALE) continue;
-                person1(*r, true);
-                break;
-            case 141:
-                person3(*r);
-                break;
-            case 147:
-                surname2(*r);
-                break;
-            case 152:
-                forename1(*r, false);
-                break;
-            case 153:
-                title1(*r, false);
-                break;
-            case 154:
-                nat1(*r, false);
-                break;
-            case 155:
-                rel1(*r, false);
-                break;
-            case 156:
-                edu1(*r, false);
-                break;
-            case 157:
-                occ1(*r, false);
-                break;
-            default:
-                person1(*r, false);
-                break;
-        }
-        count++;
-    }
-    countFooter("Number listed:  ", count);
-    sortable = true;
-    sorta = idlen() + 2;
-}
-
-void QC::valueCounts(int number, int index) {
-    struct Member {
-        char16_t type;
-        const char* listed;
-        const char* total;
-    };
-    static const Member members[] = {
-        {SURNAME, "Number of Surnames listed:  ", "    Total Surname Records:  "},
-        {FORENAME, "Number of Forenames listed:  ", "    Total Forename Records:  "},
-        {TITLE, "Number of Titles listed:  ", "    Total Title Records:  "},
-        {NATIONALITY, "Number of Nationalities listed:  ", "    Total Nationality Records:  "},
-        {RELIGION, "Number of Religions listed:  ", "    Total Religion Records:  "},
-        {EDUCATION, "Number of Educations listed:  ", "    Total Education Records:  "},
-        {OCCUPATION, "Number of Occupations listed:  ", "    Total Occupation Records:  "},
-    };
-    const Member& m = members[number - 161];
-    doReportHeader(index);
-    RS table(4000, 0.75f);
-    for (auto it = persons->getIndexIterator(m.type); it.hasNext();) {
-        Ref<PA> r = it.next();
-        if (!r) continue;
         CharArray key;
-        if (m.type == SURNAME) {
+        if (type == SURNAME) {
             bz.reset();
             CharArray particle = userField(*r, rec::surname::user::PREFIX);
             if (particle.length() > 0) bz.a(particle).b();
@@ -144,7 +44,8 @@ void QC::valueCounts(int number, int index) {
     }
     addEmpty();
     bz.reset();
-    bz.a(m.listed).a(listed).a(m.total).a(total);
+    bz.a("Number of ").a(plural).a(" listed:  ").a(listed);
+    bz.a("    Total ").a(singular).a(" Records:  ").a(total);
     addLine(bz);
     doReportFooter1();
     table.removeAll();
@@ -152,18 +53,12 @@ void QC::valueCounts(int number, int index) {
     sorta = width + 1;
 }
 
-void QC::sameValueList(int number, int index, PA* current) {
-    if (!checkPerson(current)) return;
-    static const int slots[] = {rec::person::slot::SURNAMES,   rec::person::slot::FORENAMES,
-                                rec::person::slot::TITLES,     rec::person::slot::NATIONALITIES,
-                                rec::person::slot::RELIGIONS,  rec::person::slot::EDUCATIONS,
-                                rec::person::slot::OCCUPATIONS};
-    const int slot = slots[number - 170];
+void QC::sameValueList(int index, PA& current, int slot) {
     doReportHeader(index);
-    reportSelectedPerson(*current);
+    reportSelectedPerson(current);
     addEmpty();
     std::vector<CharArray> selected;
-    if (const BB* own = ids(*current, slot)) {
+    if (const BB* own = ids(current, slot)) {
         for (int i = 0; i < own->size(); i++) {
             PA* r = rec(own->get(i));
             if (!r) continue;
@@ -175,7 +70,7 @@ void QC::sameValueList(int number, int index, PA* current) {
     if (!selected.empty()) {
         for (auto it = persons->getIndexIterator(PERSON); it.hasNext();) {
             Ref<PA> p = it.next();
-            if (!p || p->iid == current->iid) continue;
+            if (!p || p->iid == current.iid) continue;
             const BB* list = ids(*p, slot);
             for (int i = 0; i < idCount(list); i++) {
                 PA* r = rec(list->get(i));

@@ -47,119 +47,63 @@ void QC::childlessCouples() {
     addLine(bz);
 }
 
-void QC::integrityList(int number, int index) {
-    doReportHeader(index);
-    sortable = true;
-    sorta = idlen() + 2;
-    if (number == 183) {
-        childlessCouples();
-        doReportFooter1();
-        return;
-    }
-    // The id list that the missing-value lists (184-189, 191, 197) read.
-    int valueSlot = -1;
-    switch (number) {
-        case 184:
-            valueSlot = rec::person::slot::SURNAMES;
-            break;
-        case 185:
-            valueSlot = rec::person::slot::FORENAMES;
-            break;
-        case 186:
-            valueSlot = rec::person::slot::TITLES;
-            break;
-        case 187:
-            valueSlot = rec::person::slot::NATIONALITIES;
-            break;
-        case 188:
-            valueSlot = rec::person::slot::RELIGIONS;
-            break;
-        case 189:
-            valueSlot = rec::person::slot::EDUCATIONS;
-            break;
-        case 191:
-            valueSlot = rec::person::slot::OCCUPATIONS;
-            break;
-        case 197:
-            valueSlot = rec::person::slot::PRIVATE_GROUPS;
-            break;
-        default:
-            break;
-    }
+void QC::withoutCouples(int index) {
+    header(index);
     int count = 0;
     bool anyPerson = false;
     for (auto it = persons->getIndexIterator(PERSON); it.hasNext();) {
         Ref<PA> p = it.next();
         if (!p) continue;
         anyPerson = true;
-        bool listed = false;
-        switch (number) {
-            case 180:
-                listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0 &&
-                         idCount(ids(*p, rec::person::slot::COUPLES)) == 0;
-                break;
-            case 181:
-                listed = idCount(ids(*p, rec::person::slot::PARENTAGES)) == 0;
-                break;
-            case 182:
-                listed = idCount(ids(*p, rec::person::slot::COUPLES)) == 0;
-                break;
-            case 190:
-            case 192: {
-                const BB* list =
-                    ids(*p, number == 190 ? rec::person::slot::EDUCATIONS : rec::person::slot::OCCUPATIONS);
-                for (int i = 0; i < idCount(list); i++) {
-                    PA* r = rec(list->get(i));
-                    if (!r || rec(r->fwdiid)) continue;
-                    bz.reset();
-                    padId(bz, p->iid);
-                    bz.b();
-                    addPersonBasicDetails(p.get(), bz);
-                    bz.b2();
-                    plainId(bz, r->iid);
-                    bz.b();
-                    CharArray value = userField(*r, rec::MAIN_TEXT);
-                    textOr(bz, value, "(none)");
-                    addLine(bz);
-                    count++;
-                }
-                continue;
-            }
-            case 193:
-                listed = intSlot(*p, rec::person::slot::MEDICAL) == 0;
-                break;
-            case 194:
-                listed = idCount(ids(*p, rec::person::slot::PRIVATE_ADDRESSES)) == 0;
-                break;
-            case 195:
-                listed = idCount(ids(*p, rec::person::slot::PRIVATE_EVENTS)) == 0;
-                break;
-            case 198:
-                listed = idCount(noteidOf(*p)) == 0;
-                break;
-            case 199:
-                listed = idCount(taskidOf(*p)) == 0;
-                break;
-            default: {
-                listed = true;
-                const BB* list = ids(*p, valueSlot);
-                for (int i = 0; listed && i < idCount(list); i++) {
-                    PA* r = rec(list->get(i));
-                    if (r && userField(*r, rec::MAIN_TEXT).length() > 0) listed = false;
-                }
-                break;
-            }
-        }
-        if (!listed) continue;
-        if (number <= 182) {
-            person1(*p, false);
-        } else {
-            detailsLine(*p);
-        }
+        if (!noIds(*p, rec::person::slot::COUPLES)) continue;
+        person1(*p, false);
         count++;
     }
-    if (number == 182 && !anyPerson) v->add(String("(none)"));
+    // A file without persons says so in the list.
+    if (!anyPerson) v->add(String("(none)"));
     countFooter("Number listed:  ", count);
+    sortFromId();
+}
+
+void QC::withoutValue(int index, int slot) {
+    filteredList(
+        index, PERSON,
+        [this, slot](PA& p) {
+            const BB* list = ids(p, slot);
+            for (int i = 0; i < idCount(list); i++) {
+                PA* r = rec(list->get(i));
+                if (r && userField(*r, rec::MAIN_TEXT).length() > 0) return false;
+            }
+            return true;
+        },
+        detailsWriter());
+}
+
+void QC::withoutValueAddress(int index, int slot) {
+    header(index);
+    int count = 0;
+    for (auto it = persons->getIndexIterator(PERSON); it.hasNext();) {
+        Ref<PA> p = it.next();
+        if (!p) continue;
+        const BB* list = ids(*p, slot);
+        for (int i = 0; i < idCount(list); i++) {
+            PA* r = rec(list->get(i));
+            if (!r || rec(r->fwdiid)) continue;
+            bz.reset();
+            padId(bz, p->iid);
+            bz.b();
+            addPersonBasicDetails(p.get(), bz);
+            bz.b2();
+            plainId(bz, r->iid);
+            bz.b();
+            CharArray value = userField(*r, rec::MAIN_TEXT);
+            textOr(bz, value, "(none)");
+            addLine(bz);
+            count++;
+        }
+    }
+    countFooter("Number listed:  ", count);
+    sortFromId();
 }
 
 }  // namespace stirpola

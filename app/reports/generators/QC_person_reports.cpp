@@ -6,6 +6,8 @@
 
 namespace stirpola {
 
+namespace ps = rec::person::slot;
+
 using vexomir::BE;
 using vexomir::CharArray;
 using vexomir::Ref;
@@ -110,8 +112,6 @@ ReportTexts::Knobs personKnobs() {
 }
 }  // namespace
 
-QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), personKnobs()) {}
-
 const BE& QC::catalogue() {
     static const BE& r = []() -> const BE& {
         static BE list(50, 50);
@@ -125,66 +125,181 @@ const BE& QC::getReportList() const {
     return catalogue();
 }
 
-void QC::produce(int number, int index, PA* current) {
-    switch (number) {
-        case 101:
-        case 102:
-        case 103:
-        case 104:
-        case 105:
-        case 109:
-            if (!checkPerson(current)) return;
-            if (number == 109) {
-                recordStatistics(index, *current);
-            } else if (number == 101 || number == 102) {
-                doReportHeader(index);
-                if (number == 101)
-                    person2(*current);
-                else
-                    person3(*current);
-                doReportFooter1();
-            } else {
-                indexCard(*current);
-                addEmpty();
-                doReportFooter2();
-            }
-            return;
-        case 110:
-        case 111:
-        case 112:
-        case 113:
-        case 121:
-        case 122:
-        case 123:
-            if (checkPerson(current)) walkReport(number, index, *current);
-            return;
-        case 125:
-            if (checkPerson(current)) couplesList(index, *current);
-            return;
-        case 126:
-            if (checkPerson(current)) siblingsList(index, *current);
-            return;
-        case 127:
-            if (checkPerson(current)) cousinsList(index, *current);
-            return;
-        default:
-            break;
-    }
-    if ((number >= 140 && number <= 145) || number == 147 || (number >= 152 && number <= 157)) {
-        wholeFileList(number, index);
-    } else if (number >= 161 && number <= 167) {
-        valueCounts(number, index);
-    } else if (number >= 170 && number <= 176) {
-        sameValueList(number, index, current);
-    } else if ((number >= 180 && number <= 195) || (number >= 197 && number <= 199)) {
-        integrityList(number, index);
-    }
-}
+// The persons family's reports by number.
+// clang-format off
+const ReportBody<QC> QC::REPORTS[] = {
+    {101, Selected::person, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.person2(*r.current);
+         f.footer();
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {102, Selected::person, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.person3(*r.current);
+         f.footer();
+     }},
+    {103, 105, Selected::person, [](QC& f, const ReportRun& r) {
+         f.indexCard(*r.current);
+         f.addEmpty();
+         f.doReportFooter2();
+     }},
+    {109, Selected::person, [](QC& f, const ReportRun& r) { f.recordStatistics(r.index, *r.current); }},
+    {110, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded ancestors: ",
+                      [&] { return f.getAhnentafel(r.current->iid); });
+     }},
+    {111, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded ancestors: ",
+                      [&] { return f.getAncestors(r.current->iid); });
+     }},
+    {112, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded male line ancestors: ",
+                      [&] { return f.getMAncestors(r.current->iid); });
+     }},
+    {113, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded female line ancestors: ",
+                      [&] { return f.getFAncestors(r.current->iid); });
+     }},
+    {121, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded descendants: ",
+                      [&] { return f.getDescendants(r.current, 0); });
+     }},
+    {122, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded male lines descendants: ",
+                      [&] { return f.getDescendants(r.current, 1); });
+     }},
+    {123, Selected::person, [](QC& f, const ReportRun& r) {
+         f.walkReport(r.index, *r.current, "Number of recorded female lines descendants: ",
+                      [&] { return f.getDescendants(r.current, 2); });
+     }},
+    {125, Selected::person, [](QC& f, const ReportRun& r) { f.couplesList(r.index, *r.current); }},
+    {126, Selected::person, [](QC& f, const ReportRun& r) { f.siblingsList(r.index, *r.current); }},
+    {127, Selected::person, [](QC& f, const ReportRun& r) { f.cousinsList(r.index, *r.current); }},
+    // The whole-file lists: sortable from the column after the id.
+    {140, [](QC& f, const ReportRun& r) { f.summaryList(r.index, PERSON, f.personWriter(false)); }},
+    // Held in reserve: no catalogue name offers it.
+    {141, [](QC& f, const ReportRun& r) { f.summaryList(r.index, PERSON, [&f](PA& p) { f.person3(p); }); }},
+    {142, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return p.type2 == rec::code::sex::MALE; }, f.personWriter(false));
+     }},
+    {143, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return p.type2 == rec::code::sex::FEMALE; }, f.personWriter(false));
+     }},
+    {144, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON,
+             [](PA& p) { return p.type2 != rec::code::sex::MALE && p.type2 != rec::code::sex::FEMALE; },
+             f.personWriter(true));
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {145, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.getConf(PERSON, true);
+         f.footer();
+     }},
+    {147, [](QC& f, const ReportRun& r) { f.summaryList(r.index, SURNAME, [&f](PA& s) { f.surname2(s); }); }},
+    {152, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, FORENAME, [&f](PA& v) { f.forename1(v, false); });
+     }},
+    {153, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, TITLE, [&f](PA& v) { f.title1(v, false); });
+     }},
+    {154, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, NATIONALITY, [&f](PA& v) { f.nat1(v, false); });
+     }},
+    {155, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, RELIGION, [&f](PA& v) { f.rel1(v, false); });
+     }},
+    {156, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, EDUCATION, [&f](PA& v) { f.edu1(v, false); });
+     }},
+    {157, [](QC& f, const ReportRun& r) {
+         f.summaryList(r.index, OCCUPATION, [&f](PA& v) { f.occ1(v, false); });
+     }},
+    {161, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, SURNAME, "Surnames", "Surname"); }},
+    {162, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, FORENAME, "Forenames", "Forename"); }},
+    {163, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, TITLE, "Titles", "Title"); }},
+    {164, [](QC& f, const ReportRun& r) {
+         f.valueCounts(r.index, NATIONALITY, "Nationalities", "Nationality");
+     }},
+    {165, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, RELIGION, "Religions", "Religion"); }},
+    {166, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, EDUCATION, "Educations", "Education"); }},
+    {167, [](QC& f, const ReportRun& r) { f.valueCounts(r.index, OCCUPATION, "Occupations", "Occupation"); }},
+    {170, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::SURNAMES);
+     }},
+    {171, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::FORENAMES);
+     }},
+    {172, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::TITLES);
+     }},
+    {173, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::NATIONALITIES);
+     }},
+    {174, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::RELIGIONS);
+     }},
+    {175, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::EDUCATIONS);
+     }},
+    {176, Selected::person, [](QC& f, const ReportRun& r) {
+         f.sameValueList(r.index, *r.current, ps::OCCUPATIONS);
+     }},
+    // The integrity lists: sortable from the column after the id.
+    {180, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PARENTAGES) && noIds(p, ps::COUPLES); },
+             f.personWriter(false));
+     }},
+    {181, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PARENTAGES); }, f.personWriter(false));
+     }},
+    {182, [](QC& f, const ReportRun& r) { f.withoutCouples(r.index); }},
+    {183, [](QC& f, const ReportRun& r) {
+         f.header(r.index);
+         f.sortFromId();
+         f.childlessCouples();
+         f.footer();
+     }},
+    {184, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::SURNAMES); }},
+    {185, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::FORENAMES); }},
+    {186, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::TITLES); }},
+    {187, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::NATIONALITIES); }},
+    {188, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::RELIGIONS); }},
+    {189, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::EDUCATIONS); }},
+    {190, [](QC& f, const ReportRun& r) { f.withoutValueAddress(r.index, ps::EDUCATIONS); }},
+    {191, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::OCCUPATIONS); }},
+    {192, [](QC& f, const ReportRun& r) { f.withoutValueAddress(r.index, ps::OCCUPATIONS); }},
+    {193, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return intSlot(p, ps::MEDICAL) == 0; }, f.detailsWriter());
+     }},
+    {194, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PRIVATE_ADDRESSES); }, f.detailsWriter());
+     }},
+    {195, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return noIds(p, ps::PRIVATE_EVENTS); }, f.detailsWriter());
+     }},
+    {197, [](QC& f, const ReportRun& r) { f.withoutValue(r.index, ps::PRIVATE_GROUPS); }},
+    {198, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return idCount(noteidOf(p)) == 0; }, f.detailsWriter());
+     }},
+    {199, [](QC& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PERSON, [](PA& p) { return idCount(taskidOf(p)) == 0; }, f.detailsWriter());
+     }},
+};
+// clang-format on
 
-bool QC::checkPerson(PA* current) {
-    return checkSelected(current, PERSON, "No individual currently selected",
-                         "Selected record is not of PERSON type");
-}
+QC::QC(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, personKnobs()) {}
 
 void QC::lineStart(const PA& r, bool label, const char* labelText) {
     bz.reset();

@@ -17,10 +17,10 @@ namespace stirpola {
 /// Every report is a list of text lines written into the shared line list (ReportFrame); the
 /// text, date and name helpers are the shared ones of ReportTexts.
 ///
-/// The bodies are spread over several files by kind: catalogue and dispatch
-/// (QC_person_reports.cpp), person sections and the index
+/// The bodies are spread over several files by kind: catalogue and table of bodies
+/// (QC_person_reports.cpp, with the whole-file lists as rows), person sections and the index
 /// card (QC_person_sections.cpp), record-type lines (QC_record_sections.cpp), pedigree walks
-/// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), all-persons lists
+/// (QC_pedigree_walks.cpp), selected-person reports (QC_selected_reports.cpp), value counts
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
 ///
 /// A run only reads the store. Lines longer than 1024 characters are cut and end in "..."
@@ -86,15 +86,14 @@ public:
     const QW& occurrences() const { return idtable; }
 
 protected:
-    void produce(int number, int index, PA* current) override;
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
+    static const ReportBody<QC> REPORTS[];
     /// Empties bz and starts a record line: padded bracketed id, a blank, the label when `label`.
     void lineStart(const PA& r, bool label, const char* labelText);
     /// The end of a counted report: an empty line, label + count, the first footer.
     void countFooter(const char* label, int count);
-    bool checkPerson(PA* current);
     /// The line padded id + a blank + the person's basic details.
     void detailsLine(PA& p);
     void appendPartnerName(vexomir::BZ& b, PA* partner, int id);
@@ -105,15 +104,31 @@ private:
 
     // ---- report bodies ----
     void recordStatistics(int index, PA& p);
-    void walkReport(int number, int index, PA& p);
+    /// Header, the selected person, the walk's lines, then `label` + the number of lines the
+    /// walk returns and the unique individuals, and those met more than once.
+    void walkReport(int index, PA& p, const char* label, const std::function<int()>& walk);
     void couplesList(int index, PA& p);
     void siblingsList(int index, PA& p);
     void cousinsList(int index, PA& p);
-    void wholeFileList(int number, int index);
-    void valueCounts(int number, int index);
-    void sameValueList(int number, int index, PA* current);
-    void integrityList(int number, int index);
+    /// The values of the records of a value type with their counts: "Number of " + `plural` +
+    /// " listed:  " n + "    Total " + `singular` + " Records:  " total.
+    void valueCounts(int index, char16_t type, const char* plural, const char* singular);
+    /// The other persons with a value of the slot's kind that the selected person has.
+    void sameValueList(int index, PA& current, int slot);
+    /// The persons without a couple record; "(none)" in a file without persons.
+    void withoutCouples(int index);
+    /// The persons with no value of the slot's kind (no record of it with a main text).
+    void withoutValue(int index, int slot);
+    /// One line per value record of the slot's kind whose global address is missing.
+    void withoutValueAddress(int index, int slot);
+    /// The partners of couples without children that are partners of no couple with children.
     void childlessCouples();
+    Writer personWriter(bool sex) {
+        return [this, sex](PA& p) { person1(p, sex); };
+    }
+    Writer detailsWriter() {
+        return [this](PA& p) { detailsLine(p); };
+    }
     int ancestorListing(int id, int mode);
     void buildAncestorTable(int id, int mode, bool numbers);
 

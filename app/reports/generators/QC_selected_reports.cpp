@@ -45,39 +45,10 @@ void QC::recordStatistics(int index, PA& p) {
     countFooter("Number listed:  ", total);
 }
 
-void QC::walkReport(int number, int index, PA& p) {
+void QC::walkReport(int index, PA& p, const char* label, const std::function<int()>& walk) {
     doReportHeader(index);
     reportSelectedPerson(p);
-    int n = 0;
-    const char* label = "Number of recorded ancestors: ";
-    switch (number) {
-        case 110:
-            n = getAhnentafel(p.iid);
-            break;
-        case 111:
-            n = getAncestors(p.iid);
-            break;
-        case 112:
-            n = getMAncestors(p.iid);
-            label = "Number of recorded male line ancestors: ";
-            break;
-        case 113:
-            n = getFAncestors(p.iid);
-            label = "Number of recorded female line ancestors: ";
-            break;
-        case 121:
-            n = getDescendants(&p, 0);
-            label = "Number of recorded descendants: ";
-            break;
-        case 122:
-            n = getDescendants(&p, 1);
-            label = "Number of recorded male lines descendants: ";
-            break;
-        default:
-            n = getDescendants(&p, 2);
-            label = "Number of recorded female lines descendants: ";
-            break;
-    }
+    int n = walk();
     int u = idtable.size();
     addEmpty();
     bz.reset();

@@ -25,8 +25,6 @@ ReportTexts::Knobs coupleKnobs() {
 
 }  // namespace
 
-QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), coupleKnobs()) {}
-
 const BE& QD::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(50, 50);
@@ -72,158 +70,131 @@ const BE& QD::getReportList() const {
     return r;
 }
 
-void QD::produce(int number, int index, PA* current) {
-    bool selected = number == 201 || (number >= 205 && number <= 207) || (number >= 210 && number <= 213) ||
-                    number == 221;
-    if (selected && !checkSelected(current, COUPLE, "No couple currently selected",
-                                   "Selected record is not of COUPLE type"))
-        return;
-    Writer typed = [this](PA& c) { couple1(c, true); };
-    Writer untyped = [this](PA& c) { couple1(c, false); };
-    Writer block = [this](PA& c) { couple3(c); };
-    Writer parentage = [this](PA& f) { parentage1(f, false); };
-    auto none = [](PA& r, int slot) { return idCount(ids(r, slot)) == 0; };
-    switch (number) {
-        case 201:
-            header(index);
-            reportSelectedCouple(*current);
-            couple3(*current);
-            footer();
-            return;
-        case 205:
-        case 206:
-        case 207:
-            indexCard(*current);
-            addEmpty();
-            doReportFooter2();
-            return;
-        case 210:
-            statistics(index, *current);
-            return;
-        case 211:
-        case 212:
-        case 213:
-            descendantsReport(index, *current, number - 211);
-            return;
-        case 221:
-            partnersInCommon(index, *current);
-            return;
-        case 251:
-            sortedList(
-                index, COUPLE, [](PA&) { return true; }, block);
-            sortable = false;
-            sorta = -1;
-            return;
-        case 252:
-            sortedList(
-                index, PARENTAGE, [](PA&) { return true; }, parentage);
-            return;
-        case 260:
-            byType(index);
-            return;
-        case 280:
-            sortedList(
-                index, COUPLE,
-                [&](PA& c) {
-                    return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 &&
-                           none(c, cs::CHILDREN);
-                },
-                typed);
-            break;
-        case 281:
-            sortedList(
-                index, PARENTAGE, [](PA& f) { return f.fwdiid == 0 && idCount(refbyOf(f)) == 0; }, parentage);
-            break;
-        case 282:
-            sortedList(
-                index, COUPLE,
-                [this](PA& c) {
-                    return !rec(intSlot(c, cs::MALE_PARTNER)) || !rec(intSlot(c, cs::FEMALE_PARTNER));
-                },
-                typed);
-            break;
-        case 283:
-        case 285:
-            sortedList(
-                index, COUPLE,
-                [&](PA& c) {
-                    if (number == 285) return none(c, cs::CHILDREN);
-                    const BB* list = ids(c, cs::CHILDREN);
-                    for (int i = 0; i < idCount(list); i++)
-                        if (PA* f = rec(list->get(i)); f && idCount(refbyOf(*f)) > 0) return true;
-                    return false;
-                },
-                typed);
-            break;
-        case 292:
-            filteredList(
-                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_ADDRESSES); }, untyped);
-            return;
-        case 293:
-            filteredList(
-                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_EVENTS); }, untyped);
-            return;
-        case 294:
-            filteredList(
-                index, COUPLE,
-                [this](PA& c) {
-                    PA* m = rec(c.fwdiid);
-                    return !m || !rec(m->fwdiid);
-                },
-                typed);
-            return;
-        case 297:
-            filteredList(
-                index, COUPLE, [&](PA& c) { return none(c, cs::PRIVATE_GROUPS); }, untyped);
-            return;
-        case 298:
-            filteredList(
-                index, COUPLE, [](PA& c) { return idCount(noteidOf(c)) == 0; }, typed);
-            return;
-        case 299:
-            filteredList(
-                index, COUPLE, [](PA& c) { return idCount(taskidOf(c)) == 0; }, typed);
-            return;
-        case 216:
-            summaryList(index, COUPLE, [this](PA& c) { couple2(c); });
-            sortable = false;
-            sorta = -1;
-            return;
-        case 232:
-            header(index);
-            getConf(COUPLE, true);
-            footer();
-            return;
-        case 249:
-            couple249(index, current);
-            return;
-        case 296:
-            header(index);
-            noEvid1(COUPLE, "COUPLE");
-            footer();
-            return;
-        default:
-            unknownReport(index);
-            return;
-    }
-    // The integrity lists in id order: not sortable, sort column 0.
+// The couples family's reports by number.
+// clang-format off
+const ReportBody<QD> QD::REPORTS[] = {
+    {201, Selected::couple, [](QD& f, const ReportRun& r) {
+         f.header(r.index);
+         f.reportSelectedCouple(*r.current);
+         f.couple3(*r.current);
+         f.footer();
+     }},
+    {205, 207, Selected::couple, [](QD& f, const ReportRun& r) {
+         f.indexCard(*r.current);
+         f.addEmpty();
+         f.doReportFooter2();
+     }},
+    {210, Selected::couple, [](QD& f, const ReportRun& r) { f.statistics(r.index, *r.current); }},
+    {211, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 0); }},
+    {212, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 1); }},
+    {213, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 2); }},
+    // Held in reserve: no catalogue name offers it.
+    {216, [](QD& f, const ReportRun& r) {
+         f.summaryList(r.index, COUPLE, [&f](PA& c) { f.couple2(c); });
+         f.sortable = false;
+         f.sorta = -1;
+     }},
+    {221, Selected::couple, [](QD& f, const ReportRun& r) { f.partnersInCommon(r.index, *r.current); }},
+    // Held in reserve: no catalogue name offers 232 or 249.
+    {232, [](QD& f, const ReportRun& r) {
+         f.header(r.index);
+         f.getConf(COUPLE, true);
+         f.footer();
+     }},
+    {249, [](QD& f, const ReportRun& r) { f.couple249(r.index, r.current); }},
+    {251, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA&) { return true; }, [&f](PA& c) { f.couple3(c); }, true);
+         f.sortable = false;
+         f.sorta = -1;
+     }},
+    {252, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PARENTAGE, [](PA&) { return true; }, f.parentageWriter(), true);
+     }},
+    {260, [](QD& f, const ReportRun& r) { f.byType(r.index); }},
+    {280, [](QD& f, const ReportRun& r) {
+         f.integrityList(
+             r.index, COUPLE,
+             [&f](PA& c) {
+                 return intSlot(c, cs::MALE_PARTNER) == 0 && intSlot(c, cs::FEMALE_PARTNER) == 0 &&
+                        noIds(c, cs::CHILDREN);
+             },
+             f.typedWriter());
+     }},
+    {281, [](QD& f, const ReportRun& r) {
+         f.integrityList(
+             r.index, PARENTAGE, [](PA& p) { return p.fwdiid == 0 && idCount(refbyOf(p)) == 0; },
+             f.parentageWriter());
+     }},
+    {282, [](QD& f, const ReportRun& r) {
+         f.integrityList(
+             r.index, COUPLE,
+             [&f](PA& c) {
+                 return !f.rec(intSlot(c, cs::MALE_PARTNER)) || !f.rec(intSlot(c, cs::FEMALE_PARTNER));
+             },
+             f.typedWriter());
+     }},
+    {283, [](QD& f, const ReportRun& r) {
+         f.integrityList(
+             r.index, COUPLE,
+             [&f](PA& c) {
+                 const BB* list = ids(c, cs::CHILDREN);
+                 for (int i = 0; i < idCount(list); i++)
+                     if (PA* p = f.rec(list->get(i)); p && idCount(refbyOf(*p)) > 0) return true;
+                 return false;
+             },
+             f.typedWriter());
+     }},
+    {285, [](QD& f, const ReportRun& r) {
+         f.integrityList(
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::CHILDREN); }, f.typedWriter());
+     }},
+    {292, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_ADDRESSES); }, f.untypedWriter());
+     }},
+    {293, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_EVENTS); }, f.untypedWriter());
+     }},
+    {294, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE,
+             [&f](PA& c) {
+                 PA* m = f.rec(c.fwdiid);
+                 return !m || !f.rec(m->fwdiid);
+             },
+             f.typedWriter());
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {296, [](QD& f, const ReportRun& r) {
+         f.header(r.index);
+         f.noEvid1(COUPLE, "COUPLE");
+         f.footer();
+     }},
+    {297, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA& c) { return noIds(c, cs::PRIVATE_GROUPS); }, f.untypedWriter());
+     }},
+    {298, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA& c) { return idCount(noteidOf(c)) == 0; }, f.typedWriter());
+     }},
+    {299, [](QD& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COUPLE, [](PA& c) { return idCount(taskidOf(c)) == 0; }, f.typedWriter());
+     }},
+};
+// clang-format on
+
+QD::QD(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, coupleKnobs()) {}
+
+void QD::integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
+    filteredList(index, type, keep, writer, true);
+    // In id order: not sortable, sort column 0.
     sortable = false;
     sorta = 0;
-}
-
-void QD::sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer) {
-    header(index);
-    int n = 0;
-    vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
-    for (int i = 0; i < all.length(); i++) {
-        PA* r = rec(all[i]);
-        if (!r || !keep(*r)) continue;
-        writer(*r);
-        n++;
-    }
-    countLine(n);
-    footer();
-    sortFromId();
 }
 
 void QD::statistics(int index, PA& c) {

@@ -13,7 +13,7 @@ namespace stirpola {
 /// child that is already on its own line of descent, and stops after a fixed number of lines
 /// (ReportTexts::descendantWalk); its table of persons met grows as needed.
 ///
-/// The bodies: catalogue, dispatch and whole-file lists (QD_couple_reports.cpp); couple and
+/// The bodies: catalogue, table of bodies and whole-file lists (QD_couple_reports.cpp); couple and
 /// parentage lines, index cards and descendants (QD_couple_sections.cpp). Ownership and
 /// threads as ReportFrame.
 class QD : public ReportTexts {
@@ -38,10 +38,21 @@ public:
     const QW& occurrences() const { return idtable; }
 
 protected:
-    void produce(int number, int index, PA* current) override;
     void clearRunTables() override { idtable.removeAll(); }
 
 private:
+    Writer typedWriter() {
+        return [this](PA& c) { couple1(c, true); };
+    }
+    Writer untypedWriter() {
+        return [this](PA& c) { couple1(c, false); };
+    }
+    Writer parentageWriter() {
+        return [this](PA& p) { parentage1(p, false); };
+    }
+    /// filteredList in ascending id order, as the integrity lists are: not sortable, sort
+    /// column 0.
+    void integrityList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     void partnerName(PA* p);
     void getPersonDetails(PA* p);
     void descendantsReport(int index, PA& c, int mode);
@@ -49,10 +60,9 @@ private:
     void partnersInCommon(int index, PA& c);
     void byType(int index);
     void couple249(int index, PA* current);
-    /// Header, the records of a type in ascending id order that `keep` accepts, count, footer.
-    void sortedList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
     PA* partner(PA& c, int slot) const { return rec(intSlot(c, slot), PERSON); }
 
+    static const ReportBody<QD> REPORTS[];
     QW idtable{1009};
 };
 

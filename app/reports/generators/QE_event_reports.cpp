@@ -21,8 +21,6 @@ ReportTexts::Knobs eventKnobs() {
 
 }  // namespace
 
-QE::QE(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), eventKnobs()) {}
-
 const BE& QE::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(19, 19);
@@ -85,67 +83,61 @@ void QE::eventRefby1(PA& e) {
     referrerLines(e, nullptr, [this](PA& f) { privateOwners(f); });
 }
 
-void QE::produce(int number, int index, PA* current) {
-    Writer line = [this](PA& e) { event1(e); };
-    switch (number) {
-        case 301:
-            summaryList(index, GLOBALEVENT, line);
-            return;
-        case 302:
-            // Each block opens with its own empty line.
-            refbyList(
-                index, GLOBALEVENT, [this](PA& e) { eventRefby1(e); }, false);
-            return;
-        case 303:
-            unreferencedList(index, GLOBALEVENT, line);
-            return;
-        case 305:
-            groupedList(index, GLOBALEVENT, PA::getEventTypeList(), [](PA& e) { return e.type2; });
-            return;
-        case 306:
-            groupedList(index, GLOBALEVENT, PA::getExclusiveList(), [](PA& e) { return e.type4; });
-            return;
-        case 309:
-            filteredList(
-                index, GLOBALEVENT, [](PA&) { return false; }, line);
-            return;
-        case 311:
-            filteredList(
-                index, GLOBALEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; }, line);
-            return;
-        case 312:
-            filteredList(
-                index, GLOBALEVENT, [](PA& e) { return idCount(evididOf(e)) == 0; }, line);
-            return;
-        case 355:
-            groupedList(index, PRIVATEEVENT, PA::getEventTypeList(), [](PA& e) { return e.type2; });
-            return;
-        case 356:
-            groupedList(index, PRIVATEEVENT, PA::getEventRoleList(), [](PA& e) { return e.type3; });
-            return;
-        case 359:
-            filteredList(
-                index, PRIVATEEVENT, [this](PA& e) { return rec(e.fwdiid) == nullptr; },
-                [this](PA& e) { firstOwnerLine(e); });
-            return;
-        case 382:
-            if (!checkPersonOrCouple(current)) return;
-            selectedSummary(
-                index, *current, rec::person::slot::PRIVATE_EVENTS, rec::couple::slot::PRIVATE_EVENTS,
-                [this](PA& p) { privateRefersLine(p, " Private Event: "); },
-                [this](PA& g) { globalEvent1(g); }, "Number of Global Events listed:  ");
-            sorta = idlen() + 2;
-            return;
-        case 383:
-            if (checkSelected(current, PERSON, "No individual currently selected",
-                              "Selected record is not of PERSON type")) {
-                header(index, false);
-                footer();
-            }
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The events family's reports by number.
+// clang-format off
+const ReportBody<QE> QE::REPORTS[] = {
+    {301, [](QE& f, const ReportRun& r) { f.summaryList(r.index, GLOBALEVENT, f.lineWriter()); }},
+    // Each block opens with its own empty line.
+    {302, [](QE& f, const ReportRun& r) {
+         f.refbyList(
+             r.index, GLOBALEVENT, [&f](PA& e) { f.eventRefby1(e); }, false);
+     }},
+    {303, [](QE& f, const ReportRun& r) { f.unreferencedList(r.index, GLOBALEVENT, f.lineWriter()); }},
+    {305, [](QE& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVENT, PA::getEventTypeList(), [](PA& e) { return e.type2; });
+     }},
+    {306, [](QE& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVENT, PA::getExclusiveList(), [](PA& e) { return e.type4; });
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {309, [](QE& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALEVENT, [](PA&) { return false; }, f.lineWriter());
+     }},
+    {311, [](QE& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALEVENT, [&f](PA& e) { return f.rec(e.fwdiid) == nullptr; }, f.lineWriter());
+     }},
+    {312, [](QE& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALEVENT, [](PA& e) { return idCount(evididOf(e)) == 0; }, f.lineWriter());
+     }},
+    {355, [](QE& f, const ReportRun& r) {
+         f.groupedList(r.index, PRIVATEEVENT, PA::getEventTypeList(), [](PA& e) { return e.type2; });
+     }},
+    {356, [](QE& f, const ReportRun& r) {
+         f.groupedList(r.index, PRIVATEEVENT, PA::getEventRoleList(), [](PA& e) { return e.type3; });
+     }},
+    {359, [](QE& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PRIVATEEVENT, [&f](PA& e) { return f.rec(e.fwdiid) == nullptr; },
+             [&f](PA& e) { f.firstOwnerLine(e); });
+     }},
+    {382, Selected::personOrCouple, [](QE& f, const ReportRun& r) {
+         f.selectedSummary(
+             r.index, *r.current, rec::person::slot::PRIVATE_EVENTS, rec::couple::slot::PRIVATE_EVENTS,
+             [&f](PA& p) { f.privateRefersLine(p, " Private Event: "); }, [&f](PA& g) { f.globalEvent1(g); },
+             "Number of Global Events listed:  ");
+         f.sorta = idlen() + 2;
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {383, Selected::person, [](QE& f, const ReportRun& r) {
+         f.header(r.index, false);
+         f.footer();
+     }},
+};
+// clang-format on
+
+QE::QE(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, eventKnobs()) {}
 
 }  // namespace stirpola

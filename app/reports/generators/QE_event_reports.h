@@ -27,8 +27,11 @@ public:
     /// event has no global address.
     vexomir::CharArray getEventAddr(int id, vexomir::BZ& buf);
 
-protected:
-    void produce(int number, int index, PA* current) override;
+private:
+    Writer lineWriter() {
+        return [this](PA& e) { event1(e); };
+    }
+    static const ReportBody<QE> REPORTS[];
 };
 
 }  // namespace stirpola

@@ -22,8 +22,6 @@ ReportTexts::Knobs addressKnobs() {
 
 }  // namespace
 
-QF::QF(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), addressKnobs()) {}
-
 const BE& QF::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(22, 22);
@@ -119,67 +117,59 @@ void QF::addressRefby1(PA& a) {
         [this](PA& f) { privateOwners(f); });
 }
 
-void QF::produce(int number, int index, PA* current) {
-    Writer line = [this](PA& a) { address1(a); };
-    switch (number) {
-        case 401:
-            summaryList(index, GLOBALADDRESS, line);
-            return;
-        case 402:
-            refbyList(
-                index, GLOBALADDRESS, [this](PA& a) { addressRefby1(a); }, false);
-            return;
-        case 403:
-            unreferencedList(index, GLOBALADDRESS, line);
-            return;
-        case 405:
-            groupedList(index, GLOBALADDRESS, PA::getAddrCatList(), [](PA& a) { return a.type2; });
-            return;
-        case 406:
-            groupedList(index, GLOBALADDRESS, PA::getExclusiveList(), [](PA& a) { return a.type4; });
-            return;
-        case 407: {
-            static const StringArray complete = [] {
-                StringArray s(2);
-                s[0] = String("Address not Complete:");
-                s[1] = String("Address Complete:");
-                return s;
-            }();
-            groupedList(index, GLOBALADDRESS, complete, [](PA& a) { return a.type3; });
-            return;
-        }
-        case 409:
-            filteredList(
-                index, GLOBALADDRESS, [](PA&) { return false; }, line);
-            return;
-        case 421:
-            filteredList(
-                index, GLOBALADDRESS, [](PA& a) { return idCount(evididOf(a)) == 0; }, line);
-            return;
-        case 460:
-            filteredList(
-                index, PRIVATEADDRESS, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
-                [this](PA& p) { firstOwnerLine(p); });
-            return;
-        case 482:
-            if (!checkPersonOrCouple(current)) return;
-            selectedSummary(
-                index, *current, rec::person::slot::PRIVATE_ADDRESSES, rec::couple::slot::PRIVATE_ADDRESSES,
-                [this](PA& p) { privateRefersLine(p, " Private Address: "); },
-                [this](PA& g) { globalAddress1(g); }, "Number of Global Addresses listed:  ");
-            sorta = idlen() + 2;
-            return;
-        case 425:
-        case 426:
-            if (checkSelected(current, PERSON, "No individual currently selected",
-                              "Selected record is not of PERSON type")) {
-                header(index, false);
-                footer();
-            }
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The addresses family's reports by number.
+// clang-format off
+const ReportBody<QF> QF::REPORTS[] = {
+    {401, [](QF& f, const ReportRun& r) { f.summaryList(r.index, GLOBALADDRESS, f.lineWriter()); }},
+    {402, [](QF& f, const ReportRun& r) {
+         f.refbyList(
+             r.index, GLOBALADDRESS, [&f](PA& a) { f.addressRefby1(a); }, false);
+     }},
+    {403, [](QF& f, const ReportRun& r) { f.unreferencedList(r.index, GLOBALADDRESS, f.lineWriter()); }},
+    {405, [](QF& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALADDRESS, PA::getAddrCatList(), [](PA& a) { return a.type2; });
+     }},
+    {406, [](QF& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALADDRESS, PA::getExclusiveList(), [](PA& a) { return a.type4; });
+     }},
+    {407, [](QF& f, const ReportRun& r) {
+         static const StringArray complete = [] {
+             StringArray s(2);
+             s[0] = String("Address not Complete:");
+             s[1] = String("Address Complete:");
+             return s;
+         }();
+         f.groupedList(r.index, GLOBALADDRESS, complete, [](PA& a) { return a.type3; });
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {409, [](QF& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALADDRESS, [](PA&) { return false; }, f.lineWriter());
+     }},
+    {421, [](QF& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALADDRESS, [](PA& a) { return idCount(evididOf(a)) == 0; }, f.lineWriter());
+     }},
+    // Held in reserve: no catalogue name offers them.
+    {425, 426, Selected::person, [](QF& f, const ReportRun& r) {
+         f.header(r.index, false);
+         f.footer();
+     }},
+    {460, [](QF& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PRIVATEADDRESS, [&f](PA& p) { return f.rec(p.fwdiid) == nullptr; },
+             [&f](PA& p) { f.firstOwnerLine(p); });
+     }},
+    {482, Selected::personOrCouple, [](QF& f, const ReportRun& r) {
+         f.selectedSummary(
+             r.index, *r.current, rec::person::slot::PRIVATE_ADDRESSES, rec::couple::slot::PRIVATE_ADDRESSES,
+             [&f](PA& p) { f.privateRefersLine(p, " Private Address: "); },
+             [&f](PA& g) { f.globalAddress1(g); }, "Number of Global Addresses listed:  ");
+         f.sorta = idlen() + 2;
+     }},
+};
+// clang-format on
+
+QF::QF(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, addressKnobs()) {}
 
 }  // namespace stirpola

@@ -23,10 +23,11 @@ public:
     /// A global address's referenced-by block, opened by an empty line.
     void addressRefby1(PA& a);
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
+    Writer lineWriter() {
+        return [this](PA& a) { address1(a); };
+    }
+    static const ReportBody<QF> REPORTS[];
     void addressLine(PA& a, const char* label);
 };
 

@@ -12,22 +12,9 @@
 
 namespace stirpola {
 
-using vexomir::BB;
 using vexomir::BH;
 using vexomir::CharArray;
 using vexomir::String;
-
-namespace cfu = rec::computerfile::user;
-
-namespace {
-
-CharArray fileName(const PA& r) {
-    if (!r.user || cfu::FILE_NAME >= r.user->size()) return PA::zerochar();
-    CharArray c = r.user->get(cfu::FILE_NAME);
-    return c.isNull() ? PA::zerochar() : c;
-}
-
-}  // namespace
 
 CharArray QG::getSuffix(const CharArray& name) {
     int dot = -1;
@@ -46,44 +33,6 @@ int64_t QG::mediaFileLength(const CharArray& name) {
     if (path.isNull()) return -1;
     vexomir::File f(path);
     return f.isFile() ? f.length() : -1;
-}
-
-void QG::computerFileReport(int number, int index, PA* current) {
-    Writer summary = [this](PA& r) { gevid1(r); };
-    switch (number) {
-        case 571:
-            summaryList(index, COMPUTERFILE, summary);
-            return;
-        case 572:
-            refbyList(index, COMPUTERFILE, [this](PA& r) { refby1(r); });
-            return;
-        case 573:
-            unreferencedList(index, COMPUTERFILE, [this](PA& r) { idText(r); });
-            return;
-        case 580:
-            groupedList(index, COMPUTERFILE, PA::getExclusiveList(), [](PA& r) { return r.type4; });
-            return;
-        case 583:
-            bySuffix(index);
-            return;
-        case 584:
-            bySize(index);
-            return;
-        case 589:
-            filteredList(
-                index, COMPUTERFILE, [](PA& r) { return fileName(r).length() == 0; }, summary);
-            return;
-        case 590:
-            if (checkPersonOrCouple(current))
-                linkSections(index, *current,
-                             [this](PA& owner, const BB* evidence) { return cfRef3(owner, evidence); });
-            return;
-        case 595:
-            exclusiveEvidence(index);
-            return;
-        default:
-            unknownReport(index);
-    }
 }
 
 void QG::bySuffix(int index) {

@@ -11,8 +11,6 @@ using vexomir::Ref;
 
 namespace gv = rec::globalevidence::slot;
 
-QG::QG(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
-
 const BE& QG::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(33, 33);
@@ -104,90 +102,102 @@ int QG::cfRef3(PA& owner, const BB* evidence) {
     return n;
 }
 
-void QG::produce(int number, int index, PA* current) {
-    Writer summary = [this](PA& r) { gevid1(r); };
+// The evidence and computer files family's reports by number.
+// clang-format off
+const ReportBody<QG> QG::REPORTS[] = {
+    {501, [](QG& f, const ReportRun& r) { f.summaryList(r.index, GLOBALEVIDENCE, f.summaryWriter()); }},
+    {502, [](QG& f, const ReportRun& r) { f.refbyList(r.index, GLOBALEVIDENCE, f.refbyWriter()); }},
+    {503, [](QG& f, const ReportRun& r) { f.unreferencedList(r.index, GLOBALEVIDENCE, f.idWriter()); }},
+    {509, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getTemplateTypeList(),
+                       [](PA& e) { return intSlot(e, gv::TEMPLATE_TYPE); });
+     }},
+    {510, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidTypeList(), [](PA& e) { return e.type2; });
+     }},
+    {511, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidCategoryList(), [](PA& e) { return e.type5; });
+     }},
+    {512, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidImportanceList(),
+                       [](PA& e) { return intSlot(e, gv::IMPORTANCE); });
+     }},
+    {513, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidDirectnessList(),
+                       [](PA& e) { return intSlot(e, gv::DIRECTNESS); });
+     }},
+    {514, [](QG& f, const ReportRun& r) { f.byConfidence(r.index, GLOBALEVIDENCE); }},
+    {515, [](QG& f, const ReportRun& r) { f.byGedcomConfidence(r.index, GLOBALEVIDENCE); }},
+    {516, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidMediumList(), [](PA& e) { return e.type3; });
+     }},
+    {517, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidConditionList(),
+                       [](PA& e) { return intSlot(e, gv::CONDITION); });
+     }},
+    {518, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getEvidSecurityList(),
+                       [](PA& e) { return intSlot(e, gv::SECURITY); });
+     }},
+    {519, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALEVIDENCE, PA::getExclusiveList(), [](PA& e) { return e.type4; });
+     }},
+    {520, [](QG& f, const ReportRun& r) { f.summaryList(r.index, PRIVATEEVIDENCE, f.summaryWriter()); }},
+    {521, [](QG& f, const ReportRun& r) { f.refbyList(r.index, PRIVATEEVIDENCE, f.refbyWriter()); }},
+    {525, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, PRIVATEEVIDENCE, PA::getEvidStatusList(), [](PA& e) { return e.type3; });
+     }},
+    {526, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, PRIVATEEVIDENCE, PA::getEvidWeightList(), [](PA& e) { return e.type2; });
+     }},
+    {527, [](QG& f, const ReportRun& r) { f.byConfidence(r.index, PRIVATEEVIDENCE); }},
+    {528, [](QG& f, const ReportRun& r) { f.byGedcomConfidence(r.index, PRIVATEEVIDENCE); }},
+    {540, [](QG& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALEVIDENCE, [&f](PA& e) { return f.rec(e.fwdiid) == nullptr; }, f.summaryWriter());
+     }},
+    {550, Selected::personOrCouple, [](QG& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.evidRef3(owner, evidence); });
+     }},
+    // The computer-file reports (QG_computer_files.cpp).
+    {571, [](QG& f, const ReportRun& r) { f.summaryList(r.index, COMPUTERFILE, f.summaryWriter()); }},
+    {572, [](QG& f, const ReportRun& r) { f.refbyList(r.index, COMPUTERFILE, f.refbyWriter()); }},
+    {573, [](QG& f, const ReportRun& r) { f.unreferencedList(r.index, COMPUTERFILE, f.idWriter()); }},
+    {580, [](QG& f, const ReportRun& r) {
+         f.groupedList(r.index, COMPUTERFILE, PA::getExclusiveList(), [](PA& c) { return c.type4; });
+     }},
+    {583, [](QG& f, const ReportRun& r) { f.bySuffix(r.index); }},
+    {584, [](QG& f, const ReportRun& r) { f.bySize(r.index); }},
+    {589, [](QG& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, COMPUTERFILE, [](PA& c) { return fileName(c).length() == 0; }, f.summaryWriter());
+     }},
+    {590, Selected::personOrCouple, [](QG& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.cfRef3(owner, evidence); });
+     }},
+    // Held in reserve: no catalogue name offers it.
+    {595, [](QG& f, const ReportRun& r) { f.exclusiveEvidence(r.index); }},
+};
+// clang-format on
+
+QG::QG(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, Knobs{}) {}
+
+void QG::byConfidence(int index, char16_t type) {
     Grouping conf;
     conf.none = "(none)";
-    switch (number) {
-        case 501:
-            summaryList(index, GLOBALEVIDENCE, summary);
-            return;
-        case 502:
-            refbyList(index, GLOBALEVIDENCE, [this](PA& r) { refby1(r); });
-            return;
-        case 503:
-            unreferencedList(index, GLOBALEVIDENCE, [this](PA& r) { idText(r); });
-            return;
-        case 509:
-            groupedList(index, GLOBALEVIDENCE, PA::getTemplateTypeList(),
-                        [](PA& r) { return intSlot(r, gv::TEMPLATE_TYPE); });
-            return;
-        case 510:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidTypeList(), [](PA& r) { return r.type2; });
-            return;
-        case 511:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidCategoryList(), [](PA& r) { return r.type5; });
-            return;
-        case 512:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidImportanceList(),
-                        [](PA& r) { return intSlot(r, gv::IMPORTANCE); });
-            return;
-        case 513:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidDirectnessList(),
-                        [](PA& r) { return intSlot(r, gv::DIRECTNESS); });
-            return;
-        case 514:
-        case 527:
-            conf.prefix = "Confidence: ";
-            groupedList(
-                index, number == 514 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getEvidConfidenceList(),
-                [](PA& r) { return r.confi; }, conf);
-            return;
-        case 515:
-        case 528:
-            conf.prefix = "Gedcom Confidence: ";
-            groupedList(
-                index, number == 515 ? GLOBALEVIDENCE : PRIVATEEVIDENCE, PA::getGedConfidenceList(),
-                [](PA& r) { return r.gconfi; }, conf);
-            return;
-        case 516:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidMediumList(), [](PA& r) { return r.type3; });
-            return;
-        case 517:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidConditionList(),
-                        [](PA& r) { return intSlot(r, gv::CONDITION); });
-            return;
-        case 518:
-            groupedList(index, GLOBALEVIDENCE, PA::getEvidSecurityList(),
-                        [](PA& r) { return intSlot(r, gv::SECURITY); });
-            return;
-        case 519:
-            groupedList(index, GLOBALEVIDENCE, PA::getExclusiveList(), [](PA& r) { return r.type4; });
-            return;
-        case 520:
-            summaryList(index, PRIVATEEVIDENCE, summary);
-            return;
-        case 521:
-            refbyList(index, PRIVATEEVIDENCE, [this](PA& r) { refby1(r); });
-            return;
-        case 525:
-            groupedList(index, PRIVATEEVIDENCE, PA::getEvidStatusList(), [](PA& r) { return r.type3; });
-            return;
-        case 526:
-            groupedList(index, PRIVATEEVIDENCE, PA::getEvidWeightList(), [](PA& r) { return r.type2; });
-            return;
-        case 540:
-            filteredList(
-                index, GLOBALEVIDENCE, [this](PA& r) { return rec(r.fwdiid) == nullptr; }, summary);
-            return;
-        case 550:
-            if (checkPersonOrCouple(current))
-                linkSections(index, *current,
-                             [this](PA& owner, const BB* evidence) { return evidRef3(owner, evidence); });
-            return;
-        default:
-            computerFileReport(number, index, current);
-    }
+    conf.prefix = "Confidence: ";
+    groupedList(
+        index, type, PA::getEvidConfidenceList(), [](PA& e) { return e.confi; }, conf);
+}
+
+void QG::byGedcomConfidence(int index, char16_t type) {
+    Grouping conf;
+    conf.none = "(none)";
+    conf.prefix = "Gedcom Confidence: ";
+    groupedList(
+        index, type, PA::getGedConfidenceList(), [](PA& e) { return e.gconfi; }, conf);
 }
 
 }  // namespace stirpola

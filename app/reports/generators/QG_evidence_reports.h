@@ -42,11 +42,25 @@ public:
     /// the MEDIA folder of the working folder.
     static int64_t mediaFileLength(const vexomir::CharArray& name);
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
-    void computerFileReport(int number, int index, PA* current);
+    Writer summaryWriter() {
+        return [this](PA& r) { gevid1(r); };
+    }
+    Writer refbyWriter() {
+        return [this](PA& r) { refby1(r); };
+    }
+    Writer idWriter() {
+        return [this](PA& r) { idText(r); };
+    }
+    /// The records of the type grouped by confidence ("Confidence: " + value), and by GEDCOM
+    /// confidence.
+    void byConfidence(int index, char16_t type);
+    void byGedcomConfidence(int index, char16_t type);
+    /// The file name of a computer-file record.
+    static vexomir::CharArray fileName(const PA& r) {
+        return userField(r, rec::computerfile::user::FILE_NAME);
+    }
+    static const ReportBody<QG> REPORTS[];
     void bySuffix(int index);
     void bySize(int index);
     void exclusiveEvidence(int index);

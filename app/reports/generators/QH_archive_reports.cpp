@@ -9,8 +9,6 @@ using vexomir::BB;
 using vexomir::BE;
 using vexomir::Ref;
 
-QH::QH(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
-
 const BE& QH::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(12, 12);
@@ -57,42 +55,37 @@ int QH::arcRef3(PA& owner, const BB* evidence) {
     return n;
 }
 
-void QH::produce(int number, int index, PA* current) {
-    Writer line = [this](PA& a) { archive1(a); };
-    switch (number) {
-        case 601:
-            summaryList(index, ARCHIVE, line);
-            return;
-        case 602:
-            refbyList(index, ARCHIVE, [this](PA& a) { refby1(a); });
-            return;
-        case 603:
-            unreferencedList(index, ARCHIVE, [this](PA& a) { idText(a); });
-            return;
-        case 605: {
-            Grouping byOperator;
-            byOperator.suffix = ":";
-            byOperator.gap = true;
-            byOperator.writer = line;
-            groupedList(
-                index, ARCHIVE, PA::getArchiveOperatorTypeList(), [](PA& a) { return a.type2; }, byOperator);
-            return;
-        }
-        case 606:
-            groupedList(index, ARCHIVE, PA::getExclusiveList(), [](PA& a) { return a.type4; });
-            return;
-        case 610:
-            filteredList(
-                index, ARCHIVE, [this](PA& a) { return rec(a.fwdiid) == nullptr; }, line);
-            return;
-        case 630:
-            if (checkPersonOrCouple(current))
-                linkSections(index, *current,
-                             [this](PA& owner, const BB* evidence) { return arcRef3(owner, evidence); });
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The archives family's reports by number.
+// clang-format off
+const ReportBody<QH> QH::REPORTS[] = {
+    {601, [](QH& f, const ReportRun& r) { f.summaryList(r.index, ARCHIVE, [&f](PA& a) { f.archive1(a); }); }},
+    {602, [](QH& f, const ReportRun& r) { f.refbyList(r.index, ARCHIVE, [&f](PA& a) { f.refby1(a); }); }},
+    {603, [](QH& f, const ReportRun& r) {
+         f.unreferencedList(r.index, ARCHIVE, [&f](PA& a) { f.idText(a); });
+     }},
+    {605, [](QH& f, const ReportRun& r) {
+         Grouping byOperator;
+         byOperator.suffix = ":";
+         byOperator.gap = true;
+         byOperator.writer = [&f](PA& a) { f.archive1(a); };
+         f.groupedList(
+             r.index, ARCHIVE, PA::getArchiveOperatorTypeList(), [](PA& a) { return a.type2; }, byOperator);
+     }},
+    {606, [](QH& f, const ReportRun& r) {
+         f.groupedList(r.index, ARCHIVE, PA::getExclusiveList(), [](PA& a) { return a.type4; });
+     }},
+    {610, [](QH& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, ARCHIVE, [&f](PA& a) { return f.rec(a.fwdiid) == nullptr; },
+             [&f](PA& a) { f.archive1(a); });
+     }},
+    {630, Selected::personOrCouple, [](QH& f, const ReportRun& r) {
+         f.linkSections(r.index, *r.current,
+                        [&f](PA& owner, const BB* evidence) { return f.arcRef3(owner, evidence); });
+     }},
+};
+// clang-format on
+
+QH::QH(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, Knobs{}) {}
 
 }  // namespace stirpola

@@ -21,8 +21,8 @@ public:
     /// "[archive] name  Gl Evidence [g] Pr Evidence [p] <owner type> [owner]".
     int arcRef3(PA& owner, const vexomir::BB* evidence);
 
-protected:
-    void produce(int number, int index, PA* current) override;
+private:
+    static const ReportBody<QH> REPORTS[];
 };
 
 }  // namespace stirpola

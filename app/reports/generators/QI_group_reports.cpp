@@ -9,8 +9,6 @@ using vexomir::BE;
 using vexomir::Ref;
 using vexomir::String;
 
-QI::QI(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), Knobs{}) {}
-
 const BE& QI::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(16, 16);
@@ -69,40 +67,40 @@ void QI::groupRefby1(PA& g) {
     });
 }
 
-void QI::produce(int number, int index, PA* current) {
-    switch (number) {
-        case 701:
-            summaryList(index, GLOBALGROUP, [this](PA& g) { group1(g); });
-            return;
-        case 702:
-            refbyList(index, GLOBALGROUP, [this](PA& g) { groupRefby1(g); });
-            return;
-        case 703:
-            unreferencedList(index, GLOBALGROUP, [this](PA& g) { idText(g); });
-            return;
-        case 707:
-            groupedList(index, GLOBALGROUP, PA::getExclusiveList(), [](PA& g) { return g.type4; });
-            return;
-        case 720:
-            filteredList(
-                index, GLOBALGROUP, [](PA& g) { return idCount(evididOf(g)) == 0; },
-                [this](PA& g) { group1(g); });
-            return;
-        case 760:
-            filteredList(
-                index, PRIVATEGROUP, [this](PA& p) { return rec(p.fwdiid) == nullptr; },
-                [this](PA& p) { firstOwnerLine(p); });
-            return;
-        case 780:
-            if (checkPersonOrCouple(current))
-                selectedSummary(
-                    index, *current, rec::person::slot::PRIVATE_GROUPS, rec::couple::slot::PRIVATE_GROUPS,
-                    [this](PA& p) { privateGroup1(p); }, [this](PA& g) { globalGroup1(g); },
-                    "Number of Global Groups listed:  ");
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The groups family's reports by number.
+// clang-format off
+const ReportBody<QI> QI::REPORTS[] = {
+    {701, [](QI& f, const ReportRun& r) {
+         f.summaryList(r.index, GLOBALGROUP, [&f](PA& g) { f.group1(g); });
+     }},
+    {702, [](QI& f, const ReportRun& r) {
+         f.refbyList(r.index, GLOBALGROUP, [&f](PA& g) { f.groupRefby1(g); });
+     }},
+    {703, [](QI& f, const ReportRun& r) {
+         f.unreferencedList(r.index, GLOBALGROUP, [&f](PA& g) { f.idText(g); });
+     }},
+    {707, [](QI& f, const ReportRun& r) {
+         f.groupedList(r.index, GLOBALGROUP, PA::getExclusiveList(), [](PA& g) { return g.type4; });
+     }},
+    {720, [](QI& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, GLOBALGROUP, [](PA& g) { return idCount(evididOf(g)) == 0; },
+             [&f](PA& g) { f.group1(g); });
+     }},
+    {760, [](QI& f, const ReportRun& r) {
+         f.filteredList(
+             r.index, PRIVATEGROUP, [&f](PA& p) { return f.rec(p.fwdiid) == nullptr; },
+             [&f](PA& p) { f.firstOwnerLine(p); });
+     }},
+    {780, Selected::personOrCouple, [](QI& f, const ReportRun& r) {
+         f.selectedSummary(
+             r.index, *r.current, rec::person::slot::PRIVATE_GROUPS, rec::couple::slot::PRIVATE_GROUPS,
+             [&f](PA& p) { f.privateGroup1(p); }, [&f](PA& g) { f.globalGroup1(g); },
+             "Number of Global Groups listed:  ");
+     }},
+};
+// clang-format on
+
+QI::QI(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, Knobs{}) {}
 
 }  // namespace stirpola

@@ -24,10 +24,8 @@ public:
     /// The referenced-by block; a private referrer adds "  from " + its holder or "???".
     void groupRefby1(PA& g);
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
+    static const ReportBody<QI> REPORTS[];
     void nameAndPurpose(PA& g, const char* label);
 };
 

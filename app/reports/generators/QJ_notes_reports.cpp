@@ -18,8 +18,6 @@ ReportTexts::Knobs notesKnobs() {
 
 }  // namespace
 
-QJ::QJ(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), notesKnobs()) {}
-
 const BE& QJ::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(6, 6);
@@ -43,20 +41,19 @@ void QJ::notes1(PA& n) {
     addLine(bz);
 }
 
-void QJ::produce(int number, int index, PA* /*current*/) {
-    switch (number) {
-        case 801:
-            summaryList(index, NOTESRECORD, [this](PA& n) { notes1(n); });
-            return;
-        case 802:
-            refbyList(index, NOTESRECORD, [this](PA& n) { refby1(n); });
-            return;
-        case 803:
-            unreferencedList(index, NOTESRECORD, [this](PA& n) { idText(n); });
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The notes records family's reports by number.
+// clang-format off
+const ReportBody<QJ> QJ::REPORTS[] = {
+    {801, [](QJ& f, const ReportRun& r) {
+         f.summaryList(r.index, NOTESRECORD, [&f](PA& n) { f.notes1(n); });
+     }},
+    {802, [](QJ& f, const ReportRun& r) { f.refbyList(r.index, NOTESRECORD, [&f](PA& n) { f.refby1(n); }); }},
+    {803, [](QJ& f, const ReportRun& r) {
+         f.unreferencedList(r.index, NOTESRECORD, [&f](PA& n) { f.idText(n); });
+     }},
+};
+// clang-format on
+
+QJ::QJ(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, notesKnobs()) {}
 
 }  // namespace stirpola

@@ -18,8 +18,8 @@ public:
     /// "[id] Description: " + the title, or "(none supplied)".
     void notes1(PA& n);
 
-protected:
-    void produce(int number, int index, PA* current) override;
+private:
+    static const ReportBody<QJ> REPORTS[];
 };
 
 }  // namespace stirpola

@@ -19,8 +19,6 @@ ReportTexts::Knobs taskKnobs() {
 
 }  // namespace
 
-QK::QK(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), taskKnobs()) {}
-
 const BE& QK::getReportList() const {
     static const BE& r = []() -> const BE& {
         static BE list(6, 6);
@@ -42,24 +40,17 @@ void QK::task1(PA& t) {
     addLine(bz);
 }
 
-void QK::produce(int number, int index, PA* /*current*/) {
-    switch (number) {
-        case 901:
-            summaryList(index, TASK, [this](PA& t) { task1(t); });
-            return;
-        case 902:
-            refbyList(index, TASK, [this](PA& t) { refby1(t); });
-            return;
-        case 903:
-            unreferencedList(index, TASK, [this](PA& t) { idText(t); });
-            return;
-        case 910:
-            byStatus(index);
-            return;
-        default:
-            unknownReport(index);
-    }
-}
+// The tasks family's reports by number.
+// clang-format off
+const ReportBody<QK> QK::REPORTS[] = {
+    {901, [](QK& f, const ReportRun& r) { f.summaryList(r.index, TASK, [&f](PA& t) { f.task1(t); }); }},
+    {902, [](QK& f, const ReportRun& r) { f.refbyList(r.index, TASK, [&f](PA& t) { f.refby1(t); }); }},
+    {903, [](QK& f, const ReportRun& r) { f.unreferencedList(r.index, TASK, [&f](PA& t) { f.idText(t); }); }},
+    {910, [](QK& f, const ReportRun& r) { f.byStatus(r.index); }},
+};
+// clang-format on
+
+QK::QK(Ref<vexomir::BH> lines) : ReportTexts(std::move(lines), REPORTS, taskKnobs()) {}
 
 void QK::byStatus(int index) {
     header(index);

@@ -18,10 +18,8 @@ public:
     /// "[id] Description: " + the description, or "(none supplied)".
     void task1(PA& t);
 
-protected:
-    void produce(int number, int index, PA* current) override;
-
 private:
+    static const ReportBody<QK> REPORTS[];
     void byStatus(int index);
 };
 

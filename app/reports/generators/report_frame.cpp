@@ -23,11 +23,12 @@ Ref<PL> emptyStore() {
 }
 }  // namespace
 
-ReportFrame::ReportFrame(Ref<BH> lines, int lineLength)
+ReportFrame::ReportFrame(Ref<BH> lines, ReportTable reports, int lineLength)
     : persons(emptyStore()),
       v(lines ? std::move(lines) : make<BH>()),
       rname(""),
       zerochar(CharArray(0)),
+      reports_(reports),
       lineLength_(lineLength) {}
 
 CharArray ReportFrame::cutText(const CharArray& text, int length) {
@@ -63,9 +64,14 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     v->reset();
     const vexomir::BE& names = getReportList();
     if (index < 0 || index >= names.size()) return v;
-    int number = reportNumber(names.get(index));
-    produce(number, index, current);
+    writeReport(ReportRun{reportNumber(names.get(index)), index, current});
     return v;
+}
+
+void ReportFrame::noBody(int index) {
+    fbz.reset();
+    fbz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
+    addLine(fbz);
 }
 
 void ReportFrame::clearPreviousReport() {
@@ -119,12 +125,16 @@ void ReportFrame::doReportHeader(int index, int gap, bool emptyLine) {
     fbz.reset();
     fbz.a(getReportList().get(index)).a(u' ', gap).a(" Date Produced:  ").a(persons->getDateTime());
     addLine(fbz);
+    fileNameLine("File name: ");
+    if (emptyLine) addEmpty();
+}
+
+void ReportFrame::fileNameLine(const char* label) {
     BZ name = lineBuffer(LINE_LENGTH);
     shortFileName(name);
     fbz.reset();
-    fbz.a("File name: ").a(name);
+    fbz.a(label).a(name);
     addLine(fbz);
-    if (emptyLine) addEmpty();
 }
 
 void ReportFrame::doReportFooter1(int self) {
@@ -141,11 +151,7 @@ void ReportFrame::doReportFooter2() {
     fbz.reset();
     fbz.a("Produced ").a(persons->getDateTime()).a("  by  Stirpola Suite ").a(productVersion());
     addLine(fbz);
-    BZ name = lineBuffer(LINE_LENGTH);
-    shortFileName(name);
-    fbz.reset();
-    fbz.a("Data from File:  ").a(name);
-    addLine(fbz);
+    fileNameLine("Data from File:  ");
 }
 
 bool ReportFrame::checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText) {
@@ -154,6 +160,24 @@ bool ReportFrame::checkSelected(PA* current, char16_t type, const char* noneText
     v->add(String("Cannot process request - "));
     v->add(String(current ? wrongTypeText : noneText));
     return false;
+}
+
+bool ReportFrame::checkSelected(PA* current, Selected needs) {
+    switch (needs) {
+        case Selected::none:
+            return true;
+        case Selected::person:
+            return checkSelected(current, PC::PERSON, "No individual currently selected",
+                                 "Selected record is not of PERSON type");
+        case Selected::couple:
+            return checkSelected(current, PC::COUPLE, "No couple currently selected",
+                                 "Selected record is not of COUPLE type");
+        case Selected::personOrCouple:
+            if (current && current->type == PC::COUPLE) return true;
+            return checkSelected(current, PC::PERSON, "No individual currently selected",
+                                 "Selected record is not of PERSON or COUPLE type");
+    }
+    return true;
 }
 
 }  // namespace stirpola

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/reports/generators/report_generator.h"
+#include "app/reports/generators/report_table.h"
 #include "toolkit/util/BZ_fixed_buffer.h"
 
 namespace stirpola {
@@ -10,8 +11,9 @@ namespace stirpola {
 /// The part of ReportGenerator that is the same in every family: the store binding, the shared
 /// line list, the sort state, the strict parse of a catalogue name's report number and the
 /// frame of a run, plus the header and footer lines that every ordinary report carries.
-/// A family derives from it and supplies its catalogue (getReportList) and its bodies
-/// (produce); when it keeps per-run tables it empties them in clearRunTables.
+/// A family derives from it and supplies its catalogue (getReportList) and its dispatch table
+/// (ReportTable: report number to body, given to the constructor); when it keeps per-run
+/// tables it empties them in clearRunTables.
 ///
 /// Long lines: every family builds its lines in buffers that grow as a line needs (so no
 /// record text, however long, ends a run) and keep the size of the longest line built, not
@@ -23,17 +25,21 @@ namespace stirpola {
 /// Ownership: keeps the store (Ref) and the shared line list (Ref); both are never null once
 /// constructed. Threads: as ReportGenerator.
 class ReportFrame : public ReportGenerator {
+    friend class ReportTable;
+
 public:
     /// The line length of most families.
     static constexpr int LINE_LENGTH = 1024;
-    /// Keeps `lines` (null makes a list of its own); the store is an empty one until setFile.
-    /// Lines longer than `lineLength` are cut (0: never).
-    explicit ReportFrame(vexomir::Ref<vexomir::BH> lines, int lineLength = LINE_LENGTH);
+    /// Keeps `lines` (null makes a list of its own) and the family's dispatch table (the rows of
+    /// the deriving family itself); the store is an empty one until setFile. Lines longer than
+    /// `lineLength` are cut (0: never).
+    ReportFrame(vexomir::Ref<vexomir::BH> lines, ReportTable reports, int lineLength = LINE_LENGTH);
 
     void setFile(vexomir::Ref<PL> store) override;
     /// The frame of every run: resets the sort state, the family's run tables and the shared
     /// list; an index outside the catalogue returns the empty list; otherwise the report number
-    /// of the name at the index (reportNumber) goes to produce, and the list is returned.
+    /// of the name at the index (reportNumber) picks the body of the family's table, which
+    /// writes the report (noBody when the table has none), and the list is returned.
     vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
     bool isSortable() const override { return sortable; }
     int getSortStartCol() const override { return sorta; }
@@ -62,8 +68,14 @@ public:
     static vexomir::CharArray cutText(const vexomir::CharArray& text, int length);
 
 protected:
-    /// Writes the report with that number into `v`. A number without a body writes nothing.
-    virtual void produce(int number, int index, PA* current) = 0;
+    /// Writes the report of `run.number` with the body the family's table has for it, or
+    /// noBody when it has none (getReport's step after the reset).
+    void writeReport(const ReportRun& run) {
+        if (!reports_.write(*this, run)) noBody(run.index);
+    }
+    /// What a report number without a body in the table writes: ":ERROR: Report " + the
+    /// catalogue name + " not found.".
+    virtual void noBody(int index);
     /// Empties the family's per-run tables (called at the start of every run).
     virtual void clearRunTables() {}
 
@@ -82,10 +94,18 @@ protected:
     /// The store's file name in `b` (emptied first), shortened to its first 30 characters +
     /// "..." + its last 40 when it is longer than 75.
     void shortFileName(vexomir::BZ& b) const;
+    /// The line `label` + the shortened file name.
+    void fileNameLine(const char* label);
     /// The selected-record check of the reports about one record: nothing and true when
     /// `current` is a record of type `type`; otherwise the three lines "", "Cannot process
     /// request - " and `noneText` (no record) or `wrongTypeText` (another type), and false.
     bool checkSelected(PA* current, char16_t type, const char* noneText, const char* wrongTypeText);
+    /// The check of a table row's selected record: true for Selected::none; a person: "No
+    /// individual currently selected" / "Selected record is not of PERSON type"; a couple: "No
+    /// couple currently selected" / "Selected record is not of COUPLE type"; a person or a
+    /// couple: "No individual currently selected" / "Selected record is not of PERSON or COUPLE
+    /// type".
+    bool checkSelected(PA* current, Selected needs);
     /// Copies the buffer's text out as a new line of `v` (the buffer keeps its text), cut to
     /// the family's line length.
     void addLine(const vexomir::BZ& b) {
@@ -131,6 +151,7 @@ protected:
     vexomir::BZ fbz = lineBuffer(LINE_LENGTH);
 
 private:
+    ReportTable reports_;
     int lineLength_;
 };
 

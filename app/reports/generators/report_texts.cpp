@@ -192,8 +192,8 @@ CharArray ReportTexts::upperSameCopy(CharArray c) {
     return c;
 }
 
-ReportTexts::ReportTexts(Ref<BH> lines, const Knobs& knobs)
-    : ReportFrame(std::move(lines), knobs.growable ? 0 : knobs.capacity),
+ReportTexts::ReportTexts(Ref<BH> lines, ReportTable reports, const Knobs& knobs)
+    : ReportFrame(std::move(lines), reports, knobs.growable ? 0 : knobs.capacity),
       bz(lineBuffer(knobs.capacity)),
       bz2(lineBuffer(knobs.capacity)),
       wbz(lineBuffer(knobs.capacity)),
@@ -204,11 +204,8 @@ int ReportTexts::lineBufferCapacity() const {
                      wbz.chars().length()});
 }
 
-void ReportTexts::unknownReport(int index) {
-    if (!knobs_.unknownNumberLine) return;
-    bz.reset();
-    bz.a(":ERROR: Report ").a(getReportList().get(index)).a(" not found.");
-    addLine(bz);
+void ReportTexts::noBody(int index) {
+    if (knobs_.unknownNumberLine) ReportFrame::noBody(index);
 }
 
 void ReportTexts::addPersonBasicDetails(PA* p, BZ& b) {
@@ -377,12 +374,6 @@ void ReportTexts::reportSelectedCouple(PA& c) {
     if (knobs_.gapAfterCouple) addEmpty();
 }
 
-bool ReportTexts::checkPersonOrCouple(PA* current) {
-    if (current && current->type == COUPLE) return true;
-    return checkSelected(current, PERSON, "No individual currently selected",
-                         "Selected record is not of PERSON or COUPLE type");
-}
-
 void ReportTexts::reportSelected(PA& r) {
     if (r.type == COUPLE)
         reportSelectedCouple(r);
@@ -498,14 +489,19 @@ void ReportTexts::summaryList(int index, char16_t type, const Writer& writer) {
 }
 
 void ReportTexts::filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep,
-                               const Writer& writer) {
+                               const Writer& writer, bool ascending) {
     header(index);
     int n = 0;
-    for (auto it = persons->getIndexIterator(type); it.hasNext();) {
-        Ref<PA> r = it.next();
-        if (!r || !keep(*r)) continue;
+    auto each = [&](PA* r) {
+        if (!r || !keep(*r)) return;
         writer(*r);
         n++;
+    };
+    if (ascending) {
+        vexomir::IntArray all = persons->indexKeysToSortedIntArray(type);
+        for (int i = 0; i < all.length(); i++) each(rec(all[i]));
+    } else {
+        for (auto it = persons->getIndexIterator(type); it.hasNext();) each(it.next().get());
     }
     countLine(n);
     footer();

@@ -45,7 +45,8 @@ public:
         /// Text after "  b. " for a person without a birth text; null writes no birth part.
         const char* missingBirth = nullptr;
     };
-    ReportTexts(vexomir::Ref<vexomir::BH> lines, const Knobs& knobs);
+    /// `reports`: the deriving family's dispatch table (see ReportFrame).
+    ReportTexts(vexomir::Ref<vexomir::BH> lines, ReportTable reports, const Knobs& knobs);
 
     /// "Jan".."Dec" for one or two digits 1-12, else the empty text.
     static vexomir::CharArray getMonth(const vexomir::CharArray& m);
@@ -92,13 +93,16 @@ protected:
     void header(int index, bool emptyLine = true) { doReportHeader(index, knobs_.headerGap, emptyLine); }
     /// The footer, its count including itself where the family's does (Knobs::footerCountsItself).
     void footer() { doReportFooter1(knobs_.footerCountsItself ? 1 : 0); }
-    /// The frame's answer to a report number without a body (Knobs::unknownNumberLine).
-    void unknownReport(int index);
+    /// The frame's error line for a report number without a body, where the family writes one
+    /// (Knobs::unknownNumberLine).
+    void noBody(int index) override;
 
     // ---- reads of record fields, kept in one place ----
     static vexomir::CharArray userField(const PA& r, int k);
     static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
+    /// No ids in the record's id list `slot`.
+    static bool noIds(const PA& r, int slot) { return idCount(ids(r, slot)) == 0; }
     static int intSlot(const PA& r, int slot) { return r.peekIntValue(slot); }
     static const vexomir::BB* refbyOf(const PA& r) { return &*r.refby; }
     static const vexomir::BB* evididOf(const PA& r) { return &*r.evidid; }
@@ -132,8 +136,6 @@ protected:
     void reportSelectedPerson(PA& p);
     /// "Selected Couple:  surname, forenames 1 & forenames 2  [id]" (Knobs::gapAfterCouple).
     void reportSelectedCouple(PA& c);
-    /// The three "Cannot process request - " lines unless `current` is a person or a couple.
-    bool checkPersonOrCouple(PA* current);
     /// Writes the selected-person or selected-couple line of the record.
     void reportSelected(PA& r);
     /// The referenced-by block: "[id] " + user line 1, then "--(none)" or one line per
@@ -176,8 +178,10 @@ protected:
     /// Header, one line (writer) per record of the type that nothing refers to, count,
     /// footer; sortable.
     void unreferencedList(int index, char16_t type, const Writer& writer);
-    /// Header, one line per record of the type that `keep` accepts, count, footer; sortable.
-    void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer);
+    /// Header, one line per record of the type that `keep` accepts (in the store's order, or
+    /// in ascending id order when `ascending`), count, footer; sortable.
+    void filteredList(int index, char16_t type, const std::function<bool(PA&)>& keep, const Writer& writer,
+                      bool ascending = false);
     /// The ids of the records of a type grouped by a code (outside [0, count) counts as 0),
     /// each group ascending.
     std::vector<std::vector<int>> groupByCode(char16_t type, int count,

@@ -241,12 +241,12 @@ TEST(PRFileReports, PrimaryRelationshipsAndReservedLists) {
     SmallStore s;
     PR pr(make<vexomir::BH>());
     pr.setFile(s.pl);
-    // The reserved bodies are reached through the generator's own dispatch only.
+    // The reserved bodies are reached through the generator's own dispatch table only.
     struct Probe : PR {
         using PR::PR;
         Lines body(int number) {
             v->reset();
-            produce(number, 0, nullptr);
+            writeReport(ReportRun{number, 0, nullptr});
             return Store::lines(*v);
         }
     } probe(nullptr);

@@ -2,6 +2,11 @@
 // strict report numbers, header and footers.
 #include <gtest/gtest.h>
 
+#include "app/reports/generators/PR_file_reports.h"
+#include "app/reports/generators/QD_couple_reports.h"
+#include "app/reports/generators/QE_event_reports.h"
+#include "app/reports/generators/QF_address_reports.h"
+#include "app/reports/generators/QK_task_reports.h"
 #include "app/reports/generators/report_families.h"
 #include "tests/app/reports/generators/person_store.h"
 
@@ -85,6 +90,77 @@ TEST(ReportFrame, NoFileMeansAnEmptyStoreAndSharedListsAgree) {
     f.generator->clearPreviousReport();
     EXPECT_EQ(families.lines()->size(), 0);
     EXPECT_EQ(f.generator->getPreviousReportName().toUtf8(), "");
+}
+
+/// A family of four offered names over a table of three rows: one number, a range, and a row
+/// that a later row for the same number never overrides.
+class TableFamily : public ReportFrame {
+public:
+    TableFamily();
+    const vexomir::BE& getReportList() const override {
+        static vexomir::BE& names = []() -> vexomir::BE& {
+            static vexomir::BE list(5, 5);
+            for (const char* name : {"RPT500 One", "RPT502 Range low", "RPT504 Range high", "RPT509 Missing"})
+                radd(list, name);
+            return list;
+        }();
+        return names;
+    }
+    void say(const std::string& text) { v->add(String(text)); }
+
+private:
+    static const ReportBody<TableFamily> REPORTS[];
+};
+
+// clang-format off
+const ReportBody<TableFamily> TableFamily::REPORTS[] = {
+    {500, [](TableFamily& f, const ReportRun& r) { f.say("one " + std::to_string(r.index)); }},
+    {502, 504, [](TableFamily& f, const ReportRun& r) {
+         f.say("range " + std::to_string(r.number) + (r.current ? " with current" : ""));
+     }},
+    {504, [](TableFamily& f, const ReportRun&) { f.say("never"); }},
+};
+// clang-format on
+
+TableFamily::TableFamily() : ReportFrame(nullptr, REPORTS) {}
+
+TEST(ReportFrame, TheTablePicksTheBodyOfTheNumber) {
+    Store s;
+    auto p = s.person(1, "Ann", "Lee", 2);
+    TableFamily family;
+    family.setFile(s.pl);
+    EXPECT_EQ(Store::lines(*family.getReport(0, nullptr, nullptr)), (std::vector<std::string>{"one 0"}));
+    EXPECT_EQ(Store::lines(*family.getReport(1, nullptr, nullptr)), (std::vector<std::string>{"range 502"}));
+    EXPECT_EQ(Store::lines(*family.getReport(2, p.get(), nullptr)),
+              (std::vector<std::string>{"range 504 with current"}));
+    // No row: the frame's error line, in place of the previous run's lines.
+    EXPECT_EQ(Store::lines(*family.getReport(3, nullptr, nullptr)),
+              (std::vector<std::string>{":ERROR: Report RPT509 Missing not found."}));
+}
+
+/// A family reached with a report number that no catalogue name of it has.
+template <class Family>
+struct NumberProbe : Family {
+    NumberProbe() : Family(nullptr) {}
+    std::vector<std::string> write(Store& store, int number) {
+        this->setFile(store.pl);
+        this->v->reset();
+        this->writeReport(ReportRun{number, 0, nullptr});
+        return Store::lines(*this->v);
+    }
+};
+
+TEST(ReportFrame, ANumberWithoutABodyAsEachFamilyAnswersIt) {
+    Store s;
+    EXPECT_TRUE(NumberProbe<QC>().write(s, 777).empty());
+    EXPECT_TRUE(NumberProbe<QE>().write(s, 777).empty());
+    EXPECT_TRUE(NumberProbe<QF>().write(s, 777).empty());
+    EXPECT_EQ(NumberProbe<QD>().write(s, 777),
+              (std::vector<std::string>{":ERROR: Report RPT201 Selected Couple Summary Details not found."}));
+    EXPECT_EQ(NumberProbe<QK>().write(s, 777),
+              (std::vector<std::string>{":ERROR: Report RPT901 All Tasks Summary List not found."}));
+    EXPECT_EQ(NumberProbe<PR>().write(s, 777),
+              (std::vector<std::string>{":ERROR: Report RPT001 Gedcom File Load Report not found."}));
 }
 
 TEST(ReportFrame, HeaderShortensLongFileNames) {

@@ -33,7 +33,8 @@ bool unreadable(const std::string& name) {
 
 /// The frame every offered report keeps: the three refusal lines, or the header name and a
 /// footer ("End of Report" or the card's "Data from File:"), and no line past the family's
-/// line length.
+/// line length. An offered report always has a body in its family's table: never the error
+/// line of a number without one.
 void checkLines(const std::string& name, const Lines& lines, int lineLength) {
     ASSERT_FALSE(lines.empty()) << name;
     for (size_t i = 0; i < lines.size() && lineLength > 0; i++)
@@ -42,7 +43,7 @@ void checkLines(const std::string& name, const Lines& lines, int lineLength) {
     if (lines.size() == 2 && lines[1] == "No record currently selected") return;
     const std::string& last = lines.back();
     bool footer = last.compare(0, 32, "End of Report - Number of Lines ") == 0 ||
-                  last.compare(0, 17, "Data from File:  ") == 0 || last.compare(0, 15, ":ERROR: Report ") == 0 ||
+                  last.compare(0, 17, "Data from File:  ") == 0 ||
                   (last.compare(0, 10, "Directory ") == 0 && name.compare(0, 5, "RPT01") == 0);
     EXPECT_TRUE(footer) << name << ": " << last.substr(0, 80);
 }
