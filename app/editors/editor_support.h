@@ -8,6 +8,7 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/LC_card_layout.h"
 #include "toolkit/util/BJ_char_buffer.h"
 
 namespace stirpola {
@@ -60,6 +61,9 @@ struct EditorCards {
     /// layout's next unique number followed by `code`, themes it and lays the host out again;
     /// returns the name the card is shown by.
     static vexomir::String add(vexomir::AA& host, const vexomir::Ref<vexomir::AA>& card, const char* code);
+    /// add to the container that the card layout `lc` manages; null (nothing added) without a
+    /// card layout or container.
+    static vexomir::String addTo(vexomir::LC* lc, const vexomir::Ref<vexomir::AA>& card, const char* code);
 };
 
 /// The pieces of record list lines: ids written with leading zeros to the id width.

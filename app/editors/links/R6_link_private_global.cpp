@@ -1,0 +1,92 @@
+// app/editors/links/R6_link_private_global.cpp - R6: the three pairs and their texts, the available
+// list per opening, Link with the exclusive and one-counterpart rules, Unlink, the marks.
+#include "app/editors/links/R6_link_private_global.h"
+
+#include "app/editors/editor_support.h"
+#include "app/services/frame_services.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+R6::R6(LC* lc, bool viewonly) : LinkDialog(lc, viewonly, "R6") {
+    availableList()->setTitle(String(""));
+}
+
+bool& R6::crossReference() const {
+    return FrameSettings::options().xrefr6;
+}
+
+void R6::fillAvailable(PB& list, PL* store) {
+    list.setListData();
+    switch (rec2type_) {
+        case u'V': list.setGlobalEvidList(store); break;
+        case u'U': list.setGlobalGroupList(store); break;
+        case u'T': list.setGlobalEventList(store, 0); break;
+        default: break;
+    }
+}
+
+void R6::setText(const String& path, int kind, const CharArray& line) {
+    struct Kind {
+        char16_t type, global;
+        const char *caption, *current, *available;
+    };
+    static const Kind kinds[] = {
+        {u'Q', u'V', "Link Private Evidence and Global Evidence", "Current Evidence", "Available Evidence Records"},
+        {u'P', u'U', "Link Private Group and Global Group", "Current Group", "Available Group Records"},
+        {u'O', u'T', "Link Private Event and Global Event", "Current Private Event", "Available Global Events"},
+    };
+    path_ = path.isNull() ? String("") : path;
+    ++calls_;
+    showPath(path);
+    action_ = kind;
+    corner()->setText(String("Panel R6") + String::valueOf(static_cast<int32_t>(kind)));
+    showCurrentLine(line);
+    const Kind* k = nullptr;
+    for (const Kind& c : kinds)
+        if (c.type == kind) k = &c;
+    if (!k) throw ArgumentError("Panel R6 Invalid Format " + std::to_string(kind));
+    rec1type_ = k->type;
+    rec2type_ = k->global;
+    caption()->setText(String(k->caption));
+    currentList()->setTitle(String(k->current));
+    title_ = String(k->available);
+    availableList()->setTitle(title_);
+    startPair();
+    fillAvailable(*availableList(), store());
+    clearAvailableSelection();
+    remeasure(*this);
+}
+
+bool R6::linkPair(PA& p, PA& g) {
+    if (RecordEdits::closed(g)) {
+        EditorMessages::info(*this, 112, {EditorMessages::plain(p.iid), EditorMessages::plain(g.iid)});
+        return false;
+    }
+    if (p.fwdiid != 0) {
+        EditorMessages::info(*this, 134, {EditorMessages::plain(p.iid)});
+        return false;
+    }
+    RecordEdits edits(*store(), this);
+    return edits.linkGlobal(p, g);
+}
+
+bool R6::unlinkPair(PA& p, PA& g) {
+    if (p.fwdiid != g.iid) return false;
+    RecordEdits edits(*store(), this);
+    return edits.unlink(p, RecordEdits::Place::forward(), g);
+}
+
+void R6::markAvailable(const PA& p) {
+    if (p.fwdiid > 0) availableList()->setIndex1WordAtEquals(0, p.fwdiid);
+}
+
+void R6::returned() {
+    title_ = String("");
+    availableList()->setTitle(title_);
+    availableList()->setListData();
+    clearAvailableSelection();
+}
+
+}  // namespace stirpola
