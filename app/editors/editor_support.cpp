@@ -122,6 +122,11 @@ String EditorCards::addTo(LC* lc, const Ref<AA>& card, const char* code) {
     return host ? add(*host, card, code) : String();
 }
 
+void EditorLines::empty(PB& list) {
+    list.removeAll();
+    list.setListData();
+}
+
 Ref<PA> EditorLines::find(PL* store, int id, char16_t type) {
     if (!store || id <= 0) return nullptr;
     Ref<PA> r = store->get(id);

@@ -13,6 +13,8 @@
 
 namespace stirpola {
 
+class PB;
+
 /// Sets a flag for the life of the guard and gives it back its old value on every way out, so a
 /// failure halfway through a load never leaves an editor deaf.
 class FlagGuard {
@@ -80,6 +82,8 @@ struct EditorLines {
     /// while the field still shows its first `max` characters unchanged (a long imported text is
     /// never cut by an Apply of another field), else the field's text trimmed.
     static vexomir::CharArray entryText(const vexomir::CharArray& stored, const vexomir::CharArray& field, int max);
+    /// Empties a record list: its lines, selection and marks, and the store it remembers.
+    static void empty(PB& list);
     /// The record of a store with that id when it has the type; null otherwise.
     static vexomir::Ref<PA> find(PL* store, int id, char16_t type);
 };

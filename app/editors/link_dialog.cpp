@@ -76,7 +76,7 @@ void LinkDialog::setFile(PL* store) {
     if (PL* old = pl_.get()) old->removePersonReceiver(this);
     pl_ = WeakRef<PL>(store);
     if (store) store->addPersonReceiver(this);
-    pl51_->setListData();
+    EditorLines::empty(*pl51_);
     fillAvailable(*pl52_, store);
     pl52_->setTitle(availableTitle());
     pl51sel_ = pl52sel_ = -1;
@@ -104,7 +104,7 @@ void LinkDialog::showPath(const String& path) {
 }
 
 void LinkDialog::showCurrentLine(const CharArray& line) {
-    pl51_->setListData();
+    EditorLines::empty(*pl51_);
     pl51_->setPersons(pl_.get());
     if (!line.isNull() && line.length() > 0) pl51_->add(line);
 }
@@ -298,7 +298,7 @@ void LinkDialog::actionSignalled(Object* source, int action) {
             ce5a_->setText(String(""));
             ce5b_->setText(String(""));
             pl51_->setTitle(String(""));
-            pl51_->setListData();
+            EditorLines::empty(*pl51_);
             pl51sel_ = pl52sel_ = -1;
             returned();
             return;

@@ -42,7 +42,7 @@ void P5::setText(const String& title, PA* record, int format, const CharArray& l
     corner()->setText(String("Panel P5") + String::valueOf(static_cast<int32_t>(format)));
     showCurrentLine(line);
     PB* avail = availableList();
-    avail->setListData();
+    EditorLines::empty(*avail);
     if (record && record->type == PC::PERSON && format >= 1 && format <= 3) {
         static const char* const captions[] = {"", "Link Birth Special Event", "Link Death Special Event",
                                                "Link Burial Special Event"};
@@ -94,7 +94,7 @@ void P5::markAvailable(const PA& r) {
 
 void P5::returned() {
     availableList()->setTitle(String(""));
-    availableList()->setListData();
+    EditorLines::empty(*availableList());
     clearAvailableSelection();
 }
 

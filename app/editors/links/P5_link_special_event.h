@@ -1,6 +1,7 @@
 // app/editors/links/P5_link_special_event.h - P5, the Link Special Event dialog: which private event
 // is a person's birth, death or burial, or a couple's marriage.
 #pragma once
+#include "app/editors/editor_support.h"
 #include "app/editors/link_dialog.h"
 
 namespace stirpola {
@@ -33,7 +34,7 @@ protected:
     const BB& linkedIds(const PA& current) const override { return *current.refby; }
     const char* pathTitle() const override { return "Link Special Event"; }
     const char* captionTail() const override { return ""; }
-    void fillAvailable(PB& list, PL*) override { list.setListData(); }
+    void fillAvailable(PB& list, PL*) override { EditorLines::empty(list); }
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return vexomir::String(""); }
     int verdict(const PA& current, const PA& item) const override;

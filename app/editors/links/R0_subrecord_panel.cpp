@@ -86,7 +86,7 @@ void R0::setFile(PL* store) {
     if (store) store->addPersonReceiver(this);
     if (r8_) r8_->setFile(store);
     perid_ = 0;
-    pb_->setListData();
+    EditorLines::empty(*pb_);
     b_unlink_->setEnabled(false);
 }
 
@@ -107,7 +107,7 @@ void R0::setList(const String& path, PA* record) {
     if (record && pl)
         pb_->setSubGroupingList(pl, record);
     else
-        pb_->setListData();
+        EditorLines::empty(*pb_);
     b_unlink_->setEnabled(false);
 }
 

@@ -82,7 +82,7 @@ void R1::setFile(PL* store) {
     if (r4_) r4_->setFile(store);
     if (p0_) p0_->setFile(store);
     perid_ = paid_ = 0;
-    pb_->setListData();
+    EditorLines::empty(*pb_);
     cm_->setText(String(""));
     b_view_->setEnabled(false);
     b_link_->setEnabled(false);
@@ -100,7 +100,7 @@ void R1::setList(const String& path, PA* owner, PA* record) {
         pb_->setEvidList(pl, record->evidid.ifHeld());
         cm_->setChars(confidenceData());
     } else {
-        pb_->setListData();
+        EditorLines::empty(*pb_);
         cm_->setText(String(""));
     }
     bool on = record != nullptr && pl != nullptr;

@@ -18,7 +18,7 @@ bool& R6::crossReference() const {
 }
 
 void R6::fillAvailable(PB& list, PL* store) {
-    list.setListData();
+    EditorLines::empty(list);
     switch (rec2type_) {
         case u'V': list.setGlobalEvidList(store); break;
         case u'U': list.setGlobalGroupList(store); break;
@@ -85,7 +85,7 @@ void R6::markAvailable(const PA& p) {
 void R6::returned() {
     title_ = String("");
     availableList()->setTitle(title_);
-    availableList()->setListData();
+    EditorLines::empty(*availableList());
     clearAvailableSelection();
 }
 

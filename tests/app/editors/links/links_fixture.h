@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editors/editor_kinds.h"
+#include "app/editors/editor_support.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "tests/app/editors/editor_fixture.h"
@@ -73,6 +74,12 @@ protected:
         return out;
     }
     void clear() { spy->log.clear(); }
+    /// An id as list lines write it (leading zeros to the id width).
+    static std::string pad(int id) {
+        vexomir::BJ b(16);
+        EditorLines::id(b, id);
+        return u8(b.getString());
+    }
     std::string events() const {
         std::string s;
         for (const std::string& l : spy->log) s += (s.empty() ? "" : "; ") + l;
@@ -82,5 +89,29 @@ protected:
     Ref<CA> deck, home;
     Ref<LC> lc;
 };
+
+}  // namespace linkstest
+
+namespace linkstest {
+
+/// The least editor of a kind, for the panels that open another kind's editor.
+class StubEditor : public stirpola::RecordEditor {
+public:
+    StubEditor(char16_t kind, vexomir::LC* lc, bool viewonly)
+        : RecordEditor(kind, lc, viewonly, vexomir::String("Panel stub"), vexomir::String("STUB 999999")) {}
+    const char* className() const override { return "StubEditor"; }
+    int loads = 0;
+
+protected:
+    void loadFields(stirpola::PA*) override { ++loads; }
+    void saveFields(stirpola::PA&) override {}
+    void setFieldsEditable(bool) override {}
+};
+
+inline void registerStub(char16_t kind) {
+    stirpola::EditorKinds::set(kind, [kind](vexomir::LC* lc, bool viewonly) -> vexomir::Ref<stirpola::RecordEditor> {
+        return vexomir::make<StubEditor>(kind, lc, viewonly);
+    });
+}
 
 }  // namespace linkstest
