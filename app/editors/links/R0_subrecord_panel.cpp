@@ -39,6 +39,7 @@ R0::R0(const String& title, LC* lc, bool viewonly) : title_(title), lc_(lc), vie
     b_add_ = EditorButtons::make(16, IT::ADD, 2, true, this);
     b_link_ = EditorButtons::make(11, IT::LINK, 4, true, this);
     b_unlink_ = EditorButtons::make(12, IT::UNLINK, 3, false, this);
+    b_link_->setSizingText(q.atxt(q.a[33]));  // the caption setMnemonics gives it
     ea1->add(make<CB>(), Constraint("G"));
     ea1->add(b_add_, Constraint("P"));
     ea1->add(b_link_, Constraint("P"));
@@ -109,6 +110,7 @@ void R0::setList(const String& path, PA* record) {
     else
         EditorLines::empty(*pb_);
     b_unlink_->setEnabled(false);
+    repaintFields();
 }
 
 void R0::repaintFields() {

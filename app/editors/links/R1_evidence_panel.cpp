@@ -108,6 +108,7 @@ void R1::setList(const String& path, PA* owner, PA* record) {
     b_unlink_->setEnabled(false);
     b_link_->setEnabled(on);
     if (b_image_) b_image_->setEnabled(on && record->imageid != 0);
+    repaintFields();
 }
 
 void R1::repaintFields() {

@@ -136,6 +136,7 @@ void R2::setText(const String& title, const CharArray& header, PA* owner, PA* re
     objid_ = record ? record->iid : 0;
     ++calls_;
     show();
+    repaintFields();
 }
 
 void R2::setFile(PL* store) {
