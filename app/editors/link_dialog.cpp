@@ -221,17 +221,21 @@ void LinkDialog::markCurrent(const PA& n) {
 }
 
 void LinkDialog::link() {
+    act(true);
+}
+
+void LinkDialog::act(bool linking) {
     if (pl51sel_ < 0 || pl52sel_ < 0) {
         EditorMessages::info(*this, 101);
         return;
     }
     Ref<PA> c = current();
     Ref<PA> n = item();
-    if (!c || !n || !linkPair(*c, *n)) return;
-    // Looked up again: a message box of linkPair runs the event loop.
+    if (!c || !n || !(linking ? linkPair(*c, *n) : unlinkPair(*c, *n))) return;
+    // Looked up again: a message box of linkPair or unlinkPair runs the event loop.
     c = current();
     n = item();
-    int v = c && n ? verdict(*c, *n) : 2;
+    int v = c && n ? verdict(*c, *n) : linking ? 2 : 1;
     link_->setEnabled(v == 1);
     unlink_->setEnabled(v == 2);
     verdictShown(v);
@@ -249,20 +253,7 @@ bool LinkDialog::linkPair(PA& c, PA& n) {
 }
 
 void LinkDialog::unlink() {
-    if (pl51sel_ < 0 || pl52sel_ < 0) {
-        EditorMessages::info(*this, 101);
-        return;
-    }
-    Ref<PA> c = current();
-    Ref<PA> n = item();
-    if (!c || !n || !unlinkPair(*c, *n)) return;
-    c = current();
-    n = item();
-    int v = c && n ? verdict(*c, *n) : 1;
-    link_->setEnabled(v == 1);
-    unlink_->setEnabled(v == 2);
-    verdictShown(v);
-    remark();
+    act(false);
 }
 
 bool LinkDialog::unlinkPair(PA& c, PA& n) {

@@ -141,6 +141,8 @@ private:
     void xrefto51();
     void link();
     void unlink();
+    /// Link or Unlink of the selected pair, then the buttons, the verdict and the marks.
+    void act(bool linking);
 
     vexomir::String code_;
     vexomir::WeakRef<vexomir::LC> lc_;

@@ -2,7 +2,7 @@
 // Unlink and the record events.
 #include "app/editors/links/R0_subrecord_panel.h"
 
-#include "app/editors/editor_support.h"
+#include "app/editors/links/link_cards.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/file_window_services.h"
@@ -155,14 +155,8 @@ void R0::addNew() {
 void R0::link() {
     LC* lc = lc_.get();
     Ref<PA> r = record();
-    if (!lc || !r) return;
-    if (!r8_) {
-        auto dialog = make<R8>(title_, lc, viewonly_);
-        r8name_ = EditorCards::addTo(lc, dialog, "R8");
-        if (r8name_.isNull()) return;
-        r8_ = dialog;
-        r8_->setFile(pl_.get());
-    }
+    if (!r || !LinkCards::dialog(lc, pl_.get(), r8_, r8name_, "R8", [&]() { return make<R8>(title_, lc, viewonly_); }))
+        return;
     r8_->setText(path_, r->type, EditorLines::headerLine(*r));
     lc->forward(r8name_);
 }

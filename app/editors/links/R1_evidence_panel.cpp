@@ -2,7 +2,7 @@
 // buttons' actions and the record events.
 #include "app/editors/links/R1_evidence_panel.h"
 
-#include "app/editors/editor_kinds.h"
+#include "app/editors/links/link_cards.h"
 #include "app/editors/editor_support.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -208,14 +208,8 @@ void R1::actionSignalled(Object*, int action) {
 void R1::link() {
     LC* lc = lc_.get();
     Ref<PA> r = record();
-    if (!lc || !r) return;
-    if (!r4_) {
-        auto dialog = make<R4>(lc, viewonly_);
-        r4name_ = EditorCards::addTo(lc, dialog, "R4");
-        if (r4name_.isNull()) return;
-        r4_ = dialog;
-        r4_->setFile(pl_.get());
-    }
+    if (!r || !LinkCards::dialog(lc, pl_.get(), r4_, r4name_, "R4", [&]() { return make<R4>(lc, viewonly_); }))
+        return;
     r4_->setText(path_, r->type, EditorLines::headerLine(*r));
     lc->forward(r4name_);
 }
@@ -243,18 +237,9 @@ void R1::view() {
     if (sel < 0) return;
     LC* lc = lc_.get();
     Ref<PA> q = EditorLines::find(pl_.get(), pb_->getSelectedId(), PC::PRIVATEEVIDENCE);
-    if (!lc || !q) return;
-    if (!p0_) {
-        Ref<RecordEditor> editor = EditorKinds::make(PC::PRIVATEEVIDENCE, lc, viewonly_);
-        if (!editor) {
-            RunLog::line(std::string("Panel R1: no private evidence editor to open"));
-            return;
-        }
-        p0name_ = EditorCards::addTo(lc, editor, "P0");
-        if (p0name_.isNull()) return;
-        p0_ = editor;
-        p0_->setFile(pl_.get());
-    }
+    if (!q || !LinkCards::editor(PC::PRIVATEEVIDENCE, lc, viewonly_, pl_.get(), p0_, p0name_, "P0", "Panel R1",
+                                 "private evidence"))
+        return;
     Ref<PA> owner = perid_ > 0 ? pl_.get()->get(perid_) : nullptr;
     String header = owner ? String(" from ") + PA::getTitleMixed(owner->type) + String(" ") +
                                 String::valueOf(static_cast<int32_t>(owner->iid))

@@ -2,7 +2,7 @@
 // link, Add, View, Link, Unlink and the record events.
 #include "app/editors/links/R2_global_address_panel.h"
 
-#include "app/editors/editor_kinds.h"
+#include "app/editors/links/link_cards.h"
 #include "app/editors/editor_support.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -191,18 +191,9 @@ void R2::view() {
     LC* lc = lc_.get();
     Ref<PA> r = record();
     Ref<PA> a = r ? address(*r) : nullptr;
-    if (!lc || !a) return;
-    if (!p4_) {
-        Ref<RecordEditor> editor = EditorKinds::make(PC::GLOBALADDRESS, lc, viewonly_);
-        if (!editor) {
-            RunLog::line(std::string("Panel R2: no global address editor to open"));
-            return;
-        }
-        p4name_ = EditorCards::addTo(lc, editor, "P4");
-        if (p4name_.isNull()) return;
-        p4_ = editor;
-        p4_->setFile(pl_.get());
-    }
+    if (!a || !LinkCards::editor(PC::GLOBALADDRESS, lc, viewonly_, pl_.get(), p4_, p4name_, "P4", "Panel R2",
+                                 "global address"))
+        return;
     p4_->openRecord(*a, path_, String::fromChars(hdr_));
     lc->forward(p4name_);
 }
@@ -210,14 +201,8 @@ void R2::view() {
 void R2::link() {
     LC* lc = lc_.get();
     Ref<PA> r = record();
-    if (!lc || !r) return;
-    if (!r5_) {
-        auto dialog = make<R5>(lc, viewonly_);
-        r5name_ = EditorCards::addTo(lc, dialog, "R5");
-        if (r5name_.isNull()) return;
-        r5_ = dialog;
-        r5_->setFile(pl_.get());
-    }
+    if (!r || !LinkCards::dialog(lc, pl_.get(), r5_, r5name_, "R5", [&]() { return make<R5>(lc, viewonly_); }))
+        return;
     r5_->setText(path_, r->type, EditorLines::headerLine(*r));
     lc->forward(r5name_);
 }

@@ -8,7 +8,7 @@ namespace stirpola {
 
 using namespace vexomir;
 
-R5::R5(LC* lc, bool viewonly) : LinkDialog(lc, viewonly, "R5") {}
+R5::R5(LC* lc, bool viewonly) : ForwardLinkDialog(lc, viewonly, "R5", 102) {}
 
 void R5::setText(const String& path, int kind, const CharArray& line) {
     struct Kind {
@@ -38,29 +38,6 @@ void R5::setText(const String& path, int kind, const CharArray& line) {
     remeasure(*this);
     currentList()->repaintDirect();
     availableList()->repaintDirect();
-}
-
-bool R5::linkPair(PA& r, PA& g) {
-    if (RecordEdits::closed(g)) {
-        EditorMessages::info(*this, 102, {EditorMessages::plain(r.iid), EditorMessages::plain(g.iid)});
-        return false;
-    }
-    if (r.fwdiid != 0) {
-        EditorMessages::info(*this, 134, {EditorMessages::plain(r.iid)});
-        return false;
-    }
-    RecordEdits edits(*store(), this);
-    return edits.linkGlobal(r, g);
-}
-
-bool R5::unlinkPair(PA& r, PA& g) {
-    if (r.fwdiid != g.iid) return false;
-    RecordEdits edits(*store(), this);
-    return edits.unlink(r, RecordEdits::Place::forward(), g);
-}
-
-void R5::markAvailable(const PA& r) {
-    if (r.fwdiid > 0) availableList()->setIndex1WordAtEquals(0, r.fwdiid);
 }
 
 }  // namespace stirpola

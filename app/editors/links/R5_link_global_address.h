@@ -1,7 +1,7 @@
 // app/editors/links/R5_link_global_address.h - R5, the Link Global Address dialog: a global event,
 // education, occupation, private address or archive linked to one global address.
 #pragma once
-#include "app/editors/link_dialog.h"
+#include "app/editors/links/forward_link_dialog.h"
 
 namespace stirpola {
 
@@ -11,7 +11,7 @@ namespace stirpola {
 /// and a record that already has an address (message 134); Unlink acts only on the address the
 /// record names. Shares the cross-reference switch with the notes and task dialogs. Opened by
 /// the global address panel R2; otherwise as LinkDialog.
-class R5 : public LinkDialog {
+class R5 : public ForwardLinkDialog {
 public:
     R5(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "R5"; }
@@ -21,15 +21,9 @@ public:
 
 protected:
     char16_t itemType() const override { return u'S'; }
-    RecordEdits::Place place() const override { return RecordEdits::Place::forward(); }
-    const BB& linkedIds(const PA& current) const override { return *current.refby; }
     const char* pathTitle() const override { return "Link Gl Address"; }
-    const char* captionTail() const override { return " to a Global Address"; }
     void fillAvailable(PB& list, PL* store) override { list.setGlobalAddrList(store, 0); }
     vexomir::String availableTitle() const override { return vexomir::String("Available Address Records"); }
-    bool linkPair(PA& current, PA& item) override;
-    bool unlinkPair(PA& current, PA& item) override;
-    void markAvailable(const PA& current) override;
     vexomir::String logText() const override { return vexomir::String("Panel R5  unrecognised Action Value:"); }
 
 private:

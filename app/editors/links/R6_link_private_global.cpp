@@ -9,7 +9,7 @@ namespace stirpola {
 
 using namespace vexomir;
 
-R6::R6(LC* lc, bool viewonly) : LinkDialog(lc, viewonly, "R6") {
+R6::R6(LC* lc, bool viewonly) : ForwardLinkDialog(lc, viewonly, "R6", 112) {
     availableList()->setTitle(String(""));
 }
 
@@ -57,29 +57,6 @@ void R6::setText(const String& path, int kind, const CharArray& line) {
     fillAvailable(*availableList(), store());
     clearAvailableSelection();
     remeasure(*this);
-}
-
-bool R6::linkPair(PA& p, PA& g) {
-    if (RecordEdits::closed(g)) {
-        EditorMessages::info(*this, 112, {EditorMessages::plain(p.iid), EditorMessages::plain(g.iid)});
-        return false;
-    }
-    if (p.fwdiid != 0) {
-        EditorMessages::info(*this, 134, {EditorMessages::plain(p.iid)});
-        return false;
-    }
-    RecordEdits edits(*store(), this);
-    return edits.linkGlobal(p, g);
-}
-
-bool R6::unlinkPair(PA& p, PA& g) {
-    if (p.fwdiid != g.iid) return false;
-    RecordEdits edits(*store(), this);
-    return edits.unlink(p, RecordEdits::Place::forward(), g);
-}
-
-void R6::markAvailable(const PA& p) {
-    if (p.fwdiid > 0) availableList()->setIndex1WordAtEquals(0, p.fwdiid);
 }
 
 void R6::returned() {

@@ -1,7 +1,7 @@
 // app/editors/links/R6_link_private_global.h - R6, the Link Private to Global dialog: a private
 // evidence record, group or event tied to the global record it stands for.
 #pragma once
-#include "app/editors/link_dialog.h"
+#include "app/editors/links/forward_link_dialog.h"
 
 namespace stirpola {
 
@@ -14,7 +14,7 @@ namespace stirpola {
 /// The available list belongs to one opening: setText fills it, Return empties it. Hosts: the
 /// private evidence editor, the private event editor and the groups tab; otherwise as
 /// LinkDialog.
-class R6 : public LinkDialog {
+class R6 : public ForwardLinkDialog {
 public:
     R6(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "R6"; }
@@ -28,16 +28,10 @@ public:
 
 protected:
     char16_t itemType() const override { return rec2type_; }
-    RecordEdits::Place place() const override { return RecordEdits::Place::forward(); }
-    const BB& linkedIds(const PA& current) const override { return *current.refby; }
     const char* pathTitle() const override { return "Link Pr to Gl"; }
-    const char* captionTail() const override { return ""; }
     void fillAvailable(PB& list, PL* store) override;
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return title_; }
-    bool linkPair(PA& current, PA& item) override;
-    bool unlinkPair(PA& current, PA& item) override;
-    void markAvailable(const PA& current) override;
     void returned() override;
     vexomir::String logText() const override { return vexomir::String("Panel R6  unrecognised Action Value:"); }
 
