@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/edit/record_edits.h"
+#include "app/editors/PN_groups_tab.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_pages.h"
@@ -133,6 +134,91 @@ TEST_F(MainRoadTest, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     EXPECT_EQ(s->peekIntValue(rec::task::slot::PARENT_TASK), top);
     EXPECT_EQ(o->peekIntValue(rec::task::slot::PARENT_TASK), top);
     EXPECT_EQ(text(s->user->get(rec::task::user::DESCRIPTION)), "New Sub-Task");
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(MainRoadTest, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'G');
+    auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+    ASSERT_TRUE(pn) << "the Groups tab has its panel";
+    // The whole file's global groups: two new ones, the second opened, a sub-group added to it
+    // and the first linked below it.
+    clickCentre(pd->button("Whole File"));
+    ctrlKey(u'G');
+    clickCentre(pn->addButton());
+    int first = pn->upperList()->getSelectedId();
+    clickCentre(pn->addButton());
+    int second = pn->upperList()->getSelectedId();
+    ASSERT_GT(first, 0);
+    ASSERT_NE(first, second);
+    clickCentre(pn->viewButton());
+    R0* r0 = pn->globalForm()->subGroups();
+    ASSERT_TRUE(r0 && r0->isShowing());
+    clickCentre(r0->addButton());
+    ASSERT_EQ(r0->list()->dataSize(), 1);
+    int sub = r0->list()->getId(0);
+    clickCentre(r0->linkButton());
+    R8* r8 = r0->linkDialog();
+    ASSERT_TRUE(r8 && r8->isShowing());
+    EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Group and Sub-Group");
+    chooseLine(r8->currentList(), 0);
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(first));
+    ASSERT_TRUE(r8->linkButton()->isEnabled());
+    clickCentre(r8->linkButton());
+    picture("links-5-group-linked");
+    clickCentre(r8->returnButton());
+    EXPECT_EQ(r0->list()->dataSize(), 2);
+    clickCentre(pn->globalForm()->returnButton());
+
+    // Back to the person: a private group, tied to the first global group through Link Pr to Gl.
+    clickCentre(pd->button("Person"));
+    ctrlKey(u'G');
+    clickCentre(pn->addButton());
+    int priv = pn->upperList()->getSelectedId();
+    ASSERT_GT(priv, 0);
+    clickCentre(pn->viewButton());
+    GroupForm* f = pn->privateForm();
+    ASSERT_TRUE(f->isShowing());
+    clickCentre(f->globalLink());
+    R6* r6 = pn->linkPanel();
+    ASSERT_TRUE(r6 && r6->isShowing());
+    EXPECT_EQ(r6->caption()->getText().toUtf8(), "Link Private Group and Global Group");
+    chooseLine(r6->currentList(), 0);
+    chooseLine(r6->availableList(), r6->availableList()->indexStartsWith(first));
+    ASSERT_TRUE(r6->linkButton()->isEnabled());
+    clickCentre(r6->linkButton());
+    picture("links-6-private-group-linked");
+    clickCentre(r6->returnButton());
+
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    ASSERT_TRUE(pf);
+    FileDialog::scriptNextAnswer(String(folder()), String("groups.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+    settle();
+    boxes.expect("Confirm File Close", "Yes");
+    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+    settle();
+    boxes.expect("File Load Completed", "OK");
+    load("groups.per");
+    PL* pl = rz->openFiles().navigators().back()->getFile();
+    ASSERT_TRUE(pl);
+    Ref<PA> g1 = pl->get(first), g2 = pl->get(second), gs = pl->get(sub), p = pl->get(priv);
+    ASSERT_TRUE(g1 && g2 && gs && p);
+    Ref<BB> subs = g2->peekIds(rec::globalgroup::slot::SUBGROUPS);
+    ASSERT_TRUE(subs);
+    EXPECT_EQ(subs->size(), 2);
+    EXPECT_EQ(g1->peekIntValue(rec::globalgroup::slot::PARENT_GROUP), second);
+    EXPECT_EQ(gs->peekIntValue(rec::globalgroup::slot::PARENT_GROUP), second);
+    EXPECT_EQ(text(gs->user->get(rec::MAIN_TEXT)), "New Sub-Group");
+    EXPECT_EQ(p->fwdiid, first);
+    EXPECT_GE(g1->refby->index(priv), 0);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
