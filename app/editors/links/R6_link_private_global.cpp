@@ -19,6 +19,8 @@ bool& R6::crossReference() const {
 
 void R6::fillAvailable(PB& list, PL* store) {
     EditorLines::empty(list);
+    // setFile leaves the list empty: it belongs to one opening, which fills it.
+    if (!filling_) return;
     switch (rec2type_) {
         case u'V': list.setGlobalEvidList(store); break;
         case u'U': list.setGlobalGroupList(store); break;
@@ -54,7 +56,10 @@ void R6::setText(const String& path, int kind, const CharArray& line) {
     title_ = String(k->available);
     availableList()->setTitle(title_);
     startPair();
-    fillAvailable(*availableList(), store());
+    {
+        FlagGuard fill(filling_);
+        fillAvailable(*availableList(), store());
+    }
     clearAvailableSelection();
     remeasure(*this);
 }

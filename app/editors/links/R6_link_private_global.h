@@ -40,6 +40,7 @@ private:
     char16_t rec1type_ = 0, rec2type_ = 0;
     vexomir::String title_{""}, path_{""};
     int calls_ = 0;
+    bool filling_ = false;
 };
 
 }  // namespace stirpola

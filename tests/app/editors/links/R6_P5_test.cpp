@@ -88,6 +88,10 @@ TEST_F(CounterpartTest, PrivateRecordsTieToOneGlobalRecordOfTheirPair) {
     e.added(*v);
     EXPECT_EQ(u8(r6->availableList()->get(r6->availableList()->indexStartsWith(t->iid))), pad(t->iid) + " Fair");
     EXPECT_EQ(r6->availableList()->indexStartsWith(v->iid), -1);
+    r6->setFile(pl.get());
+    EXPECT_EQ(r6->availableList()->dataSize(), 0) << "setFile leaves it to the next opening";
+    r6->setText(String("Person"), u'O', CharArray(0));
+    EXPECT_GE(r6->availableList()->indexStartsWith(t->iid), 0);
     r6->returnButton()->doClick();
     EXPECT_EQ(r6->availableList()->dataSize(), 0);
     EXPECT_EQ(r6->currentList()->dataSize(), 0);
