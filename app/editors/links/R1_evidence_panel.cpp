@@ -120,12 +120,12 @@ void R1::repaintFields() {
     cm_->repaintDirect();
 }
 
-CharArray R1::confidenceData() const {
+CharArray R1::confidenceData(int gone) const {
     PL* pl = pl_.get();
     Ref<PA> r = record();
     if (!pl || !r) return String("?").toCharArray();
     const BB* ids = r->evidid.ifHeld();
-    if (!ids || ids->size() == 0) {
+    if (!ids || ids->size() == 0 || (ids->size() == 1 && ids->get(0) == gone)) {
         QP& q = QP::getInstance();
         return q.stxt(q.g33).toCharArray();
     }
@@ -139,7 +139,10 @@ CharArray R1::confidenceData() const {
         }
         int average() const { return n == 0 ? 0 : static_cast<int>(static_cast<float>(sum) / static_cast<float>(n)); }
     } pos, neg;
+    int total = 0;
     for (int i = 0; i < ids->size(); i++) {
+        if (ids->get(i) == gone) continue;
+        ++total;
         Ref<PA> q = pl->get(ids->get(i));
         if (!q || q->confi <= rec::code::confidence::NOT_APPLICABLE) continue;
         int c = q->confi >= rec::code::confidence::UNKNOWN ? 0 : q->confi;
@@ -156,12 +159,12 @@ CharArray R1::confidenceData() const {
     group(u'+', pos);
     b.append("  ");
     group(u'-', neg);
-    b.append("  Total ").append(ids->size()).append(u';');
+    b.append("  Total ").append(total).append(u';');
     return b.getChars();
 }
 
-void R1::showConfidence() {
-    cm_->setChars(confidenceData());
+void R1::showConfidence(int gone) {
+    cm_->setChars(confidenceData(gone));
     cm_->repaintDirect();
 }
 
@@ -325,7 +328,7 @@ void R1::personDeleted(const PJ& e) {
     if (pb_->indexStartsWith(q->iid) < 0) return;
     pb_->removeStartsWith(q->iid);
     pb_->getPortal()->repaintDirect();
-    showConfidence();
+    showConfidence(q->iid);  // told while it is still listed: the totals it leaves
 }
 
 void R1::personMarked(const PJ& e) {

@@ -78,9 +78,10 @@ public:
 
 private:
     vexomir::Ref<PA> record() const;
-    vexomir::CharArray confidenceData() const;
+    /// The confidence line; `gone` names an assignment that is being deleted and counts no more.
+    vexomir::CharArray confidenceData(int gone = 0) const;
     vexomir::CharArray entry(const PA& q) const;
-    void showConfidence();
+    void showConfidence(int gone = 0);
     /// The first computer file of the selected assignment's global evidence; null when any
     /// step is missing.
     vexomir::Ref<PA> fileOf(int qid) const;

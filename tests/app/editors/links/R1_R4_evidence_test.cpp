@@ -259,4 +259,31 @@ TEST_F(EvidenceTest, ViewOpensTheEditorOfTheKindOrLogsThatThereIsNone) {
     EXPECT_EQ(r1->evidenceEditor()->getFile(), other.get());
 }
 
+TEST_F(EvidenceTest, LinesFollowTheRecordEventsOfOtherPanels) {
+    Ref<PA> q = assign(*p1, *v1, 4, rec::code::evidweight::POSITIVE);
+    r1->setList(String("Person"), p1.get(), p1.get());
+    RecordEdits e(*pl, nullptr);
+    // The global evidence renamed: the assignment's line follows, the totals stay.
+    v1->user->set(rec::MAIN_TEXT, String("Census 1891"));
+    e.change(*v1);
+    EXPECT_EQ(u8(r1->list()->get(0)), pad(q->iid) + "  " + pad(v1->iid) + "  Census 1891");
+    // The assignment's confidence changed elsewhere: the totals follow.
+    q->confi = 6;
+    e.change(*q);
+    EXPECT_EQ(u8(r1->confidenceText()), "+6, r=6-6, used 1;  -0, r=0-0, used 0;  Total 1;");
+    // Another record's assignment changes nothing here; one assigned here elsewhere is added.
+    Ref<PA> other = assign(*p2, *v2, 2, rec::code::evidweight::NEGATIVE);
+    EXPECT_EQ(r1->list()->dataSize(), 1);
+    Ref<PA> more = assign(*p1, *v2, 0, 0);
+    ASSERT_EQ(r1->list()->dataSize(), 2);
+    EXPECT_EQ(r1->list()->indexStartsWith(more->iid), 1);
+    // An assignment deleted elsewhere loses its line.
+    e.remove(more->iid);
+    EXPECT_EQ(r1->list()->dataSize(), 1);
+    EXPECT_EQ(u8(r1->confidenceText()), "+6, r=6-6, used 1;  -0, r=0-0, used 0;  Total 1;");
+    e.remove(q->iid);
+    EXPECT_EQ(u8(r1->confidenceText()), "No evidence assigned");
+    (void)other;
+}
+
 }  // namespace
