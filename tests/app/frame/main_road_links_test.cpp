@@ -24,7 +24,31 @@ std::string text(const CharArray& c) {
     return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
 }
 
-TEST_F(MainRoadTest, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
+}  // namespace
+
+/// The main road's fixture and one more move: bach.ged's window saved as a native file, closed
+/// and the file loaded again (its store, null when the window is gone).
+class MainRoadLinks : public MainRoadTest {
+protected:
+    PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+        if (!pf) return nullptr;
+        FileDialog::scriptNextAnswer(String(folder()), String(name));
+        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+        settle();
+        boxes.expect("Confirm File Close", "Yes");
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+        boxes.expect("File Load Completed", "OK");
+        load(name);
+        return rz->openFiles().navigators().back()->getFile();
+    }
+};
+
+namespace {
+
+TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
     boxes.expect("File Load Completed", "OK");
     load("bach.ged");
@@ -102,18 +126,7 @@ TEST_F(MainRoadTest, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     clickCentre(r7->form()->returnButton());
 
     // Saved as a native file, closed and loaded again: the links are all there.
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("links.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("links.per");
-    PL* pl = rz->openFiles().navigators().back()->getFile();
+    PL* pl = saveCloseAndLoad(boxes, "links.per");
     ASSERT_TRUE(pl);
     Ref<PA> note = pl->get(noteId), q = pl->get(qid), gv = pl->get(v->iid);
     ASSERT_TRUE(note && q && gv);
@@ -137,7 +150,7 @@ TEST_F(MainRoadTest, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
-TEST_F(MainRoadTest, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
+TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     harness::ScriptedBoxes boxes;
     boxes.expect("File Load Completed", "OK");
     load("bach.ged");
@@ -196,18 +209,7 @@ TEST_F(MainRoadTest, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     picture("links-6-private-group-linked");
     clickCentre(r6->returnButton());
 
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("groups.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("groups.per");
-    PL* pl = rz->openFiles().navigators().back()->getFile();
+    PL* pl = saveCloseAndLoad(boxes, "groups.per");
     ASSERT_TRUE(pl);
     Ref<PA> g1 = pl->get(first), g2 = pl->get(second), gs = pl->get(sub), p = pl->get(priv);
     ASSERT_TRUE(g1 && g2 && gs && p);
