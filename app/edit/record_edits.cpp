@@ -2,6 +2,8 @@
 // deletion, with their events.
 #include "app/edit/record_edits.h"
 
+#include <vector>
+
 #include "app/model/record_slots.h"
 
 namespace stirpola {
@@ -376,6 +378,229 @@ bool RecordEdits::swap(PA& owner, Place place, int a, int b) {
     l->set(pb, a);
     stamp(owner);
     pl_.setChanged(true);
+    return true;
+}
+
+}  // namespace stirpola
+
+namespace stirpola {
+
+// ---- global records and evidence assignments ----
+
+bool RecordEdits::closed(const PA& global) {
+    bool exclusive = global.type4 == rec::code::exclusive::EXCLUSIVE || global.type4 == rec::code::exclusive::EXCLUSIVE_FIXED;
+    return exclusive && global.refby->size() > 0;
+}
+
+bool RecordEdits::linkGlobal(PA& owner, PA& global) {
+    if (closed(global)) return false;
+    return link(owner, Place::forward(), global);
+}
+
+bool RecordEdits::unlinkGlobal(PA& owner) {
+    if (owner.fwdiid == 0 || !mine(owner)) return false;
+    if (Ref<PA> g = pl_.get(owner.fwdiid)) return unlink(owner, Place::forward(), *g);
+    owner.fwdiid = 0;
+    return change(owner);
+}
+
+Ref<PA> RecordEdits::addGlobalAddress(PA& owner, const String& line) {
+    if (!mine(owner) || (owner.fwdiid != 0 && pl_.get(owner.fwdiid))) return nullptr;
+    Ref<PA> s = create(PC::GLOBALADDRESS);
+    if (!s) return nullptr;
+    owner.fwdiid = s->iid;
+    stamp(owner);
+    s->editRefby().add(owner.iid);
+    s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(line);
+    s->type2 = rec::code::UNSET;
+    stamp(*s);
+    if (sending()) {
+        added(*s);
+        linked(owner, *s);
+    }
+    return s;
+}
+
+Ref<PA> RecordEdits::assignEvidence(PA& c, PA& v) {
+    if (v.type != PC::GLOBALEVIDENCE || &c == &v || !mine(c) || !mine(v) || closed(v)) return nullptr;
+    Ref<PA> q = create(PC::PRIVATEEVIDENCE);
+    if (!q) return nullptr;
+    {
+        Hold quiet(*this);
+        link(c, Place::evidence(), *q);
+        link(*q, Place::forward(), v);
+    }
+    if (sending()) {
+        added(*q);
+        linked(c, *q);
+        linked(*q, v);
+    }
+    return q;
+}
+
+Ref<PA> RecordEdits::findAssignment(const PA& c, const PA& v) const {
+    const BB* l = c.evidid.ifHeld();
+    if (!l) return nullptr;
+    for (int i = 0; i < l->size(); i++) {
+        Ref<PA> q = pl_.get(l->get(i));
+        if (q && q->type == PC::PRIVATEEVIDENCE && q->fwdiid == v.iid) return q;
+    }
+    return nullptr;
+}
+
+bool RecordEdits::withdrawEvidence(PA& c, PA& v) {
+    if (!mine(c) || !mine(v)) return false;
+    Ref<PA> q = findAssignment(c, v);
+    if (!q) return false;
+    c.evidid.ifHeld()->removeValue(q->iid);
+    stamp(c);
+    if (BB* r = v.refby.ifHeld()) r->removeValue(q->iid);
+    stamp(v);
+    if (sending()) unlinked(c, v);
+    q->deletePrivate(pl_, q->peekIds(rec::privateevidence::slot::PRIVATE_GROUPS).get());
+    if (sending()) deleted(*q);
+    pl_.removeFastMode(src_, q->iid);
+    return true;
+}
+
+// ---- record hierarchies ----
+
+int RecordEdits::subSlot(char16_t type) {
+    switch (type) {
+        case PC::TASK: return rec::task::slot::SUBTASKS;
+        case PC::GLOBALGROUP: return rec::globalgroup::slot::SUBGROUPS;
+        case PC::GLOBALEVIDENCE: return rec::globalevidence::slot::GROUPED;
+        case PC::ARCHIVE: return rec::archive::slot::HELD;
+        default: return -1;
+    }
+}
+
+int RecordEdits::parentSlot(char16_t type) {
+    switch (type) {
+        case PC::TASK: return rec::task::slot::PARENT_TASK;
+        case PC::GLOBALGROUP: return rec::globalgroup::slot::PARENT_GROUP;
+        case PC::GLOBALEVIDENCE: return rec::globalevidence::slot::PARENT_EVIDENCE;
+        case PC::ARCHIVE: return rec::archive::slot::PARENT_ARCHIVE;
+        default: return -1;
+    }
+}
+
+int RecordEdits::subStatus(const PA& a, const PA& b) const {
+    int ps = parentSlot(a.type);
+    if (ps < 0 || a.type != b.type || a.iid == b.iid) return 0;
+    int bparent = b.peekIntValue(ps);
+    Ref<BB> subs = a.peekIds(subSlot(a.type));
+    if ((bparent > 0 && bparent == a.iid) || (subs && subs->index(b.iid) >= 0)) return 2;
+    if (bparent > 0) return 0;
+    // Up from a: b must be none of a's ancestors. Each ancestor is visited once, so a loop in
+    // the stored parents ends the walk (and refuses, as the hierarchy is broken there).
+    std::vector<int> seen{a.iid};
+    for (int id = a.peekIntValue(ps); id > 0;) {
+        if (id == b.iid) return 0;
+        for (int s : seen)
+            if (s == id) return 0;
+        seen.push_back(id);
+        Ref<PA> up = pl_.get(id);
+        if (!up) return 1;
+        id = up->type == a.type ? up->peekIntValue(ps) : 0;
+    }
+    return 1;
+}
+
+bool RecordEdits::linkSub(PA& a, PA& b) {
+    if (!mine(a) || !mine(b) || subStatus(a, b) != 1) return false;
+    b.getObjInt(parentSlot(b.type))->setInt(a.iid);
+    stamp(b);
+    a.getObjIds(subSlot(a.type))->add(b.iid);
+    stamp(a);
+    if (sending()) linked(a, b);
+    return true;
+}
+
+bool RecordEdits::unlinkSub(PA& a, PA& b) {
+    if (!mine(a) || !mine(b) || subStatus(a, b) != 2) return false;
+    if (Ref<BB> subs = a.peekIds(subSlot(a.type))) subs->removeValue(b.iid);
+    stamp(a);
+    int ps = parentSlot(b.type);
+    if (b.peekIntValue(ps) == a.iid) b.getObjInt(ps)->setInt(0);
+    stamp(b);
+    if (sending()) unlinked(a, b);
+    return true;
+}
+
+Ref<PA> RecordEdits::addSub(PA& a, const String& text) {
+    if (parentSlot(a.type) < 0 || !mine(a)) return nullptr;
+    Ref<PA> r = create(a.type);
+    if (!r) return nullptr;
+    if (r->user && r->user->size() > rec::MAIN_TEXT) r->user->set(rec::MAIN_TEXT, text);
+    r->getObjInt(parentSlot(r->type))->setInt(a.iid);
+    a.getObjIds(subSlot(a.type))->add(r->iid);
+    stamp(a);
+    if (sending()) {
+        added(*r);
+        linked(a, *r);
+    }
+    return r;
+}
+
+// ---- choices and pictures ----
+
+bool RecordEdits::choose(PA& owner, Place place, PA& item) {
+    if (&owner == &item || !mine(owner) || !mine(item)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != 0) return false;
+        owner.fwdiid = item.iid;
+    } else if (place.kind == Place::INT_SLOT && fits(owner, place)) {
+        if (owner.peekIntValue(place.slot) != 0) return false;
+        owner.getObjInt(place.slot)->setInt(item.iid);
+    } else {
+        return false;
+    }
+    pl_.setChanged(true);
+    if (sending()) linked(owner, item);
+    return true;
+}
+
+bool RecordEdits::unchoose(PA& owner, Place place, PA& item) {
+    if (!mine(owner)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != item.iid || item.iid == 0) return false;
+        owner.fwdiid = 0;
+    } else if (place.kind == Place::INT_SLOT && fits(owner, place)) {
+        if (owner.peekIntValue(place.slot) != item.iid || item.iid == 0) return false;
+        owner.getObjInt(place.slot)->setInt(0);
+    } else {
+        return false;
+    }
+    pl_.setChanged(true);
+    if (sending()) unlinked(owner, item);
+    return true;
+}
+
+bool RecordEdits::clearImage(PA& owner) {
+    if (owner.imageid == 0 || !mine(owner)) return false;
+    Ref<PA> file = pl_.get(owner.imageid);
+    if (file)
+        if (BB* r = file->refby.ifHeld()) r->removeValue(owner.iid);
+    owner.imageid = 0;
+    pl_.setChanged(true);
+    if (sending()) {
+        if (file) changed(*file);
+        changed(owner);
+    }
+    return true;
+}
+
+bool RecordEdits::setImage(PA& owner, PA& file) {
+    if (file.type != PC::COMPUTERFILE || owner.imageid != 0 || &owner == &file || !mine(owner) || !mine(file))
+        return false;
+    file.editRefby().add(owner.iid);
+    owner.imageid = file.iid;
+    pl_.setChanged(true);
+    if (sending()) {
+        changed(file);
+        changed(owner);
+    }
     return true;
 }
 

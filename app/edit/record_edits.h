@@ -163,6 +163,80 @@ public:
     /// RECORD_UNLINKED (owner, item, command). False when the slot does not name item.
     bool clearPointer(PA& owner, int slot, PA& item, const vexomir::String& command = vexomir::String(""));
 
+    // ---- global records and evidence assignments ----
+    /// True when the global record is exclusive (type4 "exclusive" or "exclusive (fixed)") and
+    /// already has a referring record: it takes no further link.
+    static bool closed(const PA& global);
+    /// link(owner, forward(), global), refused also when global is closed.
+    bool linkGlobal(PA& owner, PA& global);
+    /// Undoes a forward link of owner: unlink(owner, forward(), the record its fwdiid names).
+    /// When no record has that id any more, fwdiid becomes 0 all the same and the owner is
+    /// stamped and told as RECORD_CHANGED (owner), so the change is never lost unsaved. False
+    /// when fwdiid is 0.
+    bool unlinkGlobal(PA& owner);
+    /// A new global address linked to owner (its fwdiid, the address's refby) whose address
+    /// lines hold `line` and whose category (type2) is unset; both stamped. Events: RECORD_ADDED
+    /// (address), RECORD_LINKED (owner, address). A fwdiid that names no record is replaced.
+    /// Null when owner is not in this store, already names an existing record, or the store
+    /// makes no record.
+    Ref<PA> addGlobalAddress(PA& owner, const vexomir::String& line);
+    /// Assigns global evidence v to c through a new private evidence record Q: Q forwards to v
+    /// and names c first in its refby, Q's id joins c's evidence list and v's refby; c, Q and v
+    /// stamped. Events: RECORD_ADDED (Q), RECORD_LINKED (c, Q), RECORD_LINKED (Q, v). Null when
+    /// v is not global evidence, c is v, either is not in this store, v is closed, or the store
+    /// makes no record.
+    Ref<PA> assignEvidence(PA& c, PA& v);
+    /// The first private evidence record of c's evidence list that exists and forwards to v;
+    /// null when there is none.
+    Ref<PA> findAssignment(const PA& c, const PA& v) const;
+    /// Takes the assignment of v to c away and deletes its private evidence record Q: Q leaves
+    /// c's evidence list and v's refby (c and v stamped). Events: RECORD_UNLINKED (c, v), the
+    /// events of Q's own private records (PA::deletePrivate), RECORD_DELETED (Q) while Q is
+    /// findable; then Q leaves the store. False when c has no assignment of v.
+    bool withdrawEvidence(PA& c, PA& v);
+
+    // ---- record hierarchies (tasks, global groups, global evidence, archives) ----
+    /// The slot of the sub-record id list of a hierarchy kind; -1 for other types.
+    static int subSlot(char16_t type);
+    /// The int slot that names the parent of a hierarchy kind; -1 for other types.
+    static int parentSlot(char16_t type);
+    /// The verdict on b below a: 0 neither link nor unlink (one record, b has another parent,
+    /// b is a or one of a's ancestors, kinds differ), 1 b may become a's sub-record, 2 b is a's
+    /// sub-record (its parent names a, or a's list holds it). The walk up from a visits a's
+    /// ancestors only, each once: a loop in stored parents ends the walk with 0.
+    int subStatus(const PA& a, const PA& b) const;
+    /// Makes b a sub-record of a (verdict 1 only): b's parent becomes a, b's id is appended to
+    /// a's list; both stamped. Event: RECORD_LINKED (a, b). False for any other verdict, so a
+    /// record never becomes its own ancestor.
+    bool linkSub(PA& a, PA& b);
+    /// Takes b from below a (verdict 2 only): b's id leaves a's list, and b's parent becomes 0
+    /// when it named a (a parent that names another record is left alone); both stamped. Event:
+    /// RECORD_UNLINKED (a, b).
+    bool unlinkSub(PA& a, PA& b);
+    /// A new record of a's kind below a, its title line `text`: its parent a, its id at the end
+    /// of a's list; both stamped. Events: RECORD_ADDED (new), RECORD_LINKED (a, new). Null when
+    /// a is no hierarchy kind or not in this store, or the store makes no record.
+    Ref<PA> addSub(PA& a, const vexomir::String& text);
+
+    // ---- choices and pictures (no refby, no stamps) ----
+    /// Makes item owner's choice at `place` (an int slot or fwdiid: a person's birth, death or
+    /// burial event, a couple's marriage event): no refby changes and no stamps. Event:
+    /// RECORD_LINKED (owner, item), which marks the store changed. False when the place is no int
+    /// slot or fwdiid, does not fit the owner, or already holds an id.
+    bool choose(PA& owner, Place place, PA& item);
+    /// Clears owner's choice at `place` when it is item; no stamps. Event: RECORD_UNLINKED
+    /// (owner, item). False when the place does not hold item's id.
+    bool unchoose(PA& owner, Place place, PA& item);
+    /// Takes owner's picture away: the computer-file record imageid names (when it exists)
+    /// loses owner's id from its refby, imageid becomes 0. Events: RECORD_CHANGED (file, when it
+    /// exists), RECORD_CHANGED (owner); no stamps. False when owner has no picture.
+    bool clearImage(PA& owner);
+    /// Makes the computer-file record owner's picture: owner's id appended to its refby, imageid
+    /// its id. Events: RECORD_CHANGED (file), RECORD_CHANGED (owner); no stamps. False when the
+    /// file is no computer-file record, owner already has a picture, or either is not in this
+    /// store.
+    bool setImage(PA& owner, PA& file);
+
     /// Exchanges the places of the ids a and b in owner's list at `place` (each searched from
     /// the list's end), stamps owner and marks the store changed; no event (a reorder tells
     /// nobody). False when the place is not a list of the owner's type or either id is missing.

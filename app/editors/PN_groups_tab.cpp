@@ -42,6 +42,7 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
     auto right = make<CA>(make<LE>(M::GAP6));
     if (kind == u'U') {
         r0_ = make<R0>(String("Group"), lc, viewonly);
+        r0_->setMnemonics(u'd', u'i', u'n');
         right->add(r0_, Constraint("P"));
     } else {
         auto box = make<CA>(make<LE>(0));

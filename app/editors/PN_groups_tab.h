@@ -32,8 +32,7 @@ public:
     vexomir::CG* globalId() const { return cg3grp_.get(); }
     vexomir::CP* globalMore() const { return b_gmore_.get(); }
     vexomir::CP* globalLink() const { return b_glink_.get(); }
-    /// The sub-group panel (global form) and the evidence panel (stand-ins until the link panels
-    /// are built).
+    /// The sub-group panel (global form) and the evidence panel.
     R0* subGroups() const { return r0_.get(); }
     R1* evidence() const { return r1_.get(); }
     void setFile(PL* store) override;

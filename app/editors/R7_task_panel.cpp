@@ -78,6 +78,7 @@ TaskForm::TaskForm(LC* lc, bool viewonly)
     row2->add(en2_, Constraint("G"));
     left->add(row2, Constraint("P"));
     r0_ = make<R0>(PA::getTitleMixed(u'B'), lc, viewonly);
+    r0_->setMnemonics(u'd', u'L', u'U');
     left->add(r0_, Constraint("G"));
     body().add(left, Constraint("G"));
     ed_ = make<ED>(true, String("Log"), 5, this);

@@ -34,7 +34,7 @@ public:
     vexomir::EN* finishDate() const { return en2_.get(); }
     vexomir::ED* logEditor() const { return ed_.get(); }
     PB* usedBy() const { return pl2ref_.get(); }
-    /// The sub-task panel (a stand-in until the link panels are built).
+    /// The sub-task panel.
     R0* subTasks() const { return r0_.get(); }
     void setFile(PL* store) override;
 

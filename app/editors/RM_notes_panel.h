@@ -23,7 +23,7 @@ public:
     vexomir::CG* titleField() const { return desc_.get(); }
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     PB* referencedBy() const { return pl2refby_.get(); }
-    /// The evidence panel of the notes record (a stand-in until the link panels are built).
+    /// The evidence panel of the notes record.
     R1* evidence() const { return r1_.get(); }
 
 protected:

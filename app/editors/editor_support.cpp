@@ -136,6 +136,16 @@ String EditorCards::add(AA& host, const Ref<AA>& card, const char* code) {
     return name;
 }
 
+String EditorCards::addTo(LC* lc, const Ref<AA>& card, const char* code) {
+    AA* host = lc ? lc->getParent() : nullptr;
+    return host ? add(*host, card, code) : String();
+}
+
+void EditorLines::empty(PB& list) {
+    list.removeAll();
+    list.setListData();
+}
+
 Ref<PA> EditorLines::find(PL* store, int id, char16_t type) {
     if (!store || id <= 0) return nullptr;
     Ref<PA> r = store->get(id);

@@ -9,9 +9,12 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IT_action_receiver.h"
+#include "toolkit/core/LC_card_layout.h"
 #include "toolkit/util/BJ_char_buffer.h"
 
 namespace stirpola {
+
+class PB;
 
 /// Sets a flag for the life of the guard and gives it back its old value on every way out, so a
 /// failure halfway through a load never leaves an editor deaf.
@@ -72,6 +75,9 @@ struct EditorCards {
     /// layout's next unique number followed by `code`, themes it and lays the host out again;
     /// returns the name the card is shown by.
     static vexomir::String add(vexomir::AA& host, const vexomir::Ref<vexomir::AA>& card, const char* code);
+    /// add to the container that the card layout `lc` manages; null (nothing added) without a
+    /// card layout or container.
+    static vexomir::String addTo(vexomir::LC* lc, const vexomir::Ref<vexomir::AA>& card, const char* code);
 };
 
 /// The pieces of record list lines: ids written with leading zeros to the id width.
@@ -88,6 +94,8 @@ struct EditorLines {
     /// while the field still shows its first `max` characters unchanged (a long imported text is
     /// never cut by an Apply of another field), else the field's text trimmed.
     static vexomir::CharArray entryText(const vexomir::CharArray& stored, const vexomir::CharArray& field, int max);
+    /// Empties a record list: its lines, selection and marks, and the store it remembers.
+    static void empty(PB& list);
     /// The record of a store with that id when it has the type; null otherwise.
     static vexomir::Ref<PA> find(PL* store, int id, char16_t type);
 };

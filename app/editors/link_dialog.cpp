@@ -21,7 +21,8 @@ using M = FrameMetrics;
 LinkDialog::LinkDialog(LC* lc, bool viewonly, const char* code) : code_(code), lc_(lc), viewonly_(viewonly) {
     setLayoutManager(make<LE>(M::GAP6));
     setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
-    auto ea5a = make<CA>(make<LE>(0));
+    ea5a_ = make<CA>(make<LE>(0));
+    CA* ea5a = ea5a_.get();
     auto ea5c = make<CA>(make<LD>(0));
     ce5a_ = make<CL>(String(""));
     ce5b_ = make<CM>(String("Panel ") + code_, CM::RIGHT);
@@ -43,7 +44,7 @@ LinkDialog::LinkDialog(LC* lc, bool viewonly, const char* code) : code_(code), l
     ea5b->add(make<CB>(), Constraint("G"));
     ea5b->add(xref_, Constraint("P"));
     ea5a->add(ea5b, Constraint("P"));
-    add(ea5a, Constraint("P"));
+    add(ea5a_, Constraint("P"));
     auto ea5d = make<CA>(make<LD>(M::GAP3));
     pl51_ = make<PB>(this, false, false, 20);
     pl51_->setTitle(String(""));
@@ -75,33 +76,53 @@ void LinkDialog::setFile(PL* store) {
     if (PL* old = pl_.get()) old->removePersonReceiver(this);
     pl_ = WeakRef<PL>(store);
     if (store) store->addPersonReceiver(this);
-    pl51_->setListData();
+    EditorLines::empty(*pl51_);
     fillAvailable(*pl52_, store);
-    pl52_->setTitle(String(itemType() == u'C' ? "Available Notes Records" : "Available Task Records"));
+    pl52_->setTitle(availableTitle());
     pl51sel_ = pl52sel_ = -1;
 }
 
 void LinkDialog::setText(const String& path, char16_t type, const CharArray& line) {
-    BJ b(128);
-    b.append(path).append(" / ").append(pathTitle());
-    nav_->setText(b.getString());
+    showPath(path);
     ce5b_->setText(String("Panel ") + code_ + String::valueOf(type));
-    pl51_->setListData();
-    pl51_->setPersons(pl_.get());
-    if (!line.isNull() && line.length() > 0) pl51_->add(line);
+    showCurrentLine(line);
     const String& name = PA::getRecordTypeName(type);
     BJ c(64);
     c.append("Link ").append(name).append(captionTail());
     ce5a_->setText(c.getString());
     pl51_->setBorderText(String("Current ") + name);
+    startPair();
+    remeasure(*this);
+    pl51_->repaintDirect();
+    pl52_->repaintDirect();
+}
+
+void LinkDialog::showPath(const String& path) {
+    BJ b(128);
+    b.append(path.isNull() ? String("") : path).append(" / ").append(pathTitle());
+    nav_->setText(b.getString());
+}
+
+void LinkDialog::showCurrentLine(const CharArray& line) {
+    EditorLines::empty(*pl51_);
+    pl51_->setPersons(pl_.get());
+    if (!line.isNull() && line.length() > 0) pl51_->add(line);
+}
+
+void LinkDialog::startPair() {
     pl51_->setSelectedIndex(pl51_->dataSize() > 0 ? 0 : -1);
     pl51sel_ = pl51_->getSelectedIndex();
     pl52_->clearSelection();
     pl52sel_ = -1;
     link_->setEnabled(false);
     unlink_->setEnabled(false);
+    verdictShown(-1);
     doXref5(crossReference());
-    remeasure(*this);
+}
+
+void LinkDialog::remark() {
+    xrefto52();
+    xrefto51();
     pl51_->repaintDirect();
     pl52_->repaintDirect();
 }
@@ -126,14 +147,41 @@ void LinkDialog::buttons(bool selectionCleared) {
     if (selectionCleared || pl51sel_ < 0 || pl52sel_ < 0) {
         link_->setEnabled(false);
         unlink_->setEnabled(false);
+        verdictShown(-1);
         return;
     }
     Ref<PA> c = current();
     Ref<PA> n = item();
     if (!c || !n) return;
-    bool linked = n->refby->index(c->iid) >= 0;
-    link_->setEnabled(!linked && linkable(*n));
-    unlink_->setEnabled(linked);
+    int v = verdict(*c, *n);
+    link_->setEnabled(v == 1);
+    unlink_->setEnabled(v == 2);
+    verdictShown(v);
+}
+
+int LinkDialog::verdict(const PA& c, const PA& n) const {
+    if (n.refby->index(c.iid) >= 0) return 2;
+    return linkable(n) ? 1 : 0;
+}
+
+void LinkDialog::verdictShown(int) {}
+
+String LinkDialog::availableTitle() const {
+    return String("Available Notes Records");
+}
+
+bool LinkDialog::marking() const {
+    return crossReference();
+}
+
+bool LinkDialog::follows(const PA& r) const {
+    return r.type == itemType();
+}
+
+void LinkDialog::returned() {}
+
+String LinkDialog::logText() const {
+    return String("Panel ") + code_ + String(" unrecognised Action Value:");
 }
 
 void LinkDialog::personSelected(const PJ& e) {
@@ -152,68 +200,73 @@ void LinkDialog::personSelected(const PJ& e) {
 
 void LinkDialog::xrefto52() {
     pl52_->getCD()->clearIndex1Values();
-    if (!crossReference() || pl51sel_ < 0 || pl51_->dataSize() == 0) return;
-    Ref<PA> c = current();
-    if (!c) return;
-    const BB& ids = linkedIds(*c);
+    if (!marking() || pl51sel_ < 0 || pl51_->dataSize() == 0) return;
+    if (Ref<PA> c = current()) markAvailable(*c);
+}
+
+void LinkDialog::markAvailable(const PA& c) {
+    const BB& ids = linkedIds(c);
     for (int i = 0; i < ids.size(); i++) pl52_->setIndex1WordAtEquals(0, ids.get(i));
 }
 
 void LinkDialog::xrefto51() {
     pl51_->getCD()->clearIndex1Values();
-    if (!crossReference() || pl52sel_ < 0) return;
-    Ref<PA> n = item();
-    if (!n) return;
-    const BB& ids = *n->refby;
+    if (!marking() || pl52sel_ < 0) return;
+    if (Ref<PA> n = item()) markCurrent(*n);
+}
+
+void LinkDialog::markCurrent(const PA& n) {
+    const BB& ids = *n.refby;
     for (int i = 0; i < ids.size(); i++) pl51_->setIndex1WordAtEquals(0, ids.get(i));
 }
 
 void LinkDialog::link() {
+    act(true);
+}
+
+void LinkDialog::act(bool linking) {
     if (pl51sel_ < 0 || pl52sel_ < 0) {
         EditorMessages::info(*this, 101);
         return;
     }
     Ref<PA> c = current();
     Ref<PA> n = item();
-    if (!c || !n) return;
-    if (linkedIds(*c).index(n->iid) >= 0) {
-        EditorMessages::info(*this, 134, {EditorMessages::plain(c->iid)});
-        return;
+    if (!c || !n || !(linking ? linkPair(*c, *n) : unlinkPair(*c, *n))) return;
+    // Looked up again: a message box of linkPair or unlinkPair runs the event loop.
+    c = current();
+    n = item();
+    int v = c && n ? verdict(*c, *n) : linking ? 2 : 1;
+    link_->setEnabled(v == 1);
+    unlink_->setEnabled(v == 2);
+    verdictShown(v);
+    remark();
+}
+
+bool LinkDialog::linkPair(PA& c, PA& n) {
+    if (linkedIds(c).index(n.iid) >= 0) {
+        EditorMessages::info(*this, 134, {EditorMessages::plain(c.iid)});
+        return false;
     }
-    if (!linkable(*n)) return;
+    if (!linkable(n)) return false;
     RecordEdits edits(*pl_.get(), this);
-    if (!edits.link(*c, place(), *n)) return;
-    link_->setEnabled(false);
-    unlink_->setEnabled(true);
-    xrefto52();
-    xrefto51();
-    pl51_->repaintDirect();
-    pl52_->repaintDirect();
+    return edits.link(c, place(), n);
 }
 
 void LinkDialog::unlink() {
-    if (pl51sel_ < 0 || pl52sel_ < 0) {
-        EditorMessages::info(*this, 101);
-        return;
-    }
-    Ref<PA> c = current();
-    Ref<PA> n = item();
-    if (!c || !n || linkedIds(*c).index(n->iid) < 0) return;
+    act(false);
+}
+
+bool LinkDialog::unlinkPair(PA& c, PA& n) {
+    if (linkedIds(c).index(n.iid) < 0) return false;
     RecordEdits edits(*pl_.get(), this);
-    if (!edits.unlink(*c, place(), *n)) return;
-    link_->setEnabled(linkable(*n));
-    unlink_->setEnabled(false);
-    xrefto52();
-    xrefto51();
-    pl51_->repaintDirect();
-    pl52_->repaintDirect();
+    return edits.unlink(c, place(), n);
 }
 
 void LinkDialog::actionSignalled(Object* source, int action) {
     if (!pl_.get()) return;
     if (source == xref_.get()) {
         crossReference() = xref_->isSelected();
-        if (crossReference()) {
+        if (marking()) {
             xrefto52();
             xrefto51();
         } else {
@@ -236,11 +289,12 @@ void LinkDialog::actionSignalled(Object* source, int action) {
             ce5a_->setText(String(""));
             ce5b_->setText(String(""));
             pl51_->setTitle(String(""));
-            pl51_->setListData();
+            EditorLines::empty(*pl51_);
             pl51sel_ = pl52sel_ = -1;
+            returned();
             return;
         default:
-            AA::log(String("Panel ") + code_ + String(" unrecognised Action Value:"), static_cast<int64_t>(action));
+            AA::log(logText(), static_cast<int64_t>(action));
             return;
     }
 }
@@ -249,10 +303,16 @@ CharArray LinkDialog::eventLine(const PA& r) const {
     return EditorLines::headerLine(r);
 }
 
+namespace {
+Ref<PA> eventRecord(PL* pl, const PJ& e) {
+    return pl && e.getId1() > 0 ? pl->get(e.getId1()) : nullptr;
+}
+}  // namespace
+
 void LinkDialog::personAdded(const PJ& e) {
     if (e.getSource() == this) return;
-    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
-    if (!r) return;
+    Ref<PA> r = eventRecord(pl_.get(), e);
+    if (!r || !follows(*r)) return;
     if (pl52_->indexStartsWith(r->iid) < 0) pl52_->merge(eventLine(*r));
     xrefto52();
     pl52_->repaintDirect();
@@ -260,8 +320,8 @@ void LinkDialog::personAdded(const PJ& e) {
 
 void LinkDialog::personChanged(const PJ& e) {
     if (e.getSource() == this) return;
-    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
-    if (!r) return;
+    Ref<PA> r = eventRecord(pl_.get(), e);
+    if (!r || !follows(*r)) return;
     pl52_->setStartsWith(r->iid, eventLine(*r));
     xrefto52();
     pl52_->repaintDirect();
@@ -269,8 +329,8 @@ void LinkDialog::personChanged(const PJ& e) {
 
 void LinkDialog::personDeleted(const PJ& e) {
     if (e.getSource() == this) return;
-    Ref<PA> r = EditorLines::find(pl_.get(), e.getId1(), itemType());
-    if (!r) return;
+    Ref<PA> r = eventRecord(pl_.get(), e);
+    if (!r || !follows(*r)) return;
     pl52_->removeStartsWith(r->iid);
     xrefto51();
     pl52_->repaintDirect();

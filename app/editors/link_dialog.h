@@ -8,6 +8,7 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/CT_check_box.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/CA_panel.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CL_label.h"
@@ -80,21 +81,75 @@ protected:
     /// The program-wide switch of the box.
     virtual bool& crossReference() const;
 
+    // ---- what the other members of the family change ----
+    /// The title the available list holds ("Available Notes Records").
+    virtual vexomir::String availableTitle() const;
+    /// The verdict on the selected pair: 0 neither, 1 Link, 2 Unlink. By default 2 when the
+    /// item's refby names the current record, else 1 when it is linkable, else 0.
+    virtual int verdict(const PA& current, const PA& item) const;
+    /// Shows a verdict (-1: no pair selected) beyond the buttons; nothing by default.
+    virtual void verdictShown(int verdict);
+    /// Link of the looked-up pair, after the selection test (message 101); true when linked.
+    /// By default: message 134 for a pair the current record's list already holds, then the
+    /// edit service's link at place().
+    virtual bool linkPair(PA& current, PA& item);
+    /// Unlink of the looked-up pair; true when unlinked. By default when the current record's
+    /// list holds the item.
+    virtual bool unlinkPair(PA& current, PA& item);
+    /// Marks the available rows linked with the current record (the list is cleared first).
+    virtual void markAvailable(const PA& current);
+    /// Marks the current-record rows linked with the selected item (the list is cleared first).
+    virtual void markCurrent(const PA& item);
+    /// Whether marks are shown: the switch by default.
+    virtual bool marking() const;
+    /// Whether a record event about r concerns the available list: r is of itemType().
+    virtual bool follows(const PA& r) const;
+    /// The line of an available record built on a record event: id, a blank, title.
+    virtual vexomir::CharArray eventLine(const PA& r) const;
+    /// What Return does beyond going back and emptying the current side; nothing by default.
+    virtual void returned();
+    /// The run-log text in front of an unrecognised action code.
+    virtual vexomir::String logText() const;
+
+    // ---- the pieces of setText the members put together ----
+    /// The path line: the host's path, " / " and pathTitle().
+    void showPath(const vexomir::String& path);
+    /// The current-record list takes the line as its only line.
+    void showCurrentLine(const vexomir::CharArray& line);
+    /// Row 0 of the current side selected, the available side cleared, both buttons disabled,
+    /// the box taken from the switch.
+    void startPair();
+    /// Recomputes both lists' marks and repaints them.
+    void remark();
+
+    /// The selected records, looked up now; null when a side has none or it is gone.
+    vexomir::Ref<PA> current() const;
+    vexomir::Ref<PA> item() const;
+    PL* store() const { return pl_.get(); }
+    vexomir::LC* cardLayout() const { return lc_.get(); }
+    /// The column above the lists (the caption row and the button row); a member adds a row.
+    vexomir::CA* topBlock() const { return ea5a_.get(); }
+    int currentSelection() const { return pl51sel_; }
+    int availableSelection() const { return pl52sel_; }
+    void clearAvailableSelection() { pl52sel_ = -1; }
+    const vexomir::String& code() const { return code_; }
+    bool viewOnly() const { return viewonly_; }
+
 private:
     void buttons(bool selectionCleared);
     void xrefto52();
     void xrefto51();
     void link();
     void unlink();
-    vexomir::Ref<PA> current() const;
-    vexomir::Ref<PA> item() const;
-    vexomir::CharArray eventLine(const PA& r) const;
+    /// Link or Unlink of the selected pair, then the buttons, the verdict and the marks.
+    void act(bool linking);
 
     vexomir::String code_;
     vexomir::WeakRef<vexomir::LC> lc_;
     bool viewonly_;
     vexomir::WeakRef<PL> pl_;
     int pl51sel_ = -1, pl52sel_ = -1;
+    vexomir::Ref<vexomir::CA> ea5a_;
     vexomir::Ref<vexomir::CL> ce5a_;
     vexomir::Ref<vexomir::CM> ce5b_, nav_;
     vexomir::Ref<PB> pl51_, pl52_;
@@ -132,6 +187,7 @@ protected:
     const char* captionTail() const override { return " to a Task"; }
     void fillAvailable(PB& list, PL* store) override { list.setFileTaskList(store, 0); }
     bool linkable(const PA& item) const override;
+    vexomir::String availableTitle() const override { return vexomir::String("Available Task Records"); }
 };
 
 }  // namespace stirpola

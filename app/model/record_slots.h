@@ -520,7 +520,10 @@ namespace coupleend {  // couple type3
 inline constexpr int DEATH = 2, SEPARATION = 3, ANNULMENT = 4, DIVORCE = 5, OTHER = 6;
 }
 namespace exclusive {  // type4 of global records
-inline constexpr int EXCLUSIVE = 2;
+inline constexpr int EXCLUSIVE = 2, EXCLUSIVE_FIXED = 3;
+}
+namespace confidence {  // private evidence confi
+inline constexpr int NOT_APPLICABLE = 1, UNKNOWN = 7;
 }
 namespace evidsource {  // global evidence type2
 inline constexpr int DOCUMENTATION = 2, INTERVIEW = 3, OTHER = 7;

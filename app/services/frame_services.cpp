@@ -6,6 +6,7 @@
 
 #include "app/services/file_window_services.h"
 #include "app/services/message_table.h"
+#include "platform/io/file.h"
 
 namespace stirpola {
 
@@ -14,6 +15,11 @@ using vexomir::String;
 String& FrameSettings::userdir() {
     static String dir(".");
     return dir;
+}
+
+String FrameSettings::mediaPath(const vexomir::CharArray& name) {
+    if (name.isNull() || name.length() == 0) return String();
+    return vexomir::File::resolveInside(vexomir::File(userdir(), String("MEDIA")), String::fromChars(name));
 }
 
 bool& FrameSettings::surnameupper() {

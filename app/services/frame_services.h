@@ -12,6 +12,9 @@ struct FrameSettings {
     /// Path of the program's working folder, under which "MEDIA" and the data folders lie.
     /// "." until the frame sets it.
     static vexomir::String& userdir();
+    /// The path of a media name strictly inside the working folder's "MEDIA" folder; null when
+    /// the name is empty or leads out of it (File::resolveInside).
+    static vexomir::String mediaPath(const vexomir::CharArray& name);
     /// True while the option to show surnames in upper case is on.
     static bool& surnameupper();
     /// The rest of the program-wide option switches (compression and fewer messages live in

@@ -48,9 +48,7 @@ std::string utf8(const CharArray& c) {
 // ---- opening ----
 
 String PV::mediaPath(const CharArray& name) {
-    if (name.isNull() || name.length() == 0) return String();
-    File media(FrameSettings::userdir(), String("MEDIA"));
-    return File::resolveInside(media, String::fromChars(name));
+    return FrameSettings::mediaPath(name);
 }
 
 bool PV::isImageFile(const String& name) {

@@ -1,39 +1,46 @@
-// app/editors/links/R6_link_private_global.h - R6, the Link Private to Global dialog (a private
-// evidence record, group or event tied to its global record); a stand-in until the link panels are
-// built.
+// app/editors/links/R6_link_private_global.h - R6, the Link Private to Global dialog: a private
+// evidence record, group or event tied to the global record it stands for.
 #pragma once
-#include "app/model/PL_record_store.h"
-#include "toolkit/core/AA_component.h"
-#include "toolkit/core/IT_action_receiver.h"
-#include "toolkit/core/LC_card_layout.h"
-#include "toolkit/text/CM_display_field.h"
+#include "app/editors/links/forward_link_dialog.h"
 
 namespace stirpola {
 
-/// Stand-in of the private-global link dialog: a card that keeps what it was asked (the store,
-/// the path, the kind and the private record's line) and goes back on "Return". It links
-/// nothing. Owned by its host; event thread only.
-class R6 : public vexomir::AA, public vexomir::IT {
+/// "Link Pr to Gl": a private record beside the global records of its pair (private evidence
+/// "Q" with global evidence "V", private group "P" with global group "U", private event "O"
+/// with global event "T"). The link is the private record's fwdiid and its id in the global
+/// record's refby (RecordEdits::linkGlobal); Link refuses an exclusive global record that
+/// already has a referrer (message 112) and a private record that already has its global
+/// counterpart (message 134); Unlink acts only on the global record the private one names.
+/// The available list belongs to one opening: setText fills it, Return empties it. Hosts: the
+/// private evidence editor, the private event editor and the groups tab; otherwise as
+/// LinkDialog.
+class R6 : public ForwardLinkDialog {
 public:
     R6(vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "R6"; }
-    void setFile(PL* store) { store_ = vexomir::WeakRef<PL>(store); }
-    /// `kind`: the private record's type letter; `line` begins with its id.
+    /// `kind`: the private record's type letter; `line` begins with its id. Another kind
+    /// fails with "Panel R6 Invalid Format " and its decimal code (ArgumentError).
     void setText(const vexomir::String& path, int kind, const vexomir::CharArray& line);
-    bool changePending() const { return false; }
-    void actionSignalled(vexomir::Object* source, int action) override;
     /// What the last setText was given, and how many times it was called.
     const vexomir::String& lastPath() const { return path_; }
-    int lastKind() const { return kind_; }
+    int lastKind() const { return action_; }
     int calls() const { return calls_; }
 
+protected:
+    char16_t itemType() const override { return rec2type_; }
+    const char* pathTitle() const override { return "Link Pr to Gl"; }
+    void fillAvailable(PB& list, PL* store) override;
+    bool& crossReference() const override;
+    vexomir::String availableTitle() const override { return title_; }
+    void returned() override;
+    vexomir::String logText() const override { return vexomir::String("Panel R6  unrecognised Action Value:"); }
+
 private:
-    vexomir::WeakRef<vexomir::LC> lc_;
-    vexomir::WeakRef<PL> store_;
-    vexomir::String path_{""};
-    int kind_ = 0;
+    int action_ = 0;
+    char16_t rec1type_ = 0, rec2type_ = 0;
+    vexomir::String title_{""}, path_{""};
     int calls_ = 0;
-    vexomir::Ref<vexomir::CM> text_;
+    bool filling_ = false;
 };
 
 }  // namespace stirpola

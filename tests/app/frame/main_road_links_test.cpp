@@ -1,0 +1,229 @@
+// tests/app/frame/main_road_links_test.cpp - the link panels in the running program: global evidence
+// assigned to a notes record through its evidence panel and the Link Evidence dialog, a sub-task added
+// and another task linked below a task, then saved, loaded again and compared.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/edit/record_edits.h"
+#include "app/editors/PN_groups_tab.h"
+#include "app/editors/R7_task_panel.h"
+#include "app/editors/RM_notes_panel.h"
+#include "app/editors/editor_pages.h"
+#include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
+#include "platform/window/file_dialog.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+
+namespace stirpola {
+
+namespace {
+
+std::string text(const CharArray& c) {
+    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
+}
+
+}  // namespace
+
+/// The main road's fixture and one more move: bach.ged's window saved as a native file, closed
+/// and the file loaded again (its store, null when the window is gone).
+class MainRoadLinks : public MainRoadTest {
+protected:
+    PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+        if (!pf) return nullptr;
+        FileDialog::scriptNextAnswer(String(folder()), String(name));
+        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+        settle();
+        boxes.expect("Confirm File Close", "Yes");
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+        boxes.expect("File Load Completed", "OK");
+        load(name);
+        return rz->openFiles().navigators().back()->getFile();
+    }
+};
+
+namespace {
+
+TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PL* store = pd->getFile();
+    PB* people = pd->getPeopleList();
+    // A global evidence record made elsewhere (the evidence tab's work), announced as any panel does.
+    RecordEdits edits(*store, nullptr);
+    Ref<PA> v = edits.create(PC::GLOBALEVIDENCE);
+    v->user->set(rec::MAIN_TEXT, String("Leipzig council minutes"));
+    edits.added(*v);
+
+    // Johann Sebastian's notes tab: a new notes record, its card, its evidence panel.
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'N');
+    auto* notesPage = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
+    ASSERT_TRUE(notesPage);
+    auto* rm = dynamic_cast<RM*>(notesPage->panel());
+    ASSERT_TRUE(rm);
+    clickCentre(rm->addButton());
+    int noteId = rm->list()->getSelectedId();
+    ASSERT_GT(noteId, 0);
+    clickCentre(rm->viewButton());
+    R1* r1 = rm->card()->evidence();
+    ASSERT_TRUE(r1->isShowing());
+    EXPECT_EQ(r1->confidenceText().toUtf8(), "No evidence assigned");
+    clickCentre(r1->linkButton());
+    R4* r4 = r1->linkDialog();
+    ASSERT_TRUE(r4 && r4->isShowing());
+    EXPECT_EQ(r4->caption()->getText().toUtf8(), "Link Notes Record and Global Evidence");
+    chooseLine(r4->availableList(), r4->availableList()->indexStartsWith(v->iid));
+    ASSERT_TRUE(r4->linkButton()->isEnabled());
+    clickCentre(r4->linkButton());
+    picture("links-1-evidence-linked");
+    clickCentre(r4->returnButton());
+    ASSERT_TRUE(r1->isShowing());
+    ASSERT_EQ(r1->list()->dataSize(), 1) << "the assignment is listed on the card";
+    int qid = r1->list()->getId(0);
+    picture("links-2-notes-card");
+    clickCentre(rm->card()->returnButton());
+
+    // The tasks tab: a task, its form, a sub-task added, a second task linked below it.
+    ctrlKey(u'T');
+    auto* taskPage = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Tasks));
+    ASSERT_TRUE(taskPage);
+    auto* r7 = dynamic_cast<R7*>(taskPage->panel());
+    ASSERT_TRUE(r7);
+    clickCentre(r7->addButton());
+    int other = r7->list()->getSelectedId();
+    clickCentre(r7->addButton());
+    int top = r7->list()->getSelectedId();
+    ASSERT_GT(other, 0);
+    ASSERT_NE(top, other);
+    clickCentre(r7->viewButton());
+    R0* r0 = r7->form()->subTasks();
+    ASSERT_TRUE(r0->isShowing());
+    clickCentre(r0->addButton());
+    ASSERT_EQ(r0->list()->dataSize(), 1);
+    int sub = r0->list()->getId(0);
+    clickCentre(r0->linkButton());
+    R8* r8 = r0->linkDialog();
+    ASSERT_TRUE(r8 && r8->isShowing());
+    // The pointer's click lands on the card just shown: the current line is chosen again.
+    chooseLine(r8->currentList(), 0);
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(top));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "No link/unlink action available for selected pair")
+        << "the task itself";
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(other));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "Selected pair may be linked");
+    clickCentre(r8->linkButton());
+    picture("links-3-subtask-linked");
+    clickCentre(r8->returnButton());
+    EXPECT_EQ(r0->list()->dataSize(), 2);
+    picture("links-4-task-form");
+    clickCentre(r7->form()->returnButton());
+
+    // Saved as a native file, closed and loaded again: the links are all there.
+    PL* pl = saveCloseAndLoad(boxes, "links.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> note = pl->get(noteId), q = pl->get(qid), gv = pl->get(v->iid);
+    ASSERT_TRUE(note && q && gv);
+    EXPECT_EQ(q->type, PC::PRIVATEEVIDENCE);
+    EXPECT_GE(note->evidid->index(qid), 0);
+    EXPECT_EQ(q->fwdiid, gv->iid);
+    ASSERT_GE(q->refby->size(), 1);
+    EXPECT_EQ(q->refby->get(0), noteId);
+    EXPECT_GE(gv->refby->index(qid), 0);
+    EXPECT_EQ(text(gv->user->get(rec::MAIN_TEXT)), "Leipzig council minutes");
+    Ref<PA> t = pl->get(top), s = pl->get(sub), o = pl->get(other);
+    ASSERT_TRUE(t && s && o);
+    Ref<BB> subs = t->peekIds(rec::task::slot::SUBTASKS);
+    ASSERT_TRUE(subs);
+    EXPECT_EQ(subs->size(), 2);
+    EXPECT_EQ(subs->get(0), sub);
+    EXPECT_EQ(subs->get(1), other);
+    EXPECT_EQ(s->peekIntValue(rec::task::slot::PARENT_TASK), top);
+    EXPECT_EQ(o->peekIntValue(rec::task::slot::PARENT_TASK), top);
+    EXPECT_EQ(text(s->user->get(rec::task::user::DESCRIPTION)), "New Sub-Task");
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PB* people = pd->getPeopleList();
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'G');
+    auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+    ASSERT_TRUE(pn) << "the Groups tab has its panel";
+    // The whole file's global groups: two new ones, the second opened, a sub-group added to it
+    // and the first linked below it.
+    clickCentre(pd->button("Whole File"));
+    ctrlKey(u'G');
+    clickCentre(pn->addButton());
+    int first = pn->upperList()->getSelectedId();
+    clickCentre(pn->addButton());
+    int second = pn->upperList()->getSelectedId();
+    ASSERT_GT(first, 0);
+    ASSERT_NE(first, second);
+    clickCentre(pn->viewButton());
+    R0* r0 = pn->globalForm()->subGroups();
+    ASSERT_TRUE(r0 && r0->isShowing());
+    clickCentre(r0->addButton());
+    ASSERT_EQ(r0->list()->dataSize(), 1);
+    int sub = r0->list()->getId(0);
+    clickCentre(r0->linkButton());
+    R8* r8 = r0->linkDialog();
+    ASSERT_TRUE(r8 && r8->isShowing());
+    EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Group and Sub-Group");
+    chooseLine(r8->currentList(), 0);
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(first));
+    ASSERT_TRUE(r8->linkButton()->isEnabled());
+    clickCentre(r8->linkButton());
+    picture("links-5-group-linked");
+    clickCentre(r8->returnButton());
+    EXPECT_EQ(r0->list()->dataSize(), 2);
+    clickCentre(pn->globalForm()->returnButton());
+
+    // Back to the person: a private group, tied to the first global group through Link Pr to Gl.
+    clickCentre(pd->button("Person"));
+    ctrlKey(u'G');
+    clickCentre(pn->addButton());
+    int priv = pn->upperList()->getSelectedId();
+    ASSERT_GT(priv, 0);
+    clickCentre(pn->viewButton());
+    GroupForm* f = pn->privateForm();
+    ASSERT_TRUE(f->isShowing());
+    clickCentre(f->globalLink());
+    R6* r6 = pn->linkPanel();
+    ASSERT_TRUE(r6 && r6->isShowing());
+    EXPECT_EQ(r6->caption()->getText().toUtf8(), "Link Private Group and Global Group");
+    chooseLine(r6->currentList(), 0);
+    chooseLine(r6->availableList(), r6->availableList()->indexStartsWith(first));
+    ASSERT_TRUE(r6->linkButton()->isEnabled());
+    clickCentre(r6->linkButton());
+    picture("links-6-private-group-linked");
+    clickCentre(r6->returnButton());
+
+    PL* pl = saveCloseAndLoad(boxes, "groups.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> g1 = pl->get(first), g2 = pl->get(second), gs = pl->get(sub), p = pl->get(priv);
+    ASSERT_TRUE(g1 && g2 && gs && p);
+    Ref<BB> subs = g2->peekIds(rec::globalgroup::slot::SUBGROUPS);
+    ASSERT_TRUE(subs);
+    EXPECT_EQ(subs->size(), 2);
+    EXPECT_EQ(g1->peekIntValue(rec::globalgroup::slot::PARENT_GROUP), second);
+    EXPECT_EQ(gs->peekIntValue(rec::globalgroup::slot::PARENT_GROUP), second);
+    EXPECT_EQ(text(gs->user->get(rec::MAIN_TEXT)), "New Sub-Group");
+    EXPECT_EQ(p->fwdiid, first);
+    EXPECT_GE(g1->refby->index(priv), 0);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+
+}  // namespace stirpola
