@@ -364,6 +364,10 @@ private:
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    void familyQuay(PA& couple, const CharArray& line, BP& lines);
+    void familySealing(PA& couple, BP& lines);
+    void familyAddress(PA& couple, const CharArray& line, BP& lines);
+    void familyEnd(PA& couple, const CharArray& line);
     void familyReport(PA& couple, const char* path, const CharArray& line);
     void familyNote(PA& couple, const char* prefix, const CharArray& line);
     // Event place and address resolving; false when a global address could not be made.
