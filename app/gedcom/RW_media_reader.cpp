@@ -28,122 +28,129 @@ String text(const CharArray& a) { return a.isNull() ? String("") : String::fromC
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// OBJE
+// OBJE: a global evidence record of a media object; each level-1 tag with more than a line of
+// work has a reader of its own below.
 
-void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
-    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
-    if (!ev) return;
-    PA& r = *ev;
+namespace {
+
+using Tag = GedcomLineCursor::LineTag;
+consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+
+/// One OBJE record being read: what its lines gave, kept for its end.
+struct ObjeRecord {
+    ObjeRecord(GedcomLoad& load, BP& recordLines, PA& record) : rw(load), lines(recordLines), r(record) {}
+    GedcomLoad& rw;
+    BP& lines;
+    PA& r;
     Ref<BP> blob = make<BP>(10, 10);
     CharArray file, form, title, next, sshow, scbk;
-    CharArray line;
-    String t;
-    while (cur.nextTagLine(lines, 1, line, t)) {
-        const std::u16string& s = t.str();
-        bool hv = hasValue(*this, line);
-        if (s == u"FORM") {
-            if (!hv) continue;
-            int from = cur.aftertagpos;
-            if (from < line.length() && line[from] == u'*') ++from;
-            if (from < line.length() && line[from] == u'.') ++from;
-            CharArray f = copyField(line, from).clone();
-            upperInPlace(f);
-            form = equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
-        } else if (s == u"TITL") {
-            if (!hv) continue;
-            title = copyField(line, cur.aftertagpos);
-            setUser(r, VU::DESCRIPTION, title);
-        } else if (s == u"FILE" || s == u"_FILE") {
-            if (hv) file = copyField(line, cur.aftertagpos);
-        } else if (s == u"BLOB") {
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"CONT")
-                    blob->add(copyField(sl, cur.aftertagpos));
-                else
-                    recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, &r.editNotes());
-            }
-        } else if (s == u"OBJE") {
-            if (!hv) continue;
-            // The first token of the value between at signs: "@M2@" gives M2.
-            int a = cur.aftertagpos, n = line.length();
-            while (a < n && line[a] == u'@') ++a;
-            int e = a;
-            while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
-            if (e == a) continue;
-            CharArray counted(e - a + 1);
-            counted[0] = static_cast<char16_t>(e - a);
-            for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
-            bz.reset();
-            bz.append(translateId(counted));
-            next = bz.getChars();
-        } else if (s == u"_TYPE") {
-            if (!hv) continue;
-            CharArray v = copyField(line, cur.aftertagpos);
-            CharArray up = v.clone();
-            upperInPlace(up);
-            if (equals2(up, "PHOTO")) {
-                r.type3 = rec::code::evidmedium::PHOTOGRAPH;
-                r.type2 = rec::code::evidsource::DOCUMENTATION;
-            } else {
-                r.type3 = rec::code::evidmedium::OTHER;
-                setUser(r, VU::OTHER_MEDIUM, v);
-            }
-        } else if (s == u"_PRIM") {
-            noteValue(r, "SOUR._PRIM: ", line);
-        } else if (s == u"_SCBK") {
-            if (!hv) continue;
-            bz.reset();
-            bz.append(t).append(u'=').append(line, cur.aftertagpos);
-            scbk = bz.getChars();
-        } else if (s == u"_SSHOW") {
-            if (hv) {
-                bz.reset();
-                bz.append(t).append(u'=').append(line, cur.aftertagpos);
-                sshow = bz.getChars();
-            }
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"_STIME") {
-                    if (!hasValue(*this, sl)) continue;
-                    bz.reset();
-                    if (!sshow.isNull()) bz.append(sshow).blank();
-                    bz.append(t2).append(u'=').append(sl, cur.aftertagpos);
-                    sshow = bz.getChars();
-                } else {
-                    recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
-        } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
-            readNoteStruc(line, lines, &r);
-        } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
-            }
-        } else if (s == u"CHAN") {
-            readChangeDate(lines, &r, tbuf);
-        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, cur.aftertagpos);
-            bool present = false;
-            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
-            if (!present) addPrevId(r, v, kind);
-        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
-            // identifiers of other programs: not kept
+};
+
+/// "TAG=value" of a line.
+CharArray tagIsValue(GedcomLoad& rw, std::u16string_view tag, const CharArray& line) {
+    rw.bz.reset();
+    rw.bz.append(String(tag)).append(u'=').append(line, rw.cur.aftertagpos);
+    return rw.bz.getChars();
+}
+
+void objeForm(ObjeRecord& o, const CharArray& line) {
+    int from = o.rw.cur.aftertagpos;
+    if (from < line.length() && line[from] == u'*') ++from;
+    if (from < line.length() && line[from] == u'.') ++from;
+    CharArray f = o.rw.copyField(line, from).clone();
+    GedcomLoad::upperInPlace(f);
+    o.form = GedcomLoad::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
+}
+
+void objeBlob(ObjeRecord& o) {
+    CharArray sl;
+    Tag t2;
+    while (o.rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("CONT")))
+            o.blob->add(o.rw.copyField(sl, o.rw.cur.aftertagpos));
+        else
+            o.rw.recordReport("UNRECOGNISED OBJE.BLOB TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+    }
+}
+
+/// The next object of a chain: the first token of the value between at signs ("@M2@" gives M2).
+void objeNext(ObjeRecord& o, const CharArray& line) {
+    int a = o.rw.cur.aftertagpos, n = line.length();
+    while (a < n && line[a] == u'@') ++a;
+    int e = a;
+    while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
+    if (e == a) return;
+    CharArray counted(e - a + 1);
+    counted[0] = static_cast<char16_t>(e - a);
+    for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
+    o.rw.bz.reset();
+    o.rw.bz.append(o.rw.translateId(counted));
+    o.next = o.rw.bz.getChars();
+}
+
+void objeType(ObjeRecord& o, const CharArray& line) {
+    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
+    CharArray up = v.clone();
+    GedcomLoad::upperInPlace(up);
+    if (GedcomLoad::equals2(up, "PHOTO")) {
+        o.r.type3 = rec::code::evidmedium::PHOTOGRAPH;
+        o.r.type2 = rec::code::evidsource::DOCUMENTATION;
+    } else {
+        o.r.type3 = rec::code::evidmedium::OTHER;
+        GedcomLoad::setUser(o.r, VU::OTHER_MEDIUM, v);
+    }
+}
+
+void objeSlideShow(ObjeRecord& o, const Tag& t, const CharArray& line, bool hv) {
+    GedcomLoad& rw = o.rw;
+    if (hv) o.sshow = tagIsValue(rw, t.text, line);
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("_STIME"))) {
+            if (!hasValue(rw, sl)) continue;
+            rw.bz.reset();
+            if (!o.sshow.isNull()) rw.bz.append(o.sshow).blank();
+            rw.bz.append(String(t2.text)).append(u'=').append(sl, rw.cur.aftertagpos);
+            o.sshow = rw.bz.getChars();
         } else {
-            recordReport("UNRECOGNISED OBJE TAG: ", t, r, line, &r.editNotes());
+            rw.recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
         }
     }
-    listSource(r);
+}
+
+void objeReference(ObjeRecord& o, const CharArray& line) {
+    GedcomLoad& rw = o.rw;
+    rw.addPrevIdNoCopy(o.r, rw.copyField(line, rw.cur.aftertagpos), 9);
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("TYPE")))
+            rw.addPrevIdNoCopy(o.r, rw.copyField(sl, rw.cur.aftertagpos), 10);
+        else
+            rw.recordReport("UNRECOGNISED SOUR.REFN TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+    }
+}
+
+/// RIN, _RIN, RFN, _RFN and NUMB: another program's id of the record, kept once.
+void objeOtherId(ObjeRecord& o, uint64_t code, const CharArray& line) {
+    int kind = code == tc("RIN") ? 3 : code == tc("_RIN") ? 4 : code == tc("RFN") ? 5 : code == tc("_RFN") ? 6 : 11;
+    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
+    bool present = false;
+    for (int i = 0; i < o.r.previds->size() && !present; ++i) present = GedcomLoad::equals(o.r.previds->get(i), v);
+    if (!present) o.rw.addPrevId(o.r, v, kind);
+}
+
+// The end of an OBJE record: its slide show notes, then either its BLOB lines kept for the end of
+// the load (which writes the media files), or a note that the file itself was not in the GEDCOM file.
+void objeEnd(ObjeRecord& o) {
+    GedcomLoad& rw = o.rw;
+    PA& r = o.r;
+    const CharArray &file = o.file, &form = o.form, &title = o.title, &next = o.next, &scbk = o.scbk,
+                    &sshow = o.sshow;
+    const Ref<BP>& blob = o.blob;
+    BJ& bz = rw.bz;
+    rw.listSource(r);
     if (!scbk.isNull() || !sshow.isNull()) {
         bz.reset();
         if (!scbk.isNull()) bz.append(scbk);
@@ -152,24 +159,74 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
         r.editNotes().addNoCopy(bz.getChars());
     }
     if (blob->size() > 0 || !next.isNull()) {
-        blob->add(file.isNull() ? zerochar : file);
-        blob->add(form.isNull() ? zerochar : form);
-        blob->add(title.isNull() ? zerochar : title);
+        blob->add(file.isNull() ? rw.zerochar : file);
+        blob->add(form.isNull() ? rw.zerochar : form);
+        blob->add(title.isNull() ? rw.zerochar : title);
         bz.reset();
         bz.append(r.iid);
         blob->addNoCopy(bz.getChars());
-        blob->add(next.isNull() ? zerochar : next);
-        mvlist.push_back(blob);
+        blob->add(next.isNull() ? rw.zerochar : next);
+        rw.mvlist.push_back(blob);
         return;
     }
     if (!title.isNull()) {
-        setUser(r, VU::DESCRIPTION, title);
+        GedcomLoad::setUser(r, VU::DESCRIPTION, title);
     } else if (!file.isNull()) {
-        setUser(r, VU::DESCRIPTION, file);
-        filesnot.add(file);
+        GedcomLoad::setUser(r, VU::DESCRIPTION, file);
+        rw.filesnot.add(file);
     }
     r.editNotes().add(String("This file was not included in the Gedcom file:"));
     if (!file.isNull()) r.editNotes().add(file);
+}
+
+}  // namespace
+
+void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
+    if (!ev) return;
+    PA& r = *ev;
+    ObjeRecord o(*this, lines, r);
+    CharArray line;
+    Tag t;
+    while (cur.nextTagLine(lines, 1, line, t)) {
+        const uint64_t c = t.code;
+        bool hv = hasValue(*this, line);
+        if (c == tc("FORM")) {
+            if (hv) objeForm(o, line);
+        } else if (c == tc("TITL")) {
+            if (!hv) continue;
+            o.title = copyField(line, cur.aftertagpos);
+            setUser(r, VU::DESCRIPTION, o.title);
+        } else if (c == tc("FILE") || c == tc("_FILE")) {
+            if (hv) o.file = copyField(line, cur.aftertagpos);
+        } else if (c == tc("BLOB")) {
+            objeBlob(o);
+        } else if (c == tc("OBJE")) {
+            if (hv) objeNext(o, line);
+        } else if (c == tc("_TYPE")) {
+            if (hv) objeType(o, line);
+        } else if (c == tc("_PRIM")) {
+            noteValue(r, "SOUR._PRIM: ", line);
+        } else if (c == tc("_SCBK")) {
+            if (hv) o.scbk = tagIsValue(*this, t.text, line);
+        } else if (c == tc("_SSHOW")) {
+            objeSlideShow(o, t, line, hv);
+        } else if (c == tc("NOTE") || c == tc("_MEN") || c == tc("INFO") || c == tc("COMM")) {
+            readNoteStruc(line, lines, &r);
+        } else if (c == tc("REFN")) {
+            objeReference(o, line);
+        } else if (c == tc("CHAN")) {
+            readChangeDate(lines, &r, tbuf);
+        } else if (c == tc("RIN") || c == tc("_RIN") || c == tc("RFN") || c == tc("_RFN") || c == tc("NUMB")) {
+            objeOtherId(o, c, line);
+        } else if (c == tc("UID") || c == tc("_UID") || c == tc("HTML") || c == tc("_HTML")) {
+            // identifiers of other programs: not kept
+        } else {
+            recordReport("UNRECOGNISED OBJE TAG: ", String(t.text), r, line, &r.editNotes());
+        }
+    }
+    objeEnd(o);
 }
 
 // ---------------------------------------------------------------------------------------------
