@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -188,25 +189,36 @@ namespace {
 /// the keys that does not depend on the order they come in: keys are compared with their accents
 /// folded over their whole length (a comparison that stopped at the first unit that differs let
 /// "Gud…" and "Guð…" tie whatever followed), keys equal but for accents tie, and a null key
-/// comes after every other. Each key is kept folded, packed after the one before it, one byte a
-/// character while every folded character fits in a byte (a million persons' keys are then a
-/// sixth of what their texts were); nothing else of a key is kept.
+/// comes after every other. Each key is kept folded, packed after the one before it in blocks of
+/// a million characters (no block is copied to grow), one byte a character while every folded
+/// character fits in a byte (a million persons' keys are then about a fifth of what their texts
+/// were); nothing else of a key is kept.
 class FoldedKeys {
 public:
     explicit FoldedKeys(int count) { entries_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
 
     void add(int id, const CharArray& key) {
-        Entry e{id, -1, wide_ ? wideChars_.size() : narrowChars_.size()};
+        Entry e{id, -1, nullptr};
         if (!key.isNull()) {
             e.length = key.length();
-            for (int i = 0; i < key.length(); ++i) put(key[i] > 0x7F ? dropAccents(key[i]) : key[i]);
+            folded_.resize(static_cast<size_t>(key.length()));
+            bool fits = true;
+            for (int i = 0; i < key.length(); ++i) {
+                char16_t c = key[i] > 0x7F ? dropAccents(key[i]) : key[i];
+                folded_[static_cast<size_t>(i)] = c;
+                fits = fits && c <= 0xFF;
+            }
+            if (!fits && !wide_) widen();
+            e.at = wide_ ? static_cast<const void*>(keep<char16_t>(wideChunks_)) : keep<uint8_t>(narrowChunks_);
         }
         entries_.push_back(e);
     }
 
     /// Writes the ids in key order into `ids` (which holds as many as were added).
     void sortInto(BB& ids) {
-        auto before = [this](const Entry& x, const Entry& y) { return compare(x, y) < 0; };
+        auto before = [this](const Entry& x, const Entry& y) {
+            return wide_ ? compare<char16_t>(x, y) < 0 : compare<uint8_t>(x, y) < 0;
+        };
         gapsort::detail::mergeSort(entries_, before);
         for (size_t i = 0; i < entries_.size(); ++i) ids.set(static_cast<int>(i), entries_[i].id);
     }
@@ -214,39 +226,62 @@ public:
 private:
     struct Entry {
         int id;
-        int length;  // -1 for a null key
-        size_t first;  // of its first character
+        int length;      // -1 for a null key
+        const void* at;  // its first character, in a chunk
     };
+    template <class C>
+    struct Chunks {
+        std::vector<std::unique_ptr<C[]>> blocks;
+        size_t used = 0, room = 0;
+    };
+    static constexpr size_t kChunk = 1 << 20;  // characters; a longer key gets a block of its own
 
-    void put(char16_t c) {
-        if (!wide_ && c > 0xFF) {
-            // A character past one byte: every key is kept in two from here on.
-            wideChars_.assign(narrowChars_.begin(), narrowChars_.end());
-            narrowChars_ = {};
-            wide_ = true;
+    /// Copies the folded key into the last chunk (a new one when it does not fit); chunks never
+    /// move, so the entries point into them.
+    template <class C>
+    const C* keep(Chunks<C>& chunks) {
+        size_t n = folded_.size();
+        if (chunks.room - chunks.used < n || chunks.blocks.empty()) {
+            chunks.room = std::max(kChunk, n);
+            chunks.blocks.push_back(std::make_unique<C[]>(chunks.room));
+            chunks.used = 0;
         }
-        if (wide_)
-            wideChars_.push_back(c);
-        else
-            narrowChars_.push_back(static_cast<uint8_t>(c));
+        C* out = chunks.blocks.back().get() + chunks.used;
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<C>(folded_[i]);
+        chunks.used += n;
+        return out;
     }
 
-    char16_t at(size_t i) const { return wide_ ? wideChars_[i] : narrowChars_[i]; }
+    /// A character past one byte: every key is kept in two from here on.
+    void widen() {
+        std::vector<char16_t> key = std::move(folded_);
+        for (Entry& e : entries_) {
+            if (e.length < 0) continue;
+            const uint8_t* from = static_cast<const uint8_t*>(e.at);
+            folded_.assign(from, from + e.length);
+            e.at = keep<char16_t>(wideChunks_);
+        }
+        narrowChunks_ = {};
+        folded_ = std::move(key);
+        wide_ = true;
+    }
 
-    int compare(const Entry& a, const Entry& b) const {
+    template <class C>
+    static int compare(const Entry& a, const Entry& b) {
         if (a.length < 0) return b.length < 0 ? 0 : 1;
         if (b.length < 0) return -1;
+        const C* pa = static_cast<const C*>(a.at);
+        const C* pb = static_cast<const C*>(b.at);
         int n = std::min(a.length, b.length);
-        for (int i = 0; i < n; ++i) {
-            char16_t fa = at(a.first + static_cast<size_t>(i)), fb = at(b.first + static_cast<size_t>(i));
-            if (fa != fb) return fa < fb ? -1 : 1;
-        }
+        for (int i = 0; i < n; ++i)
+            if (pa[i] != pb[i]) return pa[i] < pb[i] ? -1 : 1;
         return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
     }
 
     std::vector<Entry> entries_;
-    std::vector<uint8_t> narrowChars_;
-    std::vector<char16_t> wideChars_;
+    std::vector<char16_t> folded_;  // the key being added
+    Chunks<uint8_t> narrowChunks_;
+    Chunks<char16_t> wideChunks_;
     bool wide_ = false;
 };
 
