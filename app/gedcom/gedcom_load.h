@@ -364,6 +364,9 @@ private:
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    // Address structure pieces.
+    bool addressPartConc(BP& lines, int level, BP& struc, int entry);
+    bool addressNote(BP& lines, int level, BP& notes);
     void familyQuay(PA& couple, const CharArray& line, BP& lines);
     void familySealing(PA& couple, BP& lines);
     void familyAddress(PA& couple, const CharArray& line, BP& lines);
