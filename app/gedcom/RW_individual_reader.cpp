@@ -829,6 +829,48 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // dispatch of one level-1 line
 
+// DSCR: the physical description, joined to the person's medical record.
+bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    int p = rw.cur.aftertagpos;
+    Ref<PA> med = rw.getMedical(st.person);
+    if (!med) return END;
+    if (hasValue(line, p)) {
+        CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
+        rw.bz.reset();
+        rw.bz.append(old);
+        if (old.length() > 0) rw.bz.append(". ");
+        rw.bz.append(line, p);
+        GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
+    }
+    rw.processAttribute(st.tag, st.lines, st.person, *med);
+    return NEXT;
+}
+
+// BAPL, CONL, ENDL and SLGC (which = 0..3): the ordinance's lines kept as notes, its sources and
+// notes read as the person's.
+void readOrdinance(GedcomLoad& rw, Indi& st, int which) {
+    static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
+    const char* path = paths[which];
+    PA& person = st.person;
+    CharArray l2;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        const CharArray& t = st.tag;
+        if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
+            GedcomLoad::counted(t, "PLAC") || (which == 3 && GedcomLoad::counted(t, "FAMC"))) {
+            if (!hasValue(l2, rw.cur.aftertagpos)) continue;
+            rw.bz.reset();
+            rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
+            addNote(person, rw.bz.getChars());
+        } else if (GedcomLoad::counted(t, "SOUR")) {
+            rw.readSourceStruc(l2, st.lines, &person);
+        } else if (isNoteTag(t)) {
+            rw.readNoteStruc(l2, st.lines, &person);
+        } else {
+            unrecognised(rw, st, path, l2);
+        }
+    }
+}
+
 bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
     PA& person = st.person;
     if (const EventKind* ev = eventKind(code)) {
@@ -841,21 +883,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 1: readSex(rw, st, line); return NEXT;
         case 34:
             return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
-        case 35: {                                                                // DSCR
-            int p = rw.cur.aftertagpos;
-            Ref<PA> med = rw.getMedical(person);
-            if (!med) return END;
-            if (hasValue(line, p)) {
-                CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
-                rw.bz.reset();
-                rw.bz.append(old);
-                if (old.length() > 0) rw.bz.append(". ");
-                rw.bz.append(line, p);
-                GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
-            }
-            rw.processAttribute(st.tag, st.lines, person, *med);
-            return NEXT;
-        }
+        case 35: return readDescription(rw, st, line);                           // DSCR
         case 36:
             return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});  // EDUC
         case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
@@ -889,28 +917,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 72:
         case 73:
         case 74:
-        case 75: {
-            static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
-            const char* path = paths[code - 72];
-            CharArray l2;
-            while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-                const CharArray& t = st.tag;
-                if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
-                    GedcomLoad::counted(t, "PLAC") || (code == 75 && GedcomLoad::counted(t, "FAMC"))) {
-                    if (!hasValue(l2, rw.cur.aftertagpos)) continue;
-                    rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
-                    addNote(person, rw.bz.getChars());
-                } else if (GedcomLoad::counted(t, "SOUR")) {
-                    rw.readSourceStruc(l2, st.lines, &person);
-                } else if (isNoteTag(t)) {
-                    rw.readNoteStruc(l2, st.lines, &person);
-                } else {
-                    unrecognised(rw, st, path, l2);
-                }
-            }
-            return NEXT;
-        }
+        case 75: readOrdinance(rw, st, code - 72); return NEXT;  // BAPL, CONL, ENDL, SLGC
         case 76: return readFamilyChild(rw, st, line);
         case 77: return readFamilySpouse(rw, st, line);
         case 78: readSubmitter(rw, st, line); return NEXT;
