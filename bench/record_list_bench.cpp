@@ -31,14 +31,7 @@ static void PersonListOfAFile(benchmark::State& state) {
         state.SkipWithError("STIRPOLA_LIST_FILE not set");
         return;
     }
-    static PF* pf = [path] {
-        RunLog::setSink([](const std::string&) {});
-        RW::setRunLogSink([](const vexomir::String&) {});
-        auto* services = new FileWindowServices;  // live for the whole run
-        auto* f = new PF(*services);
-        f->loadFile(vexomir::String(path));
-        return f;
-    }();
+    static PF* pf = loadedFile(path);
     auto pb = vexomir::make<PB>(nullptr, true, true, 10000);
     for (auto _ : state) {
         pb->setPersonList(pf->persons.get(), false);
