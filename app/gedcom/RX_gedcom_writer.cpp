@@ -243,7 +243,7 @@ private:
         size_t n = folded_.size();
         if (chunks.room - chunks.used < n || chunks.blocks.empty()) {
             chunks.room = std::max(kChunk, n);
-            chunks.blocks.push_back(std::make_unique<C[]>(chunks.room));
+            chunks.blocks.push_back(std::unique_ptr<C[]>(new C[chunks.room]));  // not zeroed: filled as used
             chunks.used = 0;
         }
         C* out = chunks.blocks.back().get() + chunks.used;
