@@ -438,6 +438,34 @@ void periodDate(GedcomLoad& rw, const CharArray& line, int p, PA& rec, bool from
         (from ? rec.editSdp() : rec.editEdp()).date1type = from ? 9 : 10;  // actual -> range from / range to
 }
 
+// The lines below a residence's PLAC: its form, sources, notes and continuation.
+void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
+    PA& person = st.person;
+    CharArray l3;
+    while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        int r = rw.cur.aftertagpos;
+        const uint64_t t3 = rw.cur.tagcode;
+        if (t3 == GedcomLoad::tc("FORM")) {
+            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
+        } else if (t3 == GedcomLoad::tc("SOUR")) {
+            rw.readSourceStruc(l3, st.lines, &priv);
+        } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
+            rw.readNoteStruc(l3, st.lines, &priv);
+        } else if (t3 == GedcomLoad::tc("CONC")) {
+            if (hasValue(l3, r)) {
+                rw.bz.reset();
+                rw.bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
+                GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
+            }
+        } else {
+            rw.bz.reset();
+            rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
+            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
+            rw.reportWithLine(l3, &priv);
+        }
+    }
+}
+
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int p = rw.cur.aftertagpos;
@@ -465,29 +493,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
-            CharArray l3;
-            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.cur.aftertagpos;
-                const uint64_t t3 = rw.cur.tagcode;
-                if (t3 == GedcomLoad::tc("FORM")) {
-                    if (hasValue(l3, r)) GedcomLoad::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
-                } else if (t3 == GedcomLoad::tc("SOUR")) {
-                    rw.readSourceStruc(l3, st.lines, priv.get());
-                } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
-                    rw.readNoteStruc(l3, st.lines, priv.get());
-                } else if (t3 == GedcomLoad::tc("CONC")) {
-                    if (hasValue(l3, r)) {
-                        rw.bz.reset();
-                        rw.bz.append(GedcomLoad::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
-                        GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
-                    }
-                } else {
-                    rw.bz.reset();
-                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
-                    rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
-                    rw.reportWithLine(l3, priv.get());
-                }
-            }
+            residencePlace(rw, st, *priv, *glob);
         } else if (t == GedcomLoad::tc("CAUS")) {
             if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
         } else if (t == GedcomLoad::tc("AGE")) {
