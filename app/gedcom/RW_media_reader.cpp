@@ -389,9 +389,10 @@ String safeExtension(const CharArray& form) {
 
 }  // namespace
 
-void GedcomLoad::writeMediaFiles() {
-    struct Head { CharArray file, form, title, id; };
-    std::vector<Head> heads, all;
+// The OBJE records whose parts start a chain of BLOB parts (heads), and the records that are
+// only a continuation of another's (dropped once the files are written).
+void GedcomLoad::mediaChains(std::vector<MediaHead>& heads, std::vector<String>& contParts) {
+    std::vector<MediaHead> all;
     std::vector<String> continuations;
     std::unordered_set<std::u16string> contSet;
     for (const Ref<BP>& p : mvlist) {
@@ -402,11 +403,11 @@ void GedcomLoad::writeMediaFiles() {
         CharArray c = p->get(n - 1);
         if (!isNone(c)) contSet.insert(text(c).str());
     }
-    for (const Head& h : all)
+    for (const MediaHead& h : all)
         if (!contSet.count(text(h.id).str())) heads.push_back(h);
     // Parts no head reaches lie on a loop (M30 -> M31 -> M30, M32 -> M32): every one of them is
     // some part's continuation, so none would start a file. The first of each loop in file order
-    // is taken as its head; the walk below reports the loop and writes what the parts hold.
+    // is taken as its head; the walk of writeMediaFile reports the loop and writes what the parts hold.
     std::unordered_set<std::u16string> reached;
     auto walk = [&](const String& start) {
         for (String current = start; reached.insert(current.str()).second;) {
@@ -416,129 +417,113 @@ void GedcomLoad::writeMediaFiles() {
             current = text(part->get(n - 1));
         }
     };
-    for (const Head& h : heads) walk(text(h.id));
-    for (const Head& h : all) {
+    for (const MediaHead& h : heads) walk(text(h.id));
+    for (const MediaHead& h : all) {
         String id = text(h.id);
         if (reached.count(id.str())) continue;
         heads.push_back(h);
         contSet.erase(id.str());  // the head's record stays
         walk(id);
     }
-    std::vector<String> contParts;
     for (const String& id : continuations)
         if (contSet.count(id.str())) contParts.push_back(id);
+}
 
-    // The pictures go only into a real folder MEDIA/TEMP of the working folder: a link there
-    // (wherever it leads) is refused, and nothing is written through it.
-    OpenMediaFolder folder(FrameSettings::userdir(), {"MEDIA", "TEMP"}, !heads.empty());
-    if (!heads.empty() && !folder.ok()) {
-        std::string why = "MEDIA FOLDER REFUSED: " + folder.refusal() + ". The " + std::to_string(heads.size()) +
-                          " media file(s) of this file were not written.";
-        RunLog::line(why);
+namespace {
+// The numbers of the MMnnnnnn files already in the folder.
+BB takenMediaNumbers(const OpenMediaFolder& folder) {
+    BB mmids(100, 100);
+    for (const std::string& name : folder.names()) {
+        const std::u16string s = String::fromUtf8(name).str();
+        if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
+        int v = 0;
+        bool digits = true;
+        for (int k = 2; k < 8; ++k) {
+            if (s[k] < u'0' || s[k] > u'9') digits = false;
+            v = v * 10 + (s[k] - u'0');
+        }
+        if (digits) mmids.merge(v);
+    }
+    return mmids;
+}
+}  // namespace
+
+// One chain's parts joined, decoded and written as a new file MMnnnnnn of a number `chooseNumber`
+// gives, with a computer file record for it.
+void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, const std::function<int()>& chooseNumber,
+                                BP& joined) {
+    joined.removeAll();
+    std::unordered_set<std::u16string> visited;
+    String current = text(h.id);
+    bool broken = false, looped = false;
+    while (true) {
+        if (!visited.insert(current.str()).second) {
+            looped = true;
+            break;
+        }
+        Ref<BP> part = findPart(current);
+        int n = part->size();
+        if (n < 5) {
+            broken = true;
+            break;
+        }
+        for (int i = 0; i < n - 5; ++i) joined.addNoCopy(part->get(i));
+        CharArray c = part->get(n - 1);
+        if (isNone(c)) break;
+        current = text(c);
+    }
+    if (broken || looped) {
         bz.reset();
-        bz.append(String::fromUtf8(why));
+        bz.append(looped ? "BLOB CHAIN LOOPS BACK TO OBJE RECORD " : "BLOB PART MISSING: OBJE RECORD ")
+            .append(current)
+            .append(" in the chain of ")
+            .append(h.id);
         reportBz();
-        heads.clear();
     }
-    if (!heads.empty()) {
-        BB mmids(100, 100);
-        std::vector<std::string> listed = folder.names();
-        for (const std::string& name : listed) {
-            const std::u16string s = String::fromUtf8(name).str();
-            if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
-            int v = 0;
-            bool digits = true;
-            for (int k = 2; k < 8; ++k) {
-                if (s[k] < u'0' || s[k] > u'9') digits = false;
-                v = v * 10 + (s[k] - u'0');
-            }
-            if (digits) mmids.merge(v);
-        }
-        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
-        std::uniform_int_distribution<int> pick(0, 999990);
-        auto chooseNumber = [&]() -> int {
-            // A bounded number of draws, then the first free number: the range never loops forever.
-            for (int tries = 0; tries < 1000; ++tries) {
-                int n = pick(rng);
-                if (mmids.index(n) < 0) return n;
-            }
-            for (int n = 0; n < 999991; ++n)
-                if (mmids.index(n) < 0) return n;
-            return -1;
-        };
-        BP joined(1000, 1000);
-        for (const Head& h : heads) {
-            joined.removeAll();
-            std::unordered_set<std::u16string> visited;
-            String current = text(h.id);
-            bool broken = false, looped = false;
-            while (true) {
-                if (!visited.insert(current.str()).second) {
-                    looped = true;
-                    break;
-                }
-                Ref<BP> part = findPart(current);
-                int n = part->size();
-                if (n < 5) {
-                    broken = true;
-                    break;
-                }
-                for (int i = 0; i < n - 5; ++i) joined.addNoCopy(part->get(i));
-                CharArray c = part->get(n - 1);
-                if (isNone(c)) break;
-                current = text(c);
-            }
-            if (broken || looped) {
-                bz.reset();
-                bz.append(looped ? "BLOB CHAIN LOOPS BACK TO OBJE RECORD " : "BLOB PART MISSING: OBJE RECORD ")
-                    .append(current)
-                    .append(" in the chain of ")
-                    .append(h.id);
-                reportBz();
-            }
-            std::vector<ByteArray> bytes = reconstructBinary(joined, h.form);
-            if (bytes.empty()) continue;
-            String ext = safeExtension(h.form);
-            String fileName;
-            MediaWriteResult written = MediaWriteResult::Failed;
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                int number = chooseNumber();
-                if (number < 0) break;
-                mmids.merge(number);
-                bz.reset();
-                bz.append("MM").append(number, 6).append(u'.').append(ext);
-                fileName = String::fromChars(bz.getChars());
-                written = writeNewMediaFileAt(folder.fd(), fileName, bytes);
-                if (written != MediaWriteResult::Exists) break;
-            }
-            if (written != MediaWriteResult::Written) {
-                // Not listed as created and no record made: nothing would stand behind them.
-                bz.reset();
-                bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
-                reportBz();
-                continue;
-            }
-            Ref<PA> f = create(COMPUTERFILE);
-            if (!f) continue;
-            persons->stamp(*f);
-            Ref<PA> ev = persons->get(PA::parseInt(h.id));
-            if (ev && ev->type == GLOBALEVIDENCE) {
-                ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
-                f->editRefby().add(ev->iid);
-                linked(*ev, *f);
-            }
-            bz.reset();
-            bz.append("TEMP/").append(fileName);
-            CharArray temp = bz.getChars();
-            setUser(*f, YU::FILE_NAME, temp);
-            setUser(*f, YU::ORIGINAL_NAME, h.file);
-            setUser(*f, YU::DESCRIPTION, h.title);
-            f->type3 = 1;
-            fnold.add(h.file.isNull() ? zerochar : h.file);
-            fnnew.add(temp);
-        }
+    std::vector<ByteArray> bytes = reconstructBinary(joined, h.form);
+    if (bytes.empty()) return;
+    String ext = safeExtension(h.form);
+    String fileName;
+    MediaWriteResult written = MediaWriteResult::Failed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int number = chooseNumber();
+        if (number < 0) break;
+        mmids.merge(number);
+        bz.reset();
+        bz.append("MM").append(number, 6).append(u'.').append(ext);
+        fileName = String::fromChars(bz.getChars());
+        written = writeNewMediaFileAt(folderFd, fileName, bytes);
+        if (written != MediaWriteResult::Exists) break;
     }
+    if (written != MediaWriteResult::Written) {
+        // Not listed as created and no record made: nothing would stand behind them.
+        bz.reset();
+        bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
+        reportBz();
+        return;
+    }
+    Ref<PA> f = create(COMPUTERFILE);
+    if (!f) return;
+    persons->stamp(*f);
+    Ref<PA> ev = persons->get(PA::parseInt(h.id));
+    if (ev && ev->type == GLOBALEVIDENCE) {
+        ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
+        f->editRefby().add(ev->iid);
+        linked(*ev, *f);
+    }
+    bz.reset();
+    bz.append("TEMP/").append(fileName);
+    CharArray temp = bz.getChars();
+    setUser(*f, YU::FILE_NAME, temp);
+    setUser(*f, YU::ORIGINAL_NAME, h.file);
+    setUser(*f, YU::DESCRIPTION, h.title);
+    f->type3 = 1;
+    fnold.add(h.file.isNull() ? zerochar : h.file);
+    fnnew.add(temp);
+}
 
+// The records that only continued another's BLOB, with their evidence links, go.
+void GedcomLoad::dropContinuationParts(const std::vector<String>& contParts) {
     for (const String& id : contParts) {
         Ref<PA> ev = persons->get(PA::parseInt(id));
         if (!ev) continue;
@@ -556,7 +541,10 @@ void GedcomLoad::writeMediaFiles() {
         if (BB* ids = ev->refby.ifHeld()) ids->removeAll();
         persons->removeFastMode(this, ev->iid);
     }
+}
 
+// The load report's lists of the files made and of the files the GEDCOM file only named.
+void GedcomLoad::reportMediaFiles() {
     if (fnnew.size() > 0) {
         persons->loaderr->add(String(""));
         persons->loaderr->add(String("IMAGE FILES CREATED:"));
@@ -576,6 +564,43 @@ void GedcomLoad::writeMediaFiles() {
         persons->loaderr->add(String("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
         for (int i = 0; i < filesnot.size(); ++i) persons->loaderr->add(filesnot.get(i));
     }
+}
+
+void GedcomLoad::writeMediaFiles() {
+    std::vector<MediaHead> heads;
+    std::vector<String> contParts;
+    mediaChains(heads, contParts);
+    // The pictures go only into a real folder MEDIA/TEMP of the working folder: a link there
+    // (wherever it leads) is refused, and nothing is written through it.
+    OpenMediaFolder folder(FrameSettings::userdir(), {"MEDIA", "TEMP"}, !heads.empty());
+    if (!heads.empty() && !folder.ok()) {
+        std::string why = "MEDIA FOLDER REFUSED: " + folder.refusal() + ". The " + std::to_string(heads.size()) +
+                          " media file(s) of this file were not written.";
+        RunLog::line(why);
+        bz.reset();
+        bz.append(String::fromUtf8(why));
+        reportBz();
+        heads.clear();
+    }
+    if (!heads.empty()) {
+        BB mmids = takenMediaNumbers(folder);
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
+        std::uniform_int_distribution<int> pick(0, 999990);
+        auto chooseNumber = [&]() -> int {
+            // A bounded number of draws, then the first free number: the range never loops forever.
+            for (int tries = 0; tries < 1000; ++tries) {
+                int n = pick(rng);
+                if (mmids.index(n) < 0) return n;
+            }
+            for (int n = 0; n < 999991; ++n)
+                if (mmids.index(n) < 0) return n;
+            return -1;
+        };
+        BP joined(1000, 1000);
+        for (const MediaHead& h : heads) writeMediaFile(folder.fd(), h, mmids, chooseNumber, joined);
+    }
+    dropContinuationParts(contParts);
+    reportMediaFiles();
 }
 
 }  // namespace stirpola

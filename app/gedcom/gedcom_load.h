@@ -275,6 +275,15 @@ public:
     static String reportName(const String& fileName);
     /// Writes the media files decoded from BLOB data and lists them in the load report.
     void writeMediaFiles();
+    /// The first lines of a chain of BLOB parts: the file name, format, title and id of its OBJE record.
+    struct MediaHead {
+        CharArray file, form, title, id;
+    };
+    void mediaChains(std::vector<MediaHead>& heads, std::vector<String>& contParts);
+    void writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, const std::function<int()>& chooseNumber,
+                        BP& joined);
+    void dropContinuationParts(const std::vector<String>& contParts);
+    void reportMediaFiles();
     /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
     std::unordered_map<int, CharArray> csta, msta;
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
