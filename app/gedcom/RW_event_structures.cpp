@@ -298,6 +298,71 @@ void eventText(EventRead& e, const CharArray& sl, bool hv) {
     }
 }
 
+// The tags of an event structure whose value is kept as a note, and the note's label.
+const char* eventNoteLabel(uint64_t tag) {
+    static constexpr struct {
+        uint64_t tag;
+        const char* label;
+    } kLabels[] = {{u"SITE"_tag, "EVEN.SITE: "},     {u"AGE"_tag, "EVEN.AGE: "},   {u"AGNC"_tag, "EVEN.AGNC: "},
+                   {u"RELI"_tag, "EVEN.RELI: "},     {u"_SDATE"_tag, "EVEN._SDATE: "}, {u"MSTAT"_tag, "EVEN.MSTAT: "},
+                   {u"QUAY"_tag, "EVEN.QUAY: "},     {u"RESN"_tag, "EVEN.RESN: "}};
+    for (const auto& l : kLabels)
+        if (l.tag == tag) return l.label;
+    return nullptr;
+}
+
+// The list of the event's address that a contact tag (telephone, e-mail, fax, web) adds to.
+BP* eventContactList(GedcomLoad& rw, uint64_t tag) {
+    if (tag == u"PHON"_tag) return &rw.eventphon;
+    if (isTag(tag, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) return &rw.eventemail;
+    if (tag == u"FAX"_tag || tag == u"_FAX"_tag) return &rw.eventfax;
+    if (isTag(tag, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) return &rw.eventwww;
+    return nullptr;
+}
+
+// The event's name: the kind's name, then the words of its TYPE lines in brackets.
+void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
+    CharArray typeText = GedcomLoad::getUser(ge, TU::EVENT_NAME);
+    rw.bz.reset();
+    rw.bz.appendView(name).append(": ");
+    if (typeText.length() > 0) rw.bz.append(u'(').append(typeText).append(")  ");
+    GedcomLoad::setUserText(ge, TU::EVENT_NAME, rw.bzText());
+}
+
+// A private event of the owner that names the global event g.
+void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
+    if (owner.type == PC::PERSON)
+        owner.getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
+    else if (owner.type == PC::COUPLE)
+        owner.getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
+    p.editRefby().add(owner.iid);
+    p.fwdiid = g.iid;
+    g.editRefby().add(p.iid);
+    rw.linked(owner, p);
+    rw.linked(p, g);
+}
+
+// ROLE: the owner's part in another global event, as a private event of its own. False when no
+// record could be made (the event ends there).
+bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    rw.cur.getId3(sl, rw.tagt);
+    CharArray word = GedcomLoad::upperInPlace(rw.cur.tagparm.clone());
+    if (rw.tagt[0] == 0) {
+        // Reported and passed over: the rest of the event is still read.
+        e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(e.et), sl);
+        return true;
+    }
+    Ref<PA> target = rw.findOrCreate(rw.tagt, PC::GLOBALEVENT, e.lines);
+    if (!target) return true;  // a type conflict is reported; the event goes on
+    Ref<PA> rp = rw.create(PC::PRIVATEEVENT);
+    if (!rp) return false;
+    rw.persons->stamp(*rp);
+    linkEventPair(rw, owner, *rp, *target);
+    rp->type3 = static_cast<int8_t>(roleCode(e.et, word));
+    return true;
+}
+
 // _OVER: a value another program put over the event's own.
 void eventOverride(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
@@ -341,18 +406,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (!ge) return nullptr;
     persons->stamp(*pe);
     persons->stamp(*ge);
-    auto linkPrivate = [&](PA& p, PA& g) {
-        if (owner->type == PERSON)
-            owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
-        else if (owner->type == COUPLE)
-            owner->getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
-        p.editRefby().add(owner->iid);
-        p.fwdiid = g.iid;
-        g.editRefby().add(p.iid);
-        linked(*owner, p);
-        linked(p, g);
-    };
-    linkPrivate(*pe, *ge);
+    linkEventPair(*this, *owner, *pe, *ge);
     if (vlen > 0) {
         bz.reset();
         bz.appendView(et).blank().append(line, vpos);
@@ -360,12 +414,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     }
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
-    eventad.removeAll();
-    eventphon.removeAll();
-    eventemail.removeAll();
-    eventfax.removeAll();
-    eventwww.removeAll();
-    eventnotes.removeAll();
+    for (BP* l : {&eventad, &eventphon, &eventemail, &eventfax, &eventwww, &eventnotes}) l->removeAll();
     EventRead e{*this, lines, *ge, et, eventplace, false, CharArray()};  // the place keeps its room
     e.place.clear();
     bool addrflag = false;
@@ -389,24 +438,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
             readSourceStruc(sl, lines, ge.get());
         } else if (isTag(tc, {u"NOTE"_tag, u"INFO"_tag, u"COMM"_tag})) {
             readNoteStruc(sl, lines, ge.get());
-        } else if (tc == u"SITE"_tag) {
-            noteValue(*ge, "EVEN.SITE: ", sl);
         } else if (tc == u"ADDR"_tag) {
             addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
-        } else if (tc == u"PHON"_tag) {
-            if (hv) eventphon.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
-            if (hv) eventemail.add(sl, cur.aftertagpos);
-        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
-            if (hv) eventfax.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
-            if (hv) eventwww.add(sl, cur.aftertagpos);
-        } else if (tc == u"AGE"_tag) {
-            noteValue(*ge, "EVEN.AGE: ", sl);
-        } else if (tc == u"AGNC"_tag) {
-            noteValue(*ge, "EVEN.AGNC: ", sl);
-        } else if (tc == u"RELI"_tag) {
-            noteValue(*ge, "EVEN.RELI: ", sl);
         } else if (tc == u"CAUS"_tag) {
             if (!hv) continue;
             std::u16string_view v(sl.data() + cur.aftertagpos,
@@ -416,8 +449,6 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
                 setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
         } else if (tc == u"OBJE"_tag) {
             readMultimediaStruc(sl, lines, ge.get());
-        } else if (tc == u"_SDATE"_tag) {
-            noteValue(*ge, "EVEN._SDATE: ", sl);
         } else if (tc == u"_DATE2"_tag) {
             ru.convertDate(sl, cur.aftertagpos, ge.get(), 2);
         } else if (tc == u"_EDATE"_tag || t == u"_ALT_BIRTH"sv) {
@@ -439,33 +470,18 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
             ge->editNotes().addNoCopy(bz.getChars());
         } else if (tc == u"FAMC"_tag && ec == u"ADOP"_tag) {
             eventAdoptingFamily(e, sl);
-        } else if (tc == u"MSTAT"_tag) {
-            noteValue(*ge, "EVEN.MSTAT: ", sl);
         } else if (tc == u"TEXT"_tag) {
             eventText(e, sl, hv);
         } else if (tc == u"CHAN"_tag) {
             readChangeDate(lines, ge.get(), chantag);
-        } else if (tc == u"QUAY"_tag) {
-            noteValue(*ge, "EVEN.QUAY: ", sl);
         } else if (tc == u"ROLE"_tag) {
-            cur.getId3(sl, tagt);
-            CharArray word = upperInPlace(cur.tagparm.clone());
-            if (tagt[0] == 0) {
-                // Reported and passed over: the rest of the event is still read.
-                e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(et), sl);
-                continue;
-            }
-            Ref<PA> target = findOrCreate(tagt, GLOBALEVENT, lines);
-            if (!target) continue;  // a type conflict is reported; the event goes on
-            Ref<PA> rp = create(PRIVATEEVENT);
-            if (!rp) return nullptr;
-            persons->stamp(*rp);
-            linkPrivate(*rp, *target);
-            rp->type3 = static_cast<int8_t>(roleCode(et, word));
+            if (!eventRole(e, *owner, sl)) return nullptr;
         } else if (tc == u"_OVER"_tag) {
             eventOverride(e, sl);
-        } else if (tc == u"RESN"_tag) {
-            noteValue(*ge, "EVEN.RESN: ", sl);
+        } else if (const char* label = eventNoteLabel(tc)) {
+            noteValue(*ge, label, sl);
+        } else if (BP* contact = eventContactList(*this, tc)) {
+            if (hv) contact->add(sl, cur.aftertagpos);
         } else if (isTag(tc, {u"BUYR"_tag,   u"CHIL"_tag, u"FATH"_tag, u"GODP"_tag, u"HDOH"_tag, u"HDOG"_tag,
                               u"HEIR"_tag,   u"HFAT"_tag, u"HMOT"_tag, u"HUSB"_tag, u"INFT"_tag, u"LEGA"_tag,
                               u"MEMBER"_tag, u"MOTH"_tag, u"OFFI"_tag, u"PARE"_tag, u"PHUS"_tag, u"PWIF"_tag,
@@ -483,11 +499,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     }
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, addrflag, struc)) return pe;
-    CharArray typeText = getUser(*ge, TU::EVENT_NAME);
-    bz.reset();
-    bz.appendView(name).append(": ");
-    if (typeText.length() > 0) bz.append(u'(').append(typeText).append(")  ");
-    setUserText(*ge, TU::EVENT_NAME, bzText());
+    nameEvent(*this, *ge, name);
     ids.add(ge->iid);
     return pe;
 }
