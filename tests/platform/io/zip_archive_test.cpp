@@ -9,6 +9,8 @@
 #include "platform/io/text_reader.h"
 #include "platform/io/text_writer.h"
 #include "platform/io/zip_archive.h"
+#include "platform/sys/clock.h"
+#include "platform/text/date_format.h"
 #include "tests/platform/io/temp_folder.h"
 
 using namespace vexomir;
@@ -116,6 +118,10 @@ TEST(ZipArchive, WritesAnArchiveTheUnzipToolAccepts) {
 // stream that cannot write over its bytes gets the same archive, and every entry reads back.
 TEST(ZipArchive, WritesAsTheBytesComeAndTheSameArchiveOnAnyStream) {
     TempFolder t;
+    struct FixedClock {  // both archives get one entry time; the system clock is back at the end
+        FixedClock() { Clock::setFixed(DateFields::utcMillis(2026, 1, 1, 12, 0, 0, 0)); }
+        ~FixedClock() { Clock::useSystemTime(); }
+    } fixed;
     std::string noise(3 << 20, '\0');
     uint32_t x = 12345;
     for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
