@@ -14,6 +14,16 @@
 
 namespace stirpola {
 
+/// A file window (PF) with the file at `path` loaded, its run-log lines dropped; never freed.
+inline PF* loadedFile(const std::string& path) {
+    RunLog::setSink([](const std::string&) {});
+    RW::setRunLogSink([](const vexomir::String&) {});
+    auto* services = new FileWindowServices;  // live for the whole run
+    auto* f = new PF(*services);
+    f->loadFile(vexomir::String(path));
+    return f;
+}
+
 inline PF& bigFile() {
     static PF* pf = [] {
         const char* w = std::getenv("STIRPOLA_BENCH_WORK");
@@ -25,12 +35,7 @@ inline PF& bigFile() {
                               std::string(STIRPOLA_TEST_DATA) + "/gedcom/Queen.ged' 100000 > '" + path + "'";
             if (std::system(cmd.c_str()) != 0) std::abort();
         }
-        RunLog::setSink([](const std::string&) {});
-        RW::setRunLogSink([](const vexomir::String&) {});
-        auto* services = new FileWindowServices;  // live for the whole run
-        auto* f = new PF(*services);
-        f->loadFile(vexomir::String(path));
-        return f;
+        return loadedFile(path);
     }();
     return *pf;
 }

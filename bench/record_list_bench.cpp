@@ -3,6 +3,8 @@
 // referenced-by list of a record that 50,000 records refer to.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "app/model/record_slots.h"
 #include "app/navigator/PB_record_list.h"
 #include "bench/big_gedcom.h"
@@ -20,6 +22,25 @@ static void PersonList100k(benchmark::State& state) {
     state.counters["persons"] = pf.persons->sizeForIndex(PC::PERSON);
 }
 BENCHMARK(PersonList100k)->Unit(benchmark::kMillisecond);
+
+// The person list of the file STIRPOLA_LIST_FILE names (the million-person file of
+// make_gedcom_1m.sh), filled as the navigator fills it; skipped without the file.
+static void PersonListOfAFile(benchmark::State& state) {
+    const char* path = std::getenv("STIRPOLA_LIST_FILE");
+    if (!path) {
+        state.SkipWithError("STIRPOLA_LIST_FILE not set");
+        return;
+    }
+    static PF* pf = loadedFile(path);
+    auto pb = vexomir::make<PB>(nullptr, true, true, 10000);
+    for (auto _ : state) {
+        pb->setPersonList(pf->persons.get(), false);
+        benchmark::DoNotOptimize(pb->dataSize());
+    }
+    state.counters["lines"] = pb->dataSize();
+    state.counters["persons"] = pf->persons->sizeForIndex(PC::PERSON);
+}
+BENCHMARK(PersonListOfAFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void CoupleList100k(benchmark::State& state) {
     PF& pf = bigFile();

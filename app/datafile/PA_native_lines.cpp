@@ -103,18 +103,24 @@ void PANativeLines::appendText(BZ& bz, const CharArray& text) {
     if (text.isNull()) return;
     int n = text.length();
     room(bz, n);
+    // Runs without a character to mark go in whole.
+    int run = 0;
     for (int i = 0; i < n; i++) {
         char16_t c = text[i];
+        if (c != u'\n' && c != u'\r' && c != ESC_LF && c != ESC_CR && c != ESC_SELF) continue;
+        if (i > run) bz.a(text, run, i - run);
+        run = i + 1;
         if (c == u'\n') {
             c = ESC_LF;
         } else if (c == u'\r') {
             c = ESC_CR;
-        } else if (c == ESC_LF || c == ESC_CR || c == ESC_SELF) {
+        } else {
             room(bz, n - i + 1);
             bz.a(ESC_SELF);
         }
         bz.a(c);
     }
+    if (n > run) bz.a(text, run, n - run);
     // The reader trims blanks at a line's end: a text that ends in one is closed by the mark,
     // which reading drops, so the blanks stay the text's own.
     if (n > 0 && text[n - 1] <= u' ') {

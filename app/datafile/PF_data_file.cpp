@@ -376,7 +376,7 @@ void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     if (header) readFileHeader(*rec->toBP());
     int64_t capacity = static_cast<int64_t>(estimated < 0 ? 0 : estimated) * 4 / 3 + 1000;
     // A damaged header must not make the store reserve more than a large file could fill.
-    if (capacity > 8000000) capacity = 8000000;
+    if (capacity > PL::kMostBuckets) capacity = PL::kMostBuckets;
     persons = make<PL>(static_cast<int>(capacity));
     persons->setFastMode(true);
     persons->setFileName(path);
@@ -431,7 +431,7 @@ void PF::loadGedcom(const String& path) {
     // 32 bytes holds most files without growing and reserves far less than one in 14 did (the
     // store grows when a denser file needs more).
     int64_t capacity = length / 32 + 1000;
-    if (capacity > 8000000) capacity = 8000000;
+    if (capacity > PL::kMostBuckets) capacity = PL::kMostBuckets;
     persons = make<PL>(static_cast<int>(capacity));
     persons->setFastMode(true);
     persons->setFileName(path);

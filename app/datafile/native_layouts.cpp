@@ -584,8 +584,8 @@ void readLayout(PA& r, char16_t type, const Layout& lay, const NativeLines& line
 void writeMainStep(PA& r, BZ& bz, const Step& s) {
     switch (s.op) {
     case Op::Code: code(bz, s.list(), value(r, s.fld, s.slot)); break;
-    case Op::CodeDigit: digit(bz, r.getObjInt(s.slot)->getInt()); break;
-    case Op::CodeHeld: case Op::TemplateType: code(bz, s.list(), r.getObjInt(s.slot)->getInt()); break;
+    case Op::CodeDigit: digit(bz, r.objIntValue(s.slot)); break;
+    case Op::CodeHeld: case Op::TemplateType: code(bz, s.list(), r.objIntValue(s.slot)); break;
     case Op::Digit:
         for (int k = s.slot; k <= lastOf(s); k++) digit(bz, value(r, s.fld, k));
         break;

@@ -667,17 +667,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
                 struc.set(entry, copyField(sl, cur.aftertagpos));
                 result = true;
             }
-            // A part too long for one line goes on in CONC lines one level deeper (as our own
-            // export writes it); they join the part without a blank.
-            CharArray l2;
-            LineTag t2;
-            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
-                bz.reset();
-                bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
-                struc.set(entry, bz.getChars());
-                result = true;
-            }
+            if (addressPartConc(lines, L + 1, struc, entry)) result = true;
         } else if (t.is(tc("ADR3")) || t.is(tc("ADR4")) || t.is(tc("ADR5"))) {
             if (hv) {
                 bz.reset();
@@ -698,28 +688,8 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
                 result = true;
             }
         } else if (t.is(tc("NOTE"))) {
-            if (hv) {
-                notes.add(sl, cur.aftertagpos);
-                result = true;
-            }
-            CharArray l2;
-            LineTag t2;
-            while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                result = true;
-                if (t2.is(tc("CONC"))) {
-                    notes.conc(l2, cur.aftertagpos, MAXL);
-                } else if (t2.is(tc("CONT"))) {
-                    notes.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
-                } else {
-                    bz.reset();
-                    bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
-                    CharArray msg = bz.getChars();
-                    report(msg);
-                    report(l2);
-                    notes.addNoCopy(msg);
-                    notes.add(l2);
-                }
-            }
+            if (hv) notes.add(sl, cur.aftertagpos);
+            if (addressNote(lines, L + 1, notes) || hv) result = true;
         } else if (t.is(tc("SOUR"))) {
             readSourceStruc(sl, lines, owner);
         } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
@@ -736,6 +706,46 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
     addr.append(rasphon);
     rasphon.removeAll();
     return result;
+}
+
+// A part too long for one line goes on in CONC lines one level deeper (as our own export writes
+// it); they join the part without a blank. True when one did.
+bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
+    bool joined = false;
+    CharArray l2;
+    LineTag t2;
+    while (cur.nextTagLine(lines, level, l2, t2)) {
+        if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
+        bz.reset();
+        bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
+        struc.set(entry, bz.getChars());
+        joined = true;
+    }
+    return joined;
+}
+
+// The continuation lines of an address NOTE; true when there was one.
+bool GedcomLoad::addressNote(BP& lines, int level, BP& notes) {
+    bool any = false;
+    CharArray l2;
+    LineTag t2;
+    while (cur.nextTagLine(lines, level, l2, t2)) {
+        any = true;
+        if (t2.is(tc("CONC"))) {
+            notes.conc(l2, cur.aftertagpos, MAXL);
+        } else if (t2.is(tc("CONT"))) {
+            notes.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
+            CharArray msg = bz.getChars();
+            report(msg);
+            report(l2);
+            notes.addNoCopy(msg);
+            notes.add(l2);
+        }
+    }
+    return any;
 }
 
 }  // namespace stirpola

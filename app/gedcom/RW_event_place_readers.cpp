@@ -3,6 +3,7 @@
 #include "app/gedcom/RW_line_tests.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "toolkit/util/BW_grid_converter.h"
@@ -76,7 +77,172 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// EVEN
+// EVEN: the record's value is the event type; each level-1 tag has a reader of its own below.
+
+namespace {
+
+using Tag = GedcomLineCursor::LineTag;
+consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+
+/// The lines of one EVEN record and the record they fill.
+struct EvenRecord {
+    GedcomLoad& rw;
+    BP& lines;
+    PA& ev;
+    CharArray key;  // the event type, upper-cased
+    bool keyIs(const char* s) const { return GedcomLoad::equals2(key, String(s)); }
+};
+
+void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from) {
+    r.rw.bz.reset();
+    r.rw.bz.append(label).append(text, from);
+    r.ev.editNotes().addNoCopy(r.rw.bz.getChars());
+}
+
+/// The level-2 lines under a tag that have only QUAY citations and are otherwise reported.
+void evenQuayOnly(EvenRecord& r, const char* quayReport, const char* report, Ref<PA>* evidence) {
+    CharArray sl;
+    Tag t2;
+    while (r.rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+        if (t2.is(tc("QUAY")))
+            r.rw.quaySources(r.lines, 3, r.ev, sl, quayReport, r.ev, evidence);
+        else
+            r.rw.recordReport(report, String(t2.text), r.ev, sl, &r.ev.editNotes());
+    }
+}
+
+void evenDate(EvenRecord& r, const CharArray& line, bool dated) {
+    GedcomLoad& rw = r.rw;
+    rw.ru.convertDate(line, rw.cur.aftertagpos, &r.ev, 1);
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+        const uint64_t t = t2.code;
+        if (t == tc("QUAY")) {
+            rw.quaySources(r.lines, 3, r.ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", r.ev, nullptr);
+        } else if (t == tc("DATP")) {
+            evenNote(r, "DATP: ", rw.copyField(sl, rw.cur.aftertagpos), 0);
+        } else if (t == tc("DATD") || t == tc("DATM") || t == tc("DATY") || t == tc("DATS")) {
+            // date display forms of another program: not kept
+        } else if (t == tc("DATF")) {
+            if (!dated) rw.ru.convertDate(sl, rw.cur.aftertagpos, &r.ev, 1);
+        } else {
+            rw.recordReport("UNRECOGNISED EVEN.DATE TAG: ", String(t2.text), r.ev, sl, &r.ev.editNotes());
+        }
+    }
+}
+
+/// Which of a person's event slots a role links (0..2 birth, death, burial), -1 for a link
+/// without a slot, -2 for none; the roles that link nothing are noted.
+int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(const char*, bool)>& note) {
+    if (r.keyIs("BIRT")) {
+        if (GedcomLoad::equals2(role, "CHIL")) return 0;
+        if (GedcomLoad::equals2(role, "MOTH"))
+            note("ROLE.MOTH: ", false);
+        else if (GedcomLoad::equals2(role, "FATH"))
+            note("ROLE.FATH: ", false);
+        return -2;
+    }
+    if (r.keyIs("MARR")) {
+        note("EVEN.MARR: ", true);
+        return -2;
+    }
+    if (r.keyIs("DEAT")) return GedcomLoad::equals2(role, "DEAD") ? 1 : -2;
+    if (r.keyIs("BURI")) return GedcomLoad::equals2(role, "INTE") ? 2 : -2;
+    return -1;
+}
+
+/// ROLE: a person's part in the event. False when the record cannot go on (no room for a record).
+bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
+    GedcomLoad& rw = r.rw;
+    PA& ev = r.ev;
+    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
+    rw.cur.getId3(line, rw.tagt);
+    if (rw.tagt[0] == 0) {
+        // A role without a person: reported and kept, and the rest of the record still read.
+        rw.recordReport("MISSING PERSON IN EVEN TAG: ", String(t.text), ev, line, &ev.editNotes());
+        return true;
+    }
+    CharArray role = rw.cur.tagparm.isNull() ? CharArray(0) : rw.cur.tagparm.clone();
+    int e = role.length();
+    while (e > 0 && role[e - 1] <= u' ') --e;
+    role = role.copyOfRange(0, e);
+    GedcomLoad::upperInPlace(role);
+    Ref<PA> person = rw.findOrCreate(rw.tagt, PC::PERSON, r.lines);
+    if (!person) return false;
+    auto note = [&](const char* label, bool withRole) {
+        rw.bz.reset();
+        rw.bz.append(label).append(value);
+        if (withRole)
+            rw.bz.blank().append(role).blank();
+        else
+            rw.bz.append(" for id ");
+        rw.bz.append(person->iid);
+        ev.editNotes().addNoCopy(rw.bz.getChars());
+    };
+    int slot = evenRoleSlot(r, role, note);
+    if (slot > -2) {
+        Ref<PA> pev = rw.create(PC::PRIVATEEVENT);
+        if (!pev) return false;
+        pev->fwdiid = ev.iid;
+        ev.editRefby().add(pev->iid);
+        pev->editRefby().add(person->iid);
+        person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
+        if (slot >= 0) person->setObjInt(slot, pev->iid);
+    }
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+        if (t2.is(tc("PRIN")) || t2.is(tc("PRIM"))) {
+            rw.bz.reset();
+            rw.bz.append(String(t2.text))
+                .append(": ")
+                .append(rw.copyField(sl, rw.cur.aftertagpos))
+                .append(" for id ")
+                .append(person->iid);
+            ev.editNotes().addNoCopy(rw.bz.getChars());
+        } else if (t2.is(tc("QUAY"))) {
+            rw.quaySources(r.lines, 3, ev, sl, "UNRECOGNISED EVEN.ROLE.QUAY TAG: ", ev, nullptr);
+        } else {
+            rw.recordReport("UNRECOGNISED EVEN.ROLE TAG: ", String(t2.text), ev, sl, &ev.editNotes());
+        }
+    }
+    return true;
+}
+
+/// PLAC: the place record the event happened at (a place given as text only is kept as a note
+/// rather than dropped). False when the record cannot go on.
+bool evenPlace(EvenRecord& r, const CharArray& line) {
+    GedcomLoad& rw = r.rw;
+    rw.cur.getId3(line, rw.tagt);
+    if (rw.tagt[0] == 0) {
+        rw.noteValue(r.ev, "EVEN.PLAC: ", line);
+        return true;
+    }
+    Ref<PA> place = rw.findOrCreate(rw.tagt, PC::GLOBALADDRESS, r.lines);
+    if (!place) return false;
+    r.ev.fwdiid = place->iid;
+    place->editRefby().add(r.ev.iid);
+    return true;
+}
+
+/// MMED: a media record of the event, with its QUAY citations. False when the record cannot go on.
+bool evenMedia(EvenRecord& r, const CharArray& line, const Tag& t) {
+    GedcomLoad& rw = r.rw;
+    rw.cur.getId3(line, rw.tagt);
+    if (rw.tagt[0] == 0) {
+        rw.recordReport("MISSING MEDIA IN EVEN TAG: ", String(t.text), r.ev, line, &r.ev.editNotes());
+        return true;
+    }
+    Ref<PA> file = rw.findOrCreate(rw.tagt, PC::COMPUTERFILE, r.lines);
+    if (!file) return false;
+    Ref<PA> pe;
+    evenQuayOnly(r, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", "UNRECOGNISED EVEN.MMED TAG: ", &pe);
+    rw.mediaEvidence(r.ev, *file, pe, true);
+    return true;
+}
+
+}  // namespace
 
 void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!persons) return;
@@ -87,157 +253,37 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
     // The value follows the tag; a record without an xref has one word fewer before it.
     CharArray type = copyField(l0, afterWords(l0, xref[0] > 0 ? 3 : 2));
     setUser(ev, rec::globalevent::user::OTHER_EVENT_TYPE, type);
-    CharArray key = type.clone();
-    upperInPlace(key);
-    auto keyIs = [&](const char* s) { return equals2(key, String(s)); };
+    EvenRecord r{*this, lines, ev, type.clone()};
+    upperInPlace(r.key);
     CharArray line;
-    String t;
+    Tag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        const std::u16string& s = t.str();
+        const uint64_t c = t.code;
         bool hv = hasValue(*this, line);
-        if (s == u"NAME") {
+        bool goOn = true;
+        if (c == tc("NAME")) {
             setUserText(ev, rec::globalevent::user::EVENT_NAME, fieldView(line, cur.aftertagpos));
-        } else if (s == u"QUAY") {
+        } else if (c == tc("QUAY")) {
             quaySources(lines, 2, ev, line, "UNRECOGNISED EVEN.QUAY TAG: ", ev, nullptr);
-        } else if (s == u"DATE") {
-            bool dated = hv;
-            ru.convertDate(line, cur.aftertagpos, &ev, 1);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                const std::u16string& s2 = t2.str();
-                if (s2 == u"QUAY") {
-                    quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", ev, nullptr);
-                } else if (s2 == u"DATP") {
-                    bz.reset();
-                    bz.append("DATP: ").append(copyField(sl, cur.aftertagpos));
-                    ev.editNotes().addNoCopy(bz.getChars());
-                } else if (s2 == u"DATD" || s2 == u"DATM" || s2 == u"DATY" || s2 == u"DATS") {
-                    // date display forms of another program: not kept
-                } else if (s2 == u"DATF") {
-                    if (!dated) ru.convertDate(sl, cur.aftertagpos, &ev, 1);
-                } else {
-                    recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2, ev, sl, &ev.editNotes());
-                }
-            }
-        } else if (s == u"NOTE") {
+        } else if (c == tc("DATE")) {
+            evenDate(r, line, hv);
+        } else if (c == tc("NOTE")) {
             readNoteStruc(line, lines, &ev);
-        } else if (s == u"CHAN") {
+        } else if (c == tc("CHAN")) {
             readChangeDate(lines, &ev, tbuf);
-        } else if (s == u"ATTR") {
-            if (hv) {
-                bz.reset();
-                bz.append("ATTR: ").append(line, cur.aftertagpos);
-                ev.editNotes().addNoCopy(bz.getChars());
-            }
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"QUAY")
-                    quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", ev, nullptr);
-                else
-                    recordReport("UNRECOGNISED EVEN.ATTR TAG: ", t2, ev, sl, &ev.editNotes());
-            }
-        } else if (s == u"ROLE") {
-            CharArray value = copyField(line, cur.aftertagpos);
-            cur.getId3(line, tagt);
-            if (tagt[0] == 0) {
-                // A role without a person: reported and kept, and the rest of the record still read.
-                recordReport("MISSING PERSON IN EVEN TAG: ", t, ev, line, &ev.editNotes());
-                continue;
-            }
-            CharArray role = cur.tagparm.isNull() ? CharArray(0) : cur.tagparm.clone();
-            int e = role.length();
-            while (e > 0 && role[e - 1] <= u' ') --e;
-            role = role.copyOfRange(0, e);
-            upperInPlace(role);
-            Ref<PA> person = findOrCreate(tagt, PERSON, lines);
-            if (!person) return;
-            auto note = [&](const char* label, bool withRole) {
-                bz.reset();
-                bz.append(label).append(value);
-                if (withRole)
-                    bz.blank().append(role).blank();
-                else
-                    bz.append(" for id ");
-                bz.append(person->iid);
-                ev.editNotes().addNoCopy(bz.getChars());
-            };
-            int slot = -2;  // -2 nothing linked, -1 linked only, 0..2 linked as birth, death, burial
-            if (keyIs("BIRT")) {
-                if (equals2(role, "CHIL"))
-                    slot = 0;
-                else if (equals2(role, "MOTH"))
-                    note("ROLE.MOTH: ", false);
-                else if (equals2(role, "FATH"))
-                    note("ROLE.FATH: ", false);
-            } else if (keyIs("MARR")) {
-                note("EVEN.MARR: ", true);
-            } else if (keyIs("DEAT")) {
-                if (equals2(role, "DEAD")) slot = 1;
-            } else if (keyIs("BURI")) {
-                if (equals2(role, "INTE")) slot = 2;
-            } else {
-                slot = -1;
-            }
-            if (slot > -2) {
-                Ref<PA> pev = create(PRIVATEEVENT);
-                if (!pev) return;
-                pev->fwdiid = ev.iid;
-                ev.editRefby().add(pev->iid);
-                pev->editRefby().add(person->iid);
-                person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
-                if (slot >= 0) person->setObjInt(slot, pev->iid);
-            }
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"PRIN" || t2.str() == u"PRIM") {
-                    bz.reset();
-                    bz.append(t2)
-                        .append(": ")
-                        .append(copyField(sl, cur.aftertagpos))
-                        .append(" for id ")
-                        .append(person->iid);
-                    ev.editNotes().addNoCopy(bz.getChars());
-                } else if (t2.str() == u"QUAY") {
-                    quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.ROLE.QUAY TAG: ", ev, nullptr);
-                } else {
-                    recordReport("UNRECOGNISED EVEN.ROLE TAG: ", t2, ev, sl, &ev.editNotes());
-                }
-            }
-        } else if (s == u"PLAC") {
-            cur.getId3(line, tagt);
-            if (tagt[0] == 0) {
-                // A place given as text only is kept as a note rather than dropped.
-                noteValue(ev, "EVEN.PLAC: ", line);
-                continue;
-            }
-            Ref<PA> place = findOrCreate(tagt, GLOBALADDRESS, lines);
-            if (!place) return;
-            ev.fwdiid = place->iid;
-            place->editRefby().add(ev.iid);
-        } else if (s == u"MMED") {
-            cur.getId3(line, tagt);
-            if (tagt[0] == 0) {
-                recordReport("MISSING MEDIA IN EVEN TAG: ", t, ev, line, &ev.editNotes());
-                continue;
-            }
-            Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
-            if (!file) return;
-            Ref<PA> pe;
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"QUAY")
-                    quaySources(lines, 3, ev, sl, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", ev, &pe);
-                else
-                    recordReport("UNRECOGNISED EVEN.MMED TAG: ", t2, ev, sl, &ev.editNotes());
-            }
-            mediaEvidence(ev, *file, pe, true);
+        } else if (c == tc("ATTR")) {
+            if (hv) evenNote(r, "ATTR: ", line, cur.aftertagpos);
+            evenQuayOnly(r, "UNRECOGNISED EVEN.ATTR.QUAY TAG: ", "UNRECOGNISED EVEN.ATTR TAG: ", nullptr);
+        } else if (c == tc("ROLE")) {
+            goOn = evenRole(r, line, t);
+        } else if (c == tc("PLAC")) {
+            goOn = evenPlace(r, line);
+        } else if (c == tc("MMED")) {
+            goOn = evenMedia(r, line, t);
         } else {
-            recordReport("UNRECOGNISED EVEN TAG: ", t, ev, line, &ev.editNotes());
+            recordReport("UNRECOGNISED EVEN TAG: ", String(t.text), ev, line, &ev.editNotes());
         }
+        if (!goOn) return;
     }
 }
 

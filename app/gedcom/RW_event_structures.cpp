@@ -185,6 +185,201 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
 // ---------------------------------------------------------------------------------------------
 // event structure
 
+namespace {
+
+/// One event structure being read: the global event its lines fill and what they gave so far.
+struct EventRead {
+    GedcomLoad& rw;
+    BP& lines;
+    PA& ge;
+    std::u16string_view et;  // the event's tag
+    std::u16string& place;
+    bool havePlace = false;
+    CharArray form;
+
+    void unrecognised(const char* msg, const String& t, const CharArray& l) {
+        rw.bz.reset();
+        rw.bz.append(msg).append(t);
+        rw.reportWithLine(l, &ge);
+    }
+};
+
+// TYPE: an event category, or words added to the event's name.
+void eventType(EventRead& e, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    CharArray v = GedcomLoad::upperInPlace(rw.copyField(sl, rw.cur.aftertagpos));
+    if (v.length() == 0) return;
+    int cat = eventCategory(v);
+    if (cat >= 0) {
+        e.ge.type2 = static_cast<int8_t>(cat);
+        return;
+    }
+    rw.bz.reset();
+    CharArray old = GedcomLoad::getUser(e.ge, TU::EVENT_NAME);
+    rw.bz.append(old);
+    if (old.length() > 0) rw.bz.blank();
+    rw.bz.append(v);
+    GedcomLoad::setUserText(e.ge, TU::EVENT_NAME, rw.bzText());
+}
+
+// PLAC: the place text with its CONC lines, its form, sources and notes.
+void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
+    GedcomLoad& rw = e.rw;
+    if (hv) {
+        e.place.assign(sl.data() + rw.cur.aftertagpos, sl.data() + sl.length());
+        e.havePlace = true;
+    }
+    CharArray l3;
+    String t3;
+    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (t3.str() == u"CONC"sv) {
+            if (hasValue(rw, l3)) {
+                e.place.append(l3.data() + rw.cur.aftertagpos, l3.data() + l3.length());
+                e.havePlace = true;
+            }
+        } else if (t3.str() == u"FORM"sv) {
+            if (hasValue(rw, l3)) e.form = rw.copyField(l3, rw.cur.aftertagpos);
+        } else if (t3.str() == u"SOUR"sv) {
+            rw.readSourceStruc(l3, e.lines, &e.ge);
+        } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+            rw.readNoteStruc(l3, e.lines, &e.ge);
+        } else {
+            e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
+        }
+    }
+}
+
+// HUSB and WIFE of a family event: the partner's age.
+void eventPartnerAge(EventRead& e, const CharArray& sl, const String& tt, bool husband) {
+    GedcomLoad& rw = e.rw;
+    CharArray l3;
+    String t3;
+    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (t3.str() == u"AGE"sv) {
+            rw.noteValue(e.ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
+        } else {
+            rw.bz.reset();
+            rw.bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
+            rw.bz.appendView(e.et).append(u'.').append(tt).append(u'.').append(t3);
+            rw.reportWithLine(sl, &e.ge);
+        }
+    }
+}
+
+// FAMC of an adoption, with who adopted.
+void eventAdoptingFamily(EventRead& e, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    rw.noteValue(e.ge, "ADOP.FAMC: ", sl);
+    CharArray l3;
+    String t3;
+    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (t3.str() == u"ADOP"sv)
+            rw.noteValue(e.ge, "ADOP.FAMC.ADOP ", l3);
+        else
+            e.unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
+    }
+}
+
+// TEXT: lines of the event's own text, kept in its notes.
+void eventText(EventRead& e, const CharArray& sl, bool hv) {
+    GedcomLoad& rw = e.rw;
+    if (hv) e.ge.editNotes().add(sl, rw.cur.aftertagpos);
+    CharArray l3;
+    String t3;
+    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (t3.str() == u"CONC"sv)
+            e.ge.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
+        else if (t3.str() == u"CONT"sv)
+            e.ge.editNotes().add(l3, rw.cur.contpos <= l3.length() ? rw.cur.contpos : l3.length());
+        else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv}))
+            rw.readNoteStruc(l3, e.lines, &e.ge);
+        else
+            e.unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
+    }
+}
+
+// The tags of an event structure whose value is kept as a note, and the note's label.
+const char* eventNoteLabel(uint64_t tag) {
+    static constexpr struct {
+        uint64_t tag;
+        const char* label;
+    } kLabels[] = {{u"SITE"_tag, "EVEN.SITE: "},     {u"AGE"_tag, "EVEN.AGE: "},   {u"AGNC"_tag, "EVEN.AGNC: "},
+                   {u"RELI"_tag, "EVEN.RELI: "},     {u"_SDATE"_tag, "EVEN._SDATE: "}, {u"MSTAT"_tag, "EVEN.MSTAT: "},
+                   {u"QUAY"_tag, "EVEN.QUAY: "},     {u"RESN"_tag, "EVEN.RESN: "}};
+    for (const auto& l : kLabels)
+        if (l.tag == tag) return l.label;
+    return nullptr;
+}
+
+// The list of the event's address that a contact tag (telephone, e-mail, fax, web) adds to.
+BP* eventContactList(GedcomLoad& rw, uint64_t tag) {
+    if (tag == u"PHON"_tag) return &rw.eventphon;
+    if (isTag(tag, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) return &rw.eventemail;
+    if (tag == u"FAX"_tag || tag == u"_FAX"_tag) return &rw.eventfax;
+    if (isTag(tag, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) return &rw.eventwww;
+    return nullptr;
+}
+
+// The event's name: the kind's name, then the words of its TYPE lines in brackets.
+void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
+    CharArray typeText = GedcomLoad::getUser(ge, TU::EVENT_NAME);
+    rw.bz.reset();
+    rw.bz.appendView(name).append(": ");
+    if (typeText.length() > 0) rw.bz.append(u'(').append(typeText).append(")  ");
+    GedcomLoad::setUserText(ge, TU::EVENT_NAME, rw.bzText());
+}
+
+// A private event of the owner that names the global event g.
+void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
+    if (owner.type == PC::PERSON)
+        owner.getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
+    else if (owner.type == PC::COUPLE)
+        owner.getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
+    p.editRefby().add(owner.iid);
+    p.fwdiid = g.iid;
+    g.editRefby().add(p.iid);
+    rw.linked(owner, p);
+    rw.linked(p, g);
+}
+
+// ROLE: the owner's part in another global event, as a private event of its own. False when no
+// record could be made (the event ends there).
+bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    rw.cur.getId3(sl, rw.tagt);
+    CharArray word = GedcomLoad::upperInPlace(rw.cur.tagparm.clone());
+    if (rw.tagt[0] == 0) {
+        // Reported and passed over: the rest of the event is still read.
+        e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(e.et), sl);
+        return true;
+    }
+    Ref<PA> target = rw.findOrCreate(rw.tagt, PC::GLOBALEVENT, e.lines);
+    if (!target) return true;  // a type conflict is reported; the event goes on
+    Ref<PA> rp = rw.create(PC::PRIVATEEVENT);
+    if (!rp) return false;
+    rw.persons->stamp(*rp);
+    linkEventPair(rw, owner, *rp, *target);
+    rp->type3 = static_cast<int8_t>(roleCode(e.et, word));
+    return true;
+}
+
+// _OVER: a value another program put over the event's own.
+void eventOverride(EventRead& e, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    rw.noteValue(e.ge, "EVEN._OVER: ", sl);
+    CharArray l3;
+    String t3;
+    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (t3.str() == u"CONC"sv)
+            rw.noteValue(e.ge, "EVEN._OVER.CONC: ", l3);
+        else
+            e.unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
+    }
+}
+
+}  // namespace
+
+
 Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
     return readEventStruc(tagbuf, type, line, lines, owner,
@@ -211,18 +406,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (!ge) return nullptr;
     persons->stamp(*pe);
     persons->stamp(*ge);
-    auto linkPrivate = [&](PA& p, PA& g) {
-        if (owner->type == PERSON)
-            owner->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
-        else if (owner->type == COUPLE)
-            owner->getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
-        p.editRefby().add(owner->iid);
-        p.fwdiid = g.iid;
-        g.editRefby().add(p.iid);
-        linked(*owner, p);
-        linked(p, g);
-    };
-    linkPrivate(*pe, *ge);
+    linkEventPair(*this, *owner, *pe, *ge);
     if (vlen > 0) {
         bz.reset();
         bz.appendView(et).blank().append(line, vpos);
@@ -230,25 +414,13 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     }
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
-    eventad.removeAll();
-    eventphon.removeAll();
-    eventemail.removeAll();
-    eventfax.removeAll();
-    eventwww.removeAll();
-    eventnotes.removeAll();
-    std::u16string& place = eventplace;  // kept from event to event with its room
-    place.clear();
-    bool havePlace = false;
-    CharArray form;
+    for (BP* l : {&eventad, &eventphon, &eventemail, &eventfax, &eventwww, &eventnotes}) l->removeAll();
+    EventRead e{*this, lines, *ge, et, eventplace, false, CharArray()};  // the place keeps its room
+    e.place.clear();
     bool addrflag = false;
     Ref<BP> struc;  // made at an ADDR line
     bool familyEvent = isTag(ec, {u"ANUL"_tag, u"CENS"_tag, u"DIV"_tag, u"DIVF"_tag, u"ENGA"_tag, u"MARR"_tag,
                                   u"MARB"_tag, u"MARC"_tag, u"MARL"_tag, u"MARS"_tag, u"EVEN"_tag});
-    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
-        bz.reset();
-        bz.append(msg).append(t);
-        reportWithLine(l, ge.get());
-    };
 
     CharArray sl;
     String tt;
@@ -257,66 +429,17 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
         const uint64_t tc = GedcomLineCursor::tagCode(t);
         bool hv = hasValue(*this, sl);
         if (tc == u"TYPE"_tag) {
-            CharArray v = upperInPlace(copyField(sl, cur.aftertagpos));
-            if (v.length() == 0) continue;
-            int cat = eventCategory(v);
-            if (cat >= 0) {
-                ge->type2 = static_cast<int8_t>(cat);
-            } else {
-                bz.reset();
-                CharArray old = getUser(*ge, TU::EVENT_NAME);
-                bz.append(old);
-                if (old.length() > 0) bz.blank();
-                bz.append(v);
-                setUserText(*ge, TU::EVENT_NAME, bzText());
-            }
+            eventType(e, sl);
         } else if (tc == u"DATE"_tag) {
             ru.convertDate(sl, cur.aftertagpos, ge.get(), 1);
         } else if (tc == u"PLAC"_tag) {
-            if (hv) {
-                place.assign(sl.data() + cur.aftertagpos, sl.data() + sl.length());
-                havePlace = true;
-            }
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC"sv) {
-                    if (hasValue(*this, l3)) {
-                        place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
-                        havePlace = true;
-                    }
-                } else if (t3.str() == u"FORM"sv) {
-                    if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
-                } else if (t3.str() == u"SOUR"sv) {
-                    readSourceStruc(l3, lines, ge.get());
-                } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
-                    readNoteStruc(l3, lines, ge.get());
-                } else {
-                    unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
-                }
-            }
+            eventPlace(e, sl, hv);
         } else if (tc == u"SOUR"_tag) {
             readSourceStruc(sl, lines, ge.get());
         } else if (isTag(tc, {u"NOTE"_tag, u"INFO"_tag, u"COMM"_tag})) {
             readNoteStruc(sl, lines, ge.get());
-        } else if (tc == u"SITE"_tag) {
-            noteValue(*ge, "EVEN.SITE: ", sl);
         } else if (tc == u"ADDR"_tag) {
             addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
-        } else if (tc == u"PHON"_tag) {
-            if (hv) eventphon.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
-            if (hv) eventemail.add(sl, cur.aftertagpos);
-        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
-            if (hv) eventfax.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
-            if (hv) eventwww.add(sl, cur.aftertagpos);
-        } else if (tc == u"AGE"_tag) {
-            noteValue(*ge, "EVEN.AGE: ", sl);
-        } else if (tc == u"AGNC"_tag) {
-            noteValue(*ge, "EVEN.AGNC: ", sl);
-        } else if (tc == u"RELI"_tag) {
-            noteValue(*ge, "EVEN.RELI: ", sl);
         } else if (tc == u"CAUS"_tag) {
             if (!hv) continue;
             std::u16string_view v(sl.data() + cur.aftertagpos,
@@ -326,8 +449,6 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
                 setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
         } else if (tc == u"OBJE"_tag) {
             readMultimediaStruc(sl, lines, ge.get());
-        } else if (tc == u"_SDATE"_tag) {
-            noteValue(*ge, "EVEN._SDATE: ", sl);
         } else if (tc == u"_DATE2"_tag) {
             ru.convertDate(sl, cur.aftertagpos, ge.get(), 2);
         } else if (tc == u"_EDATE"_tag || t == u"_ALT_BIRTH"sv) {
@@ -341,81 +462,26 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
             bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if ((tc == u"HUSB"_tag || tc == u"WIFE"_tag) && familyEvent) {
-            bool husband = tc == u"HUSB"_tag;
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"AGE"sv) {
-                    noteValue(*ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
-                } else {
-                    bz.reset();
-                    bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
-                    bz.appendView(et).append(u'.').append(tt).append(u'.').append(t3);
-                    reportWithLine(sl, ge.get());
-                }
-            }
+            eventPartnerAge(e, sl, tt, tc == u"HUSB"_tag);
         } else if (tc == u"FAMC"_tag && isTag(ec, {u"BIRT"_tag, u"CHR"_tag, u"CHRI"_tag})) {
             if (!hv) continue;
             bz.reset();
             bz.appendView(et).append(".FAMC: ").append(sl, cur.aftertagpos);
             ge->editNotes().addNoCopy(bz.getChars());
         } else if (tc == u"FAMC"_tag && ec == u"ADOP"_tag) {
-            noteValue(*ge, "ADOP.FAMC: ", sl);
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"ADOP"sv)
-                    noteValue(*ge, "ADOP.FAMC.ADOP ", l3);
-                else
-                    unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
-            }
-        } else if (tc == u"MSTAT"_tag) {
-            noteValue(*ge, "EVEN.MSTAT: ", sl);
+            eventAdoptingFamily(e, sl);
         } else if (tc == u"TEXT"_tag) {
-            if (hv) ge->editNotes().add(sl, cur.aftertagpos);
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC"sv)
-                    ge->editNotes().conc(l3, cur.aftertagpos, MAXL);
-                else if (t3.str() == u"CONT"sv)
-                    ge->editNotes().add(l3, cur.contpos <= l3.length() ? cur.contpos : l3.length());
-                else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv}))
-                    readNoteStruc(l3, lines, ge.get());
-                else
-                    unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
-            }
+            eventText(e, sl, hv);
         } else if (tc == u"CHAN"_tag) {
             readChangeDate(lines, ge.get(), chantag);
-        } else if (tc == u"QUAY"_tag) {
-            noteValue(*ge, "EVEN.QUAY: ", sl);
         } else if (tc == u"ROLE"_tag) {
-            cur.getId3(sl, tagt);
-            CharArray word = upperInPlace(cur.tagparm.clone());
-            if (tagt[0] == 0) {
-                // Reported and passed over: the rest of the event is still read.
-                unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(et), sl);
-                continue;
-            }
-            Ref<PA> target = findOrCreate(tagt, GLOBALEVENT, lines);
-            if (!target) continue;  // a type conflict is reported; the event goes on
-            Ref<PA> rp = create(PRIVATEEVENT);
-            if (!rp) return nullptr;
-            persons->stamp(*rp);
-            linkPrivate(*rp, *target);
-            rp->type3 = static_cast<int8_t>(roleCode(et, word));
+            if (!eventRole(e, *owner, sl)) return nullptr;
         } else if (tc == u"_OVER"_tag) {
-            noteValue(*ge, "EVEN._OVER: ", sl);
-            CharArray l3;
-            String t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"CONC"sv)
-                    noteValue(*ge, "EVEN._OVER.CONC: ", l3);
-                else
-                    unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
-            }
-        } else if (tc == u"RESN"_tag) {
-            noteValue(*ge, "EVEN.RESN: ", sl);
+            eventOverride(e, sl);
+        } else if (const char* label = eventNoteLabel(tc)) {
+            noteValue(*ge, label, sl);
+        } else if (BP* contact = eventContactList(*this, tc)) {
+            if (hv) contact->add(sl, cur.aftertagpos);
         } else if (isTag(tc, {u"BUYR"_tag,   u"CHIL"_tag, u"FATH"_tag, u"GODP"_tag, u"HDOH"_tag, u"HDOG"_tag,
                               u"HEIR"_tag,   u"HFAT"_tag, u"HMOT"_tag, u"HUSB"_tag, u"INFT"_tag, u"LEGA"_tag,
                               u"MEMBER"_tag, u"MOTH"_tag, u"OFFI"_tag, u"PARE"_tag, u"PHUS"_tag, u"PWIF"_tag,
@@ -431,13 +497,9 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
             reportWithLine(sl, ge.get());
         }
     }
-    CharArray placeText = havePlace ? CharArray::of(place.data(), static_cast<int>(place.size())) : zerochar;
-    if (!resolveEventPlace(*ge, placeText, form.isNull() ? zerochar : form, addrflag, struc)) return pe;
-    CharArray typeText = getUser(*ge, TU::EVENT_NAME);
-    bz.reset();
-    bz.appendView(name).append(": ");
-    if (typeText.length() > 0) bz.append(u'(').append(typeText).append(")  ");
-    setUserText(*ge, TU::EVENT_NAME, bzText());
+    CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
+    if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, addrflag, struc)) return pe;
+    nameEvent(*this, *ge, name);
     ids.add(ge->iid);
     return pe;
 }

@@ -181,19 +181,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t
     }
     switch (t) {
         case GedcomLineCursor::pack("SOUR"): readSourceStruc(line, lines, &couple); return true;
-        case GedcomLineCursor::pack("QUAY"): {
-            int8_t q = quayCode(line, cur.aftertagpos, "FAM.QUAY");
-            CharArray l2;
-            while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (counted(tag, "SOUR")) {
-                    Ref<PA> pe = readSOURStruc(l2, lines, &couple);
-                    if (pe) pe->gconfi = q;
-                } else {
-                    familyReport(couple, "FAM.QUAY", l2);
-                }
-            }
-            return true;
-        }
+        case GedcomLineCursor::pack("QUAY"): familyQuay(couple, line, lines); return true;
         case GedcomLineCursor::pack("NOTE"): case GedcomLineCursor::pack("_MEN"): case GedcomLineCursor::pack("INFO"): case GedcomLineCursor::pack("COMM"):
             readNoteStruc(line, lines, &couple);
             return true;
@@ -223,25 +211,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t
             }
             return true;
         }
-        case GedcomLineCursor::pack("SLGS"): {
-            CharArray l2;
-            while (cur.nextTagLine(lines, 2, l2, tagt)) {
-                if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
-                else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
-                else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
-                else if (counted(tagt, "PLAC")) familyNote(couple, "FAM.SLGS.PLAC: ", l2);
-                else if (counted(tagt, "SOUR")) readSourceStruc(l2, lines, &couple);
-                else if (counted(tagt, "NOTE") || counted(tagt, "_MEN") || counted(tagt, "INFO") || counted(tagt, "COMM"))
-                    readNoteStruc(l2, lines, &couple);
-                else {
-                    CharArray saved = tag;
-                    tag = tagt;
-                    familyReport(couple, "FAM.SLGS", l2);
-                    tag = saved;
-                }
-            }
-            return true;
-        }
+        case GedcomLineCursor::pack("SLGS"): familySealing(couple, lines); return true;
         case GedcomLineCursor::pack("RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 3); return true;
         case GedcomLineCursor::pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 4); return true;
         case GedcomLineCursor::pack("RFN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 5); return true;
@@ -258,31 +228,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t
             }
             return true;
         }
-        case GedcomLineCursor::pack("ADDR"): {
-            famaddr.removeAll();
-            Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
-            struc->setMinimumElements(rec::globaladdress::structured::COUNT);
-            famnotes.removeAll();
-            if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return true;
-            Ref<PA> n = create(PRIVATEADDRESS);
-            if (!n) return true;
-            Ref<PA> s = create(GLOBALADDRESS);
-            if (!s) return true;
-            persons->stamp(*n);
-            persons->stamp(*s);
-            couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
-            n->editRefby().add(couple.iid);
-            n->fwdiid = s->iid;
-            s->editRefby().add(n->iid);
-            s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
-            famaddr.removeAll();
-            s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
-            s->editNotes().appendNoCopy(famnotes);
-            famnotes.removeAll();
-            linked(couple, *n);
-            linked(*n, *s);
-            return true;
-        }
+        case GedcomLineCursor::pack("ADDR"): familyAddress(couple, line, lines); return true;
         case GedcomLineCursor::pack("UID"): case GedcomLineCursor::pack("_UID"): case GedcomLineCursor::pack("HTML"): return true;
         default: break;
     }
@@ -292,23 +238,88 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t
         return true;
     }
     if (counted(tag, "_MEND")) {
-        CharArray v = upperInPlace(copyField(line, cur.aftertagpos));
-        if (v.length() == 0) return true;
-        if (equals2(v, "DIVORCE"))
-            couple.type3 = rec::code::coupleend::DIVORCE;
-        else if (equals2(v, "ANNULMENT"))
-            couple.type3 = rec::code::coupleend::ANNULMENT;
-        else if (equals2(v, "SEPARATION"))
-            couple.type3 = rec::code::coupleend::SEPARATION;
-        else if (equals2(v, "DEATH"))
-            couple.type3 = rec::code::coupleend::DEATH;
-        else {
-            couple.type3 = rec::code::coupleend::OTHER;
-            setUser(couple, rec::couple::user::OTHER_END_REASON, v);
-        }
+        familyEnd(couple, line);
         return true;
     }
     return false;
+}
+
+// QUAY: the quality of the family's evidence, given to the sources cited under it.
+void GedcomLoad::familyQuay(PA& couple, const CharArray& line, BP& lines) {
+    int8_t q = quayCode(line, cur.aftertagpos, "FAM.QUAY");
+    CharArray l2;
+    while (cur.nextTagLine(lines, 2, l2, tag)) {
+        if (counted(tag, "SOUR")) {
+            Ref<PA> pe = readSOURStruc(l2, lines, &couple);
+            if (pe) pe->gconfi = q;
+        } else {
+            familyReport(couple, "FAM.QUAY", l2);
+        }
+    }
+}
+
+// SLGS: the sealing's lines kept as notes, its sources and notes read as the family's.
+void GedcomLoad::familySealing(PA& couple, BP& lines) {
+    CharArray l2;
+    while (cur.nextTagLine(lines, 2, l2, tagt)) {
+        if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
+        else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
+        else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
+        else if (counted(tagt, "PLAC")) familyNote(couple, "FAM.SLGS.PLAC: ", l2);
+        else if (counted(tagt, "SOUR")) readSourceStruc(l2, lines, &couple);
+        else if (counted(tagt, "NOTE") || counted(tagt, "_MEN") || counted(tagt, "INFO") || counted(tagt, "COMM"))
+            readNoteStruc(l2, lines, &couple);
+        else {
+            CharArray saved = tag;
+            tag = tagt;
+            familyReport(couple, "FAM.SLGS", l2);
+            tag = saved;
+        }
+    }
+}
+
+// ADDR: the family's address, a private address record over a global one.
+void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
+    famaddr.removeAll();
+    Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
+    struc->setMinimumElements(rec::globaladdress::structured::COUNT);
+    famnotes.removeAll();
+    if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return;
+    Ref<PA> n = create(PRIVATEADDRESS);
+    if (!n) return;
+    Ref<PA> s = create(GLOBALADDRESS);
+    if (!s) return;
+    persons->stamp(*n);
+    persons->stamp(*s);
+    couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
+    n->editRefby().add(couple.iid);
+    n->fwdiid = s->iid;
+    s->editRefby().add(n->iid);
+    s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
+    famaddr.removeAll();
+    s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
+    s->editNotes().appendNoCopy(famnotes);
+    famnotes.removeAll();
+    linked(couple, *n);
+    linked(*n, *s);
+}
+
+// _MEND: why the couple ended.
+void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
+    CharArray v = upperInPlace(copyField(line, cur.aftertagpos));
+    if (v.length() == 0) return;
+    if (equals2(v, "DIVORCE"))
+        couple.type3 = rec::code::coupleend::DIVORCE;
+    else if (equals2(v, "ANNULMENT"))
+        couple.type3 = rec::code::coupleend::ANNULMENT;
+    else if (equals2(v, "SEPARATION"))
+        couple.type3 = rec::code::coupleend::SEPARATION;
+    else if (equals2(v, "DEATH"))
+        couple.type3 = rec::code::coupleend::DEATH;
+    else {
+        couple.type3 = rec::code::coupleend::OTHER;
+        setUser(couple, rec::couple::user::OTHER_END_REASON, v);
+    }
 }
 
 void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {

@@ -438,6 +438,34 @@ void periodDate(GedcomLoad& rw, const CharArray& line, int p, PA& rec, bool from
         (from ? rec.editSdp() : rec.editEdp()).date1type = from ? 9 : 10;  // actual -> range from / range to
 }
 
+// The lines below a residence's PLAC: its form, sources, notes and continuation.
+void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
+    PA& person = st.person;
+    CharArray l3;
+    while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        int r = rw.cur.aftertagpos;
+        const uint64_t t3 = rw.cur.tagcode;
+        if (t3 == GedcomLoad::tc("FORM")) {
+            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
+        } else if (t3 == GedcomLoad::tc("SOUR")) {
+            rw.readSourceStruc(l3, st.lines, &priv);
+        } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
+            rw.readNoteStruc(l3, st.lines, &priv);
+        } else if (t3 == GedcomLoad::tc("CONC")) {
+            if (hasValue(l3, r)) {
+                rw.bz.reset();
+                rw.bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
+                GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
+            }
+        } else {
+            rw.bz.reset();
+            rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
+            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
+            rw.reportWithLine(l3, &priv);
+        }
+    }
+}
+
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int p = rw.cur.aftertagpos;
@@ -465,29 +493,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
-            CharArray l3;
-            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.cur.aftertagpos;
-                const uint64_t t3 = rw.cur.tagcode;
-                if (t3 == GedcomLoad::tc("FORM")) {
-                    if (hasValue(l3, r)) GedcomLoad::setUserText(*glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
-                } else if (t3 == GedcomLoad::tc("SOUR")) {
-                    rw.readSourceStruc(l3, st.lines, priv.get());
-                } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
-                    rw.readNoteStruc(l3, st.lines, priv.get());
-                } else if (t3 == GedcomLoad::tc("CONC")) {
-                    if (hasValue(l3, r)) {
-                        rw.bz.reset();
-                        rw.bz.append(GedcomLoad::getUser(*glob, SU::GEDCOM_PLAC)).append(l3, r);
-                        GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.bzText());
-                    }
-                } else {
-                    rw.bz.reset();
-                    rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
-                    rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
-                    rw.reportWithLine(l3, priv.get());
-                }
-            }
+            residencePlace(rw, st, *priv, *glob);
         } else if (t == GedcomLoad::tc("CAUS")) {
             if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
         } else if (t == GedcomLoad::tc("AGE")) {
@@ -829,6 +835,48 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // dispatch of one level-1 line
 
+// DSCR: the physical description, joined to the person's medical record.
+bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    int p = rw.cur.aftertagpos;
+    Ref<PA> med = rw.getMedical(st.person);
+    if (!med) return END;
+    if (hasValue(line, p)) {
+        CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
+        rw.bz.reset();
+        rw.bz.append(old);
+        if (old.length() > 0) rw.bz.append(". ");
+        rw.bz.append(line, p);
+        GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
+    }
+    rw.processAttribute(st.tag, st.lines, st.person, *med);
+    return NEXT;
+}
+
+// BAPL, CONL, ENDL and SLGC (which = 0..3): the ordinance's lines kept as notes, its sources and
+// notes read as the person's.
+void readOrdinance(GedcomLoad& rw, Indi& st, int which) {
+    static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
+    const char* path = paths[which];
+    PA& person = st.person;
+    CharArray l2;
+    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        const CharArray& t = st.tag;
+        if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
+            GedcomLoad::counted(t, "PLAC") || (which == 3 && GedcomLoad::counted(t, "FAMC"))) {
+            if (!hasValue(l2, rw.cur.aftertagpos)) continue;
+            rw.bz.reset();
+            rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
+            addNote(person, rw.bz.getChars());
+        } else if (GedcomLoad::counted(t, "SOUR")) {
+            rw.readSourceStruc(l2, st.lines, &person);
+        } else if (isNoteTag(t)) {
+            rw.readNoteStruc(l2, st.lines, &person);
+        } else {
+            unrecognised(rw, st, path, l2);
+        }
+    }
+}
+
 bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
     PA& person = st.person;
     if (const EventKind* ev = eventKind(code)) {
@@ -841,21 +889,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 1: readSex(rw, st, line); return NEXT;
         case 34:
             return readCulture(rw, st, line, {PC::RELIGION, PS::RELIGIONS, true});  // CAST
-        case 35: {                                                                // DSCR
-            int p = rw.cur.aftertagpos;
-            Ref<PA> med = rw.getMedical(person);
-            if (!med) return END;
-            if (hasValue(line, p)) {
-                CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
-                rw.bz.reset();
-                rw.bz.append(old);
-                if (old.length() > 0) rw.bz.append(". ");
-                rw.bz.append(line, p);
-                GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
-            }
-            rw.processAttribute(st.tag, st.lines, person, *med);
-            return NEXT;
-        }
+        case 35: return readDescription(rw, st, line);                           // DSCR
         case 36:
             return readCulture(rw, st, line, {PC::EDUCATION, PS::EDUCATIONS, true});  // EDUC
         case 37: return readIdentity(rw, st, line, "IDNO");                      // IDNO
@@ -889,28 +923,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 72:
         case 73:
         case 74:
-        case 75: {
-            static const char* const paths[] = {"INDI.BAPL", "INDI.CONL", "INDI.ENDL", "INDI.SLGC"};
-            const char* path = paths[code - 72];
-            CharArray l2;
-            while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-                const CharArray& t = st.tag;
-                if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
-                    GedcomLoad::counted(t, "PLAC") || (code == 75 && GedcomLoad::counted(t, "FAMC"))) {
-                    if (!hasValue(l2, rw.cur.aftertagpos)) continue;
-                    rw.bz.reset();
-                    rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
-                    addNote(person, rw.bz.getChars());
-                } else if (GedcomLoad::counted(t, "SOUR")) {
-                    rw.readSourceStruc(l2, st.lines, &person);
-                } else if (isNoteTag(t)) {
-                    rw.readNoteStruc(l2, st.lines, &person);
-                } else {
-                    unrecognised(rw, st, path, l2);
-                }
-            }
-            return NEXT;
-        }
+        case 75: readOrdinance(rw, st, code - 72); return NEXT;  // BAPL, CONL, ENDL, SLGC
         case 76: return readFamilyChild(rw, st, line);
         case 77: return readFamilySpouse(rw, st, line);
         case 78: readSubmitter(rw, st, line); return NEXT;

@@ -28,122 +28,129 @@ String text(const CharArray& a) { return a.isNull() ? String("") : String::fromC
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// OBJE
+// OBJE: a global evidence record of a media object; each level-1 tag with more than a line of
+// work has a reader of its own below.
 
-void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
-    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
-    if (!ev) return;
-    PA& r = *ev;
+namespace {
+
+using Tag = GedcomLineCursor::LineTag;
+consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+
+/// One OBJE record being read: what its lines gave, kept for its end.
+struct ObjeRecord {
+    ObjeRecord(GedcomLoad& load, BP& recordLines, PA& record) : rw(load), lines(recordLines), r(record) {}
+    GedcomLoad& rw;
+    BP& lines;
+    PA& r;
     Ref<BP> blob = make<BP>(10, 10);
     CharArray file, form, title, next, sshow, scbk;
-    CharArray line;
-    String t;
-    while (cur.nextTagLine(lines, 1, line, t)) {
-        const std::u16string& s = t.str();
-        bool hv = hasValue(*this, line);
-        if (s == u"FORM") {
-            if (!hv) continue;
-            int from = cur.aftertagpos;
-            if (from < line.length() && line[from] == u'*') ++from;
-            if (from < line.length() && line[from] == u'.') ++from;
-            CharArray f = copyField(line, from).clone();
-            upperInPlace(f);
-            form = equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
-        } else if (s == u"TITL") {
-            if (!hv) continue;
-            title = copyField(line, cur.aftertagpos);
-            setUser(r, VU::DESCRIPTION, title);
-        } else if (s == u"FILE" || s == u"_FILE") {
-            if (hv) file = copyField(line, cur.aftertagpos);
-        } else if (s == u"BLOB") {
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"CONT")
-                    blob->add(copyField(sl, cur.aftertagpos));
-                else
-                    recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2, r, sl, &r.editNotes());
-            }
-        } else if (s == u"OBJE") {
-            if (!hv) continue;
-            // The first token of the value between at signs: "@M2@" gives M2.
-            int a = cur.aftertagpos, n = line.length();
-            while (a < n && line[a] == u'@') ++a;
-            int e = a;
-            while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
-            if (e == a) continue;
-            CharArray counted(e - a + 1);
-            counted[0] = static_cast<char16_t>(e - a);
-            for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
-            bz.reset();
-            bz.append(translateId(counted));
-            next = bz.getChars();
-        } else if (s == u"_TYPE") {
-            if (!hv) continue;
-            CharArray v = copyField(line, cur.aftertagpos);
-            CharArray up = v.clone();
-            upperInPlace(up);
-            if (equals2(up, "PHOTO")) {
-                r.type3 = rec::code::evidmedium::PHOTOGRAPH;
-                r.type2 = rec::code::evidsource::DOCUMENTATION;
-            } else {
-                r.type3 = rec::code::evidmedium::OTHER;
-                setUser(r, VU::OTHER_MEDIUM, v);
-            }
-        } else if (s == u"_PRIM") {
-            noteValue(r, "SOUR._PRIM: ", line);
-        } else if (s == u"_SCBK") {
-            if (!hv) continue;
-            bz.reset();
-            bz.append(t).append(u'=').append(line, cur.aftertagpos);
-            scbk = bz.getChars();
-        } else if (s == u"_SSHOW") {
-            if (hv) {
-                bz.reset();
-                bz.append(t).append(u'=').append(line, cur.aftertagpos);
-                sshow = bz.getChars();
-            }
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"_STIME") {
-                    if (!hasValue(*this, sl)) continue;
-                    bz.reset();
-                    if (!sshow.isNull()) bz.append(sshow).blank();
-                    bz.append(t2).append(u'=').append(sl, cur.aftertagpos);
-                    sshow = bz.getChars();
-                } else {
-                    recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2, r, sl, &r.editNotes());
-                }
-            }
-        } else if (is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"})) {
-            readNoteStruc(line, lines, &r);
-        } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2, r, sl, &r.editNotes());
-            }
-        } else if (s == u"CHAN") {
-            readChangeDate(lines, &r, tbuf);
-        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, cur.aftertagpos);
-            bool present = false;
-            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
-            if (!present) addPrevId(r, v, kind);
-        } else if (is(t, {u"UID", u"_UID", u"HTML", u"_HTML"})) {
-            // identifiers of other programs: not kept
+};
+
+/// "TAG=value" of a line.
+CharArray tagIsValue(GedcomLoad& rw, std::u16string_view tag, const CharArray& line) {
+    rw.bz.reset();
+    rw.bz.append(String(tag)).append(u'=').append(line, rw.cur.aftertagpos);
+    return rw.bz.getChars();
+}
+
+void objeForm(ObjeRecord& o, const CharArray& line) {
+    int from = o.rw.cur.aftertagpos;
+    if (from < line.length() && line[from] == u'*') ++from;
+    if (from < line.length() && line[from] == u'.') ++from;
+    CharArray f = o.rw.copyField(line, from).clone();
+    GedcomLoad::upperInPlace(f);
+    o.form = GedcomLoad::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
+}
+
+void objeBlob(ObjeRecord& o) {
+    CharArray sl;
+    Tag t2;
+    while (o.rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("CONT")))
+            o.blob->add(o.rw.copyField(sl, o.rw.cur.aftertagpos));
+        else
+            o.rw.recordReport("UNRECOGNISED OBJE.BLOB TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+    }
+}
+
+/// The next object of a chain: the first token of the value between at signs ("@M2@" gives M2).
+void objeNext(ObjeRecord& o, const CharArray& line) {
+    int a = o.rw.cur.aftertagpos, n = line.length();
+    while (a < n && line[a] == u'@') ++a;
+    int e = a;
+    while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
+    if (e == a) return;
+    CharArray counted(e - a + 1);
+    counted[0] = static_cast<char16_t>(e - a);
+    for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
+    o.rw.bz.reset();
+    o.rw.bz.append(o.rw.translateId(counted));
+    o.next = o.rw.bz.getChars();
+}
+
+void objeType(ObjeRecord& o, const CharArray& line) {
+    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
+    CharArray up = v.clone();
+    GedcomLoad::upperInPlace(up);
+    if (GedcomLoad::equals2(up, "PHOTO")) {
+        o.r.type3 = rec::code::evidmedium::PHOTOGRAPH;
+        o.r.type2 = rec::code::evidsource::DOCUMENTATION;
+    } else {
+        o.r.type3 = rec::code::evidmedium::OTHER;
+        GedcomLoad::setUser(o.r, VU::OTHER_MEDIUM, v);
+    }
+}
+
+void objeSlideShow(ObjeRecord& o, const Tag& t, const CharArray& line, bool hv) {
+    GedcomLoad& rw = o.rw;
+    if (hv) o.sshow = tagIsValue(rw, t.text, line);
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("_STIME"))) {
+            if (!hasValue(rw, sl)) continue;
+            rw.bz.reset();
+            if (!o.sshow.isNull()) rw.bz.append(o.sshow).blank();
+            rw.bz.append(String(t2.text)).append(u'=').append(sl, rw.cur.aftertagpos);
+            o.sshow = rw.bz.getChars();
         } else {
-            recordReport("UNRECOGNISED OBJE TAG: ", t, r, line, &r.editNotes());
+            rw.recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
         }
     }
-    listSource(r);
+}
+
+void objeReference(ObjeRecord& o, const CharArray& line) {
+    GedcomLoad& rw = o.rw;
+    rw.addPrevIdNoCopy(o.r, rw.copyField(line, rw.cur.aftertagpos), 9);
+    CharArray sl;
+    Tag t2;
+    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+        if (t2.is(tc("TYPE")))
+            rw.addPrevIdNoCopy(o.r, rw.copyField(sl, rw.cur.aftertagpos), 10);
+        else
+            rw.recordReport("UNRECOGNISED SOUR.REFN TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+    }
+}
+
+/// RIN, _RIN, RFN, _RFN and NUMB: another program's id of the record, kept once.
+void objeOtherId(ObjeRecord& o, uint64_t code, const CharArray& line) {
+    int kind = code == tc("RIN") ? 3 : code == tc("_RIN") ? 4 : code == tc("RFN") ? 5 : code == tc("_RFN") ? 6 : 11;
+    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
+    bool present = false;
+    for (int i = 0; i < o.r.previds->size() && !present; ++i) present = GedcomLoad::equals(o.r.previds->get(i), v);
+    if (!present) o.rw.addPrevId(o.r, v, kind);
+}
+
+// The end of an OBJE record: its slide show notes, then either its BLOB lines kept for the end of
+// the load (which writes the media files), or a note that the file itself was not in the GEDCOM file.
+void objeEnd(ObjeRecord& o) {
+    GedcomLoad& rw = o.rw;
+    PA& r = o.r;
+    const CharArray &file = o.file, &form = o.form, &title = o.title, &next = o.next, &scbk = o.scbk,
+                    &sshow = o.sshow;
+    const Ref<BP>& blob = o.blob;
+    BJ& bz = rw.bz;
+    rw.listSource(r);
     if (!scbk.isNull() || !sshow.isNull()) {
         bz.reset();
         if (!scbk.isNull()) bz.append(scbk);
@@ -152,24 +159,74 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
         r.editNotes().addNoCopy(bz.getChars());
     }
     if (blob->size() > 0 || !next.isNull()) {
-        blob->add(file.isNull() ? zerochar : file);
-        blob->add(form.isNull() ? zerochar : form);
-        blob->add(title.isNull() ? zerochar : title);
+        blob->add(file.isNull() ? rw.zerochar : file);
+        blob->add(form.isNull() ? rw.zerochar : form);
+        blob->add(title.isNull() ? rw.zerochar : title);
         bz.reset();
         bz.append(r.iid);
         blob->addNoCopy(bz.getChars());
-        blob->add(next.isNull() ? zerochar : next);
-        mvlist.push_back(blob);
+        blob->add(next.isNull() ? rw.zerochar : next);
+        rw.mvlist.push_back(blob);
         return;
     }
     if (!title.isNull()) {
-        setUser(r, VU::DESCRIPTION, title);
+        GedcomLoad::setUser(r, VU::DESCRIPTION, title);
     } else if (!file.isNull()) {
-        setUser(r, VU::DESCRIPTION, file);
-        filesnot.add(file);
+        GedcomLoad::setUser(r, VU::DESCRIPTION, file);
+        rw.filesnot.add(file);
     }
     r.editNotes().add(String("This file was not included in the Gedcom file:"));
     if (!file.isNull()) r.editNotes().add(file);
+}
+
+}  // namespace
+
+void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
+    if (!persons) return;
+    Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
+    if (!ev) return;
+    PA& r = *ev;
+    ObjeRecord o(*this, lines, r);
+    CharArray line;
+    Tag t;
+    while (cur.nextTagLine(lines, 1, line, t)) {
+        const uint64_t c = t.code;
+        bool hv = hasValue(*this, line);
+        if (c == tc("FORM")) {
+            if (hv) objeForm(o, line);
+        } else if (c == tc("TITL")) {
+            if (!hv) continue;
+            o.title = copyField(line, cur.aftertagpos);
+            setUser(r, VU::DESCRIPTION, o.title);
+        } else if (c == tc("FILE") || c == tc("_FILE")) {
+            if (hv) o.file = copyField(line, cur.aftertagpos);
+        } else if (c == tc("BLOB")) {
+            objeBlob(o);
+        } else if (c == tc("OBJE")) {
+            if (hv) objeNext(o, line);
+        } else if (c == tc("_TYPE")) {
+            if (hv) objeType(o, line);
+        } else if (c == tc("_PRIM")) {
+            noteValue(r, "SOUR._PRIM: ", line);
+        } else if (c == tc("_SCBK")) {
+            if (hv) o.scbk = tagIsValue(*this, t.text, line);
+        } else if (c == tc("_SSHOW")) {
+            objeSlideShow(o, t, line, hv);
+        } else if (c == tc("NOTE") || c == tc("_MEN") || c == tc("INFO") || c == tc("COMM")) {
+            readNoteStruc(line, lines, &r);
+        } else if (c == tc("REFN")) {
+            objeReference(o, line);
+        } else if (c == tc("CHAN")) {
+            readChangeDate(lines, &r, tbuf);
+        } else if (c == tc("RIN") || c == tc("_RIN") || c == tc("RFN") || c == tc("_RFN") || c == tc("NUMB")) {
+            objeOtherId(o, c, line);
+        } else if (c == tc("UID") || c == tc("_UID") || c == tc("HTML") || c == tc("_HTML")) {
+            // identifiers of other programs: not kept
+        } else {
+            recordReport("UNRECOGNISED OBJE TAG: ", String(t.text), r, line, &r.editNotes());
+        }
+    }
+    objeEnd(o);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,9 +389,10 @@ String safeExtension(const CharArray& form) {
 
 }  // namespace
 
-void GedcomLoad::writeMediaFiles() {
-    struct Head { CharArray file, form, title, id; };
-    std::vector<Head> heads, all;
+// The OBJE records whose parts start a chain of BLOB parts (heads), and the records that are
+// only a continuation of another's (dropped once the files are written).
+void GedcomLoad::mediaChains(std::vector<MediaHead>& heads, std::vector<String>& contParts) {
+    std::vector<MediaHead> all;
     std::vector<String> continuations;
     std::unordered_set<std::u16string> contSet;
     for (const Ref<BP>& p : mvlist) {
@@ -345,11 +403,11 @@ void GedcomLoad::writeMediaFiles() {
         CharArray c = p->get(n - 1);
         if (!isNone(c)) contSet.insert(text(c).str());
     }
-    for (const Head& h : all)
+    for (const MediaHead& h : all)
         if (!contSet.count(text(h.id).str())) heads.push_back(h);
     // Parts no head reaches lie on a loop (M30 -> M31 -> M30, M32 -> M32): every one of them is
     // some part's continuation, so none would start a file. The first of each loop in file order
-    // is taken as its head; the walk below reports the loop and writes what the parts hold.
+    // is taken as its head; the walk of writeMediaFile reports the loop and writes what the parts hold.
     std::unordered_set<std::u16string> reached;
     auto walk = [&](const String& start) {
         for (String current = start; reached.insert(current.str()).second;) {
@@ -359,129 +417,113 @@ void GedcomLoad::writeMediaFiles() {
             current = text(part->get(n - 1));
         }
     };
-    for (const Head& h : heads) walk(text(h.id));
-    for (const Head& h : all) {
+    for (const MediaHead& h : heads) walk(text(h.id));
+    for (const MediaHead& h : all) {
         String id = text(h.id);
         if (reached.count(id.str())) continue;
         heads.push_back(h);
         contSet.erase(id.str());  // the head's record stays
         walk(id);
     }
-    std::vector<String> contParts;
     for (const String& id : continuations)
         if (contSet.count(id.str())) contParts.push_back(id);
+}
 
-    // The pictures go only into a real folder MEDIA/TEMP of the working folder: a link there
-    // (wherever it leads) is refused, and nothing is written through it.
-    OpenMediaFolder folder(FrameSettings::userdir(), {"MEDIA", "TEMP"}, !heads.empty());
-    if (!heads.empty() && !folder.ok()) {
-        std::string why = "MEDIA FOLDER REFUSED: " + folder.refusal() + ". The " + std::to_string(heads.size()) +
-                          " media file(s) of this file were not written.";
-        RunLog::line(why);
+namespace {
+// The numbers of the MMnnnnnn files already in the folder.
+BB takenMediaNumbers(const OpenMediaFolder& folder) {
+    BB mmids(100, 100);
+    for (const std::string& name : folder.names()) {
+        const std::u16string s = String::fromUtf8(name).str();
+        if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
+        int v = 0;
+        bool digits = true;
+        for (int k = 2; k < 8; ++k) {
+            if (s[k] < u'0' || s[k] > u'9') digits = false;
+            v = v * 10 + (s[k] - u'0');
+        }
+        if (digits) mmids.merge(v);
+    }
+    return mmids;
+}
+}  // namespace
+
+// One chain's parts joined, decoded and written as a new file MMnnnnnn of a number `chooseNumber`
+// gives, with a computer file record for it.
+void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, const std::function<int()>& chooseNumber,
+                                BP& joined) {
+    joined.removeAll();
+    std::unordered_set<std::u16string> visited;
+    String current = text(h.id);
+    bool broken = false, looped = false;
+    while (true) {
+        if (!visited.insert(current.str()).second) {
+            looped = true;
+            break;
+        }
+        Ref<BP> part = findPart(current);
+        int n = part->size();
+        if (n < 5) {
+            broken = true;
+            break;
+        }
+        for (int i = 0; i < n - 5; ++i) joined.addNoCopy(part->get(i));
+        CharArray c = part->get(n - 1);
+        if (isNone(c)) break;
+        current = text(c);
+    }
+    if (broken || looped) {
         bz.reset();
-        bz.append(String::fromUtf8(why));
+        bz.append(looped ? "BLOB CHAIN LOOPS BACK TO OBJE RECORD " : "BLOB PART MISSING: OBJE RECORD ")
+            .append(current)
+            .append(" in the chain of ")
+            .append(h.id);
         reportBz();
-        heads.clear();
     }
-    if (!heads.empty()) {
-        BB mmids(100, 100);
-        std::vector<std::string> listed = folder.names();
-        for (const std::string& name : listed) {
-            const std::u16string s = String::fromUtf8(name).str();
-            if (s.size() < 9 || s[0] != u'M' || s[1] != u'M' || s[8] != u'.') continue;
-            int v = 0;
-            bool digits = true;
-            for (int k = 2; k < 8; ++k) {
-                if (s[k] < u'0' || s[k] > u'9') digits = false;
-                v = v * 10 + (s[k] - u'0');
-            }
-            if (digits) mmids.merge(v);
-        }
-        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
-        std::uniform_int_distribution<int> pick(0, 999990);
-        auto chooseNumber = [&]() -> int {
-            // A bounded number of draws, then the first free number: the range never loops forever.
-            for (int tries = 0; tries < 1000; ++tries) {
-                int n = pick(rng);
-                if (mmids.index(n) < 0) return n;
-            }
-            for (int n = 0; n < 999991; ++n)
-                if (mmids.index(n) < 0) return n;
-            return -1;
-        };
-        BP joined(1000, 1000);
-        for (const Head& h : heads) {
-            joined.removeAll();
-            std::unordered_set<std::u16string> visited;
-            String current = text(h.id);
-            bool broken = false, looped = false;
-            while (true) {
-                if (!visited.insert(current.str()).second) {
-                    looped = true;
-                    break;
-                }
-                Ref<BP> part = findPart(current);
-                int n = part->size();
-                if (n < 5) {
-                    broken = true;
-                    break;
-                }
-                for (int i = 0; i < n - 5; ++i) joined.addNoCopy(part->get(i));
-                CharArray c = part->get(n - 1);
-                if (isNone(c)) break;
-                current = text(c);
-            }
-            if (broken || looped) {
-                bz.reset();
-                bz.append(looped ? "BLOB CHAIN LOOPS BACK TO OBJE RECORD " : "BLOB PART MISSING: OBJE RECORD ")
-                    .append(current)
-                    .append(" in the chain of ")
-                    .append(h.id);
-                reportBz();
-            }
-            std::vector<ByteArray> bytes = reconstructBinary(joined, h.form);
-            if (bytes.empty()) continue;
-            String ext = safeExtension(h.form);
-            String fileName;
-            MediaWriteResult written = MediaWriteResult::Failed;
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                int number = chooseNumber();
-                if (number < 0) break;
-                mmids.merge(number);
-                bz.reset();
-                bz.append("MM").append(number, 6).append(u'.').append(ext);
-                fileName = String::fromChars(bz.getChars());
-                written = writeNewMediaFileAt(folder.fd(), fileName, bytes);
-                if (written != MediaWriteResult::Exists) break;
-            }
-            if (written != MediaWriteResult::Written) {
-                // Not listed as created and no record made: nothing would stand behind them.
-                bz.reset();
-                bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
-                reportBz();
-                continue;
-            }
-            Ref<PA> f = create(COMPUTERFILE);
-            if (!f) continue;
-            persons->stamp(*f);
-            Ref<PA> ev = persons->get(PA::parseInt(h.id));
-            if (ev && ev->type == GLOBALEVIDENCE) {
-                ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
-                f->editRefby().add(ev->iid);
-                linked(*ev, *f);
-            }
-            bz.reset();
-            bz.append("TEMP/").append(fileName);
-            CharArray temp = bz.getChars();
-            setUser(*f, YU::FILE_NAME, temp);
-            setUser(*f, YU::ORIGINAL_NAME, h.file);
-            setUser(*f, YU::DESCRIPTION, h.title);
-            f->type3 = 1;
-            fnold.add(h.file.isNull() ? zerochar : h.file);
-            fnnew.add(temp);
-        }
+    std::vector<ByteArray> bytes = reconstructBinary(joined, h.form);
+    if (bytes.empty()) return;
+    String ext = safeExtension(h.form);
+    String fileName;
+    MediaWriteResult written = MediaWriteResult::Failed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int number = chooseNumber();
+        if (number < 0) break;
+        mmids.merge(number);
+        bz.reset();
+        bz.append("MM").append(number, 6).append(u'.').append(ext);
+        fileName = String::fromChars(bz.getChars());
+        written = writeNewMediaFileAt(folderFd, fileName, bytes);
+        if (written != MediaWriteResult::Exists) break;
     }
+    if (written != MediaWriteResult::Written) {
+        // Not listed as created and no record made: nothing would stand behind them.
+        bz.reset();
+        bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
+        reportBz();
+        return;
+    }
+    Ref<PA> f = create(COMPUTERFILE);
+    if (!f) return;
+    persons->stamp(*f);
+    Ref<PA> ev = persons->get(PA::parseInt(h.id));
+    if (ev && ev->type == GLOBALEVIDENCE) {
+        ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
+        f->editRefby().add(ev->iid);
+        linked(*ev, *f);
+    }
+    bz.reset();
+    bz.append("TEMP/").append(fileName);
+    CharArray temp = bz.getChars();
+    setUser(*f, YU::FILE_NAME, temp);
+    setUser(*f, YU::ORIGINAL_NAME, h.file);
+    setUser(*f, YU::DESCRIPTION, h.title);
+    f->type3 = 1;
+    fnold.add(h.file.isNull() ? zerochar : h.file);
+    fnnew.add(temp);
+}
 
+// The records that only continued another's BLOB, with their evidence links, go.
+void GedcomLoad::dropContinuationParts(const std::vector<String>& contParts) {
     for (const String& id : contParts) {
         Ref<PA> ev = persons->get(PA::parseInt(id));
         if (!ev) continue;
@@ -499,7 +541,10 @@ void GedcomLoad::writeMediaFiles() {
         if (BB* ids = ev->refby.ifHeld()) ids->removeAll();
         persons->removeFastMode(this, ev->iid);
     }
+}
 
+// The load report's lists of the files made and of the files the GEDCOM file only named.
+void GedcomLoad::reportMediaFiles() {
     if (fnnew.size() > 0) {
         persons->loaderr->add(String(""));
         persons->loaderr->add(String("IMAGE FILES CREATED:"));
@@ -519,6 +564,43 @@ void GedcomLoad::writeMediaFiles() {
         persons->loaderr->add(String("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
         for (int i = 0; i < filesnot.size(); ++i) persons->loaderr->add(filesnot.get(i));
     }
+}
+
+void GedcomLoad::writeMediaFiles() {
+    std::vector<MediaHead> heads;
+    std::vector<String> contParts;
+    mediaChains(heads, contParts);
+    // The pictures go only into a real folder MEDIA/TEMP of the working folder: a link there
+    // (wherever it leads) is refused, and nothing is written through it.
+    OpenMediaFolder folder(FrameSettings::userdir(), {"MEDIA", "TEMP"}, !heads.empty());
+    if (!heads.empty() && !folder.ok()) {
+        std::string why = "MEDIA FOLDER REFUSED: " + folder.refusal() + ". The " + std::to_string(heads.size()) +
+                          " media file(s) of this file were not written.";
+        RunLog::line(why);
+        bz.reset();
+        bz.append(String::fromUtf8(why));
+        reportBz();
+        heads.clear();
+    }
+    if (!heads.empty()) {
+        BB mmids = takenMediaNumbers(folder);
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(vexomir::RandomSeed::next()));
+        std::uniform_int_distribution<int> pick(0, 999990);
+        auto chooseNumber = [&]() -> int {
+            // A bounded number of draws, then the first free number: the range never loops forever.
+            for (int tries = 0; tries < 1000; ++tries) {
+                int n = pick(rng);
+                if (mmids.index(n) < 0) return n;
+            }
+            for (int n = 0; n < 999991; ++n)
+                if (mmids.index(n) < 0) return n;
+            return -1;
+        };
+        BP joined(1000, 1000);
+        for (const MediaHead& h : heads) writeMediaFile(folder.fd(), h, mmids, chooseNumber, joined);
+    }
+    dropContinuationParts(contParts);
+    reportMediaFiles();
 }
 
 }  // namespace stirpola

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -180,6 +181,112 @@ CharArray RX::upper(const String& s) {
     return c;
 }
 
+namespace {
+
+/// The sort keys of one record type while it is ordered. Records of equal keys keep their order,
+/// that of their ids: an import numbers the records in the order the file gives them, so an
+/// export of an import of an export writes them in the same order again. That needs an order of
+/// the keys that does not depend on the order they come in: keys are compared with their accents
+/// folded over their whole length (a comparison that stopped at the first unit that differs let
+/// "Gud…" and "Guð…" tie whatever followed), keys equal but for accents tie, and a null key
+/// comes after every other. Each key is kept folded, packed after the one before it in blocks of
+/// a million characters (no block is copied to grow), one byte a character while every folded
+/// character fits in a byte (a million persons' keys are then about a fifth of what their texts
+/// were); nothing else of a key is kept.
+class FoldedKeys {
+public:
+    explicit FoldedKeys(int count) { entries_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
+
+    void add(int id, const CharArray& key) {
+        Entry e{id, -1, nullptr};
+        if (!key.isNull()) {
+            e.length = key.length();
+            folded_.resize(static_cast<size_t>(key.length()));
+            bool fits = true;
+            for (int i = 0; i < key.length(); ++i) {
+                char16_t c = key[i] > 0x7F ? dropAccents(key[i]) : key[i];
+                folded_[static_cast<size_t>(i)] = c;
+                fits = fits && c <= 0xFF;
+            }
+            if (!fits && !wide_) widen();
+            e.at = wide_ ? static_cast<const void*>(keep<char16_t>(wideChunks_)) : keep<uint8_t>(narrowChunks_);
+        }
+        entries_.push_back(e);
+    }
+
+    /// Writes the ids in key order into `ids` (which holds as many as were added).
+    void sortInto(BB& ids) {
+        auto before = [this](const Entry& x, const Entry& y) {
+            return wide_ ? compare<char16_t>(x, y) < 0 : compare<uint8_t>(x, y) < 0;
+        };
+        gapsort::detail::mergeSort(entries_, before);
+        for (size_t i = 0; i < entries_.size(); ++i) ids.set(static_cast<int>(i), entries_[i].id);
+    }
+
+private:
+    struct Entry {
+        int id;
+        int length;      // -1 for a null key
+        const void* at;  // its first character, in a chunk
+    };
+    template <class C>
+    struct Chunks {
+        std::vector<std::unique_ptr<C[]>> blocks;
+        size_t used = 0, room = 0;
+    };
+    static constexpr size_t kChunk = 1 << 20;  // characters; a longer key gets a block of its own
+
+    /// Copies the folded key into the last chunk (a new one when it does not fit); chunks never
+    /// move, so the entries point into them.
+    template <class C>
+    const C* keep(Chunks<C>& chunks) {
+        size_t n = folded_.size();
+        if (chunks.room - chunks.used < n || chunks.blocks.empty()) {
+            chunks.room = std::max(kChunk, n);
+            chunks.blocks.push_back(std::unique_ptr<C[]>(new C[chunks.room]));  // not zeroed: filled as used
+            chunks.used = 0;
+        }
+        C* out = chunks.blocks.back().get() + chunks.used;
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<C>(folded_[i]);
+        chunks.used += n;
+        return out;
+    }
+
+    /// A character past one byte: every key is kept in two from here on.
+    void widen() {
+        std::vector<char16_t> key = std::move(folded_);
+        for (Entry& e : entries_) {
+            if (e.length < 0) continue;
+            const uint8_t* from = static_cast<const uint8_t*>(e.at);
+            folded_.assign(from, from + e.length);
+            e.at = keep<char16_t>(wideChunks_);
+        }
+        narrowChunks_ = {};
+        folded_ = std::move(key);
+        wide_ = true;
+    }
+
+    template <class C>
+    static int compare(const Entry& a, const Entry& b) {
+        if (a.length < 0) return b.length < 0 ? 0 : 1;
+        if (b.length < 0) return -1;
+        const C* pa = static_cast<const C*>(a.at);
+        const C* pb = static_cast<const C*>(b.at);
+        int n = std::min(a.length, b.length);
+        for (int i = 0; i < n; ++i)
+            if (pa[i] != pb[i]) return pa[i] < pb[i] ? -1 : 1;
+        return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<char16_t> folded_;  // the key being added
+    Chunks<uint8_t> narrowChunks_;
+    Chunks<char16_t> wideChunks_;
+    bool wide_ = false;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------- driver
 
 void RX::writeGEDFile() {
@@ -210,11 +317,13 @@ void RX::writeGEDFile() {
             for (int i = 0; i < ids.size(); ++i) ids.set(i, order[static_cast<size_t>(i)]);
         }
         if (ids.size() > 1) {
-            std::unordered_map<int, CharArray> map;
-            map.reserve(static_cast<size_t>(ids.size()) * 2);
+            FoldedKeys keyed(ids.size());
             for (int i = 0; i < ids.size(); ++i) {
                 Ref<PA> r = persons_->get(ids.get(i));
-                if (!r) continue;
+                if (!r) {
+                    keyed.add(ids.get(i), CharArray());
+                    continue;
+                }
                 CharArray key;
                 switch (t) {
                     case PERSON: key = PA::getPersonSortKey(*persons_, r.get(), wbz_, wbz2_); break;
@@ -223,9 +332,9 @@ void RX::writeGEDFile() {
                     case GLOBALEVIDENCE: key = PA::getEvidenceSortKey(*persons_, r.get(), wbz_, wbz2_); break;
                     default: key = PA::getArchiveSortKey(*persons_, r.get(), wbz_, wbz2_); break;
                 }
-                map[ids.get(i)] = key;
+                keyed.add(ids.get(i), key);
             }
-            sort(ids, map);
+            keyed.sortInto(ids);
         }
         for (int i = 0; i < ids.size(); ++i) {
             Ref<PA> r = persons_->get(ids.get(i));
@@ -377,23 +486,12 @@ bool RX::equals2(const CharArray& a, const char* s) {
 }
 
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
-    // Records of equal keys keep their order, that of their ids: an import numbers the records in
-    // the order the file gives them, so an export of an import of an export writes them in the
-    // same order again. That needs an order of the keys that does not depend on the order they
-    // come in: the list comparison stops at the first unit that differs, so two keys that
-    // differ there by an accent alone ("Gud…", "Guð…") tied whatever followed, and a third key
-    // could sort between them one way and not the other. Keys are compared with their accents
-    // folded over their whole length instead; keys equal but for accents tie.
-    gapsort::stableSortIds(ids, keys, [](const CharArray& a, const CharArray& b) {
-        if (a.isNull()) return b.isNull() ? 0 : 1;
-        if (b.isNull()) return -1;
-        int n = std::min(a.length(), b.length());
-        for (int i = 0; i < n; ++i) {
-            char16_t fa = a[i] > 0x7F ? dropAccents(a[i]) : a[i], fb = b[i] > 0x7F ? dropAccents(b[i]) : b[i];
-            if (fa != fb) return fa < fb ? -1 : 1;
-        }
-        return a.length() == b.length() ? 0 : a.length() < b.length() ? -1 : 1;
-    });
+    FoldedKeys keyed(ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        auto it = keys.find(ids.get(i));
+        keyed.add(ids.get(i), it == keys.end() ? CharArray() : it->second);
+    }
+    keyed.sortInto(ids);
 }
 
 // ---------------------------------------------------------------- dates

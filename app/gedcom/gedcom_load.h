@@ -275,6 +275,15 @@ public:
     static String reportName(const String& fileName);
     /// Writes the media files decoded from BLOB data and lists them in the load report.
     void writeMediaFiles();
+    /// The first lines of a chain of BLOB parts: the file name, format, title and id of its OBJE record.
+    struct MediaHead {
+        CharArray file, form, title, id;
+    };
+    void mediaChains(std::vector<MediaHead>& heads, std::vector<String>& contParts);
+    void writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, const std::function<int()>& chooseNumber,
+                        BP& joined);
+    void dropContinuationParts(const std::vector<String>& contParts);
+    void reportMediaFiles();
     /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
     std::unordered_map<int, CharArray> csta, msta;
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
@@ -364,6 +373,13 @@ private:
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    // Address structure pieces.
+    bool addressPartConc(BP& lines, int level, BP& struc, int entry);
+    bool addressNote(BP& lines, int level, BP& notes);
+    void familyQuay(PA& couple, const CharArray& line, BP& lines);
+    void familySealing(PA& couple, BP& lines);
+    void familyAddress(PA& couple, const CharArray& line, BP& lines);
+    void familyEnd(PA& couple, const CharArray& line);
     void familyReport(PA& couple, const char* path, const CharArray& line);
     void familyNote(PA& couple, const char* prefix, const CharArray& line);
     // Event place and address resolving; false when a global address could not be made.

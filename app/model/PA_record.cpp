@@ -282,6 +282,19 @@ std::optional<int> PA::peekIntIf(int k) const {
     return std::nullopt;
 }
 
+int PA::objIntValue(int k) const {
+    if (objects.isNull()) throw vexomir::NullError("record has no object slots");
+    if (k < 0 || k >= objects.length()) throw IndexError(k);
+    if (const int32_t* v = objects.findInt(k)) return *v;
+    if (const Slot* held = objects.find(k); held && !std::holds_alternative<std::monostate>(*held)) {
+        if (const auto* q = std::get_if<Ref<QA>>(held); q && *q) return (*q)->getInt();
+        throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
+    }
+    SlotSpec spec = specFor(type, k);
+    if (spec.kind != Kind::Int) throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
+    return spec.a;
+}
+
 int PA::peekIntValue(int k) const {
     return peekIntIf(k).value_or(0);
 }

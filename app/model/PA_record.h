@@ -133,6 +133,9 @@ public:
     Ref<BE> peekStrings(int k) const;
     /// Value of an int slot as it stands (0 when empty).
     int peekIntValue(int k) const;
+    /// The value getObjInt(k)->getInt() gives, with its errors, but making nothing: an empty slot
+    /// reads as the value its holder would be made with (a writer must not grow the record).
+    int objIntValue(int k) const;
     /// Value of an int slot, or none when slot k holds no int (the test peekInt's null makes).
     std::optional<int> peekIntIf(int k) const;
     /// Stores an object into slot k (data-file reader, editors); IndexError outside the range.

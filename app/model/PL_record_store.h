@@ -36,6 +36,9 @@ namespace stirpola {
 class PL : public vexomir::Object {
 public:
     static constexpr float LOADFACTOR = 0.9f;
+    /// The most buckets a loader asks for: room for every id a store can hold, so a store
+    /// reserved for a large file never grows near the end of its load.
+    static constexpr int kMostBuckets = static_cast<int>(vexomir::BU::MAX_ID / LOADFACTOR) + 1;
 
     /// One entry: a record with its bucket and type-list links, or a type-list head (then `hash`
     /// counts the list's records). Entries are named by their number in the store's pool (0 is

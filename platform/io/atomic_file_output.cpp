@@ -205,6 +205,22 @@ void AtomicFileOutputStream::writeRaw(const int8_t* src, int len) {
         }
         src += n;
         len -= static_cast<int>(n);
+        written_ += n;
+    }
+}
+
+void AtomicFileOutputStream::rewrite(int64_t pos, const int8_t* src, int len) {
+    if (fd_ < 0 || closed_) throw IOError("Stream Closed");
+    if (pos < 0 || len < 0 || pos + len > written_) throw IOError("rewrite outside the written bytes");
+    while (len > 0) {
+        ssize_t n = ::pwrite(fd_, src, static_cast<size_t>(len), static_cast<off_t>(pos));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("write failed", temp_);
+        }
+        src += n;
+        pos += n;
+        len -= static_cast<int>(n);
     }
 }
 

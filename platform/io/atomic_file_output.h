@@ -26,6 +26,8 @@ public:
     explicit AtomicFileOutputStream(const File& target);
     ~AtomicFileOutputStream() override;
     void writeRaw(const int8_t* src, int len) override;
+    int64_t rewritablePosition() override { return written_; }
+    void rewrite(int64_t pos, const int8_t* src, int len) override;
     /// Ends writing (streams stacked on this one close it); the file is not replaced yet.
     void close() override { closed_ = true; }
     /// Flushes the new content to disk and renames it over the target; IOError on any failure,
@@ -54,6 +56,7 @@ private:
     std::string temp_;
     std::vector<std::string> removed_;
     int fd_ = -1;
+    int64_t written_ = 0;
     bool closed_ = false;
 };
 

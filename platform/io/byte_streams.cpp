@@ -34,6 +34,10 @@ void OutputStream::write(int b) {
     writeRaw(&v, 1);
 }
 
+void OutputStream::rewrite(int64_t, const int8_t*, int) {
+    throw IOError("this stream cannot write over what it wrote");
+}
+
 void OutputStream::write(const ByteArray& b, int off, int len) {
     b.checkRange(off, len);
     if (len > 0) writeRaw(b.data() + off, len);

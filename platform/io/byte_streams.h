@@ -35,6 +35,13 @@ public:
     virtual void flush() {}
     virtual void close() { flush(); }
     virtual void writeRaw(const int8_t* src, int len) = 0;
+    /// Where the next byte goes, counted from the start of what the stream holds, for a stream
+    /// that can also write over bytes already written (rewrite); -1 for one that cannot.
+    virtual int64_t rewritablePosition() { return -1; }
+    /// Writes len bytes over those written earlier at `pos` (a value rewritablePosition gave, or
+    /// one past it inside what was written); the next plain write still goes to the end. IOError
+    /// on a stream that cannot.
+    virtual void rewrite(int64_t pos, const int8_t* src, int len);
 };
 
 /// Reads from a byte array (shared, not copied).

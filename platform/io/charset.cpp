@@ -136,12 +136,35 @@ public:
 
 protected:
     virtual void put(uint32_t cp, std::string& out) = 0;
+    bool pendingHigh() const { return high_ != 0; }
 
 private:
     char16_t high_ = 0;
 };
 
 class Utf8Encoder : public CodePointEncoder {
+public:
+    // Runs of ASCII go out in one step; everything else one code point at a time.
+    void encode(const char16_t* in, size_t n, std::string& out) override {
+        size_t i = 0;
+        while (i < n) {
+            size_t j = i;
+            if (!pendingHigh())
+                while (j < n && in[j] < 0x80) ++j;
+            if (j == i) {
+                CodePointEncoder::encode(in + i, 1, out);
+                ++i;
+                continue;
+            }
+            size_t at = out.size();
+            out.resize(at + (j - i));
+            char* o = out.data() + at;
+            for (size_t k = i; k < j; ++k) *o++ = static_cast<char>(in[k]);
+            i = j;
+        }
+    }
+
+private:
     void put(uint32_t cp, std::string& out) override {
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));

@@ -74,7 +74,7 @@ void FileInputStream::close() {
     fd_ = -1;
 }
 
-FileOutputStream::FileOutputStream(const File& file, bool append) : path_(file.getPath()) {
+FileOutputStream::FileOutputStream(const File& file, bool append) : append_(append), path_(file.getPath()) {
     std::string p = file.nativePath();
     struct stat st;
     if (::stat(p.c_str(), &st) == 0) {
@@ -101,6 +101,22 @@ void FileOutputStream::writeRaw(const int8_t* src, int len) {
             throw IOError(path_.toUtf8() + " (" + std::strerror(errno) + ")");
         }
         src += n;
+        len -= static_cast<int>(n);
+        written_ += n;
+    }
+}
+
+void FileOutputStream::rewrite(int64_t pos, const int8_t* src, int len) {
+    if (fd_ < 0) throw IOError("Stream Closed");
+    if (append_ || pos < 0 || len < 0 || pos + len > written_) throw IOError("rewrite outside the written bytes");
+    while (len > 0) {
+        ssize_t n = ::pwrite(fd_, src, static_cast<size_t>(len), static_cast<off_t>(pos));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw IOError(path_.toUtf8() + " (" + std::strerror(errno) + ")");
+        }
+        src += n;
+        pos += n;
         len -= static_cast<int>(n);
     }
 }

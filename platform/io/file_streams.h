@@ -35,12 +35,17 @@ public:
     explicit FileOutputStream(const String& name, bool append = false) : FileOutputStream(File(name), append) {}
     ~FileOutputStream() override;
     void writeRaw(const int8_t* src, int len) override;
+    /// Bytes written so far; -1 for a stream that appends to an existing file.
+    int64_t rewritablePosition() override { return append_ ? -1 : written_; }
+    void rewrite(int64_t pos, const int8_t* src, int len) override;
     void close() override;
     int fd() const noexcept { return fd_; }
     const String& path() const noexcept { return path_; }
 
 private:
     int fd_ = -1;
+    bool append_ = false;
+    int64_t written_ = 0;
     String path_;
 };
 

@@ -1,8 +1,11 @@
-// platform/io/zip_archive.cpp - ZIP reading and writing through libzip.
+// platform/io/zip_archive.cpp - ZIP reading through libzip, and writing as the bytes come through zlib.
 #include "platform/io/zip_archive.h"
 
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cstring>
@@ -109,78 +112,231 @@ void ZipInputStream::close() {
     in_->close();
 }
 
-ZipOutputStream::ZipOutputStream(Ref<OutputStream> out) : out_(std::move(out)) {
+// ---- writing ----
+//
+// The layout is the one the ZIP library gives a deflated entry whose size it knows: a local
+// header with the check sum and sizes in place (no data descriptor), the raw deflate stream
+// (level 1, window 15, memory level 9, whose output does not depend on how the input is cut), a
+// central directory of one record per entry and its end record, no extra fields or comments.
+
+namespace {
+
+constexpr uint16_t kVersionNeeded = 20;
+constexpr uint16_t kVersionMadeBy = 0x033f;  // Unix, 6.3
+constexpr uint16_t kFlagsFast = 0x0004;      // deflate at a fast level
+constexpr uint16_t kFlagUtf8Name = 0x0800;
+constexpr uint16_t kMethodDeflate = 8;
+constexpr uint32_t kUnixFile0666 = 0100666u << 16;
+constexpr size_t kPiece = 64 * 1024;
+
+void put16(std::string& b, uint32_t v) {
+    b.push_back(static_cast<char>(v & 0xff));
+    b.push_back(static_cast<char>((v >> 8) & 0xff));
+}
+void put32(std::string& b, uint32_t v) {
+    put16(b, v & 0xffff);
+    put16(b, v >> 16);
+}
+
+bool asciiOnly(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+uint16_t nameFlags(const std::string& name) {
+    return static_cast<uint16_t>(kFlagsFast | (asciiOnly(name) ? 0 : kFlagUtf8Name));
+}
+
+/// DOS date and time of the clock, in local time as the library writes them.
+void dosClock(uint16_t& time, uint16_t& date) {
+    time_t t = static_cast<time_t>(Clock::currentTimeMillis() / 1000);
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    if (tm.tm_year < 80) {
+        tm.tm_year = 80, tm.tm_mon = 0, tm.tm_mday = 1;
+        tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    }
+    time = static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec >> 1));
+    date = static_cast<uint16_t>(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+}
+
+std::string localHeader(const std::string& name, uint16_t time, uint16_t date, uint32_t crc, uint32_t packed,
+                        uint32_t size) {
+    std::string h;
+    put32(h, 0x04034b50);
+    put16(h, kVersionNeeded);
+    put16(h, nameFlags(name));
+    put16(h, kMethodDeflate);
+    put16(h, time);
+    put16(h, date);
+    put32(h, crc);
+    put32(h, packed);
+    put32(h, size);
+    put16(h, static_cast<uint32_t>(name.size()));
+    put16(h, 0);
+    h += name;
+    return h;
+}
+
+}  // namespace
+
+struct ZipOutputStream::Deflate {
+    z_stream z{};
+    bool open = false;
+    ~Deflate() {
+        if (open) deflateEnd(&z);
+    }
+};
+
+ZipOutputStream::ZipOutputStream(Ref<OutputStream> out) : out_(std::move(out)), z_(std::make_unique<Deflate>()) {
     if (!out_) throw NullError("output stream is null");
+    base_ = out_->rewritablePosition();
 }
 
 ZipOutputStream::~ZipOutputStream() = default;
+
+void ZipOutputStream::emit(const void* src, size_t len) {
+    pending_.append(static_cast<const char*>(src), len);
+    written_ += len;
+    if (!holding_ && pending_.size() >= kPiece) flushOut();
+}
+
+void ZipOutputStream::flushOut() {
+    const char* p = pending_.data();
+    size_t left = pending_.size();
+    while (left > 0) {
+        int n = static_cast<int>(std::min<size_t>(left, 1 << 30));
+        out_->writeRaw(reinterpret_cast<const int8_t*>(p), n);
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    pending_.clear();
+}
 
 void ZipOutputStream::putNextEntry(const String& name) {
     if (closed_) throw IOError("Stream closed");
     if (name.isNull()) throw NullError("entry name is null");
     closeEntry();
-    entries_.push_back({name.toUtf8(), {}});
+    std::string n = name.toUtf8();
+    if (n.size() > 0xffff) throw ZipError("ZIP entry name too long");
+    for (const Entry& e : entries_)
+        if (e.name == n) throw ZipError("ZIP entry written twice: " + n);
+    Entry e;
+    e.name = std::move(n);
+    e.offset = written_;
+    dosClock(e.dosTime, e.dosDate);
+    if (deflateInit2(&z_->z, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw OutOfMemoryError("cannot make a compressor");
+    z_->open = true;
+    holding_ = base_ < 0;
+    if (!holding_) {
+        std::string h = localHeader(e.name, e.dosTime, e.dosDate, 0, 0, 0);
+        emit(h.data(), h.size());
+    }
+    entries_.push_back(std::move(e));
     inEntry_ = true;
 }
 
-void ZipOutputStream::closeEntry() { inEntry_ = false; }
+void ZipOutputStream::deflateSome(const int8_t* src, size_t len, bool finish) {
+    Entry& e = entries_.back();
+    char piece[16384];
+    z_stream& z = z_->z;
+    do {
+        unsigned take = static_cast<unsigned>(std::min<size_t>(len, 1u << 30));
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<int8_t*>(src));
+        z.avail_in = take;
+        if (take > 0) e.crc = static_cast<uint32_t>(crc32(e.crc, z.next_in, take));
+        src += take;
+        len -= take;
+        bool last = finish && len == 0;
+        int r;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(piece);
+            z.avail_out = sizeof piece;
+            r = ::deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            if (r == Z_STREAM_ERROR) throw ZipError("cannot compress ZIP entry");
+            size_t made = sizeof piece - z.avail_out;
+            e.packed += made;
+            emit(piece, made);
+        } while (z.avail_out == 0 || (last && r != Z_STREAM_END));
+        e.size += take;
+    } while (len > 0);
+    if (e.size > 0xffffffffu || e.packed > 0xffffffffu) throw ZipError("ZIP entry larger than 4 GiB");
+}
 
 void ZipOutputStream::writeRaw(const int8_t* src, int len) {
     if (closed_) throw IOError("Stream closed");
     if (!inEntry_) throw ZipError("no current ZIP entry");
-    entries_.back().data.append(reinterpret_cast<const char*>(src), static_cast<size_t>(len));
+    if (len > 0) deflateSome(src, static_cast<size_t>(len), false);
+}
+
+void ZipOutputStream::closeEntry() {
+    if (!inEntry_) return;
+    inEntry_ = false;
+    deflateSome(nullptr, 0, true);
+    deflateEnd(&z_->z);
+    z_->open = false;
+    Entry& e = entries_.back();
+    std::string h = localHeader(e.name, e.dosTime, e.dosDate, e.crc, static_cast<uint32_t>(e.packed),
+                                static_cast<uint32_t>(e.size));
+    if (holding_) {
+        // The header goes before the held bytes, which emit already counted.
+        pending_.insert(0, h);
+        written_ += h.size();
+        holding_ = false;
+        flushOut();
+    } else {
+        flushOut();
+        out_->rewrite(base_ + static_cast<int64_t>(e.offset) + 14, reinterpret_cast<const int8_t*>(h.data()) + 14, 12);
+    }
 }
 
 void ZipOutputStream::close() {
     if (closed_) return;
-    closed_ = true;
-    inEntry_ = false;
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    zip_t* za = sink ? zip_open_from_source(sink, ZIP_TRUNCATE, &ze) : nullptr;
-    auto fail = [&](const std::string& what) {
-        std::string msg = what + ": " + (za ? zip_strerror(za) : zip_error_strerror(&ze));
-        if (za) zip_discard(za);
-        if (sink) zip_source_free(sink);
-        zip_error_fini(&ze);
-        out_->close();
-        throw ZipError(msg);
-    };
-    if (!za) fail("cannot make ZIP archive");
-    zip_source_keep(sink);  // the written archive is read back from it after zip_close
-    for (const Entry& e : entries_) {
-        zip_source_t* s = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
-        if (!s) fail("cannot add ZIP entry");
-        zip_int64_t idx = zip_file_add(za, e.name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (idx < 0) {
-            zip_source_free(s);
-            fail("cannot add ZIP entry");
-        }
-        if (zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1) != 0)
-            fail("cannot set ZIP compression");
-        // The entry's time comes from the platform clock, so a fixed clock gives the same bytes.
-        if (zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), static_cast<time_t>(Clock::currentTimeMillis() / 1000), 0) != 0)
-            fail("cannot set ZIP entry time");
-    }
-    if (zip_close(za) != 0) fail("cannot write ZIP archive");
-    za = nullptr;
-
-    if (zip_source_open(sink) != 0) fail("cannot read back ZIP archive");
-    char buf[16384];
     try {
-        for (zip_int64_t n; (n = zip_source_read(sink, buf, sizeof buf)) > 0;)
-            out_->writeRaw(reinterpret_cast<const int8_t*>(buf), static_cast<int>(n));
+        closeEntry();
+        closed_ = true;
+        std::string cd;
+        for (const Entry& e : entries_) {
+            put32(cd, 0x02014b50);
+            put16(cd, kVersionMadeBy);
+            put16(cd, kVersionNeeded);
+            put16(cd, nameFlags(e.name));
+            put16(cd, kMethodDeflate);
+            put16(cd, e.dosTime);
+            put16(cd, e.dosDate);
+            put32(cd, e.crc);
+            put32(cd, static_cast<uint32_t>(e.packed));
+            put32(cd, static_cast<uint32_t>(e.size));
+            put16(cd, static_cast<uint32_t>(e.name.size()));
+            put16(cd, 0);  // extra
+            put16(cd, 0);  // comment
+            put16(cd, 0);  // disk
+            put16(cd, 0);  // internal attributes
+            put32(cd, kUnixFile0666);
+            put32(cd, static_cast<uint32_t>(e.offset));
+            cd += e.name;
+        }
+        uint64_t at = written_;
+        if (at > 0xffffffffu) throw ZipError("ZIP archive larger than 4 GiB");
+        std::string end;
+        put32(end, 0x06054b50);
+        put16(end, 0);
+        put16(end, 0);
+        put16(end, static_cast<uint32_t>(entries_.size()));
+        put16(end, static_cast<uint32_t>(entries_.size()));
+        put32(end, static_cast<uint32_t>(cd.size()));
+        put32(end, static_cast<uint32_t>(at));
+        put16(end, 0);
+        emit(cd.data(), cd.size());
+        emit(end.data(), end.size());
+        flushOut();
     } catch (...) {
-        zip_source_close(sink);
-        zip_source_free(sink);
-        zip_error_fini(&ze);
+        closed_ = true;
         out_->close();
         throw;
     }
-    zip_source_close(sink);
-    zip_source_free(sink);
-    zip_error_fini(&ze);
     entries_.clear();
     out_->close();
 }

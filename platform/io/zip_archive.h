@@ -1,6 +1,7 @@
 // platform/io/zip_archive.h - ZIP archive streams: reading entries in order, writing entries deflated at level 1.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,27 +48,50 @@ private:
     bool closed_ = false;
 };
 
-/// Writes a ZIP archive onto a stream. Entries are compressed with deflate at level 1 (the
-/// fastest). The archive is assembled in memory and written out, whole, by close(); owns the
-/// stream: close closes it.
+/// Writes a ZIP archive onto a stream as the bytes come: each entry is deflated at level 1 (the
+/// fastest) in pieces and goes out at once, so the writer holds one piece, never the entry. On a
+/// stream that can write over its own bytes (a file; see OutputStream::rewrite) an entry's local
+/// header is written first and its sizes and check sum filled in when the entry ends; on any other
+/// the entry's compressed bytes are kept until it ends and go out after their header. The archive
+/// is byte for byte what the ZIP library writes for the same entries (no extra fields, Unix
+/// attributes 0666, the entry time from the platform clock). Owns the stream: close closes it.
+/// Entry names must differ (ZipError), and an entry is at most 4 GiB before and after
+/// compression (ZipError when it grows past that; the archive is then unusable).
 class ZipOutputStream : public OutputStream {
 public:
     explicit ZipOutputStream(Ref<OutputStream> out);
     ~ZipOutputStream() override;
     /// Starts an entry; a current entry is ended first.
     void putNextEntry(const String& name);
+    /// Ends the current entry (its compressed bytes and sizes go out).
     void closeEntry();
     void writeRaw(const int8_t* src, int len) override;
-    /// Ends the entry, writes the archive and closes the stream. A failure is ZipError or IOError.
+    /// Ends the entry, writes the central directory and closes the stream. A failure is ZipError
+    /// or IOError.
     void close() override;
 
 private:
     struct Entry {
         std::string name;
-        std::string data;
+        uint32_t crc = 0;
+        uint64_t packed = 0;
+        uint64_t size = 0;
+        uint64_t offset = 0;  // of its local header, from the archive's start
+        uint16_t dosTime = 0;
+        uint16_t dosDate = 0;
     };
+    struct Deflate;
+    void emit(const void* src, size_t len);
+    void flushOut();
+    void deflateSome(const int8_t* src, size_t len, bool finish);
+
     Ref<OutputStream> out_;
+    int64_t base_ = -1;     // out_'s rewritable position at the start; -1 when it cannot rewrite
+    uint64_t written_ = 0;  // archive bytes emitted so far
     std::vector<Entry> entries_;
+    std::unique_ptr<Deflate> z_;
+    std::string pending_;  // bytes not yet handed to out_ (the held entry, or one output piece)
+    bool holding_ = false; // the current entry is held until it ends (out_ cannot rewrite)
     bool inEntry_ = false;
     bool closed_ = false;
 };

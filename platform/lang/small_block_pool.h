@@ -31,14 +31,16 @@ namespace vexomir {
 /// operator new does).
 /// Checking builds: under AddressSanitizer Array and make bypass the pool (kInUse is false), so the
 /// sanitizer sees every block on its own and still reports uses after free and leaks; the pool
-/// itself poisons its free slots there, so a use of a freed slot is caught in its own tests.
+/// itself poisons its free slots there, so a use of a freed slot is caught in its own tests. A
+/// build with VEXOMIR_NO_POOL defined bypasses the pool likewise, so that a heap profiler sees
+/// every block with the code that made it (bench/README.md, the million-person store).
 class SmallBlockPool {
 public:
     static constexpr size_t kAlign = 8;
     static constexpr size_t kMaxBytes = 256;
     static constexpr size_t kChunkBytes = 64 * 1024;
     static constexpr int kClasses = static_cast<int>(kMaxBytes / kAlign);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(VEXOMIR_NO_POOL)
     static constexpr bool kInUse = false;
 #else
     static constexpr bool kInUse = true;

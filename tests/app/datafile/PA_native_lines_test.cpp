@@ -93,6 +93,18 @@ TEST(PANativeLines, NewRecordsWriteTheirEmptyForms) {
         r.iid = 17;
         EXPECT_EQ(writeRecord(r), Lines{c.line}) << c.line;
     }
+    // Writing makes nothing: the int slots whose codes come from their holders (forename,
+    // surname, global address and evidence) stay unmade, and a second write is the same.
+    for (char16_t type : {u'G', u'H', u'S', u'V'}) {
+        PA r(type);
+        r.iid = 5;
+        std::vector<bool> held;
+        for (int k = 0; k < r.slotCount(); k++) held.push_back(r.peekIntIf(k).has_value());
+        Lines first = writeRecord(r);
+        for (int k = 0; k < r.slotCount(); k++)
+            EXPECT_EQ(r.peekIntIf(k).has_value(), held[static_cast<size_t>(k)]) << char(type) << " slot " << k;
+        EXPECT_EQ(writeRecord(r), first);
+    }
     PA task(u'B');
     task.iid = 3;
     task.type3 = 1;

@@ -170,3 +170,25 @@ TEST(RWPlace, MapOnlyPlaceGetsItsShortFormFromTheCoordinates) {
               u8(bw.getChars(chars("N-51-30-0"))) + "  " + u8(bw.getChars(chars("W-0-30-0"))));
     EXPECT_FALSE(user(*p, rec::globaladdress::user::SHORT_FORM).empty());
 }
+
+// Each level of an EVEN record reports what it does not know under its own path, keeps it in
+// the record's notes, and a line that names nothing is reported without ending the record.
+TEST(RWEvent, UnknownLinesAreReportedUnderTheirPathAndTheRecordReadOn) {
+    Bound b;
+    b.feed({{"0 @I1@ INDI"},
+            {"0 @E1@ EVEN BIRT", "1 DATE 1 JAN 1900", "2 DATP 1900", "2 ODDX y", "1 ROLE CHIL @I1@", "2 ODD z",
+             "1 ROLE", "1 ATTR something", "2 ZZZ q", "1 MMED", "1 WHAT is this", "1 PLAC Paris",
+             "1 NAME Last line read"}});
+    auto e1 = b.byXref("E1");
+    ASSERT_TRUE(e1);
+    int id = e1->iid;
+    for (std::string head : {"UNRECOGNISED EVEN.DATE TAG: ODDX", "UNRECOGNISED EVEN.ROLE TAG: ODD",
+                                    "MISSING PERSON IN EVEN TAG: ROLE", "UNRECOGNISED EVEN.ATTR TAG: ZZZ",
+                                    "MISSING MEDIA IN EVEN TAG: MMED", "UNRECOGNISED EVEN TAG: WHAT"})
+        EXPECT_TRUE(b.reported(head + " in " + std::to_string(id) + "/E1")) << head;
+    auto notes = lines(e1->notes.ref());
+    for (std::string kept : {"DATP: 1900", "ATTR: something", "EVEN.PLAC: Paris", "2 ODDX y", "1 WHAT is this"})
+        EXPECT_NE(std::find(notes.begin(), notes.end(), kept), notes.end()) << kept;
+    EXPECT_EQ(user(*e1, rec::globalevent::user::EVENT_NAME), "Last line read");
+    EXPECT_GT(b.byXref("I1")->peekIntValue(rec::person::slot::BIRTH_EVENT), 0);  // the CHIL role links the birth
+}

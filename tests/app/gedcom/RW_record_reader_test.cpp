@@ -105,18 +105,21 @@ TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
     EXPECT_EQ(b.report(), (std::vector<std::string>{"Stirpola  -  GEDCOM File Load Report for test.ged", ""}));
     b.feed({{"0 @I1@ indi"}, {"0 @F1@ FAM", "1 HUSB @I1@"}, {"0 TRLR"}});
     EXPECT_TRUE(b.rw.wasTRLRFound());
-    EXPECT_EQ(b.rw.indi_k, 1);
-    EXPECT_EQ(b.rw.fam_k, 1);
     int firstId = b.byXref("I1")->iid;
+    auto counts = b.finish();
+    EXPECT_EQ(reportedCount(counts, "INDI"), 1);
+    EXPECT_EQ(reportedCount(counts, "FAM"), 1);
 
     PlainGedcomWindow second;
     second.persons = vexomir::make<PL>();
     second.persons->setFileName(String("/data/second.ged"));
     b.rw.setFile(&second, true);
     EXPECT_FALSE(b.rw.wasTRLRFound());
-    EXPECT_EQ(b.rw.indi_k, 0);
     EXPECT_TRUE(b.rw.idtable.empty());
     EXPECT_EQ(Bound::text(*second.persons->loaderr)[0], "Stirpola  -  GEDCOM File Load Report for /data/second.ged");
+    b.rw.EofProcessing();  // the second load counts none of the first's records
+    EXPECT_EQ(reportedCount(Bound::text(*second.persons->loaderr), "INDI"), 0);
+    EXPECT_EQ(reportedCount(Bound::text(*second.persons->loaderr), "FAM"), 0);
     (void)firstId;
 
     PlainGedcomWindow noStore;
@@ -138,10 +141,6 @@ TEST(RWDispatch, RecordKindsCountsAndUnrecognisedRecords) {
         {"0 @X1@ _PLACE", "1 A", "1 B"},
         {"0 @Z9@"},
     });
-    EXPECT_EQ(b.rw.indi_k, 2);
-    EXPECT_EQ(b.rw.subm_k, 2);
-    EXPECT_EQ(b.rw.plac_k, 2);
-    EXPECT_EQ(b.rw.unrec_k, 2);
     EXPECT_EQ(Bound::text(*b.pl().submrec), (std::vector<std::string>{"0 @S1@ SUBM", "1 NAME Me", "0 @S2@ SUBM"}));
     auto rep = b.report();
     auto at = std::find(rep.begin(), rep.end(), "UNRECOGNISED RECORD TAG: _PLACE");
@@ -155,6 +154,11 @@ TEST(RWDispatch, RecordKindsCountsAndUnrecognisedRecords) {
     EXPECT_NE(std::find(notes.begin(), notes.end(), "GEDCOM UNRECOGNISED RECORD TYPE TAG======"), notes.end());
     EXPECT_EQ(Bound::text(*b.pl().unrec), (std::vector<std::string>{"0 @X1@ _PLACE", "1 A", "1 B", "0 @Z9@"}));
     EXPECT_EQ(b.byXref("I1")->type, PC::PERSON);
+    auto counts = b.finish();
+    EXPECT_EQ(reportedCount(counts, "INDI"), 2);
+    EXPECT_EQ(reportedCount(counts, "SUBM"), 2);
+    EXPECT_EQ(reportedCount(counts, "PLAC"), 2);
+    EXPECT_EQ(reportedCount(counts, "other"), 2);
 }
 
 TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
@@ -165,7 +169,6 @@ TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
     b.rw.processGEDRecord(lines);
     EXPECT_EQ(Bound::text(lines), (std::vector<std::string>{"0 @T1@ SOUR", "1 TITL Parish register", "2 CONT 1900",
                                                             "1 PUBL Press", "2 CONT Leeds", "2 CONT 1901"}));
-    EXPECT_EQ(b.rw.sour_k, 1);
     BP untitled;
     for (const char* s : {"0 @T2@ TITL", "1 DATE 1900", "1 DATE 1901"}) untitled.add(String(s));
     b.rw.processGEDRecord(untitled);
@@ -177,6 +180,7 @@ TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
     EXPECT_TRUE(b.reported("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
     EXPECT_TRUE(b.reported("junk line"));
     EXPECT_EQ(b.byXref("I1")->type2, rec::code::sex::FEMALE);
+    EXPECT_EQ(reportedCount(b.finish(), "SOUR"), 2);  // both titles counted as source records
 }
 
 TEST(RWHeader, HeaderLinesReportsAndRunLog) {

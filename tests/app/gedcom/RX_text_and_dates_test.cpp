@@ -87,6 +87,14 @@ TEST(RXSort, OrdersIdsByKeyWithMissingKeysLast) {
     rx.sort(many, k2);
     for (int i = 1; i < 40; ++i) EXPECT_LT(str(k2[many.get(i - 1)]), str(k2[many.get(i)]));
 
+    // A key past one byte a character after the others were kept in one: all compare as before.
+    BB wide(5);
+    for (int id : {1, 2, 3, 4, 5}) wide.add(id);
+    rx.sort(wide, {{1, ca("b")}, {2, ca("a")}, {3, String::fromUtf8("\xe4\xb8\xad").toCharArray()},
+                   {4, String::fromUtf8("\xc3\xa1").toCharArray()}});
+    EXPECT_EQ((std::vector<int>{wide.get(0), wide.get(1), wide.get(2), wide.get(3), wide.get(4)}),
+              (std::vector<int>{2, 4, 1, 3, 5}));  // "a" ties with the folded "á"; no key is last
+
     // Equal keys keep their order through the closing pass.
     BB same(3);
     for (int id : {9, 5, 7}) same.add(id);

@@ -36,6 +36,11 @@ struct Bound {
         return id ? pl().get(*id) : nullptr;
     }
     std::vector<std::string> report() const { return text(*win.persons->loaderr); }
+    /// Ends the load (EofProcessing) and gives the load report, with its count of records by tag.
+    std::vector<std::string> finish() {
+        rw.EofProcessing();
+        return report();
+    }
     template <class Lines>  // a line list or the load report
     static std::vector<std::string> text(const Lines& l) {
         std::vector<std::string> out;

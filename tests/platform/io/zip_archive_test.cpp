@@ -9,6 +9,8 @@
 #include "platform/io/text_reader.h"
 #include "platform/io/text_writer.h"
 #include "platform/io/zip_archive.h"
+#include "platform/sys/clock.h"
+#include "platform/text/date_format.h"
 #include "tests/platform/io/temp_folder.h"
 
 using namespace vexomir;
@@ -110,6 +112,52 @@ TEST(ZipArchive, WritesAnArchiveTheUnzipToolAccepts) {
     ZipArchive::writeSingleEntry(single, String("x.txt"), bytesOf("hello"));
     EXPECT_EQ(run("unzip -tq " + t / "single.zip"), 0);
     EXPECT_EQ(text(ZipArchive::readFirstEntry(single, 100)), "hello");
+}
+
+// The archive goes out as it is written: a file holds most of a large entry before the close, a
+// stream that cannot write over its bytes gets the same archive, and every entry reads back.
+TEST(ZipArchive, WritesAsTheBytesComeAndTheSameArchiveOnAnyStream) {
+    TempFolder t;
+    struct FixedClock {  // both archives get one entry time; the system clock is back at the end
+        FixedClock() { Clock::setFixed(DateFields::utcMillis(2026, 1, 1, 12, 0, 0, 0)); }
+        ~FixedClock() { Clock::useSystemTime(); }
+    } fixed;
+    std::string noise(3 << 20, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    std::string body = payload();
+    auto writeAll = [&](const Ref<OutputStream>& out, const std::string& file) {
+        auto zout = make<ZipOutputStream>(out);
+        zout->putNextEntry(String("noise.bin"));
+        for (size_t at = 0; at < noise.size(); at += 100000)
+            zout->write(bytesOf(noise.substr(at, 100000)));
+        if (!file.empty()) {
+            EXPECT_GT(TempFolder::read(file).size(), noise.size() / 2);  // already out
+        }
+        zout->putNextEntry(String::fromUtf8("f\xC3\xBCr.txt"));
+        zout->write(bytesOf(body));
+        EXPECT_THROW(zout->putNextEntry(String("noise.bin")), ZipError);
+        zout->putNextEntry(String("empty"));
+        zout->close();
+    };
+    writeAll(make<FileOutputStream>(String::fromUtf8(t / "file.zip")), t / "file.zip");
+    auto memory = make<ByteArrayOutputStream>();
+    writeAll(memory, "");
+    EXPECT_EQ(text(memory->toByteArray()), TempFolder::read(t / "file.zip"));
+    ASSERT_EQ(run("unzip -tq " + t / "file.zip"), 0);
+    ZipInputStream zin(make<FileInputStream>(File(String::fromUtf8(t / "file.zip"))));
+    std::vector<std::string> read;
+    while (Ref<ZipEntry> e = zin.getNextEntry()) {
+        std::string got;
+        int8_t buf[65536];
+        for (int n; (n = zin.readRaw(buf, sizeof buf)) > 0;) got.append(reinterpret_cast<char*>(buf), n);
+        read.push_back(e->name.toUtf8() + ":" + std::to_string(got.size()));
+        if (e->name.toUtf8() == "noise.bin") {
+            EXPECT_EQ(got, noise);
+        }
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"noise.bin:3145728", "f\xC3\xBCr.txt:" + std::to_string(body.size()),
+                                             "empty:0"}));
 }
 
 TEST(Deflater, ZlibAndRawFormatsAtBothLevelsRoundTrip) {
