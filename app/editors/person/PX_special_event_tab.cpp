@@ -345,7 +345,7 @@ void PX::addEvent() {
         ev = edits.create(PC::PRIVATEEVENT);
         if (!ev) return;
         edits.link(*p, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *ev);
-        edits.pointTo(*p, slot(), *ev);
+        edits.linkSpecial(*p, RecordEdits::Place::holder(slot()), *ev);
         global = edits.create(PC::GLOBALEVENT);
         if (global) {
             global->user->set(rec::globalevent::user::EVENT_NAME, String("New Global Event (Special)"));
@@ -379,7 +379,7 @@ void PX::unlinkEvent() {
     if (!pl || !p) return;
     int id = p->peekIntValue(slot());
     if (id != 0) {
-        if (Ref<PA> ev = pl->get(id)) RecordEdits(*pl, this).clearPointer(*p, slot(), *ev);
+        if (Ref<PA> ev = pl->get(id)) RecordEdits(*pl, this).unlinkSpecial(*p, RecordEdits::Place::holder(slot()), *ev);
     }
     evtid_ = 0;
     setTexta();

@@ -200,7 +200,7 @@ void RT::actionSignalled(Object* source, int action) {
             // let go first, so the new record can take it.
             if (p->peekIntValue(ps::MEDICAL) != 0) {
                 Ref<PA> stale = pl->get(p->peekIntValue(ps::MEDICAL));
-                if (stale) edits.clearPointer(*p, ps::MEDICAL, *stale);
+                if (stale) edits.unlinkSpecial(*p, RecordEdits::Place::holder(ps::MEDICAL), *stale);
                 if (p->peekIntValue(ps::MEDICAL) != 0) p->getObjInt(ps::MEDICAL)->setInt(0);
             }
             RecordEdits::Hold hold(edits);

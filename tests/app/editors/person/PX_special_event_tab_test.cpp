@@ -83,7 +83,7 @@ TEST_F(PersonTest, UnlinkKeepsTheEventAndOffersAddAgain) {
     EXPECT_FALSE(px.taskListButton()->isEnabled());
     // Another window makes it the birth event again, tagged for the birth tab: the tab takes it;
     // the death tab ignores the tag.
-    RecordEdits(*pl, nullptr).pointTo(*p1, ps::BIRTH_EVENT, *birth, String("PX1"));
+    RecordEdits(*pl, nullptr).linkSpecial(*p1, RecordEdits::Place::holder(ps::BIRTH_EVENT), *birth, String("PX1"));
     EXPECT_EQ(px.eventId(), birth->iid);
     EXPECT_EQ(p.death()->eventId(), 0);
 }
@@ -168,24 +168,6 @@ TEST_F(PersonTest, ASlotNamingAnotherKindOfRecordCountsAsNone) {
     EXPECT_EQ(u8(p.birth()->moreButton()->getText()), "1 Add");
     p.birth()->form()->entry(PI::other2)->setText(String("x"));
     EXPECT_EQ(u8(c1->user->get(1)), "") << "nothing of the couple is shown or written";
-}
-
-TEST(PersonEdits, PointToAndClearPointerCheckFirst) {
-    Ref<PL> pl = make<PL>();
-    RecordEdits edits(*pl, nullptr);
-    Ref<PA> p = edits.create(u'D'), e = edits.create(u'O'), other = edits.create(u'O');
-    EXPECT_FALSE(edits.pointTo(*p, ps::BIRTH_EVENT, *e)) << "the event does not list the person";
-    edits.link(*p, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *e);
-    EXPECT_FALSE(edits.pointTo(*p, ps::COUPLES, *e)) << "not an int slot";
-    EXPECT_TRUE(edits.pointTo(*p, ps::BIRTH_EVENT, *e));
-    EXPECT_EQ(p->peekIntValue(ps::BIRTH_EVENT), e->iid);
-    EXPECT_EQ(ids(*e->refby), "1") << "refby is left as it is";
-    other->editRefby().add(p->iid);
-    EXPECT_FALSE(edits.pointTo(*p, ps::BIRTH_EVENT, *other)) << "the slot names another record";
-    EXPECT_FALSE(edits.clearPointer(*p, ps::BIRTH_EVENT, *other));
-    EXPECT_TRUE(edits.clearPointer(*p, ps::BIRTH_EVENT, *e));
-    EXPECT_EQ(p->peekIntValue(ps::BIRTH_EVENT), 0);
-    EXPECT_EQ(ids(*e->refby), "1");
 }
 
 }  // namespace
