@@ -10,6 +10,7 @@
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -369,12 +370,8 @@ void CoupleCard::reportTwins() {
 }
 
 void CoupleCard::showImage(PA& c) {
-    Ref<PA> y = EditorLines::find(getFile(), c.imageid, u'Y');
-    CharArray name = y ? y->user->get(rec::computerfile::user::FILE_NAME) : CharArray();
     // The name comes from the data file: it is looked for only inside the media folder.
-    String path;
-    if (!name.isNull() && name.length() > 0)
-        path = File::resolveInside(File(FrameSettings::userdir(), String("MEDIA")), String::fromChars(name));
+    String path = RecordPicture::pathOf(getFile(), &c);
     if (path.isNull()) {
         cc_->setImage();
     } else if (!cc_->getImage() || String::fromChars(cc_->getImageName()) != path) {

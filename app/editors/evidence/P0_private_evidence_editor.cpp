@@ -5,6 +5,7 @@
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -117,9 +118,9 @@ void P0::setPreview(PA* r) {
     Ref<BB> files = g ? g->peekIds(rec::globalevidence::slot::FILES) : nullptr;
     Ref<PA> f = files && files->size() > 0 ? EditorLines::find(getFile(), files->get(0), u'Y') : nullptr;
     if (f) {
-        CharArray name = EvidenceMedia::fileName(*f);
+        CharArray name = RecordPicture::fileName(*f);
         if (EvidenceMedia::isPicture(name)) {
-            cc_->setImage(EvidenceMedia::path(name));
+            cc_->setImage(RecordPicture::path(name));
             BJ b(64);
             b.append(name).append("  (1 of ").append(static_cast<int32_t>(files->size())).append(")");
             cclab_->setText(b.getString());
