@@ -23,17 +23,6 @@ namespace {
 
 class MainRoadPerson : public MainRoadTest {
 protected:
-    /// Types the text into the focused component as the keyboard does.
-    void typeText(const std::u16string& text) {
-        for (char16_t c : text) {
-            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
-                KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
-                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
-                rz->getRootPane()->windowKeyEvent(e);
-            }
-        }
-        settle();
-    }
     /// Ctrl, Alt and a digit: the person panel's tab of that number.
     void tabKey(int digit) {
         for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
@@ -43,11 +32,6 @@ protected:
             settle();
         }
     }
-    void saveAs(PFFileWindow* pf, const char* name) {
-        FileDialog::scriptNextAnswer(String(folder()), String(name));
-        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-        settle();
-    }
 };
 
 TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
@@ -55,13 +39,13 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     boxes.expect("File Load Completed", "OK");
     load("bach.ged");
     PD* pd = navigator(0);
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    PFFileWindow* pf = fileWindow("bach.ged");
     ASSERT_TRUE(pf);
     saveAs(pf, "before.per");  // the file as loaded, for the comparison
 
     // Johann Sebastian (93), by a double click on his line, then the Persons tab.
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     ctrlKey(u'P');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Persons);
     auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
@@ -129,17 +113,11 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
 
     // Saved, closed, both files loaded again and compared.
     saveAs(pf, "after.per");
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
+    closeFile(pf, boxes);
     ASSERT_EQ(rz->openFiles().files().size(), 0u);
-    boxes.expect("File Load Completed", "OK");
-    load("before.per");
-    boxes.expect("File Load Completed", "OK");
-    load("after.per");
+    PL* was = loadAgain("before.per", boxes);
+    PL* now = loadAgain("after.per", boxes);
     ASSERT_EQ(rz->openFiles().navigators().size(), 2u);
-    PL* was = rz->openFiles().navigators().at(0)->getFile();
-    PL* now = rz->openFiles().navigators().at(1)->getFile();
     ASSERT_TRUE(was && now);
     Ref<PA> p = now->get(93);
     EXPECT_EQ(String::fromChars(p->user->get(rec::person::user::APPELLATION)).toUtf8(), "Thomaskantor");
@@ -192,7 +170,7 @@ TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
     EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
     // Back on the selection page, another person chosen: the panel follows.
     ctrlKey(u'S');
-    openLine(people, people->indexStartsWith(42));
+    openId(people, 42);
     EXPECT_EQ(p1->currentId(), 42);
     EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 42");
     // Pending edits keep the Persons tab: leaving it is refused with message 139.
