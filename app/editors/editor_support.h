@@ -51,10 +51,12 @@ struct EditorMessages {
 };
 
 /// A record's notes in a notes editor: load shows the lines, first shown row and cursor row at
-/// `notesind`; save writes the editor's lines and first shown row back and clears its pending
-/// mark.
+/// `notesind`; save writes the editor's lines and first shown row back (kept within the 16 bits
+/// of `notesind`) and clears its pending mark.
 struct EditorNotes {
     static void load(vexomir::ED& ed, const PA& r);
+    /// load, or for no record an empty editor at its first row.
+    static void load(vexomir::ED& ed, const PA* r);
     static void save(vexomir::ED& ed, PA& r);
 };
 

@@ -10,6 +10,7 @@
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/link_box.h"
 #include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -121,8 +122,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     auto r1 = make<CA>(make<LD>(M::GAP12));
     r1->add(filler(), Constraint("G"));
     r1->add(make<CM>(String("Private Event Id:"), CM::LEFT), Constraint("P"));
-    cg2ev_ = make<CG>(12);
-    cg2ev_->setEditable(false);
+    cg2ev_ = LinkBox::idField();
     r1->add(cg2ev_, Constraint("P"));
     r1->add(filler(), Constraint("G"));
     b_evadd_ = EditorButtons::make(16, IT::ADD, 0, true, this);
@@ -181,11 +181,10 @@ void CoupleCard::setFile(PL* store) {
 
 void CoupleCard::uiCalc() {
     RecordEditor::uiCalc();
+    LinkBox::sizeId(*cg2ev_);
     BJ sample(16);
     EditorLines::id(sample, 0);
     sample.append(" ");
-    Dimension d = cg2ev_->getSizeFor(sample);
-    cg2ev_->setPreferredSize(d.width, d.height);
     CD* cd = pl2children_->getCD();
     IntArray div(1);
     div[0] = cd->getInsets().left + cd->getSizeFor(sample).width;
@@ -314,17 +313,11 @@ void CoupleCard::loadFields(PA* r) {
 void CoupleCard::setBox(PA* c) {
     Ref<PL> store = WeakRef<PL>(getFile()).lock();
     bool has = c && c->fwdiid != 0;
-    cg2ev_->setText(has ? EditorMessages::plain(c->fwdiid) : String(""));
-    b_evadd_->setText(String(has ? "View..." : "Add"), u' ');
-    b_evadd_->setActionValue(has ? IT::VIEW : IT::ADD);
-    b_evlink_->setText(String(has ? "Unlink" : "Link..."), u'K');
-    b_evlink_->setActionValue(has ? IT::UNLINK : IT::LINK);
+    static const LinkBox::Captions captions{"Add", u' ', "View...", u' ', "Link...", u'K', "Unlink", u'K'};
+    LinkBox::show(*cg2ev_, *b_evadd_, *b_evlink_, has ? c->fwdiid : 0, captions);
     ip2a_->loadInfo(store, has ? marriageEvent(*c) : nullptr);
     certmarr_->setSelected(has && c->peekIntValue(cs::MARRIAGE_CERTIFICATE) == 1);
     certmarr_->setEnabled(has && !viewonly_);
-    for (AA* a : {static_cast<AA*>(cg2ev_.get()), static_cast<AA*>(b_evadd_.get()),
-                  static_cast<AA*>(b_evlink_.get())})
-        a->repaintDirect();
 }
 
 void CoupleCard::fillChildren(PA& c) {

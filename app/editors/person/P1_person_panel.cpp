@@ -313,7 +313,7 @@ void P1::setText() {
                 certcensus_->setSelected(false);
             }
             cc_->setImage();
-            PersonTabs::showNotes(*ednotes_, nullptr);
+            EditorNotes::load(*ednotes_, nullptr);
             setSpecialEvents(nullptr);
             pl2couples_->setListData();
             nav2_->setText(String("Person / Couples"));
@@ -327,7 +327,7 @@ void P1::setText() {
             rc1_->loadInfo(pl, p.get());
             setChecks(*p);
             showPicture(*p);
-            PersonTabs::showNotes(*ednotes_, p.get());
+            EditorNotes::load(*ednotes_, p.get());
             setSpecialEvents(p.get());
             pl2couples_->setCoupleList(pl, p.get());
             pl2couples_->clearSelection();
@@ -358,7 +358,8 @@ void P1::saveText() {
     p->setObjInt(ps::BIRTH_CERTIFICATE, certbirth_->isSelected() ? 1 : 0);
     p->setObjInt(ps::DEATH_CERTIFICATE, certdeath_->isSelected() ? 1 : 0);
     p->setObjInt(ps::CENSUS_ENTRIES, certcensus_->isSelected() ? 1 : 0);
-    PersonTabs::saveNotes(*ednotes_, *p);
+    EditorNotes::save(*ednotes_, *p);
+    ednotes_->repaintDirect();
 }
 
 bool P1::applyNow() {
@@ -521,7 +522,7 @@ void P1::actionSignalled(Object* source, int action) {
                 quiet(true);
                 ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
                 setChecks(*p);
-                PersonTabs::showNotes(*ednotes_, p.get());
+                EditorNotes::load(*ednotes_, p.get());
                 quiet(false);
             }
             PersonTabs::refocus(focus);

@@ -198,7 +198,7 @@ void PX::setTexta() {
             Ref<PA> global = pl ? pl->get(ev->fwdiid) : nullptr;
             if (global && global->type != PC::GLOBALEVENT) global = nullptr;
             r2_->setText(path, head.getChars(), p.get(), global.get());
-            PersonTabs::showNotes(*ednotes_, ev.get());
+            EditorNotes::load(*ednotes_, ev.get());
             ednotes_->setEditable(false);
             setTextc();
             b_sel_->setEnabled(true);
@@ -268,7 +268,10 @@ void PX::actionSignalled(Object* source, int action) {
             Ref<PA> p = person();
             Ref<PA> ev = event();
             Ref<PA> saved = p ? ip2_->saveInfo(p) : nullptr;
-            if (ev) PersonTabs::saveNotes(*ednotes_, *ev);
+            if (ev) {
+                EditorNotes::save(*ednotes_, *ev);
+                ednotes_->repaintDirect();
+            }
             PersonTabs::refocus(focus);
             clean();
             RecordEdits edits(*pl, this);

@@ -142,7 +142,7 @@ void RT::setTexta() {
             } else {
                 scratch_ = nullptr;
             }
-            PersonTabs::showNotes(*ednotes_, shown.get());
+            EditorNotes::load(*ednotes_, shown.get());
             ednotes_->setEditable(!viewonly_);
             pi_->loadInfo(store, shown);
             pi_->setEditable(!viewonly_);
@@ -208,7 +208,8 @@ void RT::actionSignalled(Object* source, int action) {
             if (!mc || !edits.link(*p, RecordEdits::Place::holder(ps::MEDICAL), *mc)) return;
             scratch_ = nullptr;
         }
-        PersonTabs::saveNotes(*ednotes_, *mc);
+        EditorNotes::save(*ednotes_, *mc);
+        ednotes_->repaintDirect();
         pi_->saveInfo(mc);
         Ref<BP> conditions = list_->getCharsBP();
         Ref<BP> kept = mc->getObjLines(rec::medical::slot::CONDITIONS);

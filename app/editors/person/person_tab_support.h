@@ -45,11 +45,6 @@ struct PersonTabs {
     /// Moves `self`'s listener registration from the store `held` names to `store` (none: to no
     /// store) and holds `store`.
     static void moveListener(vexomir::WeakRef<PL>& held, PL* store, PK* self);
-    /// The notes editor shows the record's notes from its first shown row, the cursor there;
-    /// no record empties it.
-    static void showNotes(vexomir::ED& ed, const PA* r);
-    /// The record's notes and first shown row become the editor's; its pending mark is cleared.
-    static void saveNotes(vexomir::ED& ed, PA& r);
     /// Esc pressed in a tab with its own Reset: Reset is clicked (it acts only while enabled) and
     /// the component that had the focus gets it back. Other keys and the release do nothing.
     static void escape(vexomir::AA& tab, vexomir::CP& reset, int key, bool pressed);
