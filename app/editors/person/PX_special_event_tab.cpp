@@ -308,6 +308,9 @@ void PX::actionSignalled(Object* source, int action) {
                 }
                 py_->setFile(pl);
             }
+            // Added (and themed) as a card before it opens the record, so that it measures its
+            // fields with the window's fonts.
+            if (lcnamey_.isNull() || lcnamey_.length() == 0) lcnamey_ = EditorCards::add(*this, py_, "PY");
             py_->openRecord(*ev, nav_->getText(), String(""));
             openCard(py_, lcnamey_, "PY");
             return;

@@ -1,11 +1,13 @@
 // tests/app/frame/main_road_person_test.cpp - the person editor on the main road: bach.ged loaded, a person
-// opened in the Persons tab of the real frame, the appellation, sex, a forename and the birth weight
-// changed, an occupation added, each applied, saved as a native file, loaded again and compared.
+// opened in the Persons tab of the real frame, the appellation, sex, a forename, the birth weight and
+// (in the private event editor) the birth date changed, an occupation added, each applied, saved as a
+// native file, loaded again and compared.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -14,6 +16,7 @@
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/CG_entry_field.h"
 
 using namespace stirpola;
@@ -74,6 +77,31 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     picture("person-2-birth");
     clickCentre(birth.applyButton());
     EXPECT_FALSE(birth.applyButton()->isEnabled());
+
+    // The birth event itself: "1 View..." opens it in the private event editor, its date changed.
+    ASSERT_EQ(birth.moreButton()->getText().toUtf8(), "1 View...");
+    clickCentre(birth.moreButton());
+    auto* py = dynamic_cast<PY*>(birth.eventEditor());
+    ASSERT_TRUE(py) << "the private event editor is registered";
+    ASSERT_EQ(py->recordId(), birthEvent);
+    EN* date = py->form()->date(PI::sdate1);
+    ASSERT_TRUE(date);
+    std::string oldDate = String::fromChars(pd->getFile()->get(birthEvent)->sdp->date1).toUtf8();
+    ASSERT_NE(oldDate, "1685-03-31");
+    // Each part clicked, its text selected and typed over; a full year or month moves on by itself.
+    const char16_t* parts[] = {u"1685", u"03", u"31"};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 0) clickCentre(date->part(0));
+        date->part(k)->selectAll();
+        typeText(parts[k]);
+    }
+    picture("person-2-birth-event");
+    ASSERT_TRUE(py->applyButton()->isEnabled()) << "the new date makes the editor pending";
+    clickCentre(py->applyButton());
+    EXPECT_FALSE(py->applyButton()->isEnabled());
+    EXPECT_EQ(String::fromChars(pd->getFile()->get(birthEvent)->sdp->date1).toUtf8(), "1685-03-31");
+    clickCentre(py->returnButton());
+    EXPECT_EQ(birth.eventId(), birthEvent) << "back on the birth tab";
 
     // Naming tab: the first forename opened by a double click and changed.
     tabKey(7);
@@ -138,8 +166,9 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
             }
         }
     }
-    changed.erase(birthEvent);  // its notes are written back unchanged; only its stamp may move on
-    EXPECT_EQ(changed, (std::set<int>{93, forename, occ})) << "nothing else changed";
+    EXPECT_EQ(String::fromChars(now->get(birthEvent)->sdp->date1).toUtf8(), "1685-03-31");
+    EXPECT_EQ(String::fromChars(was->get(birthEvent)->sdp->date1).toUtf8(), oldDate);
+    EXPECT_EQ(changed, (std::set<int>{93, birthEvent, forename, occ})) << "nothing else changed";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
