@@ -3,6 +3,7 @@
 // edit service's special-event pointers they use.
 #include <gtest/gtest.h>
 
+#include "app/editors/editor_kinds.h"
 #include "tests/app/editors/person/person_fixture.h"
 
 using namespace persontest;
@@ -130,6 +131,25 @@ TEST_F(PersonTest, EventsOfOtherWindowsAndTheKindTags) {
     EXPECT_EQ(u8(px.form()->entry(PI::other2)->getText()), "7 lb");
 }
 
+/// A private event editor that notes whether it was already a card in the window (and so had
+/// its fonts) when it loaded its record.
+class ProbeEventEditor : public RecordEditor {
+public:
+    ProbeEventEditor(LC* lc, bool viewonly) : RecordEditor(u'O', lc, viewonly, String("Panel PY"), String("EVENT")) {}
+    const char* className() const override { return "ProbeEventEditor"; }
+    int loads = 0;
+    bool loadedOutsideTheWindow = false;
+
+protected:
+    void loadFields(PA* r) override {
+        if (!r) return;
+        ++loads;
+        if (!getABOrNull()) loadedOutsideTheWindow = true;
+    }
+    void saveFields(PA&) override {}
+    void setFieldsEditable(bool) override {}
+};
+
 TEST_F(PersonTest, ViewOpensThePrivateEventEditorOrSays114) {
     auto& p = *showPanel(p1.get());
     PX& px = *p.birth();
@@ -139,6 +159,20 @@ TEST_F(PersonTest, ViewOpensThePrivateEventEditorOrSays114) {
     h.idle();
     EXPECT_EQ(px.cards()->getCurrentName().toUtf8(), "2");
     EXPECT_EQ(px.eventEditor(), nullptr);
+    // Registered: its card is in the window before it loads the event, and shows; twice, the same card.
+    EditorKinds::set(u'O', [](LC* lc, bool viewonly) { return make<ProbeEventEditor>(lc, viewonly); });
+    for (int k = 1; k <= 2; ++k) {
+        px.moreButton()->doClick();
+        h.idle();
+        auto* probe = dynamic_cast<ProbeEventEditor*>(px.eventEditor());
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->loads, k);
+        EXPECT_FALSE(probe->loadedOutsideTheWindow);
+        EXPECT_EQ(px.cards()->getVisibleObject(), probe);
+        px.cards()->show(String("2"));
+        h.idle();
+    }
+    EditorKinds::set(u'O', nullptr);
     // The event gone from the store: message 114.
     RecordEdits(*pl, nullptr, RecordEdits::Mode::Fast).remove(birth->iid);
     harness::ScriptedBoxes boxes;
