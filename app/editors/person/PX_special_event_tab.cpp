@@ -5,6 +5,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/link_box.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -112,7 +113,7 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     lc_->show(String("2"));
     ip2_->addGenericReceiver(this);
     ednotes_->addGenericReceiver(this);
-    setTextc();
+    setTextc(0);
 }
 
 PX::~PX() {
@@ -182,17 +183,15 @@ void PX::setTexta() {
         if (!ev) {
             evtid_ = 0;
             ip2_->loadInfo(store, nullptr);
-            cg2ev_->setText(String(""));
             r2_->setText(path, CharArray(0), nullptr, nullptr);
             ednotes_->setChars(static_cast<BP*>(nullptr));
             ednotes_->setEditable(false);
-            setTextc();
+            setTextc(0);
             b_sel_->setEnabled(false);
             b_sel2_->setEnabled(false);
             r1_->setList(path, nullptr, nullptr);
         } else {
             ip2_->loadInfo(store, ev);
-            cg2ev_->setText(EditorMessages::plain(ev->iid));
             BJ head(64);
             head.append(" from ").append(ftitle_).append(" (").append(static_cast<int32_t>(ev->fwdiid)).append(")");
             Ref<PA> global = pl ? pl->get(ev->fwdiid) : nullptr;
@@ -200,7 +199,7 @@ void PX::setTexta() {
             r2_->setText(path, head.getChars(), p.get(), global.get());
             EditorNotes::load(*ednotes_, ev.get());
             ednotes_->setEditable(false);
-            setTextc();
+            setTextc(ev->iid);
             b_sel_->setEnabled(true);
             b_sel2_->setEnabled(true);
             r1_->setList(path, p.get(), ev.get());
@@ -218,14 +217,9 @@ void PX::setTexta() {
     r1_->repaintFields();
 }
 
-void PX::setTextc() {
-    bool none = cg2ev_->getLength() == 0;
-    b_evmore_->setText(String(none ? "1 Add" : "1 View..."), u'1');
-    b_evmore_->setActionValue(none ? IT::ADD : IT::VIEW);
-    b_evlink_->setText(String(none ? "2 Link..." : "2 Unlink"), u'2');
-    b_evlink_->setActionValue(none ? IT::LINK : IT::UNLINK);
-    b_evmore_->repaintDirect();
-    b_evlink_->repaintDirect();
+void PX::setTextc(int eventId) {
+    static const LinkBox::Captions captions{"1 Add", u'1', "1 View...", u'1', "2 Link...", u'2', "2 Unlink", u'2'};
+    LinkBox::show(*cg2ev_, *b_evmore_, *b_evlink_, eventId, captions);
 }
 
 void PX::uiCalc() {
@@ -361,8 +355,7 @@ void PX::addEvent() {
     evtid_ = ev->iid;
     {
         FlagGuard quiet(ignore_);
-        cg2ev_->setText(EditorMessages::plain(ev->iid));
-        setTextc();
+        setTextc(ev->iid);
         ip2_->loadInfo(WeakRef<PL>(pl).lock(), ev);
         r1_->setList(nav_->getText(), p.get(), ev.get());
         b_sel_->setEnabled(true);
@@ -472,9 +465,7 @@ void PX::personUnLinked(const PJ& e) {
                 evtid_ = 0;
                 if (b_apply_->isEnabled()) {
                     FlagGuard quiet(ignore_);
-                    cg2ev_->setText(String(""));
-                    setTextc();
-                    cg2ev_->repaintDirect();
+                    setTextc(0);
                 } else {
                     reload = true;
                 }

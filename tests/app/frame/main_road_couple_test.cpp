@@ -35,9 +35,7 @@ protected:
 
 TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PL* pl = pd->getFile();
     ASSERT_TRUE(pl);
 

@@ -20,9 +20,7 @@ class MainRoadEvents : public MainRoadTest {};
 
 TEST_F(MainRoadEvents, ResidenceAndLinkedEventAddedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
     openId(people, 93);
 

@@ -30,9 +30,7 @@ std::string text(const CharArray& c) {
 
 TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     ctrlKey(u'V');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Evidence);
     auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));

@@ -106,8 +106,6 @@ protected:
         harness::writeForViewing(rz->getSurfaceImage(), "main-road-" + name + ".png");
     }
     PD* navigator(size_t i) { return rz->openFiles().navigators().at(i).get(); }
-    /// The store of the navigator opened last.
-    PL* lastFile() { return rz->openFiles().navigators().back()->getFile(); }
     /// The file window of a file in the data folder; null when it is not open.
     PFFileWindow* fileWindow(const std::string& name) { return rz->openFiles().find(String(folder() + name)); }
     /// The file window's Save As, answered with `name` in the data folder.
@@ -122,11 +120,15 @@ protected:
         pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
         settle();
     }
-    /// Loads a file of the data folder, its "File Load Completed" answered OK; the loaded store.
-    PL* loadAgain(const std::string& name, harness::ScriptedBoxes& boxes) {
+    /// Loads a file of the data folder, its "File Load Completed" answered OK; its navigator.
+    PD* loadNavigator(const std::string& name, harness::ScriptedBoxes& boxes) {
         boxes.expect("File Load Completed", "OK");
         load(name);
-        return lastFile();
+        return rz->openFiles().navigators().back().get();
+    }
+    /// Loads a file of the data folder, its "File Load Completed" answered OK; the loaded store.
+    PL* loadAgain(const std::string& name, harness::ScriptedBoxes& boxes) {
+        return loadNavigator(name, boxes)->getFile();
     }
     /// The round trip of a main road: bach.ged's file window brought up, saved as the native file
     /// `name`, closed, and `name` loaded again. The loaded store; null when bach.ged is not open.

@@ -39,9 +39,7 @@ protected:
 
 TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PFFileWindow* pf = fileWindow("bach.ged");
     ASSERT_TRUE(pf);
     saveAs(pf, "before.per");  // the file as loaded, for the comparison
@@ -179,9 +177,7 @@ namespace {
 // The navigator's current person and the person panel follow each other both ways.
 TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
     int row = people->indexStartsWith(93);
     openLine(people, row);

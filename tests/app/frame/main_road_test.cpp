@@ -301,9 +301,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
 
 TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
     openId(people, 93);
     ctrlKey(u'M');
@@ -358,9 +356,7 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
 // person, saved as a native file and loaded again.
 TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
     openId(people, 93);
     ctrlKey(u'N');
