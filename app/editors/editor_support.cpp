@@ -45,6 +45,10 @@ void remeasure(AA& tree) {
     tree.validate();
 }
 
+void refocus(const WeakRef<AA>& focus) {
+    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+}
+
 void EditorMessages::info(AA& over, int n, const std::vector<String>& args) {
     Ref<PM> pm = box(over);
     pm->showInfo(n, args);

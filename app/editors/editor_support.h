@@ -33,6 +33,8 @@ void relayout(vexomir::AA* c, vexomir::AA* top);
 /// Measures every component of the tree anew and lays it out: a card built before the window's
 /// theme gave its widgets their fonts keeps the sizes it measured then.
 void remeasure(vexomir::AA& tree);
+/// Gives the focus back to a component that is still there and can take it.
+void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 
 /// Numbered messages shown in a modal box owned by the window that holds `over` (no window: a
 /// box without owner). Each box is made for one message and disposed afterwards.

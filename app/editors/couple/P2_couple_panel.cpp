@@ -430,7 +430,7 @@ void CoupleCard::keySignalled(int key, int modifiers, bool pressed) {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
     resetButton()->doClick();
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+    refocus(focus);
 }
 
 void CoupleCard::actionSignalled(Object* source, int action) {

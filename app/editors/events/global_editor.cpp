@@ -50,7 +50,7 @@ void GlobalEditor::actionSignalled(Object* source, int action) {
         AB* ab = getABOrNull();
         WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         cancel();
-        if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+        refocus(focus);
         return;
     }
     if (!patternAction(action)) {

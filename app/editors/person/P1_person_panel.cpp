@@ -369,7 +369,7 @@ bool P1::applyNow() {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
     saveText();
-    PersonTabs::refocus(focus);
+    refocus(focus);
     clean();
     RecordEdits(*pl, this).change(*p);
     return true;
@@ -465,7 +465,7 @@ void P1::keySignalled(int key, int modifiers, bool pressed) {
     if (!pressed) return;
     WeakRef<AA> focus(focused);
     b_reset_->doClick();
-    PersonTabs::refocus(focus);
+    refocus(focus);
 }
 
 void P1::genericSignalled(Object* source, int code) {
@@ -525,7 +525,7 @@ void P1::actionSignalled(Object* source, int action) {
                 EditorNotes::load(*ednotes_, p.get());
                 quiet(false);
             }
-            PersonTabs::refocus(focus);
+            refocus(focus);
             clean();
             ip1_->repaintFields();
             ednotes_->repaintDirect();

@@ -266,7 +266,7 @@ void PX::actionSignalled(Object* source, int action) {
                 EditorNotes::save(*ednotes_, *ev);
                 ednotes_->repaintDirect();
             }
-            PersonTabs::refocus(focus);
+            refocus(focus);
             clean();
             RecordEdits edits(*pl, this);
             if (saved) edits.change(*saved);
@@ -277,7 +277,7 @@ void PX::actionSignalled(Object* source, int action) {
             if (!b_reset_->isEnabled()) return;
             WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
             setTexta();
-            PersonTabs::refocus(focus);
+            refocus(focus);
             clean();
             return;
         }

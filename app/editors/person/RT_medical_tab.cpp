@@ -216,7 +216,7 @@ void RT::actionSignalled(Object* source, int action) {
         kept->removeAll();
         if (conditions) kept->append(*conditions);
         list_->setPending(false);
-        PersonTabs::refocus(focus);
+        refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
         edits.change(*mc);
@@ -226,7 +226,7 @@ void RT::actionSignalled(Object* source, int action) {
         if (!b_reset_->isEnabled()) return;
         WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         setTexta();
-        PersonTabs::refocus(focus);
+        refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
     }

@@ -73,10 +73,6 @@ Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& 
     return card;
 }
 
-void PersonTabs::refocus(const WeakRef<AA>& focus) {
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
-}
-
 void PersonCard::reload() {
     Ref<PA> r = record();
     if (!r) return;

@@ -52,8 +52,6 @@ struct PersonTabs {
     /// room) over the status line `status` (bold, framed, showing `text`).
     static vexomir::Ref<vexomir::CA> card(int gap, vexomir::Ref<vexomir::CA>& body, vexomir::Ref<vexomir::CM>& status,
                                           const vexomir::String& text = vexomir::String(""));
-    /// Gives the focus back to a component that can take it.
-    static void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 };
 
 /// A record editor card of the person editor: Esc acts when it is pressed (the person editor's
