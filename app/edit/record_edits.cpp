@@ -285,28 +285,6 @@ bool RecordEdits::link(PA& owner, Place place, PA& item) {
     return true;
 }
 
-bool RecordEdits::pointTo(PA& owner, int slot, PA& item, const String& command) {
-    Place place = Place::holder(slot);
-    if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
-    if (owner.peekIntValue(slot) != 0 || !item.refby.ifHeld() || item.refby->index(owner.iid) < 0) return false;
-    owner.getObjInt(slot)->setInt(item.iid);
-    stamp(owner);
-    stamp(item);
-    if (sending()) linked(owner, item, command);
-    return true;
-}
-
-bool RecordEdits::clearPointer(PA& owner, int slot, PA& item, const String& command) {
-    Place place = Place::holder(slot);
-    if (&owner == &item || !mine(owner) || !fits(owner, place) || item.iid == 0) return false;
-    if (owner.peekIntValue(slot) != item.iid) return false;
-    owner.getObjInt(slot)->setInt(0);
-    stamp(owner);
-    stamp(item);
-    if (sending()) unlinked(owner, item, command);
-    return true;
-}
-
 bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
     if (&owner == &item || !fits(owner, place)) return false;
     if (place.kind == Place::FORWARD) {
@@ -327,36 +305,33 @@ bool RecordEdits::unlink(PA& owner, Place place, PA& item) {
     return true;
 }
 
-bool RecordEdits::linkSpecial(PA& owner, Place place, PA& item) {
+bool RecordEdits::linkSpecial(PA& owner, Place place, PA& item, const String& command) {
     if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
-    if (place.kind == Place::FORWARD) {
-        if (owner.fwdiid != 0) return false;
-    } else if (place.kind != Place::INT_SLOT || owner.peekIntValue(place.slot) != 0) {
-        return false;
-    }
+    if (place.kind != Place::FORWARD && place.kind != Place::INT_SLOT) return false;
+    int named = place.kind == Place::FORWARD ? owner.fwdiid : owner.peekIntValue(place.slot);
+    if (named != 0 || !item.refby.ifHeld() || item.refby->index(owner.iid) < 0) return false;
     if (place.kind == Place::FORWARD)
         owner.fwdiid = item.iid;
     else
         owner.getObjInt(place.slot)->setInt(item.iid);
-    if (item.refby->index(owner.iid) < 0) item.editRefby().add(owner.iid);
     stamp(owner);
     stamp(item);
-    if (sending()) linked(owner, item);
+    if (sending()) linked(owner, item, command);
     return true;
 }
 
-bool RecordEdits::unlinkSpecial(PA& owner, Place place, PA& item) {
-    if (&owner == &item || !fits(owner, place)) return false;
-    if (place.kind == Place::FORWARD) {
-        if (owner.fwdiid != item.iid) return false;
+bool RecordEdits::unlinkSpecial(PA& owner, Place place, PA& item, const String& command) {
+    if (&owner == &item || !mine(owner) || !fits(owner, place) || item.iid == 0) return false;
+    if (place.kind != Place::FORWARD && place.kind != Place::INT_SLOT) return false;
+    int named = place.kind == Place::FORWARD ? owner.fwdiid : owner.peekIntValue(place.slot);
+    if (named != item.iid) return false;
+    if (place.kind == Place::FORWARD)
         owner.fwdiid = 0;
-    } else if (place.kind == Place::INT_SLOT && owner.peekIntValue(place.slot) == item.iid) {
+    else
         owner.getObjInt(place.slot)->setInt(0);
-    } else {
-        return false;
-    }
     stamp(owner);
-    if (sending()) unlinked(owner, item);
+    stamp(item);
+    if (sending()) unlinked(owner, item, command);
     return true;
 }
 

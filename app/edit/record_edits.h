@@ -142,26 +142,19 @@ public:
     bool unlink(PA& owner, Place place, PA& item);
 
     // ---- special events ----
-    /// Names item as owner's special event (a person's birth, death or burial slot, a couple's
-    /// marriage in fwdiid): puts item's id at `place` (an int slot or fwdiid that holds 0), and
-    /// owner's id into item's refby only when it lacks it (the event is normally one of owner's
-    /// private events already, which refer to owner once). Stamps both. Event: RECORD_LINKED
-    /// (owner, item). False when owner and item are one record, either is not in this store,
-    /// the place is a list or does not fit the owner's type, or it names a record already.
-    bool linkSpecial(PA& owner, Place place, PA& item);
+    /// Names item as owner's special event (a person's birth, death or burial slot or its medical
+    /// record, a couple's marriage in fwdiid): puts item's id at `place` (an int slot or fwdiid
+    /// that holds 0). Item must already list owner in its refby (it is one of owner's private
+    /// events, or the record the slot held before); its refby is left as it is, so owner stays
+    /// named once. Stamps both. Event: RECORD_LINKED (owner, item, command). False when owner
+    /// and item are one record, either is not in this store, the place is a list or does not fit
+    /// the owner's type, it names a record already, or item's refby does not hold owner.
+    bool linkSpecial(PA& owner, Place place, PA& item, const vexomir::String& command = vexomir::String(""));
     /// Undoes linkSpecial: the place becomes 0 when it names item; item keeps owner in its refby
-    /// (it stays one of owner's private events). Stamps owner. Event: RECORD_UNLINKED (owner,
-    /// item). False when the place is a list or does not name item.
-    bool unlinkSpecial(PA& owner, Place place, PA& item);
-    /// Makes the int slot `slot` of owner name item, a record that already lists owner in its
-    /// refby (a person's private event made its birth event): item's refby is left as it is;
-    /// stamps both. Event: RECORD_LINKED (owner, item, command). False when owner and item are
-    /// one record, either is not in this store, the slot is not an int slot of owner's type, it
-    /// names another record (or item already), or item's refby does not hold owner.
-    bool pointTo(PA& owner, int slot, PA& item, const vexomir::String& command = vexomir::String(""));
-    /// Undoes pointTo: the int slot becomes 0, item keeps its refby; stamps both. Event:
-    /// RECORD_UNLINKED (owner, item, command). False when the slot does not name item.
-    bool clearPointer(PA& owner, int slot, PA& item, const vexomir::String& command = vexomir::String(""));
+    /// (it stays one of owner's private events). Stamps both. Event: RECORD_UNLINKED (owner,
+    /// item, command). False when owner is not in this store, the place is a list or does not
+    /// fit the owner's type, or it does not name item.
+    bool unlinkSpecial(PA& owner, Place place, PA& item, const vexomir::String& command = vexomir::String(""));
 
     // ---- global records and evidence assignments ----
     /// True when the global record is exclusive (type4 "exclusive" or "exclusive (fixed)") and

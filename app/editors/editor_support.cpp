@@ -2,6 +2,8 @@
 // the line pieces of record lists.
 #include "app/editors/editor_support.h"
 
+#include <limits>
+
 #include "app/model/record_slots.h"
 #include "app/navigator/PB_record_list.h"
 #include "app/services/QP_text_catalogue.h"
@@ -43,6 +45,10 @@ void remeasure(AA& tree) {
     tree.validate();
 }
 
+void refocus(const WeakRef<AA>& focus) {
+    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+}
+
 void EditorMessages::info(AA& over, int n, const std::vector<String>& args) {
     Ref<PM> pm = box(over);
     pm->showInfo(n, args);
@@ -59,12 +65,26 @@ void EditorNotes::load(ED& ed, const PA& r) {
     ed.setPos(r.notesind, 0);
 }
 
+void EditorNotes::load(ED& ed, const PA* r) {
+    if (r) {
+        load(ed, *r);
+        return;
+    }
+    ed.setChars(static_cast<BP*>(nullptr));
+    ed.setFirstShowingRow(0);
+    ed.setPos(0, 0);
+}
+
 void EditorNotes::save(ED& ed, PA& r) {
     Ref<BP> text = ed.getCharsBP();
     BP& notes = r.editNotes();
     notes.removeAll();
     if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ed.getFirstShowingRow());
+    // The stored row is 16 bits: a row past that is kept as the last it can name.
+    int row = ed.getFirstShowingRow();
+    if (row < 0) row = 0;
+    if (row > std::numeric_limits<int16_t>::max()) row = std::numeric_limits<int16_t>::max();
+    r.notesind = static_cast<int16_t>(row);
     ed.setPending(false);
 }
 

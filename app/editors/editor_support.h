@@ -36,6 +36,8 @@ void relayout(vexomir::AA* c, vexomir::AA* top);
 /// Measures every component of the tree anew and lays it out: a card built before the window's
 /// theme gave its widgets their fonts keeps the sizes it measured then.
 void remeasure(vexomir::AA& tree);
+/// Gives the focus back to a component that is still there and can take it.
+void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 
 /// Numbered messages shown in a modal box owned by the window that holds `over` (no window: a
 /// box without owner). Each box is made for one message and disposed afterwards.
@@ -54,10 +56,12 @@ struct EditorMessages {
 };
 
 /// A record's notes in a notes editor: load shows the lines, first shown row and cursor row at
-/// `notesind`; save writes the editor's lines and first shown row back and clears its pending
-/// mark.
+/// `notesind`; save writes the editor's lines and first shown row back (kept within the 16 bits
+/// of `notesind`) and clears its pending mark.
 struct EditorNotes {
     static void load(vexomir::ED& ed, const PA& r);
+    /// load, or for no record an empty editor at its first row.
+    static void load(vexomir::ED& ed, const PA* r);
     static void save(vexomir::ED& ed, PA& r);
 };
 

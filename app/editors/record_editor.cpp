@@ -234,7 +234,7 @@ void RecordEditor::actionSignalled(Object* source, int action) {
         case IT::APPLY: {
             WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
             if (!applyEdits()) return;
-            if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+            refocus(focus);
             setClean();
             return;
         }
@@ -245,7 +245,7 @@ void RecordEditor::actionSignalled(Object* source, int action) {
                 FlagGuard quiet(ignore_);
                 reloadFields(*r);
             }
-            if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+            refocus(focus);
             setClean();
             repaintDirect();
             return;
@@ -271,7 +271,7 @@ void RecordEditor::keySignalled(int key, int modifiers, bool pressed) {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
     reset_->doClick();
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+    refocus(focus);
 }
 
 void RecordEditor::uiCalc() {

@@ -10,6 +10,8 @@
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/link_box.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -120,8 +122,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     auto r1 = make<CA>(make<LD>(M::GAP12));
     r1->add(filler(), Constraint("G"));
     r1->add(make<CM>(String("Private Event Id:"), CM::LEFT), Constraint("P"));
-    cg2ev_ = make<CG>(12);
-    cg2ev_->setEditable(false);
+    cg2ev_ = LinkBox::idField();
     r1->add(cg2ev_, Constraint("P"));
     r1->add(filler(), Constraint("G"));
     b_evadd_ = EditorButtons::make(16, IT::ADD, 0, true, this);
@@ -180,11 +181,10 @@ void CoupleCard::setFile(PL* store) {
 
 void CoupleCard::uiCalc() {
     RecordEditor::uiCalc();
+    LinkBox::sizeId(*cg2ev_);
     BJ sample(16);
     EditorLines::id(sample, 0);
     sample.append(" ");
-    Dimension d = cg2ev_->getSizeFor(sample);
-    cg2ev_->setPreferredSize(d.width, d.height);
     CD* cd = pl2children_->getCD();
     IntArray div(1);
     div[0] = cd->getInsets().left + cd->getSizeFor(sample).width;
@@ -313,17 +313,11 @@ void CoupleCard::loadFields(PA* r) {
 void CoupleCard::setBox(PA* c) {
     Ref<PL> store = WeakRef<PL>(getFile()).lock();
     bool has = c && c->fwdiid != 0;
-    cg2ev_->setText(has ? EditorMessages::plain(c->fwdiid) : String(""));
-    b_evadd_->setText(String(has ? "View..." : "Add"), u' ');
-    b_evadd_->setActionValue(has ? IT::VIEW : IT::ADD);
-    b_evlink_->setText(String(has ? "Unlink" : "Link..."), u'K');
-    b_evlink_->setActionValue(has ? IT::UNLINK : IT::LINK);
+    static const LinkBox::Captions captions{"Add", u' ', "View...", u' ', "Link...", u'K', "Unlink", u'K'};
+    LinkBox::show(*cg2ev_, *b_evadd_, *b_evlink_, has ? c->fwdiid : 0, captions);
     ip2a_->loadInfo(store, has ? marriageEvent(*c) : nullptr);
     certmarr_->setSelected(has && c->peekIntValue(cs::MARRIAGE_CERTIFICATE) == 1);
     certmarr_->setEnabled(has && !viewonly_);
-    for (AA* a : {static_cast<AA*>(cg2ev_.get()), static_cast<AA*>(b_evadd_.get()),
-                  static_cast<AA*>(b_evlink_.get())})
-        a->repaintDirect();
 }
 
 void CoupleCard::fillChildren(PA& c) {
@@ -369,12 +363,8 @@ void CoupleCard::reportTwins() {
 }
 
 void CoupleCard::showImage(PA& c) {
-    Ref<PA> y = EditorLines::find(getFile(), c.imageid, u'Y');
-    CharArray name = y ? y->user->get(rec::computerfile::user::FILE_NAME) : CharArray();
     // The name comes from the data file: it is looked for only inside the media folder.
-    String path;
-    if (!name.isNull() && name.length() > 0)
-        path = File::resolveInside(File(FrameSettings::userdir(), String("MEDIA")), String::fromChars(name));
+    String path = RecordPicture::pathOf(getFile(), &c);
     if (path.isNull()) {
         cc_->setImage();
     } else if (!cc_->getImage() || String::fromChars(cc_->getImageName()) != path) {
@@ -440,7 +430,7 @@ void CoupleCard::keySignalled(int key, int modifiers, bool pressed) {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
     resetButton()->doClick();
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+    refocus(focus);
 }
 
 void CoupleCard::actionSignalled(Object* source, int action) {

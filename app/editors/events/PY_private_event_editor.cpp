@@ -5,6 +5,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
 #include "app/editors/events/P3_global_event_editor.h"
+#include "app/editors/link_box.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -28,23 +29,14 @@ PY::PY(LC* lc, bool viewonly)
     body().add(left, Constraint("P"));
 
     auto right = make<CA>(make<LE>(M::GAP6));
-    box_ = make<CA>(make<LD>(M::GAP12));
-    box_->setBorder(String("Global Event"), AA::STANDARD);
-    box_->add(make<CB>(), Constraint("G"));
-    box_->add(make<CM>(String(" Id:"), CM::LEFT), Constraint("P"));
-    cg2ev_ = make<CG>(12);
-    cg2ev_->setEditable(false);
-    box_->add(cg2ev_, Constraint("P"));
-    box_->add(make<CB>(), Constraint("G"));
+    cg2ev_ = LinkBox::idField();
     b_evmore_ = make<CP>(String("1 View..."), IT::VIEW, u'1', true);
     b_evmore_->setSizingText(String("1 View..."));
     b_evmore_->addActionReceiver(this);
     b_evlink_ = make<CP>(String("2 Unlink"), IT::UNLINK, u'2', true);
     b_evlink_->setSizingText(String("2 Link..."));
     b_evlink_->addActionReceiver(this);
-    box_->add(b_evmore_, Constraint("P"));
-    box_->add(b_evlink_, Constraint("P"));
-    box_->add(make<CB>(), Constraint("G"));
+    box_ = LinkBox::build(String("Global Event"), cg2ev_, b_evmore_, b_evlink_);
     right->add(box_, Constraint("P"));
     r2_ = make<R2>(lc, viewonly, 3, 1);
     r2_->setBorder(String("Global Address for this Event"), AA::STANDARD);
@@ -73,18 +65,15 @@ CharArray PY::addressHeader(const PA& evt) const {
     return b.getChars();
 }
 
-void PY::setLinkButtons(bool linked) {
-    b_evmore_->setText(String(linked ? "1 View..." : "1 Add"), u'1');
-    b_evmore_->setActionValue(linked ? IT::VIEW : IT::ADD);
-    b_evlink_->setText(String(linked ? "2 Unlink" : "2 Link..."), u'2');
-    b_evlink_->setActionValue(linked ? IT::UNLINK : IT::LINK);
+void PY::showGlobal(int gid) {
+    static const LinkBox::Captions captions{"1 Add", u'1', "1 View...", u'1', "2 Link...", u'2', "2 Unlink", u'2'};
+    LinkBox::show(*cg2ev_, *b_evmore_, *b_evlink_, gid, captions);
     box_->repaintDirect();
 }
 
 void PY::showLink(PA& evt) {
     PL* pl = getFile();
-    cg2ev_->setText(evt.fwdiid != 0 ? EditorMessages::plain(evt.fwdiid) : String(""));
-    setLinkButtons(evt.fwdiid != 0);
+    showGlobal(evt.fwdiid);
     Ref<PA> g = EditorLines::find(pl, evt.fwdiid, u'T');
     Ref<PA> own = owner();
     r2_->setText(pathLabel()->getText(), addressHeader(evt), own.get(), g.get());
@@ -108,8 +97,7 @@ void PY::reloadFields(PA& r) {
     ip2_->loadInfo(storeRef(), evt);
     loadNotes(evt.get());
     if (evt) {
-        cg2ev_->setText(evt->fwdiid != 0 ? EditorMessages::plain(evt->fwdiid) : String(""));
-        setLinkButtons(evt->fwdiid != 0);
+        showGlobal(evt->fwdiid);
     }
 }
 
@@ -191,8 +179,7 @@ void PY::addGlobal() {
     } else {
         FlagGuard quiet(ignoreFlag());
         ip2_->loadInfo(storeRef(), evt);
-        cg2ev_->setText(EditorMessages::plain(evt->fwdiid));
-        setLinkButtons(true);
+        showGlobal(evt->fwdiid);
         ip2_->repaintFields();
     }
     edits.added(*g);
@@ -247,14 +234,12 @@ void PY::unlinkGlobal() {
         if (!evt || !g || evt->fwdiid != gid) return;
     }
     if (!edits.unlink(*evt, RecordEdits::Place::forward(), *g)) return;
-    cg2ev_->setText(String(""));
+    showGlobal(0);
     r2_->setText(pathLabel()->getText(), titleLabel()->getText().toCharArray(), owner().get(), nullptr);
     if (!RecordEditor::changePending()) {
         FlagGuard quiet(ignoreFlag());
         ip2_->loadInfo(storeRef(), evt);
     }
-    setLinkButtons(false);
-    cg2ev_->repaintDirect();
     ip2_->repaintFields();
     r2_->repaintFields();
 }
@@ -317,11 +302,7 @@ void PY::linkEvent(const PJ& e) {
 
 void PY::uiCalc() {
     OwnedEditor::uiCalc();
-    BJ sample(16);
-    EditorLines::id(sample, 0);
-    sample.append(" ");
-    Dimension d = cg2ev_->getSizeFor(sample);
-    cg2ev_->setPreferredSize(d.width, d.height);
+    LinkBox::sizeId(*cg2ev_);
     sizeNotesRow(*ip2_);
 }
 

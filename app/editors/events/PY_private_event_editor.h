@@ -62,7 +62,8 @@ protected:
     void setFieldsEditable(bool editable) override;
 
 private:
-    void setLinkButtons(bool linked);
+    /// The link box shows the global event gid (0: none).
+    void showGlobal(int gid);
     void showLink(PA& evt);
     void viewGlobal();
     void addGlobal();

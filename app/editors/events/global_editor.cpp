@@ -2,7 +2,7 @@
 #include "app/editors/events/global_editor.h"
 
 #include "app/editors/editor_support.h"
-#include "app/editors/events/record_picture.h"
+#include "app/editors/record_picture.h"
 #include "toolkit/core/AB_root_pane.h"
 
 namespace stirpola {
@@ -50,7 +50,7 @@ void GlobalEditor::actionSignalled(Object* source, int action) {
         AB* ab = getABOrNull();
         WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         cancel();
-        if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
+        refocus(focus);
         return;
     }
     if (!patternAction(action)) {

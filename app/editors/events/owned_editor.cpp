@@ -100,17 +100,8 @@ void OwnedEditor::loadNotes(const PA* r) {
 }
 
 void OwnedEditor::saveNotes(PA& r) {
-    ED& ed = *notes_;
-    Ref<BP> text = ed.getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    int row = ed.getFirstShowingRow();
-    if (row < 0) row = 0;
-    if (row > std::numeric_limits<int16_t>::max()) row = std::numeric_limits<int16_t>::max();
-    r.notesind = static_cast<int16_t>(row);
-    ed.setPending(false);
-    ed.repaintDirect();
+    EditorNotes::save(*notes_, r);
+    notes_->repaintDirect();
 }
 
 void OwnedEditor::logAction(const String& panel, int code) {

@@ -5,6 +5,8 @@
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/link_box.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -36,23 +38,14 @@ P0::P0(LC* lc, bool viewonly)
     body().add(left, Constraint("P"));
 
     auto right = make<CA>(make<LE>(M::GAP6));
-    auto box = make<CA>(make<LD>(M::GAP12));
-    box->setBorder(String("Global Evidence"), AA::STANDARD);
-    cgevd_ = make<CG>(12);
-    cgevd_->setEditable(false);
+    cgevd_ = LinkBox::idField();
     b_sview_ = make<CP>(String("?"), IT::VIEW, u' ', true);
     b_sview_->setSizingText(String("View..."));
     b_sview_->addActionReceiver(this);
     b_slink_ = make<CP>(String("?"), IT::LINK, u' ', true);
     b_slink_->setSizingText(String("Unlink"));
     b_slink_->addActionReceiver(this);
-    box->add(make<CB>(), Constraint("G"));
-    box->add(make<CM>(String(" Id:"), CM::LEFT), Constraint("P"));
-    box->add(cgevd_, Constraint("P"));
-    box->add(make<CB>(), Constraint("G"));
-    box->add(b_sview_, Constraint("P"));
-    box->add(b_slink_, Constraint("P"));
-    box->add(make<CB>(), Constraint("G"));
+    auto box = LinkBox::build(String("Global Evidence"), cgevd_, b_sview_, b_slink_);
     auto prev = make<CA>(make<LE>(M::GAP12));
     prev->setBorder(qp.stxt(qp.g44), AA::STANDARD);
     cc_ = make<CC>(2);
@@ -88,25 +81,14 @@ bool P0::changePending() const {
 
 void P0::uiCalc() {
     RecordEditor::uiCalc();
-    BJ sample(16);
-    EditorLines::id(sample, 0);
-    sample.append(" ");
-    Dimension d = cgevd_->getSizeFor(sample);
-    cgevd_->setPreferredSize(d.width, d.height);
+    LinkBox::sizeId(*cgevd_);
 }
 
 // ---- filling and saving ----
 
 void P0::setBox(PA* r) {
-    int gid = r ? r->fwdiid : 0;
-    cgevd_->setText(gid ? EditorMessages::plain(gid) : String(""));
-    bool linked = gid != 0;
-    b_sview_->setText(String(linked ? "View..." : "Add"), linked ? u'V' : u'A');
-    b_sview_->setActionValue(linked ? IT::VIEW : IT::ADD);
-    b_slink_->setText(String(linked ? "Unlink" : "Link..."), u'K');
-    b_slink_->setActionValue(linked ? IT::UNLINK : IT::LINK);
-    for (AA* c : {static_cast<AA*>(cgevd_.get()), static_cast<AA*>(b_sview_.get()), static_cast<AA*>(b_slink_.get())})
-        c->repaintDirect();
+    static const LinkBox::Captions captions{"Add", u'A', "View...", u'V', "Link...", u'K', "Unlink", u'K'};
+    LinkBox::show(*cgevd_, *b_sview_, *b_slink_, r ? r->fwdiid : 0, captions);
 }
 
 void P0::setPreview(PA* r) {
@@ -117,9 +99,9 @@ void P0::setPreview(PA* r) {
     Ref<BB> files = g ? g->peekIds(rec::globalevidence::slot::FILES) : nullptr;
     Ref<PA> f = files && files->size() > 0 ? EditorLines::find(getFile(), files->get(0), u'Y') : nullptr;
     if (f) {
-        CharArray name = EvidenceMedia::fileName(*f);
+        CharArray name = RecordPicture::fileName(*f);
         if (EvidenceMedia::isPicture(name)) {
-            cc_->setImage(EvidenceMedia::path(name));
+            cc_->setImage(RecordPicture::path(name));
             BJ b(64);
             b.append(name).append("  (1 of ").append(static_cast<int32_t>(files->size())).append(")");
             cclab_->setText(b.getString());

@@ -5,6 +5,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -305,7 +306,7 @@ void P8::fillFiles(PA& r) {
         cffiles_->setSelectedIndex(0);
         first = EditorLines::find(getFile(), cffiles_->getId(0), u'Y');
     }
-    if (first && EvidenceMedia::isPicture(EvidenceMedia::fileName(*first))) {
+    if (first && EvidenceMedia::isPicture(RecordPicture::fileName(*first))) {
         showFile(first.get(), false);
     } else {
         cffiles_->clearSelection();
@@ -329,10 +330,10 @@ void P8::clearFile() {
 void P8::showFile(PA* file, bool select) {
     (void)select;
     QP& qp = QP::getInstance();
-    CharArray name = EvidenceMedia::fileName(*file);
+    CharArray name = RecordPicture::fileName(*file);
     cc_->cancelPendingHighlight();
     if (EvidenceMedia::isPicture(name)) {
-        cc_->setImage(EvidenceMedia::path(name));
+        cc_->setImage(RecordPicture::path(name));
         cclab_->setText(String::fromChars(name));
         b_view_->setEnabled(true);
     } else {
@@ -485,7 +486,7 @@ void P8::actionSignalled(Object* source, int action) {
 
 void P8::viewFile() {
     if (cfsel_ < 0 || !record()) return;
-    if (Ref<PA> f = selectedFile()) EvidenceMedia::view(EvidenceMedia::fileName(*f));
+    if (Ref<PA> f = selectedFile()) EvidenceMedia::view(RecordPicture::fileName(*f));
 }
 
 void P8::addFile() {

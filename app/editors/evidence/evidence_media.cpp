@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/editors/editor_support.h"
+#include "app/editors/record_picture.h"
 #include "app/gedcom/media_file_writer.h"
 #include "app/model/record_slots.h"
 #include "app/services/frame_services.h"
@@ -27,13 +28,8 @@ File mediaFolder() {
 }
 }  // namespace
 
-String EvidenceMedia::path(const CharArray& name) {
-    if (name.isNull() || name.length() == 0) return String();
-    return File::resolveInside(mediaFolder(), String::fromChars(name));
-}
-
 bool EvidenceMedia::isPicture(const CharArray& name) {
-    String p = path(name);
+    String p = RecordPicture::path(name);
     if (p.isNull()) return false;
     File f(p);
     if (!f.isFile() || !f.canRead()) return false;
@@ -43,11 +39,6 @@ bool EvidenceMedia::isPicture(const CharArray& name) {
     return (at(0) == 0xFF && at(1) == 0xD8) || (at(0) == 0x89 && at(1) == 'P' && at(2) == 'N' && at(3) == 'G') ||
            (at(0) == 'G' && at(1) == 'I' && at(2) == 'F') || (at(0) == 'B' && at(1) == 'M') ||
            (at(0) == 'I' && at(1) == 'I' && at(2) == 42) || (at(0) == 'M' && at(1) == 'M' && at(3) == 42);
-}
-
-CharArray EvidenceMedia::fileName(const PA& file) {
-    if (!file.user || file.user->size() <= cf::user::FILE_NAME) return CharArray();
-    return file.user->get(cf::user::FILE_NAME);
 }
 
 CharArray EvidenceMedia::fileLine(const PA& file) {

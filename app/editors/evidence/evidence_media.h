@@ -10,21 +10,18 @@
 
 namespace stirpola {
 
-/// What the evidence editors do with the media folder ("MEDIA" under the working folder).
+/// What the evidence editors do with the media folder ("MEDIA" under the working folder). A
+/// record's media name and its path inside the folder come from RecordPicture.
 /// Stateless but for the viewer hook; event thread only.
 ///
 /// Safety: a name from a record (user line 1 of a computer-file record) resolves strictly
-/// inside the media folder through the platform's resolution (File::resolveInside: no "..",
-/// no absolute name, no link out), or not at all. Copying in never overwrites: the new file is
+/// inside the media folder (RecordPicture::path: no "..", no absolute name, no link out), or
+/// not at all. Copying in never overwrites: the new file is
 /// created exclusively in the media folder, opened step by step without following links.
 struct EvidenceMedia {
-    /// The path of a media name inside the media folder; null when empty or leading out.
-    static vexomir::String path(const vexomir::CharArray& name);
     /// True when the name resolves inside the media folder to a readable file that begins as a
     /// picture format the image view reads (JPEG, PNG, GIF, BMP, TIFF).
     static bool isPicture(const vexomir::CharArray& name);
-    /// The file name of a computer-file record (user line 1), null for none.
-    static vexomir::CharArray fileName(const PA& file);
     /// "id  description" of a computer-file record (the file list's line, not cut).
     static vexomir::CharArray fileLine(const PA& file);
 

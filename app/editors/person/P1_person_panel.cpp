@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/services/QP_text_catalogue.h"
@@ -278,35 +279,8 @@ void P1::setChecks(const PA& p) {
     certcensus_->setSelected(p.peekIntValue(ps::CENSUS_ENTRIES) == 1);
 }
 
-void P1::setThumbnail(PA* file) {
-    Ref<Image> img;
-    if (file && file->type == PC::COMPUTERFILE && file->user && file->user->size() > rec::computerfile::user::FILE_NAME) {
-        CharArray name = file->user->get(rec::computerfile::user::FILE_NAME);
-        if (!name.isNull() && name.length() > 0) {
-            // A name from the data file is read only from inside the MEDIA folder.
-            String path = File::resolveInside(File(FrameSettings::userdir(), String("MEDIA")), String::fromChars(name));
-            if (path.isNull()) {
-                AA::log(String("Panel P1 refused a picture outside MEDIA for file record"), static_cast<int64_t>(file->iid));
-            } else {
-                try {
-                    img = RasterImage::read(path);
-                } catch (const Error& e) {
-                    AA::log(String("Panel P1 cannot show picture of file record ") + String::valueOf(static_cast<int32_t>(file->iid)),
-                            String(e.getMessage().c_str()));
-                }
-            }
-        }
-    }
-    if (img)
-        cc_->setImage(img);
-    else
-        cc_->setImage();
-}
-
 void P1::showPicture(const PA& p) {
-    PL* pl = pl_.get();
-    Ref<PA> file = pl && p.imageid != 0 ? pl->get(p.imageid) : nullptr;
-    setThumbnail(file.get());
+    RecordPicture::show(*cc_, pl_.get(), &p, "Panel P1");
 }
 
 void P1::setSpecialEvents(const PA* p) {
@@ -338,8 +312,8 @@ void P1::setText() {
                 certdeath_->setSelected(false);
                 certcensus_->setSelected(false);
             }
-            setThumbnail(nullptr);
-            PersonTabs::showNotes(*ednotes_, nullptr);
+            cc_->setImage();
+            EditorNotes::load(*ednotes_, nullptr);
             setSpecialEvents(nullptr);
             pl2couples_->setListData();
             nav2_->setText(String("Person / Couples"));
@@ -353,7 +327,7 @@ void P1::setText() {
             rc1_->loadInfo(pl, p.get());
             setChecks(*p);
             showPicture(*p);
-            PersonTabs::showNotes(*ednotes_, p.get());
+            EditorNotes::load(*ednotes_, p.get());
             setSpecialEvents(p.get());
             pl2couples_->setCoupleList(pl, p.get());
             pl2couples_->clearSelection();
@@ -384,7 +358,8 @@ void P1::saveText() {
     p->setObjInt(ps::BIRTH_CERTIFICATE, certbirth_->isSelected() ? 1 : 0);
     p->setObjInt(ps::DEATH_CERTIFICATE, certdeath_->isSelected() ? 1 : 0);
     p->setObjInt(ps::CENSUS_ENTRIES, certcensus_->isSelected() ? 1 : 0);
-    PersonTabs::saveNotes(*ednotes_, *p);
+    EditorNotes::save(*ednotes_, *p);
+    ednotes_->repaintDirect();
 }
 
 bool P1::applyNow() {
@@ -394,7 +369,7 @@ bool P1::applyNow() {
     AB* ab = getABOrNull();
     WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
     saveText();
-    PersonTabs::refocus(focus);
+    refocus(focus);
     clean();
     RecordEdits(*pl, this).change(*p);
     return true;
@@ -490,7 +465,7 @@ void P1::keySignalled(int key, int modifiers, bool pressed) {
     if (!pressed) return;
     WeakRef<AA> focus(focused);
     b_reset_->doClick();
-    PersonTabs::refocus(focus);
+    refocus(focus);
 }
 
 void P1::genericSignalled(Object* source, int code) {
@@ -547,10 +522,10 @@ void P1::actionSignalled(Object* source, int action) {
                 quiet(true);
                 ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
                 setChecks(*p);
-                PersonTabs::showNotes(*ednotes_, p.get());
+                EditorNotes::load(*ednotes_, p.get());
                 quiet(false);
             }
-            PersonTabs::refocus(focus);
+            refocus(focus);
             clean();
             ip1_->repaintFields();
             ednotes_->repaintDirect();

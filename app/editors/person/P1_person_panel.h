@@ -124,7 +124,6 @@ private:
     void setText();
     void saveText();
     void setChecks(const PA& p);
-    void setThumbnail(PA* file);
     void showPicture(const PA& p);
     void setSpecialEvents(const PA* p);
     void tellTabs(PA* p);

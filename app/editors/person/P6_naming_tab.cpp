@@ -103,7 +103,7 @@ void NameCard::loadFields(PA* r) {
     ip2_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
     if (edspell_) edspell_->setChars(r ? r->peekLines(rec::name::slot::SPELLINGS).get() : nullptr);
     ednotes_->setPending(false);
-    PersonTabs::showNotes(*ednotes_, r);
+    EditorNotes::load(*ednotes_, r);
     P6* t = tab_.get();
     Ref<PA> owner = t && r ? t->person() : nullptr;
     String path = pathLabel()->getText();
@@ -126,7 +126,8 @@ void NameCard::saveFields(PA& r) {
         if (text) kept->append(*text);
         edspell_->setPending(false);
     }
-    PersonTabs::saveNotes(*ednotes_, r);
+    EditorNotes::save(*ednotes_, r);
+    ednotes_->repaintDirect();
 }
 
 void NameCard::setFieldsEditable(bool editable) {

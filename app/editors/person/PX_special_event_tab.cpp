@@ -5,6 +5,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/link_box.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -112,7 +113,7 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     lc_->show(String("2"));
     ip2_->addGenericReceiver(this);
     ednotes_->addGenericReceiver(this);
-    setTextc();
+    setTextc(0);
 }
 
 PX::~PX() {
@@ -182,25 +183,23 @@ void PX::setTexta() {
         if (!ev) {
             evtid_ = 0;
             ip2_->loadInfo(store, nullptr);
-            cg2ev_->setText(String(""));
             r2_->setText(path, CharArray(0), nullptr, nullptr);
             ednotes_->setChars(static_cast<BP*>(nullptr));
             ednotes_->setEditable(false);
-            setTextc();
+            setTextc(0);
             b_sel_->setEnabled(false);
             b_sel2_->setEnabled(false);
             r1_->setList(path, nullptr, nullptr);
         } else {
             ip2_->loadInfo(store, ev);
-            cg2ev_->setText(EditorMessages::plain(ev->iid));
             BJ head(64);
             head.append(" from ").append(ftitle_).append(" (").append(static_cast<int32_t>(ev->fwdiid)).append(")");
             Ref<PA> global = pl ? pl->get(ev->fwdiid) : nullptr;
             if (global && global->type != PC::GLOBALEVENT) global = nullptr;
             r2_->setText(path, head.getChars(), p.get(), global.get());
-            PersonTabs::showNotes(*ednotes_, ev.get());
+            EditorNotes::load(*ednotes_, ev.get());
             ednotes_->setEditable(false);
-            setTextc();
+            setTextc(ev->iid);
             b_sel_->setEnabled(true);
             b_sel2_->setEnabled(true);
             r1_->setList(path, p.get(), ev.get());
@@ -218,14 +217,9 @@ void PX::setTexta() {
     r1_->repaintFields();
 }
 
-void PX::setTextc() {
-    bool none = cg2ev_->getLength() == 0;
-    b_evmore_->setText(String(none ? "1 Add" : "1 View..."), u'1');
-    b_evmore_->setActionValue(none ? IT::ADD : IT::VIEW);
-    b_evlink_->setText(String(none ? "2 Link..." : "2 Unlink"), u'2');
-    b_evlink_->setActionValue(none ? IT::LINK : IT::UNLINK);
-    b_evmore_->repaintDirect();
-    b_evlink_->repaintDirect();
+void PX::setTextc(int eventId) {
+    static const LinkBox::Captions captions{"1 Add", u'1', "1 View...", u'1', "2 Link...", u'2', "2 Unlink", u'2'};
+    LinkBox::show(*cg2ev_, *b_evmore_, *b_evlink_, eventId, captions);
 }
 
 void PX::uiCalc() {
@@ -268,8 +262,11 @@ void PX::actionSignalled(Object* source, int action) {
             Ref<PA> p = person();
             Ref<PA> ev = event();
             Ref<PA> saved = p ? ip2_->saveInfo(p) : nullptr;
-            if (ev) PersonTabs::saveNotes(*ednotes_, *ev);
-            PersonTabs::refocus(focus);
+            if (ev) {
+                EditorNotes::save(*ednotes_, *ev);
+                ednotes_->repaintDirect();
+            }
+            refocus(focus);
             clean();
             RecordEdits edits(*pl, this);
             if (saved) edits.change(*saved);
@@ -280,7 +277,7 @@ void PX::actionSignalled(Object* source, int action) {
             if (!b_reset_->isEnabled()) return;
             WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
             setTexta();
-            PersonTabs::refocus(focus);
+            refocus(focus);
             clean();
             return;
         }
@@ -305,6 +302,9 @@ void PX::actionSignalled(Object* source, int action) {
                 }
                 py_->setFile(pl);
             }
+            // Added (and themed) as a card before it opens the record, so that it measures its
+            // fields with the window's fonts.
+            if (lcnamey_.isNull() || lcnamey_.length() == 0) lcnamey_ = EditorCards::add(*this, py_, "PY");
             py_->openRecord(*ev, nav_->getText(), String(""));
             openCard(py_, lcnamey_, "PY");
             return;
@@ -345,7 +345,7 @@ void PX::addEvent() {
         ev = edits.create(PC::PRIVATEEVENT);
         if (!ev) return;
         edits.link(*p, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *ev);
-        edits.pointTo(*p, slot(), *ev);
+        edits.linkSpecial(*p, RecordEdits::Place::holder(slot()), *ev);
         global = edits.create(PC::GLOBALEVENT);
         if (global) {
             global->user->set(rec::globalevent::user::EVENT_NAME, String("New Global Event (Special)"));
@@ -355,8 +355,7 @@ void PX::addEvent() {
     evtid_ = ev->iid;
     {
         FlagGuard quiet(ignore_);
-        cg2ev_->setText(EditorMessages::plain(ev->iid));
-        setTextc();
+        setTextc(ev->iid);
         ip2_->loadInfo(WeakRef<PL>(pl).lock(), ev);
         r1_->setList(nav_->getText(), p.get(), ev.get());
         b_sel_->setEnabled(true);
@@ -379,7 +378,7 @@ void PX::unlinkEvent() {
     if (!pl || !p) return;
     int id = p->peekIntValue(slot());
     if (id != 0) {
-        if (Ref<PA> ev = pl->get(id)) RecordEdits(*pl, this).clearPointer(*p, slot(), *ev);
+        if (Ref<PA> ev = pl->get(id)) RecordEdits(*pl, this).unlinkSpecial(*p, RecordEdits::Place::holder(slot()), *ev);
     }
     evtid_ = 0;
     setTexta();
@@ -466,9 +465,7 @@ void PX::personUnLinked(const PJ& e) {
                 evtid_ = 0;
                 if (b_apply_->isEnabled()) {
                     FlagGuard quiet(ignore_);
-                    cg2ev_->setText(String(""));
-                    setTextc();
-                    cg2ev_->repaintDirect();
+                    setTextc(0);
                 } else {
                     reload = true;
                 }

@@ -82,7 +82,8 @@ private:
     /// The shown event, looked up now: a private event listing the person; null otherwise.
     vexomir::Ref<PA> event() const;
     void setTexta();
-    void setTextc();
+    /// The event box shows the special event eventId (0: none) and its buttons to match.
+    void setTextc(int eventId);
     void clean();
     void addEvent();
     void unlinkEvent();

@@ -50,7 +50,7 @@ void ParentageCard::setFile(PL* store) {
 void ParentageCard::loadFields(PA* r) {
     Ref<PL> store = WeakRef<PL>(getFile()).lock();
     ip2_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
-    PersonTabs::showNotes(*ednotes_, r);
+    EditorNotes::load(*ednotes_, r);
     if (r) {
         R3* t = tab_.get();
         Ref<PA> owner = t ? t->person() : nullptr;
@@ -62,7 +62,8 @@ void ParentageCard::loadFields(PA* r) {
 
 void ParentageCard::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
-    PersonTabs::saveNotes(*ednotes_, r);
+    EditorNotes::save(*ednotes_, r);
+    ednotes_->repaintDirect();
 }
 
 void ParentageCard::setFieldsEditable(bool editable) {

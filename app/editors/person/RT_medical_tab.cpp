@@ -142,7 +142,7 @@ void RT::setTexta() {
             } else {
                 scratch_ = nullptr;
             }
-            PersonTabs::showNotes(*ednotes_, shown.get());
+            EditorNotes::load(*ednotes_, shown.get());
             ednotes_->setEditable(!viewonly_);
             pi_->loadInfo(store, shown);
             pi_->setEditable(!viewonly_);
@@ -200,7 +200,7 @@ void RT::actionSignalled(Object* source, int action) {
             // let go first, so the new record can take it.
             if (p->peekIntValue(ps::MEDICAL) != 0) {
                 Ref<PA> stale = pl->get(p->peekIntValue(ps::MEDICAL));
-                if (stale) edits.clearPointer(*p, ps::MEDICAL, *stale);
+                if (stale) edits.unlinkSpecial(*p, RecordEdits::Place::holder(ps::MEDICAL), *stale);
                 if (p->peekIntValue(ps::MEDICAL) != 0) p->getObjInt(ps::MEDICAL)->setInt(0);
             }
             RecordEdits::Hold hold(edits);
@@ -208,14 +208,15 @@ void RT::actionSignalled(Object* source, int action) {
             if (!mc || !edits.link(*p, RecordEdits::Place::holder(ps::MEDICAL), *mc)) return;
             scratch_ = nullptr;
         }
-        PersonTabs::saveNotes(*ednotes_, *mc);
+        EditorNotes::save(*ednotes_, *mc);
+        ednotes_->repaintDirect();
         pi_->saveInfo(mc);
         Ref<BP> conditions = list_->getCharsBP();
         Ref<BP> kept = mc->getObjLines(rec::medical::slot::CONDITIONS);
         kept->removeAll();
         if (conditions) kept->append(*conditions);
         list_->setPending(false);
-        PersonTabs::refocus(focus);
+        refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
         edits.change(*mc);
@@ -225,7 +226,7 @@ void RT::actionSignalled(Object* source, int action) {
         if (!b_reset_->isEnabled()) return;
         WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         setTexta();
-        PersonTabs::refocus(focus);
+        refocus(focus);
         b_apply_->setEnabled(false);
         b_reset_->setEnabled(false);
     }

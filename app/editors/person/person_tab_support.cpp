@@ -51,23 +51,6 @@ void PersonTabs::moveListener(WeakRef<PL>& held, PL* store, PK* self) {
     if (store) store->addPersonReceiver(self);
 }
 
-void PersonTabs::showNotes(ED& ed, const PA* r) {
-    ed.setChars(r ? r->notes.ifHeld() : nullptr);
-    int row = r ? r->notesind : 0;
-    ed.setFirstShowingRow(row);
-    ed.setPos(row, 0);
-}
-
-void PersonTabs::saveNotes(ED& ed, PA& r) {
-    Ref<BP> text = ed.getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ed.getFirstShowingRow());
-    ed.setPending(false);
-    ed.repaintDirect();
-}
-
 void PersonTabs::escape(AA& tab, CP& reset, int key, bool pressed) {
     if (!pressed || key != 27) return;
     AB* ab = tab.getABOrNull();
@@ -88,10 +71,6 @@ Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& 
     status->setBorder(AA::STANDARD);
     card->add(status, Constraint("P"));
     return card;
-}
-
-void PersonTabs::refocus(const WeakRef<AA>& focus) {
-    if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
 }
 
 void PersonCard::reload() {

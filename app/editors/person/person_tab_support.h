@@ -45,11 +45,6 @@ struct PersonTabs {
     /// Moves `self`'s listener registration from the store `held` names to `store` (none: to no
     /// store) and holds `store`.
     static void moveListener(vexomir::WeakRef<PL>& held, PL* store, PK* self);
-    /// The notes editor shows the record's notes from its first shown row, the cursor there;
-    /// no record empties it.
-    static void showNotes(vexomir::ED& ed, const PA* r);
-    /// The record's notes and first shown row become the editor's; its pending mark is cleared.
-    static void saveNotes(vexomir::ED& ed, PA& r);
     /// Esc pressed in a tab with its own Reset: Reset is clicked (it acts only while enabled) and
     /// the component that had the focus gets it back. Other keys and the release do nothing.
     static void escape(vexomir::AA& tab, vexomir::CP& reset, int key, bool pressed);
@@ -57,8 +52,6 @@ struct PersonTabs {
     /// room) over the status line `status` (bold, framed, showing `text`).
     static vexomir::Ref<vexomir::CA> card(int gap, vexomir::Ref<vexomir::CA>& body, vexomir::Ref<vexomir::CM>& status,
                                           const vexomir::String& text = vexomir::String(""));
-    /// Gives the focus back to a component that can take it.
-    static void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 };
 
 /// A record editor card of the person editor: Esc acts when it is pressed (the person editor's

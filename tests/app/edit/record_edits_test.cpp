@@ -24,11 +24,13 @@ namespace pc = rec::code::parentage;
 /// Records every record event as "KIND id1 id2", with the source checked.
 struct Recorder : public vexomir::Object, public PK {
     std::vector<std::string> log;
+    std::vector<std::string> commands;  ///< each event's command text, "" when it has none
     vexomir::Object* expected = nullptr;
     bool wrongSource = false;
     void add(const char* k, const PJ& e) {
         if (e.getSource() != expected) wrongSource = true;
         log.push_back(std::string(k) + " " + std::to_string(e.getId1()) + " " + std::to_string(e.getId2()));
+        commands.push_back(e.getCommand().isNull() ? std::string() : e.getCommand().toUtf8());
     }
     void personAdded(const PJ& e) override { add("ADDED", e); }
     void personChanged(const PJ& e) override { add("CHANGED", e); }
@@ -306,11 +308,34 @@ TEST_F(EditsTest, SpecialEventsNameAPrivateEventOnce) {
         EXPECT_EQ(spy->log, (std::vector<std::string>{ev("LINKED", k.owner->iid, k.item->iid),
                                                       ev("UNLINKED", k.owner->iid, k.item->iid)}));
     }
-    // An event not yet among the owner's gets the owner as referrer.
-    Ref<PA> loose = fam.make(PC::PRIVATEEVENT);
-    ASSERT_TRUE(e.linkSpecial(*c, RecordEdits::Place::forward(), *loose));
-    EXPECT_EQ(loose->refby->index(c->iid), 0);
     EXPECT_FALSE(spy->wrongSource);
+}
+
+// A special event must already name its owner; the checks come before any change, and the
+// command text rides on both events.
+TEST_F(EditsTest, SpecialEventsCheckFirst) {
+    RecordEdits e = edits();
+    Ref<PA> loose = fam.make(PC::PRIVATEEVENT), other = fam.make(PC::PRIVATEEVENT);
+    const RecordEdits::Place birth = RecordEdits::Place::holder(ps::BIRTH_EVENT);
+    std::string before = snapshot(fam.pl);
+    EXPECT_FALSE(e.linkSpecial(*c, RecordEdits::Place::forward(), *loose)) << "the event does not list the couple";
+    EXPECT_FALSE(e.linkSpecial(*m, birth, *loose)) << "the event does not list the person";
+    EXPECT_EQ(snapshot(fam.pl), before);
+    ASSERT_TRUE(e.link(*m, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *loose));
+    EXPECT_FALSE(e.linkSpecial(*m, RecordEdits::Place::holder(ps::COUPLES), *loose)) << "not an int slot";
+    spy->log.clear();
+    spy->commands.clear();
+    ASSERT_TRUE(e.linkSpecial(*m, birth, *loose, vexomir::String("PX1")));
+    EXPECT_EQ(m->peekIntValue(ps::BIRTH_EVENT), loose->iid);
+    EXPECT_EQ(loose->refby->size(), 1) << "refby is left as it is";
+    other->editRefby().add(m->iid);
+    EXPECT_FALSE(e.linkSpecial(*m, birth, *other)) << "the slot names another record";
+    EXPECT_FALSE(e.unlinkSpecial(*m, birth, *other));
+    ASSERT_TRUE(e.unlinkSpecial(*m, birth, *loose, vexomir::String("PX1")));
+    EXPECT_EQ(m->peekIntValue(ps::BIRTH_EVENT), 0);
+    EXPECT_EQ(loose->refby->size(), 1);
+    EXPECT_EQ(spy->log, (std::vector<std::string>{ev("LINKED", m->iid, loose->iid), ev("UNLINKED", m->iid, loose->iid)}));
+    EXPECT_EQ(spy->commands, (std::vector<std::string>{"PX1", "PX1"}));
 }
 
 // Delete tells RECORD_DELETED while the record is intact, then clears its id everywhere.

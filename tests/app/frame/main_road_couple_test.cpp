@@ -31,24 +31,11 @@ protected:
                                          y, 1, false));
         settle();
     }
-    /// Typing into the field that has the focus of the window.
-    void typeIn(AB* root, const std::u16string& text) {
-        for (char16_t ch : text) {
-            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
-                KeyEvent e(WeakRef<Object>(), kind, TickClock::now(), 0,
-                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, ch);
-                root->windowKeyEvent(e);
-            }
-        }
-        settle();
-    }
 };
 
 TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PL* pl = pd->getFile();
     ASSERT_TRUE(pl);
 
@@ -59,9 +46,9 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     settle();
     ASSERT_TRUE(pe->isVisible());
     clickIn(*pe, pe->entry(PE::SURNAME));
-    typeIn(pe->getRootPane(), u"Bach");
+    typeText(u"Bach", pe->getRootPane());
     clickIn(*pe, pe->entry(PE::FIRSTNAME));
-    typeIn(pe->getRootPane(), u"Quintus");
+    typeText(u"Quintus", pe->getRootPane());
     harness::writeForViewing(pe->getSurfaceImage(), "main-road-couple-1-quick-entry.png");
     clickIn(*pe, pe->createButton());
     EXPECT_EQ(pe->messageArea()->getText().toUtf8(), "Person successfully created (3 records).");
@@ -90,7 +77,7 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     ASSERT_EQ(boxes.pending(), 0);
 
     // The couple in its panel: the new child is in its children list.
-    openLine(couples, couples->indexStartsWith(cid));
+    openId(couples, cid);
     ctrlKey(u'C');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Couples);
     auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
@@ -115,18 +102,7 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     EXPECT_EQ(c->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS)->get(list).toUtf8(), six + "/");
 
     // Saved as a native file, closed and loaded again: the person, the link and the list.
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("couple.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("couple.per");
-    PL* again = rz->openFiles().navigators().back()->getFile();
+    PL* again = saveCloseAndLoad("couple.per", boxes);
     ASSERT_TRUE(again);
     Ref<PA> q = again->get(id);
     ASSERT_TRUE(q);
@@ -150,7 +126,7 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     // The couple in the panel of the loaded file: the child and its twins list.
     PD* pd2 = rz->openFiles().navigators().back().get();
     PB* couples2 = pd2->getCoupleList();
-    openLine(couples2, couples2->indexStartsWith(cid));
+    openId(couples2, cid);
     ctrlKey(u'C');
     auto* p2b = dynamic_cast<P2*>(pd2->page(NavTab::Couples));
     ASSERT_TRUE(p2b);

@@ -16,27 +16,13 @@
 namespace stirpola {
 namespace {
 
-class MainRoadEvents : public MainRoadTest {
-protected:
-    void typeText(const std::u16string& text) {
-        for (char16_t c : text) {
-            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
-                KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
-                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
-                rz->getRootPane()->windowKeyEvent(e);
-            }
-        }
-        settle();
-    }
-};
+class MainRoadEvents : public MainRoadTest {};
 
 TEST_F(MainRoadEvents, ResidenceAndLinkedEventAddedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
 
     // The Addresses tab: a private address, made a main residence with its location typed.
     ctrlKey(u'A');
@@ -86,18 +72,7 @@ TEST_F(MainRoadEvents, ResidenceAndLinkedEventAddedSavedAndReloaded) {
     EXPECT_EQ(p7->leftList()->indexStartsWith(adr) >= 0, true);
 
     // Saved as a native file, closed and loaded again.
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("events.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("events.per");
-    PL* pl = rz->openFiles().navigators().back()->getFile();
+    PL* pl = saveCloseAndLoad("events.per", boxes);
     ASSERT_TRUE(pl);
     Ref<PA> person = pl->get(93);
     ASSERT_TRUE(person);
@@ -125,7 +100,7 @@ TEST_F(MainRoadEvents, ResidenceAndLinkedEventAddedSavedAndReloaded) {
     // The reloaded file shows both in the tabs.
     PD* again = rz->openFiles().navigators().back().get();
     PB* list = again->getPeopleList();
-    openLine(list, list->indexStartsWith(93));
+    openId(list, 93);
     ctrlKey(u'E');
     auto* pq2 = dynamic_cast<PQ*>(again->page(NavTab::Events));
     ASSERT_TRUE(pq2);

@@ -30,9 +30,7 @@ std::string text(const CharArray& c) {
 
 TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     ctrlKey(u'V');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Evidence);
     auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
@@ -90,7 +88,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     int qid = q->iid;
     ctrlKey(u'S');
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     ctrlKey(u'V');
     ASSERT_EQ(text(p9->evidenceList()->getTitle()), "Evidence  (Current Person)");
     int row = p9->evidenceList()->indexStartsWith(qid);
@@ -109,18 +107,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     EXPECT_EQ(pl->get(qid)->confi, 3);
 
     // Saved as a native file, closed, loaded again.
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("evidence.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("evidence.per");
-    PL* again = rz->openFiles().navigators().back()->getFile();
+    PL* again = saveCloseAndLoad("evidence.per", boxes);
     ASSERT_TRUE(again);
     Ref<PA> g = again->get(gid);
     ASSERT_TRUE(g);

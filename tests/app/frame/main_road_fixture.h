@@ -1,14 +1,18 @@
 // tests/app/frame/main_road_fixture.h - MainRoadTest, the running program with bach.ged and Queen.ged
-// in its data folder, and the hand's moves: clicks, double clicks on list lines, keys, pictures.
+// in its data folder, and the hand's moves: clicks, double clicks on list lines, keys, typing,
+// pictures, and a file saved, closed and loaded again.
 #pragma once
 #include <string>
 
+#include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/navigator/PD_navigator.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
+#include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
+#include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/core/AB_root_pane.h"
 
@@ -58,6 +62,8 @@ protected:
         int h = cd->getRowHeight();
         click(cd, 40, cd->getInsets().top + row * h + h / 2, clicks);
     }
+    /// Double click on the line of the record `id` in a record list.
+    void openId(PB* list, int id) { openLine(list, list->indexStartsWith(id)); }
     void key(int code, int modifiers = 0) {
         for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
             KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), modifiers, code,
@@ -76,6 +82,20 @@ protected:
             settle();
         }
     }
+    /// Types the text as the keyboard does into the focused component: of the main frame, or of
+    /// the window whose root pane is given.
+    void typeText(const std::u16string& text, AB* root = nullptr) {
+        WeakRef<Object> source(root ? nullptr : rz.get());
+        if (!root) root = rz->getRootPane();
+        for (char16_t c : text) {
+            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+                KeyEvent e(source, kind, TickClock::now(), 0,
+                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
+                root->windowKeyEvent(e);
+            }
+        }
+        settle();
+    }
     void settle() {
         frametest::idle();
         rz->getRootPane()->validate();
@@ -86,6 +106,43 @@ protected:
         harness::writeForViewing(rz->getSurfaceImage(), "main-road-" + name + ".png");
     }
     PD* navigator(size_t i) { return rz->openFiles().navigators().at(i).get(); }
+    /// The file window of a file in the data folder; null when it is not open.
+    PFFileWindow* fileWindow(const std::string& name) { return rz->openFiles().find(String(folder() + name)); }
+    /// The file window's Save As, answered with `name` in the data folder.
+    void saveAs(PFFileWindow* pf, const std::string& name) {
+        FileDialog::scriptNextAnswer(String(folder()), String(name));
+        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+        settle();
+    }
+    /// The file window's Close, its "Confirm File Close" answered Yes.
+    void closeFile(PFFileWindow* pf, harness::ScriptedBoxes& boxes) {
+        boxes.expect("Confirm File Close", "Yes");
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+    }
+    /// Loads a file of the data folder, its "File Load Completed" answered OK; its navigator.
+    PD* loadNavigator(const std::string& name, harness::ScriptedBoxes& boxes) {
+        boxes.expect("File Load Completed", "OK");
+        load(name);
+        return rz->openFiles().navigators().back().get();
+    }
+    /// Loads a file of the data folder, its "File Load Completed" answered OK; the loaded store.
+    PL* loadAgain(const std::string& name, harness::ScriptedBoxes& boxes) {
+        return loadNavigator(name, boxes)->getFile();
+    }
+    /// The round trip of a main road: bach.ged's file window brought up, saved as the native file
+    /// `name`, closed, and `name` loaded again. The loaded store; null when bach.ged is not open.
+    PL* saveCloseAndLoad(const std::string& name, harness::ScriptedBoxes& boxes) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bach.ged");
+        if (!pf) {
+            ADD_FAILURE() << "bach.ged has no file window";
+            return nullptr;
+        }
+        saveAs(pf, name);
+        closeFile(pf, boxes);
+        return loadAgain(name, boxes);
+    }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
 };
 

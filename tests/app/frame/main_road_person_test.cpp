@@ -1,11 +1,13 @@
 // tests/app/frame/main_road_person_test.cpp - the person editor on the main road: bach.ged loaded, a person
-// opened in the Persons tab of the real frame, the appellation, sex, a forename and the birth weight
-// changed, an occupation added, each applied, saved as a native file, loaded again and compared.
+// opened in the Persons tab of the real frame, the appellation, sex, a forename, the birth weight and
+// (in the private event editor) the birth date changed, an occupation added, each applied, saved as a
+// native file, loaded again and compared.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -14,6 +16,7 @@
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/CG_entry_field.h"
 
 using namespace stirpola;
@@ -23,17 +26,6 @@ namespace {
 
 class MainRoadPerson : public MainRoadTest {
 protected:
-    /// Types the text into the focused component as the keyboard does.
-    void typeText(const std::u16string& text) {
-        for (char16_t c : text) {
-            for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
-                KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
-                           kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
-                rz->getRootPane()->windowKeyEvent(e);
-            }
-        }
-        settle();
-    }
     /// Ctrl, Alt and a digit: the person panel's tab of that number.
     void tabKey(int digit) {
         for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
@@ -43,25 +35,18 @@ protected:
             settle();
         }
     }
-    void saveAs(PFFileWindow* pf, const char* name) {
-        FileDialog::scriptNextAnswer(String(folder()), String(name));
-        pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-        settle();
-    }
 };
 
 TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    PD* pd = loadNavigator("bach.ged", boxes);
+    PFFileWindow* pf = fileWindow("bach.ged");
     ASSERT_TRUE(pf);
     saveAs(pf, "before.per");  // the file as loaded, for the comparison
 
     // Johann Sebastian (93), by a double click on his line, then the Persons tab.
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     ctrlKey(u'P');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Persons);
     auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
@@ -90,6 +75,31 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     picture("person-2-birth");
     clickCentre(birth.applyButton());
     EXPECT_FALSE(birth.applyButton()->isEnabled());
+
+    // The birth event itself: "1 View..." opens it in the private event editor, its date changed.
+    ASSERT_EQ(birth.moreButton()->getText().toUtf8(), "1 View...");
+    clickCentre(birth.moreButton());
+    auto* py = dynamic_cast<PY*>(birth.eventEditor());
+    ASSERT_TRUE(py) << "the private event editor is registered";
+    ASSERT_EQ(py->recordId(), birthEvent);
+    EN* date = py->form()->date(PI::sdate1);
+    ASSERT_TRUE(date);
+    std::string oldDate = String::fromChars(pd->getFile()->get(birthEvent)->sdp->date1).toUtf8();
+    ASSERT_NE(oldDate, "1685-03-31");
+    // Each part clicked, its text selected and typed over; a full year or month moves on by itself.
+    const char16_t* parts[] = {u"1685", u"03", u"31"};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 0) clickCentre(date->part(0));
+        date->part(k)->selectAll();
+        typeText(parts[k]);
+    }
+    picture("person-2-birth-event");
+    ASSERT_TRUE(py->applyButton()->isEnabled()) << "the new date makes the editor pending";
+    clickCentre(py->applyButton());
+    EXPECT_FALSE(py->applyButton()->isEnabled());
+    EXPECT_EQ(String::fromChars(pd->getFile()->get(birthEvent)->sdp->date1).toUtf8(), "1685-03-31");
+    clickCentre(py->returnButton());
+    EXPECT_EQ(birth.eventId(), birthEvent) << "back on the birth tab";
 
     // Naming tab: the first forename opened by a double click and changed.
     tabKey(7);
@@ -129,17 +139,11 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
 
     // Saved, closed, both files loaded again and compared.
     saveAs(pf, "after.per");
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
+    closeFile(pf, boxes);
     ASSERT_EQ(rz->openFiles().files().size(), 0u);
-    boxes.expect("File Load Completed", "OK");
-    load("before.per");
-    boxes.expect("File Load Completed", "OK");
-    load("after.per");
+    PL* was = loadAgain("before.per", boxes);
+    PL* now = loadAgain("after.per", boxes);
     ASSERT_EQ(rz->openFiles().navigators().size(), 2u);
-    PL* was = rz->openFiles().navigators().at(0)->getFile();
-    PL* now = rz->openFiles().navigators().at(1)->getFile();
     ASSERT_TRUE(was && now);
     Ref<PA> p = now->get(93);
     EXPECT_EQ(String::fromChars(p->user->get(rec::person::user::APPELLATION)).toUtf8(), "Thomaskantor");
@@ -160,8 +164,9 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
             }
         }
     }
-    changed.erase(birthEvent);  // its notes are written back unchanged; only its stamp may move on
-    EXPECT_EQ(changed, (std::set<int>{93, forename, occ})) << "nothing else changed";
+    EXPECT_EQ(String::fromChars(now->get(birthEvent)->sdp->date1).toUtf8(), "1685-03-31");
+    EXPECT_EQ(String::fromChars(was->get(birthEvent)->sdp->date1).toUtf8(), oldDate);
+    EXPECT_EQ(changed, (std::set<int>{93, birthEvent, forename, occ})) << "nothing else changed";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
@@ -172,9 +177,7 @@ namespace {
 // The navigator's current person and the person panel follow each other both ways.
 TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
     int row = people->indexStartsWith(93);
     openLine(people, row);
@@ -192,7 +195,7 @@ TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {
     EXPECT_EQ(pd->getCurrentTab(), NavTab::Persons);
     // Back on the selection page, another person chosen: the panel follows.
     ctrlKey(u'S');
-    openLine(people, people->indexStartsWith(42));
+    openId(people, 42);
     EXPECT_EQ(p1->currentId(), 42);
     EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 42");
     // Pending edits keep the Persons tab: leaving it is refused with message 139.

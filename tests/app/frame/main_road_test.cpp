@@ -74,7 +74,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     PB* people = pd->getPeopleList();
     PB* couples = pd->getCoupleList();
     clickCentre(pd->xrefButton(1));  // Partners-Couples
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     EXPECT_EQ(status(pd).rfind("PERSON 93", 0), 0u) << status(pd);
     EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
     int marked = 0;
@@ -122,7 +122,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     openLine(couples, couple);
     EXPECT_EQ(status(pd).rfind("COUPLE 50", 0), 0u) << status(pd);
     EXPECT_EQ(people->getCD()->getIndex1(people->indexStartsWith(42)), 1) << "the partners are marked";
-    openLine(people, people->indexStartsWith(42));
+    openId(people, 42);
     EXPECT_EQ(status(pd).rfind("PERSON 42", 0), 0u) << status(pd);
 
     // The children of the couple, then one of them; then his parents.
@@ -136,7 +136,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     Ref<BB> kids = c50->peekIds(rec::couple::slot::CHILDREN);
     ASSERT_TRUE(kids && kids->size() > 0);
     int child = pd->getFile()->get(kids->get(0))->refby->get(0);
-    openLine(people, people->indexStartsWith(child));
+    openId(people, child);
     EXPECT_EQ(status(pd).rfind("PERSON " + std::to_string(child), 0), 0u) << status(pd);
     for (int i = 0; i < couples->getCD()->getDataSize(); i++) {
         if (couples->getCD()->getIndex1(i) == 1) {
@@ -150,7 +150,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
         picture(std::string("4-tab-") + static_cast<char>(t));
     }
     EXPECT_EQ(pd->getCurrentTab(), NavTab::Misc);
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    PFFileWindow* pf = fileWindow("bach.ged");
     ASSERT_TRUE(pf);
     EXPECT_EQ(pf->currentPersonId(), child);
 
@@ -223,9 +223,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     // Save as a native file with the file window's button, close it, open it again.
     int persons = people->getCD()->getDataSize();
     ctrlKey(u'M');
-    FileDialog::scriptNextAnswer(String(folder()), String("bach.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
+    saveAs(pf, "bach.per");
     EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
     EXPECT_EQ(rz->cards()->getCurrentName().toUtf8(), folder() + "bach.per");
     EXPECT_EQ(pf->fileNameField()->getText().toUtf8(), folder() + "bach.per");
@@ -240,9 +238,7 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
     WeakRef<QV> gallery(pf->gallery());
     ASSERT_TRUE(gallery.lock() && gallery.lock()->isVisible());
     size_t windows = rz->getWindows().size();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
+    closeFile(pf, boxes);
     if (Ref<QV> g = gallery.lock()) {
         EXPECT_FALSE(g->isVisible());
         EXPECT_EQ(g->store(), nullptr) << "a closed file's gallery lets go of its store";
@@ -305,13 +301,11 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
 
 TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+    PFFileWindow* pf = fileWindow("bach.ged");
     ASSERT_TRUE(pf);
     ASSERT_TRUE(pf->treeChartButton()->isEnabled());
     size_t windows = rz->getWindows().size();
@@ -331,10 +325,10 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
 
     // The navigator moves on: the tree window follows; a couple leaves the empty form.
     ctrlKey(u'S');
-    openLine(people, people->indexStartsWith(42));
+    openId(people, 42);
     EXPECT_EQ(pt->worksheet()->getCurrentPerson()->iid, 42);
     PB* couples = pd->getCoupleList();
-    openLine(couples, couples->indexStartsWith(50));
+    openId(couples, 50);
     EXPECT_EQ(pt->worksheet()->getCurrentPerson(), nullptr);
     // The button again brings the same window to the front.
     ctrlKey(u'M');
@@ -351,9 +345,7 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
     EXPECT_NE(pf->treeWindow()->getWindowId(), 0);
     // Closing the file closes its tree window: it never reads a store that is gone.
     WeakRef<PT> second(pf->treeWindow());
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
+    closeFile(pf, boxes);
     EXPECT_TRUE(rz->openFiles().files().empty());
     EXPECT_TRUE(!second.get() || (second->isClosed() && !second->isVisible()));
     EXPECT_EQ(rz->getWindows().size(), windows) << "the main frame forgot it too";
@@ -364,11 +356,9 @@ TEST_F(MainRoadTest, TreeChartFollowsTheNavigator) {
 // person, saved as a native file and loaded again.
 TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadNavigator("bach.ged", boxes);
     PB* people = pd->getPeopleList();
-    openLine(people, people->indexStartsWith(93));
+    openId(people, 93);
     ctrlKey(u'N');
     ASSERT_EQ(pd->getCurrentTab(), NavTab::Notes);
     auto* page = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
@@ -386,14 +376,7 @@ TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
     NotesCard* card = rm->card();
     ASSERT_EQ(rm->cards()->getCurrentName().toUtf8(), "2");
     clickCentre(card->notesEditor()->getCI());
-    for (char16_t c : std::u16string(u"Letters to Leipzig")) {
-        for (int kind : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
-            KeyEvent e(WeakRef<Object>(rz.get()), kind, TickClock::now(), 0,
-                       kind == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : KeyEvent::VK_A, c);
-            rz->getRootPane()->windowKeyEvent(e);
-        }
-    }
-    settle();
+    typeText(u"Letters to Leipzig");
     ASSERT_TRUE(card->applyButton()->isEnabled()) << "typing makes the card pending";
     picture("notes-1-typed");
     clickCentre(card->applyButton());
@@ -403,7 +386,7 @@ TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
 
     // The second person: Maria Barbara (42); Link... and the new notes record.
     ctrlKey(u'S');
-    openLine(people, people->indexStartsWith(42));
+    openId(people, 42);
     ctrlKey(u'N');
     picture("notes-2-second");
     ASSERT_EQ(rm->currentId(), 42);
@@ -419,18 +402,7 @@ TEST_F(MainRoadTest, NotesRecordAddedTypedLinkedSavedAndReloaded) {
     EXPECT_EQ(rm->list()->indexStartsWith(id) >= 0, true) << "the linked record is listed";
 
     // Saved as a native file, closed and loaded again.
-    ctrlKey(u'M');
-    PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
-    ASSERT_TRUE(pf);
-    FileDialog::scriptNextAnswer(String(folder()), String("notes.per"));
-    pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
-    settle();
-    boxes.expect("Confirm File Close", "Yes");
-    pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
-    settle();
-    boxes.expect("File Load Completed", "OK");
-    load("notes.per");
-    PL* pl = rz->openFiles().navigators().back()->getFile();
+    PL* pl = saveCloseAndLoad("notes.per", boxes);
     ASSERT_TRUE(pl);
     Ref<PA> n = pl->get(id);
     ASSERT_TRUE(n);

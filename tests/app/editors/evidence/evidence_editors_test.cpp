@@ -6,6 +6,7 @@
 
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/record_picture.h"
 #include "platform/window/file_dialog.h"
 #include "tests/app/editors/evidence/evidence_fixture.h"
 
@@ -179,7 +180,7 @@ TEST_F(EditorsTest, ComputerFilesTab) {
     FileDialog::scriptNextAnswer(String(media.dir.string() + "/"), String());
     p8->addButton()->doClick();
     EXPECT_EQ(p8->files()->dataSize(), 4);
-    EXPECT_EQ(EvidenceMedia::fileName(*pl->get(p8->files()->getId(3))).length(), 0);
+    EXPECT_EQ(RecordPicture::fileName(*pl->get(p8->files()->getId(3))).length(), 0);
 
     // Remove: No keeps it; Yes of a file another evidence also uses keeps its record.
     RecordEdits(*pl, nullptr, RecordEdits::Mode::Fast).link(*g12, RecordEdits::Place::ids(vs::FILES), *f13);
@@ -372,7 +373,7 @@ TEST_F(EditorsTest, MediaNamesStayInsideTheMediaFolder) {
         {"", false},                   {"missing.png", true},
     };
     for (const Case& c : cases) {
-        String path = EvidenceMedia::path(String(c.name).toCharArray());
+        String path = RecordPicture::path(String(c.name).toCharArray());
         EXPECT_EQ(!path.isNull(), c.inside) << c.name;
     }
     EXPECT_TRUE(EvidenceMedia::isPicture(String("church.png").toCharArray()));

@@ -3,6 +3,7 @@
 // edit service's special-event pointers they use.
 #include <gtest/gtest.h>
 
+#include "app/editors/editor_kinds.h"
 #include "tests/app/editors/person/person_fixture.h"
 
 using namespace persontest;
@@ -83,7 +84,7 @@ TEST_F(PersonTest, UnlinkKeepsTheEventAndOffersAddAgain) {
     EXPECT_FALSE(px.taskListButton()->isEnabled());
     // Another window makes it the birth event again, tagged for the birth tab: the tab takes it;
     // the death tab ignores the tag.
-    RecordEdits(*pl, nullptr).pointTo(*p1, ps::BIRTH_EVENT, *birth, String("PX1"));
+    RecordEdits(*pl, nullptr).linkSpecial(*p1, RecordEdits::Place::holder(ps::BIRTH_EVENT), *birth, String("PX1"));
     EXPECT_EQ(px.eventId(), birth->iid);
     EXPECT_EQ(p.death()->eventId(), 0);
 }
@@ -130,6 +131,25 @@ TEST_F(PersonTest, EventsOfOtherWindowsAndTheKindTags) {
     EXPECT_EQ(u8(px.form()->entry(PI::other2)->getText()), "7 lb");
 }
 
+/// A private event editor that notes whether it was already a card in the window (and so had
+/// its fonts) when it loaded its record.
+class ProbeEventEditor : public RecordEditor {
+public:
+    ProbeEventEditor(LC* lc, bool viewonly) : RecordEditor(u'O', lc, viewonly, String("Panel PY"), String("EVENT")) {}
+    const char* className() const override { return "ProbeEventEditor"; }
+    int loads = 0;
+    bool loadedOutsideTheWindow = false;
+
+protected:
+    void loadFields(PA* r) override {
+        if (!r) return;
+        ++loads;
+        if (!getABOrNull()) loadedOutsideTheWindow = true;
+    }
+    void saveFields(PA&) override {}
+    void setFieldsEditable(bool) override {}
+};
+
 TEST_F(PersonTest, ViewOpensThePrivateEventEditorOrSays114) {
     auto& p = *showPanel(p1.get());
     PX& px = *p.birth();
@@ -139,6 +159,20 @@ TEST_F(PersonTest, ViewOpensThePrivateEventEditorOrSays114) {
     h.idle();
     EXPECT_EQ(px.cards()->getCurrentName().toUtf8(), "2");
     EXPECT_EQ(px.eventEditor(), nullptr);
+    // Registered: its card is in the window before it loads the event, and shows; twice, the same card.
+    EditorKinds::set(u'O', [](LC* lc, bool viewonly) { return make<ProbeEventEditor>(lc, viewonly); });
+    for (int k = 1; k <= 2; ++k) {
+        px.moreButton()->doClick();
+        h.idle();
+        auto* probe = dynamic_cast<ProbeEventEditor*>(px.eventEditor());
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->loads, k);
+        EXPECT_FALSE(probe->loadedOutsideTheWindow);
+        EXPECT_EQ(px.cards()->getVisibleObject(), probe);
+        px.cards()->show(String("2"));
+        h.idle();
+    }
+    EditorKinds::set(u'O', nullptr);
     // The event gone from the store: message 114.
     RecordEdits(*pl, nullptr, RecordEdits::Mode::Fast).remove(birth->iid);
     harness::ScriptedBoxes boxes;
@@ -168,24 +202,6 @@ TEST_F(PersonTest, ASlotNamingAnotherKindOfRecordCountsAsNone) {
     EXPECT_EQ(u8(p.birth()->moreButton()->getText()), "1 Add");
     p.birth()->form()->entry(PI::other2)->setText(String("x"));
     EXPECT_EQ(u8(c1->user->get(1)), "") << "nothing of the couple is shown or written";
-}
-
-TEST(PersonEdits, PointToAndClearPointerCheckFirst) {
-    Ref<PL> pl = make<PL>();
-    RecordEdits edits(*pl, nullptr);
-    Ref<PA> p = edits.create(u'D'), e = edits.create(u'O'), other = edits.create(u'O');
-    EXPECT_FALSE(edits.pointTo(*p, ps::BIRTH_EVENT, *e)) << "the event does not list the person";
-    edits.link(*p, RecordEdits::Place::ids(ps::PRIVATE_EVENTS), *e);
-    EXPECT_FALSE(edits.pointTo(*p, ps::COUPLES, *e)) << "not an int slot";
-    EXPECT_TRUE(edits.pointTo(*p, ps::BIRTH_EVENT, *e));
-    EXPECT_EQ(p->peekIntValue(ps::BIRTH_EVENT), e->iid);
-    EXPECT_EQ(ids(*e->refby), "1") << "refby is left as it is";
-    other->editRefby().add(p->iid);
-    EXPECT_FALSE(edits.pointTo(*p, ps::BIRTH_EVENT, *other)) << "the slot names another record";
-    EXPECT_FALSE(edits.clearPointer(*p, ps::BIRTH_EVENT, *other));
-    EXPECT_TRUE(edits.clearPointer(*p, ps::BIRTH_EVENT, *e));
-    EXPECT_EQ(p->peekIntValue(ps::BIRTH_EVENT), 0);
-    EXPECT_EQ(ids(*e->refby), "1");
 }
 
 }  // namespace

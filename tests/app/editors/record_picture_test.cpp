@@ -1,4 +1,4 @@
-// tests/app/editors/events/record_picture_test.cpp - the pictures of events and addresses: read from
+// tests/app/editors/record_picture_test.cpp - the pictures of events and addresses: read from
 // inside the working folder's MEDIA folder only; anything else shows none with a run-log reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/editors/events/P3_global_event_editor.h"
-#include "app/editors/events/record_picture.h"
+#include "app/editors/record_picture.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/gfx/image.h"
