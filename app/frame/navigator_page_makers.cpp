@@ -24,8 +24,7 @@
 namespace stirpola {
 
 void setUpNavigatorPages() {
-    // One line per tab whose editor is built, in the tabs' order, for example
-    //     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) { return make<PQ>(viewonly); });
+    // One line per tab whose editor is built.
     NavigatorPages::setMaker(NavTab::Evidence, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P9>(viewonly); });
     NavigatorPages::setMaker(NavTab::Couples, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<P2>(viewonly); });
     NavigatorPages::setMaker(NavTab::Events, [](PD&, bool viewonly) -> vexomir::Ref<NavigatorPage> { return vexomir::make<PQ>(viewonly); });
@@ -35,9 +34,7 @@ void setUpNavigatorPages() {
     NavigatorPages::setMaker(NavTab::Notes, [](PD&, bool viewonly) { return AttachmentTabPage::notes(viewonly); });
     NavigatorPages::setMaker(NavTab::Tasks, [](PD&, bool viewonly) { return AttachmentTabPage::tasks(viewonly); });
     NavigatorPages::setMaker(NavTab::Reports, [](PD&, bool) { return vexomir::make<PW>(); });
-    // The editors that panels open on a record of another kind, one line per type letter whose
-    // editor is built, for example
-    //     EditorKinds::set(u'S', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P4>(lc, viewonly); });
+    // The editors that panels open on a record of another kind, one line per type letter.
     EditorKinds::set(u'X', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<PG>(lc, viewonly); });
     EditorKinds::set(u'Q', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P0>(lc, viewonly); });
     EditorKinds::set(u'V', [](vexomir::LC* lc, bool viewonly) { return vexomir::make<P8>(lc, viewonly); });
