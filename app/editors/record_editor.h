@@ -72,6 +72,8 @@ public:
     vexomir::Ref<PA> record() const;
     int position() const { return listsel_; }
     bool isViewOnly() const { return viewonly_; }
+    /// The type letter of the records edited.
+    char16_t kind() const { return kind_; }
 
     void actionSignalled(vexomir::Object* source, int action) override;
     void genericSignalled(vexomir::Object* source, int code) override;

@@ -2,6 +2,8 @@
 // inside MEDIA, and its reading.
 #include "app/editors/record_picture.h"
 
+#include "app/editors/links/thumbnail_cache.h"
+
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
@@ -26,11 +28,6 @@ Ref<PA> RecordPicture::file(PL* store, const PA* record) {
     if (!store || !record || record->imageid <= 0) return nullptr;
     Ref<PA> file = store->get(record->imageid);
     return file && file->type == u'Y' ? file : nullptr;
-}
-
-String RecordPicture::pathOf(PL* store, const PA* record) {
-    Ref<PA> f = file(store, record);
-    return f ? path(fileName(*f)) : String();
 }
 
 Ref<Image> RecordPicture::load(PL* store, const PA* record, std::string& reason) {
@@ -70,16 +67,22 @@ Ref<Image> RecordPicture::loadFile(const PA& file, std::string& reason) {
     }
 }
 
-void RecordPicture::show(CC& cc, PL* store, const PA* record, const char* panel) {
-    std::string reason;
-    Ref<Image> pic = load(store, record, reason);
-    if (pic) {
-        cc.setImage(pic);
-    } else {
+void RecordPicture::show(CC& cc, PL* store, const PA* record, ThumbnailCache& cache) {
+    Ref<PA> f = file(store, record);
+    if (f)
+        showName(cc, fileName(*f), cache);
+    else
         cc.setImage();
-        if (!reason.empty()) RunLog::line(std::string(panel) + " shows no picture: " + reason);
-    }
     cc.repaintDirect();
+}
+
+bool RecordPicture::showName(CC& cc, const CharArray& name, ThumbnailCache& cache) {
+    Ref<Image> pic = name.isNull() || name.length() == 0 ? Ref<Image>() : cache.getImage(name);
+    if (pic)
+        cc.setImage(pic);
+    else
+        cc.setImage();
+    return static_cast<bool>(pic);
 }
 
 }  // namespace stirpola

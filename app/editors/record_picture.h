@@ -10,13 +10,17 @@
 
 namespace stirpola {
 
+class ThumbnailCache;
+
 /// Finds and reads the picture of a record. The record's `imageid` names a computer-file record
 /// (type Y) whose file-name line is a name inside the media folder; a name from a data file may
 /// be anything, so it is resolved strictly inside "MEDIA" under the working folder (no absolute
 /// names, no "..", no symbolic link out of it). Anything that gives no picture (no imageid, no
 /// such computer file, a refused name, a missing or unreadable file) shows none and says why in
-/// the run log. The editors of every kind (persons, couples, events, addresses, evidence) read
-/// their pictures here. Stateless; event thread only.
+/// the run log. The editors of every kind (persons, couples, events, addresses, evidence) show
+/// their pictures here, through the thumbnail cache they use (the person and couple editors their
+/// evidence panel's own, the global event, address and evidence editors the shared ones).
+/// Stateless; event thread only.
 struct RecordPicture {
     /// The file name of a computer-file record (user line FILE_NAME), null for none.
     static vexomir::CharArray fileName(const PA& file);
@@ -24,17 +28,17 @@ struct RecordPicture {
     static vexomir::String path(const vexomir::CharArray& name);
     /// The computer-file record (type Y) `record`'s imageid names; null when none.
     static vexomir::Ref<PA> file(PL* store, const PA* record);
-    /// The path inside the media folder of `record`'s picture file; null when it has none or
-    /// its name leads out.
-    static vexomir::String pathOf(PL* store, const PA* record);
     /// The picture of the computer-file record `file`; null with `reason` set.
     static vexomir::Ref<vexomir::Image> loadFile(const PA& file, std::string& reason);
     /// The picture of `record`'s computer file; null with `reason` set ("" when the record has
     /// no picture at all, which is not worth a log line).
     static vexomir::Ref<vexomir::Image> load(PL* store, const PA* record, std::string& reason);
-    /// Shows the picture in `cc` (none: the view is emptied); a failure's reason goes to the run
-    /// log after `panel`'s name.
-    static void show(vexomir::CC& cc, PL* store, const PA* record, const char* panel);
+    /// Shows `record`'s picture in `cc` through `cache` (read, reduced and kept there; what
+    /// cannot be shown the cache says in the run log); none: the view is emptied.
+    static void show(vexomir::CC& cc, PL* store, const PA* record, ThumbnailCache& cache);
+    /// Shows the picture of the media name in `cc` through `cache`; false (the view emptied)
+    /// when it gives none.
+    static bool showName(vexomir::CC& cc, const vexomir::CharArray& name, ThumbnailCache& cache);
 };
 
 }  // namespace stirpola

@@ -363,14 +363,8 @@ void CoupleCard::reportTwins() {
 }
 
 void CoupleCard::showImage(PA& c) {
-    // The name comes from the data file: it is looked for only inside the media folder.
-    String path = RecordPicture::pathOf(getFile(), &c);
-    if (path.isNull()) {
-        cc_->setImage();
-    } else if (!cc_->getImage() || String::fromChars(cc_->getImageName()) != path) {
-        cc_->setImage(path);
-    }
-    cc_->repaintDirect();
+    // The name comes from the data file: the cache reads it only inside the media folder.
+    RecordPicture::show(*cc_, getFile(), &c, r1_->cache());
 }
 
 void CoupleCard::loadNotes(PA* c) {

@@ -1,4 +1,5 @@
 // app/editors/events/global_editor.cpp - GlobalEditor: message 137, Reset, the picture and the run log.
+#include "app/editors/links/thumbnail_cache.h"
 #include "app/editors/events/global_editor.h"
 
 #include "app/editors/editor_support.h"
@@ -41,7 +42,11 @@ void GlobalEditor::cancel() {
 }
 
 void GlobalEditor::showPicture(PA* record) {
-    if (CC* cc = pictureView()) RecordPicture::show(*cc, getFile(), record, panel_.toUtf8().c_str());
+    // The global event and global address editors keep the pictures of their records in the
+    // caches they share for the whole run.
+    if (CC* cc = pictureView())
+        RecordPicture::show(*cc, getFile(), record,
+                            kind() == u'T' ? ThumbnailCache::p3cache() : ThumbnailCache::p4cache());
 }
 
 void GlobalEditor::actionSignalled(Object* source, int action) {

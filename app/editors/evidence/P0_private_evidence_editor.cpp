@@ -1,4 +1,5 @@
 // app/editors/evidence/P0_private_evidence_editor.cpp - P0, the private evidence editor.
+#include "app/editors/links/thumbnail_cache.h"
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 
 #include "app/edit/record_edits.h"
@@ -101,7 +102,7 @@ void P0::setPreview(PA* r) {
     if (f) {
         CharArray name = RecordPicture::fileName(*f);
         if (EvidenceMedia::isPicture(name)) {
-            cc_->setImage(RecordPicture::path(name));
+            RecordPicture::showName(*cc_, name, ThumbnailCache::p8cache());
             BJ b(64);
             b.append(name).append("  (1 of ").append(static_cast<int32_t>(files->size())).append(")");
             cclab_->setText(b.getString());

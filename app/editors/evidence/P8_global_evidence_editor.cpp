@@ -1,5 +1,6 @@
 // app/editors/evidence/P8_global_evidence_editor.cpp - P8, the global evidence editor and its computer
 // files tab.
+#include "app/editors/links/thumbnail_cache.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 
 #include "app/edit/record_edits.h"
@@ -333,7 +334,7 @@ void P8::showFile(PA* file, bool select) {
     CharArray name = RecordPicture::fileName(*file);
     cc_->cancelPendingHighlight();
     if (EvidenceMedia::isPicture(name)) {
-        cc_->setImage(RecordPicture::path(name));
+        RecordPicture::showName(*cc_, name, ThumbnailCache::p8cache());
         cclab_->setText(String::fromChars(name));
         b_view_->setEnabled(true);
     } else {

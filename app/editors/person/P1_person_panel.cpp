@@ -280,7 +280,7 @@ void P1::setChecks(const PA& p) {
 }
 
 void P1::showPicture(const PA& p) {
-    RecordPicture::show(*cc_, pl_.get(), &p, "Panel P1");
+    RecordPicture::show(*cc_, pl_.get(), &p, r1_->cache());
 }
 
 void P1::setSpecialEvents(const PA* p) {

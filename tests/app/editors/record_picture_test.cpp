@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/editors/links/thumbnail_cache.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/record_picture.h"
 #include "app/services/file_window_services.h"
@@ -93,12 +94,18 @@ TEST_F(RecordPictureTest, TheGlobalEventEditorShowsThePictureOrNoneWithALogLine)
     P3& p3 = *static_cast<P3*>(pq->globalEditor());
     EXPECT_TRUE(p3.picture()->getImage());
     EXPECT_TRUE(runlog.empty());
+    // Read through the cache the global event editors share, so stepping back to the record
+    // does not read the file again.
+    ThumbnailCache& cache = ThumbnailCache::p3cache();
+    ASSERT_GE(cache.size(), 1);
+    EXPECT_EQ(String::fromChars(cache.nameAt(0)), String("p.png"));
     p3.returnButton()->doClick();
     pictureOf("../outside.png");
     openRow(pq->leftList(), 0, pq->viewButton());
     EXPECT_FALSE(p3.picture()->getImage());
     ASSERT_EQ(runlog.size(), 1u);
-    EXPECT_EQ(runlog[0].rfind("Panel P3 shows no picture: ", 0), 0u) << runlog[0];
+    EXPECT_NE(runlog[0].find("../outside.png"), std::string::npos) << runlog[0];
+    EXPECT_NE(runlog[0].find("leads out of the media folder"), std::string::npos) << runlog[0];
 }
 
 }  // namespace
