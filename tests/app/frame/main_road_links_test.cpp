@@ -111,8 +111,6 @@ TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     clickCentre(r0->linkButton());
     R8* r8 = r0->linkDialog();
     ASSERT_TRUE(r8 && r8->isShowing());
-    // The pointer's click lands on the card just shown: the current line is chosen again.
-    chooseLine(r8->currentList(), 0);
     chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(top));
     EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "No link/unlink action available for selected pair")
         << "the task itself";
@@ -180,7 +178,6 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     R8* r8 = r0->linkDialog();
     ASSERT_TRUE(r8 && r8->isShowing());
     EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Group and Sub-Group");
-    chooseLine(r8->currentList(), 0);
     chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(first));
     ASSERT_TRUE(r8->linkButton()->isEnabled());
     clickCentre(r8->linkButton());
@@ -202,7 +199,6 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     R6* r6 = pn->linkPanel();
     ASSERT_TRUE(r6 && r6->isShowing());
     EXPECT_EQ(r6->caption()->getText().toUtf8(), "Link Private Group and Global Group");
-    chooseLine(r6->currentList(), 0);
     chooseLine(r6->availableList(), r6->availableList()->indexStartsWith(first));
     ASSERT_TRUE(r6->linkButton()->isEnabled());
     clickCentre(r6->linkButton());
