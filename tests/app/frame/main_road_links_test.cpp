@@ -9,6 +9,8 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
+#include "app/editors/events/P7_addresses_tab.h"
+#include "app/editors/events/PZ_private_address_editor.h"
 #include "app/editors/editor_pages.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -217,6 +219,78 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     EXPECT_EQ(text(gs->user->get(rec::MAIN_TEXT)), "New Sub-Group");
     EXPECT_EQ(p->fwdiid, first);
     EXPECT_GE(g1->refby->index(priv), 0);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Johann Sebastian's private address tied to a new global address with "Add", untied with
+// "Unlink" and tied to another global address through "Link..."; a second link is refused.
+TEST_F(MainRoadLinks, PrivateAddressAddedToAGlobalAddressThenLinkedToAnother) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PL* store = pd->getFile();
+    PB* people = pd->getPeopleList();
+    // A global address made elsewhere (the Addresses tab's whole-file work), announced.
+    RecordEdits edits(*store, nullptr);
+    Ref<PA> other = edits.create(PC::GLOBALADDRESS);
+    ASSERT_TRUE(other);
+    edits.added(*other);
+
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'A');
+    auto* p7 = dynamic_cast<P7*>(pd->page(NavTab::Addresses));
+    ASSERT_TRUE(p7);
+    ASSERT_EQ(p7->currentId(), 93) << "record mode";
+    clickCentre(p7->addButton());
+    int adr = p7->leftList()->getSelectedId();
+    ASSERT_GT(adr, 0);
+    clickCentre(p7->viewButton());
+    auto* pz = dynamic_cast<PZ*>(p7->privateEditor());
+    ASSERT_TRUE(pz && pz->isShowing());
+    R2* r2 = pz->addressPanel();
+    ASSERT_TRUE(r2->isShowing());
+    EXPECT_EQ(r2->firstButton()->getText().toUtf8(), "Add");
+    clickCentre(r2->firstButton());
+    int made = store->get(adr)->fwdiid;
+    ASSERT_GT(made, 0) << "Add made a global address and tied the private one to it";
+    ASSERT_NE(made, other->iid);
+    EXPECT_EQ(r2->idField()->getText().toUtf8(), std::to_string(made));
+    EXPECT_EQ(r2->secondButton()->getText().toUtf8(), "Unlink");
+    picture("links-7-address-added");
+    clickCentre(r2->secondButton());
+    EXPECT_EQ(store->get(adr)->fwdiid, 0);
+    EXPECT_EQ(r2->secondButton()->getText().toUtf8(), "Link...");
+    clickCentre(r2->secondButton());
+    R5* r5 = r2->linkDialog();
+    ASSERT_TRUE(r5 && r5->isShowing());
+    chooseLine(r5->availableList(), r5->availableList()->indexStartsWith(other->iid));
+    ASSERT_TRUE(r5->linkButton()->isEnabled());
+    clickCentre(r5->linkButton());
+    EXPECT_EQ(store->get(adr)->fwdiid, other->iid);
+    // The address made by Add, chosen now, cannot be linked as well: the record has its address.
+    boxes.expect("MSG1034  Link Private/Global Event", "OK");
+    chooseLine(r5->availableList(), r5->availableList()->indexStartsWith(made));
+    ASSERT_TRUE(r5->linkButton()->isEnabled());
+    clickCentre(r5->linkButton());
+    EXPECT_NE(boxes.lastText().find("Cannot link Private Event " + std::to_string(adr)), std::string::npos)
+        << boxes.lastText();
+    EXPECT_EQ(store->get(adr)->fwdiid, other->iid);
+    picture("links-8-address-linked");
+    clickCentre(r5->returnButton());
+    ASSERT_TRUE(r2->isShowing());
+    EXPECT_EQ(r2->idField()->getText().toUtf8(), std::to_string(other->iid));
+    clickCentre(pz->returnButton());
+
+    PL* pl = saveCloseAndLoad(boxes, "address.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> a = pl->get(adr), g1 = pl->get(made), g2 = pl->get(other->iid);
+    ASSERT_TRUE(a && g1 && g2);
+    EXPECT_EQ(a->type, PC::PRIVATEADDRESS);
+    EXPECT_EQ(a->fwdiid, g2->iid);
+    EXPECT_GE(g2->refby->index(adr), 0);
+    EXPECT_LT(g1->refby->index(adr), 0) << "the unlinked address no longer names it";
+    EXPECT_EQ(g1->type, PC::GLOBALADDRESS);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
