@@ -11,6 +11,8 @@
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/events/P7_addresses_tab.h"
 #include "app/editors/events/PZ_private_address_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/PG_archive_editor.h"
 #include "app/editors/editor_pages.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -291,6 +293,77 @@ TEST_F(MainRoadLinks, PrivateAddressAddedToAGlobalAddressThenLinkedToAnother) {
     EXPECT_GE(g2->refby->index(adr), 0);
     EXPECT_LT(g1->refby->index(adr), 0) << "the unlinked address no longer names it";
     EXPECT_EQ(g1->type, PC::GLOBALADDRESS);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Two new archives in the Evidence tab; the second linked below the first through the first's
+// archive editor (its sub-archive panel and Link Sub-); from the second, the first cannot be
+// linked below it, which would close a loop.
+TEST_F(MainRoadLinks, ArchiveMadeASubArchiveAndALoopRefused) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    PB* archives = p9->archiveList();
+    clickCentre(p9->button(P9::ADD2));
+    int top = archives->getSelectedId();
+    clickCentre(p9->button(P9::ADD2));
+    int below = archives->getSelectedId();
+    ASSERT_GT(top, 0);
+    ASSERT_NE(top, below);
+    ASSERT_EQ(pd->getFile()->get(top)->type, PC::ARCHIVE);
+
+    // The first archive's editor: Link... on its sub-archives, the second archive chosen.
+    openLine(archives, archives->indexStartsWith(top));
+    PG* pg = p9->archiveEditor();
+    ASSERT_TRUE(pg && pg->isShowing());
+    R0* r0 = pg->subArchives();
+    ASSERT_TRUE(r0->isShowing());
+    EXPECT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(r0->linkButton());
+    R8* r8 = r0->linkDialog();
+    ASSERT_TRUE(r8 && r8->isShowing());
+    EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Archive and Sub-Archive");
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(below));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "Selected pair may be linked");
+    clickCentre(r8->linkButton());
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "Selected pair may be unlinked");
+    picture("links-9-sub-archive-linked");
+    clickCentre(r8->returnButton());
+    ASSERT_EQ(r0->list()->dataSize(), 1);
+    EXPECT_EQ(r0->list()->getId(0), below);
+    clickCentre(pg->returnButton());
+
+    // The second archive's editor: the first, now its parent, is refused below it.
+    openLine(archives, archives->indexStartsWith(below));
+    ASSERT_TRUE(pg->isShowing());
+    ASSERT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(r0->linkButton());
+    ASSERT_TRUE(r8->isShowing());
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(top));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "No link/unlink action available for selected pair");
+    EXPECT_FALSE(r8->linkButton()->isEnabled());
+    clickCentre(r8->linkButton());
+    picture("links-10-loop-refused");
+    clickCentre(r8->returnButton());
+    EXPECT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(pg->returnButton());
+
+    PL* pl = saveCloseAndLoad(boxes, "archives.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> a = pl->get(top), b = pl->get(below);
+    ASSERT_TRUE(a && b);
+    Ref<BB> held = a->peekIds(rec::archive::slot::HELD);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->size(), 1);
+    EXPECT_EQ(held->get(0), below);
+    EXPECT_EQ(b->peekIntValue(rec::archive::slot::PARENT_ARCHIVE), top);
+    EXPECT_EQ(a->peekIntValue(rec::archive::slot::PARENT_ARCHIVE), 0);
+    Ref<BB> none = b->peekIds(rec::archive::slot::HELD);
+    EXPECT_TRUE(!none || none->size() == 0) << "no loop was stored";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
