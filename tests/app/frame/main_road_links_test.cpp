@@ -1,6 +1,7 @@
 // tests/app/frame/main_road_links_test.cpp - the link panels in the running program: global evidence
-// assigned to a notes record through its evidence panel and the Link Evidence dialog, a sub-task added
-// and another task linked below a task, then saved, loaded again and compared.
+// assigned to a notes record and to a couple, sub-tasks, sub-groups and sub-archives linked (a loop
+// refused), a private group and a private address tied to global ones; each saved, loaded again
+// and compared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +10,10 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
+#include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P7_addresses_tab.h"
 #include "app/editors/events/PZ_private_address_editor.h"
+#include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/evidence/PG_archive_editor.h"
 #include "app/editors/editor_pages.h"
@@ -364,6 +367,80 @@ TEST_F(MainRoadLinks, ArchiveMadeASubArchiveAndALoopRefused) {
     EXPECT_EQ(a->peekIntValue(rec::archive::slot::PARENT_ARCHIVE), 0);
     Ref<BB> none = b->peekIds(rec::archive::slot::HELD);
     EXPECT_TRUE(!none || none->size() == 0) << "no loop was stored";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// A global evidence record made in the Evidence tab, assigned to a couple in the Couples tab
+// through its evidence panel and Link Evidence, and given a confidence value in the private
+// evidence editor that the panel's "View..." opens.
+TEST_F(MainRoadLinks, GlobalEvidenceAssignedToACoupleWithAConfidence) {
+    harness::ScriptedBoxes boxes;
+    boxes.expect("File Load Completed", "OK");
+    load("bach.ged");
+    PD* pd = navigator(0);
+    PL* store = pd->getFile();
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    clickCentre(p9->button(P9::ADD1));
+    int gid = p9->evidenceList()->getSelectedId();
+    ASSERT_GT(gid, 0);
+    ASSERT_EQ(store->get(gid)->type, PC::GLOBALEVIDENCE);
+
+    ctrlKey(u'S');
+    PB* couples = pd->getCoupleList();
+    ASSERT_GT(couples->dataSize(), 0);
+    int cid = couples->getId(0);
+    openLine(couples, 0);
+    ctrlKey(u'C');
+    auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+    ASSERT_TRUE(p2);
+    ASSERT_EQ(p2->currentId(), cid);
+    R1* r1 = p2->card()->evidence();
+    ASSERT_TRUE(r1 && r1->isShowing());
+    int before = r1->list()->dataSize();
+    clickCentre(r1->linkButton());
+    R4* r4 = r1->linkDialog();
+    ASSERT_TRUE(r4 && r4->isShowing());
+    EXPECT_EQ(r4->caption()->getText().toUtf8(), "Link Couple and Global Evidence");
+    chooseLine(r4->availableList(), r4->availableList()->indexStartsWith(gid));
+    ASSERT_TRUE(r4->linkButton()->isEnabled());
+    clickCentre(r4->linkButton());
+    clickCentre(r4->returnButton());
+    ASSERT_TRUE(r1->isShowing());
+    ASSERT_EQ(r1->list()->dataSize(), before + 1);
+    int row = before;
+    int qid = r1->list()->getId(row);
+    ASSERT_EQ(store->get(qid)->fwdiid, gid);
+
+    // "View..." on the new assignment: the private evidence editor, a confidence value applied.
+    chooseLine(r1->list(), row);
+    clickCentre(r1->viewButton());
+    auto* p0 = dynamic_cast<P0*>(r1->evidenceEditor());
+    ASSERT_TRUE(p0 && p0->isShowing());
+    ASSERT_EQ(p0->recordId(), qid);
+    auto* confidence = dynamic_cast<EA*>(p0->form()->widget(PI::confi));
+    ASSERT_TRUE(confidence);
+    confidence->setSelectedIndex(3);
+    p0->genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
+    ASSERT_TRUE(p0->applyButton()->isEnabled());
+    clickCentre(p0->applyButton());
+    EXPECT_EQ(store->get(qid)->confi, 3);
+    picture("links-11-couple-evidence");
+    clickCentre(p0->returnButton());
+    ASSERT_TRUE(r1->isShowing());
+
+    PL* pl = saveCloseAndLoad(boxes, "couple-evidence.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> c = pl->get(cid), q = pl->get(qid), g = pl->get(gid);
+    ASSERT_TRUE(c && q && g);
+    EXPECT_EQ(q->type, PC::PRIVATEEVIDENCE);
+    EXPECT_GE(c->evidid->index(qid), 0);
+    EXPECT_EQ(q->fwdiid, gid);
+    ASSERT_GE(q->refby->size(), 1);
+    EXPECT_EQ(q->refby->get(0), cid);
+    EXPECT_GE(g->refby->index(qid), 0);
+    EXPECT_EQ(q->confi, 3);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
