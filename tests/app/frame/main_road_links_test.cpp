@@ -33,10 +33,16 @@ std::string text(const CharArray& c) {
 
 }  // namespace
 
-/// The main road's fixture and one more move: bach.ged's window saved as a native file, closed
-/// and the file loaded again (its store, null when the window is gone).
+/// The main road's fixture and two more moves: bach.ged loaded, and its window saved as a native
+/// file, closed and the file loaded again (its store, null when the window is gone).
 class MainRoadLinks : public MainRoadTest {
 protected:
+    /// bach.ged loaded, its box answered; its navigator.
+    PD* loadBach(harness::ScriptedBoxes& boxes) {
+        boxes.expect("File Load Completed", "OK");
+        load("bach.ged");
+        return navigator(0);
+    }
     PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name) {
         ctrlKey(u'M');
         PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
@@ -57,9 +63,7 @@ namespace {
 
 TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PL* store = pd->getFile();
     PB* people = pd->getPeopleList();
     // A global evidence record made elsewhere (the evidence tab's work), announced as any panel does.
@@ -157,9 +161,7 @@ TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
 
 TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PB* people = pd->getPeopleList();
     openLine(people, people->indexStartsWith(93));
     ctrlKey(u'G');
@@ -231,9 +233,7 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
 // "Unlink" and tied to another global address through "Link..."; a second link is refused.
 TEST_F(MainRoadLinks, PrivateAddressAddedToAGlobalAddressThenLinkedToAnother) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PL* store = pd->getFile();
     PB* people = pd->getPeopleList();
     // A global address made elsewhere (the Addresses tab's whole-file work), announced.
@@ -304,9 +304,7 @@ TEST_F(MainRoadLinks, PrivateAddressAddedToAGlobalAddressThenLinkedToAnother) {
 // linked below it, which would close a loop.
 TEST_F(MainRoadLinks, ArchiveMadeASubArchiveAndALoopRefused) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     ctrlKey(u'V');
     auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
     ASSERT_TRUE(p9);
@@ -375,9 +373,7 @@ TEST_F(MainRoadLinks, ArchiveMadeASubArchiveAndALoopRefused) {
 // evidence editor that the panel's "View..." opens.
 TEST_F(MainRoadLinks, GlobalEvidenceAssignedToACoupleWithAConfidence) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PL* store = pd->getFile();
     ctrlKey(u'V');
     auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
