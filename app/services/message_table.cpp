@@ -48,23 +48,26 @@ const Row rows[] = {
     {102, "Address Link",
      "Problem:\n"
      "\n"
-     "Cannot link the Address.\n"
+     "Cannot link Private Address Data {0}\n"
+     "to Global Address {1}.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Address has been selected.\n"
+     "The Global Address is marked exclusive\n"
+     "and already has a private link.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select an Address from the list\n"
-     "and try again.\n"},
+     "Consider whether the Global Address\n"
+     "should be marked exclusive.\n"
+     "Change the Exclusive flag,\n"
+     "or unlink the existing connection,\n"
+     "or use a different Global Address.\n"},
     {103, "Confirm Task Deletion",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to delete\n"
-     "Task {0}\n"
-     "\n"
-     "The Task information will be lost.\n"},
+     "Task {0}.\n"},
     {104, "Confirm Deletion",
      "Confirmation:\n"
      "\n"
@@ -75,21 +78,26 @@ const Row rows[] = {
     {105, "Evidence Link",
      "Problem:\n"
      "\n"
-     "Cannot link the Evidence.\n"
+     "Cannot link Evidence {0}\n"
+     "to Archive {1}.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Evidence record has been selected.\n"
+     "The Archive is marked exclusive\n"
+     "and already has a link.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select an Evidence record from the list\n"
-     "and try again.\n"},
+     "Consider whether the Archive\n"
+     "should be marked exclusive.\n"
+     "Change the Exclusive flag,\n"
+     "or unlink the existing connection,\n"
+     "or use a different Archive.\n"},
     {106, "Confirm Evidence Unlink",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "Evidence {0}\n"
+     "Evidence {0} from Archive {1}?\n"
      "\n"
      "The link information will be lost.\n"},
     {107, "Multimedia File View/Play",
@@ -111,12 +119,14 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "the assigned Evidence {0}?\n"},
+     "Assigned Evidence Record {0}?\n"
+     "\n"
+     "Private Record information may be lost as a result.\n"},
     {109, "Confirm Source Unlink",
      "Confirmation:\n"
      "\n"
      "Are you sure you want to unlink\n"
-     "Source {0}?\n"},
+     "Evidence Record {0}?\n"},
     {110, "Unconfirmed Changes",
      "Problem:\n"
      "\n"
@@ -138,20 +148,25 @@ const Row rows[] = {
      "Confirmation:\n"
      "\n"
      "Are you sure you want to delete\n"
-     "row {0}?\n"},
+     "the selected row from the table?\n"},
     {112, "Link Evidence",
      "Problem:\n"
      "\n"
-     "Cannot link the Evidence record.\n"
+     "Cannot link Item {0}\n"
+     "to Evidence Record {1}.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Evidence record is already linked.\n"
+     "The Evidence Record is marked exclusive\n"
+     "and already has a link.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select another Evidence record\n"
-     "and try again.\n"},
+     "Consider whether the Evidence Record\n"
+     "should be marked exclusive.\n"
+     "Change the Exclusive flag,\n"
+     "or unlink the existing connection,\n"
+     "or use a different Evidence Record.\n"},
     {113, "Delete Item",
      "Problem:\n"
      "\n"
@@ -356,29 +371,28 @@ const Row rows[] = {
     {131, "Evidence/Archive Link",
      "Problem:\n"
      "\n"
-     "Cannot link Evidence {0} to the Archive.\n"
+     "Cannot link Evidence {0} to Archive {1}.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Evidence is already linked to the Archive.\n"
+     "The Evidence is already filed in an Archive.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select another Evidence record or Archive\n"
-     "and try again.\n"},
+     "Use Move to file it in another Archive,\n"
+     "or unlink it first and try again.\n"},
     {132, "Evidence/Archive Unlink",
      "Problem:\n"
      "\n"
-     "Cannot unlink the Evidence from the Archive.\n"
+     "Cannot unlink Evidence {0} from an Archive.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Evidence record has been selected.\n"
+     "The Evidence is not filed in an Archive.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select an Evidence record from the list\n"
-     "and try again.\n"},
+     "(not applicable).\n"},
     {133, "Delete Global Group",
      "Problem:\n"
      "\n"
@@ -386,26 +400,27 @@ const Row rows[] = {
      "\n"
      "Reason:\n"
      "\n"
-     "The Group is referenced by Private Groups.\n"
+     "The Group still has subordinate Groups.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Remove the references to the Group\n"
+     "Remove the subordinate Groups\n"
      "and try again.\n"},
     {134, "Link Private/Global Event",
      "Problem:\n"
      "\n"
-     "Cannot link the Private Event to\n"
-     "Global Event {0}.\n"
+     "Cannot link Private Event {0}\n"
+     "to a Global Event.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "The Events are of different types.\n"
+     "The Private Event is already linked\n"
+     "to another Global Event.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select a Global Event of the same type\n"
-     "and try again.\n"},
+     "Consider which Global Event the Private Event\n"
+     "should be linked to and adjust as necessary.\n"},
     {135, "Link Object to Evidence",
      "Problem:\n"
      "\n"
@@ -426,11 +441,11 @@ const Row rows[] = {
      "\n"
      "Reason:\n"
      "\n"
-     "The Evidence is not linked to the Archive.\n"
+     "No Evidence record has been selected.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select a linked Evidence record\n"
+     "Select an Evidence record from the list\n"
      "and try again.\n"},
     {137, "Confirm changes to Global Object",
      "Caution - This Global {0} is also referenced\n"
@@ -439,8 +454,8 @@ const Row rows[] = {
      "\n"
      "Do you wish to make the changes?\n"},
     {138, "Unlink Private and Global",
-     "Caution - This Private {0} will be unlinked\n"
-     "from its Global {0}. The Private Object will keep\n"
+     "Caution - This Private Object {0} will be unlinked\n"
+     "from Global Object {1}. The Private Object will keep\n"
      "a copy of the Global information.\n"
      "\n"
      "Do you wish to unlink them?\n"},
@@ -599,29 +614,31 @@ const Row rows[] = {
     {152, "Link Special Event",
      "Problem:\n"
      "\n"
-     "Cannot link the Special Event.\n"
+     "Cannot link Special Event {0}\n"
+     "to an Event.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Event has been selected.\n"
+     "The Special Event is already linked\n"
+     "to another Event.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select an Event from the list\n"
-     "and try again.\n"},
+     "Consider which Event the Special Event\n"
+     "should be linked to and adjust as necessary.\n"},
     {153, "Unlink Special Event",
      "Problem:\n"
      "\n"
-     "Cannot unlink the Special Event.\n"
+     "Cannot unlink Special Event {0}.\n"
      "\n"
      "Reason:\n"
      "\n"
-     "No Event has been selected.\n"
+     "The Special Event is not presently linked\n"
+     "to another Event.\n"
      "\n"
      "Solution:\n"
      "\n"
-     "Select an Event from the list\n"
-     "and try again.\n"},
+     "Not applicable.\n"},
     {154, "Add Parents",
      "Confirmation:\n"
      "\n"

@@ -157,7 +157,9 @@ public:
     /// them, as the pointer leaves and re-enters its bounds; after the release, the component
     /// under the pointer gets its enter. The window's own exit (505) sends the exit; the window's
     /// enter (504) sends nothing, since the first motion inside finds the component. A component
-    /// removed from the pane or hidden is forgotten without an event.
+    /// removed from the pane or hidden is forgotten without an event. A click (500) goes only to
+    /// the component that got the press and had the release over it, still showing, whatever lies
+    /// under the pointer by then; otherwise it goes nowhere.
     void windowMouseEvent(MouseEvent& e);
     /// The window's size changed: the pane follows, is laid out and repainted.
     void windowResized(int w, int h);
@@ -240,6 +242,7 @@ private:
     CharArray stamp(int which);
     WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
     WeakRef<AA> entered_;  // the component the pointer is over: it got an enter and no exit yet
+    WeakRef<AA> clickable_;  // the component pressed and released on: the next click goes to it alone
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
     /// enter, at window point p.
     void setMouseOver(AA* now, const MouseEvent& e, Point p);

@@ -185,6 +185,17 @@ void AB::windowMouseEvent(MouseEvent& e) {
         setMouseOver(nullptr, e, p);
         return;
     }
+    if (id == MouseEvent::MOUSE_CLICKED) {
+        // A click belongs to the component that had the press and the release over it, whatever
+        // lies under the pointer now: the release may have shown another card there.
+        Ref<AA> c = clickable_.lock();
+        clickable_.reset();
+        if (!c || c.get() == this || !visibleUnder(this, c.get())) return;
+        Point at = toLocal(this, c.get(), p);
+        e.translatePoint(at.x - e.getX(), at.y - e.getY());
+        c->dispatchEvent(e);
+        return;
+    }
     Ref<AA> target = pressed_.lock();
     const bool captured = target && isAncestorOf(target.get());
     Point local = p;
@@ -200,8 +211,16 @@ void AB::windowMouseEvent(MouseEvent& e) {
         setMouseOver(target.get(), e, p);
         if (!target) return;
     }
-    if (id == MouseEvent::MOUSE_PRESSED) pressed_ = WeakRef<AA>(target.get());
-    if (id == MouseEvent::MOUSE_RELEASED) pressed_.reset();
+    if (id == MouseEvent::MOUSE_PRESSED) {
+        pressed_ = WeakRef<AA>(target.get());
+        clickable_.reset();
+    }
+    if (id == MouseEvent::MOUSE_RELEASED) {
+        pressed_.reset();
+        // Released over the pressed component: the click that follows is its own.
+        if (captured && target->contains(local.x, local.y)) clickable_ = WeakRef<AA>(target.get());
+        else clickable_.reset();
+    }
     if (target.get() != this) {
         e.translatePoint(local.x - e.getX(), local.y - e.getY());
         target->dispatchEvent(e);

@@ -1,6 +1,7 @@
 // tests/app/frame/main_road_links_test.cpp - the link panels in the running program: global evidence
-// assigned to a notes record through its evidence panel and the Link Evidence dialog, a sub-task added
-// and another task linked below a task, then saved, loaded again and compared.
+// assigned to a notes record and to a couple, sub-tasks, sub-groups and sub-archives linked (a loop
+// refused), a private group and a private address tied to global ones; each saved, loaded again
+// and compared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,12 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/events/P7_addresses_tab.h"
+#include "app/editors/events/PZ_private_address_editor.h"
+#include "app/editors/evidence/P0_private_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/PG_archive_editor.h"
 #include "app/editors/editor_pages.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -26,10 +33,16 @@ std::string text(const CharArray& c) {
 
 }  // namespace
 
-/// The main road's fixture and one more move: bach.ged's window saved as a native file, closed
-/// and the file loaded again (its store, null when the window is gone).
+/// The main road's fixture and two more moves: bach.ged loaded, and its window saved as a native
+/// file, closed and the file loaded again (its store, null when the window is gone).
 class MainRoadLinks : public MainRoadTest {
 protected:
+    /// bach.ged loaded, its box answered; its navigator.
+    PD* loadBach(harness::ScriptedBoxes& boxes) {
+        boxes.expect("File Load Completed", "OK");
+        load("bach.ged");
+        return navigator(0);
+    }
     PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name) {
         ctrlKey(u'M');
         PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
@@ -50,9 +63,7 @@ namespace {
 
 TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PL* store = pd->getFile();
     PB* people = pd->getPeopleList();
     // A global evidence record made elsewhere (the evidence tab's work), announced as any panel does.
@@ -111,8 +122,6 @@ TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
     clickCentre(r0->linkButton());
     R8* r8 = r0->linkDialog();
     ASSERT_TRUE(r8 && r8->isShowing());
-    // The pointer's click lands on the card just shown: the current line is chosen again.
-    chooseLine(r8->currentList(), 0);
     chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(top));
     EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "No link/unlink action available for selected pair")
         << "the task itself";
@@ -152,9 +161,7 @@ TEST_F(MainRoadLinks, EvidenceAssignedAndSubTasksLinkedSavedAndReloaded) {
 
 TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    load("bach.ged");
-    PD* pd = navigator(0);
+    PD* pd = loadBach(boxes);
     PB* people = pd->getPeopleList();
     openLine(people, people->indexStartsWith(93));
     ctrlKey(u'G');
@@ -180,7 +187,6 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     R8* r8 = r0->linkDialog();
     ASSERT_TRUE(r8 && r8->isShowing());
     EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Group and Sub-Group");
-    chooseLine(r8->currentList(), 0);
     chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(first));
     ASSERT_TRUE(r8->linkButton()->isEnabled());
     clickCentre(r8->linkButton());
@@ -202,7 +208,6 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     R6* r6 = pn->linkPanel();
     ASSERT_TRUE(r6 && r6->isShowing());
     EXPECT_EQ(r6->caption()->getText().toUtf8(), "Link Private Group and Global Group");
-    chooseLine(r6->currentList(), 0);
     chooseLine(r6->availableList(), r6->availableList()->indexStartsWith(first));
     ASSERT_TRUE(r6->linkButton()->isEnabled());
     clickCentre(r6->linkButton());
@@ -221,6 +226,217 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     EXPECT_EQ(text(gs->user->get(rec::MAIN_TEXT)), "New Sub-Group");
     EXPECT_EQ(p->fwdiid, first);
     EXPECT_GE(g1->refby->index(priv), 0);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Johann Sebastian's private address tied to a new global address with "Add", untied with
+// "Unlink" and tied to another global address through "Link..."; a second link is refused.
+TEST_F(MainRoadLinks, PrivateAddressAddedToAGlobalAddressThenLinkedToAnother) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadBach(boxes);
+    PL* store = pd->getFile();
+    PB* people = pd->getPeopleList();
+    // A global address made elsewhere (the Addresses tab's whole-file work), announced.
+    RecordEdits edits(*store, nullptr);
+    Ref<PA> other = edits.create(PC::GLOBALADDRESS);
+    ASSERT_TRUE(other);
+    edits.added(*other);
+
+    openLine(people, people->indexStartsWith(93));
+    ctrlKey(u'A');
+    auto* p7 = dynamic_cast<P7*>(pd->page(NavTab::Addresses));
+    ASSERT_TRUE(p7);
+    ASSERT_EQ(p7->currentId(), 93) << "record mode";
+    clickCentre(p7->addButton());
+    int adr = p7->leftList()->getSelectedId();
+    ASSERT_GT(adr, 0);
+    clickCentre(p7->viewButton());
+    auto* pz = dynamic_cast<PZ*>(p7->privateEditor());
+    ASSERT_TRUE(pz && pz->isShowing());
+    R2* r2 = pz->addressPanel();
+    ASSERT_TRUE(r2->isShowing());
+    EXPECT_EQ(r2->firstButton()->getText().toUtf8(), "Add");
+    clickCentre(r2->firstButton());
+    int made = store->get(adr)->fwdiid;
+    ASSERT_GT(made, 0) << "Add made a global address and tied the private one to it";
+    ASSERT_NE(made, other->iid);
+    EXPECT_EQ(r2->idField()->getText().toUtf8(), std::to_string(made));
+    EXPECT_EQ(r2->secondButton()->getText().toUtf8(), "Unlink");
+    picture("links-7-address-added");
+    clickCentre(r2->secondButton());
+    EXPECT_EQ(store->get(adr)->fwdiid, 0);
+    EXPECT_EQ(r2->secondButton()->getText().toUtf8(), "Link...");
+    clickCentre(r2->secondButton());
+    R5* r5 = r2->linkDialog();
+    ASSERT_TRUE(r5 && r5->isShowing());
+    chooseLine(r5->availableList(), r5->availableList()->indexStartsWith(other->iid));
+    ASSERT_TRUE(r5->linkButton()->isEnabled());
+    clickCentre(r5->linkButton());
+    EXPECT_EQ(store->get(adr)->fwdiid, other->iid);
+    // The address made by Add, chosen now, cannot be linked as well: the record has its address.
+    boxes.expect("MSG1034  Link Private/Global Event", "OK");
+    chooseLine(r5->availableList(), r5->availableList()->indexStartsWith(made));
+    ASSERT_TRUE(r5->linkButton()->isEnabled());
+    clickCentre(r5->linkButton());
+    EXPECT_NE(boxes.lastText().find("Cannot link Private Event " + std::to_string(adr)), std::string::npos)
+        << boxes.lastText();
+    EXPECT_EQ(store->get(adr)->fwdiid, other->iid);
+    picture("links-8-address-linked");
+    clickCentre(r5->returnButton());
+    ASSERT_TRUE(r2->isShowing());
+    EXPECT_EQ(r2->idField()->getText().toUtf8(), std::to_string(other->iid));
+    clickCentre(pz->returnButton());
+
+    PL* pl = saveCloseAndLoad(boxes, "address.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> a = pl->get(adr), g1 = pl->get(made), g2 = pl->get(other->iid);
+    ASSERT_TRUE(a && g1 && g2);
+    EXPECT_EQ(a->type, PC::PRIVATEADDRESS);
+    EXPECT_EQ(a->fwdiid, g2->iid);
+    EXPECT_GE(g2->refby->index(adr), 0);
+    EXPECT_LT(g1->refby->index(adr), 0) << "the unlinked address no longer names it";
+    EXPECT_EQ(g1->type, PC::GLOBALADDRESS);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Two new archives in the Evidence tab; the second linked below the first through the first's
+// archive editor (its sub-archive panel and Link Sub-); from the second, the first cannot be
+// linked below it, which would close a loop.
+TEST_F(MainRoadLinks, ArchiveMadeASubArchiveAndALoopRefused) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadBach(boxes);
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    PB* archives = p9->archiveList();
+    clickCentre(p9->button(P9::ADD2));
+    int top = archives->getSelectedId();
+    clickCentre(p9->button(P9::ADD2));
+    int below = archives->getSelectedId();
+    ASSERT_GT(top, 0);
+    ASSERT_NE(top, below);
+    ASSERT_EQ(pd->getFile()->get(top)->type, PC::ARCHIVE);
+
+    // The first archive's editor: Link... on its sub-archives, the second archive chosen.
+    openLine(archives, archives->indexStartsWith(top));
+    PG* pg = p9->archiveEditor();
+    ASSERT_TRUE(pg && pg->isShowing());
+    R0* r0 = pg->subArchives();
+    ASSERT_TRUE(r0->isShowing());
+    EXPECT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(r0->linkButton());
+    R8* r8 = r0->linkDialog();
+    ASSERT_TRUE(r8 && r8->isShowing());
+    EXPECT_EQ(r8->caption()->getText().toUtf8(), "Link Archive and Sub-Archive");
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(below));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "Selected pair may be linked");
+    clickCentre(r8->linkButton());
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "Selected pair may be unlinked");
+    picture("links-9-sub-archive-linked");
+    clickCentre(r8->returnButton());
+    ASSERT_EQ(r0->list()->dataSize(), 1);
+    EXPECT_EQ(r0->list()->getId(0), below);
+    clickCentre(pg->returnButton());
+
+    // The second archive's editor: the first, now its parent, is refused below it.
+    openLine(archives, archives->indexStartsWith(below));
+    ASSERT_TRUE(pg->isShowing());
+    ASSERT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(r0->linkButton());
+    ASSERT_TRUE(r8->isShowing());
+    chooseLine(r8->availableList(), r8->availableList()->indexStartsWith(top));
+    EXPECT_EQ(r8->statusLine()->getText().toUtf8(), "No link/unlink action available for selected pair");
+    EXPECT_FALSE(r8->linkButton()->isEnabled());
+    clickCentre(r8->linkButton());
+    picture("links-10-loop-refused");
+    clickCentre(r8->returnButton());
+    EXPECT_EQ(r0->list()->dataSize(), 0);
+    clickCentre(pg->returnButton());
+
+    PL* pl = saveCloseAndLoad(boxes, "archives.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> a = pl->get(top), b = pl->get(below);
+    ASSERT_TRUE(a && b);
+    Ref<BB> held = a->peekIds(rec::archive::slot::HELD);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->size(), 1);
+    EXPECT_EQ(held->get(0), below);
+    EXPECT_EQ(b->peekIntValue(rec::archive::slot::PARENT_ARCHIVE), top);
+    EXPECT_EQ(a->peekIntValue(rec::archive::slot::PARENT_ARCHIVE), 0);
+    Ref<BB> none = b->peekIds(rec::archive::slot::HELD);
+    EXPECT_TRUE(!none || none->size() == 0) << "no loop was stored";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// A global evidence record made in the Evidence tab, assigned to a couple in the Couples tab
+// through its evidence panel and Link Evidence, and given a confidence value in the private
+// evidence editor that the panel's "View..." opens.
+TEST_F(MainRoadLinks, GlobalEvidenceAssignedToACoupleWithAConfidence) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadBach(boxes);
+    PL* store = pd->getFile();
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    clickCentre(p9->button(P9::ADD1));
+    int gid = p9->evidenceList()->getSelectedId();
+    ASSERT_GT(gid, 0);
+    ASSERT_EQ(store->get(gid)->type, PC::GLOBALEVIDENCE);
+
+    ctrlKey(u'S');
+    PB* couples = pd->getCoupleList();
+    ASSERT_GT(couples->dataSize(), 0);
+    int cid = couples->getId(0);
+    openLine(couples, 0);
+    ctrlKey(u'C');
+    auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+    ASSERT_TRUE(p2);
+    ASSERT_EQ(p2->currentId(), cid);
+    R1* r1 = p2->card()->evidence();
+    ASSERT_TRUE(r1 && r1->isShowing());
+    int before = r1->list()->dataSize();
+    clickCentre(r1->linkButton());
+    R4* r4 = r1->linkDialog();
+    ASSERT_TRUE(r4 && r4->isShowing());
+    EXPECT_EQ(r4->caption()->getText().toUtf8(), "Link Couple and Global Evidence");
+    chooseLine(r4->availableList(), r4->availableList()->indexStartsWith(gid));
+    ASSERT_TRUE(r4->linkButton()->isEnabled());
+    clickCentre(r4->linkButton());
+    clickCentre(r4->returnButton());
+    ASSERT_TRUE(r1->isShowing());
+    ASSERT_EQ(r1->list()->dataSize(), before + 1);
+    int row = before;
+    int qid = r1->list()->getId(row);
+    ASSERT_EQ(store->get(qid)->fwdiid, gid);
+
+    // "View..." on the new assignment: the private evidence editor, a confidence value applied.
+    chooseLine(r1->list(), row);
+    clickCentre(r1->viewButton());
+    auto* p0 = dynamic_cast<P0*>(r1->evidenceEditor());
+    ASSERT_TRUE(p0 && p0->isShowing());
+    ASSERT_EQ(p0->recordId(), qid);
+    auto* confidence = dynamic_cast<EA*>(p0->form()->widget(PI::confi));
+    ASSERT_TRUE(confidence);
+    confidence->setSelectedIndex(3);
+    p0->genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
+    ASSERT_TRUE(p0->applyButton()->isEnabled());
+    clickCentre(p0->applyButton());
+    EXPECT_EQ(store->get(qid)->confi, 3);
+    picture("links-11-couple-evidence");
+    clickCentre(p0->returnButton());
+    ASSERT_TRUE(r1->isShowing());
+
+    PL* pl = saveCloseAndLoad(boxes, "couple-evidence.per");
+    ASSERT_TRUE(pl);
+    Ref<PA> c = pl->get(cid), q = pl->get(qid), g = pl->get(gid);
+    ASSERT_TRUE(c && q && g);
+    EXPECT_EQ(q->type, PC::PRIVATEEVIDENCE);
+    EXPECT_GE(c->evidid->index(qid), 0);
+    EXPECT_EQ(q->fwdiid, gid);
+    ASSERT_GE(q->refby->size(), 1);
+    EXPECT_EQ(q->refby->get(0), cid);
+    EXPECT_GE(g->refby->index(qid), 0);
+    EXPECT_EQ(q->confi, 3);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
