@@ -1,0 +1,105 @@
+// bench/record_census_bench.cpp - what a loaded store's records hold: user texts, id lists by length, repeated texts.
+//
+// Counts, over every record of one loaded file, the figures that decide which change of a
+// record's layout saves memory: records whose user texts are all empty (a user-text list made
+// only when a text is stored), id lists of one or two values (lists held in the record), and
+// texts that other records repeat (texts shared between records). The file is the one named by
+// STIRPOLA_CENSUS_FILE, else tests/data/gedcom/pres2020.ged. The time is that of one pass.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/model/PA_record.h"
+#include "app/model/PL_record_store.h"
+#include "big_gedcom.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+PF& censusFile() {
+    static PF* pf = [] {
+        const char* f = std::getenv("STIRPOLA_CENSUS_FILE");
+        return loadedFile(f ? f : std::string(STIRPOLA_TEST_DATA) + "/gedcom/pres2020.ged");
+    }();
+    return *pf;
+}
+
+struct Census {
+    double records = 0, userAllEmpty = 0, userOnlyStamp = 0, userEntries = 0, userEmptyEntries = 0;
+    double lists[2][4] = {};  // common id lists, slot id lists: by length 0, 1, 2, more
+    double texts = 0, textChars = 0, distinctTexts = 0, distinctChars = 0;
+};
+
+void countList(double* by, int n) { by[n > 2 ? 3 : n]++; }
+
+Census take(PL& store) {
+    Census c;
+    std::unordered_map<std::u16string_view, int> seen;
+    auto text = [&](const CharArray& t) {
+        if (t.lengthOrZero() == 0) return;
+        c.texts++;
+        c.textChars += t.length();
+        if (seen.emplace(std::u16string_view(t.data(), static_cast<size_t>(t.length())), 0).second) {
+            c.distinctTexts++;
+            c.distinctChars += t.length();
+        }
+    };
+    IntArray ids = store.keysToSortedIntArray();
+    for (int i = 0; i < ids.length(); i++) {
+        Ref<PA> r = store.get(ids[i]);
+        if (!r) continue;
+        c.records++;
+        bool allEmpty = true, othersEmpty = true;
+        const int n = r->user ? r->user->size() : 0;
+        for (int k = 0; k < n; k++) {
+            bool empty = r->user->getLength(k) == 0;
+            c.userEntries++;
+            c.userEmptyEntries += empty;
+            allEmpty = allEmpty && empty;
+            othersEmpty = othersEmpty && (empty || k == rec::STAMP);
+            text(r->user->at(k));
+        }
+        c.userAllEmpty += allEmpty;
+        c.userOnlyStamp += !allEmpty && othersEmpty;
+        for (int k = 0; k < r->notes->size(); k++) text(r->notes->at(k));
+        for (const LazyPart<BB>* l : {&r->taskid, &r->noteid, &r->evidid, &r->refby})
+            if (l->held()) countList(c.lists[0], (*l)->size());
+        for (int k = 0; k < r->objects.lengthOrZero(); k++)
+            if (Ref<BB> b = r->peekIds(k)) countList(c.lists[1], b->size());
+    }
+    return c;
+}
+
+// One pass over every record of the file; the counters are totals over the store.
+void BM_RecordCensus(benchmark::State& state) {
+    PF& pf = censusFile();
+    if (!pf.persons) {
+        state.SkipWithError("the file did not load");
+        return;
+    }
+    Census c;
+    for (auto _ : state) c = take(*pf.persons);
+    auto& k = state.counters;
+    k["records"] = c.records;
+    k["user_all_empty"] = c.userAllEmpty;
+    k["user_only_stamp"] = c.userOnlyStamp;
+    k["user_entries"] = c.userEntries;
+    k["user_empty_entries"] = c.userEmptyEntries;
+    const char* names[2] = {"ids", "slot_ids"};
+    const char* lengths[4] = {"_0", "_1", "_2", "_more"};
+    for (int l = 0; l < 2; l++)
+        for (int n = 0; n < 4; n++) k[std::string(names[l]) + lengths[n]] = c.lists[l][n];
+    k["texts"] = c.texts;
+    k["text_chars"] = c.textChars;
+    k["distinct_texts"] = c.distinctTexts;
+    k["distinct_chars"] = c.distinctChars;
+}
+BENCHMARK(BM_RecordCensus)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
