@@ -99,6 +99,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     left->add(ip2_, Constraint("P"));
     left->add(ip2a_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
+    notesrow_ = notesRow;
     auto labels = make<CA>(make<LE>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);
     label->setFontStyle(1);
@@ -196,6 +197,8 @@ void CoupleCard::uiCalc() {
         int h = rows * c->getRowHeight() + c->getInsets().top + c->getInsets().bottom + in.top + in.bottom;
         list->getEM()->setPreferredSize(list->getEM()->getPreferredSize().width, h);
     }
+    // The notes row as wide as the couple form, as high as the notes editor wants.
+    notesrow_->setPreferredSize(ip2_->getPreferredSize().width, ed2notes_->getPreferredSize().height);
 }
 
 void CoupleCard::setFieldsEditable(bool editable) {
@@ -211,6 +214,20 @@ void CoupleCard::setGenericReceiverEnabled(bool b) {
     ip2a_->setGenericReceiverEnabled(b);
     ed2notes_->setGenericReceiverEnabled(b);
     chl_->enabled = b;
+}
+
+void CoupleCard::addGenericReceiver(IR* r) {
+    ip2_->addGenericReceiver(r);
+    ip2a_->addGenericReceiver(r);
+    ed2notes_->addGenericReceiver(r);
+    chl_->enabled = true;
+}
+
+void CoupleCard::removeGenericReceiver(IR* r) {
+    ip2_->removeGenericReceiver(r);
+    ip2a_->removeGenericReceiver(r);
+    ed2notes_->removeGenericReceiver(r);
+    chl_->enabled = false;
 }
 
 void CoupleCard::markPending() {

@@ -60,6 +60,10 @@ public:
 
     /// Switches the change signals of both forms and the notes editor (and the marriage watch).
     void setGenericReceiverEnabled(bool b);
+    /// Adds (removes) a further change receiver of both forms and the notes editor, and switches
+    /// the marriage watch on (off).
+    void addGenericReceiver(vexomir::IR* r);
+    void removeGenericReceiver(vexomir::IR* r);
 
     PI* coupleForm() const { return ip2_.get(); }
     PI* marriageForm() const { return ip2a_.get(); }
@@ -128,6 +132,7 @@ private:
     vexomir::Ref<vexomir::CP> b_evadd_, b_evlink_, b_tadd_, b_tdelete_, b_tlink_, b_tunlink_, b_sel_, b_sel2_;
     vexomir::Ref<vexomir::CT> certmarr_;
     vexomir::Ref<vexomir::ED> ed2notes_;
+    vexomir::Ref<vexomir::CA> notesrow_;
     vexomir::Ref<vexomir::CC> cc_;
     vexomir::Ref<PB> pl2children_, pl2twinslist_;
     int pl2childrensel_ = -1, pl2twinslistsel_ = -1;
@@ -161,6 +166,9 @@ public:
 
     CoupleCard* card() const { return card_.get(); }
     vexomir::LC* cards() const { return lc_.get(); }
+    /// A further change receiver of the couple card's forms and notes (CoupleCard's).
+    void addGenericReceiver(vexomir::IR* r) { card_->addGenericReceiver(r); }
+    void removeGenericReceiver(vexomir::IR* r) { card_->removeGenericReceiver(r); }
     R7* tasks() const { return r7_.get(); }
     RM* notes() const { return rm_.get(); }
     RecordEditor* eventEditor() const { return py_.get(); }

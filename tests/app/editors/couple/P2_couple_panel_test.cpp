@@ -222,6 +222,23 @@ TEST_F(P2Test, EditApplyResetAndEsc) {
     EXPECT_TRUE(pl->isChanged());
 }
 
+TEST_F(P2Test, AFurtherChangeReceiverHearsTheFormsAndNotesUntilRemoved) {
+    struct Counter : vexomir::IR {
+        int n = 0;
+        void genericSignalled(vexomir::Object*, int) override { ++n; }
+    } counter;
+    show(c.get());
+    p2->addGenericReceiver(&counter);
+    typeNotes(u"X");
+    EXPECT_GT(counter.n, 0) << "typing in the notes is heard by the further receiver";
+    click(card().resetButton());
+    p2->removeGenericReceiver(&counter);
+    int heard = counter.n;
+    typeNotes(u"Y");
+    EXPECT_EQ(counter.n, heard) << "a removed receiver hears nothing";
+    EXPECT_TRUE(card().applyButton()->isEnabled()) << "the panel itself still hears its fields";
+}
+
 TEST_F(P2Test, ApplyKeepsTheCertificateOfACoupleWithoutMarriageEvent) {
     c->setObjInt(cs::MARRIAGE_CERTIFICATE, 1);
     show(c.get());
