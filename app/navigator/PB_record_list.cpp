@@ -12,17 +12,12 @@
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
+#include "toolkit/util/heap_sort.h"
 #include "toolkit/util/text_order.h"
 
 namespace stirpola {
 
 using namespace vexomir;
-
-namespace {
-void appendBZ(BJ& b, const BZ& z) {
-    if (z.length() > 0) b.append(z.getChars());
-}
-}  // namespace
 
 PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     setLayoutManager(make<LE>());
@@ -58,6 +53,10 @@ CharArray PB::zf(int id) const {
 
 void PB::appendId(BJ& b, int id) {
     b.append(id, FileSettings::idlen());
+}
+
+void PB::appendBZ(BJ& b, const BZ& z) {
+    if (z.length() > 0) b.append(z.chars(), 0, z.length());
 }
 
 // ---- ready-made lines ----
@@ -298,12 +297,9 @@ CharArray PB::cut(const BJ& b) {
 void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
     if (!r) return;
     const RB* d = &*r->sdp;
-    if (d->date1.isNull() || d->date1.length() == 0) {
-        Ref<PA> f = pl.get(r->fwdiid);
-        if (r->fwdiid != 0 && f) {
-            d = &*f->sdp;
-        }
-    }
+    Ref<PA> f;
+    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
+        d = &*f->sdp;
     const CharArray& t = d->date1;
     if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
     if (circa && d->date1type == 2) b.append("c.");
@@ -337,21 +333,40 @@ void PB::addBuilt(const BJ& b, PA* markFrom) {
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
+std::vector<PB::IdRecord> PB::recordsInIdOrder(const PL& pl, char16_t type) {
+    // The store's own list of the type, newest first, instead of a lookup by id for each: for a
+    // file as loaded that list is in descending id order, and read backwards it needs no sort.
+    std::vector<IdRecord> out;
+    out.reserve(static_cast<size_t>(pl.sizeForIndex(type)));
+    for (PL::IndexIterator it = pl.getIndexIterator(type); it.hasNext();)
+        if (Ref<PA> r = it.next()) out.push_back({r->iid, r.get()});
+    std::reverse(out.begin(), out.end());
+    if (!std::is_sorted(out.begin(), out.end(), [](const IdRecord& x, const IdRecord& y) { return x.id < y.id; }))
+        heapsort::sortAll(out.data(), static_cast<int>(out.size()),
+                          [](const IdRecord& x, const IdRecord& y) { return x.id > y.id; });
+    return out;
+}
+
+std::vector<PB::IdRecord> PB::recordsOf(const PL& pl, const IntArray& ids, char16_t type) {
+    std::vector<IdRecord> out;
+    out.reserve(static_cast<size_t>(ids.length()));
+    for (int k = 0; k < ids.length(); ++k)
+        if (Ref<PA> r = pl.get(ids[k]); r && r->type == type) out.push_back({r->iid, r.get()});
+    return out;
+}
+
 template <class Line>
-void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
+void PB::fillList(PL* pl, const std::vector<IdRecord>* records, Line line) {
     HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
-    if (!pl || ids.isNull()) {
+    if (!pl || !records) {
         if (ro_) ro_->setCount(0);
         return;
     }
-    cd_->setMinimumSpace(ids.length());
-    for (int k = 0; k < ids.length(); ++k) {
-        Ref<PA> r = pl->get(ids[k]);
-        if (r && r->type == type) line(r);
-    }
+    cd_->setMinimumSpace(static_cast<int>(records->size()));
+    for (const IdRecord& e : *records) line(*e.record);
     cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
@@ -363,37 +378,51 @@ void PB::setPersonList(PL* pl, bool upper) {
         finish();
         return;
     }
-    setPersonList(pl, upper, pl->indexKeysToSortedIntArray(u'D'));
+    std::vector<IdRecord> people = recordsInIdOrder(*pl, PC::PERSON);
+    fillPersonList(pl, upper, &people);
 }
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
+    std::vector<IdRecord> people;
+    if (pl && !ids.isNull()) people = recordsOf(*pl, ids, PC::PERSON);
+    fillPersonList(pl, upper, ids.isNull() ? nullptr : &people);
+}
+
+void PB::fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people) {
+    // One set of buffers for every line; the names go into the line straight from the buffer
+    // they are gathered in.
     BJ b(160), w(32);
     BZ z(2048);
-    fillList(pl, ids, u'D', [&](const Ref<PA>& p) {
+    fillList(pl, people, [&](PA& p) {
         b.reset();
-        appendId(b, p->iid);
+        appendId(b, p.iid);
         b.append("  ");
         z.reset();
         if (upper)
-            PA::getSurnameUpper2(*pl, p.get(), z);
+            PA::getSurnameUpper2(*pl, &p, z);
         else
-            PA::getSurname2(*pl, p.get(), z);
+            PA::getSurname2(*pl, &p, z);
         appendBZ(b, z);
         b.append(", ");
         z.reset();
-        PA::getNameInitials2(*pl, p.get(), z);
+        PA::getNameInitials2(*pl, &p, z);
         appendBZ(b, z);
         z.reset();
-        CharArray t = PA::getTitle(*pl, p.get(), 3, z);
-        if (!t.isNull() && t.length() > 0) b.append(u' ').append(t);
+        PA::getTitle2(*pl, &p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, z);
+        if (z.length() > 0) {
+            b.append(u' ');
+            appendBZ(b, z);
+        }
         w.reset();
         w.append(u'(');
-        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::BIRTH_EVENT)).get(), true);
+        if (int birth = p.peekIntValue(rec::person::slot::BIRTH_EVENT))
+            appendYear(w, *pl, pl->get(birth).get(), true);
         w.append(u'-');
-        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::DEATH_EVENT)).get(), true);
+        if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT))
+            appendYear(w, *pl, pl->get(death).get(), true);
         w.append(u')');
         if (w.length() > 3) b.append(u' ').append(w);
-        addBuilt(b, p.get());
+        addBuilt(b, &p);
     });
 }
 
@@ -403,15 +432,22 @@ void PB::setCoupleList(PL* pl, bool upper) {
         finish();
         return;
     }
-    setCoupleList(pl, upper, pl->indexKeysToSortedIntArray(u'E'));
+    std::vector<IdRecord> couples = recordsInIdOrder(*pl, PC::COUPLE);
+    fillCoupleList(pl, upper, &couples);
 }
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
+    std::vector<IdRecord> couples;
+    if (pl && !ids.isNull()) couples = recordsOf(*pl, ids, PC::COUPLE);
+    fillCoupleList(pl, upper, ids.isNull() ? nullptr : &couples);
+}
+
+void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples) {
     BJ b(160);
     BZ z(2048);
     auto partner = [&](int id) {
-        Ref<PA> q = pl->get(id);
-        if (!q || id == 0) return;
+        Ref<PA> q = id != 0 ? pl->get(id) : nullptr;
+        if (!q) return;
         z.reset();
         if (upper)
             PA::getSurnameUpper2(*pl, q.get(), z);
@@ -423,32 +459,30 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
         PA::getFirstInitial2(*pl, q.get(), z);
         appendBZ(b, z);
     };
-    fillList(pl, ids, u'E', [&](const Ref<PA>& c) {
-        int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
-        int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+    fillList(pl, couples, [&](PA& c) {
+        int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
+        int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
         b.reset();
-        appendId(b, c->iid);
+        appendId(b, c.iid);
         b.append("  ");
         appendId(b, m);
         b.append(u'-');
         appendId(b, f);
         b.append("  ");
         partner(m);
-        b.append(c->type2 < 2 ? " = " : " ~ ");
+        b.append(c.type2 < 2 ? " = " : " ~ ");
         partner(f);
-        if (Ref<PA> ev = pl->get(c->fwdiid); c->fwdiid != 0 && ev) {
+        if (Ref<PA> ev = c.fwdiid != 0 ? pl->get(c.fwdiid) : nullptr) {
             const RB* d = &*ev->sdp;
-            if (d->date1.length() < 3) {
-                Ref<PA> g = pl->get(ev->fwdiid);
-                if (ev->fwdiid != 0 && g) d = &*g->sdp;
-            }
+            Ref<PA> g;
+            if (d->date1.length() < 3 && ev->fwdiid != 0 && (g = pl->get(ev->fwdiid))) d = &*g->sdp;
             if (d->date1.length() > 3) {
                 b.append("  (");
                 if (d->date1type == 2) b.append("c.");
                 b.append(d->date1, 0, 4).append(u')');
             }
         }
-        addBuilt(b, c.get());
+        addBuilt(b, &c);
     });
 }
 
