@@ -2,6 +2,7 @@
 #include "app/navigator/PB_record_list.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
@@ -287,6 +288,88 @@ void PB::genericSignalled(Object* source, int code) {
 
 // ---- builders ----
 
+namespace {
+
+/// The line of a whole-file list, written in place. Those lists write a line per person or
+/// couple of the file, a million of them in the largest files, and the char buffers' appends
+/// (a checked call per piece, a UTF-8 literal decoded each time) cost more there than the
+/// records the line reads. The same texts as a BJ would hold; grows as needed.
+class LineText {
+public:
+    void reset() { n_ = 0; }
+    int length() const { return n_; }
+    void truncate(int n) { n_ = n; }
+    void append(char16_t c) {
+        room(1);
+        c_[static_cast<size_t>(n_++)] = c;
+    }
+    void append(const char16_t* s) {
+        while (*s) append(*s++);
+    }
+    /// count chars of a from offset (the caller keeps within a).
+    void append(const CharArray& a, int offset, int count) {
+        if (count <= 0) return;
+        room(count);
+        std::copy(a.data() + offset, a.data() + offset + count, c_.data() + n_);
+        n_ += count;
+    }
+    /// The text gathered in z.
+    void append(const BZ& z) { append(z.chars(), 0, z.length()); }
+    /// The id with leading zeros to `width` digits, as BJ::append(int, int) writes it.
+    void appendId(int v, int width) {
+        if (v < 0) {
+            append(u'-');
+            if (v == INT_MIN) {
+                append(u"2147483648");
+                return;
+            }
+            v = -v;
+        }
+        char16_t digits[10];
+        int d = 0;
+        do {
+            digits[d++] = static_cast<char16_t>(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        room(std::max(width, d));
+        for (int k = d; k < width; ++k) c_[static_cast<size_t>(n_++)] = u'0';
+        while (d > 0) c_[static_cast<size_t>(n_++)] = digits[--d];
+    }
+    /// The line cut to PB::MAXLEN characters plus "...", as PB::cut does.
+    CharArray cut() const {
+        if (n_ <= PB::MAXLEN) return CharArray::of(c_.data(), n_);
+        CharArray c(PB::MAXLEN + 3);
+        std::copy(c_.data(), c_.data() + PB::MAXLEN, c.data());
+        std::fill(c.data() + PB::MAXLEN, c.data() + PB::MAXLEN + 3, u'.');
+        return c;
+    }
+
+private:
+    void room(int add) {
+        if (static_cast<size_t>(n_ + add) > c_.size()) c_.resize(std::max(c_.size() * 2, static_cast<size_t>(n_ + add)));
+    }
+    std::vector<char16_t> c_ = std::vector<char16_t>(256);
+    int n_ = 0;
+};
+
+/// appendYear into either kind of line.
+template <class Line>
+void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
+    if (!r) return;
+    const RB* d = &*r->sdp;
+    Ref<PA> f;
+    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
+        d = &*f->sdp;
+    const CharArray& t = d->date1;
+    if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
+    if (circa && d->date1type == 2) b.append(u"c.");
+    int e = 0;
+    while (e < t.length() && t[e] != u'-') ++e;
+    b.append(t, 0, e);
+}
+
+}  // namespace
+
 CharArray PB::cut(const BJ& b) {
     if (b.length() <= MAXLEN) return b.getChars();
     BJ c(MAXLEN + 3);
@@ -295,17 +378,7 @@ CharArray PB::cut(const BJ& b) {
 }
 
 void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
-    if (!r) return;
-    const RB* d = &*r->sdp;
-    Ref<PA> f;
-    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
-        d = &*f->sdp;
-    const CharArray& t = d->date1;
-    if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
-    if (circa && d->date1type == 2) b.append("c.");
-    int e = 0;
-    while (e < t.length() && t[e] != u'-') ++e;
-    b.append(t, 0, e);
+    appendYearTo(b, pl, r, circa);
 }
 
 void PB::start(PL* pl, int sorta, const char* title) {
@@ -329,7 +402,11 @@ void PB::finish() {
 }
 
 void PB::addBuilt(const BJ& b, PA* markFrom) {
-    cd_->addNoCopyNoShow(cut(b));
+    addLine(cut(b), markFrom);
+}
+
+void PB::addLine(const CharArray& line, const PA* markFrom) {
+    cd_->addNoCopyNoShow(line);
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
@@ -389,40 +466,42 @@ void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
 }
 
 void PB::fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people) {
-    // One set of buffers for every line; the names go into the line straight from the buffer
-    // they are gathered in.
-    BJ b(160), w(32);
+    // One line and one name buffer for every line; each name goes into the line from the
+    // buffer it is gathered in.
+    LineText b;
     BZ z(2048);
+    const int width = FileSettings::idlen();
     fillList(pl, people, [&](PA& p) {
         b.reset();
-        appendId(b, p.iid);
-        b.append("  ");
+        b.appendId(p.iid, width);
+        b.append(u"  ");
         z.reset();
         if (upper)
             PA::getSurnameUpper2(*pl, &p, z);
         else
             PA::getSurname2(*pl, &p, z);
-        appendBZ(b, z);
-        b.append(", ");
+        b.append(z);
+        b.append(u", ");
         z.reset();
         PA::getNameInitials2(*pl, &p, z);
-        appendBZ(b, z);
+        b.append(z);
         z.reset();
         PA::getTitle2(*pl, &p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, z);
         if (z.length() > 0) {
             b.append(u' ');
-            appendBZ(b, z);
+            b.append(z);
         }
-        w.reset();
-        w.append(u'(');
+        // " (birth-death)", left out when neither year is known.
+        const int years = b.length();
+        b.append(u" (");
         if (int birth = p.peekIntValue(rec::person::slot::BIRTH_EVENT))
-            appendYear(w, *pl, pl->get(birth).get(), true);
-        w.append(u'-');
+            appendYearTo(b, *pl, pl->get(birth).get(), true);
+        b.append(u'-');
         if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT))
-            appendYear(w, *pl, pl->get(death).get(), true);
-        w.append(u')');
-        if (w.length() > 3) b.append(u' ').append(w);
-        addBuilt(b, &p);
+            appendYearTo(b, *pl, pl->get(death).get(), true);
+        b.append(u')');
+        if (b.length() - years <= 4) b.truncate(years);
+        addLine(b.cut(), &p);
     });
 }
 
@@ -443,8 +522,9 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
 }
 
 void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples) {
-    BJ b(160);
+    LineText b;
     BZ z(2048);
+    const int width = FileSettings::idlen();
     auto partner = [&](int id) {
         Ref<PA> q = id != 0 ? pl->get(id) : nullptr;
         if (!q) return;
@@ -453,36 +533,37 @@ void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples
             PA::getSurnameUpper2(*pl, q.get(), z);
         else
             PA::getSurname2(*pl, q.get(), z);
-        appendBZ(b, z);
+        b.append(z);
         b.append(u',');
         z.reset();
         PA::getFirstInitial2(*pl, q.get(), z);
-        appendBZ(b, z);
+        b.append(z);
     };
     fillList(pl, couples, [&](PA& c) {
         int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
         int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
         b.reset();
-        appendId(b, c.iid);
-        b.append("  ");
-        appendId(b, m);
+        b.appendId(c.iid, width);
+        b.append(u"  ");
+        b.appendId(m, width);
         b.append(u'-');
-        appendId(b, f);
-        b.append("  ");
+        b.appendId(f, width);
+        b.append(u"  ");
         partner(m);
-        b.append(c.type2 < 2 ? " = " : " ~ ");
+        b.append(c.type2 < 2 ? u" = " : u" ~ ");
         partner(f);
         if (Ref<PA> ev = c.fwdiid != 0 ? pl->get(c.fwdiid) : nullptr) {
             const RB* d = &*ev->sdp;
             Ref<PA> g;
             if (d->date1.length() < 3 && ev->fwdiid != 0 && (g = pl->get(ev->fwdiid))) d = &*g->sdp;
             if (d->date1.length() > 3) {
-                b.append("  (");
-                if (d->date1type == 2) b.append("c.");
-                b.append(d->date1, 0, 4).append(u')');
+                b.append(u"  (");
+                if (d->date1type == 2) b.append(u"c.");
+                b.append(d->date1, 0, 4);
+                b.append(u')');
             }
         }
-        addBuilt(b, &c);
+        addLine(b.cut(), &c);
     });
 }
 

@@ -212,6 +212,8 @@ private:
     void sendSelected(const char* command);
     void sendMarked(int row, PA* r);
     void addBuilt(const vexomir::BJ& b, PA* markFrom);
+    /// Adds a finished line, with markFrom's highlight as its mark 2.
+    void addLine(const vexomir::CharArray& line, const PA* markFrom);
     /// A record of a whole-file list with its id, held by the store while the list is filled
     /// (a fill changes no record and holds the list's events back).
     struct IdRecord {
