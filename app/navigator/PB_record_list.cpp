@@ -299,19 +299,13 @@ public:
     void reset() { n_ = 0; }
     int length() const { return n_; }
     void truncate(int n) { n_ = n; }
-    void append(char16_t c) {
-        room(1);
-        c_[static_cast<size_t>(n_++)] = c;
-    }
+    void append(char16_t c) { *room(1) = c; }
     void append(const char16_t* s) {
         while (*s) append(*s++);
     }
     /// count chars of a from offset (the caller keeps within a).
     void append(const CharArray& a, int offset, int count) {
-        if (count <= 0) return;
-        room(count);
-        std::copy(a.data() + offset, a.data() + offset + count, c_.data() + n_);
-        n_ += count;
+        if (count > 0) std::copy(a.data() + offset, a.data() + offset + count, room(count));
     }
     /// The text gathered in z.
     void append(const BZ& z) { append(z.chars(), 0, z.length()); }
@@ -331,9 +325,9 @@ public:
             digits[d++] = static_cast<char16_t>(u'0' + v % 10);
             v /= 10;
         } while (v > 0);
-        room(std::max(width, d));
-        for (int k = d; k < width; ++k) c_[static_cast<size_t>(n_++)] = u'0';
-        while (d > 0) c_[static_cast<size_t>(n_++)] = digits[--d];
+        char16_t* p = room(std::max(width, d));
+        for (int k = d; k < width; ++k) *p++ = u'0';
+        while (d > 0) *p++ = digits[--d];
     }
     /// The line cut to PB::MAXLEN characters plus "...", as PB::cut does.
     CharArray cut() const {
@@ -345,8 +339,13 @@ public:
     }
 
 private:
-    void room(int add) {
-        if (static_cast<size_t>(n_ + add) > c_.size()) c_.resize(std::max(c_.size() * 2, static_cast<size_t>(n_ + add)));
+    /// Room for `add` more chars: where they go (the length already counts them).
+    char16_t* room(int add) {
+        size_t need = static_cast<size_t>(n_) + static_cast<size_t>(add);
+        if (need > c_.size()) c_.resize(std::max(c_.size() * 2, need));
+        char16_t* at = c_.data() + n_;
+        n_ += add;
+        return at;
     }
     std::vector<char16_t> c_ = std::vector<char16_t>(256);
     int n_ = 0;
@@ -361,10 +360,12 @@ void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
     if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
         d = &*f->sdp;
     const CharArray& t = d->date1;
-    if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
+    const int n = t.lengthOrZero();
+    const char16_t* c = n > 0 ? t.data() : nullptr;
+    if (n == 0 || c[0] == u'-') return;
     if (circa && d->date1type == 2) b.append(u"c.");
     int e = 0;
-    while (e < t.length() && t[e] != u'-') ++e;
+    while (e < n && c[e] != u'-') ++e;
     b.append(t, 0, e);
 }
 
