@@ -2,6 +2,7 @@
 #include "app/navigator/PB_record_list.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
@@ -12,17 +13,12 @@
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
+#include "toolkit/util/heap_sort.h"
 #include "toolkit/util/text_order.h"
 
 namespace stirpola {
 
 using namespace vexomir;
-
-namespace {
-void appendBZ(BJ& b, const BZ& z) {
-    if (z.length() > 0) b.append(z.getChars());
-}
-}  // namespace
 
 PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     setLayoutManager(make<LE>());
@@ -58,6 +54,10 @@ CharArray PB::zf(int id) const {
 
 void PB::appendId(BJ& b, int id) {
     b.append(id, FileSettings::idlen());
+}
+
+void PB::appendBZ(BJ& b, const BZ& z) {
+    if (z.length() > 0) b.append(z.chars(), 0, z.length());
 }
 
 // ---- ready-made lines ----
@@ -288,6 +288,89 @@ void PB::genericSignalled(Object* source, int code) {
 
 // ---- builders ----
 
+namespace {
+
+/// The line of a whole-file list, written in place. Those lists write a line per person or
+/// couple of the file, a million of them in the largest files, and the char buffers' appends
+/// (a checked call per piece, a UTF-8 literal decoded each time) cost more there than the
+/// records the line reads. The same texts as a BJ would hold; grows as needed.
+class LineText {
+public:
+    void reset() { n_ = 0; }
+    int length() const { return n_; }
+    void truncate(int n) { n_ = n; }
+    void append(char16_t c) { *room(1) = c; }
+    void append(const char16_t* s) {
+        while (*s) append(*s++);
+    }
+    /// count chars of a from offset (the caller keeps within a).
+    void append(const CharArray& a, int offset, int count) {
+        if (count > 0) std::copy(a.data() + offset, a.data() + offset + count, room(count));
+    }
+    /// The text gathered in z.
+    void append(const BZ& z) { append(z.chars(), 0, z.length()); }
+    /// The id with leading zeros to `width` digits, as BJ::append(int, int) writes it.
+    void appendId(int v, int width) {
+        if (v < 0) {
+            append(u'-');
+            if (v == INT_MIN) {
+                append(u"2147483648");
+                return;
+            }
+            v = -v;
+        }
+        char16_t digits[10];
+        int d = 0;
+        do {
+            digits[d++] = static_cast<char16_t>(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        char16_t* p = room(std::max(width, d));
+        for (int k = d; k < width; ++k) *p++ = u'0';
+        while (d > 0) *p++ = digits[--d];
+    }
+    /// The line cut to PB::MAXLEN characters plus "...", as PB::cut does.
+    CharArray cut() const {
+        if (n_ <= PB::MAXLEN) return CharArray::of(c_.data(), n_);
+        CharArray c(PB::MAXLEN + 3);
+        std::copy(c_.data(), c_.data() + PB::MAXLEN, c.data());
+        std::fill(c.data() + PB::MAXLEN, c.data() + PB::MAXLEN + 3, u'.');
+        return c;
+    }
+
+private:
+    /// Room for `add` more chars: where they go (the length already counts them).
+    char16_t* room(int add) {
+        size_t need = static_cast<size_t>(n_) + static_cast<size_t>(add);
+        if (need > c_.size()) c_.resize(std::max(c_.size() * 2, need));
+        char16_t* at = c_.data() + n_;
+        n_ += add;
+        return at;
+    }
+    std::vector<char16_t> c_ = std::vector<char16_t>(256);
+    int n_ = 0;
+};
+
+/// appendYear into either kind of line.
+template <class Line>
+void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
+    if (!r) return;
+    const RB* d = &*r->sdp;
+    Ref<PA> f;
+    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
+        d = &*f->sdp;
+    const CharArray& t = d->date1;
+    const int n = t.lengthOrZero();
+    const char16_t* c = n > 0 ? t.data() : nullptr;
+    if (n == 0 || c[0] == u'-') return;
+    if (circa && d->date1type == 2) b.append(u"c.");
+    int e = 0;
+    while (e < n && c[e] != u'-') ++e;
+    b.append(t, 0, e);
+}
+
+}  // namespace
+
 CharArray PB::cut(const BJ& b) {
     if (b.length() <= MAXLEN) return b.getChars();
     BJ c(MAXLEN + 3);
@@ -296,20 +379,7 @@ CharArray PB::cut(const BJ& b) {
 }
 
 void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
-    if (!r) return;
-    const RB* d = &*r->sdp;
-    if (d->date1.isNull() || d->date1.length() == 0) {
-        Ref<PA> f = pl.get(r->fwdiid);
-        if (r->fwdiid != 0 && f) {
-            d = &*f->sdp;
-        }
-    }
-    const CharArray& t = d->date1;
-    if (t.isNull() || t.length() == 0 || t[0] == u'-') return;
-    if (circa && d->date1type == 2) b.append("c.");
-    int e = 0;
-    while (e < t.length() && t[e] != u'-') ++e;
-    b.append(t, 0, e);
+    appendYearTo(b, pl, r, circa);
 }
 
 void PB::start(PL* pl, int sorta, const char* title) {
@@ -333,25 +403,48 @@ void PB::finish() {
 }
 
 void PB::addBuilt(const BJ& b, PA* markFrom) {
-    cd_->addNoCopyNoShow(cut(b));
+    addLine(cut(b), markFrom);
+}
+
+void PB::addLine(const CharArray& line, const PA* markFrom) {
+    cd_->addNoCopyNoShow(line);
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
+std::vector<PB::IdRecord> PB::recordsInIdOrder(const PL& pl, char16_t type) {
+    // The store's own list of the type, newest first, instead of a lookup by id for each: for a
+    // file as loaded that list is in descending id order, and read backwards it needs no sort.
+    std::vector<IdRecord> out;
+    out.reserve(static_cast<size_t>(pl.sizeForIndex(type)));
+    for (PL::IndexIterator it = pl.getIndexIterator(type); it.hasNext();)
+        if (Ref<PA> r = it.next()) out.push_back({r->iid, r.get()});
+    std::reverse(out.begin(), out.end());
+    if (!std::is_sorted(out.begin(), out.end(), [](const IdRecord& x, const IdRecord& y) { return x.id < y.id; }))
+        heapsort::sortAll(out.data(), static_cast<int>(out.size()),
+                          [](const IdRecord& x, const IdRecord& y) { return x.id > y.id; });
+    return out;
+}
+
+std::vector<PB::IdRecord> PB::recordsOf(const PL& pl, const IntArray& ids, char16_t type) {
+    std::vector<IdRecord> out;
+    out.reserve(static_cast<size_t>(ids.length()));
+    for (int k = 0; k < ids.length(); ++k)
+        if (Ref<PA> r = pl.get(ids[k]); r && r->type == type) out.push_back({r->iid, r.get()});
+    return out;
+}
+
 template <class Line>
-void PB::fillList(PL* pl, const IntArray& ids, char16_t type, Line line) {
+void PB::fillList(PL* pl, const std::vector<IdRecord>* records, Line line) {
     HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
-    if (!pl || ids.isNull()) {
+    if (!pl || !records) {
         if (ro_) ro_->setCount(0);
         return;
     }
-    cd_->setMinimumSpace(ids.length());
-    for (int k = 0; k < ids.length(); ++k) {
-        Ref<PA> r = pl->get(ids[k]);
-        if (r && r->type == type) line(r);
-    }
+    cd_->setMinimumSpace(static_cast<int>(records->size()));
+    for (const IdRecord& e : *records) line(*e.record);
     cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
@@ -363,37 +456,53 @@ void PB::setPersonList(PL* pl, bool upper) {
         finish();
         return;
     }
-    setPersonList(pl, upper, pl->indexKeysToSortedIntArray(u'D'));
+    std::vector<IdRecord> people = recordsInIdOrder(*pl, PC::PERSON);
+    fillPersonList(pl, upper, &people);
 }
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
-    BJ b(160), w(32);
+    std::vector<IdRecord> people;
+    if (pl && !ids.isNull()) people = recordsOf(*pl, ids, PC::PERSON);
+    fillPersonList(pl, upper, ids.isNull() ? nullptr : &people);
+}
+
+void PB::fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people) {
+    // One line and one name buffer for every line; each name goes into the line from the
+    // buffer it is gathered in.
+    LineText b;
     BZ z(2048);
-    fillList(pl, ids, u'D', [&](const Ref<PA>& p) {
+    const int width = FileSettings::idlen();
+    fillList(pl, people, [&](PA& p) {
         b.reset();
-        appendId(b, p->iid);
-        b.append("  ");
+        b.appendId(p.iid, width);
+        b.append(u"  ");
         z.reset();
         if (upper)
-            PA::getSurnameUpper2(*pl, p.get(), z);
+            PA::getSurnameUpper2(*pl, &p, z);
         else
-            PA::getSurname2(*pl, p.get(), z);
-        appendBZ(b, z);
-        b.append(", ");
+            PA::getSurname2(*pl, &p, z);
+        b.append(z);
+        b.append(u", ");
         z.reset();
-        PA::getNameInitials2(*pl, p.get(), z);
-        appendBZ(b, z);
+        PA::getNameInitials2(*pl, &p, z);
+        b.append(z);
         z.reset();
-        CharArray t = PA::getTitle(*pl, p.get(), 3, z);
-        if (!t.isNull() && t.length() > 0) b.append(u' ').append(t);
-        w.reset();
-        w.append(u'(');
-        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::BIRTH_EVENT)).get(), true);
-        w.append(u'-');
-        appendYear(w, *pl, pl->get(p->peekIntValue(rec::person::slot::DEATH_EVENT)).get(), true);
-        w.append(u')');
-        if (w.length() > 3) b.append(u' ').append(w);
-        addBuilt(b, p.get());
+        PA::getTitle2(*pl, &p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, z);
+        if (z.length() > 0) {
+            b.append(u' ');
+            b.append(z);
+        }
+        // " (birth-death)", left out when neither year is known.
+        const int years = b.length();
+        b.append(u" (");
+        if (int birth = p.peekIntValue(rec::person::slot::BIRTH_EVENT))
+            appendYearTo(b, *pl, pl->get(birth).get(), true);
+        b.append(u'-');
+        if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT))
+            appendYearTo(b, *pl, pl->get(death).get(), true);
+        b.append(u')');
+        if (b.length() - years <= 4) b.truncate(years);
+        addLine(b.cut(), &p);
     });
 }
 
@@ -403,52 +512,59 @@ void PB::setCoupleList(PL* pl, bool upper) {
         finish();
         return;
     }
-    setCoupleList(pl, upper, pl->indexKeysToSortedIntArray(u'E'));
+    std::vector<IdRecord> couples = recordsInIdOrder(*pl, PC::COUPLE);
+    fillCoupleList(pl, upper, &couples);
 }
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
-    BJ b(160);
+    std::vector<IdRecord> couples;
+    if (pl && !ids.isNull()) couples = recordsOf(*pl, ids, PC::COUPLE);
+    fillCoupleList(pl, upper, ids.isNull() ? nullptr : &couples);
+}
+
+void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples) {
+    LineText b;
     BZ z(2048);
+    const int width = FileSettings::idlen();
     auto partner = [&](int id) {
-        Ref<PA> q = pl->get(id);
-        if (!q || id == 0) return;
+        Ref<PA> q = id != 0 ? pl->get(id) : nullptr;
+        if (!q) return;
         z.reset();
         if (upper)
             PA::getSurnameUpper2(*pl, q.get(), z);
         else
             PA::getSurname2(*pl, q.get(), z);
-        appendBZ(b, z);
+        b.append(z);
         b.append(u',');
         z.reset();
         PA::getFirstInitial2(*pl, q.get(), z);
-        appendBZ(b, z);
+        b.append(z);
     };
-    fillList(pl, ids, u'E', [&](const Ref<PA>& c) {
-        int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
-        int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+    fillList(pl, couples, [&](PA& c) {
+        int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
+        int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
         b.reset();
-        appendId(b, c->iid);
-        b.append("  ");
-        appendId(b, m);
+        b.appendId(c.iid, width);
+        b.append(u"  ");
+        b.appendId(m, width);
         b.append(u'-');
-        appendId(b, f);
-        b.append("  ");
+        b.appendId(f, width);
+        b.append(u"  ");
         partner(m);
-        b.append(c->type2 < 2 ? " = " : " ~ ");
+        b.append(c.type2 < 2 ? u" = " : u" ~ ");
         partner(f);
-        if (Ref<PA> ev = pl->get(c->fwdiid); c->fwdiid != 0 && ev) {
+        if (Ref<PA> ev = c.fwdiid != 0 ? pl->get(c.fwdiid) : nullptr) {
             const RB* d = &*ev->sdp;
-            if (d->date1.length() < 3) {
-                Ref<PA> g = pl->get(ev->fwdiid);
-                if (ev->fwdiid != 0 && g) d = &*g->sdp;
-            }
+            Ref<PA> g;
+            if (d->date1.length() < 3 && ev->fwdiid != 0 && (g = pl->get(ev->fwdiid))) d = &*g->sdp;
             if (d->date1.length() > 3) {
-                b.append("  (");
-                if (d->date1type == 2) b.append("c.");
-                b.append(d->date1, 0, 4).append(u')');
+                b.append(u"  (");
+                if (d->date1type == 2) b.append(u"c.");
+                b.append(d->date1, 0, 4);
+                b.append(u')');
             }
         }
-        addBuilt(b, c.get());
+        addLine(b.cut(), &c);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/text/CD_marked_list.h"
 #include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/util/BJ_char_buffer.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
@@ -189,6 +190,8 @@ public:
 
     /// Appends id with leading zeros to idlen digits.
     static void appendId(vexomir::BJ& b, int id);
+    /// Appends the text gathered in z, read where it lies (no copy of it is made).
+    static void appendBZ(vexomir::BJ& b, const vexomir::BZ& z);
     /// The year of a record's start date (forward-record fallback when its first text is empty);
     /// "c." before a circa year; nothing for an empty text or one beginning with "-".
     static void appendYear(vexomir::BJ& b, PL& pl, PA* r, bool circa);
@@ -209,10 +212,24 @@ private:
     void sendSelected(const char* command);
     void sendMarked(int row, PA* r);
     void addBuilt(const vexomir::BJ& b, PA* markFrom);
-    /// Empties the list and, with the events held back, gives `line` every record of `type` among
-    /// `ids` in their order; then counts the lines in the title bar.
+    /// Adds a finished line, with markFrom's highlight as its mark 2.
+    void addLine(const vexomir::CharArray& line, const PA* markFrom);
+    /// A record of a whole-file list with its id, held by the store while the list is filled
+    /// (a fill changes no record and holds the list's events back).
+    struct IdRecord {
+        int id;
+        PA* record;
+    };
+    /// Every record of the type in ascending id order, walked along the store's list of the type.
+    static std::vector<IdRecord> recordsInIdOrder(const PL& pl, char16_t type);
+    /// The records of the type among `ids`, in their order (missing ones and others left out).
+    static std::vector<IdRecord> recordsOf(const PL& pl, const vexomir::IntArray& ids, char16_t type);
+    /// Empties the list and, with the events held back, gives `line` each of `records` in their
+    /// order; then counts the lines in the title bar. Null records (no id list) leave it empty.
     template <class Line>
-    void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, Line line);
+    void fillList(PL* pl, const std::vector<IdRecord>* records, Line line);
+    void fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people);
+    void fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples);
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to

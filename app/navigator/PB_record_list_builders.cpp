@@ -24,10 +24,6 @@ void appendText(BJ& b, const CharArray& t) {
     if (!t.isNull() && t.length() > 0) b.append(t);
 }
 
-void appendBZ(BJ& b, const BZ& z) {
-    if (z.length() > 0) b.append(z.getChars());
-}
-
 int idlen() {
     return FileSettings::idlen();
 }
@@ -102,7 +98,7 @@ void appendSurname(BJ& b, PL& pl, PA* p, BZ& z) {
         PA::getSurnameUpper2(pl, p, z);
     else
         PA::getSurname2(pl, p, z);
-    appendBZ(b, z);
+    PB::appendBZ(b, z);
 }
 
 /// The couple line of a person's couple list, after the id and its two blanks.
@@ -297,7 +293,7 @@ void PB::setChildList(PL* pl, const BB* parentages) {
                    idThen(b, child->iid);
                    z.reset();
                    PA::getForenames2(store, child.get(), z);
-                   appendBZ(b, z);
+                   PB::appendBZ(b, z);
                    year.reset();
                    Ref<PA> birth = store.get(child->peekIntValue(rec::person::slot::BIRTH_EVENT));
                    appendYear(year, store, birth.get(), false);
@@ -319,7 +315,7 @@ void PB::setParentageList(PL* pl, const BB* parentages) {
                        PA::getCoupleSurnameUpper2(store, f.fwdiid, z);
                    else
                        PA::getCoupleSurname2(store, f.fwdiid, z);
-                   appendBZ(b, z);
+                   PB::appendBZ(b, z);
                    return true;
                });
 }
