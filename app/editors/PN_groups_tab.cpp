@@ -192,7 +192,7 @@ PN::PN(bool viewonly) : TwoListTab(groupKind(), viewonly) {
 }
 
 void PN::setFile(PL* store) {
-    if (r6_) r6_->setFile(store);
+    r6_.setFile(store);
     TwoListTab::setFile(store);
 }
 
@@ -292,16 +292,11 @@ void PN::globalAction(PA& group, int action) {
             return;
         }
         case IT::LINK: {
-            if (!r6_) {
-                r6_ = make<R6>(cards(), isViewOnly());
-                r6name_ = EditorCards::add(*this, r6_, "R6");
-                r6_->setFile(pl);
-            }
             BJ line(16);
             EditorLines::id(line, group.iid);
             line.append("  ");
-            r6_->setText(form3_->pathLabel()->getText(), u'P', line.getChars());
-            cards()->forward(r6name_);
+            r6_.made(cards(), isViewOnly(), "R6", pl)->setText(form3_->pathLabel()->getText(), u'P', line.getChars());
+            r6_.show(*cards());
             return;
         }
         case IT::UNLINK: {

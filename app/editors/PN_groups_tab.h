@@ -103,8 +103,7 @@ private:
 
     int retid_ = 0;
     vexomir::Ref<GroupForm> form2_, form3_;
-    vexomir::Ref<R6> r6_;
-    vexomir::String r6name_;
+    OnceCard<R6> r6_;
 };
 
 }  // namespace stirpola

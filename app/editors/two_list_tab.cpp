@@ -103,10 +103,10 @@ void TwoListTab::setFile(PL* store) {
     if (store) store->addPersonReceiver(this);
     perid_ = 0;
     pertype_ = 0;
-    if (ged_) ged_->setFile(store);
-    if (ped_) ped_->setFile(store);
-    if (r7_) r7_->setFile(store);
-    if (rm_) rm_->setFile(store);
+    ged_.setFile(store);
+    ped_.setFile(store);
+    r7_.setFile(store);
+    rm_.setFile(store);
     for (CP* b : {b_sel1_.get(), b_sel3_.get(), b_sel4_.get(), b_del_.get()}) b->setEnabled(false);
     setCurrentPerson(nullptr);
 }
@@ -170,8 +170,7 @@ void TwoListTab::setCurrentPerson(PA* record) {
 }
 
 bool TwoListTab::changePending() const {
-    return (ged_ && ged_->changePending()) || (ped_ && ped_->changePending()) || (r7_ && r7_->changePending()) ||
-           (rm_ && rm_->changePending());
+    return ged_.changePending() || ped_.changePending() || r7_.changePending() || rm_.changePending();
 }
 
 void TwoListTab::uiCalc() {
@@ -237,38 +236,25 @@ void TwoListTab::open(PB* list, int index) {
     if (!pl || index < 0 || index >= list->dataSize()) return;
     bool whole = perid_ == 0;
     if (!EditorLines::find(pl, list->getId(index), whole ? kind_.global : kind_.priv)) return;
-    Ref<RecordEditor>& ed = whole ? ged_ : ped_;
-    String& name = whole ? gedname_ : pedname_;
-    if (!ed) {
-        ed = whole ? makeGlobalEditor(lc_.get(), viewonly_) : makePrivateEditor(lc_.get(), viewonly_);
-        if (!ed) return;
-        name = EditorCards::add(*this, ed, whole ? kind_.globalCode : kind_.privateCode);
-        ed->setFile(pl);
-    }
+    OnceCard<RecordEditor>& card = whole ? ged_ : ped_;
+    RecordEditor* ed = card.made(lc_.get(), whole ? kind_.globalCode : kind_.privateCode, pl, [&] {
+        return whole ? makeGlobalEditor(lc_.get(), viewonly_) : makePrivateEditor(lc_.get(), viewonly_);
+    });
+    if (!ed) return;
     opening(*ed);
     ed->open(list, index, nav_->getText());
-    lc_->forward(name);
+    card.show(*lc_);
 }
 
 void TwoListTab::openPanel(bool tasks) {
     Ref<PA> r = selectedLeft();
     if (!r) return;
     if (tasks) {
-        if (!r7_) {
-            r7_ = make<R7>(lc_.get(), viewonly_);
-            r7name_ = EditorCards::add(*this, r7_, "R7");
-            r7_->setFile(pl_.get());
-        }
-        r7_->setCurrentPerson(r.get(), nav_.get());
-        lc_->forward(r7name_);
+        r7_.made(lc_.get(), viewonly_, "R7", pl_.get())->setCurrentPerson(r.get(), nav_.get());
+        r7_.show(*lc_);
     } else {
-        if (!rm_) {
-            rm_ = make<RM>(lc_.get(), viewonly_);
-            rmname_ = EditorCards::add(*this, rm_, "RM");
-            rm_->setFile(pl_.get());
-        }
-        rm_->setCurrentPerson(r.get(), nav_.get());
-        lc_->forward(rmname_);
+        rm_.made(lc_.get(), viewonly_, "RM", pl_.get())->setCurrentPerson(r.get(), nav_.get());
+        rm_.show(*lc_);
     }
 }
 
@@ -420,10 +406,8 @@ void TwoListTab::actionSignalled(Object* source, int action) {
 
 void TwoListTab::useEditors(const Ref<RecordEditor>& global, const String& globalName, const Ref<RecordEditor>& priv,
                             const String& privateName) {
-    ged_ = global;
-    gedname_ = globalName;
-    ped_ = priv;
-    pedname_ = privateName;
+    ged_.use(global, globalName);
+    ped_.use(priv, privateName);
 }
 
 void TwoListTab::replaceRows(PA& r) {

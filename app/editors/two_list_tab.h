@@ -2,6 +2,7 @@
 // Groups tabs share: the global records of the file, or the private records of the current person or
 // couple beside those of its couples or partners.
 #pragma once
+#include "app/editors/editor_support.h"
 #include "app/editors/record_editor.h"
 #include "app/model/PK_record_listener.h"
 #include "app/navigator/PB_record_list.h"
@@ -191,10 +192,9 @@ private:
     vexomir::Ref<vexomir::CA> box1_, box2_, cb1_, cb2_;
     vexomir::Ref<vexomir::CM> nav_;
     vexomir::Ref<vexomir::CP> b_sel1_, b_add_, b_del_, b_sel3_, b_sel4_, b_up_, b_down_, b_sel2_;
-    vexomir::Ref<RecordEditor> ged_, ped_;
-    vexomir::Ref<R7> r7_;
-    vexomir::Ref<RM> rm_;
-    vexomir::String gedname_, pedname_, r7name_, rmname_;
+    OnceCard<RecordEditor> ged_, ped_;
+    OnceCard<R7> r7_;
+    OnceCard<RM> rm_;
     vexomir::IntArray shincr_, princr_;
 };
 
