@@ -4,15 +4,12 @@
 //   couple_panel_bench [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "app/datafile/PF_data_file.h"
 #include "app/edit/record_edits.h"
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/model/record_slots.h"
-#include "app/services/file_window_services.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 #include "toolkit/util/BJ_char_buffer.h"
 
 using namespace stirpola;
@@ -61,23 +58,11 @@ BENCHMARK(BM_CoupleWith10kChildrenInATwinsList)->Unit(benchmark::kMillisecond);
 
 /// Every couple of the file STIRPOLA_EDITOR_FILE made current in the panel.
 void BM_EveryCoupleOfAFile(benchmark::State& state) {
-    const char* file = std::getenv("STIRPOLA_EDITOR_FILE");
-    if (!file) {
-        state.SkipWithError("STIRPOLA_EDITOR_FILE names no file");
-        return;
-    }
     Scene& s = bench::headlessScene<Scene>();
-    static FileWindowServices services;
-    static PF pf(services);
-    static bool loaded = (pf.loadFile(String::fromUtf8(file)), true);
-    (void)loaded;
-    if (!pf.persons) {
-        state.SkipWithError("the file did not load");
-        return;
-    }
-    PL* pl = pf.persons.get();
+    Ref<PL> pl = bench::namedStore(state, "STIRPOLA_EDITOR_FILE");
+    if (!pl) return;
     pl->setChanged(false);
-    s.p2->setFile(pl);
+    s.p2->setFile(pl.get());
     vexomir::IntArray ids = pl->indexKeysToSortedIntArray(u'E');
     int64_t children = 0;
     for (auto _ : state) {

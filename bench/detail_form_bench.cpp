@@ -3,15 +3,10 @@
 //   detail_form_bench [benchmark flags]; STIRPOLA_FORM_FILE=FILE also shows every person of a data file.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "app/datafile/PF_data_file.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/model/record_slots.h"
-#include "app/services/file_window_services.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 #include "platform/lang/lang_string.h"
-#include "toolkit/core/AB_root_pane.h"
 
 using namespace stirpola;
 using vexomir::make;
@@ -84,37 +79,21 @@ BENCHMARK(BM_PersonSummaryLoadAndRepaint)->Unit(benchmark::kMicrosecond);
 /// each person's first couple in the couple form): the whole-file walk an editor's browsing
 /// makes, in time proportional to the file.
 void BM_ShowEveryPersonOfAFile(benchmark::State& state) {
-    const char* file = std::getenv("STIRPOLA_FORM_FILE");
-    if (!file) {
-        state.SkipWithError("STIRPOLA_FORM_FILE names no file");
-        return;
-    }
     Scene& s = bench::headlessScene<Scene>();
-    static FileWindowServices services;
-    static PF pf(services);
-    static bool loaded = (pf.loadFile(String::fromUtf8(file)), true);
-    (void)loaded;
-    if (!pf.persons) {
-        state.SkipWithError("the file did not load");
-        return;
-    }
-    static Ref<PI> couple = [&] {
-        Ref<PI> c = make<PI>(2, nullptr);
-        s.hf.frame->getRootPane()->getContentPane()->add(c);
-        s.hf.frame->getRootPane()->trees(c.get());
-        return c;
-    }();
-    vexomir::IntArray ids = pf.persons->indexKeysToSortedIntArray(u'D');
+    Ref<PL> store = bench::namedStore(state, "STIRPOLA_FORM_FILE");
+    if (!store) return;
+    static Ref<PI> couple = s.hf.add(make<PI>(2, nullptr));
+    vexomir::IntArray ids = store->indexKeysToSortedIntArray(u'D');
     for (auto _ : state) {
         for (int id : ids) {
-            Ref<PA> p = pf.persons->get(id);
-            s.form->loadInfo(pf.persons, p);
+            Ref<PA> p = store->get(id);
+            s.form->loadInfo(store, p);
             if (Ref<vexomir::BB> cs = p->peekIds(rec::person::slot::COUPLES); cs && cs->size() > 0)
-                couple->loadInfo(pf.persons, pf.persons->get(cs->get(0)));
+                couple->loadInfo(store, store->get(cs->get(0)));
         }
     }
     state.counters["persons"] = ids.length();
-    state.counters["changed"] = pf.persons->isChanged();
+    state.counters["changed"] = store->isChanged();
 }
 BENCHMARK(BM_ShowEveryPersonOfAFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -122,38 +101,22 @@ BENCHMARK(BM_ShowEveryPersonOfAFile)->Unit(benchmark::kMillisecond)->Iterations(
 /// global event and age), every person's birth in the birth form and every parentage in the
 /// parentage form: the other walks an editor's browsing makes.
 void BM_ShowEveryEventOfAFile(benchmark::State& state) {
-    const char* file = std::getenv("STIRPOLA_FORM_FILE");
-    if (!file) {
-        state.SkipWithError("STIRPOLA_FORM_FILE names no file");
-        return;
-    }
     Scene& s = bench::headlessScene<Scene>();
-    static FileWindowServices services;
-    static PF pf(services);
-    static bool loaded = (pf.loadFile(String::fromUtf8(file)), true);
-    (void)loaded;
-    if (!pf.persons) {
-        state.SkipWithError("the file did not load");
-        return;
-    }
-    auto formOf = [&](int layout) {
-        Ref<PI> f = make<PI>(layout, nullptr);
-        s.hf.frame->getRootPane()->getContentPane()->add(f);
-        s.hf.frame->getRootPane()->trees(f.get());
-        return f;
-    };
-    static Ref<PI> event = formOf(8), birth = formOf(17), parentage = formOf(12);
-    PL& pl = *pf.persons;
+    Ref<PL> store = bench::namedStore(state, "STIRPOLA_FORM_FILE");
+    if (!store) return;
+    static Ref<PI> event = s.hf.add(make<PI>(8, nullptr)), birth = s.hf.add(make<PI>(17, nullptr)),
+                   parentage = s.hf.add(make<PI>(12, nullptr));
+    PL& pl = *store;
     vexomir::IntArray events = pl.indexKeysToSortedIntArray(u'O');
     vexomir::IntArray persons = pl.indexKeysToSortedIntArray(u'D');
     vexomir::IntArray parentages = pl.indexKeysToSortedIntArray(u'F');
     for (auto _ : state) {
-        for (int id : events) event->loadInfo(pf.persons, pl.get(id));
+        for (int id : events) event->loadInfo(store, pl.get(id));
         for (int id : persons) {
             int b = pl.get(id)->peekIntValue(rec::person::slot::BIRTH_EVENT);
-            birth->loadInfo(pf.persons, b ? pl.get(b) : nullptr);
+            birth->loadInfo(store, b ? pl.get(b) : nullptr);
         }
-        for (int id : parentages) parentage->loadInfo(pf.persons, pl.get(id));
+        for (int id : parentages) parentage->loadInfo(store, pl.get(id));
     }
     state.counters["events"] = events.length();
     state.counters["parentages"] = parentages.length();

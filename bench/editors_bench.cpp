@@ -4,16 +4,12 @@
 //   editors_bench [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "app/datafile/PF_data_file.h"
 #include "app/edit/record_edits.h"
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/model/record_slots.h"
-#include "app/services/file_window_services.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 
 using namespace stirpola;
 using vexomir::make;
@@ -30,7 +26,6 @@ struct Scene {
     bench::HeadlessFrame hf;
     Ref<PL> pl = make<PL>();
     Ref<PA> person;
-    Ref<vexomir::CA> pane = make<vexomir::CA>();
     Ref<RM> rm = make<RM>(false);
     Ref<R7> r7 = make<R7>(false);
     Ref<PN> pn = make<PN>(false);
@@ -45,11 +40,7 @@ struct Scene {
             t->user->set(rec::MAIN_TEXT, String::fromUtf8("Task " + std::to_string(i)));
             edits.link(*person, RecordEdits::Place::tasks(), *t);
         }
-        hf.show(pane);
-        for (const Ref<vexomir::AA>& p : {Ref<vexomir::AA>(rm), Ref<vexomir::AA>(r7), Ref<vexomir::AA>(pn)}) {
-            pane->add(p);
-            hf.frame->getRootPane()->trees(p.get());
-        }
+        hf.showAll({rm, r7, pn});
         rm->setFile(pl.get());
         r7->setFile(pl.get());
         pn->setFile(pl.get());
@@ -87,24 +78,12 @@ BENCHMARK(BM_NotesAddAmong20k)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 /// Every person of the file STIRPOLA_EDITOR_FILE made current in the three panels.
 void BM_EveryPersonOfAFile(benchmark::State& state) {
-    const char* file = std::getenv("STIRPOLA_EDITOR_FILE");
-    if (!file) {
-        state.SkipWithError("STIRPOLA_EDITOR_FILE names no file");
-        return;
-    }
     Scene& s = bench::headlessScene<Scene>();
-    static FileWindowServices services;
-    static PF pf(services);
-    static bool loaded = (pf.loadFile(String::fromUtf8(file)), true);
-    (void)loaded;
-    if (!pf.persons) {
-        state.SkipWithError("the file did not load");
-        return;
-    }
-    PL* pl = pf.persons.get();
-    s.rm->setFile(pl);
-    s.r7->setFile(pl);
-    s.pn->setFile(pl);
+    Ref<PL> pl = bench::namedStore(state, "STIRPOLA_EDITOR_FILE");
+    if (!pl) return;
+    s.rm->setFile(pl.get());
+    s.r7->setFile(pl.get());
+    s.pn->setFile(pl.get());
     vexomir::IntArray ids = pl->indexKeysToSortedIntArray(u'D');
     for (auto _ : state) {
         for (int id : ids) {

@@ -6,8 +6,7 @@
 
 #include "app/editors/events/P7_addresses_tab.h"
 #include "app/editors/events/PQ_events_tab.h"
-#include "bench/big_gedcom.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 
 using namespace stirpola;
 using vexomir::make;
@@ -18,16 +17,11 @@ namespace {
 /// Both tabs in a headless frame, attached to the 100,000-person file.
 struct Scene {
     bench::HeadlessFrame hf;
-    Ref<vexomir::CA> pane = make<vexomir::CA>();
     Ref<PQ> pq = make<PQ>(false);
     Ref<P7> p7 = make<P7>(false);
     PL* pl = nullptr;
     Scene() {
-        hf.show(pane);
-        for (const Ref<vexomir::AA>& p : {Ref<vexomir::AA>(pq), Ref<vexomir::AA>(p7)}) {
-            pane->add(p);
-            hf.frame->getRootPane()->trees(p.get());
-        }
+        hf.showAll({pq, p7});
         pl = bigFile().persons.get();
         pq->setFile(pl);
         p7->setFile(pl);

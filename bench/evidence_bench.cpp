@@ -7,7 +7,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/model/record_slots.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 
 using namespace stirpola;
 using vexomir::make;

@@ -3,42 +3,33 @@
 //   STIRPOLA_PERSON_FILE=/tmp/100k.per build/bench/person_panel_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "app/datafile/PF_data_file.h"
 #include "app/editors/person/P1_person_panel.h"
-#include "app/services/file_window_services.h"
-#include "bench/headless_frame.h"
+#include "bench/editor_bench.h"
 
 using namespace stirpola;
 using vexomir::make;
 using vexomir::Ref;
-using vexomir::String;
 
 namespace {
 
 /// The file STIRPOLA_PERSON_FILE names, its people list and the person panel in a headless frame.
 struct Scene {
     bench::HeadlessFrame hf;
-    FileWindowServices services;
-    PF pf{services};
+    PF* pf = bench::namedFile("STIRPOLA_PERSON_FILE");
     Ref<PB> people = make<PB>(nullptr, false, true, 20);
     Ref<P1> p1 = make<P1>(false, nullptr);
     bool ok = false;
     Scene() {
-        const char* file = std::getenv("STIRPOLA_PERSON_FILE");
-        if (!file) return;
-        pf.loadFile(String::fromUtf8(file));
-        if (!pf.persons) return;
+        if (!pf) return;
         hf.show(p1);
         p1->setBounds(0, 0, 1200, 800);
         p1->validate();
-        people->setPersonList(pf.persons.get(), false);
+        people->setPersonList(store(), false);
         p1->setList(people.get());
-        p1->setFile(pf.persons.get());
+        p1->setFile(store());
         ok = people->dataSize() > 0;
     }
-    PL* store() { return pf.persons.get(); }
+    PL* store() { return pf->persons.get(); }
 };
 
 bool ready(benchmark::State& state, Scene& s) {

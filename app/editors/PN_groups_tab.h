@@ -5,8 +5,8 @@
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R6_link_private_global.h"
 #include "app/editors/record_editor.h"
+#include "app/editors/two_list_tab.h"
 #include "app/forms/PI_record_detail_form.h"
-#include "app/navigator/navigator_page.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CL_label.h"
@@ -14,8 +14,6 @@
 namespace stirpola {
 
 class PN;
-class R7;
-class RM;
 
 /// One of the two group forms of the Groups tab: the global group form (card "2", type U) or
 /// the private group form (card "3", type P, with the box of its global group). The record
@@ -60,91 +58,52 @@ private:
     vexomir::Ref<R1> r1_;
 };
 
-/// The Groups tab: the global groups of the file (no current record), or the private groups of
-/// the current person or couple beside those of its couples or partners. Opens a group in its
-/// form, adds, deletes (message 104, then the refusals 113 and 133 of a global group used by
-/// private groups or holding sub-groups) and reorders groups, shows a group's tasks and notes
-/// records (R7 and RM cards made on first use), and in the private form opens, makes, links and
-/// unlinks its global group. Records change through the edit service with the tab as source.
-/// The current record and the groups are held by id. Made by the navigator, which owns it;
-/// event thread only.
-class PN : public vexomir::AA, public NavigatorPage, public PK, public vexomir::IT {
+/// The Groups tab on the two-list base: the global groups of the file (no current record), or the
+/// private groups of the current person or couple beside those of its couples or partners. Its own
+/// parts: the two group forms, made with the tab as cards "2" (global) and "3" (private); the
+/// refusal 133 of a global group that holds sub-groups (after 113, used by private groups); the
+/// private form's actions on its global group (View..., Add, Link... with the link card R6 made on
+/// first use, Unlink after message 138). A new global group is "New Global Group", a new private
+/// group's row "New Private Group". Records change through the edit service with the tab as
+/// source. Made by the navigator, which owns it; event thread only. As TwoListTab otherwise.
+class PN : public TwoListTab {
 public:
     explicit PN(bool viewonly);
-    ~PN() override;
     const char* className() const override { return "PN"; }
-
-    vexomir::AA& component() override { return *this; }
     void setFile(PL* store) override;
-    void setCurrentPerson(PA* record) override;
-    int currentId() const override { return perid_; }
-    bool changePending() const override;
-    PL* getFile() const { return pl_.get(); }
 
-    void actionSignalled(vexomir::Object* source, int action) override;
-    void personSelected(const PJ& e) override;
-    void personMarked(const PJ& e) override;
-    void personAdded(const PJ& e) override;
-    void personChanged(const PJ& e) override;
-    void personDeleted(const PJ& e) override;
-    void personLinked(const PJ& e) override;
-    void personUnLinked(const PJ& e) override;
-
-    PB* upperList() const { return pl1a_.get(); }
-    PB* lowerList() const { return pl1b_.get(); }
-    vexomir::LC* cards() const { return lc_.get(); }
-    vexomir::CL* heading() const { return lab1_.get(); }
-    vexomir::CM* pathLabel() const { return nav1_.get(); }
+    PB* upperList() const { return leftList(); }
+    PB* lowerList() const { return rightList(); }
     GroupForm* globalForm() const { return form2_.get(); }
     GroupForm* privateForm() const { return form3_.get(); }
     R6* linkPanel() const { return r6_.get(); }
-    vexomir::CP* viewButton() const { return b_sel1_.get(); }
-    vexomir::CP* addButton() const { return b_add_.get(); }
-    vexomir::CP* deleteButton() const { return b_del_.get(); }
-    vexomir::CP* taskListButton() const { return b_sel3_.get(); }
-    vexomir::CP* notesListButton() const { return b_sel4_.get(); }
-    vexomir::CP* moveUpButton() const { return b_up_.get(); }
-    vexomir::CP* moveDownButton() const { return b_down_.get(); }
-    vexomir::CP* lowerViewButton() const { return b_sel2_.get(); }
+    vexomir::CP* lowerViewButton() const { return rightViewButton(); }
 
-    /// A global group's line (id, name) and a private group's (id, global id, global name).
-    vexomir::CharArray globalLine(PA& g) const;
-    vexomir::CharArray privateLine(PA& p) const;
     /// The private group form's actions on its global group (VIEW, ADD, LINK, UNLINK).
     void globalAction(PA& group, int action);
     /// Rebuilds the lines of a group in both lists after its form saved it.
     void groupSaved(PA& group);
 
-private:
-    void buildListCard();
-    vexomir::Ref<PA> current() const;
-    vexomir::Ref<PA> selectedUpper() const;
-    void buttons();
-    void open(PB* list, int index);
-    void addGroup();
-    void deleteGroup();
-    void moveBy(int step);
-    void openPanel(bool tasks);
-    void replaceLine(PA& group);
-    vexomir::String addCard(const vexomir::Ref<vexomir::AA>& card, const char* code);
+protected:
+    vexomir::CharArray globalText(PA& g) const override;
+    void fillGlobal(PB& list) override;
+    void fillPrivate(PB& list, const vexomir::BB* ids) override;
+    void fillCouples(PB& list, PA& person) override;
+    void fillPartners(PB& list, PA& couple) override;
+    vexomir::CharArray initGlobal(PA& g) override;
+    vexomir::CharArray initPrivate(PA& p) override;
+    bool refuseGlobalDelete(PA& g) override;
+    void opening(RecordEditor& editor) override;
+    void currentShown() override;
+    void linkChanged(PA& p) override;
 
-    bool viewonly_;
-    vexomir::WeakRef<PL> pl_;
-    int perid_ = 0;
-    char16_t pertype_ = 0;
-    int pl1asel_ = -1, pl1bsel_ = -1;
+private:
+    /// A private group's link changed here: its rows and, when shown, the private form's box.
+    void linkShown(PA& p);
+
     int retid_ = 0;
-    vexomir::Ref<vexomir::LC> lc_;
-    vexomir::Ref<vexomir::CL> lab1_;
-    vexomir::Ref<PB> pl1a_, pl1b_;
-    vexomir::Ref<vexomir::CA> box1_, box2_, cb1_, cb2_;
-    vexomir::Ref<vexomir::CM> nav1_;
-    vexomir::Ref<vexomir::CP> b_sel1_, b_add_, b_del_, b_sel3_, b_sel4_, b_up_, b_down_, b_sel2_;
     vexomir::Ref<GroupForm> form2_, form3_;
-    vexomir::Ref<R6> r6_;
-    vexomir::Ref<R7> r7_;
-    vexomir::Ref<RM> rm_;
-    vexomir::String r6name_, r7name_, rmname_;
+    OnceCard<R6> r6_;
 };
 
 }  // namespace stirpola

@@ -1,5 +1,6 @@
 // app/editors/editor_support.h - the small helpers every editor, list card and link dialog shares:
-// the scope guard of a flag, the numbered message boxes over a component, and the line pieces.
+// the scope guard of a flag, the numbered message boxes over a component, the cards made once, and
+// the line pieces.
 #pragma once
 #include <vector>
 
@@ -82,6 +83,48 @@ struct EditorCards {
     /// add to the container that the card layout `lc` manages; null (nothing added) without a
     /// card layout or container.
     static vexomir::String addTo(vexomir::LC* lc, const vexomir::Ref<vexomir::AA>& card, const char* code);
+};
+
+/// One card of a card layout, made once on first use: `made` makes it (by default `T(lc, viewonly)`),
+/// adds it to the container the layout manages under a new name ending in `code` (EditorCards::add)
+/// and gives it the store; later calls give the same card. Null before the first use, and from a
+/// first use without a container (nothing made). The holder owns the card; event thread only.
+template <class T>
+class OnceCard {
+public:
+    template <class Make>
+    T* made(vexomir::LC* lc, const char* code, PL* store, Make&& make) {
+        if (!card_) {
+            vexomir::AA* host = lc ? lc->getParent() : nullptr;
+            if (!host) return nullptr;
+            vexomir::Ref<T> c = make();
+            if (!c) return nullptr;
+            card_ = c;
+            name_ = EditorCards::add(*host, card_, code);
+            card_->setFile(store);
+        }
+        return card_.get();
+    }
+    T* made(vexomir::LC* lc, bool viewonly, const char* code, PL* store) {
+        return made(lc, code, store, [&] { return vexomir::make<T>(lc, viewonly); });
+    }
+    /// Takes a card its holder made and added itself, shown by `name`.
+    void use(const vexomir::Ref<T>& card, const vexomir::String& name) {
+        card_ = card;
+        name_ = name;
+    }
+    /// Brings the card to the front of `lc` (made before).
+    void show(vexomir::LC& lc) const { lc.forward(name_); }
+    T* get() const { return card_.get(); }
+    explicit operator bool() const { return static_cast<bool>(card_); }
+    void setFile(PL* store) const {
+        if (card_) card_->setFile(store);
+    }
+    bool changePending() const { return card_ && card_->changePending(); }
+
+private:
+    vexomir::Ref<T> card_;
+    vexomir::String name_;
 };
 
 /// The pieces of record list lines: ids written with leading zeros to the id width.

@@ -823,10 +823,10 @@ P2::P2(bool viewonly) : viewonly_(viewonly) {
 void P2::setFile(PL* store) {
     pl_ = WeakRef<PL>(store);
     card_->setFile(store);
-    if (py_) py_->setFile(store);
-    if (p5_) p5_->setFile(store);
-    if (r7_) r7_->setFile(store);
-    if (rm_) rm_->setFile(store);
+    py_.setFile(store);
+    p5_.setFile(store);
+    r7_.setFile(store);
+    rm_.setFile(store);
     setCurrentPerson(nullptr);
 }
 
@@ -842,8 +842,8 @@ PA* P2::getCurrentPerson() const {
 }
 
 bool P2::changePending() const {
-    return card_->changePending() || (py_ && py_->changePending()) || (p5_ && p5_->changePending()) ||
-           (r7_ && r7_->changePending()) || (rm_ && rm_->changePending());
+    return card_->changePending() || py_.changePending() || p5_.changePending() || r7_.changePending() ||
+           rm_.changePending();
 }
 
 void P2::applyChanges() {
@@ -855,50 +855,30 @@ void P2::resetChanges() {
 }
 
 void P2::openTasks(PA& couple, CM* path) {
-    if (!r7_) {
-        r7_ = make<R7>(lc_.get(), viewonly_);
-        r7name_ = EditorCards::add(*this, r7_, "R7");
-        r7_->setFile(pl_.get());
-    }
-    r7_->setCurrentPerson(&couple, path);
-    lc_->forward(r7name_);
+    r7_.made(lc_.get(), viewonly_, "R7", pl_.get())->setCurrentPerson(&couple, path);
+    r7_.show(*lc_);
 }
 
 void P2::openNotes(PA& couple, CM* path) {
-    if (!rm_) {
-        rm_ = make<RM>(lc_.get(), viewonly_);
-        rmname_ = EditorCards::add(*this, rm_, "RM");
-        rm_->setFile(pl_.get());
-    }
-    rm_->setCurrentPerson(&couple, path);
-    lc_->forward(rmname_);
+    rm_.made(lc_.get(), viewonly_, "RM", pl_.get())->setCurrentPerson(&couple, path);
+    rm_.show(*lc_);
 }
 
 void P2::openEvent(PA& couple, PA& event, const String& path) {
-    if (!py_) {
-        py_ = EditorKinds::make(u'O', lc_.get(), viewonly_);
-        if (!py_) {
-            AA::log(String("Panel P2 no editor of private events to show event"),
-                    static_cast<int64_t>(event.iid));
-            return;
-        }
-        pyname_ = EditorCards::add(*this, py_, "PY");
-        py_->setFile(pl_.get());
+    RecordEditor* py = py_.made(lc_.get(), "PY", pl_.get(), [&] { return EditorKinds::make(u'O', lc_.get(), viewonly_); });
+    if (!py) {
+        AA::log(String("Panel P2 no editor of private events to show event"), static_cast<int64_t>(event.iid));
+        return;
     }
     BJ header(48);
     header.append("from Couple ").append(static_cast<int32_t>(couple.iid));
-    py_->openRecord(event, path, header.getString());
-    lc_->forward(pyname_);
+    py->openRecord(event, path, header.getString());
+    py_.show(*lc_);
 }
 
 void P2::openLink(PA& couple, const CharArray& line, const String& path) {
-    if (!p5_) {
-        p5_ = make<P5>(lc_.get(), viewonly_);
-        p5name_ = EditorCards::add(*this, p5_, "P5");
-        p5_->setFile(pl_.get());
-    }
-    p5_->setText(path, &couple, 0, line);
-    lc_->forward(p5name_);
+    p5_.made(lc_.get(), viewonly_, "P5", pl_.get())->setText(path, &couple, 0, line);
+    p5_.show(*lc_);
 }
 
 }  // namespace stirpola

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/editors/editor_support.h"
 #include "app/editors/links/P5_link_special_event.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/record_editor.h"
@@ -187,11 +188,10 @@ private:
     vexomir::WeakRef<PL> pl_;
     vexomir::Ref<vexomir::LC> lc_;
     vexomir::Ref<CoupleCard> card_;
-    vexomir::Ref<R7> r7_;
-    vexomir::Ref<RM> rm_;
-    vexomir::Ref<RecordEditor> py_;
-    vexomir::Ref<P5> p5_;
-    vexomir::String r7name_, rmname_, pyname_, p5name_;
+    OnceCard<R7> r7_;
+    OnceCard<RM> rm_;
+    OnceCard<RecordEditor> py_;
+    OnceCard<P5> p5_;
 };
 
 }  // namespace stirpola

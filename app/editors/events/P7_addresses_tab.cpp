@@ -7,6 +7,7 @@
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
 
 namespace stirpola {
 
@@ -22,6 +23,7 @@ TwoListTab::Kind addressKind() {
     k.privateHeading = "PRIVATE ADDRESSES";
     k.globalNav = "Global Address";
     k.privateNav = "Pr Address";
+    k.otherNav = nullptr;
     k.personSlot = rec::person::slot::PRIVATE_ADDRESSES;
     k.coupleSlot = rec::couple::slot::PRIVATE_ADDRESSES;
     k.globalGroupSlot = rec::globaladdress::slot::PRIVATE_GROUPS;
@@ -31,6 +33,11 @@ TwoListTab::Kind addressKind() {
     k.capacity2 = 100;
     k.globalCode = "P4";
     k.privateCode = "PZ";
+    k.listGap = FrameMetrics::GAP4;
+    k.boxGap = FrameMetrics::GAP8;
+    k.buttonGap = 0;
+    k.idColumns = true;
+    k.edge = true;
     return k;
 }
 }  // namespace
@@ -54,10 +61,10 @@ void P7::fillPartners(PB& list, PA& couple) {
     list.setPartnersAddrList(getFile(), &couple);
 }
 
-Ref<OwnedEditor> P7::makeGlobalEditor(LC* lc, bool viewonly) {
+Ref<RecordEditor> P7::makeGlobalEditor(LC* lc, bool viewonly) {
     return make<P4>(lc, viewonly);
 }
-Ref<OwnedEditor> P7::makePrivateEditor(LC* lc, bool viewonly) {
+Ref<RecordEditor> P7::makePrivateEditor(LC* lc, bool viewonly) {
     return make<PZ>(lc, viewonly);
 }
 

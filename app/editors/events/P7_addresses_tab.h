@@ -1,6 +1,7 @@
 // app/editors/events/P7_addresses_tab.h - P7, the navigator's Addresses tab.
 #pragma once
-#include "app/editors/events/two_list_tab.h"
+#include "app/editors/events/owned_editor.h"
+#include "app/editors/two_list_tab.h"
 
 namespace stirpola {
 
@@ -21,10 +22,12 @@ protected:
     void fillPrivate(PB& list, const vexomir::BB* ids) override;
     void fillCouples(PB& list, PA& person) override;
     void fillPartners(PB& list, PA& couple) override;
-    vexomir::Ref<OwnedEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
-    vexomir::Ref<OwnedEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::Ref<RecordEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::Ref<RecordEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) override;
     vexomir::CharArray initGlobal(PA& g) override;
     vexomir::CharArray initPrivate(PA& p) override;
+    /// The editors learn the tab's current record as their owner.
+    void opening(RecordEditor& editor) override { static_cast<OwnedEditor&>(editor).setOwner(currentId()); }
     bool announceUnlink() const override { return true; }
     void unknownAction(int code) override;
 };

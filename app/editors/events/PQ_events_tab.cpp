@@ -8,6 +8,7 @@
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
 
 namespace stirpola {
 
@@ -23,6 +24,7 @@ TwoListTab::Kind eventKind() {
     k.privateHeading = "PRIVATE EVENTS";
     k.globalNav = "Global Event";
     k.privateNav = "Pr Event";
+    k.otherNav = nullptr;
     k.personSlot = rec::person::slot::PRIVATE_EVENTS;
     k.coupleSlot = rec::couple::slot::PRIVATE_EVENTS;
     k.globalGroupSlot = rec::globalevent::slot::PRIVATE_GROUPS;
@@ -32,6 +34,11 @@ TwoListTab::Kind eventKind() {
     k.capacity2 = 500;
     k.globalCode = "P3";
     k.privateCode = "PY";
+    k.listGap = FrameMetrics::GAP4;
+    k.boxGap = FrameMetrics::GAP8;
+    k.buttonGap = 0;
+    k.idColumns = true;
+    k.edge = true;
     return k;
 }
 }  // namespace
@@ -57,10 +64,10 @@ void PQ::fillPartners(PB& list, PA& couple) {
     list.setPartnersEventList(getFile(), &couple);
 }
 
-Ref<OwnedEditor> PQ::makeGlobalEditor(LC* lc, bool viewonly) {
+Ref<RecordEditor> PQ::makeGlobalEditor(LC* lc, bool viewonly) {
     return make<P3>(lc, viewonly);
 }
-Ref<OwnedEditor> PQ::makePrivateEditor(LC* lc, bool viewonly) {
+Ref<RecordEditor> PQ::makePrivateEditor(LC* lc, bool viewonly) {
     return make<PY>(lc, viewonly);
 }
 

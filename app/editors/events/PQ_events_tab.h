@@ -1,6 +1,7 @@
 // app/editors/events/PQ_events_tab.h - PQ, the navigator's Events tab.
 #pragma once
-#include "app/editors/events/two_list_tab.h"
+#include "app/editors/events/owned_editor.h"
+#include "app/editors/two_list_tab.h"
 
 namespace stirpola {
 
@@ -22,13 +23,14 @@ protected:
     void fillPrivate(PB& list, const vexomir::BB* ids) override;
     void fillCouples(PB& list, PA& person) override;
     void fillPartners(PB& list, PA& couple) override;
-    vexomir::Ref<OwnedEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
-    vexomir::Ref<OwnedEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::Ref<RecordEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
+    vexomir::Ref<RecordEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) override;
     vexomir::CharArray initGlobal(PA& g) override;
     vexomir::CharArray initPrivate(PA& p) override;
+    /// The editors learn the tab's current record as their owner.
+    void opening(RecordEditor& editor) override { static_cast<OwnedEditor&>(editor).setOwner(currentId()); }
     bool refusePrivateDelete(PA& owner, PA& p) override;
     void sharedDelete(PA& p) override;
-    bool announceUnlink() const override { return false; }
 };
 
 }  // namespace stirpola

@@ -48,15 +48,14 @@ PY::PY(LC* lc, bool viewonly)
 
 void PY::setFile(PL* store) {
     OwnedEditor::setFile(store);
-    if (p3_) p3_->setFile(store);
-    if (r6_) r6_->setFile(store);
+    p3_.setFile(store);
+    r6_.setFile(store);
     r1_->setFile(store);
     r2_->setFile(store);
 }
 
 bool PY::changePending() const {
-    return RecordEditor::changePending() || (p3_ && p3_->changePending()) || (r6_ && r6_->changePending()) ||
-           r2_->changePending();
+    return RecordEditor::changePending() || p3_.changePending() || r6_.changePending() || r2_->changePending();
 }
 
 CharArray PY::addressHeader(const PA& evt) const {
@@ -145,18 +144,14 @@ void PY::viewGlobal() {
         EditorMessages::info(*this, 114, {String("Event"), cg2ev_->getText()});
         return;
     }
-    if (!lc || !lc->getParent()) return;
-    if (!p3_) {
-        p3_ = make<P3>(lc, isViewOnly());
-        lcname3_ = EditorCards::add(*lc->getParent(), p3_, "P3");
-        p3_->setFile(pl);
-    }
+    P3* p3 = p3_.made(lc, isViewOnly(), "P3", pl);
+    if (!p3) return;
     BJ h(48);
     h.append(" from ").append(PA::getTitle(u'O')).append(" ").append(static_cast<int32_t>(evt->iid));
     Ref<PA> own = owner();
-    p3_->setOwner(own ? own->iid : 0);
-    p3_->openRecord(*g, pathLabel()->getText(), h.getString());
-    lc->forward(lcname3_);
+    p3->setOwner(own ? own->iid : 0);
+    p3->openRecord(*g, pathLabel()->getText(), h.getString());
+    p3_.show(*lc);
 }
 
 void PY::addGlobal() {
@@ -190,12 +185,9 @@ void PY::openLink() {
     PL* pl = getFile();
     Ref<PA> evt = record();
     LC* lc = cards();
-    if (!pl || !evt || !lc || !lc->getParent()) return;
-    if (!r6_) {
-        r6_ = make<R6>(lc, isViewOnly());
-        lcname6_ = EditorCards::add(*lc->getParent(), r6_, "R6");
-        r6_->setFile(pl);
-    }
+    if (!pl || !evt) return;
+    R6* r6 = r6_.made(lc, isViewOnly(), "R6", pl);
+    if (!r6) return;
     BJ b(64);
     EditorLines::id(b, evt->iid);
     b.append(" ");
@@ -204,8 +196,8 @@ void PY::openLink() {
         b.append(EditorLines::title(*g));
     else if (evt->fwdiid != 0)
         b.append("(not found)");
-    r6_->setText(pathLabel()->getText(), u'O', b.getChars());
-    lc->forward(lcname6_);
+    r6->setText(pathLabel()->getText(), u'O', b.getChars());
+    r6_.show(*lc);
 }
 
 void PY::unlinkGlobal() {

@@ -4,6 +4,7 @@
 #include "app/editors/events/owned_editor.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R2_global_address_panel.h"
+#include "app/editors/editor_support.h"
 #include "app/editors/links/R6_link_private_global.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -81,9 +82,8 @@ private:
     vexomir::Ref<vexomir::CP> b_evmore_, b_evlink_;
     vexomir::Ref<R2> r2_;
     vexomir::Ref<R1> r1_;
-    vexomir::Ref<P3> p3_;
-    vexomir::Ref<R6> r6_;
-    vexomir::String lcname3_, lcname6_;
+    OnceCard<P3> p3_;
+    OnceCard<R6> r6_;
 };
 
 }  // namespace stirpola

@@ -66,8 +66,8 @@ P0::P0(LC* lc, bool viewonly)
 void P0::setFile(PL* store) {
     RecordEditor::setFile(store);
     ownerid_ = 0;
-    if (p8_) p8_->setFile(store);
-    if (r6_) r6_->setFile(store);
+    p8_.setFile(store);
+    r6_.setFile(store);
 }
 
 int P0::ownerId() const {
@@ -77,7 +77,7 @@ int P0::ownerId() const {
 }
 
 bool P0::changePending() const {
-    return RecordEditor::changePending() || (p8_ && p8_->changePending());
+    return RecordEditor::changePending() || p8_.changePending();
 }
 
 void P0::uiCalc() {
@@ -219,17 +219,12 @@ void P0::actionSignalled(Object* source, int action) {
 void P0::viewGlobal() {
     Ref<PA> r = record();
     Ref<PA> g = r ? EditorLines::find(getFile(), r->fwdiid, u'V') : nullptr;
-    AA* host = getParent();
-    if (!g || !host || !cards()) return;
-    if (!p8_) {
-        p8_ = make<P8>(cards(), isViewOnly());
-        lcname8_ = EditorCards::add(*host, p8_, "P8");
-        p8_->setFile(getFile());
-    }
+    P8* p8 = g ? p8_.made(cards(), isViewOnly(), "P8", getFile()) : nullptr;
+    if (!p8) return;
     BJ header(64);
     header.append(" from ").append(PA::getTitle(u'Q')).append(" ").append(static_cast<int32_t>(r->iid));
-    p8_->setText(pathLabel()->getText(), header.getString(), *g);
-    cards()->forward(lcname8_);
+    p8->setText(pathLabel()->getText(), header.getString(), *g);
+    p8_.show(*cards());
 }
 
 void P0::addGlobal() {
@@ -251,18 +246,13 @@ void P0::addGlobal() {
 
 void P0::linkGlobal() {
     Ref<PA> r = record();
-    AA* host = getParent();
-    if (!r || r->fwdiid != 0 || !host || !cards()) return;
-    if (!r6_) {
-        r6_ = make<R6>(cards(), isViewOnly());
-        lcname5_ = EditorCards::add(*host, r6_, "R6");
-        r6_->setFile(getFile());
-    }
+    R6* r6 = r && r->fwdiid == 0 ? r6_.made(cards(), isViewOnly(), "R6", getFile()) : nullptr;
+    if (!r6) return;
     BJ line(16);
     EditorLines::id(line, r->iid);
     line.append("  ");
-    r6_->setText(pathLabel()->getText(), u'Q', line.getChars());
-    cards()->forward(lcname5_);
+    r6->setText(pathLabel()->getText(), u'Q', line.getChars());
+    r6_.show(*cards());
 }
 
 void P0::unlinkGlobal() {

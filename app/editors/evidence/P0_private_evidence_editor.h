@@ -1,6 +1,7 @@
 // app/editors/evidence/P0_private_evidence_editor.h - P0, the private evidence editor: one citation of a
 // global evidence record, with its link box, picture preview and relevance notes.
 #pragma once
+#include "app/editors/editor_support.h"
 #include "app/editors/links/R6_link_private_global.h"
 #include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
@@ -84,9 +85,8 @@ private:
     vexomir::Ref<vexomir::CP> b_sview_, b_slink_;
     vexomir::Ref<vexomir::CC> cc_;
     vexomir::Ref<vexomir::CM> cclab_;
-    vexomir::Ref<P8> p8_;
-    vexomir::Ref<R6> r6_;
-    vexomir::String lcname8_, lcname5_;
+    OnceCard<P8> p8_;
+    OnceCard<R6> r6_;
 };
 
 }  // namespace stirpola

@@ -144,10 +144,10 @@ void P9::setFile(PL* store) {
         pl1_->removeAll();
         pl2_->removeAll();
     }
-    if (p0_) p0_->setFile(store);
-    if (p8_) p8_->setFile(store);
-    if (pg_) pg_->setFile(store);
-    if (r7_) r7_->setFile(store);
+    p0_.setFile(store);
+    p8_.setFile(store);
+    pg_.setFile(store);
+    r7_.setFile(store);
     for (Button b : {SEL1, SEL2, SELTE, SELTA, DEL1, DEL2}) b_[b]->setEnabled(false);
     setCurrentPerson(nullptr);
 }
@@ -223,8 +223,7 @@ Ref<BB> P9::getCoupleEvidList(PL& pl, PA* couple) {
 }
 
 bool P9::changePending() const {
-    return (p0_ && p0_->changePending()) || (p8_ && p8_->changePending()) || (pg_ && pg_->changePending()) ||
-           (r7_ && r7_->changePending());
+    return p0_.changePending() || p8_.changePending() || pg_.changePending() || r7_.changePending();
 }
 
 void P9::uiCalc() {
@@ -421,43 +420,26 @@ void P9::openEditor(bool evidence) {
     PL* pl = pl_.get();
     String path = nav_->getText();
     if (!evidence) {
-        if (!pg_) {
-            pg_ = make<PG>(lc_.get(), viewonly_);
-            lcnameg_ = EditorCards::add(*this, pg_, "PG");
-            pg_->setFile(pl);
-        }
-        pg_->open(list, index, path);
-        if (pg_->recordId()) lc_->forward(lcnameg_);
+        PG* pg = pg_.made(lc_.get(), viewonly_, "PG", pl);
+        pg->open(list, index, path);
+        if (pg->recordId()) pg_.show(*lc_);
     } else if (whole()) {
-        if (!p8_) {
-            p8_ = make<P8>(lc_.get(), viewonly_);
-            lcname8_ = EditorCards::add(*this, p8_, "P8");
-            p8_->setFile(pl);
-        }
-        p8_->setText(path, list, index);
-        if (p8_->recordId()) lc_->forward(lcname8_);
+        P8* p8 = p8_.made(lc_.get(), viewonly_, "P8", pl);
+        p8->setText(path, list, index);
+        if (p8->recordId()) p8_.show(*lc_);
     } else {
-        if (!p0_) {
-            p0_ = make<P0>(lc_.get(), viewonly_);
-            lcname0_ = EditorCards::add(*this, p0_, "P0");
-            p0_->setFile(pl);
-        }
-        p0_->setOwner(perid_);
-        p0_->open(list, index, path);
-        if (p0_->recordId()) lc_->forward(lcname0_);
+        P0* p0 = p0_.made(lc_.get(), viewonly_, "P0", pl);
+        p0->setOwner(perid_);
+        p0->open(list, index, path);
+        if (p0->recordId()) p0_.show(*lc_);
     }
 }
 
 void P9::openTasks(bool evidence) {
     Ref<PA> r = evidence ? selectedEvidence() : selectedArchive();
     if (!r) return;
-    if (!r7_) {
-        r7_ = make<R7>(lc_.get(), viewonly_);
-        lcname7_ = EditorCards::add(*this, r7_, "R7");
-        r7_->setFile(pl_.get());
-    }
-    r7_->setCurrentPerson(r.get(), nav_.get());
-    lc_->forward(lcname7_);
+    r7_.made(lc_.get(), viewonly_, "R7", pl_.get())->setCurrentPerson(r.get(), nav_.get());
+    r7_.show(*lc_);
 }
 
 void P9::afterFiling() {

@@ -1,6 +1,7 @@
 // app/editors/evidence/P9_evidence_tab.h - P9, the navigator's Evidence tab: the evidence list beside the
 // archive list, the cross-reference marks, and the actions that open, create, delete and file records.
 #pragma once
+#include "app/editors/editor_support.h"
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/PG_archive_editor.h"
@@ -113,11 +114,10 @@ private:
     vexomir::Ref<vexomir::CP> b_[BUTTONS];
     vexomir::Ref<vexomir::CT> jbj_;
     vexomir::IntArray shincr_, princr_;
-    vexomir::Ref<P8> p8_;
-    vexomir::Ref<P0> p0_;
-    vexomir::Ref<PG> pg_;
-    vexomir::Ref<R7> r7_;
-    vexomir::String lcname8_, lcname0_, lcnameg_, lcname7_;
+    OnceCard<P8> p8_;
+    OnceCard<P0> p0_;
+    OnceCard<PG> pg_;
+    OnceCard<R7> r7_;
 };
 
 }  // namespace stirpola

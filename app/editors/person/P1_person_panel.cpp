@@ -40,7 +40,7 @@ Ref<CA> row(int gap) {
 P1::P1(bool viewonly, PD* navigator) : viewonly_(viewonly), editable_(!viewonly), pd_(navigator) {
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
-    side_ = std::make_unique<PersonSidePanels>(*this, *lc_, viewonly);
+    side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
     b_sel_ = EditorButtons::make(21, IT::SELECT, 1, true, this);
     b_sel2_ = EditorButtons::make(20, IT::SELECT, 1, true, this);
     b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);

@@ -151,7 +151,7 @@ P6::P6(int format, bool viewonly) : format_(format), viewonly_(viewonly) {
                              .toUtf8());
     lc1_ = make<LC>(this);
     setLayoutManager(lc1_);
-    side_ = std::make_unique<PersonSidePanels>(*this, *lc1_, viewonly);
+    side_ = std::make_unique<PersonSidePanels>(*lc1_, viewonly);
 
     Ref<CA> body;
     Ref<CA> card1 = PersonTabs::card(M::GAP6, body, nav1_);

@@ -47,7 +47,7 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     QP& q = QP::getInstance();
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
-    side_ = std::make_unique<PersonSidePanels>(*this, *lc_, viewonly);
+    side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
     ftitle_ = q.stxt(q.g28);
     if (const char* t = titleOf(kind)) ftitle_ = String(t);
     b_sel_ = EditorButtons::make(21, IT::SELECT, 1, false, this);

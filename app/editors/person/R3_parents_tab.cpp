@@ -78,7 +78,7 @@ R3::R3(LC* hostlc, bool viewonly) : viewonly_(viewonly) {
     QP& q = QP::getInstance();
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
-    side_ = std::make_unique<PersonSidePanels>(*this, *lc_, viewonly);
+    side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
     b_select1_ = EditorButtons::make(14, IT::SELECT, 1, false, this);
     b_select2_ = EditorButtons::make(21, IT::SELECT, 1, false, this);
     b_select3_ = EditorButtons::make(20, IT::SELECT, 1, false, this);

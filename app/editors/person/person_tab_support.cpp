@@ -15,34 +15,24 @@ using namespace vexomir;
 
 void PersonSidePanels::setFile(PL* store) {
     pl_ = WeakRef<PL>(store);
-    if (r7_) r7_->setFile(store);
-    if (rm_) rm_->setFile(store);
+    r7_.setFile(store);
+    rm_.setFile(store);
 }
 
 void PersonSidePanels::show(bool tasks, PA& record, CM* label) {
     PL* pl = pl_.get();
     if (!pl) return;
     if (tasks) {
-        if (!r7_) {
-            r7_ = make<R7>(&lc_, viewonly_);
-            name7_ = EditorCards::add(host_, r7_, "R7");
-            r7_->setFile(pl);
-        }
-        r7_->setCurrentPerson(&record, label);
-        lc_.forward(name7_);
+        r7_.made(&lc_, viewonly_, "R7", pl)->setCurrentPerson(&record, label);
+        r7_.show(lc_);
     } else {
-        if (!rm_) {
-            rm_ = make<RM>(&lc_, viewonly_);
-            namem_ = EditorCards::add(host_, rm_, "RM");
-            rm_->setFile(pl);
-        }
-        rm_->setCurrentPerson(&record, label);
-        lc_.forward(namem_);
+        rm_.made(&lc_, viewonly_, "RM", pl)->setCurrentPerson(&record, label);
+        rm_.show(lc_);
     }
 }
 
 bool PersonSidePanels::changePending() const {
-    return (r7_ && r7_->changePending()) || (rm_ && rm_->changePending());
+    return r7_.changePending() || rm_.changePending();
 }
 
 void PersonTabs::moveListener(WeakRef<PL>& held, PL* store, PK* self) {

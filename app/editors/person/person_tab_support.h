@@ -2,6 +2,7 @@
 // panel and its tabs open on a record as cards of their own, made on first use; and the Esc rule of
 // the person editor's cards.
 #pragma once
+#include "app/editors/editor_support.h"
 #include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
 #include "toolkit/composites/ED_notes_editor.h"
@@ -15,13 +16,13 @@ namespace stirpola {
 class R7;
 class RM;
 
-/// The task panel R7 and the notes panel RM of one host (a tab with its own card layout): each
-/// is made on its first use, added to the host as a card named by the layout's next unique
-/// number and "R7" or "RM", given the store, and kept; later uses show the same card. A member
-/// of its host (it refers to the host for the host's life). Event thread only.
+/// The task panel R7 and the notes panel RM of one host (a tab with its own card layout `lc`): each
+/// is made on its first use (OnceCard), added to the host as a card named by the layout's next
+/// unique number and "R7" or "RM", given the store, and kept; later uses show the same card. A
+/// member of its host (it refers to the host's layout for the host's life). Event thread only.
 class PersonSidePanels {
 public:
-    PersonSidePanels(vexomir::AA& host, vexomir::LC& lc, bool viewonly) : host_(host), lc_(lc), viewonly_(viewonly) {}
+    PersonSidePanels(vexomir::LC& lc, bool viewonly) : lc_(lc), viewonly_(viewonly) {}
     void setFile(PL* store);
     /// Shows the tasks (`tasks`) or the notes records of `record` on the host's card layout;
     /// `label` is the path field whose text the panel continues.
@@ -31,13 +32,11 @@ public:
     RM* notes() const { return rm_.get(); }
 
 private:
-    vexomir::AA& host_;
     vexomir::LC& lc_;
     bool viewonly_;
     vexomir::WeakRef<PL> pl_;
-    vexomir::Ref<R7> r7_;
-    vexomir::Ref<RM> rm_;
-    vexomir::String name7_, namem_;
+    OnceCard<R7> r7_;
+    OnceCard<RM> rm_;
 };
 
 /// The small steps every person tab repeats.

@@ -1,7 +1,8 @@
 // tests/app/editors/editor_support_test.cpp - the shared editor pieces: a record's notes in a notes
-// editor, and the link box's two states.
+// editor, the link box's two states and the cards made once.
 #include <gtest/gtest.h>
 
+#include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_support.h"
 #include "app/editors/link_box.h"
 #include "app/model/PL_record_store.h"
@@ -50,6 +51,41 @@ TEST(LinkBox, ShowsBothStates) {
     EXPECT_EQ(more->getActionValue(), IT::ADD);
     EXPECT_EQ(u8(link->getText()), "2 Link...");
     EXPECT_EQ(link->getActionValue(), IT::LINK);
+}
+
+}  // namespace
+
+namespace {
+
+// A card made once: the second use gives the same card, added once and given the store once more
+// only by setFile; a layout without a container makes nothing.
+TEST(OnceCard, MadeOnceAddedOnceAndNothingWithoutAContainer) {
+    Ref<PL> pl = make<PL>();
+    auto host = make<CA>();
+    auto lc = make<LC>(host.get());
+    host->setLayoutManager(lc);
+    host->add(make<CA>(), Constraint("1"));
+    OnceCard<RM> card;
+    EXPECT_FALSE(card);
+    EXPECT_FALSE(card.changePending());
+    int made = 0;
+    auto maker = [&] {
+        made++;
+        return make<RM>(lc.get(), false);
+    };
+    RM* first = card.made(lc.get(), "RM", pl.get(), maker);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(card.made(lc.get(), "RM", pl.get(), maker), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(host->getComponentCount(), 2);
+    EXPECT_EQ(first->getFile(), pl.get());
+    card.show(*lc);
+    EXPECT_EQ(lc->getVisibleObject(), first);
+    auto loose = make<LC>(nullptr);
+    OnceCard<RM> none;
+    EXPECT_FALSE(none.made(loose.get(), false, "RM", pl.get()));
+    EXPECT_FALSE(none.made(nullptr, false, "RM", pl.get()));
+    EXPECT_FALSE(none);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// app/editors/events/two_list_tab.cpp - TwoListTab: the list card, the two modes, opening, Add,
-// Delete, the moves and the record events of the Addresses and Events tabs.
-#include "app/editors/events/two_list_tab.h"
+// app/editors/two_list_tab.cpp - TwoListTab: the list card, the two modes, opening, Add, Delete, the
+// moves and the record events of the Addresses, Events and Groups tabs.
+#include "app/editors/two_list_tab.h"
 
 #include "app/edit/record_edits.h"
 #include "app/editors/R7_task_panel.h"
@@ -19,7 +19,7 @@ using namespace vexomir;
 using M = FrameMetrics;
 
 TwoListTab::TwoListTab(const Kind& kind, bool viewonly) : kind_(kind), viewonly_(viewonly) {
-    setBorder(String(), AA::EMPTY, 0, 0, 0, 0);
+    if (kind_.edge) setBorder(String(), AA::EMPTY, 0, 0, 0, 0);
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
     buildListCard();
@@ -40,7 +40,7 @@ void TwoListTab::buildListCard() {
     head->add(make<CB>(), Constraint("G"));
     head->add(make<CM>(EditorButtons::text(kind_.panelKey), CM::RIGHT), Constraint("P"));
     inner->add(head, Constraint("P"));
-    auto row = make<CA>(make<LD>(M::GAP4));
+    auto row = make<CA>(make<LD>(kind_.listGap));
     pl1_ = make<PB>(this, true, true, kind_.capacity1);
     pl2_ = make<PB>(this, true, true, kind_.capacity2);
     pl1_->setTitle(String(kind_.word) + String("  (Whole File)"));
@@ -52,8 +52,8 @@ void TwoListTab::buildListCard() {
     };
     cb1_ = spacer();
     cb2_ = spacer();
-    auto column = make<CA>(make<LE>(M::GAP8));
-    box1_ = make<CA>(make<LE>(0));
+    auto column = make<CA>(make<LE>(kind_.boxGap));
+    box1_ = make<CA>(make<LE>(kind_.buttonGap));
     box1_->setBorder(String("Action"), AA::EMPTY, M::GAP16, 0, M::GAP12, 0);
     b_sel1_ = EditorButtons::make(14, IT::SELECT, 1, true, this);
     b_add_ = EditorButtons::make(16, IT::ADD, 1, true, this);
@@ -63,7 +63,7 @@ void TwoListTab::buildListCard() {
     b_up_ = EditorButtons::make(18, IT::MOVEUP, 1, true, this);
     b_down_ = EditorButtons::make(19, IT::MOVEDOWN, 3, true, this);
     for (const Ref<CP>& b : {b_sel1_, b_add_, b_del_, b_sel3_, b_sel4_, b_up_, b_down_}) box1_->add(b, Constraint("P"));
-    box2_ = make<CA>(make<LE>(0));
+    box2_ = make<CA>(make<LE>(kind_.buttonGap));
     box2_->setBorder(String("Action ->"), AA::EMPTY, M::GAP16, 0, M::GAP12, 0);
     b_sel2_ = EditorButtons::make(14, IT::SELECT, 2, true, this);
     box2_->add(b_sel2_, Constraint("P"));
@@ -103,53 +103,50 @@ void TwoListTab::setFile(PL* store) {
     if (store) store->addPersonReceiver(this);
     perid_ = 0;
     pertype_ = 0;
-    if (ged_) ged_->setFile(store);
-    if (ped_) ped_->setFile(store);
-    if (r7_) r7_->setFile(store);
-    if (rm_) rm_->setFile(store);
+    ged_.setFile(store);
+    ped_.setFile(store);
+    r7_.setFile(store);
+    rm_.setFile(store);
     for (CP* b : {b_sel1_.get(), b_sel3_.get(), b_sel4_.get(), b_del_.get()}) b->setEnabled(false);
     setCurrentPerson(nullptr);
 }
 
 void TwoListTab::setCurrentPerson(PA* record) {
-    b_up_->setEnabled(false);
-    b_down_->setEnabled(false);
     perid_ = record ? record->iid : 0;
     pertype_ = record ? record->type : 0;
-    PL* pl = pl_.get();
     bool whole = !record;
     String word(kind_.word);
-    if (pl) {
-        box1_->setBorderText(String(whole ? "Action" : "<- Action"));
-        if (whole) {
-            pl2_->setListData();
-            lab1_->setText(String(kind_.globalHeading));
-            fillGlobal(*pl1_);
-            pl1_->setTitle(word + String("  (Whole File)"));
-            nav_->setText(String("Whole File / ") + String(kind_.globalNav) + String(" Selection"));
+    box1_->setBorderText(String(whole ? "Action" : "<- Action"));
+    if (whole) {
+        pl2_->setListData();
+        lab1_->setText(String(kind_.globalHeading));
+        fillGlobal(*pl1_);
+        pl1_->setTitle(word + String("  (Whole File)"));
+        nav_->setText(String("Whole File / ") + String(kind_.globalNav) + String(" Selection"));
+    } else {
+        lab1_->setText(String(kind_.privateHeading));
+        int s = ownerSlot(*record);
+        Ref<BB> mine = s >= 0 ? record->peekIds(s) : nullptr;
+        auto sel = [](const char* nav) { return String(" / ") + String(nav) + String(" Selection"); };
+        if (record->type == u'D') {
+            pl1_->setTitle(word + String("  (Current Person)"));
+            pl2_->setTitle(word + String("  (Couples for Current Person)"));
+            fillCouples(*pl2_, *record);
+            nav_->setText(String("Person") + sel(kind_.privateNav));
+        } else if (record->type == u'E') {
+            pl1_->setTitle(word + String("  (Current Couple)"));
+            pl2_->setTitle(word + String("  (Partners in Current Couple)"));
+            fillPartners(*pl2_, *record);
+            nav_->setText(String("Couple") + sel(kind_.privateNav));
         } else {
-            lab1_->setText(String(kind_.privateHeading));
-            int s = ownerSlot(*record);
-            Ref<BB> mine = s >= 0 ? record->peekIds(s) : nullptr;
-            String sel = String(" / ") + String(kind_.privateNav) + String(" Selection");
-            if (record->type == u'D') {
-                pl1_->setTitle(word + String("  (Current Person)"));
-                pl2_->setTitle(word + String("  (Couples for Current Person)"));
-                fillCouples(*pl2_, *record);
-                nav_->setText(String("Person") + sel);
-            } else if (record->type == u'E') {
-                pl1_->setTitle(word + String("  (Current Couple)"));
-                pl2_->setTitle(word + String("  (Partners in Current Couple)"));
-                fillPartners(*pl2_, *record);
-                nav_->setText(String("Couple") + sel);
-            } else {
-                pl1_->setTitle(word + String("  (?)"));
-                pl2_->setTitle(word + String("  (?)"));
-                pl2_->setListData();
-                nav_->setText(String("?") + sel);
-            }
-            fillPrivate(*pl1_, mine.get());
+            pl1_->setTitle(word + String("  (?)"));
+            pl2_->setTitle(word + String("  (?)"));
+            pl2_->setListData();
+            nav_->setText(String("?") + sel(kind_.otherNav ? kind_.otherNav : kind_.privateNav));
         }
+        fillPrivate(*pl1_, mine.get());
+    }
+    if (kind_.idColumns) {
         pl1_->getCD()->setDividers(whole ? shincr_ : princr_);
         pl2_->getCD()->setDividers(princr_);
     }
@@ -160,7 +157,9 @@ void TwoListTab::setCurrentPerson(PA* record) {
     b_up_->setVisible(!whole);
     b_down_->setVisible(!whole);
     pl1sel_ = pl2sel_ = -1;
-    for (CP* b : {b_sel1_.get(), b_del_.get(), b_sel3_.get(), b_sel4_.get(), b_sel2_.get()}) b->setEnabled(false);
+    for (CP* b : {b_sel1_.get(), b_del_.get(), b_up_.get(), b_down_.get(), b_sel3_.get(), b_sel4_.get(), b_sel2_.get()})
+        b->setEnabled(false);
+    currentShown();
     lc_->clearStack();
     lc_->show(String("1"));
     relayout(lab1_.get(), this);
@@ -171,8 +170,7 @@ void TwoListTab::setCurrentPerson(PA* record) {
 }
 
 bool TwoListTab::changePending() const {
-    return (ged_ && ged_->changePending()) || (ped_ && ped_->changePending()) || (r7_ && r7_->changePending()) ||
-           (rm_ && rm_->changePending());
+    return ged_.changePending() || ped_.changePending() || r7_.changePending() || rm_.changePending();
 }
 
 void TwoListTab::uiCalc() {
@@ -189,6 +187,7 @@ void TwoListTab::uiCalc() {
     int second = cd->getSizeFor(b).width;
     shincr_ = IntArray{first};
     princr_ = IntArray{first, second};
+    if (!kind_.idColumns) return;
     pl1_->getCD()->setDividers(perid_ ? princr_ : shincr_);
     pl2_->getCD()->setDividers(princr_);
 }
@@ -237,37 +236,25 @@ void TwoListTab::open(PB* list, int index) {
     if (!pl || index < 0 || index >= list->dataSize()) return;
     bool whole = perid_ == 0;
     if (!EditorLines::find(pl, list->getId(index), whole ? kind_.global : kind_.priv)) return;
-    Ref<OwnedEditor>& ed = whole ? ged_ : ped_;
-    String& name = whole ? gedname_ : pedname_;
-    if (!ed) {
-        ed = whole ? makeGlobalEditor(lc_.get(), viewonly_) : makePrivateEditor(lc_.get(), viewonly_);
-        name = EditorCards::add(*this, ed, whole ? kind_.globalCode : kind_.privateCode);
-        ed->setFile(pl);
-    }
-    ed->setOwner(perid_);
+    OnceCard<RecordEditor>& card = whole ? ged_ : ped_;
+    RecordEditor* ed = card.made(lc_.get(), whole ? kind_.globalCode : kind_.privateCode, pl, [&] {
+        return whole ? makeGlobalEditor(lc_.get(), viewonly_) : makePrivateEditor(lc_.get(), viewonly_);
+    });
+    if (!ed) return;
+    opening(*ed);
     ed->open(list, index, nav_->getText());
-    lc_->forward(name);
+    card.show(*lc_);
 }
 
 void TwoListTab::openPanel(bool tasks) {
     Ref<PA> r = selectedLeft();
     if (!r) return;
     if (tasks) {
-        if (!r7_) {
-            r7_ = make<R7>(lc_.get(), viewonly_);
-            r7name_ = EditorCards::add(*this, r7_, "R7");
-            r7_->setFile(pl_.get());
-        }
-        r7_->setCurrentPerson(r.get(), nav_.get());
-        lc_->forward(r7name_);
+        r7_.made(lc_.get(), viewonly_, "R7", pl_.get())->setCurrentPerson(r.get(), nav_.get());
+        r7_.show(*lc_);
     } else {
-        if (!rm_) {
-            rm_ = make<RM>(lc_.get(), viewonly_);
-            rmname_ = EditorCards::add(*this, rm_, "RM");
-            rm_->setFile(pl_.get());
-        }
-        rm_->setCurrentPerson(r.get(), nav_.get());
-        lc_->forward(rmname_);
+        rm_.made(lc_.get(), viewonly_, "RM", pl_.get())->setCurrentPerson(r.get(), nav_.get());
+        rm_.show(*lc_);
     }
 }
 
@@ -316,6 +303,15 @@ void TwoListTab::addRecord() {
     pl1_->repaintDirect();
 }
 
+namespace {
+/// Deletes a record's own private evidence and the private groups of its group slot (-1: none).
+void deleteOwnPrivate(PL& pl, PA& r, int groupSlot) {
+    if (BB* ev = r.evidid.ifHeld(); ev && ev->size() > 0) r.deletePrivate(pl, ev);
+    if (groupSlot < 0) return;
+    if (Ref<BB> groups = r.peekIds(groupSlot); groups && groups->size() > 0) r.deletePrivate(pl, groups.get());
+}
+}  // namespace
+
 void TwoListTab::deleteRecord() {
     Ref<PA> r = selectedLeft();
     if (!r) return;
@@ -334,9 +330,8 @@ void TwoListTab::deleteRecord() {
             EditorMessages::info(*this, 113, {EditorMessages::plain(id)});
             return;
         }
-        if (BB* ev = r->evidid.ifHeld(); ev && ev->size() > 0) r->deletePrivate(*pl, ev);
-        if (Ref<BB> groups = r->peekIds(kind_.globalGroupSlot); groups && groups->size() > 0)
-            r->deletePrivate(*pl, groups.get());
+        if (refuseGlobalDelete(*r)) return;
+        deleteOwnPrivate(*pl, *r, kind_.globalGroupSlot);
     } else {
         Ref<PA> per = current();
         if (!per || ownerSlot(*per) < 0) return;
@@ -350,9 +345,7 @@ void TwoListTab::deleteRecord() {
                 edits.unlink(*r, RecordEdits::Place::forward(), *g);
             }
         }
-        if (BB* ev = r->evidid.ifHeld(); ev && ev->size() > 0) r->deletePrivate(*pl, ev);
-        if (Ref<BB> groups = r->peekIds(kind_.privateGroupSlot); groups && groups->size() > 0)
-            r->deletePrivate(*pl, groups.get());
+        deleteOwnPrivate(*pl, *r, kind_.privateGroupSlot);
     }
     pl1_->removeStartsWith(id);
     pl1_->clearSelection();
@@ -411,12 +404,18 @@ void TwoListTab::actionSignalled(Object* source, int action) {
 
 // ---- record events of other windows ----
 
-void TwoListTab::replacePrivateRows(PA& p) {
-    CharArray line = privateLine(p);
+void TwoListTab::useEditors(const Ref<RecordEditor>& global, const String& globalName, const Ref<RecordEditor>& priv,
+                            const String& privateName) {
+    ged_.use(global, globalName);
+    ped_.use(priv, privateName);
+}
+
+void TwoListTab::replaceRows(PA& r) {
+    CharArray line = r.type == kind_.global ? globalLine(r) : privateLine(r);
     for (PB* l : {pl1_.get(), pl2_.get()}) {
-        if (l->indexStartsWith(p.iid) >= 0) {
-            l->setStartsWith(p.iid, line);
-            l->repaintRow(p.iid);
+        if (l->indexStartsWith(r.iid) >= 0) {
+            l->setStartsWith(r.iid, line);
+            l->repaintRow(r.iid);
         }
     }
 }
@@ -424,7 +423,7 @@ void TwoListTab::replacePrivateRows(PA& p) {
 void TwoListTab::replaceUsersOf(PA& g) {
     PL* pl = pl_.get();
     for (int k = 0; k < g.refby->size(); k++)
-        if (Ref<PA> p = EditorLines::find(pl, g.refby->get(k), kind_.priv)) replacePrivateRows(*p);
+        if (Ref<PA> p = EditorLines::find(pl, g.refby->get(k), kind_.priv)) replaceRows(*p);
 }
 
 void TwoListTab::personMarked(const PJ& e) {
@@ -461,12 +460,9 @@ void TwoListTab::personChanged(const PJ& e) {
     Ref<PA> r = pl->get(e.getId1());
     if (!r) return;
     if (r->type == kind_.priv && perid_ != 0) {
-        replacePrivateRows(*r);
+        replaceRows(*r);
     } else if (r->type == kind_.global && perid_ == 0) {
-        if (pl1_->indexStartsWith(r->iid) >= 0) {
-            pl1_->setStartsWith(r->iid, globalLine(*r));
-            pl1_->repaintRow(r->iid);
-        }
+        replaceRows(*r);
     } else if (r->type == kind_.global) {
         replaceUsersOf(*r);
     }
@@ -502,7 +498,8 @@ void TwoListTab::personLinked(const PJ& e) {
         if (pl1_->indexStartsWith(b->iid) < 0) pl1_->merge(privateLine(*b));
         pl1_->repaintDirect();
     } else if (a->type == kind_.priv && b->type == kind_.global) {
-        replacePrivateRows(*a);
+        replaceRows(*a);
+        linkChanged(*a);
     }
 }
 
@@ -512,7 +509,10 @@ void TwoListTab::personUnLinked(const PJ& e) {
     Ref<PA> a = pl->get(e.getId1());
     Ref<PA> b = pl->get(e.getId2());
     if (!a || !b) return;
-    if (a->type == kind_.priv && b->type == kind_.global) replacePrivateRows(*a);
+    if (a->type == kind_.priv && b->type == kind_.global) {
+        replaceRows(*a);
+        linkChanged(*a);
+    }
 }
 
 }  // namespace stirpola

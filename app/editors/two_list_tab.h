@@ -1,8 +1,9 @@
-// app/editors/events/two_list_tab.h - TwoListTab, the two-list navigator tab that the Addresses and
-// Events tabs share: the global records of the file, or the private records of the current person or
+// app/editors/two_list_tab.h - TwoListTab, the two-list navigator tab that the Addresses, Events and
+// Groups tabs share: the global records of the file, or the private records of the current person or
 // couple beside those of its couples or partners.
 #pragma once
-#include "app/editors/events/owned_editor.h"
+#include "app/editors/editor_support.h"
+#include "app/editors/record_editor.h"
 #include "app/model/PK_record_listener.h"
 #include "app/navigator/PB_record_list.h"
 #include "app/navigator/navigator_page.h"
@@ -18,9 +19,9 @@ namespace stirpola {
 class R7;
 class RM;
 
-/// A navigator tab over one pair of record kinds, a global kind (S address, T event) and its
-/// private kind (N, O). Two modes, chosen by the navigator's current record:
-/// - whole file (none): one list of every global record of the file;
+/// A navigator tab over one pair of record kinds, a global kind (S address, T event, U group) and
+/// its private kind (N, O, P). Two modes, chosen by the navigator's current record:
+/// - whole file (none, or no file): one list of every global record of the file;
 /// - record mode (a person or couple): on the left the current record's private records in its
 ///   order, on the right those of the person's couples, or of the couple's two partners.
 ///
@@ -29,14 +30,15 @@ class RM;
 /// List...", "View Notes List...", "Move Up", "Move Down" (record mode: the owner's list is
 /// reordered, the owner stamped and the file marked changed, no record event) and, right,
 /// "View..." (the right list's record). A double click opens the record. The editors, the task
-/// panel and the notes panel are cards of the tab's own card layout, made once on first use; a new
-/// current record brings the tab back to its lists (card "1").
+/// panel and the notes panel are cards of the tab's own card layout, made once on first use (or
+/// handed over made by the kind, `useEditors`); a new current record brings the tab back to its
+/// lists (card "1").
 ///
 /// Records change only through the edit service, with the tab as source: Add sends exactly one
 /// RECORD_ADDED; Delete removes the private record's id from every list that holds it (owner,
 /// global record) and deletes its own private evidence and groups, never the global record it
 /// points to, and sends one RECORD_DELETED. Record events of other windows change single rows,
-/// found by id.
+/// found by id; the tab's own events are not heard back.
 ///
 /// Ownership: the navigator owns the tab; the tab owns its lists and cards; the store and the
 /// current record are held weakly (the record by id). A record listener of its store. Event
@@ -51,13 +53,19 @@ public:
         const char* privateHeading;     ///< "PRIVATE ADDRESSES"
         const char* globalNav;          ///< "Global Address": "Whole File / Global Address Selection"
         const char* privateNav;         ///< "Pr Address": "Person / Pr Address Selection"
+        const char* otherNav;           ///< the same for a current record of another type (null: privateNav)
         int personSlot, coupleSlot;     ///< the owner's id list of private records
-        int globalGroupSlot;            ///< the global record's private-group slot
-        int privateGroupSlot;           ///< the private record's private-group slot
+        int globalGroupSlot;            ///< the global record's private-group slot (-1: none)
+        int privateGroupSlot;           ///< the private record's private-group slot (-1: none)
         int panelKey;                   ///< catalogue key of the tab's panel name
         int capacity1, capacity2;       ///< room of the two lists
         const char* globalCode;         ///< card names: "P4", "P3"
         const char* privateCode;        ///< "PZ", "PY"
+        int listGap;                    ///< between the lists, the spacers and the buttons
+        int boxGap;                     ///< between the two button boxes
+        int buttonGap;                  ///< between the buttons of a box
+        bool idColumns;                 ///< the rows' id columns divided
+        bool edge;                      ///< an empty one-pixel edge round the tab
     };
 
     TwoListTab(const Kind& kind, bool viewonly);
@@ -85,8 +93,8 @@ public:
     vexomir::LC* cards() const { return lc_.get(); }
     vexomir::CL* heading() const { return lab1_.get(); }
     vexomir::CM* pathLabel() const { return nav_.get(); }
-    OwnedEditor* globalEditor() const { return ged_.get(); }
-    OwnedEditor* privateEditor() const { return ped_.get(); }
+    RecordEditor* globalEditor() const { return ged_.get(); }
+    RecordEditor* privateEditor() const { return ped_.get(); }
     R7* taskPanel() const { return r7_.get(); }
     RM* notesPanel() const { return rm_.get(); }
     vexomir::CP* viewButton() const { return b_sel1_.get(); }
@@ -109,11 +117,26 @@ protected:
     virtual void fillPrivate(PB& list, const vexomir::BB* ids) = 0;
     virtual void fillCouples(PB& list, PA& person) = 0;
     virtual void fillPartners(PB& list, PA& couple) = 0;
-    virtual vexomir::Ref<OwnedEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) = 0;
-    virtual vexomir::Ref<OwnedEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) = 0;
+    /// The editors, made on first use unless handed over by useEditors.
+    virtual vexomir::Ref<RecordEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) {
+        (void)lc;
+        (void)viewonly;
+        return nullptr;
+    }
+    virtual vexomir::Ref<RecordEditor> makePrivateEditor(vexomir::LC* lc, bool viewonly) {
+        (void)lc;
+        (void)viewonly;
+        return nullptr;
+    }
     /// The values of a new record (type2 and the rest); its row text after the id part.
     virtual vexomir::CharArray initGlobal(PA& g) = 0;
     virtual vexomir::CharArray initPrivate(PA& p) = 0;
+    /// A kind's own refusal to delete a global record (after message 104 and the refusal 113);
+    /// true when refused (the message is shown).
+    virtual bool refuseGlobalDelete(PA& g) {
+        (void)g;
+        return false;
+    }
     /// A kind's own refusal to delete a private record of the owner (after message 104); true
     /// when refused (the message is shown).
     virtual bool refusePrivateDelete(PA& owner, PA& p) {
@@ -121,14 +144,28 @@ protected:
         (void)p;
         return false;
     }
-    /// Before a private record is deleted: its link to the global record it points to is undone
-    /// (the address tab tells it with RECORD_UNLINKED; the events tab tells nobody).
-    virtual bool announceUnlink() const = 0;
+    /// Before a private record is deleted: its link to the global record it points to is undone,
+    /// told with RECORD_UNLINKED (the address tab) or not told (the others).
+    virtual bool announceUnlink() const { return false; }
     /// A private record held by more than one record is deleted all the same; told here first.
     virtual void sharedDelete(PA& p) { (void)p; }
     /// An action code none of the buttons sends.
     virtual void unknownAction(int code) { (void)code; }
+    /// Just before a record of a list opens in its editor.
+    virtual void opening(RecordEditor& editor) { (void)editor; }
+    /// At the end of setCurrentPerson (the lists shown again).
+    virtual void currentShown() {}
+    /// Another window linked or unlinked a private record of the lists to or from a global record
+    /// (its rows are rebuilt already).
+    virtual void linkChanged(PA& p) { (void)p; }
+
+    /// Hands over editors the kind made itself, already cards of the tab under these names.
+    void useEditors(const vexomir::Ref<RecordEditor>& global, const vexomir::String& globalName,
+                    const vexomir::Ref<RecordEditor>& priv, const vexomir::String& privateName);
+    /// Rebuilds the rows of a global or private record in both lists.
+    void replaceRows(PA& r);
     const Kind& kind() const { return kind_; }
+    bool isViewOnly() const { return viewonly_; }
 
 private:
     void buildListCard();
@@ -141,7 +178,6 @@ private:
     void deleteRecord();
     void moveBy(int step);
     void openPanel(bool tasks);
-    void replacePrivateRows(PA& p);
     void replaceUsersOf(PA& g);
 
     Kind kind_;
@@ -156,10 +192,9 @@ private:
     vexomir::Ref<vexomir::CA> box1_, box2_, cb1_, cb2_;
     vexomir::Ref<vexomir::CM> nav_;
     vexomir::Ref<vexomir::CP> b_sel1_, b_add_, b_del_, b_sel3_, b_sel4_, b_up_, b_down_, b_sel2_;
-    vexomir::Ref<OwnedEditor> ged_, ped_;
-    vexomir::Ref<R7> r7_;
-    vexomir::Ref<RM> rm_;
-    vexomir::String gedname_, pedname_, r7name_, rmname_;
+    OnceCard<RecordEditor> ged_, ped_;
+    OnceCard<R7> r7_;
+    OnceCard<RM> rm_;
     vexomir::IntArray shincr_, princr_;
 };
 
