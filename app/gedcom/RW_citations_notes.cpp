@@ -31,6 +31,7 @@ void GedcomLoad::listSource(PA& ge) {
 namespace {
 
 using rwline::hasValue;
+using rwline::tc;
 using LineTag = GedcomLoad::LineTag;
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
@@ -239,8 +240,6 @@ struct Citation {
     GedcomLoad& rw;
     BP& lines;
     int L;  // the level of the citation's own lines
-
-    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
 
     void unrecognised(const char* msg, const LineTag& t, const CharArray& l, PA& r) {
         rw.bz.reset();

@@ -264,15 +264,6 @@ void GedcomLineCursor::getTag4A(const CharArray& line, CharArray& buf) {
     putCounted(buf, line, s, n);
 }
 
-int GedcomLineCursor::getIntTag3(const CharArray& t) {
-    if (t.isNull() || t.length() < 1) return 0;
-    int n = t[0];
-    if (n < 1 || n > 4) return 0;
-    int v = t[1];
-    for (int i = 2; i <= n; ++i) v = (v << 8) + t[i];
-    return v;
-}
-
 void GedcomLineCursor::getRecId(const CharArray& line, CharArray& out) {
     int len = line.lengthOrZero();
     int i = skipLevel(line);

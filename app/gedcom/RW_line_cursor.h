@@ -1,6 +1,7 @@
 // app/gedcom/RW_line_cursor.h - GedcomLineCursor, the walk over the lines of one GEDCOM record: levels, tags and their packed codes, cross-references.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
         std::u16string_view text;
         /// True when the tag is the literal (see tc).
         bool is(uint64_t literal) const { return code == literal; }
+        /// True when the tag is one of the literals.
+        bool in(std::initializer_list<uint64_t> literals) const { return codeIn(code, literals); }
     };
 
     explicit GedcomLineCursor(Sink* s = nullptr) : sink(s) {}
@@ -65,15 +68,11 @@ public:
         if (n == 0) throw "empty tag literal";
         return v;
     }
-    /// One to four characters of a counted tag packed into an int, first character highest; else 0.
-    static int getIntTag3(const CharArray& tag);
-    /// Packs a literal tag the way getIntTag3 does.
-    static constexpr int pack(const char* t) {
-        int v = 0, n = 0;
-        while (t[n]) ++n;
-        if (n < 1 || n > 4) return 0;
-        for (int i = 0; i < n; ++i) v = (v << 8) + static_cast<unsigned char>(t[i]);
-        return v;
+    /// True when a tag's code is one of the literals' codes (0, a tag that does not pack, is none).
+    static constexpr bool codeIn(uint64_t code, std::initializer_list<uint64_t> literals) {
+        for (uint64_t l : literals)
+            if (code == l) return true;
+        return false;
     }
 
     /// The line's level, or -1 when it does not start with digits ended by a blank or the line's

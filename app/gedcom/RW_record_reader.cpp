@@ -226,18 +226,47 @@ void GedcomLoad::processGEDRecord(BP& lines) {
             cur.getTag3A(l0, tag);
         else
             cur.getTag4A(l0, tag);
-        int t = GedcomLineCursor::getIntTag3(tag);
+        // The record's tag: its code (the tag just cut), and its text for the tags too long to pack.
+        const uint64_t t = cur.tagcode;
+        const std::u16string_view text = countedView(tag);
         switch (t) {
-            case GedcomLineCursor::pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
-            case GedcomLineCursor::pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
-            case GedcomLineCursor::pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
-            case GedcomLineCursor::pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
-            case GedcomLineCursor::pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
-            case GedcomLineCursor::pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
-            case GedcomLineCursor::pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
-            case GedcomLineCursor::pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
-            case GedcomLineCursor::pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
-            case GedcomLineCursor::pack("SUBM"):
+            case tc("INDI"):
+                ++indi_k;
+                readGEDIndividual(lines, recid, tag);
+                return;
+            case tc("FAM"):
+                ++fam_k;
+                readGEDCouple(lines, recid, tag);
+                return;
+            case tc("NOTE"):
+                ++note_k;
+                readGEDNote(lines, recid, tag);
+                return;
+            case tc("SOUR"):
+                ++sour_k;
+                readGEDEvidence(lines, recid, tag);
+                return;
+            case tc("REPO"):
+                ++repo_k;
+                readGEDArchive(lines, recid, tag);
+                return;
+            case tc("OBJE"):
+                ++obje_k;
+                readGEDMultimedia(lines, recid, tag);
+                return;
+            case tc("EVEN"):
+                ++even_k;
+                readGEDEvent(lines, recid, tag);
+                return;
+            case tc("MMED"):
+                ++obje_k;
+                readGEDMMED(lines, recid, tag);
+                return;
+            case tc("PLAC"):
+                ++plac_k;
+                readGEDPLAC0(lines, recid, tag);
+                return;
+            case tc("SUBM"):
                 ++subm_k;
                 readGEDSubmitter(lines, recid, tag);
                 if (persons) {
@@ -245,25 +274,34 @@ void GedcomLoad::processGEDRecord(BP& lines) {
                     persons->submrec->append(lines);
                 }
                 return;
-            case GedcomLineCursor::pack("SUBN"): return;
-            case GedcomLineCursor::pack("HEAD"): readGEDHeader(lines, tag); return;
-            case GedcomLineCursor::pack("TRLR"): trlrflag = true; return;
-            case GedcomLineCursor::pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
-            case GedcomLineCursor::pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
+            case tc("SUBN"):
+                return;
+            case tc("HEAD"):
+                readGEDHeader(lines, tag);
+                return;
+            case tc("TRLR"):
+                trlrflag = true;
+                return;
+            case tc("CSTA"):
+                readGEDCSTA(lines, recid, tag);
+                return;
+            case tc("MSTA"):
+                readGEDMSTA(lines, recid, tag);
+                return;
             default: break;
         }
-        if (counted(tag, "_PLAC_DEFN")) {
+        if (text == u"_PLAC_DEFN") {
             ++plac_k;
             readGEDPLAC2(lines, recid, tag);
-        } else if (counted(tag, "_PLAC")) {
+        } else if (t == tc("_PLAC")) {
             ++plac_k;
             readGEDPLAC1(lines, recid, tag);
-        } else if (counted(tag, "_EVDEF") || counted(tag, "_EVENT_DEFN")) {
+        } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
             if (pf) {
                 pf->fileNotes().add(String("Record discarded: "));
                 pf->fileNotes().append(lines);
             }
-        } else if (t == GedcomLineCursor::pack("TITL")) {
+        } else if (t == tc("TITL")) {
             rewriteTITL(lines);
             ++sour_k;
             readGEDEvidence(lines, recid, tag);

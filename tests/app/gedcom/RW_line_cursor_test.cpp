@@ -152,12 +152,6 @@ TEST(RWLineCursor, CrossReferencesPointersAndPackedTags) {
         EXPECT_EQ(countedText(tagt), p.ptr) << p.line;
         EXPECT_EQ(u8(rw.tagparm), p.parm) << p.line;
     }
-    CharArray t = CharArray(8);
-    t[0] = 4, t[1] = 'I', t[2] = 'N', t[3] = 'D', t[4] = 'I';
-    EXPECT_EQ(GedcomLineCursor::getIntTag3(t), 0x494E4449);
-    EXPECT_EQ(GedcomLineCursor::pack("FAM"), 0x46414D);
-    t[0] = 5;
-    EXPECT_EQ(GedcomLineCursor::getIntTag3(t), 0);
 }
 
 TEST(RWLineCursor, WalkingLevelsSkipsDeeperLinesAndReportsUnreadableOnes) {

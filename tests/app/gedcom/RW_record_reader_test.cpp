@@ -65,12 +65,6 @@ TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
         {"XYZ", -1},  {"_PLACE", -1}, {"NAMES", -1}, {"AME", -1}, {"", -1},
     };
     for (const auto& t : tags) {
-        CharArray c(8);
-        int n = static_cast<int>(std::string(t.tag).size());
-        c = CharArray(n + 1);
-        c[0] = static_cast<char16_t>(n);
-        for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
-        EXPECT_EQ(GedcomLoad::indiTagCode(c), t.code) << t.tag;
         EXPECT_EQ(GedcomLoad::indiTagCodeOf(GedcomLineCursor::tagCode(String(t.tag).str())), t.code) << t.tag;
     }
 
