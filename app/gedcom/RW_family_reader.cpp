@@ -200,6 +200,10 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         familyNote(couple, n.prefix, line);
         return true;
     }
+    if (int kind = rwline::otherIdKind(t)) {
+        addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), kind);
+        return true;
+    }
     switch (t) {
         case tc("SOUR"):
             readSourceStruc(line, lines, &couple);
@@ -224,15 +228,9 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
             defmsta.add(String(std::to_string(couple.iid)));
             defmsta.add(String(countedView(tagt)));
             return true;
-        case tc("SUBM"): {
-            CharArray v = copyField(line, cur.aftertagpos);
-            if (v.length() == 0) return true;
-            CharArray key(v.length() + 1);
-            key[0] = static_cast<char16_t>(v.length());
-            CharArray::copy(v, 0, key, 1, v.length());
-            couple.getObjIds(ES::SUBMITTERS)->add(translateId(key));
+        case tc("SUBM"):
+            if (int id = submitterId(line); id >= 0) couple.getObjIds(ES::SUBMITTERS)->add(id);
             return true;
-        }
         case tc("_MST"): {
             CharArray l2;
             while (cur.nextTagLine(lines, 2, l2, tag)) {
@@ -245,21 +243,6 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         }
         case tc("SLGS"):
             familySealing(couple, lines);
-            return true;
-        case tc("RIN"):
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 3);
-            return true;
-        case tc("_RIN"):
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 4);
-            return true;
-        case tc("RFN"):
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 5);
-            return true;
-        case tc("_RFN"):
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 6);
-            return true;
-        case tc("NUMB"):
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 11);
             return true;
         case tc("REFN"): {
             addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 9);

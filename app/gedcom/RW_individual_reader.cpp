@@ -767,13 +767,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-    if (value.length() == 0) return;
-    // The whole value, at signs included, is the key (unlike the pointers of family links).
-    CharArray key(value.length() + 1);
-    key[0] = static_cast<char16_t>(value.length());
-    CharArray::copy(value, 0, key, 1, value.length());
-    st.person.getObjIds(PS::RESERVED)->add(rw.translateId(key));
+    if (int id = rw.submitterId(line); id >= 0) st.person.getObjIds(PS::RESERVED)->add(id);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,16 @@ void GedcomLoad::badLine(const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // counted buffers and fields
 
+int GedcomLoad::submitterId(const CharArray& line) {
+    std::u16string_view v = fieldView(line, cur.aftertagpos);
+    if (v.empty()) return -1;
+    // The whole value, at signs included, is the key (unlike the pointers of family links).
+    CharArray key(static_cast<int>(v.size()) + 1);
+    key[0] = static_cast<char16_t>(v.size());
+    std::copy(v.begin(), v.end(), key.data() + 1);
+    return translateId(key);
+}
+
 CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     std::u16string_view v = fieldView(line, from);
     return v.empty() ? zerochar : CharArray::of(v.data(), static_cast<int>(v.size()));

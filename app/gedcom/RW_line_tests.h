@@ -17,4 +17,16 @@ inline bool hasValue(const GedcomLoad& rw, const vexomir::CharArray& line) {
     return rw.cur.aftertagpos >= 0 && rw.cur.aftertagpos < line.lengthOrZero();
 }
 
+/// The kind of other id that a RIN, _RIN, RFN, _RFN or NUMB line gives its record (the code of
+/// its tag); 0 for any other tag.
+inline int otherIdKind(uint64_t tag) {
+    static constexpr struct {
+        uint64_t tag;
+        int kind;
+    } kKinds[] = {{tc("RIN"), 3}, {tc("_RIN"), 4}, {tc("RFN"), 5}, {tc("_RFN"), 6}, {tc("NUMB"), 11}};
+    for (const auto& k : kKinds)
+        if (tag == k.tag) return k.kind;
+    return 0;
+}
+
 }  // namespace stirpola::rwline

@@ -214,6 +214,33 @@ std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
 // ---------------------------------------------------------------------------------------------
 // level-0 dispatch
 
+namespace {
+
+/// A kind of level-0 record: its tag, the count of such records in the load report (none for the
+/// status records) and its reader.
+struct RecordKind {
+    uint64_t tag;
+    int GedcomLoad::*count;
+    void (GedcomLoad::*read)(BP& lines, CharArray& recid, CharArray& tag);
+};
+
+constexpr RecordKind kRecordKinds[] = {
+    {GedcomLoad::tc("INDI"), &GedcomLoad::indi_k, &GedcomLoad::readGEDIndividual},
+    {GedcomLoad::tc("FAM"), &GedcomLoad::fam_k, &GedcomLoad::readGEDCouple},
+    {GedcomLoad::tc("NOTE"), &GedcomLoad::note_k, &GedcomLoad::readGEDNote},
+    {GedcomLoad::tc("SOUR"), &GedcomLoad::sour_k, &GedcomLoad::readGEDEvidence},
+    {GedcomLoad::tc("REPO"), &GedcomLoad::repo_k, &GedcomLoad::readGEDArchive},
+    {GedcomLoad::tc("OBJE"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMultimedia},
+    {GedcomLoad::tc("EVEN"), &GedcomLoad::even_k, &GedcomLoad::readGEDEvent},
+    {GedcomLoad::tc("MMED"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMMED},
+    {GedcomLoad::tc("PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC0},
+    {GedcomLoad::tc("_PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC1},
+    {GedcomLoad::tc("CSTA"), nullptr, &GedcomLoad::readGEDCSTA},
+    {GedcomLoad::tc("MSTA"), nullptr, &GedcomLoad::readGEDMSTA},
+};
+
+}  // namespace
+
 void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
     cur.curr = 1;
@@ -226,89 +253,7 @@ void GedcomLoad::processGEDRecord(BP& lines) {
             cur.getTag3A(l0, tag);
         else
             cur.getTag4A(l0, tag);
-        // The record's tag: its code (the tag just cut), and its text for the tags too long to pack.
-        const uint64_t t = cur.tagcode;
-        const std::u16string_view text = countedView(tag);
-        switch (t) {
-            case tc("INDI"):
-                ++indi_k;
-                readGEDIndividual(lines, recid, tag);
-                return;
-            case tc("FAM"):
-                ++fam_k;
-                readGEDCouple(lines, recid, tag);
-                return;
-            case tc("NOTE"):
-                ++note_k;
-                readGEDNote(lines, recid, tag);
-                return;
-            case tc("SOUR"):
-                ++sour_k;
-                readGEDEvidence(lines, recid, tag);
-                return;
-            case tc("REPO"):
-                ++repo_k;
-                readGEDArchive(lines, recid, tag);
-                return;
-            case tc("OBJE"):
-                ++obje_k;
-                readGEDMultimedia(lines, recid, tag);
-                return;
-            case tc("EVEN"):
-                ++even_k;
-                readGEDEvent(lines, recid, tag);
-                return;
-            case tc("MMED"):
-                ++obje_k;
-                readGEDMMED(lines, recid, tag);
-                return;
-            case tc("PLAC"):
-                ++plac_k;
-                readGEDPLAC0(lines, recid, tag);
-                return;
-            case tc("SUBM"):
-                ++subm_k;
-                readGEDSubmitter(lines, recid, tag);
-                if (persons) {
-                    if (!persons->submrec) persons->submrec = make<BP>();
-                    persons->submrec->append(lines);
-                }
-                return;
-            case tc("SUBN"):
-                return;
-            case tc("HEAD"):
-                readGEDHeader(lines, tag);
-                return;
-            case tc("TRLR"):
-                trlrflag = true;
-                return;
-            case tc("CSTA"):
-                readGEDCSTA(lines, recid, tag);
-                return;
-            case tc("MSTA"):
-                readGEDMSTA(lines, recid, tag);
-                return;
-            default: break;
-        }
-        if (text == u"_PLAC_DEFN") {
-            ++plac_k;
-            readGEDPLAC2(lines, recid, tag);
-        } else if (t == tc("_PLAC")) {
-            ++plac_k;
-            readGEDPLAC1(lines, recid, tag);
-        } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
-            if (pf) {
-                pf->fileNotes().add(String("Record discarded: "));
-                pf->fileNotes().append(lines);
-            }
-        } else if (t == tc("TITL")) {
-            rewriteTITL(lines);
-            ++sour_k;
-            readGEDEvidence(lines, recid, tag);
-        } else {
-            ++unrec_k;
-            unrecognisedRecord(lines);
-        }
+        readRecord(lines);
     } catch (const OutOfMemoryError&) {
         throw;
     } catch (const Error& e) {
@@ -318,6 +263,47 @@ void GedcomLoad::processGEDRecord(BP& lines) {
         reportBz();
         report(String("Whole Gedcom record follows:"));
         for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
+    }
+}
+
+void GedcomLoad::readRecord(BP& lines) {
+    // The record's tag: its code (the tag just cut), and its text for the tags too long to pack.
+    const uint64_t t = cur.tagcode;
+    const std::u16string_view text = countedView(tag);
+    for (const RecordKind& k : kRecordKinds) {
+        if (k.tag != t) continue;
+        if (k.count) ++(this->*k.count);
+        (this->*k.read)(lines, recid, tag);
+        return;
+    }
+    if (t == tc("SUBM")) {
+        ++subm_k;
+        readGEDSubmitter(lines, recid, tag);
+        if (persons) {
+            if (!persons->submrec) persons->submrec = make<BP>();
+            persons->submrec->append(lines);
+        }
+    } else if (t == tc("SUBN")) {
+        // nothing kept
+    } else if (t == tc("HEAD")) {
+        readGEDHeader(lines, tag);
+    } else if (t == tc("TRLR")) {
+        trlrflag = true;
+    } else if (text == u"_PLAC_DEFN") {
+        ++plac_k;
+        readGEDPLAC2(lines, recid, tag);
+    } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
+        if (pf) {
+            pf->fileNotes().add(String("Record discarded: "));
+            pf->fileNotes().append(lines);
+        }
+    } else if (t == tc("TITL")) {
+        rewriteTITL(lines);
+        ++sour_k;
+        readGEDEvidence(lines, recid, tag);
+    } else {
+        ++unrec_k;
+        unrecognisedRecord(lines);
     }
 }
 

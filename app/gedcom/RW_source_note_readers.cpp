@@ -19,17 +19,6 @@ bool isNoteTag(const LineTag& t) {
     return t.in({tc("NOTE"), tc("_MEN"), tc("INFO"), tc("COMM")});
 }
 
-// The kind of other id that RIN, _RIN, RFN, _RFN and NUMB give; 0 for any other tag.
-int otherIdKind(const LineTag& t) {
-    static constexpr struct {
-        uint64_t tag;
-        int kind;
-    } kKinds[] = {{tc("RIN"), 3}, {tc("_RIN"), 4}, {tc("RFN"), 5}, {tc("_RFN"), 6}, {tc("NUMB"), 11}};
-    for (const auto& k : kKinds)
-        if (t.is(k.tag)) return k.kind;
-    return 0;
-}
-
 // The identifier tags of a SOUR or REPO record: REFN (with its TYPE), RIN, _RIN, RFN, _RFN and
 // NUMB are kept among the record's other ids; UID, _UID, HTML and _HTML of other programs are
 // passed over. False for any other tag.
@@ -47,7 +36,7 @@ bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP&
         }
         return true;
     }
-    if (int kind = otherIdKind(t)) {
+    if (int kind = rwline::otherIdKind(t.code)) {
         rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), kind);
         return true;
     }
@@ -556,7 +545,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             }
         } else if (t.is(tc("UID")) || t.is(tc("_UID"))) {
             // identifiers of other programs: not kept
-        } else if (int kind = otherIdKind(t)) {
+        } else if (int kind = rwline::otherIdKind(t.code)) {
             CharArray v = copyField(line, cur.aftertagpos);
             bool present = false;
             for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);

@@ -116,6 +116,9 @@ public:
     /// id (it is one the store's id list has free, and the store marks the id of every record it
     /// takes), so a caller need not look it up.
     int translateId(const CharArray& xref, bool& fresh);
+    /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
+    /// a line without a value.
+    int submitterId(const CharArray& line);
     /// A new record of the type with the lowest free id, or with the given id; null when refused.
     Ref<PA> create(char16_t type);
     Ref<PA> create(char16_t type, int id);
@@ -153,6 +156,8 @@ public:
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
     void initSOUR();
     void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
+    /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
+    void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
@@ -357,6 +362,8 @@ private:
     /// The record's user lines, grown to hold line k.
     static BP& userRoom(PA& rec, int k);
     void reportTitle();
+    /// The level-0 record whose tag was just cut, to its reader (processGEDRecord's work).
+    void readRecord(BP& lines);
     void unrecognisedRecord(BP& lines);
     // SOUR record pieces: DATA, _SUBQ / _BIBL, PUBL, FOOT / BIBL and REPO (false: the archive
     // could not be made, which ends the record).
