@@ -463,6 +463,29 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
     }
 }
 
+// The end of a residence: its address lines, then each kind of contact line after an empty
+// line, its structured address and its notes into the global address.
+void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
+    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
+    bool any = rw.resiad.size() > 0;
+    for (BP* l : contact) any = any || l->size() > 0;
+    if (any) {
+        Ref<BP> addr = glob.getObjLines(SS::ADDRESS_LINES);
+        addr->append(rw.resiad);
+        rw.resiad.removeAll();
+        for (BP* l : contact) {
+            if (l->size() == 0) continue;
+            addr->add(CharArray(0));
+            addr->append(*l);
+            l->removeAll();
+        }
+        glob.type2 = rec::code::UNSET;
+    }
+    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.editNotes().append(rw.resinotes);
+    rw.resinotes.removeAll();
+}
+
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int p = rw.cur.aftertagpos;
@@ -509,11 +532,11 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
         } else if (t == tc("PHON")) {
             if (hv) rw.resiphon.add(l2, q);
-        } else if (t == tc("EMAIL") || t == tc("EMAL") || t == tc("_EMAIL") || t == tc("_EMAL")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
             if (hv) rw.resiemail.add(l2, q);
-        } else if (t == tc("FAX") || t == tc("_FAX")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("FAX"), tc("_FAX")})) {
             if (hv) rw.resifax.add(l2, q);
-        } else if (t == tc("WWW") || t == tc("_WWW") || t == tc("URL") || t == tc("_URL")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
             if (hv) rw.resiwww.add(l2, q);
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
@@ -533,24 +556,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
         }
     }
-    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
-    bool any = rw.resiad.size() > 0;
-    for (BP* l : contact) any = any || l->size() > 0;
-    if (any) {
-        Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
-        addr->append(rw.resiad);
-        rw.resiad.removeAll();
-        for (BP* l : contact) {
-            if (l->size() == 0) continue;
-            addr->add(CharArray(0));
-            addr->append(*l);
-            l->removeAll();
-        }
-        glob->type2 = rec::code::UNSET;
-    }
-    glob->setObj(SS::STRUCTURED_ADDRESS, struc);
-    glob->editNotes().append(rw.resinotes);
-    rw.resinotes.removeAll();
+    residenceAddress(rw, *glob, struc);
     return NEXT;
 }
 
