@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
-#include "app/gedcom/text_id_table.h"
 #include "platform/lang/lang_string.h"
 #include "toolkit/util/BP_line_list.h"
 
@@ -86,21 +84,15 @@ public:
     /// into `line` and its tag into `tag`; false, with `line` null and `tag` left as it was, when
     /// the lines of that level have ended. Used as `while (cur.nextTagLine(lines, 2, l2, t2)) { ... }`.
     bool nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag);
-    /// The same with the tag as a text (made once for the tags a file uses most).
-    bool nextTagLine(BP& lines, int level, CharArray& line, String& tag);
     /// The same with the tag into a counted buffer.
     bool nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag);
     /// Steps the cursor back one line (not below 0).
     void backtrackLevel() { if (curr > 0) --curr; }
-    /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and
-    /// contpos. getTag gives the empty string and getTag2 an empty array when there is no tag.
-    String getTag(const CharArray& line);
-    CharArray getTag2(const CharArray& line);
+    /// The tag of a line without a cross-reference into the counted buffer (length 0 when there
+    /// is none), upper-cased in the line; sets aftertagpos, contpos and tagcode.
     void getTag3A(const CharArray& line, CharArray& tag);
     /// The same for the third word of a level-0 line that carries a cross-reference.
     void getTag4A(const CharArray& line, CharArray& tag);
-    /// The tag text of a tag's characters, made once for the tags a file uses most.
-    String tagText(std::u16string_view tag);
     /// The cross-reference of a level-0 line (between its at signs) into the counted buffer.
     void getRecId(const CharArray& line, CharArray& recid);
     /// The pointer of the line's value into the counted buffer (length 0 when none); the text
@@ -127,24 +119,8 @@ public:
     CharArray tagparm = CharArray(0);
 
 private:
-    /// The index in tagtexts of a tag text, made when new; -1 once kTagTexts are made.
-    int tagIndex(std::u16string_view key);
-    /// tagText of the tag just cut, looked up by its code (tagcode) where it has one.
-    String codedTagText(std::u16string_view key);
-
     Sink* sink;
     CharArray empty = CharArray(0);
-    /// The tags handed out as texts, each made once (a file uses a few dozen tags a great many
-    /// times); at most kTagTexts of them, others made at each call.
-    TextIdTable tagids;
-    std::vector<String> tagtexts;
-    static constexpr int kTagTexts = 4096;
-    struct TagSlot {
-        uint64_t code = 0;
-        int index = 0;
-    };
-    static constexpr int kTagSlotBits = 8;
-    TagSlot tagslots[1 << kTagSlotBits];
 };
 
 }  // namespace stirpola

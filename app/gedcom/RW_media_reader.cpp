@@ -118,25 +118,7 @@ void objeSlideShow(ObjeRecord& o, const Tag& t, const CharArray& line, bool hv) 
 }
 
 void objeReference(ObjeRecord& o, const CharArray& line) {
-    GedcomLoad& rw = o.rw;
-    rw.addPrevIdNoCopy(o.r, rw.copyField(line, rw.cur.aftertagpos), 9);
-    CharArray sl;
-    Tag t2;
-    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
-        if (t2.is(tc("TYPE")))
-            rw.addPrevIdNoCopy(o.r, rw.copyField(sl, rw.cur.aftertagpos), 10);
-        else
-            rw.recordReport("UNRECOGNISED SOUR.REFN TAG: ", t2.text, o.r, sl, &o.r.editNotes());
-    }
-}
-
-/// RIN, _RIN, RFN, _RFN and NUMB: another program's id of the record, kept once.
-void objeOtherId(ObjeRecord& o, uint64_t code, const CharArray& line) {
-    int kind = code == tc("RIN") ? 3 : code == tc("_RIN") ? 4 : code == tc("RFN") ? 5 : code == tc("_RFN") ? 6 : 11;
-    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
-    bool present = false;
-    for (int i = 0; i < o.r.previds->size() && !present; ++i) present = GedcomLoad::equals(o.r.previds->get(i), v);
-    if (!present) o.rw.addPrevId(o.r, v, kind);
+    o.rw.referenceNumber(o.lines, o.r, line, "UNRECOGNISED SOUR.REFN TAG: ");
 }
 
 // The end of an OBJE record: its slide show notes, then either its BLOB lines kept for the end of
@@ -216,8 +198,8 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
             objeReference(o, line);
         } else if (c == tc("CHAN")) {
             readChangeDate(lines, &r, tbuf);
-        } else if (c == tc("RIN") || c == tc("_RIN") || c == tc("RFN") || c == tc("_RFN") || c == tc("NUMB")) {
-            objeOtherId(o, c, line);
+        } else if (int kind = rwline::otherIdKind(c)) {
+            addPrevIdOnce(r, line, kind);
         } else if (c == tc("UID") || c == tc("_UID") || c == tc("HTML") || c == tc("_HTML")) {
             // identifiers of other programs: not kept
         } else {

@@ -186,6 +186,13 @@ CharArray GedcomLoad::getUser(const PA& rec, int k) {
     return c.isNull() ? PA::zerochar() : c;
 }
 
+void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
+    CharArray v = copyField(line, cur.aftertagpos);
+    for (int i = 0; i < rec.previds->size(); ++i)
+        if (equals(rec.previds->get(i), v)) return;
+    addPrevId(rec, v, code);
+}
+
 void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
     addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
 }

@@ -25,15 +25,7 @@ bool isNoteTag(const LineTag& t) {
 bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP& lines, PA& r,
                     const char* refnReport) {
     if (t.is(tc("REFN"))) {
-        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), 9);
-        CharArray sl;
-        LineTag t2;
-        while (rw.cur.nextTagLine(lines, 2, sl, t2)) {
-            if (t2.is(tc("TYPE")))
-                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.cur.aftertagpos), 10);
-            else
-                rw.recordReport(refnReport, t2.text, r, sl, &r.editNotes());
-        }
+        rw.referenceNumber(lines, r, line, refnReport);
         return true;
     }
     if (int kind = rwline::otherIdKind(t.code)) {
@@ -44,6 +36,18 @@ bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP&
 }
 
 }  // namespace
+
+void GedcomLoad::referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report) {
+    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
+    CharArray sl;
+    LineTag t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.is(tc("TYPE")))
+            addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
+        else
+            recordReport(report, t2.text, r, sl, &r.editNotes());
+    }
+}
 
 void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& rec, const CharArray& line,
                               BP* into) {
@@ -204,7 +208,7 @@ void GedcomLoad::evidenceData(BP& lines, PA& r) {
 
 void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv) {
     if (hv) {
-        r.editNotes().add(cur.tagText(t.text));
+        r.editNotes().addNoCopy(CharArray::of(t.text.data(), static_cast<int>(t.text.size())));
         r.editNotes().add(line, cur.aftertagpos);
     }
     CharArray sl;
@@ -518,15 +522,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (t.is(tc("CHAN"))) {
             readChangeDate(lines, &r, tbuf);
         } else if (t.is(tc("REFN"))) {
-            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-            CharArray sl;
-            LineTag t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.is(tc("TYPE")))
-                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2.text, r, sl, &r.editNotes());
-            }
+            referenceNumber(lines, r, line, "UNRECOGNISED NOTE.REFN TAG: ");
         } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             r.editNotes().add(line,
                               cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
@@ -546,10 +542,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (t.is(tc("UID")) || t.is(tc("_UID"))) {
             // identifiers of other programs: not kept
         } else if (int kind = rwline::otherIdKind(t.code)) {
-            CharArray v = copyField(line, cur.aftertagpos);
-            bool present = false;
-            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
-            if (!present) addPrevId(r, v, kind);
+            addPrevIdOnce(r, line, kind);
         } else {
             recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());
         }

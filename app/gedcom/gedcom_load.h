@@ -199,6 +199,9 @@ public:
     /// Adds an other id and its kind to the record; the end of the load reports the other ids of
     /// the records given one.
     void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The value of the line (from aftertagpos) as an other id of the record, unless the record
+    /// holds that text among its other ids already (of any kind).
+    void addPrevIdOnce(PA& rec, const CharArray& line, int code);
     /// The same keeping the array itself: for a text made for the record (countedText, copyField).
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
@@ -226,6 +229,9 @@ public:
     /// record's xref, then the line, into the load report and, when `into` is given, that list.
     void recordReport(const char* msg, std::u16string_view tag, const PA& rec, const CharArray& line,
                       BP* into);
+    /// A REFN line of a record: its value and its TYPE lines among the record's other ids, any
+    /// other line below it reported with `report` and kept in the record's notes.
+    void referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report);
     /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
     void lineJoin(BP& into, const LineTag& tag, const CharArray& line);
     void setDocumentLine(PA& ev, int k, const CharArray& line);
