@@ -31,6 +31,7 @@ void GedcomLoad::listSource(PA& ge) {
 namespace {
 
 using rwline::hasValue;
+using rwline::tc;
 using LineTag = GedcomLoad::LineTag;
 
 // Links owner -> private evidence -> global evidence, in the order every reader of evidence uses.
@@ -239,8 +240,6 @@ struct Citation {
     GedcomLoad& rw;
     BP& lines;
     int L;  // the level of the citation's own lines
-
-    static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
 
     void unrecognised(const char* msg, const LineTag& t, const CharArray& l, PA& r) {
         rw.bz.reset();
@@ -530,6 +529,28 @@ void GedcomLoad::readSourceStruc(const CharArray& line, BP& lines, PA* owner) {
 // ---------------------------------------------------------------------------------------------
 // multimedia link
 
+// _SSHOW of a multimedia link in place: the slide show's times joined to the evidence's notes.
+void GedcomLoad::multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge) {
+    noteValue(ge, "OBJE._SSHOW: ", line);
+    CharArray l2;
+    LineTag t2;
+    while (cur.nextTagLine(lines, level, l2, t2)) {
+        if (t2.is(tc("_STIME"))) {
+            if (!hasValue(*this, l2)) continue;
+            bz.reset();
+            bz.blank().append("_STIME").append(u'=').append(l2, cur.aftertagpos);
+            if (ge.notes->size() == 0)
+                ge.editNotes().addNoCopy(bz.getChars());
+            else
+                ge.editNotes().conc(bz.getChars(), 0, 0);
+        } else {
+            bz.reset();
+            bz.append("UNRECOGNISED OBJE._SSHOW TAG: ").appendView(t2.text);
+            reportWithLine(l2, &ge);
+        }
+    }
+}
+
 void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
     int L = cur.currlevel + 1;
@@ -578,24 +599,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             } else if (t.is(tc("_TYPE"))) {
                 noteValue(*ge, "OBJE._TYPE: ", sl);
             } else if (t.is(tc("_SSHOW"))) {
-                noteValue(*ge, "OBJE._SSHOW: ", sl);
-                CharArray l2;
-                LineTag t2;
-                while (cur.nextTagLine(lines, L + 1, l2, t2)) {
-                    if (t2.is(tc("_STIME"))) {
-                        if (!hasValue(*this, l2)) continue;
-                        bz.reset();
-                        bz.blank().append("_STIME").append(u'=').append(l2, cur.aftertagpos);
-                        if (ge->notes->size() == 0)
-                            ge->editNotes().addNoCopy(bz.getChars());
-                        else
-                            ge->editNotes().conc(bz.getChars(), 0, 0);
-                    } else {
-                        bz.reset();
-                        bz.append("UNRECOGNISED OBJE._SSHOW TAG: ").appendView(t2.text);
-                        reportWithLine(l2, ge.get());
-                    }
-                }
+                multimediaSlideShow(sl, lines, L + 1, *ge);
             } else if (t.is(tc("FILE"))) {
                 if (!hv) continue;
                 file = create(COMPUTERFILE);

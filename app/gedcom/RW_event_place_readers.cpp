@@ -38,16 +38,16 @@ void GedcomLoad::quaySources(BP& lines, int level, PA& target, const CharArray& 
     if (path.size() > 6 && path.compare(path.size() - 6, 6, " TAG: ") == 0) path.resize(path.size() - 6);
     int8_t q = quayCode(quay, cur.aftertagpos, path.c_str());
     CharArray sl;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, level, sl, t)) {
-        if (t.str() == u"SOUR") {
+        if (t.is(tc("SOUR"))) {
             Ref<PA> pe = readSOURStruc(sl, lines, &target);
             if (pe) {
                 pe->gconfi = q;
                 if (last) *last = pe;
             }
         } else {
-            recordReport(msg, t, reportRec, sl, &reportRec.editNotes());
+            recordReport(msg, t.text, reportRec, sl, &reportRec.editNotes());
         }
     }
 }
@@ -82,7 +82,7 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
 namespace {
 
 using Tag = GedcomLineCursor::LineTag;
-consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+using rwline::tc;
 
 /// The lines of one EVEN record and the record they fill.
 struct EvenRecord {
@@ -107,7 +107,7 @@ void evenQuayOnly(EvenRecord& r, const char* quayReport, const char* report, Ref
         if (t2.is(tc("QUAY")))
             r.rw.quaySources(r.lines, 3, r.ev, sl, quayReport, r.ev, evidence);
         else
-            r.rw.recordReport(report, String(t2.text), r.ev, sl, &r.ev.editNotes());
+            r.rw.recordReport(report, t2.text, r.ev, sl, &r.ev.editNotes());
     }
 }
 
@@ -127,7 +127,7 @@ void evenDate(EvenRecord& r, const CharArray& line, bool dated) {
         } else if (t == tc("DATF")) {
             if (!dated) rw.ru.convertDate(sl, rw.cur.aftertagpos, &r.ev, 1);
         } else {
-            rw.recordReport("UNRECOGNISED EVEN.DATE TAG: ", String(t2.text), r.ev, sl, &r.ev.editNotes());
+            rw.recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2.text, r.ev, sl, &r.ev.editNotes());
         }
     }
 }
@@ -160,7 +160,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     rw.cur.getId3(line, rw.tagt);
     if (rw.tagt[0] == 0) {
         // A role without a person: reported and kept, and the rest of the record still read.
-        rw.recordReport("MISSING PERSON IN EVEN TAG: ", String(t.text), ev, line, &ev.editNotes());
+        rw.recordReport("MISSING PERSON IN EVEN TAG: ", t.text, ev, line, &ev.editNotes());
         return true;
     }
     CharArray role = rw.cur.tagparm.isNull() ? CharArray(0) : rw.cur.tagparm.clone();
@@ -195,7 +195,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     while (rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
         if (t2.is(tc("PRIN")) || t2.is(tc("PRIM"))) {
             rw.bz.reset();
-            rw.bz.append(String(t2.text))
+            rw.bz.appendView(t2.text)
                 .append(": ")
                 .append(rw.copyField(sl, rw.cur.aftertagpos))
                 .append(" for id ")
@@ -204,7 +204,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
         } else if (t2.is(tc("QUAY"))) {
             rw.quaySources(r.lines, 3, ev, sl, "UNRECOGNISED EVEN.ROLE.QUAY TAG: ", ev, nullptr);
         } else {
-            rw.recordReport("UNRECOGNISED EVEN.ROLE TAG: ", String(t2.text), ev, sl, &ev.editNotes());
+            rw.recordReport("UNRECOGNISED EVEN.ROLE TAG: ", t2.text, ev, sl, &ev.editNotes());
         }
     }
     return true;
@@ -231,7 +231,7 @@ bool evenMedia(EvenRecord& r, const CharArray& line, const Tag& t) {
     GedcomLoad& rw = r.rw;
     rw.cur.getId3(line, rw.tagt);
     if (rw.tagt[0] == 0) {
-        rw.recordReport("MISSING MEDIA IN EVEN TAG: ", String(t.text), r.ev, line, &r.ev.editNotes());
+        rw.recordReport("MISSING MEDIA IN EVEN TAG: ", t.text, r.ev, line, &r.ev.editNotes());
         return true;
     }
     Ref<PA> file = rw.findOrCreate(rw.tagt, PC::COMPUTERFILE, r.lines);
@@ -281,7 +281,7 @@ void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (c == tc("MMED")) {
             goOn = evenMedia(r, line, t);
         } else {
-            recordReport("UNRECOGNISED EVEN TAG: ", String(t.text), ev, line, &ev.editNotes());
+            recordReport("UNRECOGNISED EVEN TAG: ", t.text, ev, line, &ev.editNotes());
         }
         if (!goOn) return;
     }
@@ -307,13 +307,13 @@ Ref<PA> GedcomLoad::placeLookup(const CharArray& line, int from) {
     return place;
 }
 
-void GedcomLoad::placeReport(const char* msg, const String& t, PA* place, const CharArray& line) {
+void GedcomLoad::placeReport(const char* msg, std::u16string_view t, PA* place, const CharArray& line) {
     if (place) {
         recordReport(msg, t, *place, line, &place->editNotes());
         return;
     }
     bz.reset();
-    bz.append(msg).append(t);
+    bz.append(msg).appendView(t);
     reportBz();
     report(line);
 }
@@ -323,29 +323,27 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     recad.removeAll();
     Ref<PA> place;
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        const std::u16string& s = t.str();
-        if (s == u"PLAS") {
+        if (t.is(tc("PLAS"))) {
             place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
-            String t2;
+            LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                const std::u16string& s2 = t2.str();
-                if (s2 == u"CONT" || s2 == u"JURI") {
+                if (t2.in({tc("CONT"), tc("JURI")})) {
                     bz.reset();
-                    bz.append(s2 == u"CONT" ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
+                    bz.append(t2.is(tc("CONT")) ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
                         .append(copyField(sl, cur.aftertagpos));
                     place->editNotes().addNoCopy(bz.getChars());
-                } else if (s2 == u"SITE") {
+                } else if (t2.is(tc("SITE"))) {
                     setUserText(*place, SU::DESCRIPTION, fieldView(sl, cur.aftertagpos));
                     CharArray l3;
-                    String t3;
+                    LineTag t3;
                     while (cur.nextTagLine(lines, 3, l3, t3)) {
-                        if (t3.str() != u"ADDR") {
-                            placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3, place.get(), l3);
+                        if (!t3.is(tc("ADDR"))) {
+                            placeReport("UNRECOGNISED PLAC.PLAS.SITE TAG: ", t3.text, place.get(), l3);
                             continue;
                         }
                         BP struc(rec::globaladdress::structured::COUNT, 1);
@@ -357,60 +355,60 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                             s3->append(struc);
                         }
                     }
-                } else if (s2 == u"QUAY") {
+                } else if (t2.is(tc("QUAY"))) {
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.PLAS.QUAY TAG: ", *place, nullptr);
-                } else if (s2 == u"NOTE") {
+                } else if (t2.is(tc("NOTE"))) {
                     readNoteStruc(sl, lines, place.get());
                 } else {
-                    placeReport("UNRECOGNISED PLAC.PLAS TAG: ", t2, place.get(), sl);
+                    placeReport("UNRECOGNISED PLAC.PLAS TAG: ", t2.text, place.get(), sl);
                 }
             }
-        } else if (s == u"PLAM" || s.rfind(u"PLA", 0) == 0) {
+        } else if (t.is(tc("PLAM")) || t.text.starts_with(u"PLA")) {
             // the other programs' place hierarchy levels: not kept
-            if (!(s == u"PLAM" || s == u"PLA0" || s == u"PLA0L" || s == u"PLA1" || s == u"PLA1L" || s == u"PLA2" ||
-                  s == u"PLA2L" || s == u"PLA3" || s == u"PLA3L" || s == u"PLA4" || s == u"PLA4L"))
-                placeReport("UNRECOGNISED PLAC TAG: ", t, place.get(), line);
-        } else if (s == u"NOTE") {
+            if (!t.in({tc("PLAM"), tc("PLA0"), tc("PLA0L"), tc("PLA1"), tc("PLA1L"), tc("PLA2"), tc("PLA2L"),
+                       tc("PLA3"), tc("PLA3L"), tc("PLA4"), tc("PLA4L")}))
+                placeReport("UNRECOGNISED PLAC TAG: ", t.text, place.get(), line);
+        } else if (t.is(tc("NOTE"))) {
             readNoteStruc(line, lines, place.get());
-        } else if (s == u"MMED") {
+        } else if (t.is(tc("MMED"))) {
             cur.getId3(line, tagt);
             if (tagt[0] == 0) return;
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
             Ref<PA> pe;
             CharArray sl;
-            String t2;
+            LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"QUAY" && place)
+                if (t2.is(tc("QUAY")) && place)
                     quaySources(lines, 3, *place, sl, "UNRECOGNISED PLAC.MMED.QUAY TAG: ", *place, &pe);
-                else if (t2.str() != u"QUAY")
-                    placeReport("UNRECOGNISED PLAC.MMED TAG: ", t2, place.get(), sl);
+                else if (!t2.is(tc("QUAY")))
+                    placeReport("UNRECOGNISED PLAC.MMED TAG: ", t2.text, place.get(), sl);
             }
             // Before the first place there is nothing to hang the evidence on.
             if (place) mediaEvidence(*place, *file, pe, false);
-        } else if (s == u"CHAN") {
+        } else if (t.is(tc("CHAN"))) {
             if (place) readChangeDate(lines, place.get(), tbuf);
-        } else if (s == u"PERI") {
+        } else if (t.is(tc("PERI"))) {
             if (!place) continue;
             bz.reset();
             bz.append("Period: ").append(copyField(line, cur.aftertagpos));
             place->editNotes().addNoCopy(bz.getChars());
         } else {
-            placeReport("UNRECOGNISED PLAC TAG: ", t, place.get(), line);
+            placeReport("UNRECOGNISED PLAC TAG: ", t.text, place.get(), line);
         }
     }
 }
 
 void GedcomLoad::mapLines(BP& lines, int level, PA& place, const char* msg) {
     CharArray sl;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, level, sl, t)) {
-        if (t.str() == u"LATI")
+        if (t.is(tc("LATI")))
             setUser(place, SU::LATITUDE, convertLati(sl, cur.aftertagpos));
-        else if (t.str() == u"LONG")
+        else if (t.is(tc("LONG")))
             setUser(place, SU::LONGITUDE, convertLong(sl, cur.aftertagpos));
         else
-            placeReport(msg, t, &place, sl);
+            placeReport(msg, t.text, &place, sl);
     }
 }
 
@@ -434,16 +432,16 @@ void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
     Ref<PA> place = placeLookup(l0, from);
     if (!place) return;
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        if (t.str() == u"MAP")
+        if (t.is(tc("MAP")))
             mapLines(lines, 2, *place, "UNRECOGNISED _PLAC.MAP TAG: ");
-        else if (t.str() == u"NOTE")
+        else if (t.is(tc("NOTE")))
             readNoteStruc(line, lines, place.get());
-        else if (t.str() == u"OBJE")
+        else if (t.is(tc("OBJE")))
             readMultimediaStruc(line, lines, place.get());
         else
-            placeReport("UNRECOGNISED _PLAC TAG: ", t, place.get(), line);
+            placeReport("UNRECOGNISED _PLAC TAG: ", t.text, place.get(), line);
     }
     closePlace(*place);
 }
@@ -452,28 +450,28 @@ void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
     if (!persons) return;
     Ref<PA> place;
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        if (t.str() == u"PLAC") {
+        if (t.is(tc("PLAC"))) {
             place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
             CharArray sl;
-            String t2;
+            LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"ABBR") {
+                if (t2.is(tc("ABBR"))) {
                     // abbreviations of another program: not kept
-                } else if (t2.str() == u"MAP") {
+                } else if (t2.is(tc("MAP"))) {
                     mapLines(lines, 3, *place, "UNRECOGNISED _PLAC_DEFN.MAP TAG: ");
-                } else if (t2.str() == u"NOTE") {
+                } else if (t2.is(tc("NOTE"))) {
                     readNoteStruc(sl, lines, place.get());
                 } else {
-                    placeReport("UNRECOGNISED _PLAC_DEFN.PLAC TAG: ", t2, place.get(), sl);
+                    placeReport("UNRECOGNISED _PLAC_DEFN.PLAC TAG: ", t2.text, place.get(), sl);
                 }
             }
-        } else if (t.str() == u"OBJE") {
+        } else if (t.is(tc("OBJE"))) {
             readMultimediaStruc(line, lines, place.get());
         } else {
-            placeReport("UNRECOGNISED _PLAC_DEFN TAG: ", t, place.get(), line);
+            placeReport("UNRECOGNISED _PLAC_DEFN TAG: ", t.text, place.get(), line);
         }
     }
     if (place) closePlace(*place);

@@ -18,34 +18,8 @@ namespace {
 
 using rwline::hasValue;
 
-// A tag of up to eight ASCII characters as one number (a character a byte), so that a tag is
-// compared with another in one step; any other text gives 0, which no tag has.
-constexpr uint64_t tagCode(std::u16string_view t) {
-    if (t.empty() || t.size() > 8) return 0;
-    uint64_t code = 0;
-    for (char16_t c : t) {
-        if (c == 0 || c >= 128) return 0;
-        code = code << 8 | c;
-    }
-    return code;
-}
-consteval uint64_t operator""_tag(const char16_t* s, size_t n) {
-    uint64_t code = tagCode(std::u16string_view(s, n));
-    if (code == 0) throw "a tag of one to eight ASCII characters";
-    return code;
-}
-
-bool isTag(uint64_t code, std::initializer_list<uint64_t> tags) {
-    for (uint64_t t : tags)
-        if (code == t) return true;
-    return false;
-}
-// Tags of the lines below a tag line are compared as views of known length.
-bool isTag(std::u16string_view t, std::initializer_list<std::u16string_view> tags) {
-    for (std::u16string_view s : tags)
-        if (t == s) return true;
-    return false;
-}
+using LineTag = GedcomLineCursor::LineTag;
+using rwline::tc;
 
 // Position of the value of a line: behind the level, the tag and the blanks after them.
 int valuePosition(const CharArray& line) {
@@ -193,13 +167,20 @@ struct EventRead {
     BP& lines;
     PA& ge;
     std::u16string_view et;  // the event's tag
+    uint64_t ec;             // its code
+    PA& owner;
     std::u16string& place;
     bool havePlace = false;
     CharArray form;
+    bool addrflag = false;  // an ADDR line gave an address
+    Ref<BP> struc;          // the structured address, made at an ADDR line
 
-    void unrecognised(const char* msg, const String& t, const CharArray& l) {
+    EventRead(GedcomLoad& r, BP& l, PA& g, std::u16string_view tag, PA& o, std::u16string& p)
+        : rw(r), lines(l), ge(g), et(tag), ec(GedcomLineCursor::tagCode(tag)), owner(o), place(p) {}
+
+    void unrecognised(const char* msg, std::u16string_view t, const CharArray& l) {
         rw.bz.reset();
-        rw.bz.append(msg).append(t);
+        rw.bz.append(msg).appendView(t);
         rw.reportWithLine(l, &ge);
     }
 };
@@ -230,37 +211,37 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
         e.havePlace = true;
     }
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.str() == u"CONC"sv) {
+        if (t3.is(tc("CONC"))) {
             if (hasValue(rw, l3)) {
                 e.place.append(l3.data() + rw.cur.aftertagpos, l3.data() + l3.length());
                 e.havePlace = true;
             }
-        } else if (t3.str() == u"FORM"sv) {
+        } else if (t3.is(tc("FORM"))) {
             if (hasValue(rw, l3)) e.form = rw.copyField(l3, rw.cur.aftertagpos);
-        } else if (t3.str() == u"SOUR"sv) {
+        } else if (t3.is(tc("SOUR"))) {
             rw.readSourceStruc(l3, e.lines, &e.ge);
-        } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+        } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             rw.readNoteStruc(l3, e.lines, &e.ge);
         } else {
-            e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3, l3);
+            e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
     }
 }
 
 // HUSB and WIFE of a family event: the partner's age.
-void eventPartnerAge(EventRead& e, const CharArray& sl, const String& tt, bool husband) {
+void eventPartnerAge(EventRead& e, const CharArray& sl, const LineTag& tt, bool husband) {
     GedcomLoad& rw = e.rw;
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.str() == u"AGE"sv) {
+        if (t3.is(tc("AGE"))) {
             rw.noteValue(e.ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
         } else {
             rw.bz.reset();
             rw.bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
-            rw.bz.appendView(e.et).append(u'.').append(tt).append(u'.').append(t3);
+            rw.bz.appendView(e.et).append(u'.').appendView(tt.text).append(u'.').appendView(t3.text);
             rw.reportWithLine(sl, &e.ge);
         }
     }
@@ -271,12 +252,12 @@ void eventAdoptingFamily(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     rw.noteValue(e.ge, "ADOP.FAMC: ", sl);
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.str() == u"ADOP"sv)
+        if (t3.is(tc("ADOP")))
             rw.noteValue(e.ge, "ADOP.FAMC.ADOP ", l3);
         else
-            e.unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3, l3);
+            e.unrecognised("UNRECOGNISED ADOP.FAMC TAG: ", t3.text, l3);
     }
 }
 
@@ -285,16 +266,16 @@ void eventText(EventRead& e, const CharArray& sl, bool hv) {
     GedcomLoad& rw = e.rw;
     if (hv) e.ge.editNotes().add(sl, rw.cur.aftertagpos);
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.str() == u"CONC"sv)
+        if (t3.is(tc("CONC")))
             e.ge.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
-        else if (t3.str() == u"CONT"sv)
+        else if (t3.is(tc("CONT")))
             e.ge.editNotes().add(l3, rw.cur.contpos <= l3.length() ? rw.cur.contpos : l3.length());
-        else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv}))
+        else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")}))
             rw.readNoteStruc(l3, e.lines, &e.ge);
         else
-            e.unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3, l3);
+            e.unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3.text, l3);
     }
 }
 
@@ -303,20 +284,21 @@ const char* eventNoteLabel(uint64_t tag) {
     static constexpr struct {
         uint64_t tag;
         const char* label;
-    } kLabels[] = {{u"SITE"_tag, "EVEN.SITE: "},     {u"AGE"_tag, "EVEN.AGE: "},   {u"AGNC"_tag, "EVEN.AGNC: "},
-                   {u"RELI"_tag, "EVEN.RELI: "},     {u"_SDATE"_tag, "EVEN._SDATE: "}, {u"MSTAT"_tag, "EVEN.MSTAT: "},
-                   {u"QUAY"_tag, "EVEN.QUAY: "},     {u"RESN"_tag, "EVEN.RESN: "}};
+    } kLabels[] = {{tc("SITE"), "EVEN.SITE: "},     {tc("AGE"), "EVEN.AGE: "},
+                   {tc("AGNC"), "EVEN.AGNC: "},     {tc("RELI"), "EVEN.RELI: "},
+                   {tc("_SDATE"), "EVEN._SDATE: "}, {tc("MSTAT"), "EVEN.MSTAT: "},
+                   {tc("QUAY"), "EVEN.QUAY: "},     {tc("RESN"), "EVEN.RESN: "}};
     for (const auto& l : kLabels)
         if (l.tag == tag) return l.label;
     return nullptr;
 }
 
 // The list of the event's address that a contact tag (telephone, e-mail, fax, web) adds to.
-BP* eventContactList(GedcomLoad& rw, uint64_t tag) {
-    if (tag == u"PHON"_tag) return &rw.eventphon;
-    if (isTag(tag, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) return &rw.eventemail;
-    if (tag == u"FAX"_tag || tag == u"_FAX"_tag) return &rw.eventfax;
-    if (isTag(tag, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) return &rw.eventwww;
+BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
+    if (t.is(tc("PHON"))) return &rw.eventphon;
+    if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) return &rw.eventemail;
+    if (t.in({tc("FAX"), tc("_FAX")})) return &rw.eventfax;
+    if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) return &rw.eventwww;
     return nullptr;
 }
 
@@ -350,7 +332,7 @@ bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     CharArray word = GedcomLoad::upperInPlace(rw.cur.tagparm.clone());
     if (rw.tagt[0] == 0) {
         // Reported and passed over: the rest of the event is still read.
-        e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", String(e.et), sl);
+        e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", e.et, sl);
         return true;
     }
     Ref<PA> target = rw.findOrCreate(rw.tagt, PC::GLOBALEVENT, e.lines);
@@ -368,12 +350,12 @@ void eventOverride(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     rw.noteValue(e.ge, "EVEN._OVER: ", sl);
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.str() == u"CONC"sv)
+        if (t3.is(tc("CONC")))
             rw.noteValue(e.ge, "EVEN._OVER.CONC: ", l3);
         else
-            e.unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3, l3);
+            e.unrecognised("UNRECOGNISED EVEN._OVER TAG: ", t3.text, l3);
     }
 }
 
@@ -386,8 +368,120 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
                           name.isNull() ? std::u16string_view() : name.view(), ids);
 }
 
+namespace {
+
+// The tags of a family event (whose HUSB and WIFE lines give the partners' ages).
+bool isFamilyEvent(uint64_t ec) {
+    return GedcomLineCursor::codeIn(
+        ec, {tc("ANUL"), tc("CENS"), tc("DIV"), tc("DIVF"), tc("ENGA"), tc("MARR"), tc("MARB"), tc("MARC"),
+             tc("MARL"), tc("MARS"), tc("EVEN")});
+}
+
+// The tags that name a person taking part in the event: their values are kept as notes.
+bool isParticipantTag(const LineTag& t) {
+    return t.in({tc("BUYR"), tc("CHIL"), tc("FATH"), tc("GODP"), tc("HDOH"), tc("HDOG"),   tc("HEIR"),
+                 tc("HFAT"), tc("HMOT"), tc("HUSB"), tc("INFT"), tc("LEGA"), tc("MEMBER"), tc("MOTH"),
+                 tc("OFFI"), tc("PARE"), tc("PHUS"), tc("PWIF"), tc("RECO"), tc("REL"),    tc("SELR"),
+                 tc("TXPY"), tc("WFAT"), tc("WIFE"), tc("WITN"), tc("WMOT"), tc("INDI")});
+}
+
+// The line's value into the event's notes behind a label: `prefix`, then the texts of `parts`
+// joined by full stops, then ": ". Nothing for a line without a value.
+void eventNoteLine(EventRead& e, const CharArray& sl, const char* prefix,
+                   std::initializer_list<std::u16string_view> parts) {
+    GedcomLoad& rw = e.rw;
+    if (!hasValue(rw, sl)) return;
+    rw.bz.reset();
+    rw.bz.append(prefix);
+    bool first = true;
+    for (std::u16string_view p : parts) {
+        if (!first) rw.bz.append(u'.');
+        rw.bz.appendView(p);
+        first = false;
+    }
+    rw.bz.append(": ").append(sl, rw.cur.aftertagpos);
+    e.ge.editNotes().addNoCopy(rw.bz.getChars());
+}
+
+// CAUS: the cause of the event, and of the person's death for a DEAT event.
+void eventCause(EventRead& e, const CharArray& sl) {
+    GedcomLoad& rw = e.rw;
+    if (!hasValue(rw, sl)) return;
+    std::u16string_view v(sl.data() + rw.cur.aftertagpos,
+                          static_cast<std::size_t>(sl.length() - rw.cur.aftertagpos));
+    GedcomLoad::setUserText(e.ge, TU::CAUSE, v);
+    if (e.ec == tc("DEAT") && e.owner.type == PC::PERSON)
+        GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
+}
+
+// The tags that another program's events carry, kept as notes or read as the partners' ages and
+// the adopting family; anything else is reported.
+void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
+    GedcomLoad& rw = e.rw;
+    if (t.is(tc("_EDATE")) || t.text == u"_ALT_BIRTH"sv) {
+        eventNoteLine(e, sl, "EVEN.", {t.text});
+    } else if (t.in({tc("_HTITL"), tc("_WTITL")})) {
+        eventNoteLine(e, sl, "FAM.", {e.et, t.text});
+    } else if (t.in({tc("HUSB"), tc("WIFE")}) && isFamilyEvent(e.ec)) {
+        eventPartnerAge(e, sl, t, t.is(tc("HUSB")));
+    } else if (t.is(tc("FAMC")) && GedcomLineCursor::codeIn(e.ec, {tc("BIRT"), tc("CHR"), tc("CHRI")})) {
+        eventNoteLine(e, sl, "", {e.et, u"FAMC"});
+    } else if (t.is(tc("FAMC")) && e.ec == tc("ADOP")) {
+        eventAdoptingFamily(e, sl);
+    } else if (const char* label = eventNoteLabel(t.code)) {
+        rw.noteValue(e.ge, label, sl);
+    } else if (BP* contact = eventContactList(rw, t)) {
+        if (hasValue(rw, sl)) contact->add(sl, rw.cur.aftertagpos);
+    } else if (isParticipantTag(t)) {
+        eventNoteLine(e, sl, "EVEN.", {t.text});
+    } else {
+        rw.bz.reset();
+        rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
+        rw.reportWithLine(sl, &e.ge);
+    }
+}
+
+// One line below the event's tag; false when a record could not be made (the event ends there).
+bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
+    GedcomLoad& rw = e.rw;
+    PA* ge = &e.ge;
+    if (t.is(tc("TYPE"))) {
+        eventType(e, sl);
+    } else if (t.is(tc("DATE"))) {
+        rw.ru.convertDate(sl, rw.cur.aftertagpos, ge, 1);
+    } else if (t.is(tc("_DATE2"))) {
+        rw.ru.convertDate(sl, rw.cur.aftertagpos, ge, 2);
+    } else if (t.is(tc("PLAC"))) {
+        eventPlace(e, sl, hasValue(rw, sl));
+    } else if (t.is(tc("SOUR"))) {
+        rw.readSourceStruc(sl, e.lines, ge);
+    } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
+        rw.readNoteStruc(sl, e.lines, ge);
+    } else if (t.is(tc("ADDR"))) {
+        e.addrflag =
+            rw.readAddressStruc(sl, e.lines, &e.owner, rw.eventad, structuredAddress(e.struc), rw.eventnotes);
+    } else if (t.is(tc("CAUS"))) {
+        eventCause(e, sl);
+    } else if (t.is(tc("OBJE"))) {
+        rw.readMultimediaStruc(sl, e.lines, ge);
+    } else if (t.is(tc("TEXT"))) {
+        eventText(e, sl, hasValue(rw, sl));
+    } else if (t.is(tc("CHAN"))) {
+        rw.readChangeDate(e.lines, ge, rw.chantag);
+    } else if (t.is(tc("ROLE"))) {
+        return eventRole(e, e.owner, sl);
+    } else if (t.is(tc("_OVER"))) {
+        eventOverride(e, sl);
+    } else {
+        eventOtherLine(e, sl, t);
+    }
+    return true;
+}
+
+}  // namespace
+
 Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
-                           std::u16string_view name, BB& ids) {
+                                   std::u16string_view name, BB& ids) {
     if (!owner) return nullptr;
     int vpos = valuePosition(line);
     int vlen = line.lengthOrZero() - vpos;
@@ -399,7 +493,6 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     }
     // The event's tag, kept apart from the tag buffer the lines below reuse.
     const std::u16string et(countedView(tagbuf));
-    const uint64_t ec = GedcomLineCursor::tagCode(et);
     Ref<PA> pe = create(PRIVATEEVENT);
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
@@ -415,90 +508,16 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
     for (BP* l : {&eventad, &eventphon, &eventemail, &eventfax, &eventwww, &eventnotes}) l->removeAll();
-    EventRead e{*this, lines, *ge, et, eventplace, false, CharArray()};  // the place keeps its room
+    // The place text keeps its room from one event to the next.
+    EventRead e(*this, lines, *ge, et, *owner, eventplace);
     e.place.clear();
-    bool addrflag = false;
-    Ref<BP> struc;  // made at an ADDR line
-    bool familyEvent = isTag(ec, {u"ANUL"_tag, u"CENS"_tag, u"DIV"_tag, u"DIVF"_tag, u"ENGA"_tag, u"MARR"_tag,
-                                  u"MARB"_tag, u"MARC"_tag, u"MARL"_tag, u"MARS"_tag, u"EVEN"_tag});
-
     CharArray sl;
-    String tt;
-    while (cur.nextTagLine(lines, 2, sl, tt)) {
-        const std::u16string_view t = tt.str();
-        const uint64_t tc = GedcomLineCursor::tagCode(t);
-        bool hv = hasValue(*this, sl);
-        if (tc == u"TYPE"_tag) {
-            eventType(e, sl);
-        } else if (tc == u"DATE"_tag) {
-            ru.convertDate(sl, cur.aftertagpos, ge.get(), 1);
-        } else if (tc == u"PLAC"_tag) {
-            eventPlace(e, sl, hv);
-        } else if (tc == u"SOUR"_tag) {
-            readSourceStruc(sl, lines, ge.get());
-        } else if (isTag(tc, {u"NOTE"_tag, u"INFO"_tag, u"COMM"_tag})) {
-            readNoteStruc(sl, lines, ge.get());
-        } else if (tc == u"ADDR"_tag) {
-            addrflag = readAddressStruc(sl, lines, owner, eventad, structuredAddress(struc), eventnotes);
-        } else if (tc == u"CAUS"_tag) {
-            if (!hv) continue;
-            std::u16string_view v(sl.data() + cur.aftertagpos,
-                                  static_cast<std::size_t>(sl.length() - cur.aftertagpos));
-            setUserText(*ge, TU::CAUSE, v);
-            if (ec == u"DEAT"_tag && owner->type == PERSON)
-                setUserText(*owner, rec::person::user::CAUSE_OF_DEATH, v);
-        } else if (tc == u"OBJE"_tag) {
-            readMultimediaStruc(sl, lines, ge.get());
-        } else if (tc == u"_DATE2"_tag) {
-            ru.convertDate(sl, cur.aftertagpos, ge.get(), 2);
-        } else if (tc == u"_EDATE"_tag || t == u"_ALT_BIRTH"sv) {
-            if (!hv) continue;
-            bz.reset();
-            bz.append("EVEN.").append(tt).append(": ").append(sl, cur.aftertagpos);
-            ge->editNotes().addNoCopy(bz.getChars());
-        } else if (tc == u"_HTITL"_tag || tc == u"_WTITL"_tag) {
-            if (!hv) continue;
-            bz.reset();
-            bz.append("FAM.").appendView(et).append(u'.').append(tt).append(": ").append(sl, cur.aftertagpos);
-            ge->editNotes().addNoCopy(bz.getChars());
-        } else if ((tc == u"HUSB"_tag || tc == u"WIFE"_tag) && familyEvent) {
-            eventPartnerAge(e, sl, tt, tc == u"HUSB"_tag);
-        } else if (tc == u"FAMC"_tag && isTag(ec, {u"BIRT"_tag, u"CHR"_tag, u"CHRI"_tag})) {
-            if (!hv) continue;
-            bz.reset();
-            bz.appendView(et).append(".FAMC: ").append(sl, cur.aftertagpos);
-            ge->editNotes().addNoCopy(bz.getChars());
-        } else if (tc == u"FAMC"_tag && ec == u"ADOP"_tag) {
-            eventAdoptingFamily(e, sl);
-        } else if (tc == u"TEXT"_tag) {
-            eventText(e, sl, hv);
-        } else if (tc == u"CHAN"_tag) {
-            readChangeDate(lines, ge.get(), chantag);
-        } else if (tc == u"ROLE"_tag) {
-            if (!eventRole(e, *owner, sl)) return nullptr;
-        } else if (tc == u"_OVER"_tag) {
-            eventOverride(e, sl);
-        } else if (const char* label = eventNoteLabel(tc)) {
-            noteValue(*ge, label, sl);
-        } else if (BP* contact = eventContactList(*this, tc)) {
-            if (hv) contact->add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"BUYR"_tag,   u"CHIL"_tag, u"FATH"_tag, u"GODP"_tag, u"HDOH"_tag, u"HDOG"_tag,
-                              u"HEIR"_tag,   u"HFAT"_tag, u"HMOT"_tag, u"HUSB"_tag, u"INFT"_tag, u"LEGA"_tag,
-                              u"MEMBER"_tag, u"MOTH"_tag, u"OFFI"_tag, u"PARE"_tag, u"PHUS"_tag, u"PWIF"_tag,
-                              u"RECO"_tag,   u"REL"_tag,  u"SELR"_tag, u"TXPY"_tag, u"WFAT"_tag, u"WIFE"_tag,
-                              u"WITN"_tag,   u"WMOT"_tag, u"INDI"_tag})) {
-            if (!hv) continue;
-            bz.reset();
-            bz.append("EVEN.").append(tt).append(": ").append(sl, cur.aftertagpos);
-            ge->editNotes().addNoCopy(bz.getChars());
-        } else {
-            bz.reset();
-            bz.append("UNRECOGNISED EVEN TAG: ").appendView(et).append(u'.').append(tt);
-            reportWithLine(sl, ge.get());
-        }
-    }
+    LineTag t;
+    while (cur.nextTagLine(lines, 2, sl, t))
+        if (!eventLine(e, sl, t)) return nullptr;
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
-    if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, addrflag, struc)) return pe;
+    if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
+        return pe;
     nameEvent(*this, *ge, name);
     ids.add(ge->iid);
     return pe;
@@ -532,9 +551,9 @@ void GedcomLoad::attributeUnprocessed(BP& lines, PA& person, const CharArray& ta
 
 void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
                                 std::u16string& place, CharArray& form) {
-    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+    auto unrecognised = [&](const char* msg, std::u16string_view t, const CharArray& l) {
         bz.reset();
-        bz.append(msg).append(t);
+        bz.append(msg).appendView(t);
         reportWithLine(l, &target);
     };
     if (hv) {
@@ -555,18 +574,18 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
     }
     int L3 = cur.currlevel + 1;
     CharArray l3;
-    String t3;
+    LineTag t3;
     while (cur.nextTagLine(lines, L3, l3, t3)) {
-        if (t3.str() == u"CONC"sv) {
+        if (t3.is(tc("CONC"))) {
             if (hasValue(*this, l3)) place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
-        } else if (t3.str() == u"SOUR"sv) {
+        } else if (t3.is(tc("SOUR"))) {
             readSourceStruc(l3, lines, &target);
-        } else if (isTag(t3.str(), {u"NOTE"sv, u"INFO"sv, u"COMM"sv})) {
+        } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             readNoteStruc(l3, lines, &target);
-        } else if (t3.str() == u"FORM"sv) {
+        } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
         } else {
-            unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3, l3);
+            unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }
     }
 }
@@ -652,56 +671,54 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     bool addrflag = false;
     std::u16string place;
     CharArray form;
-    auto unrecognised = [&](const char* msg, const String& t, const CharArray& l) {
+    auto unrecognised = [&](const char* msg, std::u16string_view t, const CharArray& l) {
         bz.reset();
-        bz.append(msg).append(t);
+        bz.append(msg).appendView(t);
         reportWithLine(l, &target);
     };
     CharArray sl;
-    String tt;
-    while (cur.nextTagLine(lines, 2, sl, tt)) {
-        const std::u16string_view t = tt.str();
-        const uint64_t tc = GedcomLineCursor::tagCode(t);
+    LineTag t;
+    while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
-        if (tc == u"PLAC"_tag) {
+        if (t.is(tc("PLAC"))) {
             attributePlace(lines, sl, hv, person, target, rel, place, form);
-        } else if (tc == u"TYPE"_tag) {
+        } else if (t.is(tc("TYPE"))) {
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(target, ATTR)).blank().append(sl, cur.aftertagpos);
             setUserText(target, ATTR, bzText());
-        } else if (tc == u"DATE"_tag) {
+        } else if (t.is(tc("DATE"))) {
             ru.convertDate(sl, cur.aftertagpos, &target, 1);
-        } else if (tc == u"_DATE2"_tag) {
+        } else if (t.is(tc("_DATE2"))) {
             ru.convertDate(sl, cur.aftertagpos, &target, 2);
-        } else if (tc == u"_SDATE"_tag || tc == u"_EDATE"_tag) {
+        } else if (t.in({tc("_SDATE"), tc("_EDATE")})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("ATTR.").append(tt).append(": ").append(sl, cur.aftertagpos);
+            bz.append("ATTR.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
             target.editNotes().addNoCopy(bz.getChars());
-        } else if (tc == u"SITE"_tag) {
+        } else if (t.is(tc("SITE"))) {
             noteValue(target, "ATTR.SITE: ", sl);
-        } else if (tc == u"AGE"_tag) {
+        } else if (t.is(tc("AGE"))) {
             noteValue(target, "ATTR.AGE: ", sl);
-        } else if (tc == u"AGNC"_tag) {
+        } else if (t.is(tc("AGNC"))) {
             noteValue(target, "ATTR.AGNC: ", sl);
-        } else if (tc == u"CAUS"_tag) {
+        } else if (t.is(tc("CAUS"))) {
             noteValue(target, "ATTR.CAUS: ", sl);
-        } else if (tc == u"SOUR"_tag) {
+        } else if (t.is(tc("SOUR"))) {
             readSourceStruc(sl, lines, &target);
-        } else if (tc == u"OBJE"_tag) {
+        } else if (t.is(tc("OBJE"))) {
             readMultimediaStruc(sl, lines, &target);
-        } else if (tc == u"ADDR"_tag) {
+        } else if (t.is(tc("ADDR"))) {
             addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
-        } else if (tc == u"PHON"_tag) {
+        } else if (t.is(tc("PHON"))) {
             if (hv) eventphon.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"EMAIL"_tag, u"EMAL"_tag, u"_EMAIL"_tag, u"_EMAL"_tag})) {
+        } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
             if (hv) eventemail.add(sl, cur.aftertagpos);
-        } else if (tc == u"FAX"_tag || tc == u"_FAX"_tag) {
+        } else if (t.in({tc("FAX"), tc("_FAX")})) {
             if (hv) eventfax.add(sl, cur.aftertagpos);
-        } else if (isTag(tc, {u"WWW"_tag, u"_WWW"_tag, u"URL"_tag, u"_URL"_tag})) {
+        } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
             if (hv) eventwww.add(sl, cur.aftertagpos);
-        } else if (tc == u"NOTE"_tag) {
+        } else if (t.is(tc("NOTE"))) {
             if (hv) {
                 CharArray v = copyField(sl, cur.aftertagpos);
                 bool empty = getUser(target, ATTR).length() == 0;
@@ -709,23 +726,23 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
                 if (empty && target.type != MEDICAL && (!rel || isChurch(v))) setUser(target, ATTR, v);
             }
             readNoteStruc(sl, lines, &target);
-        } else if (tc == u"INFO"_tag || tc == u"COMM"_tag) {
+        } else if (t.in({tc("INFO"), tc("COMM")})) {
             readNoteStruc(sl, lines, &target);
-        } else if (tc == u"ROLE"_tag) {
+        } else if (t.is(tc("ROLE"))) {
             if (!attributeRole(lines, sl, target, tagtext)) return;
-        } else if (tc == u"_OVER"_tag) {
+        } else if (t.is(tc("_OVER"))) {
             noteValue(target, "ATTR._OVER: ", sl);
             int L3 = cur.currlevel + 1;
             CharArray l3;
-            String t3;
+            LineTag t3;
             while (cur.nextTagLine(lines, L3, l3, t3)) {
-                if (t3.str() == u"CONC"sv)
+                if (t3.is(tc("CONC")))
                     noteValue(target, "ATTR._OVER.CONC: ", l3);
                 else
-                    unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3, l3);
+                    unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3.text, l3);
             }
         } else {
-            unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", tt, sl);
+            unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", t.text, sl);
         }
     }
     attributeAddress(person, target, struc, addrflag, place, form);

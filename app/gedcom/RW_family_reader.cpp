@@ -14,34 +14,55 @@ namespace {
 struct FamilyConflict {};
 
 using rwline::hasValue;
+using rwline::tc;
 
 struct FamilyEvent {
-    const char* tag;
+    uint64_t tag;
     int kind;
     const char16_t* label;
 };
 
 const FamilyEvent kFamilyEvents[] = {
-    {"MARR", 4, u"Marriage"},           {"EVEN", 16, u"Event"},           {"ANUL", 16, u"Annulment"},
-    {"DIV", 15, u"Divorce"},            {"DIVF", 15, u"Divorce Filed"},   {"ENGA", 16, u"Engagement"},
-    {"MARB", 15, u"Marriage Banns"},    {"MARC", 15, u"Marriage Contract"}, {"MARL", 15, u"Marriage License"},
-    {"MARS", 15, u"Marriage Settlement"}, {"SEPA", 16, u"Separation"},   {"_SEPR", 16, u"Separation"},
-    {"_FA1", 0, u"_FAn"}, {"_FA2", 0, u"_FAn"}, {"_FA3", 0, u"_FAn"}, {"_FA4", 0, u"_FAn"},
-    {"_FA5", 0, u"_FAn"}, {"_FA6", 0, u"_FAn"}, {"_FA7", 0, u"_FAn"}, {"_FA8", 0, u"_FAn"}, {"_FA9", 0, u"_FAn"},
-    {"CENS", 8, u"Census"}, {"CEN1", 8, u"Census"}, {"CEN2", 8, u"Census"}, {"CEN3", 8, u"Census"},
-    {"CEN4", 8, u"Census"}, {"CEN5", 8, u"Census"},
+    {tc("MARR"), 4, u"Marriage"},
+    {tc("EVEN"), 16, u"Event"},
+    {tc("ANUL"), 16, u"Annulment"},
+    {tc("DIV"), 15, u"Divorce"},
+    {tc("DIVF"), 15, u"Divorce Filed"},
+    {tc("ENGA"), 16, u"Engagement"},
+    {tc("MARB"), 15, u"Marriage Banns"},
+    {tc("MARC"), 15, u"Marriage Contract"},
+    {tc("MARL"), 15, u"Marriage License"},
+    {tc("MARS"), 15, u"Marriage Settlement"},
+    {tc("SEPA"), 16, u"Separation"},
+    {tc("_SEPR"), 16, u"Separation"},
+    {tc("_FA1"), 0, u"_FAn"},
+    {tc("_FA2"), 0, u"_FAn"},
+    {tc("_FA3"), 0, u"_FAn"},
+    {tc("_FA4"), 0, u"_FAn"},
+    {tc("_FA5"), 0, u"_FAn"},
+    {tc("_FA6"), 0, u"_FAn"},
+    {tc("_FA7"), 0, u"_FAn"},
+    {tc("_FA8"), 0, u"_FAn"},
+    {tc("_FA9"), 0, u"_FAn"},
+    {tc("CENS"), 8, u"Census"},
+    {tc("CEN1"), 8, u"Census"},
+    {tc("CEN2"), 8, u"Census"},
+    {tc("CEN3"), 8, u"Census"},
+    {tc("CEN4"), 8, u"Census"},
+    {tc("CEN5"), 8, u"Census"},
 };
 
 struct NoteTag {
-    const char* tag;
+    uint64_t tag;
     const char* prefix;
 };
 
 const NoteTag kFamilyNoteTags[] = {
-    {"UMAR", "FAM.UMAR: "},     {"SITE", "FAM.SITE: "},    {"PHON", "FAM.PHON: "},    {"EMAIL", "FAM.EMAIL: "},
-    {"EMAL", "FAM.EMAIL: "},    {"_EMAIL", "FAM.EMAIL: "}, {"_EMAL", "FAM.EMAIL: "},  {"FAX", "FAM.FAX: "},
-    {"_FAX", "FAM.FAX: "},      {"WWW", "FAM.WWW: "},      {"_WWW", "FAM.WWW: "},     {"URL", "FAM.WWW: "},
-    {"_URL", "FAM.WWW: "},      {"RESN", "FAM.RESN: "},    {"_NONE", "FAM._NONE: "},
+    {tc("UMAR"), "FAM.UMAR: "},   {tc("SITE"), "FAM.SITE: "},  {tc("PHON"), "FAM.PHON: "},
+    {tc("EMAIL"), "FAM.EMAIL: "}, {tc("EMAL"), "FAM.EMAIL: "}, {tc("_EMAIL"), "FAM.EMAIL: "},
+    {tc("_EMAL"), "FAM.EMAIL: "}, {tc("FAX"), "FAM.FAX: "},    {tc("_FAX"), "FAM.FAX: "},
+    {tc("WWW"), "FAM.WWW: "},     {tc("_WWW"), "FAM.WWW: "},   {tc("URL"), "FAM.WWW: "},
+    {tc("_URL"), "FAM.WWW: "},    {tc("RESN"), "FAM.RESN: "},  {tc("_NONE"), "FAM._NONE: "},
 };
 
 }  // namespace
@@ -111,7 +132,7 @@ void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, boo
     edits().linkPartner(*p, couple, partnerSlot);
     CharArray l2;
     while (cur.nextTagLine(lines, 2, l2, tag)) {
-        if (counted(tag, "_PREF"))
+        if (cur.tagcode == tc("_PREF"))
             familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
         else
             familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
@@ -166,78 +187,89 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
 
 // The handlers of every family tag other than partners and children; false for a tag that no
 // handler knows.
-bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, int t) {
+bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t) {
     for (const FamilyEvent& e : kFamilyEvents) {
-        if (!counted(tag, e.tag)) continue;
+        if (t != e.tag) continue;
         std::u16string_view label(e.label);
         Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
-        if (pe && t == GedcomLineCursor::pack("MARR")) couple.fwdiid = pe->iid;
+        if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
         return true;
     }
     for (const NoteTag& n : kFamilyNoteTags) {
-        if (!counted(tag, n.tag)) continue;
+        if (t != n.tag) continue;
         familyNote(couple, n.prefix, line);
         return true;
     }
+    if (int kind = rwline::otherIdKind(t)) {
+        addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), kind);
+        return true;
+    }
     switch (t) {
-        case GedcomLineCursor::pack("SOUR"): readSourceStruc(line, lines, &couple); return true;
-        case GedcomLineCursor::pack("QUAY"): familyQuay(couple, line, lines); return true;
-        case GedcomLineCursor::pack("NOTE"): case GedcomLineCursor::pack("_MEN"): case GedcomLineCursor::pack("INFO"): case GedcomLineCursor::pack("COMM"):
+        case tc("SOUR"):
+            readSourceStruc(line, lines, &couple);
+            return true;
+        case tc("QUAY"):
+            familyQuay(couple, line, lines);
+            return true;
+        case tc("NOTE"):
+        case tc("_MEN"):
+        case tc("INFO"):
+        case tc("COMM"):
             readNoteStruc(line, lines, &couple);
             return true;
-        case GedcomLineCursor::pack("OBJE"): readMultimediaStruc(line, lines, &couple); return true;
-        case GedcomLineCursor::pack("CHAN"): readChangeDate(lines, &couple, tag); return true;
-        case GedcomLineCursor::pack("MSTA"):
+        case tc("OBJE"):
+            readMultimediaStruc(line, lines, &couple);
+            return true;
+        case tc("CHAN"):
+            readChangeDate(lines, &couple, tag);
+            return true;
+        case tc("MSTA"):
             cur.getId3(line, tagt);
             defmsta.add(String(std::to_string(couple.iid)));
             defmsta.add(String(countedView(tagt)));
             return true;
-        case GedcomLineCursor::pack("SUBM"): {
-            CharArray v = copyField(line, cur.aftertagpos);
-            if (v.length() == 0) return true;
-            CharArray key(v.length() + 1);
-            key[0] = static_cast<char16_t>(v.length());
-            CharArray::copy(v, 0, key, 1, v.length());
-            couple.getObjIds(ES::SUBMITTERS)->add(translateId(key));
+        case tc("SUBM"):
+            if (int id = submitterId(line); id >= 0) couple.getObjIds(ES::SUBMITTERS)->add(id);
             return true;
-        }
-        case GedcomLineCursor::pack("_MST"): {
+        case tc("_MST"): {
             CharArray l2;
             while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (counted(tag, "NOTE"))
+                if (cur.tagcode == tc("NOTE"))
                     familyNote(couple, "FAM._MST.NOTE: ", l2);
                 else
                     familyReport(couple, "FAM._MST", l2);
             }
             return true;
         }
-        case GedcomLineCursor::pack("SLGS"): familySealing(couple, lines); return true;
-        case GedcomLineCursor::pack("RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 3); return true;
-        case GedcomLineCursor::pack("_RIN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 4); return true;
-        case GedcomLineCursor::pack("RFN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 5); return true;
-        case GedcomLineCursor::pack("_RFN"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 6); return true;
-        case GedcomLineCursor::pack("NUMB"): addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 11); return true;
-        case GedcomLineCursor::pack("REFN"): {
+        case tc("SLGS"):
+            familySealing(couple, lines);
+            return true;
+        case tc("REFN"): {
             addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 9);
             CharArray l2;
             while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (counted(tag, "TYPE"))
+                if (cur.tagcode == tc("TYPE"))
                     addPrevIdNoCopy(couple, copyField(l2, cur.aftertagpos), 10);
                 else
                     familyReport(couple, "FAM.REFN", l2);
             }
             return true;
         }
-        case GedcomLineCursor::pack("ADDR"): familyAddress(couple, line, lines); return true;
-        case GedcomLineCursor::pack("UID"): case GedcomLineCursor::pack("_UID"): case GedcomLineCursor::pack("HTML"): return true;
+        case tc("ADDR"):
+            familyAddress(couple, line, lines);
+            return true;
+        case tc("UID"):
+        case tc("_UID"):
+        case tc("HTML"):
+            return true;
         default: break;
     }
-    if (counted(tag, "_HTML")) return true;
-    if (counted(tag, "_STAT") || counted(tag, "_MSTAT")) {
+    if (t == tc("_HTML")) return true;
+    if (t == tc("_STAT") || t == tc("_MSTAT")) {
         setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, cur.aftertagpos));
         return true;
     }
-    if (counted(tag, "_MEND")) {
+    if (t == tc("_MEND")) {
         familyEnd(couple, line);
         return true;
     }
@@ -249,7 +281,7 @@ void GedcomLoad::familyQuay(PA& couple, const CharArray& line, BP& lines) {
     int8_t q = quayCode(line, cur.aftertagpos, "FAM.QUAY");
     CharArray l2;
     while (cur.nextTagLine(lines, 2, l2, tag)) {
-        if (counted(tag, "SOUR")) {
+        if (cur.tagcode == tc("SOUR")) {
             Ref<PA> pe = readSOURStruc(l2, lines, &couple);
             if (pe) pe->gconfi = q;
         } else {
@@ -262,12 +294,18 @@ void GedcomLoad::familyQuay(PA& couple, const CharArray& line, BP& lines) {
 void GedcomLoad::familySealing(PA& couple, BP& lines) {
     CharArray l2;
     while (cur.nextTagLine(lines, 2, l2, tagt)) {
-        if (counted(tagt, "STAT")) familyNote(couple, "FAM.SLGS.STAT: ", l2);
-        else if (counted(tagt, "DATE")) familyNote(couple, "FAM.SLGS.DATE: ", l2);
-        else if (counted(tagt, "TEMP")) familyNote(couple, "FAM.SLGS.TEMP: ", l2);
-        else if (counted(tagt, "PLAC")) familyNote(couple, "FAM.SLGS.PLAC: ", l2);
-        else if (counted(tagt, "SOUR")) readSourceStruc(l2, lines, &couple);
-        else if (counted(tagt, "NOTE") || counted(tagt, "_MEN") || counted(tagt, "INFO") || counted(tagt, "COMM"))
+        const uint64_t t = cur.tagcode;
+        if (t == tc("STAT"))
+            familyNote(couple, "FAM.SLGS.STAT: ", l2);
+        else if (t == tc("DATE"))
+            familyNote(couple, "FAM.SLGS.DATE: ", l2);
+        else if (t == tc("TEMP"))
+            familyNote(couple, "FAM.SLGS.TEMP: ", l2);
+        else if (t == tc("PLAC"))
+            familyNote(couple, "FAM.SLGS.PLAC: ", l2);
+        else if (t == tc("SOUR"))
+            readSourceStruc(l2, lines, &couple);
+        else if (GedcomLineCursor::codeIn(t, {tc("NOTE"), tc("_MEN"), tc("INFO"), tc("COMM")}))
             readNoteStruc(l2, lines, &couple);
         else {
             CharArray saved = tag;
@@ -330,12 +368,12 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     try {
         CharArray line;
         while (cur.nextTagLine(lines, 1, line, tag)) {
-            int t = GedcomLineCursor::getIntTag3(tag);
-            if (t == GedcomLineCursor::pack("CHIL")) {
+            const uint64_t t = cur.tagcode;
+            if (t == tc("CHIL")) {
                 familyChild(*couple, line, lines);
-            } else if (t == GedcomLineCursor::pack("HUSB") || t == GedcomLineCursor::pack("WIFE")) {
-                familyPartner(*couple, line, lines, t == GedcomLineCursor::pack("HUSB"));
-            } else if (t == GedcomLineCursor::pack("NCHI")) {
+            } else if (t == tc("HUSB") || t == tc("WIFE")) {
+                familyPartner(*couple, line, lines, t == tc("HUSB"));
+            } else if (t == tc("NCHI")) {
                 // nothing kept
             } else if (!familyOther(*couple, line, lines, t)) {
                 familyReport(*couple, "FAM", line);

@@ -1,7 +1,8 @@
 // app/gedcom/RW_individual_reader.cpp - the INDI record reader of GedcomLoad: the person with its names, events, attributes, links and closing steps.
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
+#include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 
@@ -11,6 +12,7 @@ using namespace vexomir;
 
 namespace {
 
+using rwline::tc;
 namespace PS = rec::person::slot;
 namespace ES = rec::couple::slot;
 namespace SS = rec::globaladdress::slot;
@@ -77,14 +79,9 @@ void misplaced(GedcomLoad& rw, Indi& st, const char* path, const CharArray& line
     addNote(rec, line.clone());
 }
 
-bool isNoteTag(const CharArray& tag) {
-    return GedcomLoad::counted(tag, "NOTE") || GedcomLoad::counted(tag, "_MEN") || GedcomLoad::counted(tag, "INFO") ||
-           GedcomLoad::counted(tag, "COMM");
-}
-
-// The same for the code of the tag just cut (GedcomLineCursor::tagcode).
+// True for the code of a tag that holds a note (the code of the tag just cut: GedcomLineCursor::tagcode).
 bool isNoteCode(uint64_t c) {
-    return c == GedcomLoad::tc("NOTE") || c == GedcomLoad::tc("_MEN") || c == GedcomLoad::tc("INFO") || c == GedcomLoad::tc("COMM");
+    return GedcomLineCursor::codeIn(c, {tc("NOTE"), tc("_MEN"), tc("INFO"), tc("COMM")});
 }
 
 // When the line has no value, whether a level-2 line follows (the cursor is left before it).
@@ -233,7 +230,7 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     int64_t total = value.length();
     CharArray c;
     while (rw.cur.nextTagLine(st.lines, level, c, st.tag)) {
-        if (!GedcomLoad::counted(st.tag, "CONC")) {
+        if (rw.cur.tagcode != tc("CONC")) {
             rw.cur.backtrackLevel();
             break;
         }
@@ -272,35 +269,35 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
         int p = rw.cur.aftertagpos;
         const uint64_t t = rw.cur.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
-        if (t == GedcomLoad::tc("GIVN"))
+        if (t == tc("GIVN"))
             rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (t == GedcomLoad::tc("SURN"))
+        else if (t == tc("SURN"))
             rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
-        else if (t == GedcomLoad::tc("NPFX"))
+        else if (t == tc("NPFX"))
             rw.qy->extractNPFX(l2, p, &person);
-        else if (t == GedcomLoad::tc("NSFX") || t == GedcomLoad::tc("TITL"))
+        else if (t == tc("NSFX") || t == tc("TITL"))
             rw.qy->extractNSFX(l2, p, &person);
-        else if (t == GedcomLoad::tc("SPFX"))
+        else if (t == tc("SPFX"))
             rw.qy->extractSPFX(l2, p, &person);
-        else if (t == GedcomLoad::tc("NICK"))
+        else if (t == tc("NICK"))
             rw.qy->extractNICK(l2, p, &person);
-        else if (t == GedcomLoad::tc("SOUR"))
+        else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
             int from = noteHolder.notes->size();
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
-        } else if (t == GedcomLoad::tc("AKA") || t == GedcomLoad::tc("_AKA") || t == GedcomLoad::tc("_AKAN"))
+        } else if (t == tc("AKA") || t == tc("_AKA") || t == tc("_AKAN"))
             rw.qy->extractAKA(l2, p, &person);
-        else if (t == GedcomLoad::tc("ALIA"))
+        else if (t == tc("ALIA"))
             aliasLine(rw, st, l2);
-        else if (t == GedcomLoad::tc("_MARN"))
+        else if (t == tc("_MARN"))
             rw.noteValue(person, "NAME._MARN: ", l2);
-        else if (t == GedcomLoad::tc("_MARNM"))
+        else if (t == tc("_MARNM"))
             rw.noteValue(person, "NAME._MARNM: ", l2);
-        else if (t == GedcomLoad::tc("TYPE"))
+        else if (t == tc("TYPE"))
             rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
-        else if (t == GedcomLoad::tc("_ADATE"))
+        else if (t == tc("_ADATE"))
             rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
@@ -445,13 +442,13 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
     while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
         int r = rw.cur.aftertagpos;
         const uint64_t t3 = rw.cur.tagcode;
-        if (t3 == GedcomLoad::tc("FORM")) {
+        if (t3 == tc("FORM")) {
             if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
-        } else if (t3 == GedcomLoad::tc("SOUR")) {
+        } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
-        } else if (t3 == GedcomLoad::tc("NOTE") || t3 == GedcomLoad::tc("_MEN") || t3 == GedcomLoad::tc("COMM")) {
+        } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
             rw.readNoteStruc(l3, st.lines, &priv);
-        } else if (t3 == GedcomLoad::tc("CONC")) {
+        } else if (t3 == tc("CONC")) {
             if (hasValue(l3, r)) {
                 rw.bz.reset();
                 rw.bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
@@ -464,6 +461,29 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
             rw.reportWithLine(l3, &priv);
         }
     }
+}
+
+// The end of a residence: its address lines, then each kind of contact line after an empty
+// line, its structured address and its notes into the global address.
+void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
+    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
+    bool any = rw.resiad.size() > 0;
+    for (BP* l : contact) any = any || l->size() > 0;
+    if (any) {
+        Ref<BP> addr = glob.getObjLines(SS::ADDRESS_LINES);
+        addr->append(rw.resiad);
+        rw.resiad.removeAll();
+        for (BP* l : contact) {
+            if (l->size() == 0) continue;
+            addr->add(CharArray(0));
+            addr->append(*l);
+            l->removeAll();
+        }
+        glob.type2 = rec::code::UNSET;
+    }
+    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.editNotes().append(rw.resinotes);
+    rw.resinotes.removeAll();
 }
 
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -486,75 +506,57 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         int q = rw.cur.aftertagpos;
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.cur.tagcode;
-        if (t == GedcomLoad::tc("TYPE")) {
+        if (t == tc("TYPE")) {
             if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
-        } else if (t == GedcomLoad::tc("PLAC")) {
+        } else if (t == tc("PLAC")) {
             if (hv) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             residencePlace(rw, st, *priv, *glob);
-        } else if (t == GedcomLoad::tc("CAUS")) {
+        } else if (t == tc("CAUS")) {
             if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
-        } else if (t == GedcomLoad::tc("AGE")) {
+        } else if (t == tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
-        } else if (t == GedcomLoad::tc("AGNC")) {
+        } else if (t == tc("AGNC")) {
             rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
-        } else if (t == GedcomLoad::tc("DATE")) {
+        } else if (t == tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
-        } else if (t == GedcomLoad::tc("_DATE2")) {
+        } else if (t == tc("_DATE2")) {
             parseDate(rw, l2, q, *glob, RU::DATE2);
-        } else if (t == GedcomLoad::tc("FROM")) {
+        } else if (t == tc("FROM")) {
             periodDate(rw, l2, q, *glob, true);
-        } else if (t == GedcomLoad::tc("TO")) {
+        } else if (t == tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
-        } else if (t == GedcomLoad::tc("ADDR")) {
+        } else if (t == tc("ADDR")) {
             rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
-        } else if (t == GedcomLoad::tc("PHON")) {
+        } else if (t == tc("PHON")) {
             if (hv) rw.resiphon.add(l2, q);
-        } else if (t == GedcomLoad::tc("EMAIL") || t == GedcomLoad::tc("EMAL") || t == GedcomLoad::tc("_EMAIL") ||
-                   t == GedcomLoad::tc("_EMAL")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
             if (hv) rw.resiemail.add(l2, q);
-        } else if (t == GedcomLoad::tc("FAX") || t == GedcomLoad::tc("_FAX")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("FAX"), tc("_FAX")})) {
             if (hv) rw.resifax.add(l2, q);
-        } else if (t == GedcomLoad::tc("WWW") || t == GedcomLoad::tc("_WWW") || t == GedcomLoad::tc("URL") || t == GedcomLoad::tc("_URL")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
             if (hv) rw.resiwww.add(l2, q);
-        } else if (t == GedcomLoad::tc("TOWN") || t == GedcomLoad::tc("DWEL")) {
+        } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
                 rw.bz.reset();
                 rw.bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, rw.bz.getChars());
             }
-        } else if (t == GedcomLoad::tc("SITE")) {
+        } else if (t == tc("SITE")) {
             rw.noteValue(*priv, "Site Name: ", l2);
-        } else if (t == GedcomLoad::tc("SOUR")) {
+        } else if (t == tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, priv.get());
         } else if (isNoteCode(t)) {
             rw.readNoteStruc(l2, st.lines, priv.get());
-        } else if (t == GedcomLoad::tc("OBJE")) {
+        } else if (t == tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
         } else {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
         }
     }
-    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
-    bool any = rw.resiad.size() > 0;
-    for (BP* l : contact) any = any || l->size() > 0;
-    if (any) {
-        Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
-        addr->append(rw.resiad);
-        rw.resiad.removeAll();
-        for (BP* l : contact) {
-            if (l->size() == 0) continue;
-            addr->add(CharArray(0));
-            addr->append(*l);
-            l->removeAll();
-        }
-        glob->type2 = rec::code::UNSET;
-    }
-    glob->setObj(SS::STRUCTURED_ADDRESS, struc);
-    glob->editNotes().append(rw.resinotes);
-    rw.resinotes.removeAll();
+    residenceAddress(rw, *glob, struc);
     return NEXT;
 }
 
@@ -587,8 +589,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.cur.aftertagpos;
-        const CharArray& t = st.tag;
-        if (GedcomLoad::counted(t, "PEDI")) {
+        if (rw.cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
                 int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
@@ -596,8 +597,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
             CharArray l3;
             while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
                 int r = rw.cur.aftertagpos;
-                bool husb = GedcomLoad::counted(t, "_HUSB");
-                if (husb || GedcomLoad::counted(t, "_WIFE")) {
+                bool husb = rw.cur.tagcode == tc("_HUSB");
+                if (husb || rw.cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
                     int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
@@ -607,14 +608,14 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
                 }
             }
-        } else if (GedcomLoad::counted(t, "STAT")) {
+        } else if (rw.cur.tagcode == tc("STAT")) {
             rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
-        } else if (isNoteTag(t)) {
+        } else if (isNoteCode(rw.cur.tagcode)) {
             rw.readNoteStruc(l2, st.lines, &person);
-        } else if (GedcomLoad::counted(t, "ADOP")) {
+        } else if (rw.cur.tagcode == tc("ADOP")) {
             f->type4 = f->type5 = rec::code::parentage::ADOPTED;
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
-        } else if (GedcomLoad::counted(t, "_PRIMARY")) {
+        } else if (rw.cur.tagcode == tc("_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
         } else {
             unrecognised(rw, st, "INDI.FAMC", l2);
@@ -632,7 +633,8 @@ bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
     st.couples.push_back(couple);
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (isNoteTag(st.tag)) rw.readNoteStruc(l2, st.lines, &st.person);
+        if (isNoteCode(rw.cur.tagcode))
+            rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
     return NEXT;
@@ -641,11 +643,14 @@ bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
 void readAssociation(GedcomLoad& rw, Indi& st) {
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        const CharArray& t = st.tag;
-        if (GedcomLoad::counted(t, "TYPE")) rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
-        else if (GedcomLoad::counted(t, "RELA")) rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
-        else if (isNoteTag(t)) rw.readNoteStruc(l2, st.lines, &st.person);
-        else if (GedcomLoad::counted(t, "SOUR")) rw.readSourceStruc(l2, st.lines, &st.person);
+        if (rw.cur.tagcode == tc("TYPE"))
+            rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
+        else if (rw.cur.tagcode == tc("RELA"))
+            rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
+        else if (isNoteCode(rw.cur.tagcode))
+            rw.readNoteStruc(l2, st.lines, &st.person);
+        else if (rw.cur.tagcode == tc("SOUR"))
+            rw.readSourceStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.ASSO", l2);
     }
 }
@@ -655,7 +660,7 @@ void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestor
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.cur.aftertagpos;
-        if (GedcomLoad::counted(st.tag, "SUBM")) {
+        if (rw.cur.tagcode == tc("SUBM")) {
             if (!hasValue(l2, p)) continue;
             rw.cur.getId3(l2, rw.tagt);
             rw.bz.reset();
@@ -675,7 +680,7 @@ void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
     int8_t q = rw.quayCode(line, rw.cur.aftertagpos, "INDI.QUAY");
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (GedcomLoad::counted(st.tag, "SOUR")) {
+        if (rw.cur.tagcode == tc("SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
         } else {
@@ -700,14 +705,14 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     Ref<PA> link;
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (!GedcomLoad::counted(st.tag, "QUAY")) {
+        if (rw.cur.tagcode != tc("QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
         int8_t q = rw.quayCode(l2, rw.cur.aftertagpos, "INDI.MMED.QUAY");
         CharArray l3;
         while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-            if (GedcomLoad::counted(st.tag, "SOUR")) {
+            if (rw.cur.tagcode == tc("SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
                     ev->gconfi = q;
@@ -757,7 +762,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
     bool typed = false;
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (GedcomLoad::counted(st.tag, "TYPE")) {
+        if (rw.cur.tagcode == tc("TYPE")) {
             if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.cur.aftertagpos), 10);
             typed = true;
         } else {
@@ -768,13 +773,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-    if (value.length() == 0) return;
-    // The whole value, at signs included, is the key (unlike the pointers of family links).
-    CharArray key(value.length() + 1);
-    key[0] = static_cast<char16_t>(value.length());
-    CharArray::copy(value, 0, key, 1, value.length());
-    st.person.getObjIds(PS::RESERVED)->add(rw.translateId(key));
+    if (int id = rw.submitterId(line); id >= 0) st.person.getObjIds(PS::RESERVED)->add(id);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -785,46 +784,44 @@ void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
 }
 
 bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    const CharArray& t = st.tag;
     PA& person = st.person;
-    auto is = [&](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (GedcomLoad::counted(t, n)) return true;
-        return false;
+    // The tag just cut; a tag that does not pack (code 0) is none of these.
+    auto is = [code = rw.cur.tagcode](std::initializer_list<uint64_t> tags) {
+        return GedcomLineCursor::codeIn(code, tags);
     };
-    if (is({"_NAMS"})) {
+    if (is({tc("_NAMS")})) {
         rw.noteValue(person, "INDI._NAMS: ", line);
-    } else if (is({"_FA10", "_FA11", "_FA12", "_FA13", "_FA14", "_FA15"})) {
+    } else if (is({tc("_FA10"), tc("_FA11"), tc("_FA12"), tc("_FA13"), tc("_FA14"), tc("_FA15")})) {
         readTagEvent(rw, st, line);
-    } else if (is({"ADDR", "_ADDR"})) {
+    } else if (is({tc("ADDR"), tc("_ADDR")})) {
         st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
-    } else if (is({"PHON", "_PHON"})) {
+    } else if (is({tc("PHON"), tc("_PHON")})) {
         collect(rw, rw.recphon, line);
-    } else if (is({"EMAIL", "EMAL", "_EMAIL", "_EMAL"})) {
+    } else if (is({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
         collect(rw, rw.recemail, line);
-    } else if (is({"FAX", "_FAX"})) {
+    } else if (is({tc("FAX"), tc("_FAX")})) {
         collect(rw, rw.recfax, line);
-    } else if (is({"WWW", "_WWW", "URL", "_URL"})) {
+    } else if (is({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
         collect(rw, rw.recwww, line);
-    } else if (is({"_FNRL"})) {
+    } else if (is({tc("_FNRL")})) {
         readEvent(rw, st, line, 3, u"Funeral", 2);
-    } else if (is({"_STAT"})) {
+    } else if (is({tc("_STAT")})) {
         rw.noteValue(person, "INDI._STAT: ", line);
-    } else if (is({"MILT", "MILI", "MILF", "_MILT", "MILI_DIS"})) {
+    } else if (is({tc("MILT"), tc("MILI"), tc("MILF"), tc("_MILT"), tc("MILI_DIS")})) {
         return readCulture(rw, st, line, {PC::OCCUPATION, PS::OCCUPATIONS, true});
-    } else if (is({"_MDC", "_MDCL"})) {
+    } else if (is({tc("_MDC"), tc("_MDCL")})) {
         return readMedical(rw, st, line, -1);
-    } else if (is({"BIRTS"})) {
+    } else if (is({tc("BIRTS")})) {
         CharArray value = rw.copyField(line, rw.cur.aftertagpos);
         if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperInPlace(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
-    } else if (is({"_OTHN"})) {
+    } else if (is({tc("_OTHN")})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
-    } else if (is({"NMAR"})) {
+    } else if (is({tc("NMAR")})) {
         readNoteAttribute(rw, st, line, "INDI.NMAR: ", false);
-    } else if (is({"_IFLAGS"})) {
+    } else if (is({tc("_IFLAGS")})) {
         rw.noteValue(person, "INDI._IFLAGS: ", line);
-    } else if (is({"HTML", "_HTML"})) {
+    } else if (is({tc("HTML"), tc("_HTML")})) {
         // written by some programs for their own pages; nothing to keep
     } else {
         unrecognised(rw, st, "INDI", line);
@@ -860,16 +857,16 @@ void readOrdinance(GedcomLoad& rw, Indi& st, int which) {
     PA& person = st.person;
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        const CharArray& t = st.tag;
-        if (GedcomLoad::counted(t, "STAT") || GedcomLoad::counted(t, "DATE") || GedcomLoad::counted(t, "TEMP") ||
-            GedcomLoad::counted(t, "PLAC") || (which == 3 && GedcomLoad::counted(t, "FAMC"))) {
+        const uint64_t t = rw.cur.tagcode;
+        if (GedcomLineCursor::codeIn(t, {tc("STAT"), tc("DATE"), tc("TEMP"), tc("PLAC")}) ||
+            (which == 3 && t == tc("FAMC"))) {
             if (!hasValue(l2, rw.cur.aftertagpos)) continue;
             rw.bz.reset();
-            rw.bz.append(path).append(u'.').append3(t).append(": ").append(l2, rw.cur.aftertagpos);
+            rw.bz.append(path).append(u'.').append3(st.tag).append(": ").append(l2, rw.cur.aftertagpos);
             addNote(person, rw.bz.getChars());
-        } else if (GedcomLoad::counted(t, "SOUR")) {
+        } else if (t == tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, &person);
-        } else if (isNoteTag(t)) {
+        } else if (isNoteCode(t)) {
             rw.readNoteStruc(l2, st.lines, &person);
         } else {
             unrecognised(rw, st, path, l2);
@@ -1100,7 +1097,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
     CharArray line;
     while (cur.nextTagLine(lines, 1, line, tagbuf)) {
         // A tag that packs is looked up by its code; one that does not by its characters.
-        if (!dispatch(*this, st, line, cur.tagcode != 0 ? indiTagCodeOf(cur.tagcode) : indiTagCode(tagbuf))) return;
+        if (!dispatch(*this, st, line, indiTagCodeOf(cur.tagcode))) return;
     }
 
     titleEvents(*this, *person);

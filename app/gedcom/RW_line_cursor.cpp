@@ -185,13 +185,6 @@ static std::u16string_view tagOf(const CharArray& line, int s, int n) {
     return true;
 }
 
-bool GedcomLineCursor::nextTagLine(BP& lines, int level, CharArray& line, String& tag) {
-    int s = 0, n = 0;
-    if (!cutNext(*this, lines, level, line, s, n)) return false;
-    tag = codedTagText(tagOf(line, s, n));
-    return true;
-}
-
 bool GedcomLineCursor::nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag) {
     int s = 0, n = 0;
     if (!cutNext(*this, lines, level, line, s, n)) return false;
@@ -205,45 +198,6 @@ bool GedcomLineCursor::nextTagLine(BP& lines, int level, CharArray& line, LineTa
     tag.code = tagcode;
     tag.text = tagOf(line, s, n);
     return true;
-}
-
-String GedcomLineCursor::getTag(const CharArray& line) {
-    int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
-    return codedTagText(tagOf(line, s, n));
-}
-
-String GedcomLineCursor::tagText(std::u16string_view key) {
-    int k = tagIndex(key);
-    return k >= 0 ? tagtexts[static_cast<std::size_t>(k)] : String{std::u16string(key)};
-}
-
-int GedcomLineCursor::tagIndex(std::u16string_view key) {
-    if (const int* known = tagids.find(key)) return *known;
-    if (static_cast<int>(tagtexts.size()) >= kTagTexts) return -1;
-    tagids.set(key, static_cast<int>(tagtexts.size()));
-    tagtexts.emplace_back(std::u16string(key));
-    return static_cast<int>(tagtexts.size()) - 1;
-}
-
-String GedcomLineCursor::codedTagText(std::u16string_view key) {
-    // The tags of a file are few and recur on nearly every line: a slot per code, found by a
-    // multiplicative hash, saves hashing the characters again.
-    if (tagcode == 0) return tagText(key);
-    TagSlot& slot = tagslots[(tagcode * 0x9E3779B97F4A7C15ULL) >> (64 - kTagSlotBits)];
-    if (slot.code != tagcode) {
-        int k = tagIndex(key);
-        if (k < 0) return String{std::u16string(key)};
-        slot.code = tagcode;
-        slot.index = k;
-    }
-    return tagtexts[static_cast<std::size_t>(slot.index)];
-}
-
-CharArray GedcomLineCursor::getTag2(const CharArray& line) {
-    int n = 0;
-    int s = cutTag(line, skipLevel(line), n, contpos, aftertagpos, tagcode);
-    return n == 0 ? empty : line.copyOfRange(s, s + n);
 }
 
 void GedcomLineCursor::getTag3A(const CharArray& line, CharArray& buf) {
@@ -262,15 +216,6 @@ void GedcomLineCursor::getTag4A(const CharArray& line, CharArray& buf) {
     int n = 0;
     int s = cutTag(line, i, n, contpos, aftertagpos, tagcode);
     putCounted(buf, line, s, n);
-}
-
-int GedcomLineCursor::getIntTag3(const CharArray& t) {
-    if (t.isNull() || t.length() < 1) return 0;
-    int n = t[0];
-    if (n < 1 || n > 4) return 0;
-    int v = t[1];
-    for (int i = 2; i <= n; ++i) v = (v << 8) + t[i];
-    return v;
 }
 
 void GedcomLineCursor::getRecId(const CharArray& line, CharArray& out) {

@@ -1,10 +1,9 @@
 // app/gedcom/RW_line_cursor.h - GedcomLineCursor, the walk over the lines of one GEDCOM record: levels, tags and their packed codes, cross-references.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
-#include <vector>
 
-#include "app/gedcom/text_id_table.h"
 #include "platform/lang/lang_string.h"
 #include "toolkit/util/BP_line_list.h"
 
@@ -39,6 +38,8 @@ public:
         std::u16string_view text;
         /// True when the tag is the literal (see tc).
         bool is(uint64_t literal) const { return code == literal; }
+        /// True when the tag is one of the literals.
+        bool in(std::initializer_list<uint64_t> literals) const { return codeIn(code, literals); }
     };
 
     explicit GedcomLineCursor(Sink* s = nullptr) : sink(s) {}
@@ -65,15 +66,11 @@ public:
         if (n == 0) throw "empty tag literal";
         return v;
     }
-    /// One to four characters of a counted tag packed into an int, first character highest; else 0.
-    static int getIntTag3(const CharArray& tag);
-    /// Packs a literal tag the way getIntTag3 does.
-    static constexpr int pack(const char* t) {
-        int v = 0, n = 0;
-        while (t[n]) ++n;
-        if (n < 1 || n > 4) return 0;
-        for (int i = 0; i < n; ++i) v = (v << 8) + static_cast<unsigned char>(t[i]);
-        return v;
+    /// True when a tag's code is one of the literals' codes (0, a tag that does not pack, is none).
+    static constexpr bool codeIn(uint64_t code, std::initializer_list<uint64_t> literals) {
+        for (uint64_t l : literals)
+            if (code == l) return true;
+        return false;
     }
 
     /// The line's level, or -1 when it does not start with digits ended by a blank or the line's
@@ -87,21 +84,15 @@ public:
     /// into `line` and its tag into `tag`; false, with `line` null and `tag` left as it was, when
     /// the lines of that level have ended. Used as `while (cur.nextTagLine(lines, 2, l2, t2)) { ... }`.
     bool nextTagLine(BP& lines, int level, CharArray& line, LineTag& tag);
-    /// The same with the tag as a text (made once for the tags a file uses most).
-    bool nextTagLine(BP& lines, int level, CharArray& line, String& tag);
     /// The same with the tag into a counted buffer.
     bool nextTagLine(BP& lines, int level, CharArray& line, CharArray& tag);
     /// Steps the cursor back one line (not below 0).
     void backtrackLevel() { if (curr > 0) --curr; }
-    /// The tag of a line without a cross-reference, upper-cased in the line; sets aftertagpos and
-    /// contpos. getTag gives the empty string and getTag2 an empty array when there is no tag.
-    String getTag(const CharArray& line);
-    CharArray getTag2(const CharArray& line);
+    /// The tag of a line without a cross-reference into the counted buffer (length 0 when there
+    /// is none), upper-cased in the line; sets aftertagpos, contpos and tagcode.
     void getTag3A(const CharArray& line, CharArray& tag);
     /// The same for the third word of a level-0 line that carries a cross-reference.
     void getTag4A(const CharArray& line, CharArray& tag);
-    /// The tag text of a tag's characters, made once for the tags a file uses most.
-    String tagText(std::u16string_view tag);
     /// The cross-reference of a level-0 line (between its at signs) into the counted buffer.
     void getRecId(const CharArray& line, CharArray& recid);
     /// The pointer of the line's value into the counted buffer (length 0 when none); the text
@@ -128,24 +119,8 @@ public:
     CharArray tagparm = CharArray(0);
 
 private:
-    /// The index in tagtexts of a tag text, made when new; -1 once kTagTexts are made.
-    int tagIndex(std::u16string_view key);
-    /// tagText of the tag just cut, looked up by its code (tagcode) where it has one.
-    String codedTagText(std::u16string_view key);
-
     Sink* sink;
     CharArray empty = CharArray(0);
-    /// The tags handed out as texts, each made once (a file uses a few dozen tags a great many
-    /// times); at most kTagTexts of them, others made at each call.
-    TextIdTable tagids;
-    std::vector<String> tagtexts;
-    static constexpr int kTagTexts = 4096;
-    struct TagSlot {
-        uint64_t code = 0;
-        int index = 0;
-    };
-    static constexpr int kTagSlotBits = 8;
-    TagSlot tagslots[1 << kTagSlotBits];
 };
 
 }  // namespace stirpola

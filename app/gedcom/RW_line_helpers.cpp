@@ -1,6 +1,7 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
 #include <cstring>
 
+#include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 #include "platform/lang/lang_errors.h"
@@ -23,13 +24,14 @@ void GedcomLoad::badLine(const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // counted buffers and fields
 
-bool GedcomLoad::counted(const CharArray& buf, const char* s) {
-    int n = 0;
-    while (s[n]) ++n;
-    if (buf.isNull() || buf.length() < 1 || buf[0] != n) return false;
-    for (int i = 0; i < n; ++i)
-        if (buf[1 + i] != static_cast<char16_t>(static_cast<unsigned char>(s[i]))) return false;
-    return true;
+int GedcomLoad::submitterId(const CharArray& line) {
+    std::u16string_view v = fieldView(line, cur.aftertagpos);
+    if (v.empty()) return -1;
+    // The whole value, at signs included, is the key (unlike the pointers of family links).
+    CharArray key(static_cast<int>(v.size()) + 1);
+    key[0] = static_cast<char16_t>(v.size());
+    std::copy(v.begin(), v.end(), key.data() + 1);
+    return translateId(key);
 }
 
 CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
@@ -170,33 +172,45 @@ void GedcomLoad::initChurches() {
 
 namespace {
 
-// The level-1 INDI tags by their packed form (getIntTag3, which is their tagCode too), in a flat
-// table probed from the packed form's multiplicative hash.
+using rwline::tc;
+
+// The level-1 INDI tags by their codes (GedcomLineCursor::tagCode), in a flat table probed from
+// the code's multiplicative hash.
 class IndiTagTable {
 public:
     IndiTagTable() {
-        struct E { const char* tag; int code; };
+        struct E {
+            uint64_t tag;
+            int code;
+        };
         static const E entries[] = {
-            {"NAME", 0},  {"SEX", 1},   {"BIRT", 2},  {"CHR", 3},   {"CHRI", 3},  {"DEAT", 4},  {"BURI", 5},
-            {"CREM", 6},  {"ADOP", 8},  {"BAPM", 9},  {"BAPT", 10}, {"BARM", 11}, {"BASM", 12}, {"BLES", 13},
-            {"CHRA", 14}, {"FCOM", 16}, {"ORDN", 17}, {"NATU", 18}, {"EMIG", 19}, {"IMMI", 20}, {"IMIG", 20},
-            {"CENS", 21}, {"CEN1", 21}, {"CEN2", 21}, {"CEN3", 21}, {"CEN4", 21}, {"CEN5", 21}, {"PROB", 22},
-            {"WILL", 23}, {"GRAD", 24}, {"RETI", 25}, {"CONF", 26}, {"MARR", 27}, {"ENGA", 28}, {"MARL", 29},
-            {"MARC", 30}, {"SEPA", 31}, {"CLAW", 32}, {"EVEN", 33}, {"CAST", 34}, {"DSCR", 35}, {"EDUC", 36},
-            {"IDNO", 37}, {"NATI", 38}, {"NCHI", 39}, {"NMR", 40},  {"OCCU", 41}, {"PROP", 42}, {"RELI", 43},
-            {"RESI", 44}, {"SSN", 45},  {"SSI", 45},  {"TITL", 46}, {"NAMM", 47}, {"LVG", 49},  {"FACT", 50},
-            {"_FA1", 51}, {"_FA2", 51}, {"_FA3", 51}, {"_FA4", 51}, {"_FA5", 51}, {"_FA6", 51}, {"_FA7", 51},
-            {"_FA8", 51}, {"_FA9", 51}, {"CAUS", 54}, {"HEAL", 55}, {"HIST", 56}, {"EYES", 57}, {"EYEC", 57},
-            {"HAIR", 58}, {"WEIG", 59}, {"HEIG", 60}, {"COLO", 61}, {"_DEG", 62}, {"HOBB", 63}, {"_MST", 64},
-            {"BAPL", 72}, {"CONL", 73}, {"ENDL", 74}, {"SLGC", 75}, {"FAMC", 76}, {"FAMS", 77}, {"SUBM", 78},
-            {"ASSO", 79}, {"ALIA", 80}, {"ANCI", 81}, {"DESI", 82}, {"SIGN", 83}, {"NICK", 84}, {"NICN", 84},
-            {"SOUR", 86}, {"OBJE", 87}, {"NOTE", 88}, {"_MEN", 88}, {"INFO", 88}, {"COMM", 88}, {"REFN", 89},
-            {"UID", 90},  {"_UID", 91}, {"RIN", 92},  {"_RIN", 93}, {"RFN", 94},  {"_RFN", 95}, {"AFN", 96},
-            {"_AFN", 97}, {"NUMB", 98}, {"CHAN", 99}, {"SITE", 100}, {"RESN", 102}, {"DIV", 103}, {"MMED", 105},
-            {"FAMI", 106}, {"QUAY", 107}, {"ATTR", 108}, {"STIL", 109}, {"_NAM", 110},
+            {tc("NAME"), 0},   {tc("SEX"), 1},    {tc("BIRT"), 2},   {tc("CHR"), 3},    {tc("CHRI"), 3},
+            {tc("DEAT"), 4},   {tc("BURI"), 5},   {tc("CREM"), 6},   {tc("ADOP"), 8},   {tc("BAPM"), 9},
+            {tc("BAPT"), 10},  {tc("BARM"), 11},  {tc("BASM"), 12},  {tc("BLES"), 13},  {tc("CHRA"), 14},
+            {tc("FCOM"), 16},  {tc("ORDN"), 17},  {tc("NATU"), 18},  {tc("EMIG"), 19},  {tc("IMMI"), 20},
+            {tc("IMIG"), 20},  {tc("CENS"), 21},  {tc("CEN1"), 21},  {tc("CEN2"), 21},  {tc("CEN3"), 21},
+            {tc("CEN4"), 21},  {tc("CEN5"), 21},  {tc("PROB"), 22},  {tc("WILL"), 23},  {tc("GRAD"), 24},
+            {tc("RETI"), 25},  {tc("CONF"), 26},  {tc("MARR"), 27},  {tc("ENGA"), 28},  {tc("MARL"), 29},
+            {tc("MARC"), 30},  {tc("SEPA"), 31},  {tc("CLAW"), 32},  {tc("EVEN"), 33},  {tc("CAST"), 34},
+            {tc("DSCR"), 35},  {tc("EDUC"), 36},  {tc("IDNO"), 37},  {tc("NATI"), 38},  {tc("NCHI"), 39},
+            {tc("NMR"), 40},   {tc("OCCU"), 41},  {tc("PROP"), 42},  {tc("RELI"), 43},  {tc("RESI"), 44},
+            {tc("SSN"), 45},   {tc("SSI"), 45},   {tc("TITL"), 46},  {tc("NAMM"), 47},  {tc("LVG"), 49},
+            {tc("FACT"), 50},  {tc("_FA1"), 51},  {tc("_FA2"), 51},  {tc("_FA3"), 51},  {tc("_FA4"), 51},
+            {tc("_FA5"), 51},  {tc("_FA6"), 51},  {tc("_FA7"), 51},  {tc("_FA8"), 51},  {tc("_FA9"), 51},
+            {tc("CAUS"), 54},  {tc("HEAL"), 55},  {tc("HIST"), 56},  {tc("EYES"), 57},  {tc("EYEC"), 57},
+            {tc("HAIR"), 58},  {tc("WEIG"), 59},  {tc("HEIG"), 60},  {tc("COLO"), 61},  {tc("_DEG"), 62},
+            {tc("HOBB"), 63},  {tc("_MST"), 64},  {tc("BAPL"), 72},  {tc("CONL"), 73},  {tc("ENDL"), 74},
+            {tc("SLGC"), 75},  {tc("FAMC"), 76},  {tc("FAMS"), 77},  {tc("SUBM"), 78},  {tc("ASSO"), 79},
+            {tc("ALIA"), 80},  {tc("ANCI"), 81},  {tc("DESI"), 82},  {tc("SIGN"), 83},  {tc("NICK"), 84},
+            {tc("NICN"), 84},  {tc("SOUR"), 86},  {tc("OBJE"), 87},  {tc("NOTE"), 88},  {tc("_MEN"), 88},
+            {tc("INFO"), 88},  {tc("COMM"), 88},  {tc("REFN"), 89},  {tc("UID"), 90},   {tc("_UID"), 91},
+            {tc("RIN"), 92},   {tc("_RIN"), 93},  {tc("RFN"), 94},   {tc("_RFN"), 95},  {tc("AFN"), 96},
+            {tc("_AFN"), 97},  {tc("NUMB"), 98},  {tc("CHAN"), 99},  {tc("SITE"), 100}, {tc("RESN"), 102},
+            {tc("DIV"), 103},  {tc("MMED"), 105}, {tc("FAMI"), 106}, {tc("QUAY"), 107}, {tc("ATTR"), 108},
+            {tc("STIL"), 109}, {tc("_NAM"), 110},
         };
         for (const E& e : entries) {
-            uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(GedcomLineCursor::pack(e.tag)));
+            uint64_t key = e.tag;
             unsigned i = slotOf(key);
             while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & kMask;
             slots_[i] = {key, e.code};
@@ -229,10 +243,6 @@ const IndiTagTable& indiTags() {
 
 }  // namespace
 
-int GedcomLoad::indiTagCode(const CharArray& t) {
-    return indiTags().find(static_cast<uint64_t>(static_cast<uint32_t>(GedcomLineCursor::getIntTag3(t))));
-}
-
 int GedcomLoad::indiTagCodeOf(uint64_t code) {
     return indiTags().find(code);
 }
@@ -261,11 +271,12 @@ void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
     CharArray line;
     while (cur.nextTagLine(lines, L, line, tbuf)) {
         int pos = cur.aftertagpos;
-        if (counted(tbuf, "DATE")) {
+        const uint64_t t = cur.tagcode;
+        if (t == tc("DATE")) {
             ru.convertChanDate(line, pos, rec);
             CharArray l2;
             while (cur.nextTagLine(lines, L + 1, l2, tbuf)) {
-                if (counted(tbuf, "TIME")) {
+                if (cur.tagcode == tc("TIME")) {
                     if (cur.aftertagpos >= l2.length()) continue;
                     std::u16string v(l2.data() + cur.aftertagpos, l2.data() + l2.length());
                     if (v.size() == 7) v.insert(v.begin(), u'0');
@@ -280,9 +291,9 @@ void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
                     reportWithLine(l2, rec);
                 }
             }
-        } else if (counted(tbuf, "SOUR")) {
+        } else if (t == tc("SOUR")) {
             readSourceStruc(line, lines, rec);
-        } else if (counted(tbuf, "NOTE") || counted(tbuf, "INFO") || counted(tbuf, "COMM")) {
+        } else if (GedcomLineCursor::codeIn(t, {tc("NOTE"), tc("INFO"), tc("COMM")})) {
             readNoteStruc(line, lines, rec);
         } else {
             bz.reset();
@@ -305,10 +316,10 @@ Ref<PA> GedcomLoad::getMedical(PA& person) {
 
 void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 2, line, t)) {
         bool hasValue = cur.aftertagpos < line.length();
-        if (t.str() == u"CONC") {
+        if (t.is(tc("CONC"))) {
             if (!hasValue) continue;
             if (k >= 0) {
                 bz.reset();
@@ -317,7 +328,7 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
             } else {
                 rec.editNotes().conc(line, cur.aftertagpos, MAXL);
             }
-        } else if (t.str() == u"CONT") {
+        } else if (t.is(tc("CONT"))) {
             if (!hasValue) continue;
             rec.editNotes().add(line, cur.contpos);
         } else {

@@ -21,8 +21,6 @@ namespace {
 
 using rwline::hasValue;
 
-bool is(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
-
 String text(const CharArray& a) { return a.isNull() ? String("") : String::fromChars(a); }
 
 }  // namespace
@@ -34,7 +32,7 @@ String text(const CharArray& a) { return a.isNull() ? String("") : String::fromC
 namespace {
 
 using Tag = GedcomLineCursor::LineTag;
-consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
+using rwline::tc;
 
 /// One OBJE record being read: what its lines gave, kept for its end.
 struct ObjeRecord {
@@ -69,7 +67,7 @@ void objeBlob(ObjeRecord& o) {
         if (t2.is(tc("CONT")))
             o.blob->add(o.rw.copyField(sl, o.rw.cur.aftertagpos));
         else
-            o.rw.recordReport("UNRECOGNISED OBJE.BLOB TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+            o.rw.recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2.text, o.r, sl, &o.r.editNotes());
     }
 }
 
@@ -111,34 +109,16 @@ void objeSlideShow(ObjeRecord& o, const Tag& t, const CharArray& line, bool hv) 
             if (!hasValue(rw, sl)) continue;
             rw.bz.reset();
             if (!o.sshow.isNull()) rw.bz.append(o.sshow).blank();
-            rw.bz.append(String(t2.text)).append(u'=').append(sl, rw.cur.aftertagpos);
+            rw.bz.appendView(t2.text).append(u'=').append(sl, rw.cur.aftertagpos);
             o.sshow = rw.bz.getChars();
         } else {
-            rw.recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
+            rw.recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2.text, o.r, sl, &o.r.editNotes());
         }
     }
 }
 
 void objeReference(ObjeRecord& o, const CharArray& line) {
-    GedcomLoad& rw = o.rw;
-    rw.addPrevIdNoCopy(o.r, rw.copyField(line, rw.cur.aftertagpos), 9);
-    CharArray sl;
-    Tag t2;
-    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
-        if (t2.is(tc("TYPE")))
-            rw.addPrevIdNoCopy(o.r, rw.copyField(sl, rw.cur.aftertagpos), 10);
-        else
-            rw.recordReport("UNRECOGNISED SOUR.REFN TAG: ", String(t2.text), o.r, sl, &o.r.editNotes());
-    }
-}
-
-/// RIN, _RIN, RFN, _RFN and NUMB: another program's id of the record, kept once.
-void objeOtherId(ObjeRecord& o, uint64_t code, const CharArray& line) {
-    int kind = code == tc("RIN") ? 3 : code == tc("_RIN") ? 4 : code == tc("RFN") ? 5 : code == tc("_RFN") ? 6 : 11;
-    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
-    bool present = false;
-    for (int i = 0; i < o.r.previds->size() && !present; ++i) present = GedcomLoad::equals(o.r.previds->get(i), v);
-    if (!present) o.rw.addPrevId(o.r, v, kind);
+    o.rw.referenceNumber(o.lines, o.r, line, "UNRECOGNISED SOUR.REFN TAG: ");
 }
 
 // The end of an OBJE record: its slide show notes, then either its BLOB lines kept for the end of
@@ -218,12 +198,12 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
             objeReference(o, line);
         } else if (c == tc("CHAN")) {
             readChangeDate(lines, &r, tbuf);
-        } else if (c == tc("RIN") || c == tc("_RIN") || c == tc("RFN") || c == tc("_RFN") || c == tc("NUMB")) {
-            objeOtherId(o, c, line);
+        } else if (int kind = rwline::otherIdKind(c)) {
+            addPrevIdOnce(r, line, kind);
         } else if (c == tc("UID") || c == tc("_UID") || c == tc("HTML") || c == tc("_HTML")) {
             // identifiers of other programs: not kept
         } else {
-            recordReport("UNRECOGNISED OBJE TAG: ", String(t.text), r, line, &r.editNotes());
+            recordReport("UNRECOGNISED OBJE TAG: ", t.text, r, line, &r.editNotes());
         }
     }
     objeEnd(o);
@@ -239,39 +219,38 @@ void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
     PA& r = *rec;
     CharArray name, aka, loca, part;
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        const std::u16string& s = t.str();
-        if (s == u"FORM" || s == u"NAME" || s == u"AKA") {
-            if (s == u"NAME") name = copyField(line, cur.aftertagpos);
-            if (s == u"AKA") aka = copyField(line, cur.aftertagpos);
-            const char* msg = s == u"FORM" ? "UNRECOGNISED MMED.FORM TAG: "
-                              : s == u"NAME" ? "UNRECOGNISED MMED.NAME TAG: "
-                                             : "UNRECOGNISED MMED.AKA TAG: ";
-            bool form = s == u"FORM";
+        if (t.in({tc("FORM"), tc("NAME"), tc("AKA")})) {
+            if (t.is(tc("NAME"))) name = copyField(line, cur.aftertagpos);
+            if (t.is(tc("AKA"))) aka = copyField(line, cur.aftertagpos);
+            const char* msg = t.is(tc("FORM"))   ? "UNRECOGNISED MMED.FORM TAG: "
+                              : t.is(tc("NAME")) ? "UNRECOGNISED MMED.NAME TAG: "
+                                                 : "UNRECOGNISED MMED.AKA TAG: ";
+            bool form = t.is(tc("FORM"));
             CharArray sl;
-            String t2;
+            LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (form && t2.str() == u"SPEC") continue;
-                recordReport(msg, t2, r, sl, &r.editNotes());
+                if (form && t2.is(tc("SPEC"))) continue;
+                recordReport(msg, t2.text, r, sl, &r.editNotes());
             }
-        } else if (s == u"NOTE") {
+        } else if (t.is(tc("NOTE"))) {
             readNoteStruc(line, lines, &r);
-        } else if (s == u"DATEF" || s == u"DATF") {
+        } else if (t.in({tc("DATEF"), tc("DATF")})) {
             ru.convertDate(line, cur.aftertagpos, &r, 1);
-        } else if (is(t, {u"DATEP", u"DATP", u"DATED", u"DATD", u"DATEM", u"DATM", u"DATEY", u"DATY", u"DATES",
-                          u"DATS", u"COND"})) {
+        } else if (t.in({tc("DATEP"), tc("DATP"), tc("DATED"), tc("DATD"), tc("DATEM"), tc("DATM"),
+                         tc("DATEY"), tc("DATY"), tc("DATES"), tc("DATS"), tc("COND")})) {
             // date display forms and condition of another program: not kept
-        } else if (is(t, {u"AUDIO", u"PHOTO", u"VIDEO"})) {
+        } else if (t.in({tc("AUDIO"), tc("PHOTO"), tc("VIDEO")})) {
             bz.reset();
-            bz.append(t).append(": ").append(copyField(line, cur.aftertagpos));
+            bz.appendView(t.text).append(": ").append(copyField(line, cur.aftertagpos));
             r.editNotes().addNoCopy(bz.getChars());
-        } else if (s.rfind(u"@#A", 0) == 0) {
-            part = String(s.substr(3)).toCharArray();
-        } else if (s == u"LOCA") {
+        } else if (t.text.starts_with(u"@#A")) {
+            part = String(t.text.substr(3)).toCharArray();
+        } else if (t.is(tc("LOCA"))) {
             loca = copyField(line, cur.aftertagpos);
         } else {
-            recordReport("UNRECOGNISED MMED TAG: ", t, r, line, &r.editNotes());
+            recordReport("UNRECOGNISED MMED TAG: ", t.text, r, line, &r.editNotes());
         }
     }
     bz.reset();

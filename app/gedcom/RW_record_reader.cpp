@@ -186,6 +186,13 @@ CharArray GedcomLoad::getUser(const PA& rec, int k) {
     return c.isNull() ? PA::zerochar() : c;
 }
 
+void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
+    CharArray v = copyField(line, cur.aftertagpos);
+    for (int i = 0; i < rec.previds->size(); ++i)
+        if (equals(rec.previds->get(i), v)) return;
+    addPrevId(rec, v, code);
+}
+
 void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
     addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
 }
@@ -214,6 +221,33 @@ std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
 // ---------------------------------------------------------------------------------------------
 // level-0 dispatch
 
+namespace {
+
+/// A kind of level-0 record: its tag, the count of such records in the load report (none for the
+/// status records) and its reader.
+struct RecordKind {
+    uint64_t tag;
+    int GedcomLoad::*count;
+    void (GedcomLoad::*read)(BP& lines, CharArray& recid, CharArray& tag);
+};
+
+constexpr RecordKind kRecordKinds[] = {
+    {GedcomLoad::tc("INDI"), &GedcomLoad::indi_k, &GedcomLoad::readGEDIndividual},
+    {GedcomLoad::tc("FAM"), &GedcomLoad::fam_k, &GedcomLoad::readGEDCouple},
+    {GedcomLoad::tc("NOTE"), &GedcomLoad::note_k, &GedcomLoad::readGEDNote},
+    {GedcomLoad::tc("SOUR"), &GedcomLoad::sour_k, &GedcomLoad::readGEDEvidence},
+    {GedcomLoad::tc("REPO"), &GedcomLoad::repo_k, &GedcomLoad::readGEDArchive},
+    {GedcomLoad::tc("OBJE"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMultimedia},
+    {GedcomLoad::tc("EVEN"), &GedcomLoad::even_k, &GedcomLoad::readGEDEvent},
+    {GedcomLoad::tc("MMED"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMMED},
+    {GedcomLoad::tc("PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC0},
+    {GedcomLoad::tc("_PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC1},
+    {GedcomLoad::tc("CSTA"), nullptr, &GedcomLoad::readGEDCSTA},
+    {GedcomLoad::tc("MSTA"), nullptr, &GedcomLoad::readGEDMSTA},
+};
+
+}  // namespace
+
 void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
     cur.curr = 1;
@@ -226,51 +260,7 @@ void GedcomLoad::processGEDRecord(BP& lines) {
             cur.getTag3A(l0, tag);
         else
             cur.getTag4A(l0, tag);
-        int t = GedcomLineCursor::getIntTag3(tag);
-        switch (t) {
-            case GedcomLineCursor::pack("INDI"): ++indi_k; readGEDIndividual(lines, recid, tag); return;
-            case GedcomLineCursor::pack("FAM"): ++fam_k; readGEDCouple(lines, recid, tag); return;
-            case GedcomLineCursor::pack("NOTE"): ++note_k; readGEDNote(lines, recid, tag); return;
-            case GedcomLineCursor::pack("SOUR"): ++sour_k; readGEDEvidence(lines, recid, tag); return;
-            case GedcomLineCursor::pack("REPO"): ++repo_k; readGEDArchive(lines, recid, tag); return;
-            case GedcomLineCursor::pack("OBJE"): ++obje_k; readGEDMultimedia(lines, recid, tag); return;
-            case GedcomLineCursor::pack("EVEN"): ++even_k; readGEDEvent(lines, recid, tag); return;
-            case GedcomLineCursor::pack("MMED"): ++obje_k; readGEDMMED(lines, recid, tag); return;
-            case GedcomLineCursor::pack("PLAC"): ++plac_k; readGEDPLAC0(lines, recid, tag); return;
-            case GedcomLineCursor::pack("SUBM"):
-                ++subm_k;
-                readGEDSubmitter(lines, recid, tag);
-                if (persons) {
-                    if (!persons->submrec) persons->submrec = make<BP>();
-                    persons->submrec->append(lines);
-                }
-                return;
-            case GedcomLineCursor::pack("SUBN"): return;
-            case GedcomLineCursor::pack("HEAD"): readGEDHeader(lines, tag); return;
-            case GedcomLineCursor::pack("TRLR"): trlrflag = true; return;
-            case GedcomLineCursor::pack("CSTA"): readGEDCSTA(lines, recid, tag); return;
-            case GedcomLineCursor::pack("MSTA"): readGEDMSTA(lines, recid, tag); return;
-            default: break;
-        }
-        if (counted(tag, "_PLAC_DEFN")) {
-            ++plac_k;
-            readGEDPLAC2(lines, recid, tag);
-        } else if (counted(tag, "_PLAC")) {
-            ++plac_k;
-            readGEDPLAC1(lines, recid, tag);
-        } else if (counted(tag, "_EVDEF") || counted(tag, "_EVENT_DEFN")) {
-            if (pf) {
-                pf->fileNotes().add(String("Record discarded: "));
-                pf->fileNotes().append(lines);
-            }
-        } else if (t == GedcomLineCursor::pack("TITL")) {
-            rewriteTITL(lines);
-            ++sour_k;
-            readGEDEvidence(lines, recid, tag);
-        } else {
-            ++unrec_k;
-            unrecognisedRecord(lines);
-        }
+        readRecord(lines);
     } catch (const OutOfMemoryError&) {
         throw;
     } catch (const Error& e) {
@@ -280,6 +270,47 @@ void GedcomLoad::processGEDRecord(BP& lines) {
         reportBz();
         report(String("Whole Gedcom record follows:"));
         for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
+    }
+}
+
+void GedcomLoad::readRecord(BP& lines) {
+    // The record's tag: its code (the tag just cut), and its text for the tags too long to pack.
+    const uint64_t t = cur.tagcode;
+    const std::u16string_view text = countedView(tag);
+    for (const RecordKind& k : kRecordKinds) {
+        if (k.tag != t) continue;
+        if (k.count) ++(this->*k.count);
+        (this->*k.read)(lines, recid, tag);
+        return;
+    }
+    if (t == tc("SUBM")) {
+        ++subm_k;
+        readGEDSubmitter(lines, recid, tag);
+        if (persons) {
+            if (!persons->submrec) persons->submrec = make<BP>();
+            persons->submrec->append(lines);
+        }
+    } else if (t == tc("SUBN")) {
+        // nothing kept
+    } else if (t == tc("HEAD")) {
+        readGEDHeader(lines, tag);
+    } else if (t == tc("TRLR")) {
+        trlrflag = true;
+    } else if (text == u"_PLAC_DEFN") {
+        ++plac_k;
+        readGEDPLAC2(lines, recid, tag);
+    } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
+        if (pf) {
+            pf->fileNotes().add(String("Record discarded: "));
+            pf->fileNotes().append(lines);
+        }
+    } else if (t == tc("TITL")) {
+        rewriteTITL(lines);
+        ++sour_k;
+        readGEDEvidence(lines, recid, tag);
+    } else {
+        ++unrec_k;
+        unrecognisedRecord(lines);
     }
 }
 

@@ -12,41 +12,47 @@ namespace VD = rec::globalevidence::details;
 namespace {
 
 using rwline::hasValue;
+using rwline::LineTag;
+using rwline::tc;
 
-bool is(const String& t, std::initializer_list<const char16_t*> tags) { return rwline::tagIn(t.str(), tags); }
-
-bool isNoteTag(const String& t) { return is(t, {u"NOTE", u"_MEN", u"INFO", u"COMM"}); }
+bool isNoteTag(const LineTag& t) {
+    return t.in({tc("NOTE"), tc("_MEN"), tc("INFO"), tc("COMM")});
+}
 
 // The identifier tags of a SOUR or REPO record: REFN (with its TYPE), RIN, _RIN, RFN, _RFN and
 // NUMB are kept among the record's other ids; UID, _UID, HTML and _HTML of other programs are
 // passed over. False for any other tag.
-bool readIdentifier(GedcomLoad& rw, const String& t, const CharArray& line, BP& lines, PA& r, const char* refnReport) {
-    const std::u16string& s = t.str();
-    if (s == u"REFN") {
-        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), 9);
-        CharArray sl;
-        String t2;
-        while (rw.cur.nextTagLine(lines, 2, sl, t2)) {
-            if (t2.str() == u"TYPE")
-                rw.addPrevIdNoCopy(r, rw.copyField(sl, rw.cur.aftertagpos), 10);
-            else
-                rw.recordReport(refnReport, t2, r, sl, &r.editNotes());
-        }
+bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP& lines, PA& r,
+                    const char* refnReport) {
+    if (t.is(tc("REFN"))) {
+        rw.referenceNumber(lines, r, line, refnReport);
         return true;
     }
-    if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-        int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
+    if (int kind = rwline::otherIdKind(t.code)) {
         rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), kind);
         return true;
     }
-    return is(t, {u"UID", u"_UID", u"HTML", u"_HTML"});
+    return t.in({tc("UID"), tc("_UID"), tc("HTML"), tc("_HTML")});
 }
 
 }  // namespace
 
-void GedcomLoad::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
+void GedcomLoad::referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report) {
+    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
+    CharArray sl;
+    LineTag t2;
+    while (cur.nextTagLine(lines, 2, sl, t2)) {
+        if (t2.is(tc("TYPE")))
+            addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
+        else
+            recordReport(report, t2.text, r, sl, &r.editNotes());
+    }
+}
+
+void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& rec, const CharArray& line,
+                              BP* into) {
     bz.reset();
-    bz.append(msg).append(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
+    bz.append(msg).appendView(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
     CharArray m = bz.getChars();
     report(m);
     report(line);
@@ -56,8 +62,8 @@ void GedcomLoad::recordReport(const char* msg, const String& t, const PA& rec, c
     }
 }
 
-void GedcomLoad::lineJoin(BP& into, const String& t, const CharArray& line) {
-    if (t.str() == u"CONC") {
+void GedcomLoad::lineJoin(BP& into, const LineTag& t, const CharArray& line) {
+    if (t.is(tc("CONC"))) {
         if (hasValue(*this, line)) into.conc(line, cur.aftertagpos, MAXL);
     } else if (cur.contpos < line.length()) {
         into.add(line, cur.contpos);
@@ -84,70 +90,70 @@ void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
 
 bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     CharArray sl;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
-        if (is(t, {u"CONC", u"CONT"})) {
+        if (t.in({tc("CONC"), tc("CONT")})) {
             if (!hv) continue;
             BP& d = documentLines(ev);
             bz.reset();
             bz.append(d.get(k));
-            if (t.str() == u"CONT") bz.blank();
+            if (t.is(tc("CONT"))) bz.blank();
             bz.append(sl, cur.aftertagpos);
             CharArray joined = bz.getChars();
             d.set(k, joined);
             if (alsoTitle) setUser(ev, VU::DESCRIPTION, joined);
-        } else if (!alsoTitle && t.str() == u"ABBR") {
+        } else if (!alsoTitle && t.is(tc("ABBR"))) {
             if (!hv) continue;
             BP& d = documentLines(ev);
             bz.reset();
             bz.append(d.get(k)).append(" ABBR: ").append(sl, cur.aftertagpos);
             d.set(k, bz.getChars());
         } else {
-            recordReport(path, t, ev, sl, &ev.editNotes());
+            recordReport(path, t.text, ev, sl, &ev.editNotes());
         }
     }
     return true;
 }
 
-bool GedcomLoad::sourceTextBlock(PA& ev, const String& t1, const CharArray& line, BP& lines) {
+bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& line, BP& lines) {
     evidbp.removeAll();
     if (hasValue(*this, line)) evidbp.add(line, cur.aftertagpos);
-    const std::u16string& s1 = t1.str();
-    bool cens = s1 == u"CENS", orig = s1 == u"ORIG";
+    bool cens = t1.is(tc("CENS")), orig = t1.is(tc("ORIG"));
     CharArray sl;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
-        if (cens && is(t, {u"DATE", u"LINE", u"DWEL", u"FAMN"})) {
+        if (cens && t.in({tc("DATE"), tc("LINE"), tc("DWEL"), tc("FAMN")})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("CENS.").append(t).append(": ").append(sl, cur.aftertagpos);
+            bz.append("CENS.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
             evidbp.addNoCopy(bz.getChars());
-        } else if (orig && is(t, {u"NAME", u"TYPE"})) {
+        } else if (orig && t.in({tc("NAME"), tc("TYPE")})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("ORIG.").append(t).append(": ").append(sl, cur.aftertagpos);
+            bz.append("ORIG.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
             evidbp.addNoCopy(bz.getChars());
         } else if ((cens || orig) && isNoteTag(t)) {
             if (hv) evidbp.add(sl, cur.aftertagpos);
             CharArray l3;
-            String t3;
+            LineTag t3;
             while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (is(t3, {u"CONC", u"CONT"}))
+                if (t3.in({tc("CONC"), tc("CONT")}))
                     lineJoin(evidbp, t3, l3);
                 else
-                    recordReport(cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ", t3,
-                                 ev, l3, &evidbp);
+                    recordReport(
+                        cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ",
+                        t3.text, ev, l3, &evidbp);
             }
-        } else if (!cens && !orig && is(t, {u"CONC", u"CONT"})) {
+        } else if (!cens && !orig && t.in({tc("CONC"), tc("CONT")})) {
             lineJoin(evidbp, t, sl);
         } else {
-            const char* msg = cens   ? "UNRECOGNISED SOUR.CENS TAG: "
-                              : orig ? "UNRECOGNISED SOUR.ORIG TAG: "
-                              : s1 == u"TEXT" ? "UNRECOGNISED SOUR.TEXT TAG: "
-                                              : "UNRECOGNISED SOUR.NAME TAG: ";
-            recordReport(msg, t, ev, sl, &evidbp);
+            const char* msg = cens                ? "UNRECOGNISED SOUR.CENS TAG: "
+                              : orig              ? "UNRECOGNISED SOUR.ORIG TAG: "
+                              : t1.is(tc("TEXT")) ? "UNRECOGNISED SOUR.TEXT TAG: "
+                                                  : "UNRECOGNISED SOUR.NAME TAG: ";
+            recordReport(msg, t.text, ev, sl, &evidbp);
         }
     }
     if (evidbp.size() > 0) {
@@ -161,33 +167,33 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const String& t1, const CharArray& line
 void GedcomLoad::evidenceData(BP& lines, PA& r) {
     Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
     CharArray sl;
-    String t2;
+    LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
         bool hv2 = hasValue(*this, sl);
-        if (t2.str() == u"EVEN") {
+        if (t2.is(tc("EVEN"))) {
             if (hv2) assess->add(sl, cur.aftertagpos);
             CharArray l3;
-            String t3;
+            LineTag t3;
             while (cur.nextTagLine(lines, 3, l3, t3)) {
                 bool hv3 = hasValue(*this, l3);
-                if (is(t3, {u"DATE", u"_DATE2"})) {
+                if (t3.in({tc("DATE"), tc("_DATE2")})) {
                     if (hv3) assess->add(l3, cur.aftertagpos);
-                } else if (t3.str() == u"PLAC") {
+                } else if (t3.is(tc("PLAC"))) {
                     if (hv3) assess->add(l3, cur.aftertagpos);
                     CharArray l4;
-                    String t4;
+                    LineTag t4;
                     while (cur.nextTagLine(lines, 4, l4, t4)) {
-                        if (t4.str() == u"CONC")
+                        if (t4.is(tc("CONC")))
                             lineJoin(*assess, t4, l4);
                         else
-                            recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4, r, l4,
+                            recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4.text, r, l4,
                                          &r.editNotes());
                     }
                 } else {
-                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3, r, l3, assess.get());
+                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3.text, r, l3, assess.get());
                 }
             }
-        } else if (t2.str() == u"AGNC") {
+        } else if (t2.is(tc("AGNC"))) {
             if (!hv2) continue;
             bz.reset();
             bz.append("Responsible Agency: ").append(sl, cur.aftertagpos);
@@ -195,26 +201,26 @@ void GedcomLoad::evidenceData(BP& lines, PA& r) {
         } else if (isNoteTag(t2)) {
             readNoteStruc(sl, lines, &r);
         } else {
-            recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2, r, sl, &r.editNotes());
+            recordReport("UNRECOGNISED SOUR.DATA TAG: ", t2.text, r, sl, &r.editNotes());
         }
     }
 }
 
-void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv) {
+void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv) {
     if (hv) {
-        r.editNotes().add(t);
+        r.editNotes().addNoCopy(CharArray::of(t.text.data(), static_cast<int>(t.text.size())));
         r.editNotes().add(line, cur.aftertagpos);
     }
     CharArray sl;
-    String t2;
+    LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (is(t2, {u"CONC", u"CONT"})) {
+        if (t2.in({tc("CONC"), tc("CONT")})) {
             lineJoin(r.editNotes(), t2, sl);
         } else {
             bz.reset();
-            bz.append("UNRECOGNISED SOUR.").append(t).append(" TAG: ");
+            bz.append("UNRECOGNISED SOUR.").appendView(t.text).append(" TAG: ");
             String msg = String::fromChars(bz.getChars());
-            recordReport(msg.toUtf8().c_str(), t2, r, sl, &r.editNotes());
+            recordReport(msg.toUtf8().c_str(), t2.text, r, sl, &r.editNotes());
         }
     }
 }
@@ -222,30 +228,29 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const String& t, const C
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
     if (hv) r.editNotes().add(line, cur.aftertagpos);
     CharArray sl;
-    String t2;
+    LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
         bool hv2 = hasValue(*this, sl);
-        const std::u16string& s2 = t2.str();
-        int k = s2 == u"LCCN"   ? VD::LOC_NUMBER
-                : s2 == u"EDTN" ? VD::EDITION
-                : s2 == u"PUBL" ? VD::PUBLISHER
-                : s2 == u"DATE" ? VD::PUBLICATION_DATE
-                : s2 == u"SERS" ? VD::VOLUME
-                : s2 == u"ISSU" ? VD::ISSUE
-                                : -1;
-        if (is(t2, {u"CONC", u"CONT"})) {
+        int k = t2.is(tc("LCCN"))   ? VD::LOC_NUMBER
+                : t2.is(tc("EDTN")) ? VD::EDITION
+                : t2.is(tc("PUBL")) ? VD::PUBLISHER
+                : t2.is(tc("DATE")) ? VD::PUBLICATION_DATE
+                : t2.is(tc("SERS")) ? VD::VOLUME
+                : t2.is(tc("ISSU")) ? VD::ISSUE
+                                    : -1;
+        if (t2.in({tc("CONC"), tc("CONT")})) {
             lineJoin(r.editNotes(), t2, sl);
-        } else if (s2 == u"TYPE") {
+        } else if (t2.is(tc("TYPE"))) {
             if (!hv2) continue;
             bz.reset();
             bz.append(u'/').append(sl, cur.aftertagpos);
             documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
-        } else if (s2 == u"NAME") {
+        } else if (t2.is(tc("NAME"))) {
             if (hv2) evidname.add(sl, cur.aftertagpos);
         } else if (k >= 0) {
             if (hv2) setDocumentLine(r, k, sl);
         } else {
-            recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2, r, sl, &r.editNotes());
+            recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2.text, r, sl, &r.editNotes());
         }
     }
 }
@@ -253,25 +258,24 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
 void GedcomLoad::evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot) {
         noteValue(r, foot ? "SOUR.FOOT: " : "SOUR.BIBL: ", line);
     CharArray sl;
-    String t2;
+    LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (t2.str() != u"COMP") {
-            recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2,
-                         r, sl, &r.editNotes());
+        if (!t2.is(tc("COMP"))) {
+            recordReport(foot ? "UNRECOGNISED SOUR.FOOT TAG: " : "UNRECOGNISED SOUR.BIBL TAG: ", t2.text, r,
+                         sl, &r.editNotes());
             continue;
         }
         CharArray l3;
-        String t3;
+        LineTag t3;
         while (cur.nextTagLine(lines, 3, l3, t3)) {
-            if (t3.str() == u"CONT") {
+            if (t3.is(tc("CONT"))) {
                 if (!hasValue(*this, l3)) continue;
                 bz.reset();
                 bz.blank().append(l3, cur.aftertagpos);
                 r.editNotes().addNoCopy(bz.getChars());
             } else {
-                recordReport(
-                    foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
-                    t3, r, l3, &r.editNotes());
+                recordReport(foot ? "UNRECOGNISED SOUR.FOOT.COMP TAG: " : "UNRECOGNISED SOUR.BIBL.COMP TAG: ",
+                             t3.text, r, l3, &r.editNotes());
             }
         }
     }
@@ -284,22 +288,22 @@ bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
     archive->editRefby().add(r.iid);
     linked(r, *archive);
     CharArray sl;
-    String t2;
+    LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (t2.str() == u"CALN") {
+        if (t2.is(tc("CALN"))) {
             setUserText(r, VU::ARCHIVE_LOCATION, fieldView(sl, cur.aftertagpos));
             CharArray l3;
-            String t3;
+            LineTag t3;
             while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.str() == u"MEDI")
+                if (t3.is(tc("MEDI")))
                     setUserText(r, VU::OTHER_SOURCE, fieldView(l3, cur.aftertagpos));
                 else
-                    recordReport("UNRECOGNISED REPO.CALN TAG: ", t3, r, l3, &r.editNotes());
+                    recordReport("UNRECOGNISED REPO.CALN TAG: ", t3.text, r, l3, &r.editNotes());
             }
         } else if (isNoteTag(t2)) {
             readNoteStruc(sl, lines, archive.get());
         } else {
-            recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2, r, sl, &archive->editNotes());
+            recordReport("UNRECOGNISED SOUR.REPO TAG: ", t2.text, r, sl, &archive->editNotes());
         }
     }
     return true;
@@ -312,46 +316,46 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     PA& r = *ev;
     evidname.removeAll();
     CharArray line;
-    while (cur.nextTagLine(lines, 1, line, tbuf)) {
-        String t = cur.tagText(countedView(tbuf));
+    LineTag t;
+    while (cur.nextTagLine(lines, 1, line, t)) {
         bool hv = hasValue(*this, line);
-        const std::u16string& s = t.str();
-        if (s == u"DATA") {
+        if (t.is(tc("DATA"))) {
             evidenceData(lines, r);
-        } else if (s == u"AUTH" || s == u"TITL") {
-            bool title = s == u"TITL";
+        } else if (t.is(tc("AUTH")) || t.is(tc("TITL"))) {
+            bool title = t.is(tc("TITL"));
             if (hv) {
                 setDocumentLine(r, title ? VD::TITLE : VD::AUTHOR, line);
                 if (title) setUserText(r, VU::DESCRIPTION, fieldView(line, cur.aftertagpos));
             }
             fieldJoin(r, title ? VD::TITLE : VD::AUTHOR, lines,
                       title ? "UNRECOGNISED SOUR.TITL TAG: " : "UNRECOGNISED SOUR.AUTH TAG: ", title);
-        } else if (s == u"_SUBQ" || s == u"_BIBL") {
+        } else if (t.is(tc("_SUBQ")) || t.is(tc("_BIBL"))) {
             evidenceBibliography(lines, r, t, line, hv);
-        } else if (s == u"CALN" || s == u"ABBR") {
+        } else if (t.is(tc("CALN")) || t.is(tc("ABBR"))) {
             setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, cur.aftertagpos));
-        } else if (s == u"MEDI" || s == u"_MEDI") {
+        } else if (t.is(tc("MEDI")) || t.is(tc("_MEDI"))) {
             noteValue(r, "SOUR.MEDI: ", line);
-        } else if (s == u"PUBL") {
+        } else if (t.is(tc("PUBL"))) {
             evidencePublication(lines, r, line, hv);
-        } else if (s == u"SERS" || s == u"VOL") {
+        } else if (t.is(tc("SERS")) || t.is(tc("VOL"))) {
             if (hv) setDocumentLine(r, VD::VOLUME, line);
-        } else if (s == u"EDTN") {
+        } else if (t.is(tc("EDTN"))) {
             if (hv) setDocumentLine(r, VD::EDITION, line);
-        } else if (is(t, {u"PERI", u"CPLR", u"REGI", u"INFT", u"DETA", u"FILN", u"TAXT", u"SHAU", u"SHTI", u"COND",
-                          u"INDX", u"IMFI", u"TRFI", u"STAT", u"FIDE", u"LOCA", u"PLAC", u"_MASTER", u"_ITALIC",
-                          u"_PAREN"})) {
+        } else if (t.in({tc("PERI"), tc("CPLR"), tc("REGI"),    tc("INFT"),    tc("DETA"),
+                         tc("FILN"), tc("TAXT"), tc("SHAU"),    tc("SHTI"),    tc("COND"),
+                         tc("INDX"), tc("IMFI"), tc("TRFI"),    tc("STAT"),    tc("FIDE"),
+                         tc("LOCA"), tc("PLAC"), tc("_MASTER"), tc("_ITALIC"), tc("_PAREN")})) {
             if (!hv) continue;
             bz.reset();
-            bz.append("SOUR.").append(t).append(": ").append(line, cur.aftertagpos);
+            bz.append("SOUR.").appendView(t.text).append(": ").append(line, cur.aftertagpos);
             r.editNotes().addNoCopy(bz.getChars());
-        } else if (s == u"DATE") {
+        } else if (t.is(tc("DATE"))) {
             ru.convertDate(line, cur.aftertagpos, &r, 1);
-        } else if (s == u"FOOT" || s == u"BIBL") {
-            evidenceCompiled(lines, r, line, s == u"FOOT");
-        } else if (s == u"QUAY" || s == u"QUQY") {
+        } else if (t.is(tc("FOOT")) || t.is(tc("BIBL"))) {
+            evidenceCompiled(lines, r, line, t.is(tc("FOOT")));
+        } else if (t.is(tc("QUAY")) || t.is(tc("QUQY"))) {
             if (hv) r.gconfi = quayCode(line, cur.aftertagpos, "SOUR.QUAY");
-        } else if (s == u"MMED") {
+        } else if (t.is(tc("MMED"))) {
             cur.getId3(line, tagt);
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
@@ -360,13 +364,13 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             linked(r, *file);
             sources.add(r.iid);
             sourcesSet.insert(r.iid);
-        } else if (is(t, {u"CENS", u"ORIG", u"TEXT", u"NAME", u"NAMS"})) {
+        } else if (t.in({tc("CENS"), tc("ORIG"), tc("TEXT"), tc("NAME"), tc("NAMS")})) {
             sourceTextBlock(r, t, line, lines);
-        } else if (s == u"REPO") {
+        } else if (t.is(tc("REPO"))) {
             cur.getId3(line, tagt);
             if (tagt[0] == 0) continue;
             if (!evidenceArchive(lines, r)) return;
-        } else if (s == u"TYPE" || s == u"_TYPE") {
+        } else if (t.is(tc("TYPE")) || t.is(tc("_TYPE"))) {
             if (!hv) continue;
             CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
@@ -378,21 +382,21 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
                                                             : rec::code::evidsource::OTHER;
                 setUser(r, VU::OTHER_SOURCE, v);
             }
-        } else if (s == u"_OTHER") {
+        } else if (t.is(tc("_OTHER"))) {
             if (!hv) continue;
             bz.reset();
             bz.append(getUser(r, VU::SPECIFICS)).blank().append(line, cur.aftertagpos);
             setUserText(r, VU::SPECIFICS, bzText());
-        } else if (s == u"OBJE") {
+        } else if (t.is(tc("OBJE"))) {
             readMultimediaStruc(line, lines, &r);
         } else if (isNoteTag(t)) {
             readNoteStruc(line, lines, &r);
-        } else if (s == u"CHAN") {
+        } else if (t.is(tc("CHAN"))) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
             // kept among the record's other ids
         } else {
-            recordReport("UNRECOGNISED SOUR TAG: ", t, r, line, &r.editNotes());
+            recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
     if (evidname.size() > 0) r.editNotes().append(evidname);
@@ -421,32 +425,31 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     struc.setMinimumElements(6);
     bool addressRead = false;
     CharArray line;
-    while (cur.nextTagLine(lines, 1, line, tbuf)) {
-        String t = cur.tagText(countedView(tbuf));
+    LineTag t;
+    while (cur.nextTagLine(lines, 1, line, t)) {
         bool hv = hasValue(*this, line);
-        const std::u16string& s = t.str();
-        if (s == u"NAME") {
+        if (t.is(tc("NAME"))) {
             setUserText(r, rec::archive::user::NAME, fieldView(line, cur.aftertagpos));
-        } else if (s == u"ADDR") {
+        } else if (t.is(tc("ADDR"))) {
             addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
-        } else if (s == u"PHON") {
+        } else if (t.is(tc("PHON"))) {
             if (hv) recphon.add(line, cur.aftertagpos);
-        } else if (is(t, {u"EMAIL", u"EMAL", u"_EMAIL", u"_EMAL"})) {
+        } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
             if (hv) recemail.add(line, cur.aftertagpos);
-        } else if (s == u"FAX" || s == u"_FAX") {
+        } else if (t.is(tc("FAX")) || t.is(tc("_FAX"))) {
             if (hv) recfax.add(line, cur.aftertagpos);
-        } else if (is(t, {u"WWW", u"_WWW", u"URL", u"_URL"})) {
+        } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
             if (hv) recwww.add(line, cur.aftertagpos);
-        } else if (s == u"CNTC") {
+        } else if (t.is(tc("CNTC"))) {
             if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, cur.aftertagpos));
         } else if (isNoteTag(t)) {
             readNoteStruc(line, lines, &r);
-        } else if (s == u"CHAN") {
+        } else if (t.is(tc("CHAN"))) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
         } else {
-            recordReport("UNRECOGNISED REPO TAG: ", t, r, line, &r.editNotes());
+            recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
     }
     if (!addressRead && recphon.size() == 0 && recemail.size() == 0 && recfax.size() == 0 && recwww.size() == 0 &&
@@ -503,58 +506,45 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (i < n) r.editNotes().add(l0, i);
     }
     CharArray line;
-    while (cur.nextTagLine(lines, 1, line, tbuf)) {
-        String t = cur.tagText(countedView(tbuf));
+    LineTag t;
+    while (cur.nextTagLine(lines, 1, line, t)) {
         bool hv = hasValue(*this, line);
-        const std::u16string& s = t.str();
-        if (s == u"CONC") {
+        if (t.is(tc("CONC"))) {
             if (hv) r.editNotes().conc(line, cur.aftertagpos, MAXL);
-        } else if (s == u"CONT") {
+        } else if (t.is(tc("CONT"))) {
             if (r.notes->size() == 0) {
                 if (hv) r.editNotes().add(line, cur.aftertagpos);
             } else {
                 r.editNotes().add(line, cur.contpos < line.length() ? cur.contpos : line.length());
             }
-        } else if (s == u"SOUR") {
+        } else if (t.is(tc("SOUR"))) {
             readSourceStruc(line, lines, &r);
-        } else if (s == u"CHAN") {
+        } else if (t.is(tc("CHAN"))) {
             readChangeDate(lines, &r, tbuf);
-        } else if (s == u"REFN") {
-            addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-            CharArray sl;
-            String t2;
-            while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"TYPE")
-                    addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-                else
-                    recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
-            }
-        } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
+        } else if (t.is(tc("REFN"))) {
+            referenceNumber(lines, r, line, "UNRECOGNISED NOTE.REFN TAG: ");
+        } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             r.editNotes().add(line,
                               cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
             CharArray sl;
-            String t2;
+            LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.str() == u"CONC") {
+                if (t2.is(tc("CONC"))) {
                     if (hasValue(*this, sl)) r.editNotes().conc(sl, cur.aftertagpos, MAXL);
-                } else if (t2.str() == u"CONT") {
+                } else if (t2.is(tc("CONT"))) {
                     r.editNotes().add(sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
-                } else if (t2.str() == u"SOUR") {
+                } else if (t2.is(tc("SOUR"))) {
                     readSourceStruc(sl, lines, &r);
                 } else {
-                    recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2, r, sl, &r.editNotes());
+                    recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2.text, r, sl, &r.editNotes());
                 }
             }
-        } else if (s == u"UID" || s == u"_UID") {
+        } else if (t.is(tc("UID")) || t.is(tc("_UID"))) {
             // identifiers of other programs: not kept
-        } else if (is(t, {u"RIN", u"_RIN", u"RFN", u"_RFN", u"NUMB"})) {
-            int kind = s == u"RIN" ? 3 : s == u"_RIN" ? 4 : s == u"RFN" ? 5 : s == u"_RFN" ? 6 : 11;
-            CharArray v = copyField(line, cur.aftertagpos);
-            bool present = false;
-            for (int i = 0; i < r.previds->size() && !present; ++i) present = equals(r.previds->get(i), v);
-            if (!present) addPrevId(r, v, kind);
+        } else if (int kind = rwline::otherIdKind(t.code)) {
+            addPrevIdOnce(r, line, kind);
         } else {
-            recordReport("UNRECOGNISED NOTE TAG: ", t, r, line, &r.editNotes());
+            recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());
         }
     }
     if (r.notes->size() == 0) {
@@ -574,13 +564,13 @@ void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, 
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
-    String t;
+    LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        if (t.str() == u"NAME" || t.str() == u"TEXT") {
+        if (t.is(tc("NAME")) || t.is(tc("TEXT"))) {
             if (hasValue(*this, line)) table[id] = copyField(line, cur.aftertagpos);
         } else {
             bz.reset();
-            bz.append(msg).append(t).append(" in ").append3(xref);
+            bz.append(msg).appendView(t.text).append(" in ").append3(xref);
             reportBz();
             report(line);
         }

@@ -116,6 +116,9 @@ public:
     /// id (it is one the store's id list has free, and the store marks the id of every record it
     /// takes), so a caller need not look it up.
     int translateId(const CharArray& xref, bool& fresh);
+    /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
+    /// a line without a value.
+    int submitterId(const CharArray& line);
     /// A new record of the type with the lowest free id, or with the given id; null when refused.
     Ref<PA> create(char16_t type);
     Ref<PA> create(char16_t type, int id);
@@ -135,14 +138,11 @@ public:
     /// The same with an ASCII literal (no string is made).
     static bool equals2(const CharArray& a, const char* ascii);
     static bool partialequals2(const CharArray& a, const String& s);
-    /// True when the counted buffer holds exactly the ASCII text s.
-    static bool counted(const CharArray& buf, const char* s);
     /// Sorts ids ascending by the texts the map gives them; ids of equal texts keep their order.
     void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
     void initChurches();
-    /// The code of a level-1 INDI tag, -1 when the table does not hold it.
-    static int indiTagCode(const CharArray& tag);
-    /// The same for a tag's code (tagCode): -1 for 0, which the table never holds.
+    /// The code of a level-1 INDI tag from the tag's code (tagCode), -1 when the table does not
+    /// hold it (and for 0, which it never holds).
     static int indiTagCodeOf(uint64_t code);
 
     // ---- change date and attribute helpers ----
@@ -156,6 +156,8 @@ public:
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
     void initSOUR();
     void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
+    /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
+    void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
@@ -197,6 +199,9 @@ public:
     /// Adds an other id and its kind to the record; the end of the load reports the other ids of
     /// the records given one.
     void addPrevId(PA& rec, const CharArray& text, int code);
+    /// The value of the line (from aftertagpos) as an other id of the record, unless the record
+    /// holds that text among its other ids already (of any kind).
+    void addPrevIdOnce(PA& rec, const CharArray& line, int code);
     /// The same keeping the array itself: for a text made for the record (countedText, copyField).
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
@@ -222,12 +227,16 @@ public:
     // ---- sources, archives, notes, status records and the end of the load ----
     /// Report of an unrecognised tag in a record reader: message + tag + " in " + id + "/" + the
     /// record's xref, then the line, into the load report and, when `into` is given, that list.
-    void recordReport(const char* msg, const String& tag, const PA& rec, const CharArray& line, BP* into);
+    void recordReport(const char* msg, std::u16string_view tag, const PA& rec, const CharArray& line,
+                      BP* into);
+    /// A REFN line of a record: its value and its TYPE lines among the record's other ids, any
+    /// other line below it reported with `report` and kept in the record's notes.
+    void referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report);
     /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
-    void lineJoin(BP& into, const String& tag, const CharArray& line);
+    void lineJoin(BP& into, const LineTag& tag, const CharArray& line);
     void setDocumentLine(PA& ev, int k, const CharArray& line);
     bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
-    bool sourceTextBlock(PA& ev, const String& tag, const CharArray& line, BP& lines);
+    bool sourceTextBlock(PA& ev, const LineTag& tag, const CharArray& line, BP& lines);
     void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
     /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
     /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
@@ -238,7 +247,7 @@ public:
     bool mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed);
     /// The global address of a place text (line from `from`), found through the place table or made.
     Ref<PA> placeLookup(const CharArray& line, int from);
-    void placeReport(const char* msg, const String& tag, PA* place, const CharArray& line);
+    void placeReport(const char* msg, std::u16string_view tag, PA* place, const CharArray& line);
     void mapLines(BP& lines, int level, PA& place, const char* msg);
     void closePlace(PA& place);
     /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
@@ -359,11 +368,13 @@ private:
     /// The record's user lines, grown to hold line k.
     static BP& userRoom(PA& rec, int k);
     void reportTitle();
+    /// The level-0 record whose tag was just cut, to its reader (processGEDRecord's work).
+    void readRecord(BP& lines);
     void unrecognisedRecord(BP& lines);
     // SOUR record pieces: DATA, _SUBQ / _BIBL, PUBL, FOOT / BIBL and REPO (false: the archive
     // could not be made, which ends the record).
     void evidenceData(BP& lines, PA& r);
-    void evidenceBibliography(BP& lines, PA& r, const String& t, const CharArray& line, bool hv);
+    void evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv);
     void evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv);
     void evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot);
     bool evidenceArchive(BP& lines, PA& r);
@@ -372,7 +383,7 @@ private:
     Ref<PA> familyPerson(PA& couple, const char* path, const CharArray& line, BP& lines);
     void familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband);
     void familyChild(PA& couple, const CharArray& line, BP& lines);
-    bool familyOther(PA& couple, const CharArray& line, BP& lines, int t);
+    bool familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t);
     // Address structure pieces.
     bool addressPartConc(BP& lines, int level, BP& struc, int entry);
     bool addressNote(BP& lines, int level, BP& notes);

@@ -45,8 +45,14 @@ TEST(RWEndOfFile, CountsOnlyWhatWasThereAndWideCounts) {
     // The unrecognised record was reported, so no "Nothing to report".
     for (const auto& l : r) EXPECT_NE(l, "Nothing to report");
 
+    // A count past five digits is written whole.
     Bound w;
-    w.rw.indi_k = 123456;
+    vexomir::BP rec;
+    for (int i = 0; i < 123456; ++i) {
+        rec.removeAll();
+        rec.add(String("0 @I" + std::to_string(i) + "@ INDI"));
+        w.rw.processGEDRecord(rec);
+    }
     w.rw.EofProcessing();
     EXPECT_TRUE(w.reported("123456 INDI"));
     EXPECT_TRUE(w.reported("123456 Total Gedcom Records input"));
@@ -59,15 +65,19 @@ TEST(RWEndOfFile, ReportNames) {
         {"plain.name.ged", "plain"},
         {"noext", "noext"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GedcomLoad::reportName(String(c.file)).toUtf8(), c.name) << c.file;
+    for (const auto& c : cases) {
+        Bound named;
+        named.pl().setFileName(String(c.file));
+        EXPECT_EQ(named.rw.EofProcessing().name.toUtf8(), c.name) << c.file;
+    }
 
     // No file name: the report stays in the store, the run log says why.
     Bound b;
     b.pl().setFileName(String(""));
     std::vector<std::string> log;
-    GedcomLoad::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
     GedcomLoadReport handed = b.rw.EofProcessing();
-    GedcomLoad::setRunLogSink({});
+    RW::setRunLogSink({});
     EXPECT_EQ(log, (std::vector<std::string>{"GedcomLoad Load Report Filename empty"}));
     EXPECT_FALSE(handed.lines);
     EXPECT_TRUE(handed.name.isNull());
@@ -99,7 +109,7 @@ TEST(RWEndOfFile, EvidenceDescriptionsFromOwnerFilesTextAndNotes) {
             {"0 @S3@ SOUR", "1 TEXT Transcribed", "1 NOTE y"},
             {"0 @S4@ SOUR", std::string("1 NOTE " + longNote).c_str()},
             {"0 @S5@ SOUR", "1 TITL Kept"}});
-    GedcomLoad::setUser(*b.byXref("F1"), 1, chars("The Smiths"));
+    setUserLine(*b.byXref("F1"), 1, chars("The Smiths"));
     b.rw.EofProcessing();
     EXPECT_EQ(user(*b.byXref("S1"), 1), "The Smiths");
     auto s2 = b.byXref("S2");
@@ -150,7 +160,7 @@ TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
     // as well as those of the records it read itself.
     Bound b;
     b.feed({{"0 @N1@ NOTE a", "1 RIN 7"}});
-    GedcomLoad second;
+    RW second;
     second.setFile(&b.win, true);
     BP n2;
     for (const char* l : {"0 @N2@ NOTE b", "1 RIN 8"}) n2.add(String(l));
@@ -158,9 +168,9 @@ TEST(RWEndOfFile, OtherIdentitiesAlsoOfRecordsTheStoreHeldBefore) {
     second.EofProcessing();
     EXPECT_EQ(lines(b.byXref("N1")->notes.ref()),
               (std::vector<std::string>{"a", "OTHER IDENTITIES:", " N1", "RIN 7"}));
-    const int* id2 = second.idtable.find(u"N2");
-    ASSERT_TRUE(id2);
-    EXPECT_EQ(lines(b.pl().get(*id2)->notes.ref()),
+    Ref<PA> n2rec = b.byXref("N2");
+    ASSERT_TRUE(n2rec);
+    EXPECT_EQ(lines(n2rec->notes.ref()),
               (std::vector<std::string>{"b", "OTHER IDENTITIES:", " N2", "RIN 8"}));
 }
 

@@ -78,7 +78,10 @@ TEST(RWEvent, DatesQualityPlacesMediaAndReports) {
     auto ge = b.pl().get(m1->refby->get(0));
     EXPECT_EQ(ge->type, PC::GLOBALEVIDENCE);
     EXPECT_EQ(ge->getObjIds(rec::globalevidence::slot::FILES)->get(0), m1->iid);
-    EXPECT_TRUE(b.rw.sourcesSet.count(ge->iid));
+    // Kept for the end of the load, which gives the evidence the file's name as its description.
+    EXPECT_EQ(user(*ge, rec::globalevidence::user::DESCRIPTION), "");
+    b.finish();
+    EXPECT_NE(user(*ge, rec::globalevidence::user::DESCRIPTION), "");
     std::string msg = "UNRECOGNISED EVEN TAG: WITN in " + std::to_string(e1->iid) + "/E1";
     EXPECT_TRUE(b.reported(msg));
     EXPECT_FALSE(b.reported("2 CONC y"));
@@ -103,12 +106,23 @@ TEST(RWPlace, CoordinateConversion) {
         {"E", false, ""},                    {"N99999999999999999999", false, ""},
         {"N1.12345678901234567890123", false, "N-1-7-24"},
     };
+    // Each value on a place of its own (the places are keyed by their text), then read back.
+    Bound b;
+    int n = 0;
     for (const auto& c : cases) {
-        std::string line = std::string("2 X ") + c.v;
-        auto a = chars(line.c_str());
-        EXPECT_EQ(u8(c.lon ? GedcomLoad::convertLong(a, 4) : GedcomLoad::convertLati(a, 4)), c.out) << c.v;
+        std::string name = "0 _PLAC Place " + std::to_string(n++);
+        std::string line = std::string(c.lon ? "2 LONG " : "2 LATI ") + c.v;
+        b.feedLines({name, "1 MAP", line});
     }
-    EXPECT_EQ(u8(GedcomLoad::convertLati(chars("2 LATI"), 6)), "");
+    b.feedLines({"0 _PLAC Bare", "1 MAP", "2 LATI"});
+    auto places = b.ofType(PC::GLOBALADDRESS);
+    ASSERT_EQ(places.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        int k = c.lon ? rec::globaladdress::user::LONGITUDE : rec::globaladdress::user::LATITUDE;
+        EXPECT_EQ(user(*places[i], k), c.out) << c.v;
+    }
+    EXPECT_EQ(user(*places.back(), rec::globaladdress::user::LATITUDE), "");
 }
 
 TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
@@ -123,7 +137,7 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
             {"0 _PLAC_DEFN", "1 PLAC Bath", "2 MAP", "3 LATI N51.38", "3 LONG W2.36", "1 PLAC Wells", "1 _X y"}});
     auto p1 = b.byXref("P1");
     ASSERT_TRUE(p1);
-    EXPECT_EQ(p1, b.byXref("P2"));
+    EXPECT_FALSE(b.byXref("P2")) << "P2 found P1's place by its key and made none";
     EXPECT_EQ(user(*p1, rec::globaladdress::user::GEDCOM_PLAC), "York, England");
     EXPECT_EQ(user(*p1, rec::globaladdress::user::DESCRIPTION), "Minster");
     EXPECT_EQ(p1->type2, rec::code::addrcat::GENERAL_LOCALITY);
@@ -132,7 +146,7 @@ TEST(RWPlace, PlaceRecordsShareGlobalAddressesByKey) {
                                                           "Period: 1200"}));
     EXPECT_EQ(lines(p1->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)),
               (std::vector<std::string>{"Deangate", "York"}));
-    EXPECT_EQ(user(*b.byXref("P3"), 7), "Hull");
+    EXPECT_EQ(user(*b.byXref("P3"), 7), "Hull") << "each PLAS of P3 its own place, the last named by P3";
     vexomir::Ref<PA> london, bath, wells;
     for (auto it = b.pl().getIndexIterator(PC::GLOBALADDRESS); it.hasNext();) {
         auto p = it.next();

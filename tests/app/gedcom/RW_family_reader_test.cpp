@@ -78,8 +78,6 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     ASSERT_TRUE(place);
     EXPECT_EQ(user(*place, rec::globaladdress::user::GEDCOM_PLAC), "London");
     EXPECT_EQ(b.pl().get(b.pl().get(events->get(2))->fwdiid)->type2, rec::code::UNSET);
-    ASSERT_EQ(b.rw.coupleBA.size(), 1u);
-    EXPECT_EQ(b.rw.coupleBA[0].second->size(), 3);
 
     auto pe1 = b.pl().get(f->evidid->get(0)), pe2 = b.pl().get(f->evidid->get(1));
     EXPECT_EQ(pe1->gconfi, 3);
@@ -93,7 +91,6 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(u8(f->previds->get(2)), "t");
     EXPECT_EQ(f->peekIds(rec::couple::slot::SUBMITTERS)->get0(),
               b.byXref("F2")->peekIds(rec::couple::slot::SUBMITTERS)->get0());
-    EXPECT_EQ(b.rw.defmsta.size(), 2);
     auto notes = Bound::text(*f->notes);
     EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.EMAIL: a@b.c"), notes.end());
     EXPECT_NE(std::find(notes.begin(), notes.end(), "FAM.SLGS.PLAC: Temple"), notes.end());
@@ -102,7 +99,16 @@ TEST(RWFamily, EventsOtherTagsAndDescriptionsAtTheEnd) {
     EXPECT_EQ(u8(addr->peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->get(2)), "Leeds");
 
     b.rw.EofProcessing();
+    // The end of the load names each of the family's events after the couple, and notes the
+    // marriage status its MSTA line points at (no MSTA record here).
     EXPECT_EQ(user(*g1, rec::globalevent::user::EVENT_NAME), "Marriage: =");
+    for (int i = 1; i < 3; ++i) {
+        std::string name =
+            user(*b.pl().get(b.pl().get(events->get(i))->fwdiid), rec::globalevent::user::EVENT_NAME);
+        EXPECT_EQ(name.substr(name.size() - 1), "=") << name;
+    }
+    notes = Bound::text(*f->notes);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "MSTA value translates as: (null)"), notes.end());
 }
 
 namespace {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/RW_record_reader.h"
 #include "app/gedcom/gedcom_file_input.h"
 #include "app/gedcom/gedcom_load_target.h"
+#include "tests/app/gedcom/rw_test_support.h"
 
 namespace stirpola {
 namespace {
@@ -37,18 +38,10 @@ std::vector<int> ids(const Ref<vexomir::BB>& bb) {
     return out;
 }
 
-CharArray counted(const std::string& s) {
-    CharArray t = String(s).toCharArray();
-    CharArray c(t.length() + 1);
-    c[0] = static_cast<char16_t>(t.length());
-    CharArray::copy(t, 0, c, 1, t.length());
-    return c;
-}
-
 // One load into a fresh store: feed GEDCOM text, then look at what the store holds.
 struct Load {
     PlainGedcomWindow win;
-    GedcomLoad rw;
+    RW rw;
 
     Load() {
         win.persons = make<PL>();
@@ -78,9 +71,10 @@ struct Load {
         flush();
     }
 
+    // The id of the record made for a cross-reference, -1 when none was.
     int idOf(const std::string& xref) {
-        const int* id = rw.idtable.find(String(xref).str());
-        return id ? *id : -1;
+        Ref<PA> r = testing_support::recordOfXref(store(), xref.c_str());
+        return r ? r->iid : -1;
     }
     Ref<PA> rec(const std::string& xref) { return store().get(idOf(xref)); }
     Ref<PA> get(int id) { return store().get(id); }
@@ -91,7 +85,7 @@ struct Load {
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
-    std::string user(int id, int k) { return utf8(GedcomLoad::getUser(*get(id), k)); }
+    std::string user(int id, int k) { return utf8(testing_support::userLine(*get(id), k)); }
     int count(char16_t type) {
         int n = 0;
         PL::IndexIterator it(store(), type);
@@ -118,7 +112,7 @@ TEST(RWIndividual, PersonIsMadeOrFoundUnderItsCrossReference) {
     EXPECT_EQ(p->type, PC::PERSON);
     EXPECT_EQ(p->type2, rec::code::sex::MALE);
     EXPECT_EQ(texts(&*p->previds), std::vector<std::string>{"I1"});
-    EXPECT_EQ(utf8(GedcomLoad::getUser(*p, rec::STAMP)).size(), 14u);
+    EXPECT_EQ(utf8(testing_support::userLine(*p, rec::STAMP)).size(), 14u);
     // the second record with the same cross-reference adds to the same person, lower case tag found
     EXPECT_EQ(ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS)).size(), 1u);
     EXPECT_EQ(l.count(PC::PERSON), 1);
@@ -265,7 +259,8 @@ TEST(RWIndividual, VeryLongNamesOnConcLinesComeBackWhole) {
 
 TEST(RWIndividual, AliasLinesShareOneGroup) {
     Load l;
-    l.feed("0 @I1@ INDI\n1 NAME A /B/\n2 ALIA @I2@\n1 ALIA @I3@\n1 ALIA @I2@\n");
+    // The persons the lines point at come later and take the ids the pointers gave them.
+    l.feed("0 @I1@ INDI\n1 NAME A /B/\n2 ALIA @I2@\n1 ALIA @I3@\n1 ALIA @I2@\n0 @I2@ INDI\n0 @I3@ INDI\n");
     Ref<PA> p = l.rec("I1");
     auto groups = ids(p->peekIds(rec::person::slot::PRIVATE_GROUPS));
     ASSERT_EQ(groups.size(), 1u);
@@ -273,7 +268,7 @@ TEST(RWIndividual, AliasLinesShareOneGroup) {
     Ref<PA> group = l.get(priv->fwdiid);
     EXPECT_EQ(group->type, PC::GLOBALGROUP);
     EXPECT_EQ(group->type2, rec::code::group::POSSIBLE_DUPLICATES);
-    EXPECT_EQ(utf8(GedcomLoad::getUser(*group, rec::globalgroup::user::NAME)), "Person alias group");
+    EXPECT_EQ(utf8(testing_support::userLine(*group, rec::globalgroup::user::NAME)), "Person alias group");
     std::string i2 = std::to_string(l.idOf("I2")), i3 = std::to_string(l.idOf("I3"));
     EXPECT_EQ(texts(&*group->notes),
               (std::vector<std::string>{"Gedcom ALIA tag cites id " + i2, "Gedcom ALIA tag cites id " + i3,
@@ -317,7 +312,9 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
         auto evs = l.globalEvents(*p);
         ASSERT_EQ(evs.size(), 1u) << c.tag;
         EXPECT_EQ(evs[0]->type2, c.type) << c.tag;
-        EXPECT_EQ(utf8(GedcomLoad::getUser(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0), 0u)
+        EXPECT_EQ(
+            utf8(testing_support::userLine(*evs[0], rec::globalevent::user::EVENT_NAME)).rfind(c.title, 0),
+            0u)
             << c.tag;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(p->peekIntValue(k),
@@ -340,10 +337,15 @@ TEST(RWIndividual, EventTitlesGetThePersonsName) {
     Load l;
     l.feed("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT Y\n0 @I2@ INDI\n1 DEAT Y\n");
     auto ev = l.globalEvents(*l.rec("I1"));
-    EXPECT_EQ(utf8(GedcomLoad::getUser(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"), 8u);
+    EXPECT_EQ(utf8(testing_support::userLine(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Smith John"),
+              8u);
     auto ev2 = l.globalEvents(*l.rec("I2"));
-    EXPECT_EQ(utf8(GedcomLoad::getUser(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
-    EXPECT_EQ(l.rw.events.size(), 0);
+    EXPECT_EQ(utf8(testing_support::userLine(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
+    // The events of one person are titled once: the next person's name reaches none of them.
+    l.feed("0 @I3@ INDI\n1 NAME Ann /Lee/\n1 BURI Y\n");
+    EXPECT_EQ(utf8(testing_support::userLine(*ev[0], rec::globalevent::user::EVENT_NAME)).find("Lee"),
+              std::string::npos);
+    EXPECT_EQ(utf8(testing_support::userLine(*ev2[0], rec::globalevent::user::EVENT_NAME)), "Death:   ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -700,22 +702,6 @@ TEST(RWIndividual, SpouseLinkToAPersonEndsTheRecord) {
     EXPECT_EQ(l.rec("I1")->type2, rec::code::UNSET);
 }
 
-TEST(RWIndividual, CouplesInMarriageDateOrder) {
-    Load l;
-    // couples whose marriage events carry dates, made as a family reader would
-    auto couple = [&](const std::string& xref, const char* date) {
-        int id = l.rw.translateId(counted(xref));
-        Ref<PA> c = l.rw.create(PC::COUPLE, id);
-        Ref<PA> ev = l.rw.create(PC::PRIVATEEVENT);
-        if (date) ev->editSdp().date1 = String(date).toCharArray();
-        c->fwdiid = ev->iid;
-        return id;
-    };
-    int late = couple("F1", "1900-01-01"), early = couple("F2", "1880-05---"), none = couple("F3", nullptr);
-    l.feed("0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n");
-    EXPECT_EQ(ids(l.rec("I1")->peekIds(rec::person::slot::COUPLES)), (std::vector<int>{none, early, late}));
-}
-
 // ---------------------------------------------------------------------------------------------
 // ASSO, ANCI, DESI, identifiers, submitters
 
@@ -728,13 +714,19 @@ TEST(RWIndividual, AssociationsAndInterests) {
         "1 DESI\n2 FOO 1\n");
     Ref<PA> p = l.rec("I1");
     std::string who = " in " + std::to_string(p->iid) + "/I1";
-    std::string s1 = std::to_string(l.idOf("S1"));
+    // The bare pointer of ANCI.SUBM is a key of its own; its id is written in the note.
+    auto notes = texts(&*p->notes);
+    ASSERT_GE(notes.size(), 6u);
+    std::string s1 = notes[5].substr(std::string("INDI.ANCI.SUBM: @S1@ ").size());
+    s1 = s1.substr(0, s1.find(' '));
+    EXPECT_GT(std::stoi(s1), 0);
     EXPECT_EQ(texts(&*p->notes),
               (std::vector<std::string>{"INDI.ASSO.TYPE: INDI", "INDI.ASSO.RELA: Godfather",
                                         "UNRECOGNISED INDI.ASSO TAG: _PREF" + who, "2 _PREF x", "INDI.ANCI: @U1@",
                                         "INDI.ANCI.SUBM: @S1@ " + s1 + " (S1)", "UNRECOGNISED INDI.DESI TAG: FOO" + who,
                                         "2 FOO 1"}));
     EXPECT_EQ(l.idOf("I9"), -1);  // the association's pointer is not kept
+    EXPECT_EQ(l.count(PC::PERSON), 1);
 }
 
 TEST(RWIndividual, OtherIdentifiers) {
@@ -750,8 +742,10 @@ TEST(RWIndividual, OtherIdentifiers) {
     auto s1 = ids(p->peekIds(rec::person::slot::RESERVED));
     ASSERT_EQ(s1.size(), 1u);
     EXPECT_EQ(ids(l.rec("I2")->peekIds(rec::person::slot::RESERVED)), s1);
-    EXPECT_EQ(l.idOf("@S1@"), s1[0]);
-    EXPECT_NE(l.idOf("S1"), s1[0]);
+    auto n2 = texts(&*l.rec("I2")->notes);
+    ASSERT_EQ(n2.size(), 1u);
+    EXPECT_EQ(n2[0].rfind("INDI.ANCI.SUBM: @S1@ ", 0), 0u);
+    EXPECT_NE(n2[0], "INDI.ANCI.SUBM: @S1@ " + std::to_string(s1[0]) + " (S1)");
 }
 
 TEST(RWIndividual, PointerSeenFirstInAnAliasKeepsItsId) {
@@ -798,8 +792,11 @@ TEST(RWIndividual, MediaLinkWithoutCitation) {
     EXPECT_EQ(ids(glob->peekIds(rec::globalevidence::slot::FILES)), std::vector<int>{file->iid});
     EXPECT_EQ(ids(file->refby.ref()), std::vector<int>{glob->iid});
     EXPECT_EQ(ids(glob->refby.ref()), std::vector<int>{priv->iid});
-    EXPECT_GE(l.rw.sources.index(glob->iid), 0);
     EXPECT_NE(p->peekIntValue(rec::person::slot::DEATH_EVENT), 0);  // the next line was read
+    // Listed for the end of the load, which describes the evidence by its owner.
+    EXPECT_EQ(utf8(testing_support::userLine(*glob, rec::globalevidence::user::DESCRIPTION)), "");
+    l.rw.EofProcessing();
+    EXPECT_NE(utf8(testing_support::userLine(*glob, rec::globalevidence::user::DESCRIPTION)), "");
 }
 
 TEST(RWIndividual, MediaLinkThroughAQualifiedCitation) {

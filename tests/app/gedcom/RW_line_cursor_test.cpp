@@ -34,29 +34,25 @@ TEST(RWLineCursor, LevelsTagsAndPositions) {
         {"", -1, nullptr, 0, 0, nullptr},
     };
     GedcomLineCursor rw;
+    CharArray tag = CharArray(2);  // grows for the longer tags
     for (const auto& c : cases) {
         CharArray line = chars(c.line);
         EXPECT_EQ(GedcomLineCursor::getLevel(line), c.level) << c.line;
         if (!c.tag) continue;
-        EXPECT_EQ(rw.getTag(line).toUtf8(), c.tag) << c.line;
+        rw.getTag3A(line, tag);
+        EXPECT_EQ(countedText(tag), c.tag) << c.line;
         EXPECT_EQ(rw.aftertagpos, c.after) << c.line;
         EXPECT_EQ(rw.contpos, c.cont) << c.line;
         EXPECT_EQ(u8(line), c.cut) << "tag upper-cased in the line itself";
     }
-    // Tags are made once each and handed out again; past the first few thousand distinct ones
-    // (a hostile file) they are still right, only made anew.
-    for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 35000; i += 7) {
-            std::string t = "_T" + std::to_string(i);
-            EXPECT_EQ(rw.getTag(chars(("1 " + t + " x").c_str())).toUtf8(), t);
-        }
-    EXPECT_EQ(rw.getTag(chars("1 name x")).toUtf8(), "NAME");
+    rw.getTag3A(chars("1 name x"), tag);
+    EXPECT_EQ(countedText(tag), "NAME");
     EXPECT_EQ(rw.aftertagpos, 7);
 }
 
-// The walk cuts a line's tag from where its level ends and hands it in three forms; each must
-// agree with getTag on the text, the positions and the upper-casing, and the code must match only
-// the literal of the same tag.
+// The walk cuts a line's tag from where its level ends and hands it in two forms; each must
+// agree with getTag3A on the text, the positions and the upper-casing, and the code must match
+// only the literal of the same tag.
 TEST(RWLineCursor, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
     struct Case {
         const char* line;
@@ -82,11 +78,13 @@ TEST(RWLineCursor, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
         GedcomLineCursor rw;
         CharArray counted = CharArray(32);
         CharArray ref = chars(text.c_str());
-        std::string tag = rw.getTag(ref).toUtf8();
+        CharArray cut = CharArray(32);
+        rw.getTag3A(ref, cut);
+        std::string tag = countedText(cut);
         int after = rw.aftertagpos, cont = rw.contpos;
         EXPECT_EQ(rw.tagcode, c.code) << c.line;
         EXPECT_EQ(GedcomLineCursor::tagCode(String(tag).str()), c.code) << c.line;
-        for (int form = 0; form < 3; ++form) {
+        for (int form = 1; form < 3; ++form) {
             BP lines;
             lines.add(String("0 @I1@ INDI"));
             lines.add(String(text));
@@ -94,11 +92,7 @@ TEST(RWLineCursor, TheWalkHandsOutTheTagOfGetTagInEveryForm) {
             rw.tagcode = 12345;
             CharArray line;
             std::string got;
-            if (form == 0) {
-                String t;
-                ASSERT_TRUE(rw.nextTagLine(lines, 1, line, t));
-                got = t.toUtf8();
-            } else if (form == 1) {
+            if (form == 1) {
                 ASSERT_TRUE(rw.nextTagLine(lines, 1, line, counted));
                 got = countedText(counted);
             } else {
@@ -152,12 +146,6 @@ TEST(RWLineCursor, CrossReferencesPointersAndPackedTags) {
         EXPECT_EQ(countedText(tagt), p.ptr) << p.line;
         EXPECT_EQ(u8(rw.tagparm), p.parm) << p.line;
     }
-    CharArray t = CharArray(8);
-    t[0] = 4, t[1] = 'I', t[2] = 'N', t[3] = 'D', t[4] = 'I';
-    EXPECT_EQ(GedcomLineCursor::getIntTag3(t), 0x494E4449);
-    EXPECT_EQ(GedcomLineCursor::pack("FAM"), 0x46414D);
-    t[0] = 5;
-    EXPECT_EQ(GedcomLineCursor::getIntTag3(t), 0);
 }
 
 TEST(RWLineCursor, WalkingLevelsSkipsDeeperLinesAndReportsUnreadableOnes) {

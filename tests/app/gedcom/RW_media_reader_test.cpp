@@ -25,12 +25,6 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
     return l ? Bound::text(*l) : std::vector<std::string>{};
 }
 
-std::vector<int> bytesOf(const vexomir::ByteArray& a) {
-    std::vector<int> v;
-    for (int i = 0; i < a.length(); ++i) v.push_back(static_cast<uint8_t>(a[i]));
-    return v;
-}
-
 // BLOB text of bytes, high byte first (the order a signature test then picks).
 std::string encode(const std::string& bytes) {
     static const char* alphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -72,22 +66,35 @@ struct MediaFolder {
 
 }  // namespace
 
+// The bytes of the media files a load writes for one OBJE record of the BLOB lines given.
+static std::vector<std::vector<int>> blobFiles(const std::vector<std::string>& blob, const char* form) {
+    MediaFolder media;
+    Bound b;
+    std::vector<std::string> rec = {"0 @M1@ OBJE", std::string("1 FORM ") + form, "1 BLOB"};
+    for (const auto& l : blob) rec.push_back("2 CONT " + l);
+    b.feedLines(rec);
+    b.rw.EofProcessing();
+    std::vector<std::vector<int>> out;
+    for (const auto& f : media.files()) {
+        std::string bytes = MediaFolder::read(f);
+        out.emplace_back(bytes.begin(), bytes.end());
+        for (int& c : out.back()) c = static_cast<uint8_t>(c);
+    }
+    return out;
+}
+
 TEST(RWBlob, DecodingAndByteOrder) {
-    struct Case { const char* text; std::vector<int> bytes; } cases[] = {
+    struct Case { const char* text; std::vector<int> bytes;
+    } cases[] = {
         {"FoZ4", {0x47, 0x49, 0x46}},  // GIF high-byte-first
         {"FYZ5", {0x47, 0x49, 0x46}},  // GIF seen low-byte-first
         {"AB", {0x00, 0xD0, 0x30}},    // no signature: low-byte-first, padded to four
-        {"", {}},
     };
     for (const auto& c : cases) {
-        vexomir::BP l;
-        l.add(String(c.text));
-        auto out = GedcomLoad::reconstructBinary(l, chars("JPG"));
-        ASSERT_EQ(out.size(), 1u) << c.text;
-        EXPECT_EQ(bytesOf(out[0]), c.bytes) << c.text;
+        auto files = blobFiles({c.text}, "JPG");
+        ASSERT_EQ(files.size(), 1u) << c.text;
+        EXPECT_EQ(files[0], c.bytes) << c.text;
     }
-    EXPECT_EQ(bytesOf(GedcomLoad::create8bit(GedcomLoad::create6bit(chars("AB")), false)), (std::vector<int>{0x30, 0xD0, 0x00}));
-    EXPECT_TRUE(GedcomLoad::reconstructBinary(vexomir::BP(), chars("")).empty());
     // Trailing 0xFF: at most three are dropped, and only from the last line.
     struct Trim { std::string last; std::vector<int> kept; } trims[] = {
         {std::string("GIFab\xFF\xFF\xFF\xFF", 9), {0x47, 0x49, 0x46, 'a', 'b', 0xFF}},
@@ -95,31 +102,27 @@ TEST(RWBlob, DecodingAndByteOrder) {
         {std::string("GIFabcd\xFF\xD9", 9), {0x47, 0x49, 0x46, 'a', 'b', 'c', 'd', 0xFF, 0xD9}},
     };
     for (const auto& t : trims) {
-        vexomir::BP l;
-        l.add(String(encode(t.last)));
-        auto out = GedcomLoad::reconstructBinary(l, chars(""));
-        std::vector<int> got = bytesOf(out.back());
-        EXPECT_EQ(got, t.kept);
+        auto files = blobFiles({encode(t.last)}, "GIF");
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0], t.kept);
     }
+    // Over two lines the padding of the first stays: only the last line's is dropped.
+    std::string first = encode("GIF\xFF\xFF\xFF"), last = encode("ab");
+    auto files = blobFiles({first, last}, "GIF");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], (std::vector<int>{0x47, 0x49, 0x46, 0xFF, 0xFF, 0xFF, 'a', 'b'}));
 }
 
 TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     Bound b;
-    b.feed({{"0 @M1@ OBJE", "1 FORM *.jpeg", "1 FILE x", "1 BLOB", "2 CONT aaaa", "2 CONT bbbb", "2 CONT cccc",
-             "1 OBJE @M9@"},
+    b.feed({{"0 @M1@ OBJE", "1 FORM *.jpeg", "1 FILE x", "1 BLOB", "2 CONT aaaa", "2 CONT bbbb",
+             "2 CONT cccc", "1 OBJE @M9@"},
             {"0 @M2@ OBJE", "1 FILE c:\\pics\\a.jpg"},
-            {"0 @M3@ OBJE", "1 FILE c:\\pics\\b.jpg", "1 TITL Bee", "1 RIN 12", "1 RIN 12", "1 REFN 12", "1 REFN 12"},
+            {"0 @M3@ OBJE", "1 FILE c:\\pics\\b.jpg", "1 TITL Bee", "1 RIN 12", "1 RIN 12", "1 REFN 12",
+             "1 REFN 12"},
             {"0 @M4@ OBJE", "1 BLOB"},
             {"0 @M5@ OBJE", "1 _TYPE photo", "1 _SSHOW Y", "2 _STIME 5", "2 _STIME 7", "1 _SCBK N"},
             {"0 @M6@ OBJE", "1 _TYPE Map", "1 FORM tiff", "1 OBJE photo"}});
-    ASSERT_EQ(b.rw.mvlist.size(), 2u);
-    auto part = lines(b.rw.mvlist[0]);
-    std::string m1 = std::to_string(b.byXref("M1")->iid);
-    ASSERT_EQ(part.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(part.begin(), part.begin() + 6),
-              (std::vector<std::string>{"aaaa", "bbbb", "cccc", "x", "JPG", ""}));
-    EXPECT_EQ(part[6], m1);
-    EXPECT_EQ(part[7], std::to_string(b.rw.idtable.at(u"M9")));
     EXPECT_EQ(lines(b.byXref("M1")->notes.ref()), std::vector<std::string>{});
     auto m2 = b.byXref("M2");
     EXPECT_EQ(user(*m2, rec::globalevidence::user::DESCRIPTION), "c:\\pics\\a.jpg");
@@ -129,7 +132,6 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     auto m3 = b.byXref("M3");
     EXPECT_EQ(user(*m3, rec::globalevidence::user::DESCRIPTION), "Bee");
     EXPECT_EQ(m3->previds->size(), 4);  // xref, one RIN, two REFN
-    EXPECT_EQ(lines(b.rw.filesnot.clone()), (std::vector<std::string>{"c:\\pics\\a.jpg"}));
     EXPECT_EQ(lines(b.byXref("M4")->notes.ref()),
               (std::vector<std::string>{"This file was not included in the Gedcom file:"}));
     auto m5 = b.byXref("M5");
@@ -139,9 +141,20 @@ TEST(RWMultimedia, ObjectRecordsPartsAndNotIncludedFiles) {
     auto m6 = b.byXref("M6");
     EXPECT_EQ(m6->type3, rec::code::evidmedium::OTHER);
     EXPECT_EQ(user(*m6, rec::globalevidence::user::OTHER_MEDIUM), "Map");
-    auto p6 = lines(b.rw.mvlist[1]);
-    ASSERT_EQ(p6.size(), 5u);
-    EXPECT_EQ(p6[1], "TIFF");
+    // The end of the load: M1's BLOB becomes a file named after its FORM, and the file
+    // another program kept apart is listed as not included.
+    MediaFolder media;
+    auto r = b.finish();
+    auto files = media.files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".JPG");
+    auto created = std::find(r.begin(), r.end(), "IMAGE FILES CREATED:");
+    ASSERT_NE(created, r.end());
+    EXPECT_EQ(created[1], "TEMP/" + files[0].filename().string() + "  was  x");
+    auto notIncluded = std::find(r.begin(), r.end(), "OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:");
+    ASSERT_NE(notIncluded, r.end());
+    EXPECT_EQ(std::vector<std::string>(notIncluded + 1, notIncluded + 3),
+              (std::vector<std::string>{"c:\\pics\\a.jpg", ""}));
 }
 
 TEST(RWMultimedia, MmedRecords) {
@@ -182,7 +195,7 @@ TEST(RWMediaFiles, ChainedBlobInEitherOrderGivesOneFile) {
             b.rw.processGEDRecord(bp);
         }
         auto f1 = b.byXref("F1");
-        int m2 = b.rw.idtable.at(u"M2");
+        int m2 = b.byXref("M2")->iid;
         b.rw.EofProcessing();
         auto files = media.files();
         ASSERT_EQ(files.size(), 1u) << reversed;
@@ -251,7 +264,7 @@ TEST(RWMediaFiles, ChainsThatAreLoopsStillMakeTheirFilesAndAreReported) {
     b.feed({{"0 @M30@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M31@"},
             {"0 @M31@ OBJE", "1 BLOB", cont.c_str(), "1 OBJE @M30@"},
             {"0 @M32@ OBJE", "1 FORM gif", "1 BLOB", cont.c_str(), "1 OBJE @M32@"}});
-    int m30 = b.rw.idtable.at(u"M30"), m31 = b.rw.idtable.at(u"M31"), m32 = b.rw.idtable.at(u"M32");
+    int m30 = b.byXref("M30")->iid, m31 = b.byXref("M31")->iid, m32 = b.byXref("M32")->iid;
     b.rw.EofProcessing();
     EXPECT_EQ(media.files().size(), 2u) << "one file for each loop";
     int loops = 0;

@@ -1,7 +1,9 @@
 // tests/app/gedcom/RW_record_reader_test.cpp - the record reader's field and id helpers, binding, level-0 dispatch and HEAD record.
-#include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/RW_record_reader.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/app/gedcom/rw_test_support.h"
 
@@ -11,93 +13,71 @@ using vexomir::BP;
 using vexomir::CharArray;
 using vexomir::String;
 
-TEST(RWLineHelpers, CopyFieldGivesTheSharedEmptyTextOutsideTheLine) {
-    GedcomLoad rw;
-    CharArray l = chars("1 NAME x");
-    EXPECT_TRUE(rw.copyField(l, 8).same(rw.zerochar));
-    EXPECT_TRUE(rw.copyField(l, -1).same(rw.zerochar));
-    EXPECT_EQ(u8(rw.copyField(l, 0)), "1 NAME x");
-}
-
-TEST(RWLineHelpers, TranslateIdAndCreate) {
+TEST(RWIds, CrossReferencesNameOneRecordEachAndTypesDoNotMix) {
     Bound b;
-    GedcomLoad& rw = b.rw;
-    CharArray x(8);
-    x[0] = 2, x[1] = 'I', x[2] = '1';
-    int a = rw.translateId(x);
-    EXPECT_EQ(rw.translateId(x), a);
-    x[2] = '2';
-    EXPECT_NE(rw.translateId(x), a) << "a second new xref gets its own id before any record exists";
-    CharArray empty(4);
-    EXPECT_NE(rw.translateId(empty), rw.translateId(empty));
-    auto r = rw.create(PC::PERSON, a);
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(rw.create(PC::COUPLE, a)) << "an id in use is refused";
-    EXPECT_EQ(b.pl().get(a)->type, PC::PERSON);
-    // A new id is told apart from a known one: only a known one can name a record already made.
-    bool fresh = false;
-    x[2] = '3';
-    int c = rw.translateId(x, fresh);
-    EXPECT_TRUE(fresh);
-    EXPECT_FALSE(b.pl().get(c));
-    EXPECT_EQ(rw.translateId(x, fresh), c);
-    EXPECT_FALSE(fresh);
-    x[2] = '1';
-    EXPECT_EQ(rw.translateId(x, fresh), a);
-    EXPECT_FALSE(fresh);
-    rw.translateId(empty, fresh);
-    EXPECT_TRUE(fresh);
+    // A pointer seen before its record gives the record its id; the same text names the same
+    // record for the whole load, another text another record, and no text a new record each time.
+    b.feed({{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"},
+            {"0 @I1@ INDI", "1 SEX M"},
+            {"0 INDI"},
+            {"0 INDI"},
+            {"0 @I1@ FAM"}});
+    auto f1 = b.byXref("F1"), i1 = b.byXref("I1"), i2 = b.byXref("I2");
+    ASSERT_TRUE(f1 && i1 && i2);
+    EXPECT_EQ(f1->peekIntValue(rec::couple::slot::MALE_PARTNER), i1->iid);
+    EXPECT_NE(i1->iid, i2->iid);
+    EXPECT_EQ(i1->type2, rec::code::sex::MALE) << "the INDI record fills the person its pointer made";
+    EXPECT_EQ(b.countType(PC::PERSON), 4);
+    // An id taken by a person is not a family's: the record is refused, with the whole record.
+    EXPECT_EQ(b.countType(PC::COUPLE), 1);
+    auto rep = b.report();
+    auto conflict = std::find_if(rep.begin(), rep.end(), [](const std::string& l) {
+        return l.rfind("RECORD TYPE CONFLICT: ", 0) == 0;
+    });
+    ASSERT_NE(conflict, rep.end());
+    EXPECT_NE(std::find(conflict, rep.end(), "0 @I1@ FAM"), rep.end());
 }
 
-TEST(RWCharacterHelpers, ComparisonsSortAndTables) {
-    EXPECT_EQ(GedcomLoad::upper(u'z'), u'Z');
-    EXPECT_EQ(GedcomLoad::upper(u'{'), u'{');
-    EXPECT_EQ(GedcomLoad::upper(u'\u00e9'), u'\u00c9');
-    EXPECT_TRUE(GedcomLoad::equals(CharArray(0), CharArray(0)));
-    EXPECT_FALSE(GedcomLoad::equals(chars("Birt"), chars("BIRT")));
-    EXPECT_TRUE(GedcomLoad::partialequals(CharArray(0), chars("X")));
-    EXPECT_TRUE(GedcomLoad::partialequals(chars("BIRT"), chars("BI")));
-    EXPECT_FALSE(GedcomLoad::partialequals(chars("BIRT"), chars("BURI")));
+TEST(RWIndividualTags, LevelOneTagsByTheirCodes) {
+    // The table of level-1 INDI tags: two spellings of one event, note tags of several programs,
+    // and tags that only look like known ones.
+    Bound b;
+    b.feed({{"0 @I1@ INDI", "1 CHR", "2 DATE 1800", "1 CHRI", "2 DATE 1801", "1 CONF", "2 DATE 1812",
+             "1 _MEN first", "1 NOTE second", "1 XYZ a", "1 _PLACE b", "1 NAMES c", "1 AME d"}});
+    auto i1 = b.byXref("I1");
+    ASSERT_TRUE(i1);
+    auto priv = i1->peekIds(rec::person::slot::PRIVATE_EVENTS);
+    ASSERT_EQ(priv->size(), 3);
+    std::vector<std::string> names;
+    for (int i = 0; i < priv->size(); ++i)
+        names.push_back(
+            user(*b.pl().get(b.pl().get(priv->get(i))->fwdiid), rec::globalevent::user::EVENT_NAME));
+    EXPECT_EQ(names[0], names[1]) << "CHR and CHRI are one kind";
+    EXPECT_NE(names[0], names[2]);
+    auto notes = Bound::text(*i1->notes);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "first"), notes.end());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "second"), notes.end());
+    for (const char* t : {"XYZ", "_PLACE", "NAMES", "AME"})
+        EXPECT_TRUE(
+            b.reported(std::string("UNRECOGNISED INDI TAG: ") + t + " in " + std::to_string(i1->iid) + "/I1"))
+            << t;
+}
 
-    struct T { const char* tag; int code;
-    } tags[] = {
-        {"CONF", 26}, {"_MEN", 88},   {"CHR", 3},    {"CHRI", 3}, {"NOTE", 88},
-        {"XYZ", -1},  {"_PLACE", -1}, {"NAMES", -1}, {"AME", -1}, {"", -1},
-    };
-    for (const auto& t : tags) {
-        CharArray c(8);
-        int n = static_cast<int>(std::string(t.tag).size());
-        c = CharArray(n + 1);
-        c[0] = static_cast<char16_t>(n);
-        for (int i = 0; i < n; ++i) c[i + 1] = t.tag[i];
-        EXPECT_EQ(GedcomLoad::indiTagCode(c), t.code) << t.tag;
-        EXPECT_EQ(GedcomLoad::indiTagCodeOf(GedcomLineCursor::tagCode(String(t.tag).str())), t.code) << t.tag;
-    }
-
-    GedcomLoad rw;
-    vexomir::BB ids(5, 5);
-    std::unordered_map<int, CharArray> keys{{1, chars("b")}, {2, chars("a")}, {3, chars("x")}, {4, chars("x")},
-                                            {5, chars("x")}};
-    ids.add(1), ids.add(2);
-    rw.sort(ids, keys);
-    EXPECT_EQ(ids.get(0), 2);
-    EXPECT_EQ(ids.get(1), 1);
-    vexomir::BB same(5, 5);
-    same.add(3), same.add(4), same.add(5);
-    rw.sort(same, keys);
-    // Equal keys keep their order (a person's undated families, a child's parentages), so a file
-    // that lists them in the store's order is read back in that order.
-    EXPECT_EQ(same.get(0), 3) << "equal keys keep their order";
-    EXPECT_EQ(same.get(1), 4);
-    EXPECT_EQ(same.get(2), 5);
-    vexomir::BB mixed(5, 5);
-    for (int id : {5, 1, 3, 2, 4}) mixed.add(id);
-    rw.sort(mixed, keys);
-    EXPECT_EQ(mixed.get(0), 2);
-    EXPECT_EQ(mixed.get(1), 1);
-    EXPECT_EQ(mixed.get(2), 5);
-    EXPECT_EQ(mixed.get(3), 3);
-    EXPECT_EQ(mixed.get(4), 4);
+TEST(RWIndividualOrder, FamiliesByMarriageDateUndatedFirstInTheirOwnOrder) {
+    // Equal keys keep their order (a person's undated families), so a file that lists them in
+    // the store's order is read back in that order.
+    Bound b;
+    b.feed({{"0 @F1@ FAM", "1 MARR", "2 DATE 1900"},
+            {"0 @F2@ FAM"},
+            {"0 @F3@ FAM", "1 MARR", "2 DATE 1850"},
+            {"0 @F4@ FAM"},
+            {"0 @F5@ FAM"},
+            {"0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@", "1 FAMS @F5@"}});
+    std::vector<int> got, want;
+    auto couples = b.byXref("I1")->peekIds(rec::person::slot::COUPLES);
+    for (int i = 0; i < couples->size(); ++i) got.push_back(couples->get(i));
+    for (const char* f : {"F2", "F4", "F5", "F3", "F1"}) want.push_back(b.byXref(f)->iid);
+    EXPECT_EQ(got, want);
 }
 
 TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
@@ -115,16 +95,23 @@ TEST(RWBinding, ReportTitleAndResetBetweenLoads) {
     second.persons->setFileName(String("/data/second.ged"));
     b.rw.setFile(&second, true);
     EXPECT_FALSE(b.rw.wasTRLRFound());
-    EXPECT_TRUE(b.rw.idtable.empty());
     EXPECT_EQ(Bound::text(*second.persons->loaderr)[0], "Stirpola  -  GEDCOM File Load Report for /data/second.ged");
     b.rw.EofProcessing();  // the second load counts none of the first's records
     EXPECT_EQ(reportedCount(Bound::text(*second.persons->loaderr), "INDI"), 0);
     EXPECT_EQ(reportedCount(Bound::text(*second.persons->loaderr), "FAM"), 0);
+    // The id table starts afresh: the first load's cross-reference names a new record here.
+    b.feed({{"0 @F1@ FAM", "1 HUSB @I1@"}});
+    Ref<PA> again = recordOfXref(*second.persons, "I1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->type, PC::PERSON);
+    EXPECT_EQ(recordOfXref(*second.persons, "F1")->peekIntValue(rec::couple::slot::MALE_PARTNER), again->iid);
     (void)firstId;
 
+    // Bound to a window without a store: records are read into nothing, and nothing fails.
     PlainGedcomWindow noStore;
     b.rw.setFile(&noStore, true);
-    EXPECT_FALSE(b.rw.persons);
+    b.feed({{"0 @I5@ INDI"}});
+    EXPECT_FALSE(b.rw.EofProcessing().lines);
 }
 
 TEST(RWDispatch, RecordKindsCountsAndUnrecognisedRecords) {
@@ -186,11 +173,11 @@ TEST(RWDispatch, LevelZeroTitleBecomesASourceRecord) {
 TEST(RWHeader, HeaderLinesReportsAndRunLog) {
     Bound b;
     std::vector<std::string> log;
-    GedcomLoad::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
+    RW::setRunLogSink([&](const String& s) { log.push_back(s.toUtf8()); });
     b.feed({{"0 HEAD", "1 SOUR", "2 VERS 5.1", "2 CORP Firm", "3 ADDR 1 High St", "4 CONT Leeds", "4 CITY York",
              "3 _XYZ odd", "2 NAME Prog", "1 GEDC", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 NOTE first",
              "2 CONC  part", "2 CONT second", "1 SCHEMA", "2 _X y", "1 _LIST l1", "1 _ODD z", "2 SUB w"}});
-    GedcomLoad::setRunLogSink({});
+    RW::setRunLogSink({});
     EXPECT_EQ(Bound::text(*b.pl().gedhead),
               (std::vector<std::string>{"Version Number: 5.1", "Name of Business: Firm", "Business Address: 1 High St",
                                         "          Leeds", "York", "Product Name: Prog",
