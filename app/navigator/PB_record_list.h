@@ -224,10 +224,13 @@ private:
     static std::vector<IdRecord> recordsInIdOrder(const PL& pl, char16_t type);
     /// The records of the type among `ids`, in their order (missing ones and others left out).
     static std::vector<IdRecord> recordsOf(const PL& pl, const vexomir::IntArray& ids, char16_t type);
-    /// Empties the list and, with the events held back, gives `line` each of `records` in their
-    /// order; then counts the lines in the title bar. Null records (no id list) leave it empty.
-    template <class Line>
-    void fillList(PL* pl, const std::vector<IdRecord>* records, Line line);
+    /// Empties the list and, with the events held back, adds a line for each of `records` in
+    /// their order, with the record's highlight as its mark 2; then counts the lines in the
+    /// title bar. Null records (no id list) leave it empty. `makeWriter()` gives a writer
+    /// whose `writer(record)` returns a record's line; a large list is made in parts on a few
+    /// threads, a writer each, so a writer must only read the store and what it owns.
+    template <class MakeWriter>
+    void fillList(PL* pl, const std::vector<IdRecord>* records, MakeWriter makeWriter);
     void fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people);
     void fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples);
     vexomir::CharArray zf(int id) const;
