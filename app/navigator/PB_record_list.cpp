@@ -332,13 +332,14 @@ public:
         for (int k = d; k < width; ++k) *p++ = u'0';
         while (d > 0) *p++ = digits[--d];
     }
-    /// The line cut to PB::MAXLEN characters plus "...", as PB::cut does.
-    CharArray cut() const {
-        if (n_ <= PB::MAXLEN) return CharArray::of(c_.data(), n_);
-        CharArray c(PB::MAXLEN + 3);
-        std::copy(c_.data(), c_.data() + PB::MAXLEN, c.data());
-        std::fill(c.data() + PB::MAXLEN, c.data() + PB::MAXLEN + 3, u'.');
-        return c;
+    /// Appends the line cut to PB::MAXLEN characters plus "...", as PB::cut cuts it.
+    void cutInto(std::vector<char16_t>& out) const {
+        if (n_ <= PB::MAXLEN) {
+            out.insert(out.end(), c_.data(), c_.data() + n_);
+        } else {
+            out.insert(out.end(), c_.data(), c_.data() + PB::MAXLEN);
+            out.insert(out.end(), 3, u'.');
+        }
     }
 
 private:
@@ -379,7 +380,8 @@ void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
 class PersonLineWriter {
 public:
     PersonLineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
-    CharArray operator()(PA& p) {
+    /// The person's line, not cut; valid until the next call.
+    const LineText& operator()(PA& p) {
         b_.reset();
         b_.appendId(p.iid, width_);
         b_.append(u"  ");
@@ -407,7 +409,7 @@ public:
         if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT)) appendYearTo(b_, pl_, pl_.peek(death), true);
         b_.append(u')');
         if (b_.length() - years <= 4) b_.truncate(years);
-        return b_.cut();
+        return b_;
     }
 
 private:
@@ -424,7 +426,8 @@ private:
 class CoupleLineWriter {
 public:
     CoupleLineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
-    CharArray operator()(PA& c) {
+    /// The couple's line, not cut; valid until the next call.
+    const LineText& operator()(PA& c) {
         int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
         int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
         b_.reset();
@@ -448,7 +451,7 @@ public:
                 b_.append(u')');
             }
         }
-        return b_.cut();
+        return b_;
     }
 
 private:
@@ -474,10 +477,19 @@ private:
     BZ z_{2048};
 };
 
-/// A line made for a whole-file list, with the record's highlight (the line's mark 2).
-struct MadeLine {
-    CharArray text;
-    bool marked;
+/// The lines one part of a whole-file list made, as characters: the list's texts are made
+/// from them on the list's thread, so that every line's text comes from that thread's blocks
+/// of the small-block pool, where the list's former lines went back (texts made on a part's
+/// thread would take new blocks at every fill, while the former ones wait on the list's
+/// thread).
+struct MadeLines {
+    /// Where a line ends in `chars`, and whether its record is highlighted (its mark 2).
+    struct Line {
+        size_t end;
+        bool marked;
+    };
+    std::vector<char16_t> chars;  ///< the lines' characters, each line cut, one after another
+    std::vector<Line> lines;
 };
 
 /// The number of parts a whole-file list of n lines is made in, each on a thread of its own:
@@ -533,58 +545,50 @@ void PB::addLine(const CharArray& line, const PA* markFrom) {
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
-std::vector<PB::IdRecord> PB::recordsInIdOrder(const PL& pl, char16_t type) {
-    // The store's own list of the type, newest first, instead of a lookup by id for each: for a
-    // file as loaded that list is in descending id order, and read backwards it needs no sort.
-    std::vector<IdRecord> out;
-    out.reserve(static_cast<size_t>(pl.sizeForIndex(type)));
-    for (PL::IndexIterator it = pl.getIndexIterator(type); it.hasNext();)
-        if (Ref<PA> r = it.next()) out.push_back({r->iid, r.get()});
-    std::reverse(out.begin(), out.end());
-    if (!std::is_sorted(out.begin(), out.end(), [](const IdRecord& x, const IdRecord& y) { return x.id < y.id; }))
-        heapsort::sortAll(out.data(), static_cast<int>(out.size()),
-                          [](const IdRecord& x, const IdRecord& y) { return x.id > y.id; });
-    return out;
-}
-
-std::vector<PB::IdRecord> PB::recordsOf(const PL& pl, const IntArray& ids, char16_t type) {
-    std::vector<IdRecord> out;
-    out.reserve(static_cast<size_t>(ids.length()));
-    for (int k = 0; k < ids.length(); ++k)
-        if (Ref<PA> r = pl.get(ids[k]); r && r->type == type) out.push_back({r->iid, r.get()});
-    return out;
+IntArray PB::idsInOrder(const PL& pl, char16_t type) {
+    // The ids as the store's list of the type holds them, oldest first, read from its entries
+    // alone (the records are read by the parts that write their lines): for a file as loaded
+    // they are in ascending order already and need no sort.
+    IntArray ids = pl.indexKeysToIntArray(type);
+    if (!std::is_sorted(ids.begin(), ids.end()))
+        heapsort::sortAll(ids.data(), ids.length(), [](int x, int y) { return x > y; });
+    return ids;
 }
 
 template <class MakeWriter>
-void PB::fillList(PL* pl, const std::vector<IdRecord>* records, MakeWriter makeWriter) {
+void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWriter) {
     HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
-    if (!pl || !records) {
+    if (!pl || ids.isNull()) {
         if (ro_) ro_->setCount(0);
         return;
     }
-    const size_t n = records->size();
-    cd_->setMinimumSpace(static_cast<int>(n));
-    // The lines of disjoint runs of records are made at once, a run per thread, then added in
+    const size_t n = static_cast<size_t>(ids.length());
+    cd_->setMinimumSpace(ids.length());
+    // The lines of disjoint runs of ids are made at once, a run per thread, then added in
     // order on this thread: the same lines in the same order as one pass would add. A writer
     // only reads the store (no record, count or cache changes), and every thread has ended
     // when the block below is left. A failure in a run is passed on once the lines before it
     // are in the list, as one pass would have left it.
     const int parts = linePartsFor(n);
-    std::vector<std::vector<MadeLine>> made(static_cast<size_t>(parts));
+    std::vector<MadeLines> made(static_cast<size_t>(parts));
     std::vector<std::exception_ptr> failed(static_cast<size_t>(parts));
+    const int* id = ids.data();
     auto makePart = [&](int k) noexcept {
-        std::vector<MadeLine>& out = made[static_cast<size_t>(k)];
+        MadeLines& out = made[static_cast<size_t>(k)];
         try {
             auto line = makeWriter();
             const size_t from = n * static_cast<size_t>(k) / static_cast<size_t>(parts);
             const size_t to = n * static_cast<size_t>(k + 1) / static_cast<size_t>(parts);
-            out.reserve(to - from);
+            out.lines.reserve(to - from);
+            out.chars.reserve((to - from) * 64);
             for (size_t i = from; i < to; ++i) {
-                PA& r = *(*records)[i].record;
-                out.push_back({line(r), r.hilite == 1});
+                PA* r = pl->peek(id[i]);
+                if (!r || r->type != type) continue;
+                line(*r).cutInto(out.chars);
+                out.lines.push_back({out.chars.size(), r->hilite == 1});
             }
         } catch (...) {
             failed[static_cast<size_t>(k)] = std::current_exception();
@@ -603,11 +607,14 @@ void PB::fillList(PL* pl, const std::vector<IdRecord>* records, MakeWriter makeW
         makePart(0);
     }
     for (size_t k = 0; k < made.size(); ++k) {
-        for (MadeLine& m : made[k]) {
-            cd_->addNoCopyNoShow(m.text);
+        const char16_t* chars = made[k].chars.data();
+        size_t at = 0;
+        for (const MadeLines::Line& m : made[k].lines) {
+            cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
+            at = m.end;
             if (m.marked) cd_->setIndex2ValueAt(1, dataSize() - 1);
         }
-        std::vector<MadeLine>().swap(made[k]);
+        made[k] = MadeLines();
         if (failed[k]) std::rethrow_exception(failed[k]);
     }
     cd_->showTop();
@@ -621,19 +628,12 @@ void PB::setPersonList(PL* pl, bool upper) {
         finish();
         return;
     }
-    std::vector<IdRecord> people = recordsInIdOrder(*pl, PC::PERSON);
-    fillPersonList(pl, upper, &people);
+    setPersonList(pl, upper, idsInOrder(*pl, PC::PERSON));
 }
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
-    std::vector<IdRecord> people;
-    if (pl && !ids.isNull()) people = recordsOf(*pl, ids, PC::PERSON);
-    fillPersonList(pl, upper, ids.isNull() ? nullptr : &people);
-}
-
-void PB::fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people) {
     const int width = FileSettings::idlen();
-    fillList(pl, people, [pl, upper, width] { return PersonLineWriter(*pl, upper, width); });
+    fillList(pl, ids, PC::PERSON, [pl, upper, width] { return PersonLineWriter(*pl, upper, width); });
 }
 
 void PB::setCoupleList(PL* pl, bool upper) {
@@ -642,19 +642,12 @@ void PB::setCoupleList(PL* pl, bool upper) {
         finish();
         return;
     }
-    std::vector<IdRecord> couples = recordsInIdOrder(*pl, PC::COUPLE);
-    fillCoupleList(pl, upper, &couples);
+    setCoupleList(pl, upper, idsInOrder(*pl, PC::COUPLE));
 }
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
-    std::vector<IdRecord> couples;
-    if (pl && !ids.isNull()) couples = recordsOf(*pl, ids, PC::COUPLE);
-    fillCoupleList(pl, upper, ids.isNull() ? nullptr : &couples);
-}
-
-void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples) {
     const int width = FileSettings::idlen();
-    fillList(pl, couples, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
+    fillList(pl, ids, PC::COUPLE, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
 }
 
 void PB::sortDataSequence(bool upper) {
