@@ -373,24 +373,40 @@ void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
     b.append(t, 0, e);
 }
 
-/// The line of a person of the whole-file person list: id, surname (upper case when asked),
-/// ", ", the forename and initials, the post-fix titles and " (birth-death)" when either year
-/// is known. One writer per thread: it keeps the line and the name buffer it reuses, and reads
-/// the records in place, changing nothing (no count, no cache).
-class PersonLineWriter {
-public:
-    PersonLineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
-    /// The person's line, not cut; valid until the next call.
-    const LineText& operator()(PA& p) {
-        b_.reset();
-        b_.appendId(p.iid, width_);
-        b_.append(u"  ");
+/// What the writers of the whole-file lists' lines share: the store, the surname case and
+/// the id width, the line and the name buffer they reuse. One writer per thread: it reads the
+/// records in place and changes nothing (no count, no cache).
+class LineWriter {
+protected:
+    LineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
+    /// The record's surname, in upper case when asked.
+    void appendSurname(PA& p) {
         z_.reset();
         if (upper_)
             PA::getSurnameUpper2(pl_, &p, z_);
         else
             PA::getSurname2(pl_, &p, z_);
         b_.append(z_);
+    }
+
+    PL& pl_;
+    const bool upper_;
+    const int width_;
+    LineText b_;
+    BZ z_{2048};
+};
+
+/// The line of a person of the whole-file person list: id, surname, ", ", the forename and
+/// initials, the post-fix titles and " (birth-death)" when either year is known.
+class PersonLineWriter : LineWriter {
+public:
+    PersonLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
+    /// The person's line, not cut; valid until the next call.
+    const LineText& operator()(PA& p) {
+        b_.reset();
+        b_.appendId(p.iid, width_);
+        b_.append(u"  ");
+        appendSurname(p);
         b_.append(u", ");
         z_.reset();
         PA::getNameInitials2(pl_, &p, z_);
@@ -411,21 +427,14 @@ public:
         if (b_.length() - years <= 4) b_.truncate(years);
         return b_;
     }
-
-private:
-    PL& pl_;
-    const bool upper_;
-    const int width_;
-    LineText b_;
-    BZ z_{2048};
 };
 
 /// The line of a couple of the whole-file couple list: its id, the partners' ids, each
 /// partner's surname and first initial joined by " = " (" ~ " for a couple not married), and
-/// the year of its event. One writer per thread, reading in place as PersonLineWriter does.
-class CoupleLineWriter {
+/// the year of its event.
+class CoupleLineWriter : LineWriter {
 public:
-    CoupleLineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
+    CoupleLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
     /// The couple's line, not cut; valid until the next call.
     const LineText& operator()(PA& c) {
         int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
@@ -458,23 +467,12 @@ private:
     void partner(int id) {
         PA* q = id != 0 ? pl_.peek(id) : nullptr;
         if (!q) return;
-        z_.reset();
-        if (upper_)
-            PA::getSurnameUpper2(pl_, q, z_);
-        else
-            PA::getSurname2(pl_, q, z_);
-        b_.append(z_);
+        appendSurname(*q);
         b_.append(u',');
         z_.reset();
         PA::getFirstInitial2(pl_, q, z_);
         b_.append(z_);
     }
-
-    PL& pl_;
-    const bool upper_;
-    const int width_;
-    LineText b_;
-    BZ z_{2048};
 };
 
 /// The lines one part of a whole-file list made, as characters: the list's texts are made

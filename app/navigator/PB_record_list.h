@@ -24,7 +24,10 @@ namespace stirpola {
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and cut
 /// to MAXLEN characters plus "...". Whole-file builders take the sorted id array of one type
-/// once: time proportional to the records.
+/// once: time proportional to the records. Used on the event thread; the whole-file person and
+/// couple lists of a large store are made in parts on a few threads of their own, which only
+/// read the store and have all ended when the fill returns (the store must not change
+/// meanwhile, as it cannot while the event thread fills the list).
 class PB : public vexomir::AA,
            public vexomir::IR,
            public vexomir::IU,
