@@ -340,3 +340,26 @@ TEST(PB, LargeListFailureKeepsTheLinesBeforeIt) {
     ASSERT_EQ(pb.dataSize(), 40000);
     EXPECT_EQ(u8(pb.get(35000)), lf.personLine(35000, false));
 }
+
+// A person made after a removal takes the lowest free id and comes newest in the store's list
+// of persons: the whole-file lists still run in id order.
+TEST(PB, ListsRunInIdOrderAfterAnIdIsReused) {
+    Family f;
+    auto a = f.person("Alpha", "A", 1);
+    auto b = f.person("Beta", "B", 2);
+    auto c = f.couple(a.get(), b.get(), 1);
+    const int freed = a->iid;
+    f.pl->removeFastMode(nullptr, freed);
+    auto d = f.person("Delta", "D", 1);  // its own record takes the freed id, its names later ones
+    ASSERT_EQ(d->iid, freed);
+    auto e = f.couple(d.get(), b.get(), 1);
+    PB pb(nullptr, true, true, 10);
+    pb.setPersonList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 2);
+    EXPECT_EQ(u8(pb.get(0)), zeroPadded(freed) + "  Delta, D ");
+    EXPECT_EQ(u8(pb.get(1)), zeroPadded(b->iid) + "  Beta, B ");
+    pb.setCoupleList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 2);
+    EXPECT_LT(pb.getId(0), pb.getId(1));
+    EXPECT_EQ(pb.getId(0), std::min(c->iid, e->iid));
+}
