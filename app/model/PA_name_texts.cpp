@@ -23,22 +23,34 @@ BZ& sbz() {
 
 CharArray copyOf(BZ& bz) { return bz.getChars(); }
 
+// The id list a slot holds as it stands (never made), as peekIds gives it, or null; read in
+// place, no handle copied.
+const BB* idsOf(const PA& p, int slot) {
+    const Slot* s = p.objects.find(slot);
+    const Ref<BB>* ids = s ? std::get_if<Ref<BB>>(s) : nullptr;
+    return ids ? ids->get() : nullptr;
+}
+
 // Calls f(record) for each record of the person's id list in a slot, in list order, as the
-// slot stands (never made); ids without a record are passed over.
+// slot stands (never made); ids without a record are passed over. The list and the records
+// are read in place: no handle is copied, so a walk changes no count and may run on several
+// threads at once over a store no one changes (the navigator's person list does so). f must
+// not change the store or the person.
 template <class F>
 void walk(PL& pl, PA* p, int slot, F&& f) {
     if (!p) return;
-    Ref<BB> ids = p->peekIds(slot);
+    const BB* ids = idsOf(*p, slot);
     if (!ids) return;
     for (int i = 0; i < ids->size(); i++) {
-        Ref<PA> r = pl.get(ids->get(i));
+        PA* r = pl.peek(ids->get(i));
         if (r && !f(*r)) return;
     }
 }
 
-CharArray userText(const PA& r, int i) {
+// User line i of a name record, read in place.
+const CharArray& userText(const PA& r, int i) {
     if (!r.user) return PA::zerochar();
-    return r.user->get(i);
+    return r.user->at(i);
 }
 
 bool inGroup(const PA& r, int mask) { return (r.type5 & mask) != 0; }
@@ -56,7 +68,7 @@ void forename(BZ& bz, const PA& r, bool quote) {
 }
 
 void initial(BZ& bz, const PA& r, char16_t emptyMark, bool quote) {
-    CharArray f = userText(r, NAME_TEXT);
+    const CharArray& f = userText(r, NAME_TEXT);
     if (quote) fit::ch(bz, u'"');
     fit::ch(bz, f.length() > 0 ? f[0] : emptyMark);
     if (quote) fit::ch(bz, u'"');
@@ -67,7 +79,7 @@ void upperChars(BZ& bz, const CharArray& a) {
 }
 
 void surname(BZ& bz, const PA& r, bool up) {
-    CharArray prefix = userText(r, rec::surname::user::PREFIX);
+    const CharArray& prefix = userText(r, rec::surname::user::PREFIX);
     if (prefix.length() > 0) {
         if (up)
             upperChars(bz, prefix);

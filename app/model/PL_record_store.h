@@ -135,6 +135,11 @@ public:
     Ref<PA> get(const Ref<QA>& holder) const { return get(holder.get()); }
     /// get of PA::parseInt(text); a parse failure passes to the caller.
     Ref<PA> get(const String& text) const;
+    /// The record with that id as a plain pointer (no handle copied, so no count changed), or
+    /// null as get gives null. Valid while the store holds the record; for walks that read many
+    /// records while the store stays unchanged, and safe on several threads at once while no
+    /// thread changes the store.
+    PA* peek(int id) const;
     bool containsKey(int id) const;
     int size() const { return count_; }
     int getRecordCount() const { return count_; }

@@ -61,6 +61,11 @@ Ref<PA> PL::IndexIterator::next() {
     return r;
 }
 
+PA* PL::peek(int id) const {
+    A* e = find(id);
+    return e ? e->value.get() : nullptr;
+}
+
 int PL::sizeForIndex(char16_t type) const {
     int t = typeIndex(type);
     return t < 0 ? 0 : head(t)->hash;

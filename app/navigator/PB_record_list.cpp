@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
@@ -329,13 +332,14 @@ public:
         for (int k = d; k < width; ++k) *p++ = u'0';
         while (d > 0) *p++ = digits[--d];
     }
-    /// The line cut to PB::MAXLEN characters plus "...", as PB::cut does.
-    CharArray cut() const {
-        if (n_ <= PB::MAXLEN) return CharArray::of(c_.data(), n_);
-        CharArray c(PB::MAXLEN + 3);
-        std::copy(c_.data(), c_.data() + PB::MAXLEN, c.data());
-        std::fill(c.data() + PB::MAXLEN, c.data() + PB::MAXLEN + 3, u'.');
-        return c;
+    /// Appends the line cut to PB::MAXLEN characters plus "...", as PB::cut cuts it.
+    void cutInto(std::vector<char16_t>& out) const {
+        if (n_ <= PB::MAXLEN) {
+            out.insert(out.end(), c_.data(), c_.data() + n_);
+        } else {
+            out.insert(out.end(), c_.data(), c_.data() + PB::MAXLEN);
+            out.insert(out.end(), 3, u'.');
+        }
     }
 
 private:
@@ -351,13 +355,13 @@ private:
     int n_ = 0;
 };
 
-/// appendYear into either kind of line.
+/// appendYear into either kind of line. Reads the records in place (no handle copied).
 template <class Line>
 void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
     if (!r) return;
     const RB* d = &*r->sdp;
-    Ref<PA> f;
-    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.get(r->fwdiid)))
+    const PA* f;
+    if ((d->date1.isNull() || d->date1.length() == 0) && r->fwdiid != 0 && (f = pl.peek(r->fwdiid)))
         d = &*f->sdp;
     const CharArray& t = d->date1;
     const int n = t.lengthOrZero();
@@ -367,6 +371,134 @@ void appendYearTo(Line& b, PL& pl, const PA* r, bool circa) {
     int e = 0;
     while (e < n && c[e] != u'-') ++e;
     b.append(t, 0, e);
+}
+
+/// What the writers of the whole-file lists' lines share: the store, the surname case and
+/// the id width, the line and the name buffer they reuse. One writer per thread: it reads the
+/// records in place and changes nothing (no count, no cache).
+class LineWriter {
+protected:
+    LineWriter(PL& pl, bool upper, int width) : pl_(pl), upper_(upper), width_(width) {}
+    /// The record's surname, in upper case when asked.
+    void appendSurname(PA& p) {
+        z_.reset();
+        if (upper_)
+            PA::getSurnameUpper2(pl_, &p, z_);
+        else
+            PA::getSurname2(pl_, &p, z_);
+        b_.append(z_);
+    }
+
+    PL& pl_;
+    const bool upper_;
+    const int width_;
+    LineText b_;
+    BZ z_{2048};
+};
+
+/// The line of a person of the whole-file person list: id, surname, ", ", the forename and
+/// initials, the post-fix titles and " (birth-death)" when either year is known.
+class PersonLineWriter : LineWriter {
+public:
+    PersonLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
+    /// The person's line, not cut; valid until the next call.
+    const LineText& operator()(PA& p) {
+        b_.reset();
+        b_.appendId(p.iid, width_);
+        b_.append(u"  ");
+        appendSurname(p);
+        b_.append(u", ");
+        z_.reset();
+        PA::getNameInitials2(pl_, &p, z_);
+        b_.append(z_);
+        z_.reset();
+        PA::getTitle2(pl_, &p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, z_);
+        if (z_.length() > 0) {
+            b_.append(u' ');
+            b_.append(z_);
+        }
+        // " (birth-death)", left out when neither year is known.
+        const int years = b_.length();
+        b_.append(u" (");
+        if (int birth = p.peekIntValue(rec::person::slot::BIRTH_EVENT)) appendYearTo(b_, pl_, pl_.peek(birth), true);
+        b_.append(u'-');
+        if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT)) appendYearTo(b_, pl_, pl_.peek(death), true);
+        b_.append(u')');
+        if (b_.length() - years <= 4) b_.truncate(years);
+        return b_;
+    }
+};
+
+/// The line of a couple of the whole-file couple list: its id, the partners' ids, each
+/// partner's surname and first initial joined by " = " (" ~ " for a couple not married), and
+/// the year of its event.
+class CoupleLineWriter : LineWriter {
+public:
+    CoupleLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
+    /// The couple's line, not cut; valid until the next call.
+    const LineText& operator()(PA& c) {
+        int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
+        int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+        b_.reset();
+        b_.appendId(c.iid, width_);
+        b_.append(u"  ");
+        b_.appendId(m, width_);
+        b_.append(u'-');
+        b_.appendId(f, width_);
+        b_.append(u"  ");
+        partner(m);
+        b_.append(c.type2 < 2 ? u" = " : u" ~ ");
+        partner(f);
+        if (const PA* ev = c.fwdiid != 0 ? pl_.peek(c.fwdiid) : nullptr) {
+            const RB* d = &*ev->sdp;
+            const PA* g;
+            if (d->date1.length() < 3 && ev->fwdiid != 0 && (g = pl_.peek(ev->fwdiid))) d = &*g->sdp;
+            if (d->date1.length() > 3) {
+                b_.append(u"  (");
+                if (d->date1type == 2) b_.append(u"c.");
+                b_.append(d->date1, 0, 4);
+                b_.append(u')');
+            }
+        }
+        return b_;
+    }
+
+private:
+    void partner(int id) {
+        PA* q = id != 0 ? pl_.peek(id) : nullptr;
+        if (!q) return;
+        appendSurname(*q);
+        b_.append(u',');
+        z_.reset();
+        PA::getFirstInitial2(pl_, q, z_);
+        b_.append(z_);
+    }
+};
+
+/// The lines one part of a whole-file list made, as characters: the list's texts are made
+/// from them on the list's thread, so that every line's text comes from that thread's blocks
+/// of the small-block pool, where the list's former lines went back (texts made on a part's
+/// thread would take new blocks at every fill, while the former ones wait on the list's
+/// thread).
+struct MadeLines {
+    /// Where a line ends in `chars`, and whether its record is highlighted (its mark 2).
+    struct Line {
+        size_t end;
+        bool marked;
+    };
+    std::vector<char16_t> chars;  ///< the lines' characters, each line cut, one after another
+    std::vector<Line> lines;
+};
+
+/// The number of parts a whole-file list of n lines is made in, each on a thread of its own:
+/// the list is bound by waits for memory (each line reads a few dozen scattered cache lines),
+/// which threads overlap. One part, on the calling thread alone, below two parts' worth of
+/// lines, where a thread's start would cost more than it saves.
+int linePartsFor(size_t n) {
+    constexpr size_t kLinesPerPart = 16384;
+    constexpr unsigned kMostParts = 8;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::clamp<size_t>(n / kLinesPerPart, 1, std::min(cores, kMostParts)));
 }
 
 }  // namespace
@@ -411,40 +543,78 @@ void PB::addLine(const CharArray& line, const PA* markFrom) {
     if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
-std::vector<PB::IdRecord> PB::recordsInIdOrder(const PL& pl, char16_t type) {
-    // The store's own list of the type, newest first, instead of a lookup by id for each: for a
-    // file as loaded that list is in descending id order, and read backwards it needs no sort.
-    std::vector<IdRecord> out;
-    out.reserve(static_cast<size_t>(pl.sizeForIndex(type)));
-    for (PL::IndexIterator it = pl.getIndexIterator(type); it.hasNext();)
-        if (Ref<PA> r = it.next()) out.push_back({r->iid, r.get()});
-    std::reverse(out.begin(), out.end());
-    if (!std::is_sorted(out.begin(), out.end(), [](const IdRecord& x, const IdRecord& y) { return x.id < y.id; }))
-        heapsort::sortAll(out.data(), static_cast<int>(out.size()),
-                          [](const IdRecord& x, const IdRecord& y) { return x.id > y.id; });
-    return out;
+IntArray PB::idsInOrder(const PL& pl, char16_t type) {
+    // The ids as the store's list of the type holds them, oldest first, read from its entries
+    // alone (the records are read by the parts that write their lines): for a file as loaded
+    // they are in ascending order already and need no sort.
+    IntArray ids = pl.indexKeysToIntArray(type);
+    if (!std::is_sorted(ids.begin(), ids.end()))
+        heapsort::sortAll(ids.data(), ids.length(), [](int x, int y) { return x > y; });
+    return ids;
 }
 
-std::vector<PB::IdRecord> PB::recordsOf(const PL& pl, const IntArray& ids, char16_t type) {
-    std::vector<IdRecord> out;
-    out.reserve(static_cast<size_t>(ids.length()));
-    for (int k = 0; k < ids.length(); ++k)
-        if (Ref<PA> r = pl.get(ids[k]); r && r->type == type) out.push_back({r->iid, r.get()});
-    return out;
-}
-
-template <class Line>
-void PB::fillList(PL* pl, const std::vector<IdRecord>* records, Line line) {
+template <class MakeWriter>
+void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWriter) {
     HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
-    if (!pl || !records) {
+    if (!pl || ids.isNull()) {
         if (ro_) ro_->setCount(0);
         return;
     }
-    cd_->setMinimumSpace(static_cast<int>(records->size()));
-    for (const IdRecord& e : *records) line(*e.record);
+    const size_t n = static_cast<size_t>(ids.length());
+    cd_->setMinimumSpace(ids.length());
+    // The lines of disjoint runs of ids are made at once, a run per thread, then added in
+    // order on this thread: the same lines in the same order as one pass would add. A writer
+    // only reads the store (no record, count or cache changes), and every thread has ended
+    // when the block below is left. A failure in a run is passed on once the lines before it
+    // are in the list, as one pass would have left it.
+    const int parts = linePartsFor(n);
+    std::vector<MadeLines> made(static_cast<size_t>(parts));
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(parts));
+    const int* id = ids.data();
+    auto makePart = [&](int k) noexcept {
+        MadeLines& out = made[static_cast<size_t>(k)];
+        try {
+            auto line = makeWriter();
+            const size_t from = n * static_cast<size_t>(k) / static_cast<size_t>(parts);
+            const size_t to = n * static_cast<size_t>(k + 1) / static_cast<size_t>(parts);
+            out.lines.reserve(to - from);
+            out.chars.reserve((to - from) * 64);
+            for (size_t i = from; i < to; ++i) {
+                PA* r = pl->peek(id[i]);
+                if (!r || r->type != type) continue;
+                line(*r).cutInto(out.chars);
+                out.lines.push_back({out.chars.size(), r->hilite == 1});
+            }
+        } catch (...) {
+            failed[static_cast<size_t>(k)] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;  // joined as the block ends, on every way out
+        threads.reserve(static_cast<size_t>(parts));
+        for (int k = 1; k < parts; ++k) {
+            try {
+                threads.emplace_back(makePart, k);
+            } catch (const std::system_error&) {
+                makePart(k);  // no thread to be had: this one makes the run
+            }
+        }
+        makePart(0);
+    }
+    for (size_t k = 0; k < made.size(); ++k) {
+        const char16_t* chars = made[k].chars.data();
+        size_t at = 0;
+        for (const MadeLines::Line& m : made[k].lines) {
+            cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
+            at = m.end;
+            if (m.marked) cd_->setIndex2ValueAt(1, dataSize() - 1);
+        }
+        made[k] = MadeLines();
+        if (failed[k]) std::rethrow_exception(failed[k]);
+    }
     cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
@@ -456,54 +626,12 @@ void PB::setPersonList(PL* pl, bool upper) {
         finish();
         return;
     }
-    std::vector<IdRecord> people = recordsInIdOrder(*pl, PC::PERSON);
-    fillPersonList(pl, upper, &people);
+    setPersonList(pl, upper, idsInOrder(*pl, PC::PERSON));
 }
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
-    std::vector<IdRecord> people;
-    if (pl && !ids.isNull()) people = recordsOf(*pl, ids, PC::PERSON);
-    fillPersonList(pl, upper, ids.isNull() ? nullptr : &people);
-}
-
-void PB::fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people) {
-    // One line and one name buffer for every line; each name goes into the line from the
-    // buffer it is gathered in.
-    LineText b;
-    BZ z(2048);
     const int width = FileSettings::idlen();
-    fillList(pl, people, [&](PA& p) {
-        b.reset();
-        b.appendId(p.iid, width);
-        b.append(u"  ");
-        z.reset();
-        if (upper)
-            PA::getSurnameUpper2(*pl, &p, z);
-        else
-            PA::getSurname2(*pl, &p, z);
-        b.append(z);
-        b.append(u", ");
-        z.reset();
-        PA::getNameInitials2(*pl, &p, z);
-        b.append(z);
-        z.reset();
-        PA::getTitle2(*pl, &p, rec::code::titlepos::POST_FIX, rec::code::namegroupmask::DEFAULT, z);
-        if (z.length() > 0) {
-            b.append(u' ');
-            b.append(z);
-        }
-        // " (birth-death)", left out when neither year is known.
-        const int years = b.length();
-        b.append(u" (");
-        if (int birth = p.peekIntValue(rec::person::slot::BIRTH_EVENT))
-            appendYearTo(b, *pl, pl->get(birth).get(), true);
-        b.append(u'-');
-        if (int death = p.peekIntValue(rec::person::slot::DEATH_EVENT))
-            appendYearTo(b, *pl, pl->get(death).get(), true);
-        b.append(u')');
-        if (b.length() - years <= 4) b.truncate(years);
-        addLine(b.cut(), &p);
-    });
+    fillList(pl, ids, PC::PERSON, [pl, upper, width] { return PersonLineWriter(*pl, upper, width); });
 }
 
 void PB::setCoupleList(PL* pl, bool upper) {
@@ -512,60 +640,12 @@ void PB::setCoupleList(PL* pl, bool upper) {
         finish();
         return;
     }
-    std::vector<IdRecord> couples = recordsInIdOrder(*pl, PC::COUPLE);
-    fillCoupleList(pl, upper, &couples);
+    setCoupleList(pl, upper, idsInOrder(*pl, PC::COUPLE));
 }
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
-    std::vector<IdRecord> couples;
-    if (pl && !ids.isNull()) couples = recordsOf(*pl, ids, PC::COUPLE);
-    fillCoupleList(pl, upper, ids.isNull() ? nullptr : &couples);
-}
-
-void PB::fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples) {
-    LineText b;
-    BZ z(2048);
     const int width = FileSettings::idlen();
-    auto partner = [&](int id) {
-        Ref<PA> q = id != 0 ? pl->get(id) : nullptr;
-        if (!q) return;
-        z.reset();
-        if (upper)
-            PA::getSurnameUpper2(*pl, q.get(), z);
-        else
-            PA::getSurname2(*pl, q.get(), z);
-        b.append(z);
-        b.append(u',');
-        z.reset();
-        PA::getFirstInitial2(*pl, q.get(), z);
-        b.append(z);
-    };
-    fillList(pl, couples, [&](PA& c) {
-        int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
-        int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
-        b.reset();
-        b.appendId(c.iid, width);
-        b.append(u"  ");
-        b.appendId(m, width);
-        b.append(u'-');
-        b.appendId(f, width);
-        b.append(u"  ");
-        partner(m);
-        b.append(c.type2 < 2 ? u" = " : u" ~ ");
-        partner(f);
-        if (Ref<PA> ev = c.fwdiid != 0 ? pl->get(c.fwdiid) : nullptr) {
-            const RB* d = &*ev->sdp;
-            Ref<PA> g;
-            if (d->date1.length() < 3 && ev->fwdiid != 0 && (g = pl->get(ev->fwdiid))) d = &*g->sdp;
-            if (d->date1.length() > 3) {
-                b.append(u"  (");
-                if (d->date1type == 2) b.append(u"c.");
-                b.append(d->date1, 0, 4);
-                b.append(u')');
-            }
-        }
-        addLine(b.cut(), &c);
-    });
+    fillList(pl, ids, PC::COUPLE, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
 }
 
 void PB::sortDataSequence(bool upper) {

@@ -24,7 +24,10 @@ namespace stirpola {
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and cut
 /// to MAXLEN characters plus "...". Whole-file builders take the sorted id array of one type
-/// once: time proportional to the records.
+/// once: time proportional to the records. Used on the event thread; the whole-file person and
+/// couple lists of a large store are made in parts on a few threads of their own, which only
+/// read the store and have all ended when the fill returns (the store must not change
+/// meanwhile, as it cannot while the event thread fills the list).
 class PB : public vexomir::AA,
            public vexomir::IR,
            public vexomir::IU,
@@ -214,22 +217,16 @@ private:
     void addBuilt(const vexomir::BJ& b, PA* markFrom);
     /// Adds a finished line, with markFrom's highlight as its mark 2.
     void addLine(const vexomir::CharArray& line, const PA* markFrom);
-    /// A record of a whole-file list with its id, held by the store while the list is filled
-    /// (a fill changes no record and holds the list's events back).
-    struct IdRecord {
-        int id;
-        PA* record;
-    };
-    /// Every record of the type in ascending id order, walked along the store's list of the type.
-    static std::vector<IdRecord> recordsInIdOrder(const PL& pl, char16_t type);
-    /// The records of the type among `ids`, in their order (missing ones and others left out).
-    static std::vector<IdRecord> recordsOf(const PL& pl, const vexomir::IntArray& ids, char16_t type);
-    /// Empties the list and, with the events held back, gives `line` each of `records` in their
-    /// order; then counts the lines in the title bar. Null records (no id list) leave it empty.
-    template <class Line>
-    void fillList(PL* pl, const std::vector<IdRecord>* records, Line line);
-    void fillPersonList(PL* pl, bool upper, const std::vector<IdRecord>* people);
-    void fillCoupleList(PL* pl, bool upper, const std::vector<IdRecord>* couples);
+    /// Every id of the type in ascending order, read from the store's list of the type.
+    static vexomir::IntArray idsInOrder(const PL& pl, char16_t type);
+    /// Empties the list and, with the events held back, adds a line for each record of the
+    /// type among `ids`, in their order (ids of no record or of a record of another type are
+    /// left out), with the record's highlight as its mark 2; then counts the lines in the title
+    /// bar. A null store or a null `ids` leaves it empty. `makeWriter()` gives a writer whose
+    /// `writer(record)` returns a record's line; a large list is made in parts on a few
+    /// threads, a writer each, so a writer must only read the store and what it owns.
+    template <class MakeWriter>
+    void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, MakeWriter makeWriter);
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to

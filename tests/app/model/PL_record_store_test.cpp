@@ -223,6 +223,11 @@ TEST(PL, LookupsOfMissingAndNegativeIds) {
     EXPECT_EQ(pl.get(&h)->iid, 12);
     EXPECT_FALSE(pl.get(static_cast<const QA*>(nullptr)));
     EXPECT_THROW(pl.get(vexomir::String("123456789012")), vexomir::ArgumentError);
+    // The plain-pointer lookup finds what get finds, and nothing where get gives null.
+    EXPECT_EQ(pl.peek(12), pl.get(12).get());
+    for (int id : {-1, 0, 11, 13, INT32_MAX, INT32_MIN}) EXPECT_EQ(pl.peek(id), nullptr) << id;
+    pl.remove(nullptr, 12);
+    EXPECT_EQ(pl.peek(12), nullptr);
 }
 
 TEST(PL, StoreSendsAddedAndDeletedOutsideFastMode) {

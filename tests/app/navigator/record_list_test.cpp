@@ -232,3 +232,134 @@ TEST(PB, SortedListIsPaintedAgain) {
         EXPECT_NE(firstRow(), before) << key;
     }
 }
+
+namespace {
+
+std::string zeroPadded(int id) {
+    std::string s = std::to_string(id);
+    return std::string(s.size() < 6 ? 6 - s.size() : 0, '0') + s;
+}
+
+/// A file large enough for the whole-file lists to be made in several parts: person i is
+/// "Name<i>", "Ann", born in 1800 + i % 200 when i is even, highlighted when i % 7 is 3; one
+/// person deep in the file has a surname of 10,000 characters; persons 2j and 2j + 1 are a
+/// couple for 2j below `couples` * 2.
+struct LargeFamily {
+    Family f;
+    std::vector<Ref<PA>> persons;
+    std::vector<Ref<PA>> couples;
+    static constexpr int kLong = 41234;
+
+    LargeFamily(int count, int coupleCount) {
+        persons.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            std::string sur = i == kLong ? std::string(10000, 'L') : "Name" + std::to_string(i);
+            std::string born = std::to_string(1800 + i % 200);
+            persons.push_back(f.person(sur.c_str(), "Ann", 1 + i % 2, i % 2 == 0 ? born.c_str() : nullptr));
+            if (i % 7 == 3) persons.back()->hilite = 1;
+        }
+        for (int j = 0; j < coupleCount; ++j)
+            couples.push_back(f.couple(persons[2 * j].get(), persons[2 * j + 1].get(), 1));
+    }
+    std::string surname(int i, bool upper) const {
+        if (i == kLong) return std::string(10000, 'L');
+        return (upper ? "NAME" : "Name") + std::to_string(i);
+    }
+    std::string personLine(int i, bool upper) const {
+        std::string line = zeroPadded(persons[static_cast<size_t>(i)]->iid) + "  " + surname(i, upper) + ", Ann ";
+        if (i % 2 == 0) line += " (" + std::to_string(1800 + i % 200) + "-)";
+        return line.size() > 100 ? line.substr(0, 100) + "..." : line;
+    }
+    std::string coupleLine(int j) const {
+        const PA& m = *persons[static_cast<size_t>(2 * j)];
+        const PA& w = *persons[static_cast<size_t>(2 * j + 1)];
+        std::string line = zeroPadded(couples[static_cast<size_t>(j)]->iid) + "  " + zeroPadded(m.iid) + "-" +
+                           zeroPadded(w.iid) + "  " + surname(2 * j, false) + ",A = " + surname(2 * j + 1, false) + ",A";
+        return line.size() > 100 ? line.substr(0, 100) + "..." : line;
+    }
+};
+
+}  // namespace
+
+// The whole-file lists of a large file are made in parts at once and joined: every line comes
+// in id order, each with its own record's mark, the same at a second fill over the first, with
+// surnames as written and in upper case.
+TEST(PB, LargeListsKeepEveryLineAndMarkInOrder) {
+    LargeFamily lf(70000, 35000);
+    PB pb(nullptr, true, true, 10);
+    for (bool upper : {false, true}) {
+        for (int fill = 0; fill < 2; ++fill) {
+            pb.setPersonList(lf.f.pl.get(), upper);
+            ASSERT_EQ(pb.dataSize(), 70000);
+            int wrong = 0;
+            for (int i = 0; i < 70000 && wrong < 5; ++i) {
+                if (u8(pb.get(i)) != lf.personLine(i, upper)) {
+                    ++wrong;
+                    ADD_FAILURE() << "line " << i << ": " << u8(pb.get(i)) << " | " << lf.personLine(i, upper);
+                }
+                if (pb.getCD()->getIndex2ValueAt(i) != (i % 7 == 3 ? 1 : 0)) {
+                    ++wrong;
+                    ADD_FAILURE() << "mark of line " << i;
+                }
+            }
+            EXPECT_EQ(u8(pb.getRO()->countText()), "70000");
+        }
+    }
+    EXPECT_EQ(pb.get(LargeFamily::kLong).length(), 103);
+
+    pb.setCoupleList(lf.f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 35000);
+    for (int j = 0; j < 35000; ++j) ASSERT_EQ(u8(pb.get(j)), lf.coupleLine(j)) << j;
+
+    // Given ids: their order, without the ids of no record or of another type.
+    std::vector<int> given;
+    for (int i = 69999; i >= 0; --i) given.push_back(lf.persons[static_cast<size_t>(i)]->iid);
+    given.insert(given.begin() + 50000, lf.couples[0]->iid);
+    given.insert(given.begin() + 20000, 9999999);
+    pb.setPersonList(lf.f.pl.get(), false, vexomir::IntArray::of(given.data(), static_cast<int>(given.size())));
+    ASSERT_EQ(pb.dataSize(), 70000);
+    for (int k = 0; k < 70000; ++k) ASSERT_EQ(u8(pb.get(k)), lf.personLine(69999 - k, false)) << k;
+}
+
+// A record that fails its line deep in a large list leaves the lines before it in the list, as
+// a fill line by line would, and passes the failure on; the next fill is whole again.
+TEST(PB, LargeListFailureKeepsTheLinesBeforeIt) {
+    LargeFamily lf(40000, 0);
+    PA& bad = *lf.persons[35000];
+    Ref<PA> broken = lf.f.pl->createFastMode(nullptr, u'G');
+    broken->user = make<vexomir::BP>();  // no name line: reading it fails
+    broken->type3 = 1;
+    broken->type5 = 1;
+    bad.getObjIds(rec::person::slot::FORENAMES)->addAtFront(broken->iid);
+    PB pb(nullptr, true, true, 10);
+    EXPECT_THROW(pb.setPersonList(lf.f.pl.get(), false), vexomir::IndexError);
+    ASSERT_EQ(pb.dataSize(), 35000);
+    EXPECT_EQ(u8(pb.get(34999)), lf.personLine(34999, false));
+    bad.getObjIds(rec::person::slot::FORENAMES)->removeIndex(0);
+    pb.setPersonList(lf.f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 40000);
+    EXPECT_EQ(u8(pb.get(35000)), lf.personLine(35000, false));
+}
+
+// A person made after a removal takes the lowest free id and comes newest in the store's list
+// of persons: the whole-file lists still run in id order.
+TEST(PB, ListsRunInIdOrderAfterAnIdIsReused) {
+    Family f;
+    auto a = f.person("Alpha", "A", 1);
+    auto b = f.person("Beta", "B", 2);
+    auto c = f.couple(a.get(), b.get(), 1);
+    const int freed = a->iid;
+    f.pl->removeFastMode(nullptr, freed);
+    auto d = f.person("Delta", "D", 1);  // its own record takes the freed id, its names later ones
+    ASSERT_EQ(d->iid, freed);
+    auto e = f.couple(d.get(), b.get(), 1);
+    PB pb(nullptr, true, true, 10);
+    pb.setPersonList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 2);
+    EXPECT_EQ(u8(pb.get(0)), zeroPadded(freed) + "  Delta, D ");
+    EXPECT_EQ(u8(pb.get(1)), zeroPadded(b->iid) + "  Beta, B ");
+    pb.setCoupleList(f.pl.get(), false);
+    ASSERT_EQ(pb.dataSize(), 2);
+    EXPECT_LT(pb.getId(0), pb.getId(1));
+    EXPECT_EQ(pb.getId(0), std::min(c->iid, e->iid));
+}
