@@ -1,6 +1,7 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -47,12 +48,11 @@ bool readIdentifier(GedcomLoad& rw, const String& t, const CharArray& line, BP& 
 void GedcomLoad::recordReport(const char* msg, const String& t, const PA& rec, const CharArray& line, BP* into) {
     bz.reset();
     bz.append(msg).append(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
-    CharArray m = bz.getChars();
-    report(m);
+    reportBz();
     report(line);
     if (into) {
-        into->addNoCopy(m);
-        into->add(line);
+        into->addNoCopy(SharedTexts::of(bzText()));
+        into->addNoCopy(SharedTexts::of(line, 0));
     }
 }
 
@@ -220,7 +220,7 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const String& t, const C
 }
 
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
-    if (hv) r.editNotes().add(line, cur.aftertagpos);
+    if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
     CharArray sl;
     String t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -500,7 +500,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] > u' ') ++i;
         }
         while (i < n && l0[i] <= u' ') ++i;
-        if (i < n) r.editNotes().add(l0, i);
+        if (i < n) SharedTexts::add(r.editNotes(), l0, i);
     }
     CharArray line;
     while (cur.nextTagLine(lines, 1, line, tbuf)) {
@@ -511,9 +511,9 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (hv) r.editNotes().conc(line, cur.aftertagpos, MAXL);
         } else if (s == u"CONT") {
             if (r.notes->size() == 0) {
-                if (hv) r.editNotes().add(line, cur.aftertagpos);
+                if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
             } else {
-                r.editNotes().add(line, cur.contpos < line.length() ? cur.contpos : line.length());
+                SharedTexts::add(r.editNotes(), line, cur.contpos < line.length() ? cur.contpos : line.length());
             }
         } else if (s == u"SOUR") {
             readSourceStruc(line, lines, &r);
@@ -530,7 +530,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                     recordReport("UNRECOGNISED NOTE.REFN TAG: ", t2, r, sl, &r.editNotes());
             }
         } else if (is(t, {u"NOTE", u"INFO", u"COMM"})) {
-            r.editNotes().add(line,
+            SharedTexts::add(r.editNotes(), line,
                               cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
             CharArray sl;
             String t2;
@@ -538,7 +538,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.str() == u"CONC") {
                     if (hasValue(*this, sl)) r.editNotes().conc(sl, cur.aftertagpos, MAXL);
                 } else if (t2.str() == u"CONT") {
-                    r.editNotes().add(sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
+                    SharedTexts::add(r.editNotes(), sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
                 } else if (t2.str() == u"SOUR") {
                     readSourceStruc(sl, lines, &r);
                 } else {
