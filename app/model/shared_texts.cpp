@@ -46,38 +46,37 @@ void SharedTexts::PageRoom<T>::deallocate(T* p, std::size_t n) {
     ::munmap(p, n * sizeof(T));
 }
 
-template struct SharedTexts::PageRoom<CharArray>;
-template struct SharedTexts::PageRoom<std::uint16_t>;
-
-namespace {
-// A slot's tag: the hash's high half (the low bits pick the slot), never 0.
-std::uint16_t tagOf(std::uint32_t h) {
-    auto t = static_cast<std::uint16_t>(h >> 16);
-    return t ? t : 1;
-}
-}  // namespace
+template struct SharedTexts::PageRoom<SharedTexts::Slot>;
 
 // A flat open-addressed table (linear probing, at most three quarters full): a text is found by
-// its hash, then its characters.
+// its hash, then its characters. A table that has grown past kOpenUntil texts while fewer than
+// one text in kFewHits was met again is closed (a file of texts that never repeat): it still
+// gives the texts it holds, and new ones are made plain, so it costs no more room or time.
 CharArray SharedTexts::text(std::u16string_view chars) {
-    if (slots_.empty()) {
-        slots_.resize(4096);
-        tags_.assign(4096, 0);
-    }
+    if (slots_.empty()) slots_.resize(4096);
     std::uint32_t h = text_scan::hashChars(chars);
-    std::uint16_t tag = tagOf(h);
     std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
-    for (; tags_[i] != 0; i = (i + 1) & mask) {
-        if (tags_[i] != tag) continue;
-        const CharArray& t = slots_[i];
+    for (; !slots_[i].text.isNull(); i = (i + 1) & mask) {
+        if (slots_[i].hash != h) continue;
+        const CharArray& t = slots_[i].text;
         if (text_scan::sameChars(std::u16string_view(t.data(), static_cast<std::size_t>(t.length())), chars))
+        {
+            ++hits_;
             return t;
+        }
     }
     CharArray made = CharArray::of(chars.data(), static_cast<int>(chars.size()));
-    slots_[i] = made;
-    tags_[i] = tag;
-    if (++count_ * 4 > slots_.size() * 3) grow();
+    if (closed_) return made;
+    slots_[i].text = made;
+    slots_[i].hash = h;
+    if (++count_ * 4 > slots_.size() * 3) {
+        if (count_ >= kOpenUntil && hits_ * kFewHits < count_) {
+            closed_ = true;
+            return made;
+        }
+        grow();
+    }
     return made;
 }
 
@@ -94,27 +93,22 @@ void SharedTexts::add(BP& into, const CharArray& c, int from) {
     if (from <= c.length()) into.addNoCopy(of(c, from));
 }
 
-// The slot of a text depends on the low bits of its hash, which the tag does not keep: growing
-// hashes each text again (a few times in a load, against a lookup for every text it makes).
 void SharedTexts::grow() {
     auto old = std::move(slots_);
-    tags_.assign(old.size() * 2, 0);
     slots_ = decltype(slots_)(old.size() * 2);
     std::size_t mask = slots_.size() - 1;
-    for (CharArray& t : old) {
-        if (t.isNull()) continue;
-        std::uint32_t h = text_scan::hashChars(std::u16string_view(t.data(), static_cast<std::size_t>(t.length())));
-        std::size_t i = h & mask;
-        while (tags_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = std::move(t);
-        tags_[i] = tagOf(h);
+    for (Slot& s : old) {
+        if (s.text.isNull()) continue;
+        std::size_t i = s.hash & mask;
+        while (!slots_[i].text.isNull()) i = (i + 1) & mask;
+        slots_[i] = std::move(s);
     }
 }
 
 void SharedTexts::clear() {
     decltype(slots_)().swap(slots_);
-    decltype(tags_)().swap(tags_);
-    count_ = 0;
+    count_ = hits_ = 0;
+    closed_ = false;
 }
 
 }  // namespace stirpola

@@ -69,8 +69,15 @@ public:
 
     /// How many distinct texts the table holds.
     int distinct() const { return static_cast<int>(count_); }
+    /// How many calls found a text the table held.
+    std::size_t hits() const { return hits_; }
+    /// True once the table takes no new texts: it grew past kOpenUntil texts while fewer than one
+    /// in kFewHits was met again (texts that do not repeat would only cost its room and time).
+    bool closed() const { return closed_; }
+    static constexpr std::size_t kOpenUntil = 49152;  // three quarters of 65,536 slots
+    static constexpr std::size_t kFewHits = 4;
     /// The bytes of the table itself (its slots), not of the texts.
-    std::size_t tableBytes() const { return slots_.capacity() * (sizeof(vexomir::CharArray) + sizeof(std::uint16_t)); }
+    std::size_t tableBytes() const { return slots_.capacity() * sizeof(Slot); }
     /// Drops the table's handles and room; the texts handed out stay valid.
     void clear();
 
@@ -91,9 +98,15 @@ public:
 private:
     void grow();
 
-    std::vector<vexomir::CharArray, PageRoom<vexomir::CharArray>> slots_;  // null for a free slot
-    std::vector<std::uint16_t, PageRoom<std::uint16_t>> tags_;  // the high bits of the hash of each slot's text
+    /// A text and its hash side by side: a lookup reads one slot, and growing hashes nothing again.
+    struct Slot {
+        vexomir::CharArray text;  // null for a free slot
+        std::uint32_t hash = 0;
+    };
+    std::vector<Slot, PageRoom<Slot>> slots_;
     std::size_t count_ = 0;
+    std::size_t hits_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace stirpola

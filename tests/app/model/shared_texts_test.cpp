@@ -113,3 +113,30 @@ TEST(SharedTexts, AddFollowsTheLineListsRule) {
         EXPECT_NO_THROW(SharedTexts::add(into, CharArray(), -1)) << "a negative from reads nothing, as the list's add";
     }
 }
+
+// Texts that never repeat (a file of unique note lines) close the table once it is large: what it
+// holds is still found, new texts are plain copies. A table whose texts repeat stays open.
+TEST(SharedTexts, ATableOfTextsThatNeverRepeatStopsTakingNewOnes) {
+    auto numbered = [](const char* prefix, int i) {
+        std::u16string s;
+        for (const char* p = prefix; *p; ++p) s += static_cast<char16_t>(*p);
+        for (char c : std::to_string(i)) s += static_cast<char16_t>(c);
+        return s;
+    };
+    SharedTexts unique;
+    CharArray early = unique.text(u"early");
+    for (int i = 0; !unique.closed() && i < 200000; ++i) unique.text(numbered("line ", i));
+    ASSERT_TRUE(unique.closed());
+    EXPECT_GE(unique.distinct(), static_cast<int>(SharedTexts::kOpenUntil));
+    EXPECT_LT(unique.distinct(), static_cast<int>(SharedTexts::kOpenUntil) * 2) << "closed at the first check";
+    std::size_t room = unique.tableBytes();
+    EXPECT_TRUE(unique.text(u"early").same(early)) << "held texts are still given";
+    EXPECT_FALSE(unique.text(u"late").same(unique.text(u"late"))) << "new texts are plain copies";
+    for (int i = 0; i < 100000; ++i) unique.text(numbered("more ", i));
+    EXPECT_EQ(unique.tableBytes(), room) << "a closed table does not grow";
+
+    SharedTexts repeating;
+    for (int i = 0; i < 120000; ++i) repeating.text(numbered("place ", i % 1000 == 0 ? i : i % 20000));
+    EXPECT_FALSE(repeating.closed());
+    EXPECT_TRUE(repeating.text(u"place 7").same(repeating.text(u"place 7")));
+}
