@@ -53,7 +53,7 @@ template struct SharedTexts::PageRoom<SharedTexts::Slot>;
 // one text in kFewHits was met again is closed (a file of texts that never repeat): it still
 // gives the texts it holds, and new ones are made plain, so it costs no more room or time.
 CharArray SharedTexts::text(std::u16string_view chars) {
-    if (slots_.empty()) slots_.resize(4096);
+    if (slots_.empty()) slots_.resize(1024);
     std::uint32_t h = text_scan::hashChars(chars);
     std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
