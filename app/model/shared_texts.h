@@ -21,7 +21,8 @@ namespace stirpola {
 ///
 /// A load opens a `Scope` around its reading; the readers' spots that make a record's text call
 /// `SharedTexts::of`, which takes the text from the table of the scope open on the calling thread,
-/// or makes a plain copy when none is open (an editor, a test, any other thread).
+/// or makes a plain copy when none is open (an editor, a test, any other thread). A table whose
+/// texts do not repeat closes once it is large (closed()), so such a load costs what it did.
 ///
 /// Ownership: the scope owns its table and drops it when the load ends; the arrays live on in
 /// the records that hold them. The table holds one handle on each distinct text. Threads: one
