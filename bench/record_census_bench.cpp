@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
@@ -32,6 +33,7 @@ struct Census {
     double records = 0, userAllEmpty = 0, userOnlyStamp = 0, userEntries = 0, userEmptyEntries = 0;
     double lists[2][4] = {};  // common id lists, slot id lists: by length 0, 1, 2, more
     double texts = 0, textChars = 0, distinctTexts = 0, distinctChars = 0;
+    double arrays = 0, arrayChars = 0;  // the arrays that hold them (a shared text counts once)
 };
 
 void countList(double* by, int n) { by[n > 2 ? 3 : n]++; }
@@ -39,10 +41,15 @@ void countList(double* by, int n) { by[n > 2 ? 3 : n]++; }
 Census take(PL& store) {
     Census c;
     std::unordered_map<std::u16string_view, int> seen;
+    std::unordered_set<const char16_t*> held;
     auto text = [&](const CharArray& t) {
         if (t.lengthOrZero() == 0) return;
         c.texts++;
         c.textChars += t.length();
+        if (held.insert(t.data()).second) {
+            c.arrays++;
+            c.arrayChars += t.length();
+        }
         if (seen.emplace(std::u16string_view(t.data(), static_cast<size_t>(t.length())), 0).second) {
             c.distinctTexts++;
             c.distinctChars += t.length();
@@ -97,6 +104,8 @@ void BM_RecordCensus(benchmark::State& state) {
     k["text_chars"] = c.textChars;
     k["distinct_texts"] = c.distinctTexts;
     k["distinct_chars"] = c.distinctChars;
+    k["arrays"] = c.arrays;
+    k["array_chars"] = c.arrayChars;
 }
 BENCHMARK(BM_RecordCensus)->Unit(benchmark::kMillisecond)->Iterations(1);
 

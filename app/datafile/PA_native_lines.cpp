@@ -6,6 +6,7 @@
 
 #include "app/datafile/native_layouts.h"
 #include "app/model/PL_record_store.h"
+#include "app/model/shared_texts.h"
 #include "app/services/file_window_services.h"
 
 namespace stirpola {
@@ -157,6 +158,14 @@ CharArray PANativeLines::getChars(Line line) {
     return k == n ? out : out.copyOfRange(0, k);
 }
 
+CharArray PANativeLines::keptChars(Line line) {
+    if (len(line) <= 2) return PA::zerochar();
+    Line payload = line.substr(2);
+    // A text with line ends or marks in it (rare) is decoded into an array of its own.
+    if (hasEscapes(payload)) return getChars(line);
+    return SharedTexts::of(payload);
+}
+
 // ---- dispatch ----
 
 void PANativeLines::readPA(PA& r, char16_t type, const BP& lines, BO& bo) {
@@ -303,7 +312,7 @@ void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target targ
             }
             continue;
         }
-        target().addNoCopy(PANativeLines::getChars(line));
+        target().addNoCopy(PANativeLines::keptChars(line));
     }
 }
 }  // namespace
@@ -355,7 +364,7 @@ void PANativeLines::readVUser(PA& r, const NativeLines& lines) {
     int i;
     while ((i = nextLine(r, lines, u'D')) >= 0) {
         Line line = lines.get(i);
-        r.user->addNoCopy(r.user->size() == rec::STAMP ? sharedStamp(line) : getChars(line));
+        r.user->addNoCopy(r.user->size() == rec::STAMP ? sharedStamp(line) : keptChars(line));
     }
 }
 
@@ -471,11 +480,11 @@ void PANativeLines::readVDates(PA& r, const NativeLines& lines) {
     for (int k = 0; k < 8; k++) setDateText(r, k, PA::zerochar());
     if (i < 0) return;
     int k = 0;
-    setDateText(r, k++, getChars(lines.get(i)));
+    setDateText(r, k++, keptChars(lines.get(i)));
     while (k < 8 && r.currline < lines.size()) {
         Line l = lines.get(r.currline);
         if (l.size() < 2 || l[1] != u'C') break;
-        setDateText(r, k++, getChars(l));
+        setDateText(r, k++, keptChars(l));
         r.currline++;
     }
 }
@@ -496,7 +505,7 @@ Ref<BP> PANativeLines::gBP(PA& r, const NativeLines& lines, char16_t letter, Ref
     int i;
     while ((i = nextLine(r, lines, letter)) >= 0) {
         if (!out) out = list ? list : r.getObjLines(rec::task::slot::CATEGORIES);
-        out->addNoCopy(getChars(lines.get(i)));
+        out->addNoCopy(keptChars(lines.get(i)));
     }
     return out;
 }

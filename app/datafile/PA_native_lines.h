@@ -53,6 +53,9 @@ public:
     /// or fewer.
     static CharArray getChars(const CharArray& line);
     static CharArray getChars(Line line);
+    /// The same for a text a record keeps: while a load's SharedTexts scope is open, a text met
+    /// before is the array made for it then.
+    static CharArray keptChars(Line line);
 
     // ---- numbers and characters of a line under reading, as PA's parsers read them ----
     /// PA::parseInt of the text (0 to 10 characters; the same results and failures).

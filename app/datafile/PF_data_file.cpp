@@ -11,6 +11,7 @@
 #include "app/datafile/native_record_reader.h"
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/gedcom/gedcom_loader.h"
+#include "app/model/shared_texts.h"
 #include "app/version.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -366,6 +367,8 @@ void PF::readDataFile(const String& path) {
 
 void PF::loadNative(const String& path, Ref<Reader> reader, int64_t expected) {
     NativeRecordReader rv(reader, expected);
+    // The records' texts that repeat are made once, for this load.
+    SharedTexts::Scope shared;
     threshold_ = 0;
     reports_ = 0;
     estimated = 0;
@@ -443,6 +446,8 @@ void PF::loadGedcom(const String& path) {
     threshold_ = 0;
     reports_ = 0;
     RV rv;
+    // The records' texts that repeat are made once, for this load (its end too).
+    SharedTexts::Scope shared;
     GedcomPass pass = readGedcomRecords(*rw, *this, rv, path, [this](int p) { progressStep(p); });
     lastLine_ = pass.lines;
     if (!pass.trlrFound) {

@@ -187,7 +187,7 @@ void rCommon(PA& r, const NativeLines& lines, BO& bo, const char* letters) {
 
 Ref<BP> readAddressRun(PA& r, const NativeLines& lines, Ref<BP> into) {
     int i;
-    while ((i = L::nextLine(r, lines, u'f')) >= 0) into->addNoCopy(L::getChars(lines.get(i)));
+    while ((i = L::nextLine(r, lines, u'f')) >= 0) into->addNoCopy(L::keptChars(lines.get(i)));
     return into;
 }
 
@@ -205,10 +205,10 @@ void readVTemplates(PA& r, const NativeLines& lines) {
         n++;
     }
     auto d = make<BP>(16, 16);
-    while ((i = L::nextLine(r, lines, u'd')) >= 0) d->addNoCopy(L::getChars(lines.get(i)));
+    while ((i = L::nextLine(r, lines, u'd')) >= 0) d->addNoCopy(L::keptChars(lines.get(i)));
     r.setObj(V::DETAILS, d);
     auto e = make<BP>(50, 50);
-    while ((i = L::nextLine(r, lines, u'e')) >= 0) e->addNoCopy(L::getChars(lines.get(i)));
+    while ((i = L::nextLine(r, lines, u'e')) >= 0) e->addNoCopy(L::keptChars(lines.get(i)));
     r.setObj(V::TRANSCRIPTION, e);
 }
 

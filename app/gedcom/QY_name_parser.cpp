@@ -1,5 +1,6 @@
 // app/gedcom/QY_name_parser.cpp - NAME values, their sub-tags, the word tables and the name records they make.
 #include "app/gedcom/QY_name_parser.h"
+#include "app/model/shared_texts.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -155,7 +156,7 @@ bool upperEquals(const CharArray& a, std::u16string_view b) {
     return true;
 }
 
-CharArray toChars(std::u16string_view s) { return CharArray::of(s.data(), static_cast<int>(s.size())); }
+CharArray toChars(std::u16string_view s) { return SharedTexts::of(s); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // app/gedcom/RU_date_parser.cpp - the date grammar: tokens, key words, validation and narratives.
 #include "app/gedcom/RU_date_parser.h"
+#include "app/model/shared_texts.h"
 
 #include <algorithm>
 #include <climits>
@@ -209,7 +210,7 @@ void RU::write(int slot, int q, Token year, int month, int day) {
     Slot& s = slots_[slot];
     s.written = true;
     s.type = static_cast<int8_t>(q);
-    s.date = CharArray::of(buf, static_cast<int>(p - buf));
+    s.date = SharedTexts::of(std::u16string_view(buf, static_cast<std::size_t>(p - buf)));
     s.narrative = getNarrative();
 }
 

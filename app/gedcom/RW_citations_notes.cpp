@@ -4,6 +4,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -95,7 +96,7 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         }
         return;
     }
-    if (vpos >= 0 && vpos < line.length()) holder->editNotes().add(line, vpos);
+    if (vpos >= 0 && vpos < line.length()) SharedTexts::add(holder->editNotes(), line, vpos);
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, L, sl, t)) {
@@ -105,9 +106,9 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
                 break;
             case tc("CONT"):
                 if (holder->notes->size() == 0) {
-                    if (hasValue(*this, sl)) holder->editNotes().add(sl, cur.aftertagpos);
+                    if (hasValue(*this, sl)) SharedTexts::add(holder->editNotes(), sl, cur.aftertagpos);
                 } else {
-                    holder->editNotes().add(sl, cur.contpos);
+                    SharedTexts::add(holder->editNotes(), sl, cur.contpos);
                 }
                 break;
             case tc("_PRIV"):
@@ -322,14 +323,14 @@ void Citation::dataText(PA& pe, const CharArray& l2) {
     if (import)
         rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
     else if (n > 0)
-        pe.editNotes().add(l2, rw.cur.aftertagpos);
+        SharedTexts::add(pe.editNotes(), l2, rw.cur.aftertagpos);
     CharArray l3;
     LineTag t3;
     while (rw.cur.nextTagLine(lines, L + 2, l3, t3)) {
         if (t3.is(tc("CONC"))) {
             pe.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
         } else if (t3.is(tc("CONT"))) {
-            if (rw.cur.contpos < l3.length()) pe.editNotes().add(l3, rw.cur.contpos);
+            if (rw.cur.contpos < l3.length()) SharedTexts::add(pe.editNotes(), l3, rw.cur.contpos);
         } else {
             unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
         }
@@ -367,7 +368,7 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             break;
         case tc("REFN"):
         case tc("TEXT"):
-            if (hv) pe->editNotes().add(sl, rw.cur.aftertagpos);
+            if (hv) SharedTexts::add(pe->editNotes(), sl, rw.cur.aftertagpos);
             break;
         case tc("SSN"):
             if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
@@ -622,7 +623,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
-                upperInPlace(form);
+                form = upperCopy(form);
                 bool image = equals2(form, "JPG") || equals2(form, "BMP") ||
                              equals2(form, "GIF") || equals2(form, "PNG");
                 file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/gedcom/gedcom_load.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -65,11 +66,11 @@ void GedcomLoad::reportOtherIds2(PA& rec) {
         int kind = i < typed ? types.get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(ids.get(i));
-        block.push_back(bz.getChars());
+        block.push_back(SharedTexts::of(bzText()));
     }
     if (!otherIdsAlreadyNoted(rec, block)) {
         BP& notes = rec.editNotes();
-        notes.add(otherIdsHeading());
+        notes.addNoCopy(SharedTexts::of(otherIdsHeading(), 0));
         for (const CharArray& line : block) notes.addNoCopy(line);
     }
     block.clear();

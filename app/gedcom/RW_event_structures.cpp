@@ -188,7 +188,7 @@ struct EventRead {
 // TYPE: an event category, or words added to the event's name.
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    CharArray v = GedcomLoad::upperInPlace(rw.copyField(sl, rw.cur.aftertagpos));
+    CharArray v = GedcomLoad::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {

@@ -344,7 +344,7 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
 
 // _MEND: why the couple ended.
 void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
-    CharArray v = upperInPlace(copyField(line, cur.aftertagpos));
+    CharArray v = upperCopy(copyField(line, cur.aftertagpos));
     if (v.length() == 0) return;
     if (equals2(v, "DIVORCE"))
         couple.type3 = rec::code::coupleend::DIVORCE;

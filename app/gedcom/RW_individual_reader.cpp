@@ -591,7 +591,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         int p = rw.cur.aftertagpos;
         if (rw.cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
-                int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l2, p)));
+                int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
@@ -600,7 +600,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 bool husb = rw.cur.tagcode == tc("_HUSB");
                 if (husb || rw.cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
-                    int k = pedigree(GedcomLoad::upperInPlace(rw.copyField(l3, r)));
+                    int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
                         (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
@@ -813,7 +813,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({tc("BIRTS")})) {
         CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-        if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperInPlace(value), "UNDEFINED"))
+        if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperCopy(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({tc("_OTHN")})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);

@@ -4,6 +4,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/shared_texts.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
 #include "toolkit/util/gap_sort.h"
@@ -36,7 +37,7 @@ int GedcomLoad::submitterId(const CharArray& line) {
 
 CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     std::u16string_view v = fieldView(line, from);
-    return v.empty() ? zerochar : CharArray::of(v.data(), static_cast<int>(v.size()));
+    return v.empty() ? zerochar : SharedTexts::of(v);
 }
 
 std::u16string_view GedcomLoad::fieldView(const CharArray& line, int from) {
@@ -107,6 +108,11 @@ char16_t GedcomLoad::upper(char16_t c) { return PA::upper(c); }
 const CharArray& GedcomLoad::upperInPlace(const CharArray& a) {
     for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
     return a;
+}
+
+CharArray GedcomLoad::upperCopy(const CharArray& a) {
+    if (a.isNull()) return a;
+    return upperInPlace(CharArray::of(a.data(), a.length()));
 }
 
 bool GedcomLoad::equals(const CharArray& a, const CharArray& b) {
@@ -330,7 +336,7 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
             }
         } else if (t.is(tc("CONT"))) {
             if (!hasValue) continue;
-            rec.editNotes().add(line, cur.contpos);
+            SharedTexts::add(rec.editNotes(), line, cur.contpos);
         } else {
             cur.backtrackLevel();
             return;

@@ -1,5 +1,6 @@
 // app/gedcom/RW_media_reader.cpp - the GEDCOM record reader's OBJE and MMED records, BLOB decoding and the media files written at the end of a load.
 #include "app/gedcom/gedcom_load.h"
+#include "app/model/shared_texts.h"
 #include "app/gedcom/RW_line_tests.h"
 
 #include <random>
@@ -155,8 +156,8 @@ void objeEnd(ObjeRecord& o) {
         GedcomLoad::setUser(r, VU::DESCRIPTION, file);
         rw.filesnot.add(file);
     }
-    r.editNotes().add(String("This file was not included in the Gedcom file:"));
-    if (!file.isNull()) r.editNotes().add(file);
+    r.editNotes().addNoCopy(SharedTexts::of(u"This file was not included in the Gedcom file:"));
+    if (!file.isNull()) r.editNotes().addNoCopy(SharedTexts::of(file, 0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "app/model/shared_texts.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
@@ -131,7 +132,7 @@ void GedcomLoad::reportBz() {
 }
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
-// times); the record's notes get arrays of their own, which their editors may change in place.
+// times), and so do the record's notes through the load's SharedTexts: no one writes into them.
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
@@ -139,8 +140,8 @@ void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
     }
     if (rec) {
         BP& notes = rec->editNotes();
-        notes.addNoCopy(bz.getChars());
-        notes.add(line);
+        notes.addNoCopy(SharedTexts::of(bzText()));
+        notes.addNoCopy(SharedTexts::of(line, 0));
     }
 }
 
@@ -148,7 +149,7 @@ void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {
     if (cur.aftertagpos < 0 || cur.aftertagpos >= line.length()) return;
     bz.reset();
     bz.append(label).append(line, cur.aftertagpos);
-    rec.editNotes().addNoCopy(bz.getChars());
+    rec.editNotes().addNoCopy(SharedTexts::of(bzText()));
 }
 
 BP& GedcomLoad::userRoom(PA& rec, int k) {
@@ -173,11 +174,11 @@ int GedcomLoad::heldInt(PA& rec, int k) {
 }
 
 void GedcomLoad::setUser(PA& rec, int k, const CharArray& text) {
-    userRoom(rec, k).set(k, text.isNull() ? CharArray(0) : text);
+    userRoom(rec, k).setNoCopy(k, text.isNull() ? CharArray(0) : SharedTexts::of(text, 0));
 }
 
 void GedcomLoad::setUserText(PA& rec, int k, std::u16string_view text) {
-    userRoom(rec, k).setNoCopy(k, CharArray::of(text.data(), static_cast<int>(text.size())));
+    userRoom(rec, k).setNoCopy(k, SharedTexts::of(text));
 }
 
 CharArray GedcomLoad::getUser(const PA& rec, int k) {

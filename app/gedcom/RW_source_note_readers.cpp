@@ -1,6 +1,7 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -53,12 +54,11 @@ void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& 
                               BP* into) {
     bz.reset();
     bz.append(msg).appendView(t).append(" in ").append(rec.iid).append(u'/').append3(recid);
-    CharArray m = bz.getChars();
-    report(m);
+    reportBz();
     report(line);
     if (into) {
-        into->addNoCopy(m);
-        into->add(line);
+        into->addNoCopy(SharedTexts::of(bzText()));
+        into->addNoCopy(SharedTexts::of(line, 0));
     }
 }
 
@@ -226,7 +226,7 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const 
 }
 
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
-    if (hv) r.editNotes().add(line, cur.aftertagpos);
+    if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
     CharArray sl;
     LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -503,7 +503,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] > u' ') ++i;
         }
         while (i < n && l0[i] <= u' ') ++i;
-        if (i < n) r.editNotes().add(l0, i);
+        if (i < n) SharedTexts::add(r.editNotes(), l0, i);
     }
     CharArray line;
     LineTag t;
@@ -513,9 +513,9 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (hv) r.editNotes().conc(line, cur.aftertagpos, MAXL);
         } else if (t.is(tc("CONT"))) {
             if (r.notes->size() == 0) {
-                if (hv) r.editNotes().add(line, cur.aftertagpos);
+                if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
             } else {
-                r.editNotes().add(line, cur.contpos < line.length() ? cur.contpos : line.length());
+                SharedTexts::add(r.editNotes(), line, cur.contpos < line.length() ? cur.contpos : line.length());
             }
         } else if (t.is(tc("SOUR"))) {
             readSourceStruc(line, lines, &r);
@@ -524,7 +524,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (t.is(tc("REFN"))) {
             referenceNumber(lines, r, line, "UNRECOGNISED NOTE.REFN TAG: ");
         } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
-            r.editNotes().add(line,
+            SharedTexts::add(r.editNotes(), line,
                               cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
             CharArray sl;
             LineTag t2;
@@ -532,7 +532,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                 if (t2.is(tc("CONC"))) {
                     if (hasValue(*this, sl)) r.editNotes().conc(sl, cur.aftertagpos, MAXL);
                 } else if (t2.is(tc("CONT"))) {
-                    r.editNotes().add(sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
+                    SharedTexts::add(r.editNotes(), sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
                 } else if (t2.is(tc("SOUR"))) {
                     readSourceStruc(sl, lines, &r);
                 } else {

@@ -131,6 +131,11 @@ public:
 
     // ---- character helpers ----
     static char16_t upper(char16_t c);
+    /// A new array of a's characters upper-cased as upperInPlace does (null for null): for the
+    /// texts copyField and the other record-text makers give, which are shared and never written.
+    static CharArray upperCopy(const CharArray& a);
+    /// Upper-cases a in place: only for an array the caller made itself (a clone, a tag buffer),
+    /// never for a text copyField or another record-text maker gave (see upperCopy).
     static const CharArray& upperInPlace(const CharArray& a);
     static bool equals(const CharArray& a, const CharArray& b);
     static bool partialequals(const CharArray& a, const CharArray& b);

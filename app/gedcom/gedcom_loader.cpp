@@ -2,6 +2,7 @@
 #include "app/gedcom/gedcom_loader.h"
 
 #include "app/gedcom/gedcom_file_input.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -34,6 +35,8 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
 
 GedcomPass loadGedcomFile(RW& rw, PlainGedcomWindow& window, const vexomir::String& path) {
     rw.setFile(&window, true);
+    // The records' texts that repeat are made once, for this load.
+    SharedTexts::Scope shared;
     RV rv;
     GedcomPass pass = readGedcomRecords(rw, window, rv, path);
     pass.report = rw.EofProcessing();

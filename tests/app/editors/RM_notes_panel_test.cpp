@@ -202,6 +202,31 @@ TEST_F(NotesPanelTest, ALongImportedTitleIsKeptWholeUnlessEdited) {
     EXPECT_EQ(u8(n3->user->get(1)), "Short");
 }
 
+// A load holds each repeated text once (SharedTexts): a second notes record holding the very
+// arrays of the first one's title and note line, as a load leaves them, keeps its texts when the
+// first one is edited through its card, twice over.
+TEST_F(NotesPanelTest, EditingATextSharedWithAnotherRecordChangesOnlyThisRecord) {
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> other = edits.create(u'C');
+    other->user->setNoCopy(rec::notesrecord::user::TITLE, n3->user->get(rec::notesrecord::user::TITLE));
+    other->editNotes().addNoCopy(n3->notes->get(0));
+    openFirst();
+    for (int round = 0; round < 2; ++round) {
+        h.focus(card().titleField());
+        h.key(35);  // End
+        h.type(u"!");
+        h.focus(card().notesEditor()->getCI());
+        h.type(u"edited ");
+        card().applyButton()->doClick();
+        h.idle();
+    }
+    EXPECT_EQ(u8(n3->user->get(rec::notesrecord::user::TITLE)), "First notes!!");
+    EXPECT_NE(u8(n3->notes->get(0)), "line one") << "the edit reached the record";
+    EXPECT_EQ(u8(other->user->get(rec::notesrecord::user::TITLE)), "First notes");
+    ASSERT_EQ(other->notes->size(), 1);
+    EXPECT_EQ(u8(other->notes->get(0)), "line one");
+}
+
 TEST_F(NotesPanelTest, ArrowsStepThroughTheList) {
     for (int i = 0; i < 2; i++) rm->addButton()->doClick();
     openFirst();
