@@ -16,6 +16,9 @@ status=0
 run() {  # run SIDE FILE: every output of one build for one file, into $work/SIDE
     exe=$old
     [ "$1" = new ] && exe=$new
+    # a build dir copied aside keeps its own toolkit library beside the program
+    LD_LIBRARY_PATH=$(dirname "$exe")
+    export LD_LIBRARY_PATH
     d=$work/$1
     rm -rf "$d" && mkdir -p "$d/wd"
     "$exe" load "$2" $fixed --workdir "$d/wd" > "$d/load.txt" 2> /dev/null
