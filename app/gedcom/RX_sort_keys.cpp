@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "toolkit/util/text_order.h"
 
@@ -43,14 +46,23 @@ void stableOrder(T* v, T* tmp, size_t n, Less less) {
 
 }  // namespace
 
+FoldedKeys::Mapped::Mapped(size_t bytes) : bytes_(bytes) {
+    at_ = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at_ == MAP_FAILED) throw std::bad_alloc();
+}
+
+FoldedKeys::Mapped::~Mapped() {
+    if (at_) ::munmap(at_, bytes_);
+}
+
 template <class C>
 C* FoldedKeys::Blocks<C>::take(size_t n) {
     if (blocks.empty() || room - used < n) {
         room = std::max(kBlock, n);
-        blocks.push_back(std::unique_ptr<C[]>(new C[room]));  // not zeroed: filled as used
+        blocks.emplace_back(room * sizeof(C));  // pages are made as they are first written
         used = 0;
     }
-    C* out = blocks.back().get() + used;
+    C* out = static_cast<C*>(blocks.back().at()) + used;
     used += n;
     return out;
 }

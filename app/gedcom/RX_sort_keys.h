@@ -1,7 +1,6 @@
 // app/gedcom/RX_sort_keys.h - FoldedKeys, the sort keys of one record type while the GEDCOM export orders it.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/lang/lang_array.h"
@@ -48,9 +47,25 @@ private:
         int32_t id;
         int32_t length;  // -1 for a null key
     };
+    /// A block of characters mapped from the system on its own, so that its memory goes back
+    /// to the system when the keys are done: a million persons' keys are a third of a gigabyte,
+    /// which the records by id and the writing that follow could not use again.
+    class Mapped {
+    public:
+        explicit Mapped(size_t bytes);
+        ~Mapped();
+        Mapped(Mapped&& o) noexcept : at_(o.at_), bytes_(o.bytes_) { o.at_ = nullptr; }
+        Mapped& operator=(Mapped&&) = delete;
+        Mapped(const Mapped&) = delete;
+        void* at() const { return at_; }
+
+    private:
+        void* at_;
+        size_t bytes_;
+    };
     template <class C>
     struct Blocks {
-        std::vector<std::unique_ptr<C[]>> blocks;
+        std::vector<Mapped> blocks;
         size_t used = 0, room = 0;
         /// Room for n more characters, in the last block or a new one.
         C* take(size_t n);
