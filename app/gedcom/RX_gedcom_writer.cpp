@@ -115,8 +115,10 @@ RX& RX::xref(char16_t letter, int id) {
     line_.put(letter);
     line_.put(static_cast<int32_t>(id));
     line_.put(u'@');
-    // Only ids of records the export holds are ever asked for their place.
-    if (id > 0 && static_cast<size_t>(id) < named_.size() && named_[static_cast<size_t>(id)] == kNotNamed)
+    // Only ids of records the export holds are ever asked for their place, and never a person's
+    // ("I" names persons only): the persons go first, in the order of their keys alone.
+    if (letter != u'I' && id > 0 && static_cast<size_t>(id) < named_.size() &&
+        named_[static_cast<size_t>(id)] == kNotNamed)
         named_[static_cast<size_t>(id)] = namedCount_++;
     return *this;
 }
@@ -327,6 +329,14 @@ void RX::writeGEDFile() {
             std::vector<int32_t>().swap(ranks);
         }
         for (int i = 0; i < ids.size(); ++i) {
+            // The records come in key order, scattered over the store: the next ones are asked
+            // for while this one is written.
+            if (i + 8 < ids.size()) {
+                size_t later = static_cast<size_t>(ids.get(i + 8));
+                if (later < byId_.size()) __builtin_prefetch(&byId_[later]);
+            }
+            if (i + 4 < ids.size())
+                if (PA* ahead = rec(ids.get(i + 4))) __builtin_prefetch(ahead);
             PA* r = rec(ids.get(i));
             if (!r) continue;
             switch (t) {

@@ -217,7 +217,9 @@ private:
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
     };
     NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;
-    void writeNameLine(PA& p, const NamePlan& plan, std::vector<PA*>& npfx, std::vector<PA*>& nsfx);
+    /// The first NAME line; `surnames` are the person's surname records, in order.
+    void writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
+                       std::vector<PA*>& nsfx);
     void writeForenames(const std::vector<PA*>& forenames);
     void writeSurnamesOnly(const std::vector<PA*>& surnames);
     void writeSurnLine(const NameLine& line);

@@ -1,4 +1,5 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -231,7 +232,7 @@ void RX::writeGEDIndividual(PA& p) {
 
     NamePlan plan = planNames(forenames, surnames);
     std::vector<PA*> npfx, nsfx;
-    writeNameLine(p, plan, npfx, nsfx);
+    writeNameLine(p, plan, surnames, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
@@ -373,7 +374,8 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
 // the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles
 // after those of the NAME value: so the titles that follow it go there too, and keep their order
 // ("Count IV" would come back as "IV Count").
-void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<PA*>& npfx, std::vector<PA*>& nsfx) {
+void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
+                       std::vector<PA*>& nsfx) {
     lit("1 NAME");
     std::vector<PA*> infix, postfix;
     if (auto t = p.peekIds(PS::TITLES)) {
@@ -397,7 +399,12 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<PA*>& npfx, std:
     writeSurnamesOnly(plan.lines.front().surnames);
     lit("/");
     for (auto& r : postfix) lit(" ").val(line(*r, IU::NAME));
-    CharArray married = PA::getSurnameNarrative(*persons_, &p, wbz_);
+    // The married-name text is made of the narrative surnames of the first name group: most
+    // persons have none, and then it is not looked for again.
+    bool narrative = std::any_of(surnames.begin(), surnames.end(), [](const PA* h) {
+        return h->type2 == code::surnametype::NARRATIVE && (h->type5 & code::namegroupmask::DEFAULT) != 0;
+    });
+    CharArray married = narrative ? PA::getSurnameNarrative(*persons_, &p, wbz_) : CharArray();
     if (len(married) > 0) lit(" ").val(married);
     writeLine();
 }
