@@ -36,6 +36,9 @@ struct GedcomExportFile {
 /// it; each save binds the store and a fresh output with setFiles, then calls writeGEDFile once.
 /// The writer never closes the output. Not owned by the store; the store and the output must
 /// outlive the export. Runs on the event thread; two exports through one writer never overlap.
+/// While an export runs the writer holds plain pointers to the store's records, indexed by id
+/// (and dropped when it ends, however it ends): nothing may add or remove a record meanwhile,
+/// listeners of its one change event included.
 ///
 /// The output is valid GEDCOM 5.5: "@" inside values is doubled and line breaks inside values
 /// become blanks; a line longer than MAXLEN characters is continued on CONC lines (never cut);
