@@ -278,12 +278,14 @@ void RX::writeGEDFile() {
             std::vector<uint64_t> order(static_cast<size_t>(ids.size()));
             for (int i = 0; i < ids.size(); ++i) {
                 int id = ids.get(i);
-                uint64_t rank = id > 0 && static_cast<size_t>(id) < named_.size() ? static_cast<uint64_t>(named_[static_cast<size_t>(id)])
-                                                                                   : static_cast<uint64_t>(kNotNamed);
+                uint64_t rank = id > 0 && static_cast<size_t>(id) < named_.size()
+                                    ? static_cast<uint64_t>(named_[static_cast<size_t>(id)])
+                                    : static_cast<uint64_t>(kNotNamed);
                 order[static_cast<size_t>(i)] = rank << 32 | static_cast<uint32_t>(i);
             }
             gapsort::detail::mergeSort(order, [](uint64_t a, uint64_t b) { return a < b; });
-            for (int i = 0; i < ids.size(); ++i) ids.set(i, keys[static_cast<int>(order[static_cast<size_t>(i)] & 0xFFFFFFFFu)]);
+            for (int i = 0; i < ids.size(); ++i)
+                ids.set(i, keys[static_cast<int>(order[static_cast<size_t>(i)] & 0xFFFFFFFFu)]);
         }
         std::vector<int32_t> ranks;
         if (ids.size() > 1) {

@@ -214,9 +214,9 @@ private:
         std::vector<PA*> surn;      ///< on a SURN line under it: surnames no NAME value gives back
     };
     struct NamePlan {
-        std::vector<PA*> valueForenames;  ///< forenames of the first NAME value
-        std::vector<PA*> givn;            ///< forenames of the GIVN line
-        std::vector<PA*> nicknames;       ///< forenames of a NICK line
+        std::vector<PA*> valueForenames;      ///< forenames of the first NAME value
+        std::vector<PA*> givn;                ///< forenames of the GIVN line
+        std::vector<PA*> nicknames;           ///< forenames of a NICK line
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
     };
     NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;

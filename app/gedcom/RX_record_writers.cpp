@@ -761,9 +761,12 @@ void RX::sortByChild(BB& ids) {
         for (int i = 0; i < ids.size(); ++i) {
             PA* f = rec(ids.get(i));
             PA* child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
-            int32_t rank = !child ? noChildRank_ : child->type == PERSON ? personRank_[static_cast<size_t>(child->iid)] : -1;
+            int32_t rank = !child                  ? noChildRank_
+                           : child->type == PERSON ? personRank_[static_cast<size_t>(child->iid)]
+                                                   : -1;
             if (rank < 0) break;
-            order.push_back(static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32 | static_cast<uint32_t>(i));
+            order.push_back(static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32 |
+                            static_cast<uint32_t>(i));
         }
     }
     if (order.size() == static_cast<size_t>(ids.size())) {

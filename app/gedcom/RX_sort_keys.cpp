@@ -1,11 +1,11 @@
-// app/gedcom/RX_sort_keys.cpp - FoldedKeys: folded sort keys kept in blocks and ordered eight bytes at a time.
+// app/gedcom/RX_sort_keys.cpp - FoldedKeys: folded sort keys in blocks, ordered eight bytes at a time.
 #include "app/gedcom/RX_sort_keys.h"
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-#include <sys/mman.h>
 
 #include "toolkit/util/text_order.h"
 
@@ -13,7 +13,9 @@ namespace stirpola {
 
 namespace {
 
-char16_t fold(char16_t c) { return c > 0x7F ? vexomir::dropAccents(c) : c; }
+char16_t fold(char16_t c) {
+    return c > 0x7F ? vexomir::dropAccents(c) : c;
+}
 
 /// Stable order of v[0, n) by `less`, through tmp (room for n): runs of 16 by insertion, then
 /// merged bottom-up.
@@ -67,7 +69,9 @@ C* FoldedKeys::Blocks<C>::take(size_t n) {
     return out;
 }
 
-FoldedKeys::FoldedKeys(int count) { entries_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
+FoldedKeys::FoldedKeys(int count) {
+    entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+}
 
 void FoldedKeys::add(int id, const vexomir::CharArray& key) {
     if (key.isNull())
@@ -159,7 +163,9 @@ void FoldedKeys::orderRuns(std::vector<uint8_t>& tie) {
         auto less = [&rest](const Entry& a, const Entry& b) {
             return a.head != b.head ? a.head < b.head : rest(a) < rest(b);
         };
-        auto same = [&rest](const Entry& a, const Entry& b) { return a.head == b.head && rest(a) == rest(b); };
+        auto same = [&rest](const Entry& a, const Entry& b) {
+            return a.head == b.head && rest(a) == rest(b);
+        };
         Entry* v = entries_.data() + r.lo;
         size_t m = r.hi - r.lo;
         bool sorted = true;

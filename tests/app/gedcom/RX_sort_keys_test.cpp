@@ -1,4 +1,6 @@
-// tests/app/gedcom/RX_sort_keys_test.cpp - FoldedKeys against a plain stable sort, and families' children in key order.
+// tests/app/gedcom/RX_sort_keys_test.cpp - FoldedKeys against a stable sort; families' children in key order.
+#include "app/gedcom/RX_sort_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "app/gedcom/RX_sort_keys.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 #include "toolkit/util/text_order.h"
 
@@ -37,15 +38,18 @@ void reference(const std::vector<Key>& keys, std::vector<int>& order, std::vecto
     std::stable_sort(order.begin(), order.end(), before);
     ranks.assign(keys.size(), 0);
     for (size_t i = 1; i < order.size(); ++i)
-        ranks[i] = ranks[i - 1] + (folded[static_cast<size_t>(order[i - 1])] != folded[static_cast<size_t>(order[i])]);
+        ranks[i] = ranks[i - 1] +
+                   (folded[static_cast<size_t>(order[i - 1])] != folded[static_cast<size_t>(order[i])]);
 }
 
 /// Keys over a few units (a zero among them, letters that fold alike, one unit past a byte when
 /// `wide`), many of them sharing long beginnings so that runs tie over several eight-unit steps.
 std::vector<Key> randomKeys(std::mt19937& gen, int n, bool wide) {
-    const std::u16string units = wide ? std::u16string(u"ab\0e\u00e9\u4e2d", 6) : std::u16string(u"ab\0e\u00e9 ", 6);
+    const std::u16string units =
+        wide ? std::u16string(u"ab\0e\u00e9\u4e2d", 6) : std::u16string(u"ab\0e\u00e9 ", 6);
     std::vector<std::u16string> stems;
-    for (int s = 0; s < 5; ++s) stems.push_back(std::u16string(static_cast<size_t>(gen() % 30), u"xyz"[s % 3]));
+    for (int s = 0; s < 5; ++s)
+        stems.push_back(std::u16string(static_cast<size_t>(gen() % 30), u"xyz"[s % 3]));
     std::vector<Key> keys;
     for (int i = 0; i < n; ++i) {
         if (gen() % 20 == 0) {
@@ -70,7 +74,8 @@ TEST(RXFoldedKeys, OrderAndPlacesAreThoseOfAStableSortOfTheFoldedKeys) {
         BB ids(static_cast<int>(keys.size()));
         for (size_t i = 0; i < keys.size(); ++i) {
             const Key& k = keys[i];
-            folded.add(static_cast<int>(i) + 1, k ? k->data() : nullptr, k ? static_cast<int>(k->size()) : -1);
+            folded.add(static_cast<int>(i) + 1, k ? k->data() : nullptr,
+                       k ? static_cast<int>(k->size()) : -1);
             ids.add(0);
         }
         std::vector<int32_t> ranks;
@@ -89,7 +94,8 @@ TEST(RXFoldedKeys, KeysOfEveryLengthAroundTheStepsOfEightUnits) {
     // A key that ends inside a step sorts before one that goes on with zeros, at every length.
     for (int n = 0; n <= 20; ++n) {
         std::vector<Key> keys;
-        for (int len = n + 3; len >= n; --len) keys.emplace_back(std::u16string(static_cast<size_t>(len), u'\0'));
+        for (int len = n + 3; len >= n; --len)
+            keys.emplace_back(std::u16string(static_cast<size_t>(len), u'\0'));
         keys.emplace_back(std::u16string(static_cast<size_t>(n), u'\0') + u"\u0001");
         FoldedKeys folded(0);
         BB ids(static_cast<int>(keys.size()));
