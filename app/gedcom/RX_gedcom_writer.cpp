@@ -231,9 +231,9 @@ void RX::indexRecords() {
     indexed_ = true;
 }
 
-CharArray RX::line(const PA& r, int k) {
+const CharArray& RX::line(const PA& r, int k) {
     if (!r.user || k < 0 || k >= r.user->size()) return PA::zerochar();
-    CharArray c = r.user->get(k);
+    const CharArray& c = r.user->at(k);
     return c.isNull() ? PA::zerochar() : c;
 }
 

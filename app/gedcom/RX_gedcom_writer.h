@@ -287,7 +287,9 @@ private:
     PA* rec(int id, char16_t type) const;
     /// Fills byId_ from the store and sizes named_ to it (once an export; see byId_).
     void indexRecords();
-    static CharArray line(const PA& r, int k);
+    /// User line k of the record (an empty text when it has none), without a copy of its handle:
+    /// valid until the record's user lines next change.
+    static const CharArray& line(const PA& r, int k);
     static CharArray upper(const String& s);
 
     PL* persons_ = nullptr;
