@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/gedcom/RU_date_parser.h"
+#include "app/gedcom/RX_sort_keys.h"
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
@@ -61,51 +62,83 @@ void RX::setFiles(PL& persons, const GedcomExportFile& file, Writer& out) {
 }
 
 void RX::reset() {
-    bz_.reset();
+    line_.reset();
     wbz_.reset();
 }
 
 // ---------------------------------------------------------------- line output
 
+void RX::Line::put(int32_t v) {
+    char digits[12];
+    int k = 0;
+    uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    do {
+        digits[k++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (v < 0) digits[k++] = '-';
+    char16_t* o = room(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) o[i] = static_cast<char16_t>(digits[k - 1 - i]);
+    n_ += k;
+}
+
+void RX::Line::putUtf8(const char* s) {
+    CharArray c = String::fromUtf8(s).toCharArray();
+    put(c.data(), static_cast<size_t>(c.length()));
+}
+
+// The value goes in with one check of room (an "@" doubled takes two).
 RX& RX::val(const CharArray& v) {
     int n = len(v);
+    if (n == 0) return *this;
+    const char16_t* s = v.data();
+    char16_t* o = line_.room(2 * static_cast<size_t>(n));
+    char16_t* const start = o;
     for (int i = 0; i < n; ++i) {
-        char16_t c = v[i];
+        char16_t c = s[i];
         if (c == u'@') {
-            bz_.append(u'@').append(u'@');
+            *o++ = u'@';
+            *o++ = u'@';
         } else if (c < 32 && c != u'\t') {
             // A line break inside a value would start a forged GEDCOM line.
-            bz_.append(u' ');
+            *o++ = u' ';
         } else {
-            bz_.append(c);
+            *o++ = c;
         }
     }
+    line_.advance(static_cast<size_t>(o - start));
     return *this;
 }
 
 RX& RX::xref(char16_t letter, int id) {
-    bz_.append(u'@').append(letter).append(static_cast<int32_t>(id)).append(u'@');
-    named_.emplace(id, static_cast<int>(named_.size()));
+    line_.put(u'@');
+    line_.put(letter);
+    line_.put(static_cast<int32_t>(id));
+    line_.put(u'@');
+    // Only ids of records the export holds are ever asked for their place, and never a person's
+    // ("I" names persons only): the persons go first, in the order of their keys alone.
+    if (letter != u'I' && id > 0 && static_cast<size_t>(id) < named_.size() &&
+        named_[static_cast<size_t>(id)] == kNotNamed)
+        named_[static_cast<size_t>(id)] = namedCount_++;
     return *this;
 }
 
-void RX::emit(const BJ& line) {
-    out_.reset();
-    out_.append(line);
-    out_.append(u'\n');
-    out_.writeAndReset(*osw_);
+void RX::emit(const char16_t* chars, int n) {
+    if (n > 0) osw_->writeRaw(chars, n);
+    const char16_t newline = u'\n';
+    osw_->writeRaw(&newline, 1);
 }
 
 // A line longer than MAXLEN goes on as CONC lines. Cuts fall between two non-blank characters
 // (readers trim the values they join), never inside a doubled "@" or a surrogate pair.
 void RX::writeLine() {
-    int n = bz_.length();
+    int n = line_.length();
     if (n <= MAXLEN) {
-        emit(bz_);
-        bz_.reset();
+        osw_->writeRaw(line_.data(), line_.close());
+        line_.reset();
         return;
     }
-    const CharArray& c = bz_.chars();
+    const char16_t* c = line_.data();
     int level = 0, i = 0;
     while (i < n && c[i] >= u'0' && c[i] <= u'9') level = level * 10 + (c[i++] - u'0');
     int tagStart = i + 1, tagEnd = tagStart;
@@ -118,8 +151,9 @@ void RX::writeLine() {
         return tagStart + k == tagEnd;
     };
     int concLevel = (isTag("CONT") || isTag("CONC")) ? level : level + 1;
-    BJ prefix(16);
-    prefix.append(static_cast<int32_t>(concLevel)).append(" CONC ");
+    std::u16string prefix;
+    for (char ch : std::to_string(concLevel)) prefix.push_back(static_cast<char16_t>(ch));
+    prefix += u" CONC ";
     auto goodCut = [&](int at) {
         char16_t a = c[at - 1], b = c[at];
         if (a == u' ' || b == u' ') return false;
@@ -139,39 +173,67 @@ void RX::writeLine() {
             if (goodCut(at)) return at;
         return hard;
     };
-    BJ piece(MAXLEN + 2);
     int start = 0;
     int cut = chooseCut(valueStart, MAXLEN - valueStart);
     if (cut <= valueStart) cut = MAXLEN;
-    piece.append(c, 0, cut);
-    emit(piece);
+    emit(c, cut);
     start = cut;
-    int room = MAXLEN - prefix.length();
+    int room = MAXLEN - static_cast<int>(prefix.size());
+    std::u16string piece;
     while (start < n) {
         cut = chooseCut(start, room);
-        piece.reset();
-        piece.append(prefix).append(c, start, cut - start);
-        emit(piece);
+        piece.assign(prefix);
+        piece.append(c + start, c + cut);
+        emit(piece.data(), static_cast<int>(piece.size()));
         start = cut;
     }
-    bz_.reset();
+    line_.reset();
 }
 
 // ---------------------------------------------------------------- store access
 
-Ref<PA> RX::rec(int id) const {
+PA* RX::rec(int id) const {
     if (id <= 0) return nullptr;
-    return persons_->get(id);
+    if (indexed_) return static_cast<size_t>(id) < byId_.size() ? byId_[static_cast<size_t>(id)] : nullptr;
+    return persons_->get(id).get();  // the store keeps the record
 }
 
-Ref<PA> RX::rec(int id, char16_t type) const {
-    Ref<PA> r = rec(id);
+PA* RX::rec(int id, char16_t type) const {
+    PA* r = rec(id);
     return r && r->type == type ? r : nullptr;
 }
 
-CharArray RX::line(const PA& r, int k) {
+void RX::indexRecords() {
+    if (indexed_) return;
+    // Ids are mostly dense: room for as many as the store holds, and one move to the highest id
+    // should some lie above that.
+    size_t room = static_cast<size_t>(persons_->size()) + 1;
+    std::vector<PA*> table(room, nullptr);
+    std::vector<PA*> above;
+    size_t highest = 0;
+    for (PL::Iterator it = persons_->getIterator(); it.hasNext();) {
+        PA* r = it.next().get();
+        if (!r || r->iid <= 0) continue;
+        size_t id = static_cast<size_t>(r->iid);
+        if (id < room)
+            table[id] = r;
+        else
+            above.push_back(r);
+        highest = std::max(highest, id);
+    }
+    if (!above.empty()) {
+        table.resize(highest + 1, nullptr);
+        for (PA* r : above) table[static_cast<size_t>(r->iid)] = r;
+    }
+    byId_ = std::move(table);
+    named_.assign(byId_.size(), kNotNamed);
+    namedCount_ = 0;
+    indexed_ = true;
+}
+
+const CharArray& RX::line(const PA& r, int k) {
     if (!r.user || k < 0 || k >= r.user->size()) return PA::zerochar();
-    CharArray c = r.user->get(k);
+    const CharArray& c = r.user->at(k);
     return c.isNull() ? PA::zerochar() : c;
 }
 
@@ -181,120 +243,25 @@ CharArray RX::upper(const String& s) {
     return c;
 }
 
-namespace {
-
-/// The sort keys of one record type while it is ordered. Records of equal keys keep their order,
-/// that of their ids: an import numbers the records in the order the file gives them, so an
-/// export of an import of an export writes them in the same order again. That needs an order of
-/// the keys that does not depend on the order they come in: keys are compared with their accents
-/// folded over their whole length (a comparison that stopped at the first unit that differs let
-/// "Gud…" and "Guð…" tie whatever followed), keys equal but for accents tie, and a null key
-/// comes after every other. Each key is kept folded, packed after the one before it in blocks of
-/// a million characters (no block is copied to grow), one byte a character while every folded
-/// character fits in a byte (a million persons' keys are then about a fifth of what their texts
-/// were); nothing else of a key is kept.
-class FoldedKeys {
-public:
-    explicit FoldedKeys(int count) { entries_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
-
-    void add(int id, const CharArray& key) {
-        Entry e{id, -1, nullptr};
-        if (!key.isNull()) {
-            e.length = key.length();
-            folded_.resize(static_cast<size_t>(key.length()));
-            bool fits = true;
-            for (int i = 0; i < key.length(); ++i) {
-                char16_t c = key[i] > 0x7F ? dropAccents(key[i]) : key[i];
-                folded_[static_cast<size_t>(i)] = c;
-                fits = fits && c <= 0xFF;
-            }
-            if (!fits && !wide_) widen();
-            e.at = wide_ ? static_cast<const void*>(keep<char16_t>(wideChunks_)) : keep<uint8_t>(narrowChunks_);
-        }
-        entries_.push_back(e);
-    }
-
-    /// Writes the ids in key order into `ids` (which holds as many as were added).
-    void sortInto(BB& ids) {
-        auto before = [this](const Entry& x, const Entry& y) {
-            return wide_ ? compare<char16_t>(x, y) < 0 : compare<uint8_t>(x, y) < 0;
-        };
-        gapsort::detail::mergeSort(entries_, before);
-        for (size_t i = 0; i < entries_.size(); ++i) ids.set(static_cast<int>(i), entries_[i].id);
-    }
-
-private:
-    struct Entry {
-        int id;
-        int length;      // -1 for a null key
-        const void* at;  // its first character, in a chunk
-    };
-    template <class C>
-    struct Chunks {
-        std::vector<std::unique_ptr<C[]>> blocks;
-        size_t used = 0, room = 0;
-    };
-    static constexpr size_t kChunk = 1 << 20;  // characters; a longer key gets a block of its own
-
-    /// Copies the folded key into the last chunk (a new one when it does not fit); chunks never
-    /// move, so the entries point into them.
-    template <class C>
-    const C* keep(Chunks<C>& chunks) {
-        size_t n = folded_.size();
-        if (chunks.room - chunks.used < n || chunks.blocks.empty()) {
-            chunks.room = std::max(kChunk, n);
-            chunks.blocks.push_back(std::unique_ptr<C[]>(new C[chunks.room]));  // not zeroed: filled as used
-            chunks.used = 0;
-        }
-        C* out = chunks.blocks.back().get() + chunks.used;
-        for (size_t i = 0; i < n; ++i) out[i] = static_cast<C>(folded_[i]);
-        chunks.used += n;
-        return out;
-    }
-
-    /// A character past one byte: every key is kept in two from here on.
-    void widen() {
-        std::vector<char16_t> key = std::move(folded_);
-        for (Entry& e : entries_) {
-            if (e.length < 0) continue;
-            const uint8_t* from = static_cast<const uint8_t*>(e.at);
-            folded_.assign(from, from + e.length);
-            e.at = keep<char16_t>(wideChunks_);
-        }
-        narrowChunks_ = {};
-        folded_ = std::move(key);
-        wide_ = true;
-    }
-
-    template <class C>
-    static int compare(const Entry& a, const Entry& b) {
-        if (a.length < 0) return b.length < 0 ? 0 : 1;
-        if (b.length < 0) return -1;
-        const C* pa = static_cast<const C*>(a.at);
-        const C* pb = static_cast<const C*>(b.at);
-        int n = std::min(a.length, b.length);
-        for (int i = 0; i < n; ++i)
-            if (pa[i] != pb[i]) return pa[i] < pb[i] ? -1 : 1;
-        return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
-    }
-
-    std::vector<Entry> entries_;
-    std::vector<char16_t> folded_;  // the key being added
-    Chunks<uint8_t> narrowChunks_;
-    Chunks<char16_t> wideChunks_;
-    bool wide_ = false;
-};
-
-}  // namespace
-
 // ---------------------------------------------------------------- driver
 
 void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
-    bz_.reset();
+    line_.reset();
     renamed_ = 0;
-    named_.clear();
     refused_.clear();
+    // The index lives for this export only, whichever way it ends.
+    struct Unindex {
+        RX& rx;
+        ~Unindex() {
+            rx.indexed_ = false;
+            std::vector<PA*>().swap(rx.byId_);
+            std::vector<int32_t>().swap(rx.named_);
+            std::vector<int32_t>().swap(rx.personRank_);
+            rx.noChildRank_ = -1;
+        }
+    } unindex{*this};
+    indexed_ = false;
     writeGEDHeader();
     scanMediaFolder();
     const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};
@@ -306,38 +273,73 @@ void RX::writeGEDFile() {
             // Records of equal keys are written in the order the records before them name them,
             // which is the order an import numbers them in: an export of that import then writes
             // them in the same order again. (The store's order is that of the file it read, which
-            // need not name them in the order its records come.)
-            std::vector<int> order(static_cast<size_t>(ids.size()));
-            for (int i = 0; i < ids.size(); ++i) order[static_cast<size_t>(i)] = ids.get(i);
-            auto rank = [this](int id) {
-                auto it = named_.find(id);
-                return it == named_.end() ? INT_MAX : it->second;
-            };
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
-            for (int i = 0; i < ids.size(); ++i) ids.set(i, order[static_cast<size_t>(i)]);
-        }
-        if (ids.size() > 1) {
-            FoldedKeys keyed(ids.size());
+            // need not name them in the order its records come.) Each id goes with its place in
+            // that order above and its place in the store's below, so the order is a plain one.
+            std::vector<uint64_t> order(static_cast<size_t>(ids.size()));
             for (int i = 0; i < ids.size(); ++i) {
-                Ref<PA> r = persons_->get(ids.get(i));
+                int id = ids.get(i);
+                uint64_t rank = id > 0 && static_cast<size_t>(id) < named_.size()
+                                    ? static_cast<uint64_t>(named_[static_cast<size_t>(id)])
+                                    : static_cast<uint64_t>(kNotNamed);
+                order[static_cast<size_t>(i)] = rank << 32 | static_cast<uint32_t>(i);
+            }
+            gapsort::detail::mergeSort(order, [](uint64_t a, uint64_t b) { return a < b; });
+            for (int i = 0; i < ids.size(); ++i)
+                ids.set(i, keys[static_cast<int>(order[static_cast<size_t>(i)] & 0xFFFFFFFFu)]);
+        }
+        std::vector<int32_t> ranks;
+        if (ids.size() > 1) {
+            FoldedKeys keyed(ids.size() + 1);
+            for (int i = 0; i < ids.size(); ++i) {
+                PA* r = rec(ids.get(i));
                 if (!r) {
                     keyed.add(ids.get(i), CharArray());
                     continue;
                 }
                 CharArray key;
                 switch (t) {
-                    case PERSON: key = PA::getPersonSortKey(*persons_, r.get(), wbz_, wbz2_); break;
-                    case COUPLE: key = PA::getCoupleSortKey(*persons_, r.get(), wbz_, wbz2_); break;
-                    case NOTESRECORD: key = PA::getNotesSortKey(*persons_, r.get(), wbz_, wbz2_); break;
-                    case GLOBALEVIDENCE: key = PA::getEvidenceSortKey(*persons_, r.get(), wbz_, wbz2_); break;
-                    default: key = PA::getArchiveSortKey(*persons_, r.get(), wbz_, wbz2_); break;
+                    case PERSON: key = PA::getPersonSortKey(*persons_, r, wbz_, wbz2_); break;
+                    case COUPLE: key = PA::getCoupleSortKey(*persons_, r, wbz_, wbz2_); break;
+                    case NOTESRECORD: key = PA::getNotesSortKey(*persons_, r, wbz_, wbz2_); break;
+                    case GLOBALEVIDENCE: key = PA::getEvidenceSortKey(*persons_, r, wbz_, wbz2_); break;
+                    default: key = PA::getArchiveSortKey(*persons_, r, wbz_, wbz2_); break;
                 }
                 keyed.add(ids.get(i), key);
             }
-            keyed.sortInto(ids);
+            if (t == PERSON) {
+                // The place of the key a family's child without a record is ordered by, among
+                // the persons' keys; id 0 names no record, so nothing is written for it.
+                static const char16_t kNoChild[] = u"9999-99-99";
+                keyed.add(0, kNoChild, 10);
+                ids.add(0);
+                keyed.sortInto(ids, &ranks);
+            } else {
+                keyed.sortInto(ids);
+            }
+        }
+        // Made once the persons' keys are given back, so the index does not add to their peak.
+        indexRecords();
+        if (!ranks.empty()) {
+            personRank_.assign(byId_.size(), -1);
+            for (int i = 0; i < ids.size(); ++i) {
+                int id = ids.get(i);
+                if (id == 0)
+                    noChildRank_ = ranks[static_cast<size_t>(i)];
+                else if (static_cast<size_t>(id) < personRank_.size())
+                    personRank_[static_cast<size_t>(id)] = ranks[static_cast<size_t>(i)];
+            }
+            std::vector<int32_t>().swap(ranks);
         }
         for (int i = 0; i < ids.size(); ++i) {
-            Ref<PA> r = persons_->get(ids.get(i));
+            // The records come in key order, scattered over the store: the next ones are asked
+            // for while this one is written.
+            if (i + 8 < ids.size()) {
+                size_t later = static_cast<size_t>(ids.get(i + 8));
+                if (later < byId_.size()) __builtin_prefetch(&byId_[later]);
+            }
+            if (i + 4 < ids.size())
+                if (PA* ahead = rec(ids.get(i + 4))) __builtin_prefetch(ahead);
+            PA* r = rec(ids.get(i));
             if (!r) continue;
             switch (t) {
                 case PERSON: writeGEDIndividual(*r); break;
@@ -352,7 +354,7 @@ void RX::writeGEDFile() {
 }
 
 void RX::writeGEDHeader() {
-    bz_.reset();
+    line_.reset();
     lit("0 HEAD").writeLine();
     lit("1 SOUR n/a").writeLine();
     lit("2 VERS ").val(productVersion()).lit(" File Version ").num(file_.fileVersion).writeLine();
@@ -391,7 +393,7 @@ void RX::writeGEDHeader() {
             if (tagStart < n && l[tagStart] == u'@') tagStart = blankAfter(tagStart) + 1;
             int valueStart = blankAfter(tagStart) + 1;
             if (valueStart >= n) {
-                bz_.append(l);
+                line_.put(l.data(), static_cast<size_t>(n));
                 writeLine();
                 continue;
             }
@@ -399,7 +401,7 @@ void RX::writeGEDHeader() {
             bool pointer = l[valueStart] == u'@' && l[n - 1] == u'@' && n - valueStart > 2 && l[valueStart + 1] != u'@';
             if (pointer) continue;
             // The value is written again with its "@" doubled: the file it came from may not have.
-            bz_.append(l, 0, valueStart);
+            line_.put(l.data(), static_cast<size_t>(valueStart));
             CharArray value(n - valueStart);
             int m = 0;
             for (int k = valueStart; k < n; ++k) {
@@ -415,7 +417,7 @@ void RX::writeGEDHeader() {
 }
 
 void RX::writeGEDTrailer() {
-    bz_.reset();
+    line_.reset();
     lit("0 TRLR").writeLine();
 }
 

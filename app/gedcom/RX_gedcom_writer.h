@@ -1,6 +1,8 @@
 // app/gedcom/RX_gedcom_writer.h - RX, the GEDCOM writer: exports a record store as a lineage-linked GEDCOM 5.5 file in UTF-8.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -34,6 +36,9 @@ struct GedcomExportFile {
 /// it; each save binds the store and a fresh output with setFiles, then calls writeGEDFile once.
 /// The writer never closes the output. Not owned by the store; the store and the output must
 /// outlive the export. Runs on the event thread; two exports through one writer never overlap.
+/// While an export runs the writer holds plain pointers to the store's records, indexed by id
+/// (and dropped when it ends, however it ends): nothing may add or remove a record meanwhile,
+/// listeners of its one change event included.
 ///
 /// The output is valid GEDCOM 5.5: "@" inside values is doubled and line breaks inside values
 /// become blanks; a line longer than MAXLEN characters is continued on CONC lines (never cut);
@@ -123,22 +128,73 @@ public:
     const std::vector<std::string>& refusedMedia() const { return refused_; }
 
 private:
+    /// The line being built, with room kept for its newline: appends are inline, and the line
+    /// goes to the output with its newline in one write.
+    class Line {
+    public:
+        int length() const { return n_; }
+        void reset() { n_ = 0; }
+        const char16_t* data() const { return buf_.data(); }
+        /// Room for `add` more characters (and the newline); they are written from the pointer
+        /// given, and counted by advance.
+        char16_t* room(size_t add) {
+            size_t need = static_cast<size_t>(n_) + add + 1;
+            if (need > buf_.size()) buf_.resize(std::max(need, 2 * buf_.size()));
+            return buf_.data() + n_;
+        }
+        void advance(size_t n) { n_ += static_cast<int>(n); }
+        void put(char16_t c) {
+            *room(1) = c;
+            ++n_;
+        }
+        void put(const char16_t* s, size_t n) {
+            std::copy(s, s + n, room(n));
+            n_ += static_cast<int>(n);
+        }
+        /// A literal: ASCII as it is, anything else decoded as UTF-8.
+        void put(const char* s) {
+            size_t n = std::strlen(s);
+            char16_t* o = room(n);
+            for (size_t i = 0; i < n; ++i) {
+                if (static_cast<unsigned char>(s[i]) >= 0x80) {
+                    n_ += static_cast<int>(i);
+                    putUtf8(s + i);
+                    return;
+                }
+                o[i] = static_cast<char16_t>(s[i]);
+            }
+            n_ += static_cast<int>(n);
+        }
+        void put(int32_t v);
+        /// Ends the line with its newline and gives its length with it.
+        int close() {
+            buf_[static_cast<size_t>(n_)] = u'\n';
+            return n_ + 1;
+        }
+
+    private:
+        void putUtf8(const char* s);
+        std::vector<char16_t> buf_ = std::vector<char16_t>(1024);
+        int n_ = 0;
+    };
+
     // line output
-    RX& lit(const char* s) { bz_.append(s); return *this; }
-    RX& num(int v) { bz_.append(static_cast<int32_t>(v)); return *this; }
+    RX& lit(const char* s) { line_.put(s); return *this; }
+    RX& num(int v) { line_.put(static_cast<int32_t>(v)); return *this; }
     /// A value from the store: "@" doubled, control characters as blanks.
     RX& val(const CharArray& v);
     RX& val(const String& v) { return val(v.toCharArray()); }
     RX& xref(char16_t letter, int id);
     void writeLine();
-    void flushPending() { if (bz_.length() > 0) writeLine(); }
+    void flushPending() { if (line_.length() > 0) writeLine(); }
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.
     bool keepBareLine_ = false;
     /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
     /// it out. Null when none.
     const PA* yesNoteOf_ = nullptr;
-    void emit(const BJ& line);
+    /// Writes chars[0, n) and a newline.
+    void emit(const char16_t* chars, int n);
 
     // records
     void writeGEDHeader();
@@ -154,33 +210,36 @@ private:
     /// Which NAME line or sub-line gives each of a person's forenames and surnames, so that an
     /// import reads them back as stored (see planNames).
     struct NameLine {
-        std::vector<Ref<PA>> surnames;  ///< between the slashes of the NAME value
-        std::vector<Ref<PA>> surn;      ///< on a SURN line under it: surnames no NAME value gives back
+        std::vector<PA*> surnames;  ///< between the slashes of the NAME value
+        std::vector<PA*> surn;      ///< on a SURN line under it: surnames no NAME value gives back
     };
     struct NamePlan {
-        std::vector<Ref<PA>> valueForenames;  ///< forenames of the first NAME value
-        std::vector<Ref<PA>> givn;            ///< forenames of the GIVN line
-        std::vector<Ref<PA>> nicknames;       ///< forenames of a NICK line
+        std::vector<PA*> valueForenames;      ///< forenames of the first NAME value
+        std::vector<PA*> givn;                ///< forenames of the GIVN line
+        std::vector<PA*> nicknames;           ///< forenames of a NICK line
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
     };
-    NamePlan planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const;
-    void writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx);
-    void writeForenames(const std::vector<Ref<PA>>& forenames);
-    void writeSurnamesOnly(const std::vector<Ref<PA>>& surnames);
+    NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;
+    /// The first NAME line; `surnames` are the person's surname records, in order.
+    void writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
+                       std::vector<PA*>& nsfx);
+    void writeForenames(const std::vector<PA*>& forenames);
+    void writeSurnamesOnly(const std::vector<PA*>& surnames);
     void writeSurnLine(const NameLine& line);
     /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
-    void writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end = true);
-    void writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue);
+    void writeNamePieces(const char* tag, const std::vector<PA*>& titles, bool end = true);
+    void writeGivenNames(const std::vector<PA*>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
-    void writeNameNotes(const char* header, const std::vector<Ref<PA>>& names);
-    void writeNameCitations(const std::vector<Ref<PA>>& names);
+    void writeNameNotes(const char* header, const std::vector<PA*>& names);
+    void writeNameCitations(const std::vector<PA*>& names);
     void writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
                                const CharArray& text, const StringArray& list, bool burial);
     void writePersonEvents(PA& p);
     void writeMedical(PA& p);
     void writeAttributes(PA& p, int slot, const char* tag);
     void writeResidences(PA& p);
+    void sortByChild(BB& parentages);
     void writeFamiliesAsChild(PA& p);
     void writeFamiliesAsSpouse(PA& p);
     void writeAssociations(PA& p);
@@ -222,16 +281,21 @@ private:
     /// False for an open folder; else logs why `name` is not copied, lists it, and gives true.
     bool mediaFolderRefused(const OpenMediaFolder& folder, const CharArray& name);
 
-    Ref<PA> rec(int id) const;
-    Ref<PA> rec(int id, char16_t type) const;
-    static CharArray line(const PA& r, int k);
+    /// The record with that id, or null (ids <= 0 and ids the store does not hold). Once the
+    /// export has indexed the store this is one read of byId_; before, a lookup in the store.
+    PA* rec(int id) const;
+    PA* rec(int id, char16_t type) const;
+    /// Fills byId_ from the store and sizes named_ to it (once an export; see byId_).
+    void indexRecords();
+    /// User line k of the record (an empty text when it has none), without a copy of its handle:
+    /// valid until the record's user lines next change.
+    static const CharArray& line(const PA& r, int k);
     static CharArray upper(const String& s);
 
     PL* persons_ = nullptr;
     GedcomExportFile file_;
     vexomir::Writer* osw_ = nullptr;
-    BJ bz_{1024};
-    BJ out_{1024};
+    Line line_;
     BZ wbz_{1024};
     BZ wbz2_{1024};
     BJ bzdate_{1024};
@@ -245,8 +309,22 @@ private:
     vexomir::String mediaFolder_;
     std::function<double()> random_;
     int renamed_ = 0;
-    /// Each record id in the order the export first named it (in a pointer or its own record line).
-    std::unordered_map<int, int> named_;
+    /// The store's records by id for one export (null where no record is held), filled after
+    /// the persons are sorted, when the sort keys' room is given back; the store neither gains
+    /// nor loses a record while the export runs, so the pointers stay valid. Empty between
+    /// exports and until the index is made.
+    std::vector<PA*> byId_;
+    bool indexed_ = false;
+    /// For each id of byId_, its place in the order the export first named it (in a pointer or its
+    /// own record line); kNotNamed until then.
+    std::vector<int32_t> named_;
+    int32_t namedCount_ = 0;
+    /// For each person id of byId_, its sort key's place among the distinct keys of the persons'
+    /// order (equal keys, one place), and the place of the key of no person ("9999-99-99"): the
+    /// children of a family are written in that order. Empty when the persons were not sorted.
+    std::vector<int32_t> personRank_;
+    int32_t noChildRank_ = -1;
+    static constexpr int32_t kNotNamed = INT32_MAX;
     std::vector<std::string> refused_;
 };
 

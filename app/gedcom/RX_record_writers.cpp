@@ -1,4 +1,5 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
+#include "toolkit/util/gap_sort.h"
 
 namespace stirpola {
 
@@ -213,10 +215,10 @@ const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "
 // ---------------------------------------------------------------- INDI
 
 void RX::writeGEDIndividual(PA& p) {
-    bz_.reset();
+    line_.reset();
     lit("0 ").xref(u'I', p.iid).lit(" INDI").writeLine();
 
-    std::vector<Ref<PA>> prefixTitles, postfixTitles, forenames, surnames;
+    std::vector<PA*> prefixTitles, postfixTitles, forenames, surnames;
     if (auto t = p.peekIds(PS::TITLES))
         for (int i = 0; i < t->size(); ++i)
             if (auto r = rec(t->get(i)))
@@ -229,8 +231,8 @@ void RX::writeGEDIndividual(PA& p) {
             if (auto r = rec(s->get(i))) surnames.push_back(r);
 
     NamePlan plan = planNames(forenames, surnames);
-    std::vector<Ref<PA>> npfx, nsfx;
-    writeNameLine(p, plan, npfx, nsfx);
+    std::vector<PA*> npfx, nsfx;
+    writeNameLine(p, plan, surnames, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
@@ -284,7 +286,7 @@ void RX::writeGEDIndividual(PA& p) {
     int children = 0;
     if (auto couples = p.peekIds(PS::COUPLES)) {
         for (int i = 0; i < couples->size(); ++i) {
-            Ref<PA> c = rec(couples->get(i));
+            PA* c = rec(couples->get(i));
             if (!c) continue;
             if (auto kids = c->peekIds(ES::CHILDREN))
                 for (int k = 0; k < kids->size(); ++k)
@@ -326,9 +328,9 @@ void RX::writeGEDIndividual(PA& p) {
 //   the NAME line before it, which the import reads right after that line's surnames.
 // - A name whose text is "?" or "(?)" is not written: the import reads that word as "unknown" and
 //   makes no name of it.
-RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vector<Ref<PA>>& surnames) const {
+RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const {
     NamePlan plan;
-    std::vector<Ref<PA>>& given = plan.givn;
+    std::vector<PA*>& given = plan.givn;
     for (auto& g : forenames)
         if (!QY::isUnknown(u16(line(*g, GU::NAME)))) given.push_back(g);
     size_t nick = given.size();
@@ -372,12 +374,13 @@ RX::NamePlan RX::planNames(const std::vector<Ref<PA>>& forenames, const std::vec
 // the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles
 // after those of the NAME value: so the titles that follow it go there too, and keep their order
 // ("Count IV" would come back as "IV Count").
-void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, std::vector<Ref<PA>>& nsfx) {
+void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
+                       std::vector<PA*>& nsfx) {
     lit("1 NAME");
-    std::vector<Ref<PA>> infix, postfix;
+    std::vector<PA*> infix, postfix;
     if (auto t = p.peekIds(PS::TITLES)) {
         for (int i = 0; i < t->size(); ++i) {
-            Ref<PA> r = rec(t->get(i));
+            PA* r = rec(t->get(i));
             if (!r) continue;
             if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
@@ -396,7 +399,12 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<Ref<PA>>& npfx, 
     writeSurnamesOnly(plan.lines.front().surnames);
     lit("/");
     for (auto& r : postfix) lit(" ").val(line(*r, IU::NAME));
-    CharArray married = PA::getSurnameNarrative(*persons_, &p, wbz_);
+    // The married-name text is made of the narrative surnames of the first name group: most
+    // persons have none, and then it is not looked for again.
+    bool narrative = std::any_of(surnames.begin(), surnames.end(), [](const PA* h) {
+        return h->type2 == code::surnametype::NARRATIVE && (h->type5 & code::namegroupmask::DEFAULT) != 0;
+    });
+    CharArray married = narrative ? PA::getSurnameNarrative(*persons_, &p, wbz_) : CharArray();
     if (len(married) > 0) lit(" ").val(married);
     writeLine();
 }
@@ -408,7 +416,7 @@ void RX::writeSurnLine(const NameLine& line) {
     writeLine();
 }
 
-void RX::writeForenames(const std::vector<Ref<PA>>& forenames) {
+void RX::writeForenames(const std::vector<PA*>& forenames) {
     bool first = true;
     for (auto& r : forenames) {
         appendForename(*r, first);
@@ -416,7 +424,7 @@ void RX::writeForenames(const std::vector<Ref<PA>>& forenames) {
     }
 }
 
-void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
+void RX::writeSurnamesOnly(const std::vector<PA*>& surnames) {
     bool first = true;
     for (auto& r : surnames) {
         appendSurname(*r, first);
@@ -430,7 +438,7 @@ void RX::writeSurnamesOnly(const std::vector<Ref<PA>>& surnames) {
 // the forenames as stored; the import adds those the NAME value did not give, after them.
 // Those the NAME value does not give are written as the import reads them back: a name known as
 // in quotes, and one ending in a full stop with one more, as the import takes one off each word.
-void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameValue) {
+void RX::writeGivenNames(const std::vector<PA*>& forenames, size_t inNameValue) {
     bool any = false;
     for (size_t i = 0; i < forenames.size(); ++i) {
         PA& g = *forenames[i];
@@ -456,7 +464,7 @@ void RX::writeGivenNames(const std::vector<Ref<PA>>& forenames, size_t inNameVal
     if (any) writeLine();
 }
 
-void RX::writeNamePieces(const char* tag, const std::vector<Ref<PA>>& titles, bool end) {
+void RX::writeNamePieces(const char* tag, const std::vector<PA*>& titles, bool end) {
     bool any = false;
     for (auto& r : titles) {
         CharArray t = line(*r, IU::NAME);
@@ -517,11 +525,11 @@ void RX::appendSurname(PA& h, bool first) {
             if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
 }
 
-void RX::writeNameCitations(const std::vector<Ref<PA>>& names) {
+void RX::writeNameCitations(const std::vector<PA*>& names) {
     for (auto& r : names) writeCitations(*r, 2);
 }
 
-void RX::writeNameNotes(const char* header, const std::vector<Ref<PA>>& names) {
+void RX::writeNameNotes(const char* header, const std::vector<PA*>& names) {
     bool started = false;
     for (auto& r : names) {
         if (noteCount(*r) == 0) continue;
@@ -535,8 +543,8 @@ void RX::writeNameNotes(const char* header, const std::vector<Ref<PA>>& names) {
 void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
                                const CharArray& text, const StringArray& list, bool burial) {
     auto entry = [&](int i) { return upper(i >= 0 && i < list.length() ? list[i] : String("???")); };
-    Ref<PA> e = rec(p.peekIntValue(slot));
-    bz_.reset();
+    PA* e = rec(p.peekIntValue(slot));
+    line_.reset();
     if (!e) {
         if (type < lo || type > hi) return;
         lit("1 ").lit(tag).lit(" Y").writeLine();
@@ -552,7 +560,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
     // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
     // "1 DEAT Y" of a file comes back as the note "DEAT Y", which goes back onto the line, so the
     // event reads back as it was and the line is the file's own again.
-    Ref<PA> global = rec(e->fwdiid);
+    PA* global = rec(e->fwdiid);
     if (global && noteCount(*e) == 0 && noteCount(*global) > 0) {
         CharArray first = global->notes->get(0);
         int n = static_cast<int>(std::strlen(tag));
@@ -560,7 +568,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
         for (int i = 0; yes && i < n; ++i) yes = first[i] == static_cast<char16_t>(tag[i]);
         if (yes) {
             lit(" Y").writeLine();
-            yesNoteOf_ = global.get();
+            yesNoteOf_ = global;
         }
     }
     if (type >= lo && (burial || type <= hi)) {
@@ -583,8 +591,8 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
         writeEventDetail(*e, 2);
     keepBareLine_ = false;
     yesNoteOf_ = nullptr;
-    if (bz_.length() > 0) lit(" Y").writeLine();
-    bz_.reset();
+    if (line_.length() > 0) lit(" Y").writeLine();
+    line_.reset();
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -629,24 +637,24 @@ void RX::writePersonEvents(PA& p) {
     for (int i = 0; i < events->size(); ++i) {
         int id = events->get(i);
         if (id == skip[0] || id == skip[1] || id == skip[2]) continue;
-        Ref<PA> e = rec(id);
+        PA* e = rec(id);
         if (!e) continue;
-        Ref<PA> g = rec(e->fwdiid);
-        const char* tag = eventTag(g.get(), INDI_TAGS, 19, true);
-        bz_.reset();
+        PA* g = rec(e->fwdiid);
+        const char* tag = eventTag(g, INDI_TAGS, 19, true);
+        line_.reset();
         lit("1 ").lit(tag).lit(" ");
-        writeEventType(*e, g.get(), tag);
+        writeEventType(*e, g, tag);
         writeEventDetail(*e, 2);
-        bz_.reset();
+        line_.reset();
     }
 }
 
 void RX::writeMedical(PA& p) {
-    Ref<PA> m = rec(p.peekIntValue(PS::MEDICAL));
+    PA* m = rec(p.peekIntValue(PS::MEDICAL));
     if (!m) return;
     static const char* const labels[] = {"Height ", "Weight ", "Hair ", "Eyes ", "Skin ", "Description "};
     bool dscr = false;
-    bz_.reset();
+    line_.reset();
     lit("1 DSCR ");
     bool any = false;
     for (int k = MU::HEIGHT; k <= MU::DESCRIPTION; ++k) {
@@ -663,7 +671,7 @@ void RX::writeMedical(PA& p) {
         writeLine();
         dscr = true;
     } else {
-        bz_.reset();
+        line_.reset();
     }
     auto header = [&] {
         if (!dscr) lit("1 DSCR").writeLine();
@@ -676,7 +684,7 @@ void RX::writeMedical(PA& p) {
     }
     if (hasNotesToWrite(*m)) {
         header();
-        writeNotes(m.get(), 2);
+        writeNotes(m, 2);
     }
     for (int i = 0; i < m->evidid->size(); ++i)
         if (auto v = rec(m->evidid->get(i))) {
@@ -689,16 +697,16 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
     auto ids = p.peekIds(slot);
     if (!ids) return;
     for (int i = 0; i < ids->size(); ++i) {
-        Ref<PA> r = rec(ids->get(i));
+        PA* r = rec(ids->get(i));
         if (!r) continue;
-        bz_.reset();
+        line_.reset();
         lit(tag).val(line(*r, rec::attribute::user::TEXT));
         // An attribute without a value and without anything below it would stand as a bare tag
         // line, which these attributes do not allow and which is read back as nothing.
         keepBareLine_ = len(line(*r, rec::attribute::user::TEXT)) == 0;
         writeAttributeDetail(*r, 2);
         keepBareLine_ = false;
-        bz_.reset();
+        line_.reset();
     }
 }
 
@@ -706,9 +714,9 @@ void RX::writeResidences(PA& p) {
     auto ids = p.peekIds(PS::PRIVATE_ADDRESSES);
     if (!ids) return;
     for (int i = 0; i < ids->size(); ++i) {
-        Ref<PA> n = rec(ids->get(i));
+        PA* n = rec(ids->get(i));
         if (!n) continue;
-        bz_.reset();
+        line_.reset();
         if (writeIdentityNumber(*n)) continue;
         lit("1 RESI");
         if (n->type3 > code::UNSET) {
@@ -717,8 +725,8 @@ void RX::writeResidences(PA& p) {
         }
         writeResiAddress(*n, 2);
         writeCitations(*n, 2);
-        writeNotes(n.get(), 2);
-        bz_.reset();
+        writeNotes(n, 2);
+        line_.reset();
     }
 }
 
@@ -727,7 +735,7 @@ void RX::writeResidences(PA& p) {
 // address has neither address lines nor a place, so as a residence it would lose the number:
 // written as its own attribute it reads back as it was.
 bool RX::writeIdentityNumber(PA& n) {
-    Ref<PA> g = rec(n.fwdiid);
+    PA* g = rec(n.fwdiid);
     if (!g || g->type2 != code::addrcat::OTHER || n.type3 > code::UNSET || n.evidid->size() > 0 ||
         hasNotesToWrite(n))
         return false;
@@ -742,35 +750,62 @@ bool RX::writeIdentityNumber(PA& n) {
     return true;
 }
 
+// Parentages in the order of their children's sort keys; one without a child, as a person
+// without a birth date ("9999-99-99"). The persons' order of this export gives each person's key
+// its place among the keys, so the parentages are ordered by those places; a child that is no
+// person has no place there, and then the keys are made again.
+void RX::sortByChild(BB& ids) {
+    std::vector<uint64_t> order;
+    if (!personRank_.empty()) {
+        order.reserve(static_cast<size_t>(ids.size()));
+        for (int i = 0; i < ids.size(); ++i) {
+            PA* f = rec(ids.get(i));
+            PA* child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
+            int32_t rank = !child                  ? noChildRank_
+                           : child->type == PERSON ? personRank_[static_cast<size_t>(child->iid)]
+                                                   : -1;
+            if (rank < 0) break;
+            order.push_back(static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32 |
+                            static_cast<uint32_t>(i));
+        }
+    }
+    if (order.size() == static_cast<size_t>(ids.size())) {
+        std::vector<int> was(static_cast<size_t>(ids.size()));
+        for (int i = 0; i < ids.size(); ++i) was[static_cast<size_t>(i)] = ids.get(i);
+        gapsort::detail::mergeSort(order, [](uint64_t a, uint64_t b) { return a < b; });
+        for (int i = 0; i < ids.size(); ++i) ids.set(i, was[order[static_cast<size_t>(i)] & 0xFFFFFFFFu]);
+        return;
+    }
+    std::unordered_map<int, CharArray> keys;
+    keys.reserve(static_cast<size_t>(ids.size()) * 2);
+    for (int i = 0; i < ids.size(); ++i) {
+        PA* f = rec(ids.get(i));
+        PA* child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
+        keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child, wbz_, wbz2_)
+                                 : String("9999-99-99").toCharArray();
+    }
+    sort(ids, keys);
+}
+
 void RX::writeFamiliesAsChild(PA& p) {
     auto slot = p.peekIds(PS::PARENTAGES);
     if (!slot || slot->size() == 0) return;
     BB ids(slot->size());
     for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
-    if (ids.size() > 1) {
-        std::unordered_map<int, CharArray> keys;
-        keys.reserve(static_cast<size_t>(ids.size()) * 2);
-        for (int i = 0; i < ids.size(); ++i) {
-            Ref<PA> f = rec(ids.get(i));
-            Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
-            keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
-                                     : String("9999-99-99").toCharArray();
-        }
-        sort(ids, keys);
-    }
+    if (ids.size() > 1) sortByChild(ids);
     for (int i = 0; i < ids.size(); ++i) {
-        Ref<PA> f = rec(ids.get(i));
+        PA* f = rec(ids.get(i));
         if (!f) continue;
         // A family that is not written cannot be pointed at.
         if (!rec(f->fwdiid, COUPLE)) continue;
-        bz_.reset();
+        line_.reset();
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
         // Only natural and adopted have a pedigree value that an import reads back; "relative"
         // has none in GEDCOM 5.5 and a RELATIVE value would be read as no relation at all.
         if (f->type4 == f->type5 &&
             (f->type4 == code::parentage::NATURAL || f->type4 == code::parentage::ADOPTED))
             lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
-        writeNotes(f.get(), 2);
+        writeNotes(f, 2);
     }
 }
 
@@ -788,19 +823,19 @@ void RX::writeAssociations(PA& p) {
     auto groups = p.peekIds(PS::PRIVATE_GROUPS);
     if (!groups) return;
     for (int i = 0; i < groups->size(); ++i) {
-        Ref<PA> own = rec(groups->get(i));
+        PA* own = rec(groups->get(i));
         if (!own) continue;
-        Ref<PA> global = rec(own->fwdiid);
+        PA* global = rec(own->fwdiid);
         if (!global) continue;
         for (int m = 0; m < global->refby->size(); ++m) {
-            Ref<PA> member = rec(global->refby->get(m));
+            PA* member = rec(global->refby->get(m));
             if (!member || member->refby->size() == 0) continue;
             int ownerId = member->refby->get0();
             if (ownerId == p.iid) continue;
-            Ref<PA> owner = rec(ownerId);
+            PA* owner = rec(ownerId);
             if (!owner || (owner->type != PERSON && owner->type != COUPLE)) continue;
             bool person = owner->type == PERSON;
-            bz_.reset();
+            line_.reset();
             lit("1 ASSO ").xref(person ? u'I' : u'F', ownerId).writeLine();
             lit("2 TYPE ").lit(person ? "INDI" : "FAM").writeLine();
             CharArray name = line(*global, rec::globalgroup::user::NAME),
@@ -813,8 +848,8 @@ void RX::writeAssociations(PA& p) {
             writeLine();
             writeCitations(*own, 2);
             writeCitations(*global, 2);
-            writeNotes(own.get(), 2);
-            writeNotes(global.get(), 2);
+            writeNotes(own, 2);
+            writeNotes(global, 2);
         }
     }
 }
@@ -829,11 +864,11 @@ void RX::writeOtherIds(PA& p, const char* tag, int code1, int code2) {
 // ---------------------------------------------------------------- FAM
 
 void RX::writeGEDCouple(PA& c) {
-    bz_.reset();
+    line_.reset();
     lit("0 ").xref(u'F', c.iid).lit(" FAM").writeLine();
     bool married = false;
     auto typeEntry = [&] { return upper(PA::getCoupleType(c.type2)); };
-    Ref<PA> marriage = rec(c.fwdiid);
+    PA* marriage = rec(c.fwdiid);
     // A couple recorded as never married, or whose marriage is unknown, has no marriage to state.
     bool noMarriageClaim = c.type2 == code::coupletype::NEVER_MARRIED || c.type2 == code::coupletype::UNKNOWN;
     if (c.fwdiid == 0 && c.type2 > code::UNSET && !noMarriageClaim) {
@@ -847,7 +882,7 @@ void RX::writeGEDCouple(PA& c) {
         married = true;
     }
     if (marriage && !married) {
-        bz_.reset();
+        line_.reset();
         lit("1 MARR");
         if (knownCoupleType(c)) {
             flushPending();
@@ -860,22 +895,22 @@ void RX::writeGEDCouple(PA& c) {
             }
         }
         writeEventDetail(*marriage, 2);
-        bz_.reset();
+        line_.reset();
         married = true;
     }
     if (auto events = c.peekIds(ES::PRIVATE_EVENTS)) {
         for (int i = 0; i < events->size(); ++i) {
             int id = events->get(i);
             if (id == c.fwdiid) continue;
-            Ref<PA> e = rec(id);
+            PA* e = rec(id);
             if (!e) continue;
-            Ref<PA> g = rec(e->fwdiid);
-            const char* tag = eventTag(g.get(), FAM_TAGS, 10, !married);
-            bz_.reset();
+            PA* g = rec(e->fwdiid);
+            const char* tag = eventTag(g, FAM_TAGS, 10, !married);
+            line_.reset();
             lit("1 ").lit(tag).lit(" ");
-            writeEventType(*e, g.get(), tag);
+            writeEventType(*e, g, tag);
             writeEventDetail(*e, 2);
-            bz_.reset();
+            line_.reset();
         }
     }
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
@@ -886,19 +921,11 @@ void RX::writeGEDCouple(PA& c) {
         BB ids(slot->size());
         for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
         if (ids.size() > 1) {
-            std::unordered_map<int, CharArray> keys;
-            keys.reserve(static_cast<size_t>(ids.size()) * 2);
-            for (int i = 0; i < ids.size(); ++i) {
-                Ref<PA> f = rec(ids.get(i));
-                Ref<PA> child = f && f->refby->size() > 0 ? rec(f->refby->get0()) : nullptr;
-                keys[ids.get(i)] = child ? PA::getPersonSortKey(*persons_, child.get(), wbz_, wbz2_)
-                                         : String("9999-99-99").toCharArray();
-            }
-            sort(ids, keys);
-            bz_.reset();
+            sortByChild(ids);
+            line_.reset();
         }
         for (int i = 0; i < ids.size(); ++i) {
-            Ref<PA> f = rec(ids.get(i));
+            PA* f = rec(ids.get(i));
             if (!f || f->refby->size() == 0) continue;
             int child = f->refby->get0();
             if (!rec(child, PERSON)) continue;
@@ -916,7 +943,7 @@ void RX::writeGEDCouple(PA& c) {
 // ---------------------------------------------------------------- NOTE and REPO
 
 void RX::writeGEDNote(PA& n) {
-    bz_.reset();
+    line_.reset();
     lit("0 ").xref(u'N', n.iid).lit(" NOTE");
     if (noteCount(n) == 0) {
         writeLine();
@@ -942,10 +969,10 @@ void RX::writeTextLines(const char* first, const char* cont, const BP* lines, co
 }
 
 void RX::writeGEDArchive(PA& x) {
-    bz_.reset();
+    line_.reset();
     lit("0 ").xref(u'R', x.iid).lit(" REPO").writeLine();
     lit("1 NAME ").val(line(x, XU::NAME)).writeLine();
-    if (Ref<PA> a = rec(x.fwdiid)) writeArchiveAddress(a.get(), 1);
+    if (PA* a = rec(x.fwdiid)) writeArchiveAddress(a, 1);
     writeNotes(&x, 1);
     static const char* const labels[] = {"Description: ", "Owner        ", "Contact:     "};
     bool started = false;
@@ -964,7 +991,7 @@ void RX::writeGEDArchive(PA& x) {
 // ---------------------------------------------------------------- SOUR
 
 void RX::writeGEDSource(PA& v) {
-    bz_.reset();
+    line_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
     Ref<BP> details = v.peekLines(VS::DETAILS);
     auto entry = [&](int k) -> CharArray {
@@ -993,11 +1020,11 @@ void RX::writeGEDSource(PA& v) {
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.peekIds(VS::FILES)) {
         for (int i = 0; i < files->size(); ++i) {
-            Ref<PA> f = rec(files->get(i));
+            PA* f = rec(files->get(i));
             if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
             CharArray name = exportMediaName(*f);
             if (name.isNull()) continue;  // not copied: left out, and the save says so
-            bz_.reset();
+            line_.reset();
             lit("1 OBJE").writeLine();
             lit("2 FORM ").val(PA::getFileType(f->type2)).writeLine();
             lit("2 TITL ").val(line(*f, YU::DESCRIPTION)).writeLine();
@@ -1006,7 +1033,7 @@ void RX::writeGEDSource(PA& v) {
                 lit("2 NOTE Original File Name:").writeLine();
                 lit("3 CONT ").val(line(*f, YU::ORIGINAL_NAME)).writeLine();
             }
-            writeNotes(f.get(), 2);
+            writeNotes(f, 2);
         }
     }
     writeNotes(&v, 1);

@@ -17,8 +17,8 @@ int noteCount(const PA& r) {
 }  // namespace
 
 void RX::writeEventDate(PA& e, int level) {
-    Ref<PA> fallback = rec(e.fwdiid);
-    CharArray v = reformatDate(&e, fallback.get());
+    PA* fallback = rec(e.fwdiid);
+    CharArray v = reformatDate(&e, fallback);
     if (len(v) == 0) return;
     flushPending();
     num(level).lit(" DATE ").val(v).writeLine();
@@ -33,7 +33,7 @@ void RX::writeAttributeDate(PA& r, int level) {
 
 void RX::writeCitations(PA& r, int level) {
     for (int i = 0; i < r.evidid->size(); ++i)
-        if (Ref<PA> v = rec(r.evidid->get(i))) writeSourceDetail(*v, level);
+        if (PA* v = rec(r.evidid->get(i))) writeSourceDetail(*v, level);
 }
 
 void RX::writeEventDetail(PA& e, int level) {
@@ -68,11 +68,11 @@ void RX::writeAttributeDetail(PA& r, int level) {
 }
 
 void RX::writeEventAddress(PA& r, int level) {
-    Ref<PA> a = persons_->get(r.iid);
+    PA* a = rec(r.iid);
     if (!a) return;
-    Ref<PA> b = rec(a->fwdiid);
+    PA* b = rec(a->fwdiid);
     if (!b) return;
-    Ref<PA> c = rec(b->fwdiid);
+    PA* c = rec(b->fwdiid);
     if (!c) return;
     CharArray place = line(*c, rec::globaladdress::user::GEDCOM_PLAC);
     if (len(place) > 0) {
@@ -154,9 +154,9 @@ void RX::writeAddressLines(PA& g, int level) {
 // DATE and PLAC lines, which it reads back there. (Written as address lines alone, the dates were
 // lost and the place came back as address lines.)
 void RX::writeResiAddress(PA& n, int level) {
-    Ref<PA> g = rec(n.fwdiid);
+    PA* g = rec(n.fwdiid);
     if (g) {
-        CharArray date = reformatDate(g.get(), nullptr);
+        CharArray date = reformatDate(g, nullptr);
         if (len(date) > 0) {
             flushPending();
             num(level).lit(" DATE ").val(date).writeLine();
@@ -185,7 +185,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     flushPending();
     // A citation points at the SOUR record of its global evidence; without one there is
     // nothing to point at, and the citation is left out.
-    Ref<PA> global = rec(v.fwdiid, GLOBALEVIDENCE);
+    PA* global = rec(v.fwdiid, GLOBALEVIDENCE);
     if (!global) return;
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
@@ -213,7 +213,7 @@ bool RX::hasNotesToWrite(PA& r) {
         for (int i = 0; i < r.noteid->size(); ++i)
             if (rec(r.noteid->get(i), NOTESRECORD)) return true;
     if (noteCount(r) > 0) return true;
-    Ref<PA> linked = rec(r.fwdiid);
+    PA* linked = rec(r.fwdiid);
     return linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0;
 }
 
@@ -240,9 +240,9 @@ void RX::writeNotes(PA* r, int level) {
     // a global address) continue this note. Those of a linked family, source or repository are
     // left to its own record: repeated here they would be read back as this record's notes, and
     // every further round trip would add them once more.
-    Ref<PA> linked = rec(r->fwdiid);
+    PA* linked = rec(r->fwdiid);
     if (linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0) {
-        int from = linked.get() == yesNoteOf_ ? 1 : 0;
+        int from = linked == yesNoteOf_ ? 1 : 0;
         for (int i = from; i < linked->notes->size(); ++i) {
             if (i == from && own == 0)
                 num(level).lit(" NOTE ");
@@ -260,7 +260,7 @@ bool& RX::showCHAN() {
 
 void RX::writeRecordTrailer(PA* r) {
     if (!r) return;
-    bz_.reset();
+    line_.reset();
         int n = std::min(r->previds->size(), r->previdtypes->size());
         for (int i = 0; i < n; ++i) {
             if (r->previdtypes->get(i) != 9) continue;

@@ -1,4 +1,6 @@
 // app/model/PA_sort_keys.cpp - fixed-column record sort keys, the soundex code and permanent ids.
+#include <cstdint>
+
 #include "app/services/frame_services.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
@@ -19,7 +21,22 @@ int sizeOf(const Ref<BB>& l) {
     return l ? l->size() : 0;
 }
 
-void count3(BZ& key, int n) { fit::num(key, n, 3); }
+// A count in three digits at least (as fit::num with width 3 writes it), without the two texts
+// fit::num makes: a person's key holds seven counts.
+void count3(BZ& key, int n) {
+    char16_t text[12];
+    int k = 0;
+    uint32_t u = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    do {
+        text[k++] = static_cast<char16_t>(u'0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    // The width is made up with zeros after a minus sign, and not applied to the lowest int.
+    if (n != INT32_MIN)
+        while (k < 3) text[k++] = u'0';
+    if (n < 0) text[k++] = u'-';
+    while (k > 0) fit::ch(key, text[--k]);
+}
 
 void digit(BZ& key, int d) { fit::ch(key, static_cast<char16_t>(u'0' + d)); }
 

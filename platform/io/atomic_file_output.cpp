@@ -207,6 +207,13 @@ void AtomicFileOutputStream::writeRaw(const int8_t* src, int len) {
         len -= static_cast<int>(n);
         written_ += n;
     }
+    // The bytes are sent on to the disk as they come, a few megabytes at a time, without waiting
+    // for them: the flush of commit then has little left to wait for, where a large file would
+    // otherwise be written out only there, whole.
+    if (written_ - sentOn_ >= kSendOn) {
+        (void)::sync_file_range(fd_, sentOn_, written_ - sentOn_, SYNC_FILE_RANGE_WRITE);
+        sentOn_ = written_;
+    }
 }
 
 void AtomicFileOutputStream::rewrite(int64_t pos, const int8_t* src, int len) {

@@ -57,6 +57,8 @@ private:
     std::vector<std::string> removed_;
     int fd_ = -1;
     int64_t written_ = 0;
+    int64_t sentOn_ = 0;  ///< the bytes before this were handed to the disk's writeback
+    static constexpr int64_t kSendOn = 8 << 20;
     bool closed_ = false;
 };
 

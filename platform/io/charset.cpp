@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
@@ -149,8 +151,14 @@ public:
         size_t i = 0;
         while (i < n) {
             size_t j = i;
-            if (!pendingHigh())
+            if (!pendingHigh()) {
+                // Four characters at a time while none of them is past ASCII.
+                for (uint64_t w; j + 4 <= n; j += 4) {
+                    std::memcpy(&w, in + j, sizeof w);
+                    if (w & 0xFF80FF80FF80FF80ull) break;
+                }
                 while (j < n && in[j] < 0x80) ++j;
+            }
             if (j == i) {
                 CodePointEncoder::encode(in + i, 1, out);
                 ++i;

@@ -164,3 +164,33 @@ TEST(Charset, BulkDecodingMatchesByteByByteDecoding) {
         EXPECT_LE(d->maxChars(d->bytesFitting(100)), 100u) << name;
     }
 }
+
+// The UTF-8 encoder takes ASCII runs four characters a step: whole, one character at a time or
+// in pieces of odd sizes, a text of short runs between other characters (surrogate pairs, lone
+// halves, a pair split between two pieces) encodes alike.
+TEST(Charset, BulkUtf8EncodingMatchesCharacterByCharacterEncoding) {
+    uint32_t seed = 54321;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    const std::u16string others[] = {u"\u00E9", u"\u20AC", u"\U0001F600", std::u16string(1, char16_t(0xD800)),
+                                     std::u16string(1, char16_t(0xDC00)), u"\u007F\u0080"};
+    std::u16string text;
+    while (text.size() < 20000) {
+        int run = static_cast<int>(next() % 11);
+        for (int i = 0; i < run; ++i) text.push_back(static_cast<char16_t>(next() % 0x80));
+        text += others[next() % 6];
+    }
+    const Charset& cs = Charset::require(String("UTF8"));
+    std::string charwise;
+    auto e = cs.newEncoder();
+    for (char16_t c : text) e->encode(&c, 1, charwise);
+    e->finish(charwise);
+    EXPECT_EQ(cs.encode(text), charwise);
+    std::string pieced;
+    e = cs.newEncoder();
+    for (size_t i = 0, k = 0; i < text.size(); i += k) {
+        k = std::min<size_t>(text.size() - i, 1 + next() % 13);
+        e->encode(text.data() + i, k, pieced);
+    }
+    e->finish(pieced);
+    EXPECT_EQ(pieced, charwise);
+}

@@ -1,0 +1,216 @@
+// app/gedcom/RX_sort_keys.cpp - FoldedKeys: folded sort keys in blocks, ordered eight bytes at a time.
+#include "app/gedcom/RX_sort_keys.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "toolkit/util/text_order.h"
+
+namespace stirpola {
+
+namespace {
+
+char16_t fold(char16_t c) {
+    return c > 0x7F ? vexomir::dropAccents(c) : c;
+}
+
+/// Stable order of v[0, n) by `less`, through tmp (room for n): runs of 16 by insertion, then
+/// merged bottom-up.
+template <class T, class Less>
+void stableOrder(T* v, T* tmp, size_t n, Less less) {
+    constexpr size_t kRun = 16;
+    for (size_t lo = 0; lo < n; lo += kRun) {
+        size_t hi = std::min(lo + kRun, n);
+        for (size_t i = lo + 1; i < hi; ++i) {
+            T x = v[i];
+            size_t j = i;
+            for (; j > lo && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+            v[j] = x;
+        }
+    }
+    T* from = v;
+    T* to = tmp;
+    for (size_t width = kRun; width < n; width *= 2) {
+        for (size_t lo = 0; lo < n; lo += 2 * width) {
+            size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+            size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) to[k++] = less(from[j], from[i]) ? from[j++] : from[i++];
+            while (i < mid) to[k++] = from[i++];
+            while (j < hi) to[k++] = from[j++];
+        }
+        std::swap(from, to);
+    }
+    if (from != v) std::copy(from, from + n, v);
+}
+
+}  // namespace
+
+FoldedKeys::Mapped::Mapped(size_t bytes) : bytes_(bytes) {
+    at_ = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at_ == MAP_FAILED) throw std::bad_alloc();
+}
+
+FoldedKeys::Mapped::~Mapped() {
+    if (at_) ::munmap(at_, bytes_);
+}
+
+template <class C>
+C* FoldedKeys::Blocks<C>::take(size_t n) {
+    if (blocks.empty() || room - used < n) {
+        room = std::max(kBlock, n);
+        blocks.emplace_back(room * sizeof(C));  // pages are made as they are first written
+        used = 0;
+    }
+    C* out = static_cast<C*>(blocks.back().at()) + used;
+    used += n;
+    return out;
+}
+
+FoldedKeys::FoldedKeys(int count) {
+    entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+}
+
+void FoldedKeys::add(int id, const vexomir::CharArray& key) {
+    if (key.isNull())
+        add(id, nullptr, -1);
+    else
+        add(id, key.data(), key.length());
+}
+
+void FoldedKeys::add(int id, const char16_t* key, int n) {
+    Entry e{0, nullptr, id, n < 0 ? -1 : n};
+    if (n < 0) {
+        entries_.push_back(e);
+        return;
+    }
+    size_t len = static_cast<size_t>(n);
+    if (!isWide_) {
+        uint8_t* out = narrow_.take(len);
+        size_t i = 0;
+        for (; i < len; ++i) {
+            char16_t c = fold(key[i]);
+            if (c > 0xFF) break;
+            out[i] = static_cast<uint8_t>(c);
+        }
+        if (i == len) {
+            e.at = out;
+            entries_.push_back(e);
+            return;
+        }
+        narrow_.used -= len;  // given back: the key goes in two bytes a character, with all others
+        widen();
+    }
+    char16_t* out = wide_.take(len);
+    for (size_t i = 0; i < len; ++i) out[i] = fold(key[i]);
+    e.at = out;
+    entries_.push_back(e);
+}
+
+void FoldedKeys::widen() {
+    for (Entry& e : entries_) {
+        if (e.length < 0) continue;
+        const uint8_t* from = static_cast<const uint8_t*>(e.at);
+        char16_t* to = wide_.take(static_cast<size_t>(e.length));
+        for (int32_t i = 0; i < e.length; ++i) to[i] = from[i];
+        e.at = to;
+    }
+    narrow_ = {};
+    isWide_ = true;
+}
+
+// Each run of entries that agree on their first `off` units is ordered by the next W units (held
+// in `head`, padded with zeros) and then by how many of its units are left, up to W + 1: a key that
+// ends inside those units comes before one that goes on with zeros. A run that still ties and
+// goes on past them is ordered again W units further; one that ties and ends there holds equal
+// keys, marked in `tie` (each but the first).
+template <class C>
+void FoldedKeys::orderRuns(std::vector<uint8_t>& tie) {
+    constexpr int W = static_cast<int>(sizeof(uint64_t) / sizeof(C));
+    constexpr int kShift = 8 * static_cast<int>(sizeof(C));
+    struct Run {
+        size_t lo, hi;
+        int off;
+    };
+    size_t n = entries_.size();
+    while (n > 0 && entries_[n - 1].length < 0) --n;  // the null keys, already last
+    if (n < 2) return;
+    std::vector<Entry> tmp(n);
+    std::vector<Run> todo{{0, n, 0}};
+    while (!todo.empty()) {
+        Run r = todo.back();
+        todo.pop_back();
+        const int off = r.off;
+        for (size_t i = r.lo; i < r.hi; ++i) {
+            Entry& e = entries_[i];
+            const C* p = static_cast<const C*>(e.at) + off;
+            int left = e.length - off;
+            uint64_t h = 0;
+            if constexpr (sizeof(C) == 1) {
+                if (left >= W) {
+                    std::memcpy(&h, p, sizeof h);
+                    h = __builtin_bswap64(h);
+                    e.head = h;
+                    continue;
+                }
+            }
+            for (int k = 0; k < W; ++k) h = (h << kShift) | (k < left ? static_cast<uint64_t>(p[k]) : 0);
+            e.head = h;
+        }
+        auto rest = [off](const Entry& e) { return std::min(e.length - off, W + 1); };
+        auto less = [&rest](const Entry& a, const Entry& b) {
+            return a.head != b.head ? a.head < b.head : rest(a) < rest(b);
+        };
+        auto same = [&rest](const Entry& a, const Entry& b) {
+            return a.head == b.head && rest(a) == rest(b);
+        };
+        Entry* v = entries_.data() + r.lo;
+        size_t m = r.hi - r.lo;
+        bool sorted = true;
+        for (size_t i = 1; i < m && sorted; ++i) sorted = !less(v[i], v[i - 1]);
+        if (!sorted) stableOrder(v, tmp.data(), m, less);
+        for (size_t a = 0; a < m;) {
+            size_t b = a + 1;
+            while (b < m && same(v[a], v[b])) ++b;
+            if (b - a > 1) {
+                if (rest(v[a]) > W)
+                    todo.push_back({r.lo + a, r.lo + b, off + W});
+                else
+                    for (size_t k = a + 1; k < b; ++k) tie[r.lo + k] = 1;
+            }
+            a = b;
+        }
+    }
+}
+
+void FoldedKeys::sortInto(vexomir::BB& ids, std::vector<int32_t>* ranks) {
+    // The null keys go last, in their order, and tie with each other.
+    size_t n = entries_.size();
+    if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.length < 0; })) {
+        std::vector<Entry> all;
+        all.reserve(n);
+        for (const Entry& e : entries_)
+            if (e.length >= 0) all.push_back(e);
+        for (const Entry& e : entries_)
+            if (e.length < 0) all.push_back(e);
+        entries_.swap(all);
+    }
+    std::vector<uint8_t> tie(n, 0);
+    for (size_t i = 1; i < n; ++i)
+        if (entries_[i].length < 0 && entries_[i - 1].length < 0) tie[i] = 1;
+    if (isWide_)
+        orderRuns<char16_t>(tie);
+    else
+        orderRuns<uint8_t>(tie);
+    if (ranks) ranks->resize(n);
+    int32_t rank = -1;
+    for (size_t i = 0; i < n; ++i) {
+        ids.set(static_cast<int>(i), entries_[i].id);
+        if (!tie[i]) ++rank;
+        if (ranks) (*ranks)[i] = rank;
+    }
+}
+
+}  // namespace stirpola
