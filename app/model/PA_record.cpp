@@ -195,27 +195,20 @@ const TypeSetup& setupOrNone(char16_t type) {
 }
 }  // namespace
 
-RB& PA::editSdp() { return sdp.orMake([] { return make<RB>(); }); }
-RB& PA::editEdp() { return edp.orMake([] { return make<RB>(); }); }
-BP& PA::editNotes() { return notes.orMake([] { return make<BP>(1, 10); }); }
-BB& PA::editTaskid() { return taskid.orMake([] { return make<BB>(1, 2); }); }
-BB& PA::editNoteid() { return noteid.orMake([] { return make<BB>(1, 2); }); }
-BB& PA::editEvidid() {
-    return evidid.orMake([this] { return make<BB>(setupOrNone(type).evidid, 2); });
-}
+RB& PA::editSdp() { return sdp.orMake(); }
+RB& PA::editEdp() { return edp.orMake(); }
+BP& PA::editNotes() { return notes.orMake(1, 10); }
+BB& PA::editTaskid() { return taskid.orMake(1, 2); }
+BB& PA::editNoteid() { return noteid.orMake(1, 2); }
+BB& PA::editEvidid() { return evidid.orMake(setupOrNone(type).evidid, 2); }
 BB& PA::editRefby() {
-    return refby.orMake([this] {
-        auto l = make<BB>(setupOrNone(type).refby, 5);
-        l->setAllowDups(setupFor(type) != nullptr);
-        return l;
-    });
+    if (BB* held = refby.ifHeld()) return *held;
+    BB& l = refby.orMake(setupOrNone(type).refby, 5);
+    l.setAllowDups(setupFor(type) != nullptr);
+    return l;
 }
-BP& PA::editPrevids() {
-    return previds.orMake([this] { return make<BP>(setupOrNone(type).previds, 2); });
-}
-BB& PA::editPrevidtypes() {
-    return previdtypes.orMake([this] { return make<BB>(setupOrNone(type).previds, 2); });
-}
+BP& PA::editPrevids() { return previds.orMake(setupOrNone(type).previds, 2); }
+BB& PA::editPrevidtypes() { return previdtypes.orMake(setupOrNone(type).previds, 2); }
 
 void PA::dispose() {
     for (LazyPart<BP>* l : {&notes, &previds})
