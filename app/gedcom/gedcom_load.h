@@ -357,7 +357,7 @@ public:
 
 private:
     /// The record's user lines, grown to hold line k.
-    static BP& userRoom(PA& rec, int k);
+    static UserTexts& userRoom(PA& rec, int k);
     void reportTitle();
     void unrecognisedRecord(BP& lines);
     // SOUR record pieces: DATA, _SUBQ / _BIBL, PUBL, FOOT / BIBL and REPO (false: the archive

@@ -180,7 +180,7 @@ String PA::toString1() const {
     s += "sdp=" + date(sdp) + ", ";
     s += "edp=" + date(edp) + ", ";
     s += "fwdiid=" + std::to_string(fwdiid) + ", ";
-    s += "user=" + obj(user.get()) + ", ";
+    s += "user=" + (user ? user->getString().toUtf8() : std::string("null")) + ", ";
     s += "notes=" + obj(notes.ifHeld()) + ", ";
     s += "evidid=" + obj(evidid.ifHeld()) + ", ";
     s += "refby=" + obj(refby.ifHeld()) + ", ";

@@ -115,10 +115,7 @@ Ref<T> peekAs(const SlotTable& objects, int k) {
 
 }  // namespace
 
-const CharArray& PA::zerochar() {
-    static const CharArray z(0);
-    return z;
-}
+const CharArray& PA::zerochar() { return UserTexts::emptyText(); }
 
 PA::PA(char16_t t) : type(t) {
     personInit();
@@ -157,7 +154,7 @@ void PA::readPA(char16_t t, const BP& lines, BO& bo) {
 void PA::personInit() {
     const TypeSetup* s = setupFor(type);
     if (!s) return;
-    user = make<BP>(s->user, 10);
+    user.make(s->user, 10);
     objects = SlotTable(s->slots);
     switch (type) {
         case u'F':
@@ -181,7 +178,7 @@ void PA::personInit() {
 }
 
 void PA::fillUser() {
-    if (user) user->setMinimumElements(user->capacity(), zerochar());
+    if (user) user.setMinimumElements(user.capacity(), zerochar());
 }
 
 // ---- the dates and common lists, made at the first write ----

@@ -13,6 +13,7 @@
 #include "app/model/lazy_part.h"
 #include "app/model/record_slots.h"
 #include "app/model/slot_table.h"
+#include "app/model/user_texts.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BE_string_list.h"
@@ -71,7 +72,9 @@ public:
     /// Reading position of the native reader (its letter is typeseq); meaningful only while the
     /// record is being read.
     int currline = 0;
-    Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
+    /// Free texts by fixed index, read as a line list (`user->get(i)`); entry 0 the change stamp;
+    /// null for A, z and unlisted letters (see UserTexts).
+    UserTexts user;
     /// The object slots: `objects[k]` reads slot k (empty when it holds nothing); getObj and setObj
     /// change them. Null for types without slots (A, z, unlisted letters).
     SlotTable objects;
