@@ -16,9 +16,6 @@ using vexomir::String;
 namespace {
 size_t blockBytes(size_t header, int room) { return header + sizeof(CharArray) * static_cast<size_t>(room); }
 
-// A first block has room for the capacity's entries when it is small (most records never grow),
-// at most 16; it doubles from there.
-constexpr int kFirstRoom = 16;
 
 CharArray charsOf(const String& s) {
     if (s.isNull()) throw vexomir::NullError("string is null");
@@ -79,16 +76,19 @@ void UserTexts::setFigures(int size, int cap) {
         rest_ = packed(size, cap, field(rest_, kIncrAt));
         return;
     }
-    Block* b = blockWith(size > 0 ? size - 1 : 0);
+    int was = field(rest_, kSizeAt);
+    Block* b = blockWith(0);  // the entries past its room read empty
+    for (int i = was > 1 ? was : 1; i < size && i - 1 < b->room; i++) b->entries()[i - 1] = emptyText();
     b->size = size;
     b->cap = cap;
 }
 
-UserTexts::Block* UserTexts::blockWith(int need) {
+UserTexts::Block* UserTexts::blockWith(int need, bool appending) {
     if (!(rest_ & kInline)) {
         Block* b = block();
         if (b->room >= need) return b;
         int64_t grown = static_cast<int64_t>(b->room) * 2;
+        if (!appending && grown > b->size - 1) grown = b->size - 1;
         int room = grown > need ? static_cast<int>(grown > INT32_MAX ? INT32_MAX : grown) : need;
         auto* nb = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(sizeof(Block), room)));
         *nb = *b;
@@ -99,15 +99,15 @@ UserTexts::Block* UserTexts::blockWith(int need) {
             ::new (static_cast<void*>(to + i)) CharArray(std::move(from[i]));
             from[i].~CharArray();
         }
-        for (int i = b->room; i < room; i++) ::new (static_cast<void*>(to + i)) CharArray();
+        // The entries past the old room read as empty texts until now.
+        for (int i = b->room; i < room; i++)
+            ::new (static_cast<void*>(to + i)) CharArray(i + 1 < nb->size ? emptyText() : CharArray());
         vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(sizeof(Block), b->room));
         rest_ = reinterpret_cast<uintptr_t>(nb);
         return nb;
     }
     int size = field(rest_, kSizeAt), cap = field(rest_, kCapAt), incr = field(rest_, kIncrAt);
-    int room = cap - 1 < kFirstRoom ? cap - 1 : kFirstRoom;
-    if (room < need) room = need;
-    if (room < 1) room = 1;
+    int room = need < 1 ? 1 : need;
     auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(sizeof(Block), room)));
     b->size = size;
     b->cap = cap;
@@ -136,17 +136,18 @@ void UserTexts::store(int i, CharArray c) {
         stamp_ = std::move(c);
         return;
     }
-    if (rest_ & kInline) {
+    Block* b = (rest_ & kInline) ? nullptr : block();
+    if (!b || i - 1 >= b->room) {
         if (isEmptyText(c)) return;  // reads as the empty text it is
-        blockWith(size() - 1);
+        b = blockWith(i);
     }
-    block()->entries()[i - 1] = std::move(c);
+    b->entries()[i - 1] = std::move(c);
 }
 
 void UserTexts::append(CharArray c) {
     int n = size();
     grow(n + 1);
-    if (n > 0 && (!(rest_ & kInline) || !isEmptyText(c))) blockWith(n);
+    if (n > 0 && !isEmptyText(c)) blockWith(n, true);
     setFigures(n + 1, capacity());
     store(n, std::move(c));
 }
@@ -191,10 +192,12 @@ void UserTexts::setMinimumElements(int n, const CharArray& c) {
     int k = size();
     if (k >= n) return;
     if (k == 0) stamp_ = c;
-    if (!(rest_ & kInline) || !isEmptyText(c) || n > kFieldMax) {
-        Block* b = blockWith(n - 1);
+    if (!isEmptyText(c)) blockWith(n - 1, true);
+    if (!(rest_ & kInline)) {
+        Block* b = block();
         CharArray* e = b->entries();
-        for (int i = k > 0 ? k : 1; i < n; i++) e[i - 1] = c;
+        int end = n - 1 < b->room ? n : b->room + 1;  // those past the room read empty
+        for (int i = k > 0 ? k : 1; i < end; i++) e[i - 1] = c;
     }
     setFigures(n, capacity());
 }
@@ -204,8 +207,9 @@ void UserTexts::removeAll() {
     if (k == 0) return;
     stamp_ = CharArray();
     if (!(rest_ & kInline)) {
-        CharArray* e = block()->entries();
-        for (int i = 1; i < k; i++) e[i - 1] = CharArray();
+        Block* b = block();
+        CharArray* e = b->entries();
+        for (int i = 1; i < k && i - 1 < b->room; i++) e[i - 1] = CharArray();
     }
     setFigures(0, capacity());
 }

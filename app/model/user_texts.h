@@ -60,7 +60,8 @@ public:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(size())) outOfRange(i);
         if (i == 0) return stamp_;
         if (rest_ & kInline) return emptyText();
-        return block()->entries()[i - 1];
+        const Block* b = block();
+        return i - 1 < b->room ? b->entries()[i - 1] : emptyText();
     }
     /// The length of entry i; NullError when it is null.
     int getLength(int i) const;
@@ -93,7 +94,8 @@ public:
     bool compact() const noexcept { return (rest_ & kInline) != 0 || rest_ == 0; }
 
 private:
-    // The block of entries 1 .. size-1 and the figures, once one of them holds a text.
+    // The block of entries 1 .. size-1 and the figures, once one of them holds a text. It has
+    // room for the entries up to the last one given a text; those past its room read empty.
     struct Block {
         int size;
         int cap;
@@ -121,9 +123,10 @@ private:
     void setFigures(int size, int cap);
     /// The capacity grown to at least `need`, by at least the growth step.
     void grow(int need);
-    /// The block, made (holding the entries as they read) when there is none; room for `need`
-    /// entries past 0.
-    Block* blockWith(int need);
+    /// The block, made (holding the entries as they read) when there is none, with room for
+    /// `need` entries past 0: just that many when there is no block, doubled up to the size
+    /// when there is one, doubled past it when `appending`.
+    Block* blockWith(int need, bool appending = false);
     /// Stores entry i (below size), making the block for a text that is not empty.
     void store(int i, CharArray c);
     void append(CharArray c);

@@ -129,6 +129,7 @@ TEST(UserTexts, FiguresPastSixteenBitsAreKeptWithTheEntries) {
     EXPECT_EQ(t.size(), 70000);
     EXPECT_EQ(t.capacity(), 70000);
     EXPECT_TRUE(t.get(69999).same(PA::zerochar()));
+    EXPECT_EQ(t.getLength(1), 0);
     t.addNoCopy(testing::chars("last"));
     EXPECT_EQ(t.size(), 70001);
     EXPECT_EQ(t.capacity(), 70010);
