@@ -117,6 +117,10 @@ Ref<T> peekAs(const SlotTable& objects, int k) {
 
 const CharArray& PA::zerochar() { return UserTexts::emptyText(); }
 
+thread_local int PA::currline = 0;
+
+static_assert(sizeof(void*) != 8 || sizeof(PA) == 80, "the record's fields pack behind its parts");
+
 PA::PA(char16_t t) : type(t) {
     personInit();
     fillUser();
@@ -137,7 +141,6 @@ PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
 
 PA::PA(char16_t t, const Fill& read, BO& bo) : type(t) {
     readWhole([&] {
-        typeseq = 0;
         read(*this, bo);
     });
 }
@@ -147,7 +150,6 @@ void PA::setRecordReader(RecordReader reader) { installedReader() = reader; }
 void PA::readPA(char16_t t, const BP& lines, BO& bo) {
     RecordReader r = installedReader();
     if (!r) throw vexomir::StateError("no record reader installed");
-    typeseq = 0;
     r(*this, t, lines, bo);
 }
 
