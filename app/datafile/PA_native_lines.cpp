@@ -321,7 +321,7 @@ void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target targ
 
 void PANativeLines::writeVUser(PA& r, Writer& w, BZ& bz) {
     if (!r.user) return;
-    BP& user = *r.user;
+    UserTexts& user = r.user;
     if ((r.type == u'O' || r.type == u'T') && user.size() > 3) {
         CharArray f = user.get(3);
         if (f.length() == 2 && f[0] == u':' && f[1] == u':') user.setNoCopy(3, PA::zerochar());
@@ -360,7 +360,7 @@ CharArray sharedStamp(Line line) {
 }  // namespace
 
 void PANativeLines::readVUser(PA& r, const NativeLines& lines) {
-    if (!r.user) r.user = make<BP>(4, 10);
+    if (!r.user) r.user.make(4, 10);
     int i;
     while ((i = nextLine(r, lines, u'D')) >= 0) {
         Line line = lines.get(i);

@@ -152,8 +152,8 @@ void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {
     rec.editNotes().addNoCopy(SharedTexts::of(bzText()));
 }
 
-BP& GedcomLoad::userRoom(PA& rec, int k) {
-    if (!rec.user) rec.user = make<BP>();
+UserTexts& GedcomLoad::userRoom(PA& rec, int k) {
+    if (!rec.user) rec.user.make();
     if (rec.user->size() <= k) {
         // The room of setMinimumElements(k + 1), the new lines the record's one shared empty
         // text (as its set-up fills them) instead of a new empty array each.
@@ -164,7 +164,7 @@ BP& GedcomLoad::userRoom(PA& rec, int k) {
             while (rec.user->size() <= k) rec.user->addNoCopy(PA::zerochar());
         }
     }
-    return *rec.user;
+    return rec.user;
 }
 
 int GedcomLoad::heldInt(PA& rec, int k) {

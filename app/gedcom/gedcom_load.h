@@ -371,7 +371,7 @@ public:
 
 private:
     /// The record's user lines, grown to hold line k.
-    static BP& userRoom(PA& rec, int k);
+    static UserTexts& userRoom(PA& rec, int k);
     void reportTitle();
     /// The level-0 record whose tag was just cut, to its reader (processGEDRecord's work).
     void readRecord(BP& lines);

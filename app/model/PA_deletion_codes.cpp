@@ -163,7 +163,7 @@ Ref<BP> PA::gBP(const BP& lines, char16_t letter, Ref<BP> target) {
 }
 
 String PA::toString1() const {
-    auto obj = [](const vexomir::Object* o) { return o ? o->toString().toUtf8() : std::string("null"); };
+    auto obj = [](const auto* o) { return o ? o->toString().toUtf8() : std::string("null"); };
     auto date = [](const LazyPart<RB>& d) {
         return d.held()
                    ? std::string("RB@") + std::to_string(reinterpret_cast<uintptr_t>(d.ifHeld()) & 0xffffff)
@@ -180,7 +180,7 @@ String PA::toString1() const {
     s += "sdp=" + date(sdp) + ", ";
     s += "edp=" + date(edp) + ", ";
     s += "fwdiid=" + std::to_string(fwdiid) + ", ";
-    s += "user=" + obj(user.get()) + ", ";
+    s += "user=" + (user ? user->getString().toUtf8() : std::string("null")) + ", ";
     s += "notes=" + obj(notes.ifHeld()) + ", ";
     s += "evidid=" + obj(evidid.ifHeld()) + ", ";
     s += "refby=" + obj(refby.ifHeld()) + ", ";

@@ -115,10 +115,11 @@ Ref<T> peekAs(const SlotTable& objects, int k) {
 
 }  // namespace
 
-const CharArray& PA::zerochar() {
-    static const CharArray z(0);
-    return z;
-}
+const CharArray& PA::zerochar() { return UserTexts::emptyText(); }
+
+thread_local int PA::currline = 0;
+
+static_assert(sizeof(void*) != 8 || sizeof(PA) == 80, "the record's fields pack behind its parts");
 
 PA::PA(char16_t t) : type(t) {
     personInit();
@@ -140,7 +141,6 @@ PA::PA(char16_t t, const BP& lines, BO& bo) : type(t) {
 
 PA::PA(char16_t t, const Fill& read, BO& bo) : type(t) {
     readWhole([&] {
-        typeseq = 0;
         read(*this, bo);
     });
 }
@@ -150,14 +150,13 @@ void PA::setRecordReader(RecordReader reader) { installedReader() = reader; }
 void PA::readPA(char16_t t, const BP& lines, BO& bo) {
     RecordReader r = installedReader();
     if (!r) throw vexomir::StateError("no record reader installed");
-    typeseq = 0;
     r(*this, t, lines, bo);
 }
 
 void PA::personInit() {
     const TypeSetup* s = setupFor(type);
     if (!s) return;
-    user = make<BP>(s->user, 10);
+    user.make(s->user, 10);
     objects = SlotTable(s->slots);
     switch (type) {
         case u'F':
@@ -181,7 +180,7 @@ void PA::personInit() {
 }
 
 void PA::fillUser() {
-    if (user) user->setMinimumElements(user->capacity(), zerochar());
+    if (user) user.setMinimumElements(user.capacity(), zerochar());
 }
 
 // ---- the dates and common lists, made at the first write ----
@@ -195,27 +194,20 @@ const TypeSetup& setupOrNone(char16_t type) {
 }
 }  // namespace
 
-RB& PA::editSdp() { return sdp.orMake([] { return make<RB>(); }); }
-RB& PA::editEdp() { return edp.orMake([] { return make<RB>(); }); }
-BP& PA::editNotes() { return notes.orMake([] { return make<BP>(1, 10); }); }
-BB& PA::editTaskid() { return taskid.orMake([] { return make<BB>(1, 2); }); }
-BB& PA::editNoteid() { return noteid.orMake([] { return make<BB>(1, 2); }); }
-BB& PA::editEvidid() {
-    return evidid.orMake([this] { return make<BB>(setupOrNone(type).evidid, 2); });
-}
+RB& PA::editSdp() { return sdp.orMake(); }
+RB& PA::editEdp() { return edp.orMake(); }
+BP& PA::editNotes() { return notes.orMake(1, 10); }
+BB& PA::editTaskid() { return taskid.orMake(1, 2); }
+BB& PA::editNoteid() { return noteid.orMake(1, 2); }
+BB& PA::editEvidid() { return evidid.orMake(setupOrNone(type).evidid, 2); }
 BB& PA::editRefby() {
-    return refby.orMake([this] {
-        auto l = make<BB>(setupOrNone(type).refby, 5);
-        l->setAllowDups(setupFor(type) != nullptr);
-        return l;
-    });
+    if (BB* held = refby.ifHeld()) return *held;
+    BB& l = refby.orMake(setupOrNone(type).refby, 5);
+    l.setAllowDups(setupFor(type) != nullptr);
+    return l;
 }
-BP& PA::editPrevids() {
-    return previds.orMake([this] { return make<BP>(setupOrNone(type).previds, 2); });
-}
-BB& PA::editPrevidtypes() {
-    return previdtypes.orMake([this] { return make<BB>(setupOrNone(type).previds, 2); });
-}
+BP& PA::editPrevids() { return previds.orMake(setupOrNone(type).previds, 2); }
+BB& PA::editPrevidtypes() { return previdtypes.orMake(setupOrNone(type).previds, 2); }
 
 void PA::dispose() {
     for (LazyPart<BP>* l : {&notes, &previds})

@@ -13,6 +13,7 @@
 #include "app/model/lazy_part.h"
 #include "app/model/record_slots.h"
 #include "app/model/slot_table.h"
+#include "app/model/user_texts.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BE_string_list.h"
@@ -53,11 +54,9 @@ public:
     static const CharArray& zerochar();
 
     // ---- fields (open to the data file, GEDCOM, editors and reports) ----
+    // In the order that packs them behind the base RecordParts: the record is 80 bytes.
+    int8_t hilite = 0;  ///< mark flag of record lists; never saved
     char16_t type = 0;
-    /// Current continuation letter of the native reader, meaningful only while the record is
-    /// being read (kept beside type, where it fills what would be padding).
-    char16_t typeseq = 0;
-    int8_t hilite = 0;  ///< mark flag of record lists; never saved (kept here, where it fills padding)
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
     int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
@@ -68,10 +67,13 @@ public:
     int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
     int8_t confi = 0, gconfi = 0;
-    /// Reading position of the native reader (its letter is typeseq); meaningful only while the
-    /// record is being read.
-    int currline = 0;
-    Ref<BP> user;  ///< free texts by fixed index; entry 0 the change stamp; null for A, z, unlisted letters
+    /// Reading position of the native reader in the lines of the record it is reading: one per
+    /// thread (a record is read whole on one thread, one record at a time), not a field of each
+    /// record; meaningful only while a record is being read.
+    static thread_local int currline;
+    /// Free texts by fixed index, read as a line list (`user->get(i)`); entry 0 the change stamp;
+    /// null for A, z and unlisted letters (see UserTexts).
+    UserTexts user;
     /// The object slots: `objects[k]` reads slot k (empty when it holds nothing); getObj and setObj
     /// change them. Null for types without slots (A, z, unlisted letters).
     SlotTable objects;

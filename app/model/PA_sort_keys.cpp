@@ -107,8 +107,8 @@ int childLinks(const Ref<PA>& c) {
 void line(BZ& key, const BP& lines, int i, int n) {
     if (lines.size() > i) fit::chars(key, lines.get(i), 0, n);
 }
-void line(BZ& key, const Ref<BP>& lines, int i, int n) {
-    if (lines) line(key, *lines, i, n);
+void line(BZ& key, const UserTexts& lines, int i, int n) {
+    if (lines.size() > i) fit::chars(key, lines.get(i), 0, n);
 }
 
 }  // namespace

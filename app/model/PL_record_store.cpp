@@ -531,7 +531,7 @@ CharArray PL::getStamp() const {
 }
 
 void PL::stamp(PA& r) const {
-    if (!r.user) r.user = vexomir::make<BP>();
+    if (!r.user) r.user.make();
     if (r.user->size() <= rec::STAMP) r.user->setMinimumElements(rec::STAMP + 1);
     r.user->setNoCopy(rec::STAMP, getStamp());
 }
@@ -540,7 +540,7 @@ void PL::deleteTemps() {
     namespace fs = std::filesystem;
     if (slots_.empty()) return;
     for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
-        const Ref<BP>& user = e->value->user;
+        const UserTexts& user = e->value->user;
         if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
         std::string name = tempMediaName(user->get(rec::computerfile::user::FILE_NAME));
         if (name.empty()) continue;

@@ -8,12 +8,57 @@
 namespace stirpola {
 
 namespace {
-// Blocks of one to nine handles are small, and a large file has one per record: they come from
+using SharedHandle = std::shared_ptr<void>;
+constexpr uintptr_t kShared = RecordParts::Block::kShared;
+
+// Blocks of one to nine entries are small, and a large file has one per record: they come from
 // the small-block pool.
 size_t blockBytes(int cap) {
-    return sizeof(RecordParts::Block) + sizeof(std::shared_ptr<void>) * static_cast<size_t>(cap);
+    return sizeof(RecordParts::Block) + sizeof(uintptr_t) * static_cast<size_t>(cap);
+}
+
+template <class T>
+void destroyAs(void* p) noexcept {
+    T* t = static_cast<T*>(p);
+    t->~T();
+    vexomir::PoolAllocator<T>().deallocate(t, 1);
+}
+
+// Frees an object the record owned alone, as the deleter of the handle that shares it later.
+template <class T>
+struct OwnedDeleter {
+    void operator()(T* p) const noexcept { destroyAs<T>(p); }
+};
+
+template <class T>
+SharedHandle shareAs(void* p) {
+    return std::shared_ptr<T>(static_cast<T*>(p), OwnedDeleter<T>(), vexomir::PoolAllocator<T>());
+}
+
+// A pooled shared handle, as an entry names it.
+uintptr_t sharedEntry(SharedHandle p) {
+    vexomir::PoolAllocator<SharedHandle> pool;
+    SharedHandle* h = pool.allocate(1);
+    ::new (static_cast<void*>(h)) SharedHandle(std::move(p));
+    return reinterpret_cast<uintptr_t>(h) | kShared;
 }
 }  // namespace
+
+void RecordParts::destroyOwned(int index, void* p) noexcept {
+    switch (index) {
+        case 0:
+        case 1:
+            destroyAs<RB>(p);
+            break;
+        case 2:
+        case 7:
+            destroyAs<vexomir::BP>(p);
+            break;
+        default:
+            destroyAs<vexomir::BB>(p);
+            break;
+    }
+}
 
 RecordParts::Block* RecordParts::Block::make(int cap) {
     auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(cap)));
@@ -22,66 +67,121 @@ RecordParts::Block* RecordParts::Block::make(int cap) {
     return b;
 }
 
-void RecordParts::Block::destroy(Block* b) noexcept {
-    std::shared_ptr<void>* e = b->entries();
-    for (int i = b->count(); i > 0; i--) e[i - 1].~shared_ptr();
+void RecordParts::Block::free(Block* b) noexcept {
     vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(b->cap));
+}
+
+void RecordParts::Block::release(int index, uintptr_t e) noexcept {
+    if (e & kShared) {
+        auto* h = reinterpret_cast<SharedHandle*>(e & ~kShared);
+        h->~SharedHandle();
+        vexomir::PoolAllocator<SharedHandle>().deallocate(h, 1);
+    } else {
+        destroyOwned(index, reinterpret_cast<void*>(e));
+    }
 }
 
 std::shared_ptr<void> RecordParts::partRef(int index) const {
     Block* b = heldParts;
     if (!b || !(b->mask & (1u << index))) return nullptr;
-    return b->entries()[b->position(index)];
+    uintptr_t& e = b->entries()[b->position(index)];
+    if (e & kShared) return *reinterpret_cast<SharedHandle*>(e & ~kShared);
+    // The first handle to an object the record owned alone: from now on the record shares it.
+    void* p = reinterpret_cast<void*>(e);
+    SharedHandle h;
+    try {
+        switch (index) {
+            case 0:
+            case 1:
+                h = shareAs<RB>(p);
+                break;
+            case 2:
+            case 7:
+                h = shareAs<vexomir::BP>(p);
+                break;
+            default:
+                h = shareAs<vexomir::BB>(p);
+                break;
+        }
+    } catch (...) {
+        // The handle's count could not be made, and its deleter has freed the object: the
+        // record holds the part no longer.
+        const_cast<RecordParts*>(this)->removeEntry(index);
+        throw;
+    }
+    e = sharedEntry(h);
+    return h;
+}
+
+uintptr_t RecordParts::removeEntry(int index) noexcept {
+    const unsigned bit = 1u << index;
+    Block* b = heldParts;
+    int at = b->position(index);
+    uintptr_t* e = b->entries();
+    int n = b->count();
+    uintptr_t gone = e[at];
+    for (int i = at; i + 1 < n; i++) e[i] = e[i + 1];
+    b->mask = static_cast<uint16_t>(b->mask & ~bit);
+    if (b->mask == 0) {
+        heldParts = nullptr;
+        Block::free(b);
+    }
+    return gone;
 }
 
 void RecordParts::setPart(int index, std::shared_ptr<void> p) {
     const unsigned bit = 1u << index;
     Block* b = heldParts;
     if (b && (b->mask & bit)) {
-        int at = b->position(index);
-        std::shared_ptr<void>* e = b->entries();
+        uintptr_t& e = b->entries()[b->position(index)];
         if (p) {
-            e[at] = std::move(p);
+            uintptr_t old = e;
+            e = sharedEntry(std::move(p));
+            Block::release(index, old);  // released last, when the record is consistent again
             return;
         }
-        // Dropped: the later handles move down one place.
-        int n = b->count();
-        std::shared_ptr<void> gone = std::move(e[at]);
-        for (int i = at; i + 1 < n; i++) e[i] = std::move(e[i + 1]);
-        e[n - 1].~shared_ptr();
-        b->mask = static_cast<uint16_t>(b->mask & ~bit);
-        if (b->mask == 0) {
-            heldParts = nullptr;
-            Block::destroy(b);
-        }
-        return;  // `gone` is released last, when the record is consistent again
+        Block::release(index, removeEntry(index));
+        return;
     }
     if (!p) return;
+    insertEntry(index, sharedEntry(std::move(p)));
+}
+
+void RecordParts::setOwnedPart(int index, void* p) {
+    insertEntry(index, reinterpret_cast<uintptr_t>(p));
+}
+
+void RecordParts::insertEntry(int index, uintptr_t entry) {
+    const unsigned bit = 1u << index;
+    Block* b = heldParts;
     int n = b ? b->count() : 0;
     int at = b ? b->position(index) : 0;
     if (!b || n == b->cap) {
         // 1, 2, 3, 4, 6, 9: records hold one to four parts, most often one or two, so up to four
         // the block grows by one part (a record of three parts keeps no room for a fourth).
         int cap = n < 4 ? n + 1 : (n + n / 2 > COUNT ? COUNT : n + n / 2);
-        Block* nb = Block::make(cap);
-        std::shared_ptr<void>* to = nb->entries();
-        if (b) {
-            std::shared_ptr<void>* from = b->entries();
-            for (int i = 0; i < n; i++)
-                ::new (static_cast<void*>(to + (i < at ? i : i + 1)))
-                    std::shared_ptr<void>(std::move(from[i]));
-            nb->mask = b->mask;
-            Block::destroy(b);
+        Block* nb;
+        try {
+            nb = Block::make(cap);
+        } catch (...) {
+            Block::release(index, entry);
+            throw;
         }
-        ::new (static_cast<void*>(to + at)) std::shared_ptr<void>(std::move(p));
+        uintptr_t* to = nb->entries();
+        if (b) {
+            uintptr_t* from = b->entries();
+            for (int i = 0; i < n; i++) to[i < at ? i : i + 1] = from[i];
+            nb->mask = b->mask;
+            Block::free(b);
+        }
+        to[at] = entry;
         nb->mask = static_cast<uint16_t>(nb->mask | bit);
         heldParts = nb;
         return;
     }
-    std::shared_ptr<void>* e = b->entries();
-    ::new (static_cast<void*>(e + n)) std::shared_ptr<void>();
-    for (int i = n; i > at; i--) e[i] = std::move(e[i - 1]);
-    e[at] = std::move(p);
+    uintptr_t* e = b->entries();
+    for (int i = n; i > at; i--) e[i] = e[i - 1];
+    e[at] = entry;
     b->mask = static_cast<uint16_t>(b->mask | bit);
 }
 
@@ -89,7 +189,11 @@ void RecordParts::dropParts() noexcept {
     Block* b = heldParts;
     if (!b) return;
     heldParts = nullptr;
-    Block::destroy(b);
+    uintptr_t* e = b->entries();
+    int at = 0;
+    for (int index = 0; index < COUNT; index++)
+        if (b->mask & (1u << index)) Block::release(index, e[at++]);
+    Block::free(b);
 }
 
 int RecordParts::heldCount() const noexcept {

@@ -8,6 +8,7 @@
 
 #include "app/model/RB_qualified_date.h"
 #include "platform/lang/lang_object.h"
+#include "platform/lang/pool_allocator.h"
 #include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BP_line_list.h"
 
@@ -24,14 +25,16 @@ struct RecordParts;
 /// the room and growth step the record type gives it. ifHeld() changes a held object in place
 /// without making one (removing values, emptying).
 ///
-/// Ownership: the part is a shared handle, as the fields were before it: ref() is a handle to
-/// the object (null while nothing is held), and whoever keeps it keeps the object alive and
-/// sees later changes; assigning a Ref replaces the object (a null Ref drops it), and the
-/// former holders keep theirs. The part itself is a one-byte field of its record (RecordParts):
-/// the record keeps the handles of the parts it holds, and only those, in one small block. A
-/// part cannot be copied out of its record (hold ref() instead). The stand-in is a
-/// function-local constant, made once and read by any thread; the held object is used on the
-/// thread of the record.
+/// Ownership: the part behaves as a shared handle, as the fields did before it: ref() is a
+/// handle to the object (null while nothing is held), and whoever keeps it keeps the object alive
+/// and sees later changes; assigning a Ref replaces the object (a null Ref drops it), and the
+/// former holders keep theirs. An object made by orMake (the edit accessors) is owned by the
+/// record alone, with no shared count, until ref() first hands out a handle to it; from then on
+/// it is shared like an assigned one. The part itself is a one-byte field of its record
+/// (RecordParts): the record keeps its held parts, and only those, in one small block. A part
+/// cannot be copied out of its record (hold ref() instead). The stand-in is a function-local
+/// constant, made once and read by any thread; the held object is used on the thread of the
+/// record.
 template <class T>
 class LazyPart {
 public:
@@ -57,13 +60,10 @@ public:
     vexomir::Ref<T> ref() const;
     /// Drops the held object (its other holders keep it).
     void reset() { *this = nullptr; }
-    /// The held object, made first by `make()` (which returns a vexomir::Ref<T>) when none is held.
-    template <class F>
-    T& orMake(F&& make) {
-        if (T* p = ifHeld()) return *p;
-        *this = make();
-        return *ifHeld();
-    }
+    /// The held object, made first as T(args...) when none is held (owned by the record alone
+    /// until ref() shares it).
+    template <class... A>
+    T& orMake(A&&... args);
     /// The shared empty object that stands in for one not held; never changed.
     static const T& empty() {
         static const T e;
@@ -79,12 +79,14 @@ private:
 
 /// The two dates and seven common lists of a record (the base of PA that holds its fields
 /// sdp to previdtypes). Only the parts held take room: one pointer to a block of the held
-/// parts' handles (none while the record holds no part), plus a byte per field. A layout of
-/// plain public fields, so that a field finds its record by its own place (static_asserts
-/// below); `heldParts` is that block, read and changed only through the fields.
+/// parts (none while the record holds no part), plus a byte per field. A layout of plain public
+/// fields, so that a field finds its record by its own place (static_asserts below);
+/// `heldParts` is that block, read and changed only through the fields.
 ///
-/// Ownership: the block is owned by the record, never shared; each handle in it shares its
-/// object as a Ref does. Not copyable. No locking: used on the thread of its record.
+/// Ownership: the block is owned by the record, never shared. Each entry of it is one word: the
+/// object itself, owned by the record alone (made by LazyPart::orMake: no shared count, no
+/// handle), or, once the object is shared (ref(), or a Ref assigned), a pooled shared handle
+/// to it. Not copyable. No locking: used on the thread of its record.
 struct RecordParts {
     struct Block;
     static constexpr int COUNT = 9;
@@ -104,14 +106,27 @@ struct RecordParts {
 
     /// The held object of part `index`, or null.
     void* partAt(int index) const noexcept;
-    /// A handle to the held object of part `index`, or null.
+    /// A handle to the held object of part `index`, or null; an object the record owned alone
+    /// is shared from then on.
     std::shared_ptr<void> partRef(int index) const;
     /// Stores (or, for null, drops) the object of part `index`.
     void setPart(int index, std::shared_ptr<void> p);
+    /// Stores an object the record owns alone as part `index` (none may be held there): made
+    /// from the small-block pool as the type of that part (RB, BP or BB, see the fields);
+    /// destroyed with it (on bad_alloc too).
+    void setOwnedPart(int index, void* p);
+    /// Destroys an object made for part `index` as setOwnedPart takes it.
+    static void destroyOwned(int index, void* p) noexcept;
     /// Drops every held part (their other holders keep them).
     void dropParts() noexcept;
     /// Number of parts held (for tests and measurements).
     int heldCount() const noexcept;
+
+private:
+    /// Adds the entry of a part not held; on bad_alloc the entry is released.
+    void insertEntry(int index, uintptr_t entry);
+    /// Takes the entry of a held part out of the block (freed when it was the last) and returns it.
+    uintptr_t removeEntry(int index) noexcept;
 };
 
 static_assert(std::is_standard_layout_v<RecordParts>);
@@ -126,13 +141,21 @@ static_assert(offsetof(RecordParts, sdp) == sizeof(void*) &&
                   offsetof(RecordParts, previdtypes) == sizeof(void*) + 8,
               "every part sits at its index after the block pointer");
 
-// The held parts' handles in part order, one bit of `mask` per part held.
-struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
+// The held parts in part order, one bit of `mask` per part held. An entry is the object's own
+// address when the record owns it alone, or the address of a pooled shared handle to it with
+// the low bit set (kShared).
+struct alignas(alignof(uintptr_t)) RecordParts::Block {
+    static constexpr uintptr_t kShared = 1;
     uint16_t mask;
     uint8_t cap;
-    std::shared_ptr<void>* entries() { return reinterpret_cast<std::shared_ptr<void>*>(this + 1); }
+    uintptr_t* entries() { return reinterpret_cast<uintptr_t*>(this + 1); }
     int count() const { return bits(mask); }
     int position(int index) const { return bits(mask & ((1u << index) - 1)); }
+    /// The object an entry names.
+    static void* object(uintptr_t e) noexcept {
+        return (e & kShared) ? reinterpret_cast<std::shared_ptr<void>*>(e & ~kShared)->get()
+                             : reinterpret_cast<void*>(e);
+    }
     /// The bits set in a 16-bit mask, in a few plain operations: the baseline instruction set
     /// has no population count, and std::popcount would call a library routine per lookup.
     static int bits(unsigned m) {
@@ -142,14 +165,17 @@ struct alignas(alignof(std::shared_ptr<void>)) RecordParts::Block {
         return static_cast<int>((m + (m >> 8)) & 0x1Fu);
     }
     static Block* make(int cap);
-    static void destroy(Block* b) noexcept;
+    /// Frees the block; its entries must have been released.
+    static void free(Block* b) noexcept;
+    /// Releases entry `e` of part `index` (the object, or its shared handle).
+    static void release(int index, uintptr_t e) noexcept;
 };
-static_assert(sizeof(RecordParts::Block) == alignof(std::shared_ptr<void>));
+static_assert(sizeof(RecordParts::Block) == sizeof(uintptr_t));
 
 inline void* RecordParts::partAt(int index) const noexcept {
     Block* b = heldParts;
     if (!b || !(b->mask & (1u << index))) return nullptr;
-    return b->entries()[b->position(index)].get();
+    return Block::object(b->entries()[b->position(index)]);
 }
 
 template <class T>
@@ -167,6 +193,22 @@ T* LazyPart<T>::ifHeld() const {
 template <class T>
 vexomir::Ref<T> LazyPart<T>::ref() const {
     return std::static_pointer_cast<T>(owner().partRef(index_));
+}
+
+template <class T>
+template <class... A>
+T& LazyPart<T>::orMake(A&&... args) {
+    if (T* p = ifHeld()) return *p;
+    vexomir::PoolAllocator<T> pool;
+    T* made = pool.allocate(1);
+    try {
+        ::new (static_cast<void*>(made)) T(std::forward<A>(args)...);
+    } catch (...) {
+        pool.deallocate(made, 1);
+        throw;
+    }
+    owner().setOwnedPart(index_, made);
+    return *made;
 }
 
 template <class T>

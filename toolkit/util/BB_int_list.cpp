@@ -16,7 +16,7 @@ BB::BB(int initial, int increment) {
 }
 
 BB::BB(const BB& other)
-    : Object(other), k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
+    : k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
       ordered_(other.ordered_) {
     if (other.held()) {
         makeRoom(roomFor(cap_));

@@ -16,10 +16,12 @@ namespace vexomir {
 /// list has either way, so growth goes exactly as if it had been allocated at once. Copying a
 /// list copies its values. Owned by its creator; one thread at a time. Index errors carry the offending index; stack operations on an empty list fail
 /// with StateError("Empty Stack").
-class BB : public Object {
+///
+/// A plain value class, not an Object: a large file holds millions of id lists, and none is
+/// referred to weakly or through the common base, so it carries no table of virtual calls and
+/// no liveness token (24 bytes). Held by Ref as before; make<BB> builds it in the small-block pool.
+class BB {
 public:
-    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
-    static constexpr bool keepsSelfRef = false;
     /// Capacity `initial` (1 when not positive), growing by `increment` (the capacity when not positive).
     BB(int initial, int increment);
     /// Grows by its initial capacity.
@@ -28,9 +30,9 @@ public:
     BB() : BB(10, 0) {}
     BB(const BB& other);
     BB& operator=(const BB& other);
-    ~BB() override;
+    ~BB();
 
-    const char* className() const override { return "BB"; }
+    const char* className() const { return "BB"; }
 
     int size() const { return k_; }
     int capacity() const { return cap_; }
@@ -90,7 +92,7 @@ public:
 
     /// "vexomir.BB <capacity> <count> [v0, v1, ...]".
     String getString() const;
-    String toString() const override { return getString(); }
+    String toString() const { return getString(); }
 
     /// Decimal text of a whole char array without sign or validation: null or empty gives 0;
     /// more than 10 characters, or a 10-character value above 2147483647, fails with

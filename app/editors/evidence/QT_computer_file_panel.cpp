@@ -224,7 +224,7 @@ void QT::saveInfo(PA* r) {
         QT& q;
         ~On() { q.setGenericReceiverEnabled(true); }
     } on{*this};
-    if (!r->user) r->user = make<BP>(5);
+    if (!r->user) r->user.make(5);
     r->user->setMinimumElements(rec::computerfile::user::COUNT);
     r->type2 = static_cast<int8_t>(ea1_->getSelectedIndex());
     r->user->set(cfu::OTHER_FILE_TYPE, EditorLines::entryText(stored_[0], fa_->getChars(), MAXCHARS));

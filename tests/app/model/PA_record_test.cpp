@@ -116,7 +116,7 @@ TEST(PA, DisposeReleasesListsAndSlots) {
 // usable when the record's field is replaced or the record disposed.
 TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
     Ref<BB> taskid, refby;
-    Ref<BP> notes, user;
+    Ref<BP> notes;
     Ref<RB> sdp;
     {
         auto r = vexomir::make<PA>(PC::PERSON);
@@ -152,7 +152,6 @@ TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
         taskid = r->taskid.ref();
         refby = r->refby.ref();
         notes = r->notes.ref();
-        user = r->user;
         r->editSdp();
         sdp = r->sdp.ref();
         r->notes = vexomir::make<BP>(4);
@@ -160,19 +159,18 @@ TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
         EXPECT_EQ(notes->size(), 0) << "the replaced list is not the record's any more";
         r->dispose();
         EXPECT_EQ(r->notes->size(), 0);
+        EXPECT_EQ(r->user->size(), 7) << "dispose keeps the user texts";
     }
     taskid->add(4);
     refby->add(8);
     refby->add(8);
     notes->add(testing::chars("kept"));
-    user->set(rec::MAIN_TEXT, testing::chars("x"));
     sdp->date1 = testing::chars("1850");
     EXPECT_EQ(taskid->size(), 1);  // dispose emptied it, the 3 is gone
     EXPECT_EQ(taskid->get0(), 4);
     EXPECT_EQ(refby->size(), 2);
     EXPECT_EQ(utf8(notes->get(0)), "kept");
-    EXPECT_EQ(user->size(), 7);
-    EXPECT_EQ(taskid->selfRef(), nullptr) << "record lists keep no Ref to themselves";
+    EXPECT_EQ(notes->selfRef(), nullptr) << "record lists keep no Ref to themselves";
     EXPECT_EQ(LazyPart<RB>::empty().date1.length(), 0) << "the stand-in date was not written";
 }
 

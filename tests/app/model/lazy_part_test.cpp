@@ -112,4 +112,28 @@ TEST(LazyPart, AssigningSharesAndANullDrops) {
     EXPECT_EQ(list.use_count(), 1);
 }
 
+TEST(LazyPart, AnObjectMadeByTheRecordIsSharedOnceAHandleIsTaken) {
+    // Made by the edit accessor, the list is the record's alone; the first ref() shares it, and
+    // the handle then sees the record's later changes and outlives the record.
+    Ref<BB> ids;
+    Ref<RB> date;
+    {
+        PA r(PC::PERSON);
+        BB& made = r.editRefby();
+        made.add(1);
+        ids = r.refby.ref();
+        EXPECT_EQ(ids.get(), &made);
+        EXPECT_EQ(r.refby.ref(), ids);  // the same handle from then on
+        r.editRefby().add(2);
+        r.editSdp().date1 = testing::chars("1900");
+        date = r.sdp.ref();
+        r.editNotes().add(testing::chars("kept alone"));  // never shared: freed with the record
+    }
+    ASSERT_EQ(ids->size(), 2);
+    EXPECT_EQ(ids->get1(), 2);
+    EXPECT_TRUE(ids->getAllowDups());
+    EXPECT_EQ(ids.use_count(), 1);
+    EXPECT_EQ(testing::utf8(date->date1), "1900");
+}
+
 }  // namespace stirpola

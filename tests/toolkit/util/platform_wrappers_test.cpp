@@ -48,7 +48,7 @@ TEST(AV, KeysMatchByTheirOwnEquality) {
     AV<> o;
     o.put(make<Id>(5), v);
     EXPECT_EQ(o.get(make<Id>(5)), v);  // objects by equals and hashCode
-    EXPECT_EQ(o.get(make<BB>()), nullptr);
+    EXPECT_EQ(o.get(make<Id>(6)), nullptr);
 
     AV<CharArray, String> a;
     CharArray k = String("x").toCharArray();

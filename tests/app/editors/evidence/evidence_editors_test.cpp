@@ -334,7 +334,7 @@ TEST_F(EditorsTest, ComputerFilePanel) {
     Ref<PA> f = make<PA>(u'Y');
     RecordEdits fast(*pl, nullptr, RecordEdits::Mode::Fast);
     Ref<PA> y = fast.create(u'Y');
-    y->user = make<BP>(2);
+    y->user.make(2);
     y->user->add(String("20260101000000"));
     y->user->add(String("scan.jpg"));
     qt->loadInfo(pl.get(), y.get());
