@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 #include "toolkit/util/text_order.h"
 
@@ -71,6 +72,56 @@ C* FoldedKeys::Blocks<C>::take(size_t n) {
 
 FoldedKeys::FoldedKeys(int count) {
     entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    kept_.resize(1024);
+}
+
+namespace {
+
+constexpr size_t kGiveUpAfter = 65536;
+
+template <class C>
+uint32_t hashOf(const C* key, size_t len) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ len;
+    for (size_t i = 0; i < len; ++i) h = (h ^ static_cast<uint16_t>(key[i])) * 0x100000001B3ull;
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+void FoldedKeys::regrowKept() {
+    std::vector<Kept> grown(kept_.size() * 2);
+    size_t mask = grown.size() - 1;
+    for (const Kept& k : kept_) {
+        if (!k.entry) continue;
+        size_t i = k.hash & mask;
+        while (grown[i].entry) i = (i + 1) & mask;
+        grown[i] = k;
+    }
+    kept_.swap(grown);
+}
+
+template <class C>
+const C* FoldedKeys::keptBefore(const C* key, size_t len, uint32_t hash) {
+    if (!sharing_) return nullptr;
+    if (looked_ == kGiveUpAfter && found_ * 4 < looked_) {
+        sharing_ = false;
+        std::vector<Kept>().swap(kept_);
+        return nullptr;
+    }
+    ++looked_;
+    size_t mask = kept_.size() - 1;
+    size_t i = hash & mask;
+    for (; kept_[i].entry; i = (i + 1) & mask) {
+        if (kept_[i].hash != hash) continue;
+        const Entry& e = entries_[kept_[i].entry - 1];
+        if (static_cast<size_t>(e.length) == len && std::memcmp(e.at, key, len * sizeof(C)) == 0) {
+            ++found_;
+            return static_cast<const C*>(e.at);
+        }
+    }
+    kept_[i] = {hash, static_cast<uint32_t>(entries_.size() + 1)};
+    if (++keptCount_ * 2 > kept_.size()) regrowKept();
+    return nullptr;
 }
 
 void FoldedKeys::add(int id, const vexomir::CharArray& key) {
@@ -96,7 +147,9 @@ void FoldedKeys::add(int id, const char16_t* key, int n) {
             out[i] = static_cast<uint8_t>(c);
         }
         if (i == len) {
-            e.at = out;
+            const uint8_t* before = keptBefore(out, len, hashOf(out, len));
+            if (before) narrow_.used -= len;  // the room given back: the key is held already
+            e.at = before ? before : out;
             entries_.push_back(e);
             return;
         }
@@ -105,16 +158,24 @@ void FoldedKeys::add(int id, const char16_t* key, int n) {
     }
     char16_t* out = wide_.take(len);
     for (size_t i = 0; i < len; ++i) out[i] = fold(key[i]);
-    e.at = out;
+    const char16_t* before = keptBefore(out, len, hashOf(out, len));
+    if (before) wide_.used -= len;
+    e.at = before ? before : out;
     entries_.push_back(e);
 }
 
 void FoldedKeys::widen() {
+    // A key held by several entries is copied once: the entries that point at the same
+    // characters get the same copy (the hashes kept stay right: they are of the units).
+    std::unordered_map<const void*, char16_t*> copies;
     for (Entry& e : entries_) {
         if (e.length < 0) continue;
-        const uint8_t* from = static_cast<const uint8_t*>(e.at);
-        char16_t* to = wide_.take(static_cast<size_t>(e.length));
-        for (int32_t i = 0; i < e.length; ++i) to[i] = from[i];
+        char16_t*& to = copies[e.at];
+        if (!to) {
+            const uint8_t* from = static_cast<const uint8_t*>(e.at);
+            to = wide_.take(static_cast<size_t>(e.length));
+            for (int32_t i = 0; i < e.length; ++i) to[i] = from[i];
+        }
         e.at = to;
     }
     narrow_ = {};

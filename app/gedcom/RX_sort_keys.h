@@ -18,7 +18,11 @@ namespace stirpola {
 ///
 /// Each key is kept folded, packed after the one before it in blocks of a million characters (no
 /// block is copied to grow), one byte a character while every folded character fits in a byte;
-/// nothing else of a key is kept. The sort takes the keys eight bytes (four characters once wide)
+/// nothing else of a key is kept. A key equal to one kept before (after folding) is not kept
+/// again: its entry points at the earlier one's characters (a file that repeats its persons, as
+/// the generated million-person file does, holds a third of a gigabyte of keys otherwise). The
+/// table that finds them gives up, and is dropped, once 65,536 keys have found fewer than one in
+/// four of them kept before. The sort takes the keys eight bytes (four characters once wide)
 /// at a time: the records are ordered by their first eight, then each run that ties there by the
 /// next eight, and so on, so a comparison reads two numbers held in the entries, and a key's text
 /// is read once for each eight of its characters that a run of other keys shares. Time is about the
@@ -74,6 +78,11 @@ private:
 
     /// A character past one byte: every key is kept in two from here on.
     void widen();
+    /// The characters of an equal key kept before, or null (then the key's entry, entries_.size(),
+    /// is remembered under `hash`).
+    template <class C>
+    const C* keptBefore(const C* key, size_t len, uint32_t hash);
+    void regrowKept();
     template <class C>
     void orderRuns(std::vector<uint8_t>& tie);
 
@@ -81,6 +90,14 @@ private:
     Blocks<uint8_t> narrow_;
     Blocks<char16_t> wide_;
     bool isWide_ = false;
+    // The keys kept, by hash: each slot the hash and 1 + the entry index (0 empty).
+    struct Kept {
+        uint32_t hash;
+        uint32_t entry;
+    };
+    std::vector<Kept> kept_;
+    size_t keptCount_ = 0, looked_ = 0, found_ = 0;
+    bool sharing_ = true;
 };
 
 }  // namespace stirpola

@@ -90,6 +90,44 @@ TEST(RXFoldedKeys, OrderAndPlacesAreThoseOfAStableSortOfTheFoldedKeys) {
     }
 }
 
+// Keys kept once: many persons of one key (as a file that repeats its persons has), keys that never
+// repeat until the table of kept keys gives up and then repeat, and a wide key arriving after
+// thousands of shared narrow ones; each ordered as the stable sort orders them.
+TEST(RXFoldedKeys, RepeatedKeysKeptOnceOrderAsBefore) {
+    auto number = [](int i, int width) {
+        std::u16string s;
+        for (int k = 0; k < width; ++k, i /= 10) s.insert(s.begin(), static_cast<char16_t>(u'0' + i % 10));
+        return s;
+    };
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        std::vector<Key> keys;
+        const int n = 70000 + 3000;
+        for (int i = 0; i < n; ++i) {
+            std::u16string k = u"SURNAME FORENAME ";
+            if (mode == 0) k += number(i % 997, 4) + u" 1900-01-01";
+            if (mode == 1) k += i < 70000 ? number(i * 7919 % 70000, 6) : number(i % 50, 6);
+            if (mode == 2) k += number(i % 13, 2) + (i == n - 10 ? u"\u4e2d\u00e9" : u"");
+            keys.emplace_back(k);
+        }
+        FoldedKeys folded(n);
+        BB ids(n);
+        for (int i = 0; i < n; ++i) {
+            folded.add(i + 1, keys[static_cast<size_t>(i)]->data(), static_cast<int>(keys[static_cast<size_t>(i)]->size()));
+            ids.add(0);
+        }
+        std::vector<int32_t> ranks;
+        folded.sortInto(ids, &ranks);
+        std::vector<int> want;
+        std::vector<int32_t> wantRanks;
+        reference(keys, want, wantRanks);
+        std::vector<int> got;
+        for (int i = 0; i < ids.size(); ++i) got.push_back(ids.get(i) - 1);
+        ASSERT_EQ(got, want);
+        ASSERT_EQ(ranks, wantRanks);
+    }
+}
+
 TEST(RXFoldedKeys, KeysOfEveryLengthAroundTheStepsOfEightUnits) {
     // A key that ends inside a step sorts before one that goes on with zeros, at every length.
     for (int n = 0; n <= 20; ++n) {
