@@ -63,30 +63,35 @@ std::vector<Key> randomKeys(std::mt19937& gen, int n, bool wide) {
     return keys;
 }
 
+/// Adds the keys (record i + 1 for keys[i]) and checks the order and places FoldedKeys gives
+/// against the reference.
+void expectReferenceOrder(const std::vector<Key>& keys) {
+    FoldedKeys folded(static_cast<int>(keys.size()));
+    BB ids(static_cast<int>(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& k = keys[i];
+        folded.add(static_cast<int>(i) + 1, k ? k->data() : nullptr, k ? static_cast<int>(k->size()) : -1);
+        ids.add(0);
+    }
+    std::vector<int32_t> ranks;
+    folded.sortInto(ids, &ranks);
+    std::vector<int> want;
+    std::vector<int32_t> wantRanks;
+    reference(keys, want, wantRanks);
+    std::vector<int> got;
+    for (int i = 0; i < ids.size(); ++i) got.push_back(ids.get(i) - 1);
+    ASSERT_EQ(got, want);
+    ASSERT_EQ(ranks, wantRanks);
+}
+
 }  // namespace
 
 TEST(RXFoldedKeys, OrderAndPlacesAreThoseOfAStableSortOfTheFoldedKeys) {
     std::mt19937 gen(7);
     for (int round = 0; round < 60; ++round) {
         bool wide = round % 3 == 2;
-        std::vector<Key> keys = randomKeys(gen, 1 + static_cast<int>(gen() % 300), wide);
-        FoldedKeys folded(static_cast<int>(keys.size()));
-        BB ids(static_cast<int>(keys.size()));
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const Key& k = keys[i];
-            folded.add(static_cast<int>(i) + 1, k ? k->data() : nullptr,
-                       k ? static_cast<int>(k->size()) : -1);
-            ids.add(0);
-        }
-        std::vector<int32_t> ranks;
-        folded.sortInto(ids, &ranks);
-        std::vector<int> want;
-        std::vector<int32_t> wantRanks;
-        reference(keys, want, wantRanks);
-        std::vector<int> got;
-        for (int i = 0; i < ids.size(); ++i) got.push_back(ids.get(i) - 1);
-        ASSERT_EQ(got, want) << "round " << round;
-        ASSERT_EQ(ranks, wantRanks) << "round " << round;
+        SCOPED_TRACE(round);
+        expectReferenceOrder(randomKeys(gen, 1 + static_cast<int>(gen() % 300), wide));
     }
 }
 
@@ -110,21 +115,7 @@ TEST(RXFoldedKeys, RepeatedKeysKeptOnceOrderAsBefore) {
             if (mode == 2) k += number(i % 13, 2) + (i == n - 10 ? u"\u4e2d\u00e9" : u"");
             keys.emplace_back(k);
         }
-        FoldedKeys folded(n);
-        BB ids(n);
-        for (int i = 0; i < n; ++i) {
-            folded.add(i + 1, keys[static_cast<size_t>(i)]->data(), static_cast<int>(keys[static_cast<size_t>(i)]->size()));
-            ids.add(0);
-        }
-        std::vector<int32_t> ranks;
-        folded.sortInto(ids, &ranks);
-        std::vector<int> want;
-        std::vector<int32_t> wantRanks;
-        reference(keys, want, wantRanks);
-        std::vector<int> got;
-        for (int i = 0; i < ids.size(); ++i) got.push_back(ids.get(i) - 1);
-        ASSERT_EQ(got, want);
-        ASSERT_EQ(ranks, wantRanks);
+        expectReferenceOrder(keys);
     }
 }
 
