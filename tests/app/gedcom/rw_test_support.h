@@ -20,7 +20,7 @@ inline vexomir::CharArray userLine(const PA& r, int k) {
 
 /// Sets user line k of a record (a fixture's change to a record the load made).
 inline void setUserLine(PA& r, int k, const vexomir::CharArray& text) {
-    if (!r.user) r.user = vexomir::make<vexomir::BP>();
+    if (!r.user) r.user.make();
     while (r.user->size() <= k) r.user->add(vexomir::CharArray(0));
     r.user->set(k, text);
 }

@@ -327,7 +327,7 @@ TEST(PB, LargeListFailureKeepsTheLinesBeforeIt) {
     LargeFamily lf(40000, 0);
     PA& bad = *lf.persons[35000];
     Ref<PA> broken = lf.f.pl->createFastMode(nullptr, u'G');
-    broken->user = make<vexomir::BP>();  // no name line: reading it fails
+    broken->user.make();  // no name line: reading it fails
     broken->type3 = 1;
     broken->type5 = 1;
     bad.getObjIds(rec::person::slot::FORENAMES)->addAtFront(broken->iid);
