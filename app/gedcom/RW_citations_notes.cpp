@@ -541,7 +541,7 @@ void GedcomLoad::multimediaSlideShow(const CharArray& line, BP& lines, int level
             bz.reset();
             bz.blank().append("_STIME").append(u'=').append(l2, cur.aftertagpos);
             if (ge.notes->size() == 0)
-                ge.editNotes().addNoCopy(bz.getChars());
+                ge.editNotes().addNoCopy(SharedTexts::of(bzText()));
             else
                 ge.editNotes().conc(bz.getChars(), 0, 0);
         } else {
@@ -689,7 +689,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             if (hv) {
                 bz.reset();
                 bz.append("COYN").append(u':').blank().append(sl, cur.aftertagpos);
-                notes.addNoCopy(bz.getChars());
+                notes.addNoCopy(SharedTexts::of(bzText()));
                 result = true;
             }
         } else if (t.is(tc("NOTE"))) {
@@ -701,7 +701,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             bz.reset();
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, cur.aftertagpos);
-            owner->editNotes().addNoCopy(bz.getChars());
+            owner->editNotes().addNoCopy(SharedTexts::of(bzText()));
         } else {
             bz.reset();
             bz.append("UNRECOGNISED ADDR TAG: ").appendView(t.text);
@@ -743,11 +743,11 @@ bool GedcomLoad::addressNote(BP& lines, int level, BP& notes) {
         } else {
             bz.reset();
             bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
-            CharArray msg = bz.getChars();
+            CharArray msg = SharedTexts::of(bzText());
             report(msg);
             report(l2);
             notes.addNoCopy(msg);
-            notes.add(l2);
+            SharedTexts::add(notes, l2, 0);
         }
     }
     return any;

@@ -108,7 +108,7 @@ void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<
             bz.append("(null)");
         else
             bz.append(it->second);
-        rec->editNotes().addNoCopy(bz.getChars());
+        rec->editNotes().addNoCopy(SharedTexts::of(bzText()));
     }
 }
 

@@ -1,6 +1,7 @@
 // app/gedcom/RW_event_place_readers.cpp - the GEDCOM record reader's EVEN, PLAC, _PLAC and _PLAC_DEFN records, and map coordinates.
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/model/shared_texts.h"
 
 #include <cmath>
 #include <functional>
@@ -96,7 +97,7 @@ struct EvenRecord {
 void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from) {
     r.rw.bz.reset();
     r.rw.bz.append(label).append(text, from);
-    r.ev.editNotes().addNoCopy(r.rw.bz.getChars());
+    r.ev.editNotes().addNoCopy(SharedTexts::of(r.rw.bzText()));
 }
 
 /// The level-2 lines under a tag that have only QUAY citations and are otherwise reported.
@@ -336,7 +337,7 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                     bz.reset();
                     bz.append(t2.is(tc("CONT")) ? "Unaccepted PLAS Continuation: " : "Jurisdiction: ")
                         .append(copyField(sl, cur.aftertagpos));
-                    place->editNotes().addNoCopy(bz.getChars());
+                    place->editNotes().addNoCopy(SharedTexts::of(bzText()));
                 } else if (t2.is(tc("SITE"))) {
                     setUserText(*place, SU::DESCRIPTION, fieldView(sl, cur.aftertagpos));
                     CharArray l3;
@@ -392,7 +393,7 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
             if (!place) continue;
             bz.reset();
             bz.append("Period: ").append(copyField(line, cur.aftertagpos));
-            place->editNotes().addNoCopy(bz.getChars());
+            place->editNotes().addNoCopy(SharedTexts::of(bzText()));
         } else {
             placeReport("UNRECOGNISED PLAC TAG: ", t.text, place.get(), line);
         }

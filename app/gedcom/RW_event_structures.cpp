@@ -3,6 +3,7 @@
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -400,7 +401,7 @@ void eventNoteLine(EventRead& e, const CharArray& sl, const char* prefix,
         first = false;
     }
     rw.bz.append(": ").append(sl, rw.cur.aftertagpos);
-    e.ge.editNotes().addNoCopy(rw.bz.getChars());
+    e.ge.editNotes().addNoCopy(SharedTexts::of(rw.bzText()));
 }
 
 // CAUS: the cause of the event, and of the person's death for a DEAT event.
@@ -503,7 +504,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (vlen > 0) {
         bz.reset();
         bz.appendView(et).blank().append(line, vpos);
-        ge->editNotes().addNoCopy(bz.getChars());
+        ge->editNotes().addNoCopy(SharedTexts::of(bzText()));
     }
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
@@ -544,7 +545,7 @@ void GedcomLoad::attributeUnprocessed(BP& lines, PA& person, const CharArray& ta
     while (end < lines.size() && GedcomLineCursor::getLevel(lines.get(end)) > 1) ++end;
     bz.reset();
     bz.append(tagtext).append(" unprocessed attribute");
-    person.editNotes().addNoCopy(bz.getChars());
+    person.editNotes().addNoCopy(SharedTexts::of(bzText()));
     person.editNotes().add(String("Gedcom lines of the attribute follow:"));
     for (int i = start; i < end; ++i) person.editNotes().add(lines.get(i));
 }
@@ -695,7 +696,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             if (!hv) continue;
             bz.reset();
             bz.append("ATTR.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
-            target.editNotes().addNoCopy(bz.getChars());
+            target.editNotes().addNoCopy(SharedTexts::of(bzText()));
         } else if (t.is(tc("SITE"))) {
             noteValue(target, "ATTR.SITE: ", sl);
         } else if (t.is(tc("AGE"))) {

@@ -1,6 +1,7 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -171,7 +172,7 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             } else {
                 bz.reset();
                 bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").appendView(v);
-                couple.editNotes().addNoCopy(bz.getChars());
+                couple.editNotes().addNoCopy(SharedTexts::of(bzText()));
             }
         } else if (t == tc("_PREF")) {
             familyNote(couple, "FAM.CHIL._PREF: ", l2);

@@ -5,6 +5,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/shared_texts.h"
 
 namespace stirpola {
 
@@ -542,7 +543,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             if (hv) {
                 rw.bz.reset();
                 rw.bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
-                addNote(*priv, rw.bz.getChars());
+                addNote(*priv, SharedTexts::of(rw.bzText()));
             }
         } else if (t == tc("SITE")) {
             rw.noteValue(*priv, "Site Name: ", l2);
@@ -863,7 +864,7 @@ void readOrdinance(GedcomLoad& rw, Indi& st, int which) {
             if (!hasValue(l2, rw.cur.aftertagpos)) continue;
             rw.bz.reset();
             rw.bz.append(path).append(u'.').append3(st.tag).append(": ").append(l2, rw.cur.aftertagpos);
-            addNote(person, rw.bz.getChars());
+            addNote(person, SharedTexts::of(rw.bzText()));
         } else if (t == tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, &person);
         } else if (isNoteCode(t)) {

@@ -137,7 +137,7 @@ void objeEnd(ObjeRecord& o) {
         if (!scbk.isNull()) bz.append(scbk);
         if (!scbk.isNull() && !sshow.isNull()) bz.blank();
         if (!sshow.isNull()) bz.append(sshow);
-        r.editNotes().addNoCopy(bz.getChars());
+        r.editNotes().addNoCopy(SharedTexts::of(rw.bzText()));
     }
     if (blob->size() > 0 || !next.isNull()) {
         blob->add(file.isNull() ? rw.zerochar : file);
@@ -245,7 +245,7 @@ void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
         } else if (t.in({tc("AUDIO"), tc("PHOTO"), tc("VIDEO")})) {
             bz.reset();
             bz.appendView(t.text).append(": ").append(copyField(line, cur.aftertagpos));
-            r.editNotes().addNoCopy(bz.getChars());
+            r.editNotes().addNoCopy(SharedTexts::of(bzText()));
         } else if (t.text.starts_with(u"@#A")) {
             part = String(t.text.substr(3)).toCharArray();
         } else if (t.is(tc("LOCA"))) {

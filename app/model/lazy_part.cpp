@@ -81,13 +81,43 @@ void RecordParts::Block::release(int index, uintptr_t e) noexcept {
     }
 }
 
+uintptr_t RecordParts::entryAt(int index) const noexcept {
+    uintptr_t w = heldParts;
+    if (w & kSingle) return singleIndex(w) == index ? singleEntry(w) : 0;
+    Block* b = block();
+    if (!b || !(b->mask & (1u << index))) return 0;
+    return b->entries()[b->position(index)];
+}
+
+void RecordParts::replaceEntry(int index, uintptr_t e) {
+    if (heldParts & kSingle) {
+        if (fitsWord(e)) {
+            heldParts = singleWord(index, e);
+            return;
+        }
+        Block* nb;
+        try {
+            nb = Block::make(1);
+        } catch (...) {
+            Block::release(index, e);
+            throw;
+        }
+        nb->mask = static_cast<uint16_t>(1u << index);
+        nb->entries()[0] = e;
+        heldParts = reinterpret_cast<uintptr_t>(nb);
+        return;
+    }
+    Block* b = block();
+    b->entries()[b->position(index)] = e;
+}
+
 std::shared_ptr<void> RecordParts::partRef(int index) const {
-    Block* b = heldParts;
-    if (!b || !(b->mask & (1u << index))) return nullptr;
-    uintptr_t& e = b->entries()[b->position(index)];
+    uintptr_t e = entryAt(index);
+    if (!e) return nullptr;
     if (e & kShared) return *reinterpret_cast<SharedHandle*>(e & ~kShared);
     // The first handle to an object the record owned alone: from now on the record shares it.
     void* p = reinterpret_cast<void*>(e);
+    auto* self = const_cast<RecordParts*>(this);
     SharedHandle h;
     try {
         switch (index) {
@@ -103,19 +133,24 @@ std::shared_ptr<void> RecordParts::partRef(int index) const {
                 h = shareAs<vexomir::BB>(p);
                 break;
         }
+        self->replaceEntry(index, sharedEntry(h));
     } catch (...) {
-        // The handle's count could not be made, and its deleter has freed the object: the
-        // record holds the part no longer.
-        const_cast<RecordParts*>(this)->removeEntry(index);
+        // The handle's count or its entry could not be made, and the handle's deleter frees the
+        // object (now or when h goes): the record holds the part no longer.
+        self->removeEntry(index);
         throw;
     }
-    e = sharedEntry(h);
     return h;
 }
 
 uintptr_t RecordParts::removeEntry(int index) noexcept {
+    if (heldParts & kSingle) {
+        uintptr_t gone = singleEntry(heldParts);
+        heldParts = 0;
+        return gone;
+    }
     const unsigned bit = 1u << index;
-    Block* b = heldParts;
+    Block* b = block();
     int at = b->position(index);
     uintptr_t* e = b->entries();
     int n = b->count();
@@ -123,20 +158,22 @@ uintptr_t RecordParts::removeEntry(int index) noexcept {
     for (int i = at; i + 1 < n; i++) e[i] = e[i + 1];
     b->mask = static_cast<uint16_t>(b->mask & ~bit);
     if (b->mask == 0) {
-        heldParts = nullptr;
+        heldParts = 0;
+        Block::free(b);
+    } else if (n == 2 && fitsWord(e[0])) {
+        // One part left: it goes back into the word.
+        int left = 0;
+        while (!(b->mask & (1u << left))) left++;
+        heldParts = singleWord(left, e[0]);
         Block::free(b);
     }
     return gone;
 }
 
 void RecordParts::setPart(int index, std::shared_ptr<void> p) {
-    const unsigned bit = 1u << index;
-    Block* b = heldParts;
-    if (b && (b->mask & bit)) {
-        uintptr_t& e = b->entries()[b->position(index)];
+    if (uintptr_t old = entryAt(index)) {
         if (p) {
-            uintptr_t old = e;
-            e = sharedEntry(std::move(p));
+            replaceEntry(index, sharedEntry(std::move(p)));
             Block::release(index, old);  // released last, when the record is consistent again
             return;
         }
@@ -153,7 +190,29 @@ void RecordParts::setOwnedPart(int index, void* p) {
 
 void RecordParts::insertEntry(int index, uintptr_t entry) {
     const unsigned bit = 1u << index;
-    Block* b = heldParts;
+    uintptr_t w = heldParts;
+    if (w == 0 && fitsWord(entry)) {
+        heldParts = singleWord(index, entry);
+        return;
+    }
+    if (w & kSingle) {
+        // A second part: the two go into a block of two.
+        Block* nb;
+        try {
+            nb = Block::make(2);
+        } catch (...) {
+            Block::release(index, entry);
+            throw;
+        }
+        int other = singleIndex(w);
+        uintptr_t* to = nb->entries();
+        to[other < index ? 0 : 1] = singleEntry(w);
+        to[other < index ? 1 : 0] = entry;
+        nb->mask = static_cast<uint16_t>(bit | (1u << other));
+        heldParts = reinterpret_cast<uintptr_t>(nb);
+        return;
+    }
+    Block* b = block();
     int n = b ? b->count() : 0;
     int at = b ? b->position(index) : 0;
     if (!b || n == b->cap) {
@@ -176,7 +235,7 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
         }
         to[at] = entry;
         nb->mask = static_cast<uint16_t>(nb->mask | bit);
-        heldParts = nb;
+        heldParts = reinterpret_cast<uintptr_t>(nb);
         return;
     }
     uintptr_t* e = b->entries();
@@ -186,9 +245,14 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
 }
 
 void RecordParts::dropParts() noexcept {
-    Block* b = heldParts;
-    if (!b) return;
-    heldParts = nullptr;
+    uintptr_t w = heldParts;
+    if (!w) return;
+    heldParts = 0;
+    if (w & kSingle) {
+        Block::release(singleIndex(w), singleEntry(w));
+        return;
+    }
+    Block* b = reinterpret_cast<Block*>(w);
     uintptr_t* e = b->entries();
     int at = 0;
     for (int index = 0; index < COUNT; index++)
@@ -197,7 +261,8 @@ void RecordParts::dropParts() noexcept {
 }
 
 int RecordParts::heldCount() const noexcept {
-    return heldParts ? heldParts->count() : 0;
+    if (heldParts & kSingle) return 1;
+    return heldParts ? block()->count() : 0;
 }
 
 }  // namespace stirpola

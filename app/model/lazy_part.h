@@ -78,12 +78,14 @@ private:
 };
 
 /// The two dates and seven common lists of a record (the base of PA that holds its fields
-/// sdp to previdtypes). Only the parts held take room: one pointer to a block of the held
-/// parts (none while the record holds no part), plus a byte per field. A layout of plain public
-/// fields, so that a field finds its record by its own place (static_asserts below);
-/// `heldParts` is that block, read and changed only through the fields.
+/// sdp to previdtypes). Only the parts held take room: one word for the held parts (0 while the
+/// record holds no part), plus a byte per field. A record holding a single part keeps that
+/// part's entry in the word itself, with the part's index in its top byte; a record holding
+/// two or more keeps them in a small block the word points at. A layout of plain public fields,
+/// so that a field finds its record by its own place (static_asserts below); `heldParts` is
+/// that word, read and changed only through the fields.
 ///
-/// Ownership: the block is owned by the record, never shared. Each entry of it is one word: the
+/// Ownership: the block is owned by the record, never shared. Each entry is one word: the
 /// object itself, owned by the record alone (made by LazyPart::orMake: no shared count, no
 /// handle), or, once the object is shared (ref(), or a Ref assigned), a pooled shared handle
 /// to it. Not copyable. No locking: used on the thread of its record.
@@ -96,7 +98,9 @@ struct RecordParts {
     RecordParts& operator=(const RecordParts&) = delete;
     ~RecordParts() { dropParts(); }
 
-    Block* heldParts = nullptr;
+    /// 0: no part held; kSingle set: the one part held, its entry in the low bits and its index
+    /// at kIndexShift; otherwise the Block of the parts held.
+    uintptr_t heldParts = 0;
     LazyPart<RB> sdp{0};  ///< first date
     LazyPart<RB> edp{1};  ///< second date
     LazyPart<vexomir::BP> notes{2};
@@ -122,7 +126,28 @@ struct RecordParts {
     /// Number of parts held (for tests and measurements).
     int heldCount() const noexcept;
 
+    /// The tag of a word holding one part's entry (entries are 8-byte aligned addresses, with
+    /// Block::kShared in the low bit), and where that part's index sits in the word.
+    static constexpr uintptr_t kSingle = 2;
+    static constexpr int kIndexShift = 56;
+    /// The entry a single-part word holds, and that part's index.
+    static uintptr_t singleEntry(uintptr_t w) noexcept {
+        return w & ((uintptr_t(1) << kIndexShift) - 1) & ~kSingle;
+    }
+    static int singleIndex(uintptr_t w) noexcept { return static_cast<int>(w >> kIndexShift); }
+    /// True when an entry can be held in the word (an address below the index byte).
+    static bool fitsWord(uintptr_t e) noexcept { return (e >> kIndexShift) == 0 && !(e & kSingle); }
+    static uintptr_t singleWord(int index, uintptr_t e) noexcept {
+        return e | kSingle | (static_cast<uintptr_t>(index) << kIndexShift);
+    }
+
 private:
+    Block* block() const noexcept { return reinterpret_cast<Block*>(heldParts); }
+    /// The entry of part `index`, or 0 when it is not held.
+    uintptr_t entryAt(int index) const noexcept;
+    /// Part `index`, which is held, takes entry `e`; on bad_alloc `e` is released and the part
+    /// keeps its entry.
+    void replaceEntry(int index, uintptr_t e);
     /// Adds the entry of a part not held; on bad_alloc the entry is released.
     void insertEntry(int index, uintptr_t entry);
     /// Takes the entry of a held part out of the block (freed when it was the last) and returns it.
@@ -173,7 +198,9 @@ struct alignas(alignof(uintptr_t)) RecordParts::Block {
 static_assert(sizeof(RecordParts::Block) == sizeof(uintptr_t));
 
 inline void* RecordParts::partAt(int index) const noexcept {
-    Block* b = heldParts;
+    uintptr_t w = heldParts;
+    if (w & kSingle) return singleIndex(w) == index ? Block::object(singleEntry(w)) : nullptr;
+    Block* b = block();
     if (!b || !(b->mask & (1u << index))) return nullptr;
     return Block::object(b->entries()[b->position(index)]);
 }

@@ -129,10 +129,11 @@ void SlotTable::reserveAll() {
 }
 
 namespace {
-// 2, 4, 6, 8, then doubling: a record filled slot by slot holds three to eight slots most often,
-// and room for two more is cheaper than the eight that doubling from eight would leave unused.
+// 1, 2, 4, 6, 8, then doubling: a record filled slot by slot holds one slot or three to eight
+// most often; a first slot gets room for itself alone, and past it room for two more is cheaper
+// than the eight that doubling from eight would leave unused.
 int grown(int used, int count) {
-    int cap = used < 8 ? used + 2 : used * 2;
+    int cap = used == 0 ? 1 : used < 8 ? used + 2 - (used == 1) : used * 2;
     return cap > count ? count : cap;
 }
 }  // namespace

@@ -19,7 +19,7 @@ BB::BB(const BB& other)
     : k_(other.k_), cap_(other.cap_), z_(other.z_), allowdups_(other.allowdups_),
       ordered_(other.ordered_) {
     if (other.held()) {
-        makeRoom(roomFor(cap_));
+        makeRoom(other.inline_ ? kInlineRoom : roomFor(cap_));
         std::copy(other.vals(), other.vals() + k_, vals());
     }
 }
@@ -69,12 +69,20 @@ int BB::roomFor(int cap) {
 }
 
 void BB::allocate() {
-    if (!held()) makeRoom(roomFor(cap_));
+    if (!held()) {
+        makeRoom(kInlineRoom);
+    } else if (inline_ && k_ >= kInlineRoom) {
+        // A third value: the values move to the heap, with the room the capacity gives.
+        int* heap = new int[static_cast<size_t>(roomFor(cap_))]();
+        std::copy(v_.inl, v_.inl + k_, heap);
+        v_.heap = heap;
+        inline_ = false;
+    }
 }
 
 void BB::resize(int n) {
     if (n < 0) throw NegativeSizeError(std::to_string(n));
-    if (held() && roomFor(n) != roomFor(cap_)) {
+    if (held() && !inline_ && roomFor(n) != roomFor(cap_)) {
         int room = roomFor(n);
         Values old = v_;
         bool wasInline = inline_;

@@ -101,7 +101,8 @@ public:
 
 private:
     void growIfFull();
-    /// Makes the room real (capacity() ints, zero) when it is not yet.
+    /// Makes room for one value more than the list holds: the inline room for the first two,
+    /// then roomFor(capacity()) ints on the heap.
     void allocate();
     /// Moves the values into new room of n ints.
     void resize(int n);
@@ -111,8 +112,9 @@ private:
     /// Length of the value array behind a capacity (at least the capacity).
     static int roomFor(int cap);
 
-    /// The values: none until the first value is stored, then roomFor(cap_) ints, held inside
-    /// the list itself while that room is at most kInlineRoom (inline_), else in a heap block.
+    /// The values: none until the first value is stored; then held inside the list itself
+    /// (inline_) while there are at most kInlineRoom of them, whatever the capacity (most lists
+    /// of a file hold one or two ids); past that roomFor(cap_) ints in a heap block.
     union Values {
         int* heap;
         int inl[2];

@@ -42,7 +42,7 @@ constexpr int kFirstRoom = 16;
 
 int LineListBase::physicalFor(int need, int len, int cap) {
     int64_t n = len == 0 ? (cap <= kFirstRoom ? cap : kFirstRoom) : static_cast<int64_t>(len) * 2;
-    if (n < 4) n = 4;
+    if (n < 2) n = 2;
     if (n < need) n = need;
     if (n > cap && (len == 0 || static_cast<int64_t>(cap) * 2 >= static_cast<int64_t>(len) * 3)) n = cap < need ? need : cap;
     return n > INT32_MAX ? INT32_MAX : static_cast<int>(n);

@@ -20,6 +20,39 @@ std::vector<bool> heldMap(const PA& r) {
     return {r.sdp.held(),    r.edp.held(),   r.notes.held(),   r.taskid.held(),     r.noteid.held(),
             r.evidid.held(), r.refby.held(), r.previds.held(), r.previdtypes.held()};
 }
+
+// Makes part i of a record through its edit accessor, holding a value that names the part.
+void makePart(PA& r, int i) {
+    switch (i) {
+        case 0:
+            r.editSdp().date1 = testing::chars("1900");
+            break;
+        case 1:
+            r.editEdp().date1 = testing::chars("1950");
+            break;
+        case 2:
+            r.editNotes().add(testing::chars("n"));
+            break;
+        case 3:
+            r.editTaskid().add(3);
+            break;
+        case 4:
+            r.editNoteid().add(4);
+            break;
+        case 5:
+            r.editEvidid().add(5);
+            break;
+        case 6:
+            r.editRefby().add(6);
+            break;
+        case 7:
+            r.editPrevids().add(testing::chars("p"));
+            break;
+        case 8:
+            r.editPrevidtypes().add(8);
+            break;
+    }
+}
 }  // namespace
 
 TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
@@ -32,35 +65,7 @@ TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
         PA r(PC::PERSON);
         EXPECT_EQ(r.heldCount(), 0);
         for (int i : order) {
-            switch (i) {
-                case 0:
-                    r.editSdp().date1 = testing::chars("1900");
-                    break;
-                case 1:
-                    r.editEdp().date1 = testing::chars("1950");
-                    break;
-                case 2:
-                    r.editNotes().add(testing::chars("n"));
-                    break;
-                case 3:
-                    r.editTaskid().add(3);
-                    break;
-                case 4:
-                    r.editNoteid().add(4);
-                    break;
-                case 5:
-                    r.editEvidid().add(5);
-                    break;
-                case 6:
-                    r.editRefby().add(6);
-                    break;
-                case 7:
-                    r.editPrevids().add(testing::chars("p"));
-                    break;
-                case 8:
-                    r.editPrevidtypes().add(8);
-                    break;
-            }
+            makePart(r, i);
         }
         EXPECT_EQ(r.heldCount(), RecordParts::COUNT);
         EXPECT_EQ(testing::utf8(r.sdp->date1), "1900");
@@ -91,7 +96,7 @@ TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
         }
         for (int k = 1; k < RecordParts::COUNT; k += 2) r.setPart(order[k], nullptr);
         EXPECT_EQ(r.heldCount(), 0);
-        EXPECT_EQ(r.heldParts, nullptr);
+        EXPECT_EQ(r.heldParts, 0u);
         EXPECT_EQ(r.refby->size(), 0);
     }
 }
@@ -134,6 +139,41 @@ TEST(LazyPart, AnObjectMadeByTheRecordIsSharedOnceAHandleIsTaken) {
     EXPECT_TRUE(ids->getAllowDups());
     EXPECT_EQ(ids.use_count(), 1);
     EXPECT_EQ(testing::utf8(date->date1), "1900");
+}
+
+TEST(LazyPart, ASinglePartHeldInTheRecordItselfKeepsItsObjectThroughEveryChange) {
+    // Each part alone (held in the record's word, no block), then joined by another and left
+    // alone again: the object, its handle and the other parts stay as they were.
+    for (int i = 0; i < RecordParts::COUNT; i++) {
+        PA r(PC::PERSON);
+        makePart(r, i);
+        EXPECT_EQ(r.heldCount(), 1);
+        std::vector<bool> held = heldMap(r);
+        for (int k = 0; k < RecordParts::COUNT; k++) EXPECT_EQ(held[k], k == i) << i << " " << k;
+        void* alone = r.partAt(i);
+        std::shared_ptr<void> shared = r.partRef(i);  // owned alone until now
+        EXPECT_EQ(shared.get(), alone);
+        EXPECT_EQ(r.partRef(i), shared);
+        int other = (i + 4) % RecordParts::COUNT;
+        makePart(r, other);
+        EXPECT_EQ(r.heldCount(), 2);
+        EXPECT_EQ(r.partAt(i), alone);
+        r.setPart(other, nullptr);
+        EXPECT_EQ(r.heldCount(), 1);
+        EXPECT_EQ(r.partAt(i), alone);
+        EXPECT_EQ(r.partAt(other), nullptr);
+        r.setPart(i, nullptr);
+        EXPECT_EQ(r.heldParts, 0u);
+        EXPECT_EQ(shared.use_count(), 1);  // the handle outlives the record's hold
+    }
+    PA r(PC::PERSON);
+    r.editRefby().add(6);
+    auto replacement = make<BB>(2, 2);
+    r.refby = replacement;  // a single part replaced in place
+    EXPECT_EQ(r.heldCount(), 1);
+    EXPECT_EQ(r.refby.ref(), replacement);
+    EXPECT_EQ(r.refby->size(), 0);
+    EXPECT_EQ(r.notes->size(), 0);
 }
 
 }  // namespace stirpola

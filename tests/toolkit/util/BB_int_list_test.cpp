@@ -100,6 +100,39 @@ TEST(BB, SmallListsKeepTheirValuesAcrossTheMoveToRoomOfTheirOwn) {
     EXPECT_EQ(two.get0(), 5);
 }
 
+TEST(BB, ListsOfLargeCapacityHoldTheirFirstTwoValuesInside) {
+    // Whatever the capacity, the first two values sit inside the list and the third moves them
+    // to the heap: through each way of adding, the values, the capacity and copies stay right.
+    for (int cap : {1, 2, 3, 5, 10, 20}) {
+        for (int way = 0; way < 3; ++way) {
+            BB b(cap, 5);
+            std::vector<int> want;
+            for (int v : {40, 10, 30, 20, 50}) {
+                if (way == 0) {
+                    b.add(v);
+                    want.push_back(v);
+                } else if (way == 1) {
+                    b.addAtFront(v);
+                    want.insert(want.begin(), v);
+                } else {
+                    b.merge(v);
+                    want.insert(std::upper_bound(want.begin(), want.end(), v), v);
+                }
+                BB copy(b);
+                ASSERT_EQ(b.size(), static_cast<int>(want.size())) << cap << " " << way;
+                for (int i = 0; i < b.size(); ++i) {
+                    EXPECT_EQ(b.get(i), want[i]) << cap << " " << way << " " << i;
+                    EXPECT_EQ(copy.get(i), want[i]) << cap << " " << way << " " << i;
+                }
+                int grown = cap;
+                while (grown < static_cast<int>(want.size())) grown += 5;
+                EXPECT_EQ(b.capacity(), grown) << cap << " " << way;
+                EXPECT_EQ(copy.capacity(), grown);
+            }
+        }
+    }
+}
+
 TEST(BB, OrderedFlagDecidesLookupAndMerge) {
     BB b;
     b.add(5);
