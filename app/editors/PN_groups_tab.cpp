@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/link_box.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -46,12 +47,8 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
         box->setBorder(String("Global Group"), AA::EMPTY);
         auto r1 = make<CA>(make<LD>(M::GAP20));
         r1->setBorder(String(), AA::EMPTY, M::GAP16, M::GAP20, M::GAP16, M::GAP20);
-        b_gmore_ = make<CP>(String("Add"), IT::ADD, u' ', true);
-        b_gmore_->setSizingText(String("View..."));
-        b_gmore_->addActionReceiver(this);
-        b_glink_ = make<CP>(String("Link..."), IT::LINK, u' ', true);
-        b_glink_->setSizingText(String("Link..."));
-        b_glink_->addActionReceiver(this);
+        b_gmore_ = LinkBox::button("Add", IT::ADD, u' ', "View...", this);
+        b_glink_ = LinkBox::button("Link...", IT::LINK, u' ', "Link...", this);
         r1->add(make<CB>(), Constraint("G"));
         r1->add(b_gmore_, Constraint("P"));
         r1->add(b_glink_, Constraint("P"));

@@ -20,6 +20,13 @@ Ref<CG> LinkBox::idField() {
     return id;
 }
 
+Ref<CP> LinkBox::button(const char* caption, int action, char16_t mnemonic, const char* sizing, IT* receiver) {
+    auto b = make<CP>(String(caption), action, mnemonic, true);
+    b->setSizingText(String(sizing));
+    b->addActionReceiver(receiver);
+    return b;
+}
+
 Ref<CA> LinkBox::build(const String& title, const Ref<CG>& id, const Ref<CP>& more, const Ref<CP>& link) {
     auto box = make<CA>(make<LD>(FrameMetrics::GAP12));
     box->setBorder(title, AA::STANDARD);

@@ -27,6 +27,10 @@ struct LinkBox {
     };
     /// The read-only id field of 12 columns.
     static vexomir::Ref<vexomir::CG> idField();
+    /// One of the box's buttons: its caption, action and mnemonic, sized by the text `sizing` (the
+    /// longest caption it shows), sending its actions to `receiver`.
+    static vexomir::Ref<vexomir::CP> button(const char* caption, int action, char16_t mnemonic, const char* sizing,
+                                            vexomir::IT* receiver);
     /// The box titled `title`: the id field and the two buttons, centred with fillers.
     static vexomir::Ref<vexomir::CA> build(const vexomir::String& title, const vexomir::Ref<vexomir::CG>& id,
                                            const vexomir::Ref<vexomir::CP>& more,

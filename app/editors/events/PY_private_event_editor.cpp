@@ -30,12 +30,8 @@ PY::PY(LC* lc, bool viewonly)
 
     auto right = make<CA>(make<LE>(M::GAP6));
     cg2ev_ = LinkBox::idField();
-    b_evmore_ = make<CP>(String("1 View..."), IT::VIEW, u'1', true);
-    b_evmore_->setSizingText(String("1 View..."));
-    b_evmore_->addActionReceiver(this);
-    b_evlink_ = make<CP>(String("2 Unlink"), IT::UNLINK, u'2', true);
-    b_evlink_->setSizingText(String("2 Link..."));
-    b_evlink_->addActionReceiver(this);
+    b_evmore_ = LinkBox::button("1 View...", IT::VIEW, u'1', "1 View...", this);
+    b_evlink_ = LinkBox::button("2 Unlink", IT::UNLINK, u'2', "2 Link...", this);
     box_ = LinkBox::build(String("Global Event"), cg2ev_, b_evmore_, b_evlink_);
     right->add(box_, Constraint("P"));
     r2_ = make<R2>(lc, viewonly, 3, 1);

@@ -40,12 +40,8 @@ P0::P0(LC* lc, bool viewonly)
 
     auto right = make<CA>(make<LE>(M::GAP6));
     cgevd_ = LinkBox::idField();
-    b_sview_ = make<CP>(String("?"), IT::VIEW, u' ', true);
-    b_sview_->setSizingText(String("View..."));
-    b_sview_->addActionReceiver(this);
-    b_slink_ = make<CP>(String("?"), IT::LINK, u' ', true);
-    b_slink_->setSizingText(String("Unlink"));
-    b_slink_->addActionReceiver(this);
+    b_sview_ = LinkBox::button("?", IT::VIEW, u' ', "View...", this);
+    b_slink_ = LinkBox::button("?", IT::LINK, u' ', "Unlink", this);
     auto box = LinkBox::build(String("Global Evidence"), cgevd_, b_sview_, b_slink_);
     auto prev = make<CA>(make<LE>(M::GAP12));
     prev->setBorder(qp.stxt(qp.g44), AA::STANDARD);

@@ -27,13 +27,6 @@ const char* titleOf(int kind) {
     return kind == 1 ? "Birth Event" : kind == 2 ? "Death Event" : kind == 3 ? "Burial Event" : nullptr;
 }
 
-Ref<CP> boxButton(const char* caption, int action, char16_t mnemonic, const char* sizing, IT* receiver) {
-    auto b = make<CP>(String(caption), action, mnemonic, true);
-    b->setSizingText(String(sizing));
-    b->addActionReceiver(receiver);
-    return b;
-}
-
 }  // namespace
 
 Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
@@ -58,8 +51,8 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
     b_reset_->setPendingWhenEnabled(true);
     b_reset_->setHiddenBorder(false);
-    b_evmore_ = boxButton("1 View...", IT::VIEW, u'1', "1 View...", this);
-    b_evlink_ = boxButton("2 Unlink", IT::UNLINK, u'2', "2 Unlink", this);
+    b_evmore_ = LinkBox::button("1 View...", IT::VIEW, u'1', "1 View...", this);
+    b_evlink_ = LinkBox::button("2 Unlink", IT::UNLINK, u'2', "2 Unlink", this);
 
     Ref<CA> body;
     Ref<CA> main = PersonTabs::card(M::GAP6, body, nav_);
