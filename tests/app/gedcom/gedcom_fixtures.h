@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/lang/lang_string.h"
 
@@ -14,7 +16,8 @@ namespace stirpola::testing_support {
 /// The path of a fixture of tests/data/gedcom. The names "bronte-utf16le.ged",
 /// "bronte-utf16be.ged", "bronte-utf16le-bom.ged" and "bronte-utf16be-bom.ged" are bronte.ged
 /// written as UTF-16 in that byte order, with or without a byte-order mark; they are made in the
-/// temporary folder the first time they are asked for, so no binary copy is kept in the tree.
+/// temporary folder the first time they are asked for, so no binary copy is kept in the tree,
+/// and removed when the test process ends.
 inline std::string gedcomFixture(const std::string& name) {
     const std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
     const std::string stem = "bronte-utf16";
@@ -23,7 +26,16 @@ inline std::string gedcomFixture(const std::string& name) {
     bool bom = name.find("-bom") != std::string::npos;
     auto path = std::filesystem::temp_directory_path() /
                 ("stirpola-" + std::to_string(getpid()) + "-" + name);
+    struct MadeFiles {
+        std::vector<std::filesystem::path> paths;
+        ~MadeFiles() {
+            std::error_code ec;
+            for (const auto& p : paths) std::filesystem::remove(p, ec);
+        }
+    };
+    static MadeFiles made;
     if (!std::filesystem::exists(path)) {
+        made.paths.push_back(path);
         std::ifstream in(dir + "bronte.ged", std::ios::binary);
         std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::u16string text = vexomir::utf8ToUtf16(utf8);
