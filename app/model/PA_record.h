@@ -54,7 +54,7 @@ public:
     static const CharArray& zerochar();
 
     // ---- fields (open to the data file, GEDCOM, editors and reports) ----
-    // In the order that packs them behind the base RecordParts: the record is 80 bytes.
+    // In the order that packs them behind the base RecordParts: the record is 72 bytes.
     int8_t hilite = 0;  ///< mark flag of record lists; never saved
     char16_t type = 0;
     int iid = 0;

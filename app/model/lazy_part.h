@@ -30,16 +30,29 @@ struct RecordParts;
 /// and sees later changes; assigning a Ref replaces the object (a null Ref drops it), and the
 /// former holders keep theirs. An object made by orMake (the edit accessors) is owned by the
 /// record alone, with no shared count, until ref() first hands out a handle to it; from then on
-/// it is shared like an assigned one. The part itself is a one-byte field of its record
-/// (RecordParts): the record keeps its held parts, and only those, in one small block. A part
+/// it is shared like an assigned one. The part itself is an empty field of its record
+/// (RecordParts), of a class of its own that names its index: the record keeps its held parts,
+/// and only those, in its word or one small block. Code that handles parts of one class alike
+/// takes them as `auto&` (their classes differ by index). A part
 /// cannot be copied out of its record (hold ref() instead). The stand-in is a function-local
 /// constant, made once and read by any thread; the held object is used on the thread of the
 /// record.
+/// The shared empty object that stands in for a part of class T not held; never changed.
 template <class T>
+const T& emptyPart() {
+    static const T e;
+    return e;
+}
+
+template <class T, int Index>
 class LazyPart {
 public:
     LazyPart(const LazyPart&) = delete;
     /// Shares the other part's object, as assigning its ref() does.
+    template <int Other>
+    LazyPart& operator=(const LazyPart<T, Other>& o) {
+        return *this = o.ref();
+    }
     LazyPart& operator=(const LazyPart& o) { return *this = o.ref(); }
     LazyPart& operator=(vexomir::Ref<T> p);
 
@@ -65,24 +78,20 @@ public:
     template <class... A>
     T& orMake(A&&... args);
     /// The shared empty object that stands in for one not held; never changed.
-    static const T& empty() {
-        static const T e;
-        return e;
-    }
+    static const T& empty() { return emptyPart<T>(); }
 
 private:
     friend struct RecordParts;
-    explicit LazyPart(uint8_t index) : index_(index) {}
+    LazyPart() = default;
     RecordParts& owner() const;
-    uint8_t index_;  ///< place among the record's parts (0 sdp to 8 previdtypes)
 };
 
 /// The two dates and seven common lists of a record (the base of PA that holds its fields
 /// sdp to previdtypes). Only the parts held take room: one word for the held parts (0 while the
-/// record holds no part), plus a byte per field. A record holding a single part keeps that
+/// record holds no part); the fields themselves take no room. A record holding a single part keeps that
 /// part's entry in the word itself, with the part's index in its top byte; a record holding
 /// two or more keeps them in a small block the word points at. A layout of plain public fields,
-/// so that a field finds its record by its own place (static_asserts below); `heldParts` is
+/// so that a field finds its record by its own place (lazy_part_detail::partOffset); `heldParts` is
 /// that word, read and changed only through the fields.
 ///
 /// Ownership: the block is owned by the record, never shared. Each entry is one word: the
@@ -101,12 +110,17 @@ struct RecordParts {
     /// 0: no part held; kSingle set: the one part held, its entry in the low bits and its index
     /// at kIndexShift; otherwise the Block of the parts held.
     uintptr_t heldParts = 0;
-    LazyPart<RB> sdp{0};  ///< first date
-    LazyPart<RB> edp{1};  ///< second date
-    LazyPart<vexomir::BP> notes{2};
-    LazyPart<vexomir::BB> taskid{3}, noteid{4}, evidid{5}, refby{6};
-    LazyPart<vexomir::BP> previds{7};
-    LazyPart<vexomir::BB> previdtypes{8};
+    // The parts take no room: each is an empty field of a class of its own (its index is part
+    // of its type), so all may share the address of the record's word.
+    [[no_unique_address]] LazyPart<RB, 0> sdp;  ///< first date
+    [[no_unique_address]] LazyPart<RB, 1> edp;  ///< second date
+    [[no_unique_address]] LazyPart<vexomir::BP, 2> notes;
+    [[no_unique_address]] LazyPart<vexomir::BB, 3> taskid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 4> noteid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 5> evidid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 6> refby;
+    [[no_unique_address]] LazyPart<vexomir::BP, 7> previds;
+    [[no_unique_address]] LazyPart<vexomir::BB, 8> previdtypes;
 
     /// The held object of part `index`, or null.
     void* partAt(int index) const noexcept;
@@ -155,16 +169,23 @@ private:
 };
 
 static_assert(std::is_standard_layout_v<RecordParts>);
-static_assert(offsetof(RecordParts, sdp) == sizeof(void*) &&
-                  offsetof(RecordParts, edp) == sizeof(void*) + 1 &&
-                  offsetof(RecordParts, notes) == sizeof(void*) + 2 &&
-                  offsetof(RecordParts, taskid) == sizeof(void*) + 3 &&
-                  offsetof(RecordParts, noteid) == sizeof(void*) + 4 &&
-                  offsetof(RecordParts, evidid) == sizeof(void*) + 5 &&
-                  offsetof(RecordParts, refby) == sizeof(void*) + 6 &&
-                  offsetof(RecordParts, previds) == sizeof(void*) + 7 &&
-                  offsetof(RecordParts, previdtypes) == sizeof(void*) + 8,
-              "every part sits at its index after the block pointer");
+static_assert(sizeof(RecordParts) == sizeof(uintptr_t), "the parts take no room beside the word");
+
+namespace lazy_part_detail {
+// Where part `Index` sits in its RecordParts (all of them share the word's address).
+template <int Index>
+constexpr size_t partOffset() {
+    if constexpr (Index == 0) return offsetof(RecordParts, sdp);
+    else if constexpr (Index == 1) return offsetof(RecordParts, edp);
+    else if constexpr (Index == 2) return offsetof(RecordParts, notes);
+    else if constexpr (Index == 3) return offsetof(RecordParts, taskid);
+    else if constexpr (Index == 4) return offsetof(RecordParts, noteid);
+    else if constexpr (Index == 5) return offsetof(RecordParts, evidid);
+    else if constexpr (Index == 6) return offsetof(RecordParts, refby);
+    else if constexpr (Index == 7) return offsetof(RecordParts, previds);
+    else return offsetof(RecordParts, previdtypes);
+}
+}  // namespace lazy_part_detail
 
 // The held parts in part order, one bit of `mask` per part held. An entry is the object's own
 // address when the record owns it alone, or the address of a pooled shared handle to it with
@@ -205,26 +226,25 @@ inline void* RecordParts::partAt(int index) const noexcept {
     return Block::object(b->entries()[b->position(index)]);
 }
 
-template <class T>
-RecordParts& LazyPart<T>::owner() const {
-    // The part is the field at offset (pointer size + index_) of its RecordParts.
+template <class T, int Index>
+RecordParts& LazyPart<T, Index>::owner() const {
     const char* self = reinterpret_cast<const char*>(this);
-    return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - offsetof(RecordParts, sdp) - index_));
+    return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - lazy_part_detail::partOffset<Index>()));
 }
 
-template <class T>
-T* LazyPart<T>::ifHeld() const {
-    return static_cast<T*>(owner().partAt(index_));
+template <class T, int Index>
+T* LazyPart<T, Index>::ifHeld() const {
+    return static_cast<T*>(owner().partAt(Index));
 }
 
-template <class T>
-vexomir::Ref<T> LazyPart<T>::ref() const {
-    return std::static_pointer_cast<T>(owner().partRef(index_));
+template <class T, int Index>
+vexomir::Ref<T> LazyPart<T, Index>::ref() const {
+    return std::static_pointer_cast<T>(owner().partRef(Index));
 }
 
-template <class T>
+template <class T, int Index>
 template <class... A>
-T& LazyPart<T>::orMake(A&&... args) {
+T& LazyPart<T, Index>::orMake(A&&... args) {
     if (T* p = ifHeld()) return *p;
     vexomir::PoolAllocator<T> pool;
     T* made = pool.allocate(1);
@@ -234,13 +254,13 @@ T& LazyPart<T>::orMake(A&&... args) {
         pool.deallocate(made, 1);
         throw;
     }
-    owner().setOwnedPart(index_, made);
+    owner().setOwnedPart(Index, made);
     return *made;
 }
 
-template <class T>
-LazyPart<T>& LazyPart<T>::operator=(vexomir::Ref<T> p) {
-    owner().setPart(index_, std::move(p));
+template <class T, int Index>
+LazyPart<T, Index>& LazyPart<T, Index>::operator=(vexomir::Ref<T> p) {
+    owner().setPart(Index, std::move(p));
     return *this;
 }
 
