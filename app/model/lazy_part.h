@@ -108,7 +108,8 @@ struct RecordParts {
     ~RecordParts() { dropParts(); }
 
     /// 0: no part held; kSingle set: the one part held, its entry in the low bits and its index
-    /// at kIndexShift; otherwise the Block of the parts held.
+    /// at kIndexShift; otherwise the block of the parts held, with their mask and the block's room
+    /// (see blockWord).
     uintptr_t heldParts = 0;
     // The parts take no room: each is an empty field of a class of its own (its index is part
     // of its type), so all may share the address of the record's word.
@@ -155,8 +156,24 @@ struct RecordParts {
         return e | kSingle | (static_cast<uintptr_t>(index) << kIndexShift);
     }
 
+    /// A word naming a block of entries: its address in the low kAddressBits bits, one bit per
+    /// part held from kMaskShift, the block's room in entries from kRoomShift (kSingle clear).
+    static constexpr int kAddressBits = 47;
+    static constexpr int kMaskShift = kAddressBits;
+    static constexpr int kRoomShift = kMaskShift + COUNT;
+    static uintptr_t* blockEntries(uintptr_t w) noexcept {
+        return reinterpret_cast<uintptr_t*>(w & ((uintptr_t(1) << kAddressBits) - 1));
+    }
+    static unsigned blockMask(uintptr_t w) noexcept {
+        return static_cast<unsigned>(w >> kMaskShift) & ((1u << COUNT) - 1);
+    }
+    static int blockRoom(uintptr_t w) noexcept { return static_cast<int>(w >> kRoomShift); }
+    static uintptr_t blockWord(uintptr_t* entries, unsigned mask, int room) noexcept {
+        return reinterpret_cast<uintptr_t>(entries) | (static_cast<uintptr_t>(mask) << kMaskShift) |
+               (static_cast<uintptr_t>(room) << kRoomShift);
+    }
+
 private:
-    Block* block() const noexcept { return reinterpret_cast<Block*>(heldParts); }
     /// The entry of part `index`, or 0 when it is not held.
     uintptr_t entryAt(int index) const noexcept;
     /// Part `index`, which is held, takes entry `e`; on bad_alloc `e` is released and the part
@@ -187,16 +204,11 @@ constexpr size_t partOffset() {
 }
 }  // namespace lazy_part_detail
 
-// The held parts in part order, one bit of `mask` per part held. An entry is the object's own
-// address when the record owns it alone, or the address of a pooled shared handle to it with
-// the low bit set (kShared).
-struct alignas(alignof(uintptr_t)) RecordParts::Block {
+// The held parts in part order: a plain array of entries, its mask and room kept in the
+// record's word. An entry is the object's own address when the record owns it alone, or the
+// address of a pooled shared handle to it with the low bit set (kShared).
+struct RecordParts::Block {
     static constexpr uintptr_t kShared = 1;
-    uint16_t mask;
-    uint8_t cap;
-    uintptr_t* entries() { return reinterpret_cast<uintptr_t*>(this + 1); }
-    int count() const { return bits(mask); }
-    int position(int index) const { return bits(mask & ((1u << index) - 1)); }
     /// The object an entry names.
     static void* object(uintptr_t e) noexcept {
         return (e & kShared) ? reinterpret_cast<std::shared_ptr<void>*>(e & ~kShared)->get()
@@ -210,20 +222,22 @@ struct alignas(alignof(uintptr_t)) RecordParts::Block {
         m = (m + (m >> 4)) & 0x0F0Fu;
         return static_cast<int>((m + (m >> 8)) & 0x1Fu);
     }
-    static Block* make(int cap);
-    /// Frees the block; its entries must have been released.
-    static void free(Block* b) noexcept;
+    /// The place of part `index` among the parts of `mask`.
+    static int position(unsigned mask, int index) { return bits(mask & ((1u << index) - 1)); }
+    /// Room for `room` entries, at an address a word can name (std::bad_alloc otherwise).
+    static uintptr_t* make(int room);
+    /// Frees the entries; they must have been released.
+    static void free(uintptr_t* entries, int room) noexcept;
     /// Releases entry `e` of part `index` (the object, or its shared handle).
     static void release(int index, uintptr_t e) noexcept;
 };
-static_assert(sizeof(RecordParts::Block) == sizeof(uintptr_t));
 
 inline void* RecordParts::partAt(int index) const noexcept {
     uintptr_t w = heldParts;
     if (w & kSingle) return singleIndex(w) == index ? Block::object(singleEntry(w)) : nullptr;
-    Block* b = block();
-    if (!b || !(b->mask & (1u << index))) return nullptr;
-    return Block::object(b->entries()[b->position(index)]);
+    unsigned mask = blockMask(w);
+    if (!(mask & (1u << index))) return nullptr;
+    return Block::object(blockEntries(w)[Block::position(mask, index)]);
 }
 
 template <class T, int Index>
