@@ -52,6 +52,9 @@ void RecordParts::destroyOwned(int index, void* p) noexcept {
         case 7:
             destroyAs<vexomir::BP>(p);
             break;
+        case 9:
+            destroyAs<RecordExtras>(p);
+            break;
         default:
             destroyAs<vexomir::BB>(p);
             break;
@@ -128,6 +131,9 @@ std::shared_ptr<void> RecordParts::partRef(int index) const {
             case 2:
             case 7:
                 h = shareAs<vexomir::BP>(p);
+                break;
+            case 9:
+                h = shareAs<RecordExtras>(p);
                 break;
             default:
                 h = shareAs<vexomir::BB>(p);

@@ -37,6 +37,32 @@ struct RecordParts;
 /// cannot be copied out of its record (hold ref() instead). The stand-in is a function-local
 /// constant, made once and read by any thread; the held object is used on the thread of the
 /// record.
+/// The small fields of a record that few records set (its picture, the first notes line its
+/// editor shows, its mark in record lists): held as one more part once one of them is not 0.
+struct RecordExtras {
+    int imageid = 0;
+    int16_t notesind = 0;
+    int8_t hilite = 0;
+};
+
+/// One field of a record's RecordExtras, read and assigned as the plain field it stands for
+/// (`r.imageid = id`, `if (r.hilite == 1)`): reading a record without extras gives 0, and
+/// assigning 0 to one makes nothing. An empty field, like the parts.
+template <class V, V RecordExtras::*Field>
+class ExtraField {
+public:
+    ExtraField(const ExtraField&) = delete;
+    operator V() const;
+    ExtraField& operator=(V v);
+    /// Takes the other field's value (`a.hilite = b.hilite`).
+    ExtraField& operator=(const ExtraField& o) { return *this = static_cast<V>(o); }
+
+private:
+    friend struct RecordParts;
+    ExtraField() = default;
+    RecordParts& owner() const;
+};
+
 /// The shared empty object that stands in for a part of class T not held; never changed.
 template <class T>
 const T& emptyPart() {
@@ -100,7 +126,7 @@ private:
 /// to it. Not copyable. No locking: used on the thread of its record.
 struct RecordParts {
     struct Block;
-    static constexpr int COUNT = 9;
+    static constexpr int COUNT = 10;
 
     RecordParts() = default;
     RecordParts(const RecordParts&) = delete;
@@ -122,6 +148,11 @@ struct RecordParts {
     [[no_unique_address]] LazyPart<vexomir::BB, 6> refby;
     [[no_unique_address]] LazyPart<vexomir::BP, 7> previds;
     [[no_unique_address]] LazyPart<vexomir::BB, 8> previdtypes;
+    [[no_unique_address]] LazyPart<RecordExtras, 9> extras;
+    /// The record's extras, each read and assigned as a plain field.
+    [[no_unique_address]] ExtraField<int, &RecordExtras::imageid> imageid;  ///< computer-file record whose picture stands for this record, 0 none
+    [[no_unique_address]] ExtraField<int16_t, &RecordExtras::notesind> notesind;  ///< first notes line the record's editor shows
+    [[no_unique_address]] ExtraField<int8_t, &RecordExtras::hilite> hilite;  ///< mark flag of record lists; never saved
 
     /// The held object of part `index`, or null.
     void* partAt(int index) const noexcept;
@@ -200,8 +231,12 @@ constexpr size_t partOffset() {
     else if constexpr (Index == 5) return offsetof(RecordParts, evidid);
     else if constexpr (Index == 6) return offsetof(RecordParts, refby);
     else if constexpr (Index == 7) return offsetof(RecordParts, previds);
-    else return offsetof(RecordParts, previdtypes);
+    else if constexpr (Index == 8) return offsetof(RecordParts, previdtypes);
+    else return offsetof(RecordParts, extras);
 }
+static_assert(offsetof(RecordParts, imageid) == 0 && offsetof(RecordParts, notesind) == 0 &&
+                  offsetof(RecordParts, hilite) == 0,
+              "the extras' fields share the record word's address");
 }  // namespace lazy_part_detail
 
 // The held parts in part order: a plain array of entries, its mask and room kept in the
@@ -244,6 +279,25 @@ template <class T, int Index>
 RecordParts& LazyPart<T, Index>::owner() const {
     const char* self = reinterpret_cast<const char*>(this);
     return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - lazy_part_detail::partOffset<Index>()));
+}
+
+template <class V, V RecordExtras::*Field>
+RecordParts& ExtraField<V, Field>::owner() const {
+    return *reinterpret_cast<RecordParts*>(const_cast<ExtraField*>(this));
+}
+
+template <class V, V RecordExtras::*Field>
+ExtraField<V, Field>::operator V() const {
+    const RecordExtras* x = owner().extras.ifHeld();
+    return x ? x->*Field : V(0);
+}
+
+template <class V, V RecordExtras::*Field>
+ExtraField<V, Field>& ExtraField<V, Field>::operator=(V v) {
+    RecordParts& r = owner();
+    if (RecordExtras* x = r.extras.ifHeld()) x->*Field = v;
+    else if (v != 0) r.extras.orMake().*Field = v;
+    return *this;
 }
 
 template <class T, int Index>
