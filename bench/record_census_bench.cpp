@@ -73,8 +73,8 @@ Census take(PL& store) {
         c.userAllEmpty += allEmpty;
         c.userOnlyStamp += !allEmpty && othersEmpty;
         for (int k = 0; k < r->notes->size(); k++) text(r->notes->at(k));
-        for (const LazyPart<BB>* l : {&r->taskid, &r->noteid, &r->evidid, &r->refby})
-            if (l->held()) countList(c.lists[0], (*l)->size());
+        for (const BB* l : {r->taskid.ifHeld(), r->noteid.ifHeld(), r->evidid.ifHeld(), r->refby.ifHeld()})
+            if (l) countList(c.lists[0], l->size());
         for (int k = 0; k < r->objects.lengthOrZero(); k++)
             if (Ref<BB> b = r->peekIds(k)) countList(c.lists[1], b->size());
     }

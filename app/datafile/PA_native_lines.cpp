@@ -452,8 +452,7 @@ const CharArray& dateText(const PA& r, int k) {
 }
 /// The date text for writing; the date is made for a text that is not empty.
 void setDateText(PA& r, int k, CharArray text) {
-    LazyPart<RB>& part = k < 4 ? r.sdp : r.edp;
-    if (!part.held() && emptyText(text)) return;
+    if (!(k < 4 ? r.sdp.held() : r.edp.held()) && emptyText(text)) return;
     textOf(k < 4 ? r.editSdp() : r.editEdp(), k) = std::move(text);
 }
 }  // namespace

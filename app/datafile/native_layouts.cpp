@@ -24,7 +24,7 @@ namespace {
 // Sets the two qualifier codes of the first or second date; a date the record does not hold is
 // made only for a code that is not 0 (a date not held reads as codes 0).
 void setCodes(PA& r, bool first, int8_t c1, int8_t c2) {
-    if (!(first ? r.sdp : r.edp).held() && c1 == 0 && c2 == 0) return;
+    if (!(first ? r.sdp.held() : r.edp.held()) && c1 == 0 && c2 == 0) return;
     RB& d = first ? r.editSdp() : r.editEdp();
     d.date1type = c1;
     d.date2type = c2;

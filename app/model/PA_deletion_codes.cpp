@@ -164,7 +164,7 @@ Ref<BP> PA::gBP(const BP& lines, char16_t letter, Ref<BP> target) {
 
 String PA::toString1() const {
     auto obj = [](const auto* o) { return o ? o->toString().toUtf8() : std::string("null"); };
-    auto date = [](const LazyPart<RB>& d) {
+    auto date = [](const auto& d) {
         return d.held()
                    ? std::string("RB@") + std::to_string(reinterpret_cast<uintptr_t>(d.ifHeld()) & 0xffffff)
                    : std::string("null");

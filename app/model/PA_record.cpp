@@ -119,7 +119,7 @@ const CharArray& PA::zerochar() { return UserTexts::emptyText(); }
 
 thread_local int PA::currline = 0;
 
-static_assert(sizeof(void*) != 8 || sizeof(PA) == 80, "the record's fields pack behind its parts");
+static_assert(sizeof(void*) != 8 || sizeof(PA) == 64, "the record's fields pack behind its parts");
 
 PA::PA(char16_t t) : type(t) {
     personInit();
@@ -210,10 +210,10 @@ BP& PA::editPrevids() { return previds.orMake(setupOrNone(type).previds, 2); }
 BB& PA::editPrevidtypes() { return previdtypes.orMake(setupOrNone(type).previds, 2); }
 
 void PA::dispose() {
-    for (LazyPart<BP>* l : {&notes, &previds})
-        if (BP* p = l->ifHeld()) p->removeAll();
-    for (LazyPart<BB>* l : {&taskid, &noteid, &evidid, &refby, &previdtypes})
-        if (BB* p = l->ifHeld()) p->removeAll();
+    for (BP* p : {notes.ifHeld(), previds.ifHeld()})
+        if (p) p->removeAll();
+    for (BB* p : {taskid.ifHeld(), noteid.ifHeld(), evidid.ifHeld(), refby.ifHeld(), previdtypes.ifHeld()})
+        if (p) p->removeAll();
     dropParts();
     if (type == u'B' && objects) {
         if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();

@@ -54,19 +54,18 @@ public:
     static const CharArray& zerochar();
 
     // ---- fields (open to the data file, GEDCOM, editors and reports) ----
-    // In the order that packs them behind the base RecordParts: the record is 80 bytes.
-    int8_t hilite = 0;  ///< mark flag of record lists; never saved
+    // In the order that packs them behind the base RecordParts: the record is 64 bytes. The
+    // picture, the notes position and the list mark (imageid, notesind, hilite) are fields of the
+    // base too, held in one part only by the records that set one (see ExtraField).
     char16_t type = 0;
+    int8_t confi = 0, gconfi = 0;
     int iid = 0;
     int fwdiid = 0;   ///< the one record this record points at (per type), 0 none
-    int imageid = 0;  ///< computer-file record whose picture stands for this record, 0 none
     // The two dates and the common lists (sdp, edp, notes, taskid, noteid, evidid, refby,
     // previds, previdtypes) are the fields of the base RecordParts, held only once something is
     // stored in them (see LazyPart): `r.refby->size()` and `r.sdp->date1` read them, the edit
     // accessors below change them, ifHeld() changes a held one in place.
-    int16_t notesind = 0;
     int8_t type2 = 0, type3 = 0, type4 = 0, type5 = 0;
-    int8_t confi = 0, gconfi = 0;
     /// Reading position of the native reader in the lines of the record it is reading: one per
     /// thread (a record is read whole on one thread, one record at a time), not a field of each
     /// record; meaningful only while a record is being read.

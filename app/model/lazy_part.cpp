@@ -13,9 +13,7 @@ constexpr uintptr_t kShared = RecordParts::Block::kShared;
 
 // Blocks of one to nine entries are small, and a large file has one per record: they come from
 // the small-block pool.
-size_t blockBytes(int cap) {
-    return sizeof(RecordParts::Block) + sizeof(uintptr_t) * static_cast<size_t>(cap);
-}
+size_t blockBytes(int room) { return sizeof(uintptr_t) * static_cast<size_t>(room); }
 
 template <class T>
 void destroyAs(void* p) noexcept {
@@ -54,21 +52,28 @@ void RecordParts::destroyOwned(int index, void* p) noexcept {
         case 7:
             destroyAs<vexomir::BP>(p);
             break;
+        case 9:
+            destroyAs<RecordExtras>(p);
+            break;
         default:
             destroyAs<vexomir::BB>(p);
             break;
     }
 }
 
-RecordParts::Block* RecordParts::Block::make(int cap) {
-    auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(cap)));
-    b->mask = 0;
-    b->cap = static_cast<uint8_t>(cap);
-    return b;
+uintptr_t* RecordParts::Block::make(int room) {
+    vexomir::PoolAllocator<char> pool;
+    char* p = pool.allocate(blockBytes(room));
+    if (reinterpret_cast<uintptr_t>(p) >> kAddressBits) {
+        // Beyond what the record's word can name (never on a usual address space).
+        pool.deallocate(p, blockBytes(room));
+        throw std::bad_alloc();
+    }
+    return reinterpret_cast<uintptr_t*>(p);
 }
 
-void RecordParts::Block::free(Block* b) noexcept {
-    vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(b->cap));
+void RecordParts::Block::free(uintptr_t* entries, int room) noexcept {
+    vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(entries), blockBytes(room));
 }
 
 void RecordParts::Block::release(int index, uintptr_t e) noexcept {
@@ -84,9 +89,9 @@ void RecordParts::Block::release(int index, uintptr_t e) noexcept {
 uintptr_t RecordParts::entryAt(int index) const noexcept {
     uintptr_t w = heldParts;
     if (w & kSingle) return singleIndex(w) == index ? singleEntry(w) : 0;
-    Block* b = block();
-    if (!b || !(b->mask & (1u << index))) return 0;
-    return b->entries()[b->position(index)];
+    unsigned mask = blockMask(w);
+    if (!(mask & (1u << index))) return 0;
+    return blockEntries(w)[Block::position(mask, index)];
 }
 
 void RecordParts::replaceEntry(int index, uintptr_t e) {
@@ -95,20 +100,18 @@ void RecordParts::replaceEntry(int index, uintptr_t e) {
             heldParts = singleWord(index, e);
             return;
         }
-        Block* nb;
+        uintptr_t* nb;
         try {
             nb = Block::make(1);
         } catch (...) {
             Block::release(index, e);
             throw;
         }
-        nb->mask = static_cast<uint16_t>(1u << index);
-        nb->entries()[0] = e;
-        heldParts = reinterpret_cast<uintptr_t>(nb);
+        nb[0] = e;
+        heldParts = blockWord(nb, 1u << index, 1);
         return;
     }
-    Block* b = block();
-    b->entries()[b->position(index)] = e;
+    blockEntries(heldParts)[Block::position(blockMask(heldParts), index)] = e;
 }
 
 std::shared_ptr<void> RecordParts::partRef(int index) const {
@@ -129,6 +132,9 @@ std::shared_ptr<void> RecordParts::partRef(int index) const {
             case 7:
                 h = shareAs<vexomir::BP>(p);
                 break;
+            case 9:
+                h = shareAs<RecordExtras>(p);
+                break;
             default:
                 h = shareAs<vexomir::BB>(p);
                 break;
@@ -144,28 +150,30 @@ std::shared_ptr<void> RecordParts::partRef(int index) const {
 }
 
 uintptr_t RecordParts::removeEntry(int index) noexcept {
-    if (heldParts & kSingle) {
-        uintptr_t gone = singleEntry(heldParts);
+    uintptr_t w = heldParts;
+    if (w & kSingle) {
         heldParts = 0;
-        return gone;
+        return singleEntry(w);
     }
     const unsigned bit = 1u << index;
-    Block* b = block();
-    int at = b->position(index);
-    uintptr_t* e = b->entries();
-    int n = b->count();
+    unsigned mask = blockMask(w);
+    uintptr_t* e = blockEntries(w);
+    int at = Block::position(mask, index);
+    int n = Block::bits(mask);
     uintptr_t gone = e[at];
     for (int i = at; i + 1 < n; i++) e[i] = e[i + 1];
-    b->mask = static_cast<uint16_t>(b->mask & ~bit);
-    if (b->mask == 0) {
+    mask &= ~bit;
+    if (mask == 0) {
         heldParts = 0;
-        Block::free(b);
+        Block::free(e, blockRoom(w));
     } else if (n == 2 && fitsWord(e[0])) {
         // One part left: it goes back into the word.
         int left = 0;
-        while (!(b->mask & (1u << left))) left++;
+        while (!(mask & (1u << left))) left++;
         heldParts = singleWord(left, e[0]);
-        Block::free(b);
+        Block::free(e, blockRoom(w));
+    } else {
+        heldParts = blockWord(e, mask, blockRoom(w));
     }
     return gone;
 }
@@ -197,7 +205,7 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
     }
     if (w & kSingle) {
         // A second part: the two go into a block of two.
-        Block* nb;
+        uintptr_t* nb;
         try {
             nb = Block::make(2);
         } catch (...) {
@@ -205,43 +213,36 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
             throw;
         }
         int other = singleIndex(w);
-        uintptr_t* to = nb->entries();
-        to[other < index ? 0 : 1] = singleEntry(w);
-        to[other < index ? 1 : 0] = entry;
-        nb->mask = static_cast<uint16_t>(bit | (1u << other));
-        heldParts = reinterpret_cast<uintptr_t>(nb);
+        nb[other < index ? 0 : 1] = singleEntry(w);
+        nb[other < index ? 1 : 0] = entry;
+        heldParts = blockWord(nb, bit | (1u << other), 2);
         return;
     }
-    Block* b = block();
-    int n = b ? b->count() : 0;
-    int at = b ? b->position(index) : 0;
-    if (!b || n == b->cap) {
+    unsigned mask = blockMask(w);
+    uintptr_t* e = blockEntries(w);
+    int n = Block::bits(mask);
+    int at = Block::position(mask, index);
+    int room = blockRoom(w);
+    if (n == room) {
         // 1, 2, 3, 4, 6, 9: records hold one to four parts, most often one or two, so up to four
         // the block grows by one part (a record of three parts keeps no room for a fourth).
-        int cap = n < 4 ? n + 1 : (n + n / 2 > COUNT ? COUNT : n + n / 2);
-        Block* nb;
+        int grown = n < 4 ? n + 1 : (n + n / 2 > COUNT ? COUNT : n + n / 2);
+        uintptr_t* nb;
         try {
-            nb = Block::make(cap);
+            nb = Block::make(grown);
         } catch (...) {
             Block::release(index, entry);
             throw;
         }
-        uintptr_t* to = nb->entries();
-        if (b) {
-            uintptr_t* from = b->entries();
-            for (int i = 0; i < n; i++) to[i < at ? i : i + 1] = from[i];
-            nb->mask = b->mask;
-            Block::free(b);
-        }
-        to[at] = entry;
-        nb->mask = static_cast<uint16_t>(nb->mask | bit);
-        heldParts = reinterpret_cast<uintptr_t>(nb);
+        for (int i = 0; i < n; i++) nb[i < at ? i : i + 1] = e[i];
+        if (e) Block::free(e, room);
+        nb[at] = entry;
+        heldParts = blockWord(nb, mask | bit, grown);
         return;
     }
-    uintptr_t* e = b->entries();
     for (int i = n; i > at; i--) e[i] = e[i - 1];
     e[at] = entry;
-    b->mask = static_cast<uint16_t>(b->mask | bit);
+    heldParts = blockWord(e, mask | bit, room);
 }
 
 void RecordParts::dropParts() noexcept {
@@ -252,17 +253,17 @@ void RecordParts::dropParts() noexcept {
         Block::release(singleIndex(w), singleEntry(w));
         return;
     }
-    Block* b = reinterpret_cast<Block*>(w);
-    uintptr_t* e = b->entries();
+    unsigned mask = blockMask(w);
+    uintptr_t* e = blockEntries(w);
     int at = 0;
     for (int index = 0; index < COUNT; index++)
-        if (b->mask & (1u << index)) Block::release(index, e[at++]);
-    Block::free(b);
+        if (mask & (1u << index)) Block::release(index, e[at++]);
+    Block::free(e, blockRoom(w));
 }
 
 int RecordParts::heldCount() const noexcept {
     if (heldParts & kSingle) return 1;
-    return heldParts ? block()->count() : 0;
+    return Block::bits(blockMask(heldParts));
 }
 
 }  // namespace stirpola

@@ -30,16 +30,55 @@ struct RecordParts;
 /// and sees later changes; assigning a Ref replaces the object (a null Ref drops it), and the
 /// former holders keep theirs. An object made by orMake (the edit accessors) is owned by the
 /// record alone, with no shared count, until ref() first hands out a handle to it; from then on
-/// it is shared like an assigned one. The part itself is a one-byte field of its record
-/// (RecordParts): the record keeps its held parts, and only those, in one small block. A part
+/// it is shared like an assigned one. The part itself is an empty field of its record
+/// (RecordParts), of a class of its own that names its index: the record keeps its held parts,
+/// and only those, in its word or one small block. Code that handles parts of one class alike
+/// takes them as `auto&` (their classes differ by index). A part
 /// cannot be copied out of its record (hold ref() instead). The stand-in is a function-local
 /// constant, made once and read by any thread; the held object is used on the thread of the
 /// record.
+/// The small fields of a record that few records set (its picture, the first notes line its
+/// editor shows, its mark in record lists): held as one more part once one of them is not 0.
+struct RecordExtras {
+    int imageid = 0;
+    int16_t notesind = 0;
+    int8_t hilite = 0;
+};
+
+/// One field of a record's RecordExtras, read and assigned as the plain field it stands for
+/// (`r.imageid = id`, `if (r.hilite == 1)`): reading a record without extras gives 0, and
+/// assigning 0 to one makes nothing. An empty field, like the parts.
+template <class V, V RecordExtras::*Field>
+class ExtraField {
+public:
+    ExtraField(const ExtraField&) = delete;
+    operator V() const;
+    ExtraField& operator=(V v);
+    /// Takes the other field's value (`a.hilite = b.hilite`).
+    ExtraField& operator=(const ExtraField& o) { return *this = static_cast<V>(o); }
+
+private:
+    friend struct RecordParts;
+    ExtraField() = default;
+    RecordParts& owner() const;
+};
+
+/// The shared empty object that stands in for a part of class T not held; never changed.
 template <class T>
+const T& emptyPart() {
+    static const T e;
+    return e;
+}
+
+template <class T, int Index>
 class LazyPart {
 public:
     LazyPart(const LazyPart&) = delete;
     /// Shares the other part's object, as assigning its ref() does.
+    template <int Other>
+    LazyPart& operator=(const LazyPart<T, Other>& o) {
+        return *this = o.ref();
+    }
     LazyPart& operator=(const LazyPart& o) { return *this = o.ref(); }
     LazyPart& operator=(vexomir::Ref<T> p);
 
@@ -65,24 +104,20 @@ public:
     template <class... A>
     T& orMake(A&&... args);
     /// The shared empty object that stands in for one not held; never changed.
-    static const T& empty() {
-        static const T e;
-        return e;
-    }
+    static const T& empty() { return emptyPart<T>(); }
 
 private:
     friend struct RecordParts;
-    explicit LazyPart(uint8_t index) : index_(index) {}
+    LazyPart() = default;
     RecordParts& owner() const;
-    uint8_t index_;  ///< place among the record's parts (0 sdp to 8 previdtypes)
 };
 
 /// The two dates and seven common lists of a record (the base of PA that holds its fields
 /// sdp to previdtypes). Only the parts held take room: one word for the held parts (0 while the
-/// record holds no part), plus a byte per field. A record holding a single part keeps that
+/// record holds no part); the fields themselves take no room. A record holding a single part keeps that
 /// part's entry in the word itself, with the part's index in its top byte; a record holding
 /// two or more keeps them in a small block the word points at. A layout of plain public fields,
-/// so that a field finds its record by its own place (static_asserts below); `heldParts` is
+/// so that a field finds its record by its own place (lazy_part_detail::partOffset); `heldParts` is
 /// that word, read and changed only through the fields.
 ///
 /// Ownership: the block is owned by the record, never shared. Each entry is one word: the
@@ -91,7 +126,7 @@ private:
 /// to it. Not copyable. No locking: used on the thread of its record.
 struct RecordParts {
     struct Block;
-    static constexpr int COUNT = 9;
+    static constexpr int COUNT = 10;
 
     RecordParts() = default;
     RecordParts(const RecordParts&) = delete;
@@ -99,14 +134,25 @@ struct RecordParts {
     ~RecordParts() { dropParts(); }
 
     /// 0: no part held; kSingle set: the one part held, its entry in the low bits and its index
-    /// at kIndexShift; otherwise the Block of the parts held.
+    /// at kIndexShift; otherwise the block of the parts held, with their mask and the block's room
+    /// (see blockWord).
     uintptr_t heldParts = 0;
-    LazyPart<RB> sdp{0};  ///< first date
-    LazyPart<RB> edp{1};  ///< second date
-    LazyPart<vexomir::BP> notes{2};
-    LazyPart<vexomir::BB> taskid{3}, noteid{4}, evidid{5}, refby{6};
-    LazyPart<vexomir::BP> previds{7};
-    LazyPart<vexomir::BB> previdtypes{8};
+    // The parts take no room: each is an empty field of a class of its own (its index is part
+    // of its type), so all may share the address of the record's word.
+    [[no_unique_address]] LazyPart<RB, 0> sdp;  ///< first date
+    [[no_unique_address]] LazyPart<RB, 1> edp;  ///< second date
+    [[no_unique_address]] LazyPart<vexomir::BP, 2> notes;
+    [[no_unique_address]] LazyPart<vexomir::BB, 3> taskid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 4> noteid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 5> evidid;
+    [[no_unique_address]] LazyPart<vexomir::BB, 6> refby;
+    [[no_unique_address]] LazyPart<vexomir::BP, 7> previds;
+    [[no_unique_address]] LazyPart<vexomir::BB, 8> previdtypes;
+    [[no_unique_address]] LazyPart<RecordExtras, 9> extras;
+    /// The record's extras, each read and assigned as a plain field.
+    [[no_unique_address]] ExtraField<int, &RecordExtras::imageid> imageid;  ///< computer-file record whose picture stands for this record, 0 none
+    [[no_unique_address]] ExtraField<int16_t, &RecordExtras::notesind> notesind;  ///< first notes line the record's editor shows
+    [[no_unique_address]] ExtraField<int8_t, &RecordExtras::hilite> hilite;  ///< mark flag of record lists; never saved
 
     /// The held object of part `index`, or null.
     void* partAt(int index) const noexcept;
@@ -141,8 +187,24 @@ struct RecordParts {
         return e | kSingle | (static_cast<uintptr_t>(index) << kIndexShift);
     }
 
+    /// A word naming a block of entries: its address in the low kAddressBits bits, one bit per
+    /// part held from kMaskShift, the block's room in entries from kRoomShift (kSingle clear).
+    static constexpr int kAddressBits = 47;
+    static constexpr int kMaskShift = kAddressBits;
+    static constexpr int kRoomShift = kMaskShift + COUNT;
+    static uintptr_t* blockEntries(uintptr_t w) noexcept {
+        return reinterpret_cast<uintptr_t*>(w & ((uintptr_t(1) << kAddressBits) - 1));
+    }
+    static unsigned blockMask(uintptr_t w) noexcept {
+        return static_cast<unsigned>(w >> kMaskShift) & ((1u << COUNT) - 1);
+    }
+    static int blockRoom(uintptr_t w) noexcept { return static_cast<int>(w >> kRoomShift); }
+    static uintptr_t blockWord(uintptr_t* entries, unsigned mask, int room) noexcept {
+        return reinterpret_cast<uintptr_t>(entries) | (static_cast<uintptr_t>(mask) << kMaskShift) |
+               (static_cast<uintptr_t>(room) << kRoomShift);
+    }
+
 private:
-    Block* block() const noexcept { return reinterpret_cast<Block*>(heldParts); }
     /// The entry of part `index`, or 0 when it is not held.
     uintptr_t entryAt(int index) const noexcept;
     /// Part `index`, which is held, takes entry `e`; on bad_alloc `e` is released and the part
@@ -155,27 +217,33 @@ private:
 };
 
 static_assert(std::is_standard_layout_v<RecordParts>);
-static_assert(offsetof(RecordParts, sdp) == sizeof(void*) &&
-                  offsetof(RecordParts, edp) == sizeof(void*) + 1 &&
-                  offsetof(RecordParts, notes) == sizeof(void*) + 2 &&
-                  offsetof(RecordParts, taskid) == sizeof(void*) + 3 &&
-                  offsetof(RecordParts, noteid) == sizeof(void*) + 4 &&
-                  offsetof(RecordParts, evidid) == sizeof(void*) + 5 &&
-                  offsetof(RecordParts, refby) == sizeof(void*) + 6 &&
-                  offsetof(RecordParts, previds) == sizeof(void*) + 7 &&
-                  offsetof(RecordParts, previdtypes) == sizeof(void*) + 8,
-              "every part sits at its index after the block pointer");
+static_assert(sizeof(RecordParts) == sizeof(uintptr_t), "the parts take no room beside the word");
 
-// The held parts in part order, one bit of `mask` per part held. An entry is the object's own
-// address when the record owns it alone, or the address of a pooled shared handle to it with
-// the low bit set (kShared).
-struct alignas(alignof(uintptr_t)) RecordParts::Block {
+namespace lazy_part_detail {
+// Where part `Index` sits in its RecordParts (all of them share the word's address).
+template <int Index>
+constexpr size_t partOffset() {
+    if constexpr (Index == 0) return offsetof(RecordParts, sdp);
+    else if constexpr (Index == 1) return offsetof(RecordParts, edp);
+    else if constexpr (Index == 2) return offsetof(RecordParts, notes);
+    else if constexpr (Index == 3) return offsetof(RecordParts, taskid);
+    else if constexpr (Index == 4) return offsetof(RecordParts, noteid);
+    else if constexpr (Index == 5) return offsetof(RecordParts, evidid);
+    else if constexpr (Index == 6) return offsetof(RecordParts, refby);
+    else if constexpr (Index == 7) return offsetof(RecordParts, previds);
+    else if constexpr (Index == 8) return offsetof(RecordParts, previdtypes);
+    else return offsetof(RecordParts, extras);
+}
+static_assert(offsetof(RecordParts, imageid) == 0 && offsetof(RecordParts, notesind) == 0 &&
+                  offsetof(RecordParts, hilite) == 0,
+              "the extras' fields share the record word's address");
+}  // namespace lazy_part_detail
+
+// The held parts in part order: a plain array of entries, its mask and room kept in the
+// record's word. An entry is the object's own address when the record owns it alone, or the
+// address of a pooled shared handle to it with the low bit set (kShared).
+struct RecordParts::Block {
     static constexpr uintptr_t kShared = 1;
-    uint16_t mask;
-    uint8_t cap;
-    uintptr_t* entries() { return reinterpret_cast<uintptr_t*>(this + 1); }
-    int count() const { return bits(mask); }
-    int position(int index) const { return bits(mask & ((1u << index) - 1)); }
     /// The object an entry names.
     static void* object(uintptr_t e) noexcept {
         return (e & kShared) ? reinterpret_cast<std::shared_ptr<void>*>(e & ~kShared)->get()
@@ -189,42 +257,62 @@ struct alignas(alignof(uintptr_t)) RecordParts::Block {
         m = (m + (m >> 4)) & 0x0F0Fu;
         return static_cast<int>((m + (m >> 8)) & 0x1Fu);
     }
-    static Block* make(int cap);
-    /// Frees the block; its entries must have been released.
-    static void free(Block* b) noexcept;
+    /// The place of part `index` among the parts of `mask`.
+    static int position(unsigned mask, int index) { return bits(mask & ((1u << index) - 1)); }
+    /// Room for `room` entries, at an address a word can name (std::bad_alloc otherwise).
+    static uintptr_t* make(int room);
+    /// Frees the entries; they must have been released.
+    static void free(uintptr_t* entries, int room) noexcept;
     /// Releases entry `e` of part `index` (the object, or its shared handle).
     static void release(int index, uintptr_t e) noexcept;
 };
-static_assert(sizeof(RecordParts::Block) == sizeof(uintptr_t));
 
 inline void* RecordParts::partAt(int index) const noexcept {
     uintptr_t w = heldParts;
     if (w & kSingle) return singleIndex(w) == index ? Block::object(singleEntry(w)) : nullptr;
-    Block* b = block();
-    if (!b || !(b->mask & (1u << index))) return nullptr;
-    return Block::object(b->entries()[b->position(index)]);
+    unsigned mask = blockMask(w);
+    if (!(mask & (1u << index))) return nullptr;
+    return Block::object(blockEntries(w)[Block::position(mask, index)]);
 }
 
-template <class T>
-RecordParts& LazyPart<T>::owner() const {
-    // The part is the field at offset (pointer size + index_) of its RecordParts.
+template <class T, int Index>
+RecordParts& LazyPart<T, Index>::owner() const {
     const char* self = reinterpret_cast<const char*>(this);
-    return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - offsetof(RecordParts, sdp) - index_));
+    return *reinterpret_cast<RecordParts*>(const_cast<char*>(self - lazy_part_detail::partOffset<Index>()));
 }
 
-template <class T>
-T* LazyPart<T>::ifHeld() const {
-    return static_cast<T*>(owner().partAt(index_));
+template <class V, V RecordExtras::*Field>
+RecordParts& ExtraField<V, Field>::owner() const {
+    return *reinterpret_cast<RecordParts*>(const_cast<ExtraField*>(this));
 }
 
-template <class T>
-vexomir::Ref<T> LazyPart<T>::ref() const {
-    return std::static_pointer_cast<T>(owner().partRef(index_));
+template <class V, V RecordExtras::*Field>
+ExtraField<V, Field>::operator V() const {
+    const RecordExtras* x = owner().extras.ifHeld();
+    return x ? x->*Field : V(0);
 }
 
-template <class T>
+template <class V, V RecordExtras::*Field>
+ExtraField<V, Field>& ExtraField<V, Field>::operator=(V v) {
+    RecordParts& r = owner();
+    if (RecordExtras* x = r.extras.ifHeld()) x->*Field = v;
+    else if (v != 0) r.extras.orMake().*Field = v;
+    return *this;
+}
+
+template <class T, int Index>
+T* LazyPart<T, Index>::ifHeld() const {
+    return static_cast<T*>(owner().partAt(Index));
+}
+
+template <class T, int Index>
+vexomir::Ref<T> LazyPart<T, Index>::ref() const {
+    return std::static_pointer_cast<T>(owner().partRef(Index));
+}
+
+template <class T, int Index>
 template <class... A>
-T& LazyPart<T>::orMake(A&&... args) {
+T& LazyPart<T, Index>::orMake(A&&... args) {
     if (T* p = ifHeld()) return *p;
     vexomir::PoolAllocator<T> pool;
     T* made = pool.allocate(1);
@@ -234,13 +322,13 @@ T& LazyPart<T>::orMake(A&&... args) {
         pool.deallocate(made, 1);
         throw;
     }
-    owner().setOwnedPart(index_, made);
+    owner().setOwnedPart(Index, made);
     return *made;
 }
 
-template <class T>
-LazyPart<T>& LazyPart<T>::operator=(vexomir::Ref<T> p) {
-    owner().setPart(index_, std::move(p));
+template <class T, int Index>
+LazyPart<T, Index>& LazyPart<T, Index>::operator=(vexomir::Ref<T> p) {
+    owner().setPart(Index, std::move(p));
     return *this;
 }
 

@@ -171,7 +171,7 @@ TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
     EXPECT_EQ(refby->size(), 2);
     EXPECT_EQ(utf8(notes->get(0)), "kept");
     EXPECT_EQ(notes->selfRef(), nullptr) << "record lists keep no Ref to themselves";
-    EXPECT_EQ(LazyPart<RB>::empty().date1.length(), 0) << "the stand-in date was not written";
+    EXPECT_EQ(emptyPart<RB>().date1.length(), 0) << "the stand-in date was not written";
 }
 
 namespace {

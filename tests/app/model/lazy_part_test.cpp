@@ -18,7 +18,7 @@ namespace {
 // Every part of a record, by its index.
 std::vector<bool> heldMap(const PA& r) {
     return {r.sdp.held(),    r.edp.held(),   r.notes.held(),   r.taskid.held(),     r.noteid.held(),
-            r.evidid.held(), r.refby.held(), r.previds.held(), r.previdtypes.held()};
+            r.evidid.held(), r.refby.held(), r.previds.held(), r.previdtypes.held(), r.extras.held()};
 }
 
 // Makes part i of a record through its edit accessor, holding a value that names the part.
@@ -51,6 +51,9 @@ void makePart(PA& r, int i) {
         case 8:
             r.editPrevidtypes().add(8);
             break;
+        case 9:
+            r.imageid = 9;
+            break;
     }
 }
 }  // namespace
@@ -74,6 +77,7 @@ TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
         EXPECT_EQ(r.taskid->get0() + r.noteid->get0() + r.evidid->get0() + r.refby->get0(), 18);
         EXPECT_EQ(testing::utf8(r.previds->get(0)), "p");
         EXPECT_EQ(r.previdtypes->get0(), 8);
+        EXPECT_EQ(r.imageid, 9);
 
         // Dropping every other part leaves the rest as they were.
         Ref<BB> refby = r.refby.ref();
@@ -94,6 +98,7 @@ TEST(LazyPart, PartsAddedAndDroppedInAnyOrderKeepTheirOwnObjects) {
         if (r.noteid.held()) {
             EXPECT_EQ(r.noteid->get0(), 4);
         }
+        EXPECT_EQ(r.imageid, r.extras.held() ? 9 : 0);
         for (int k = 1; k < RecordParts::COUNT; k += 2) r.setPart(order[k], nullptr);
         EXPECT_EQ(r.heldCount(), 0);
         EXPECT_EQ(r.heldParts, 0u);
@@ -174,6 +179,30 @@ TEST(LazyPart, ASinglePartHeldInTheRecordItselfKeepsItsObjectThroughEveryChange)
     EXPECT_EQ(r.refby.ref(), replacement);
     EXPECT_EQ(r.refby->size(), 0);
     EXPECT_EQ(r.notes->size(), 0);
+}
+
+TEST(LazyPart, ExtraFieldsReadZeroUntilSetAndMakeNothingForZero) {
+    PA r(PC::PERSON);
+    EXPECT_EQ(r.imageid, 0);
+    EXPECT_EQ(r.notesind, 0);
+    EXPECT_EQ(r.hilite, 0);
+    r.hilite = 0;
+    r.notesind = 0;
+    EXPECT_FALSE(r.extras.held()) << "assigning 0 to a record without extras made them";
+    r.editRefby().add(7);
+    r.notesind = -3;  // kept as the 16-bit field it stands for
+    r.hilite = 1;
+    EXPECT_TRUE(r.extras.held());
+    EXPECT_EQ(r.heldCount(), 2);
+    EXPECT_EQ(r.notesind, -3);
+    EXPECT_EQ(r.hilite, 1);
+    EXPECT_EQ(r.imageid, 0);
+    PA q(PC::PERSON);
+    q.hilite = r.hilite;  // the value, not the field, is taken
+    r.hilite = 0;
+    EXPECT_EQ(q.hilite, 1);
+    EXPECT_EQ(r.hilite, 0);
+    EXPECT_EQ(r.refby->get0(), 7);
 }
 
 }  // namespace stirpola
