@@ -1,5 +1,8 @@
 // app/model/PA_deletion_codes.cpp - deletion cascades, one-character value codes, record titles and diagnostics.
 #include "app/model/PA_record.h"
+
+#include <cstdio>
+
 #include "app/model/PL_record_store.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
@@ -22,7 +25,7 @@ void PA::deleteGeneral(PL& pl, PA& owner, BB* ids) {
         if (!r || (r->type != TASK && r->type != NOTESRECORD)) continue;
         if (BB* l = r->refby.ifHeld()) l->removeValue(owner.iid);
         stampUser(pl, *r);
-        pl.sendPersonEvent(this, PJ::RECORD_UNLINKED, &owner, r.get());
+        pl.sendPersonEvent(&pl, PJ::RECORD_UNLINKED, &owner, r.get());
     }
     ids->removeAll();
 }
@@ -43,12 +46,12 @@ void PA::deletePrivate(PL& pl, BB* ids) {
         if (global) {
             if (BB* l = global->refby.ifHeld()) l->removeValue(r->iid);
             stampUser(pl, *global);
-            pl.sendPersonEvent(this, PJ::RECORD_UNLINKED, r.get(), global.get());
+            pl.sendPersonEvent(&pl, PJ::RECORD_UNLINKED, r.get(), global.get());
         }
         // A private record whose global record is missing is deleted all the same: its owner's
         // list is emptied below, so it would otherwise stay in the file unreachable.
-        pl.sendPersonEvent(this, PJ::RECORD_DELETED, r.get());
-        pl.removeFastMode(this, r->iid);
+        pl.sendPersonEvent(&pl, PJ::RECORD_DELETED, r.get());
+        pl.removeFastMode(&pl, r->iid);
     }
     ids->removeAll();
 }
@@ -184,7 +187,9 @@ String PA::toString1() const {
     s += "notes=" + obj(notes.ifHeld()) + ", ";
     s += "evidid=" + obj(evidid.ifHeld()) + ", ";
     s += "refby=" + obj(refby.ifHeld()) + ", ";
-    s += vexomir::Object::toString().toUtf8();
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%s@%x", className(), static_cast<unsigned>(hashCode()));
+    s += tail;
     return String(s);
 }
 

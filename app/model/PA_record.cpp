@@ -119,7 +119,7 @@ const CharArray& PA::zerochar() { return UserTexts::emptyText(); }
 
 thread_local int PA::currline = 0;
 
-static_assert(sizeof(void*) != 8 || sizeof(PA) == 64, "the record's fields pack behind its parts");
+static_assert(sizeof(void*) != 8 || sizeof(PA) == 48, "the record's fields pack behind its parts");
 
 PA::PA(char16_t t) : type(t) {
     personInit();

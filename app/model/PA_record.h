@@ -39,22 +39,22 @@ class PL;
 /// are ids resolved through the store PL. Owned by the store as Ref<PA>; panels keep ids and hold
 /// a Ref only while showing the record. After dispose() a record must not be used again.
 /// Equality is identity; the hash is the id. No locking: a record is used on the thread that
-/// owns its store.
+/// owns its store. Made by the million, a record is a plain class (no Object base, no virtual
+/// calls, no liveness token): nothing refers to it weakly or takes it as an event source, and
+/// className(), hashCode() and toString1() are plain methods.
 ///
 /// The dates and common lists read as empty until something is stored in them (LazyPart). The
 /// user texts and object slots of types that never have them (A, z and letters with no set-up)
 /// are null; every operation of the record class treats a null list as empty.
-class PA : public vexomir::Object, public PC, public PAValueLists, public PANumbers, public RecordParts {
+class PA : public PC, public PAValueLists, public PANumbers, public RecordParts {
 public:
-    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
-    static constexpr bool keepsSelfRef = false;
     static constexpr int MAXRECLEN = 70;     ///< longest id-list line the native writer builds
     static constexpr int currentversion = 28; ///< native data file format version written
     /// The one shared empty text used for empty text entries. Never written into.
     static const CharArray& zerochar();
 
     // ---- fields (open to the data file, GEDCOM, editors and reports) ----
-    // In the order that packs them behind the base RecordParts: the record is 64 bytes. The
+    // In the order that packs them behind the base RecordParts: the record is 48 bytes. The
     // picture, the notes position and the list mark (imageid, notesind, hilite) are fields of the
     // base too, held in one part only by the records that set one (see ExtraField).
     char16_t type = 0;
@@ -86,7 +86,7 @@ public:
     using Fill = std::function<void(PA& record, BO& bo)>;
     /// A record filled by `read`, set up before and fitted after as the lines form does.
     PA(char16_t type, const Fill& read, BO& bo);
-    const char* className() const override { return "PA"; }
+    const char* className() const { return "PA"; }
 
     /// Fills a record from its native data-file lines. The native data file installs the
     /// reader with setRecordReader; without one the call fails with StateError.
@@ -108,7 +108,7 @@ public:
     BB& editPrevidtypes();
 
     void setId(int id) { iid = id; }
-    int32_t hashCode() const override { return iid; }
+    int32_t hashCode() const { return iid; }
     /// Empties and releases the dates and lists (holders of a list see it empty) and empties
     /// every slot; user, id and codes stay.
     void dispose();

@@ -60,9 +60,9 @@ private:
 /// its own identity and token.
 ///
 /// An object made with make() learns its own Ref (selfRef, and WeakRef::lock owning), kept in its
-/// token, unless its class declares `static constexpr bool keepsSelfRef = false;`: the record and
-/// list classes, of which a large file holds millions and which nothing refers to weakly, do, and
-/// so cost no token and no self handle.
+/// token, unless its class declares `static constexpr bool keepsSelfRef = false;`: the list
+/// classes, of which a large file holds millions and which nothing refers to weakly, do, and so
+/// cost no token and no self handle (the record class is not an Object at all).
 class Object {
 public:
     Object() = default;

@@ -73,7 +73,7 @@ TEST_F(HierarchyTest, PanelShowsTheParentAndAddsAndUnlinksSubRecords) {
     r0->setList(String("Task 3"), t3.get());
     EXPECT_EQ(u8(r0->parentField()->getText()), "");
     Ref<PA> x = rec(u'X');
-    r0->personLinked(PJ(pl.get(), x.get(), PJ::RECORD_LINKED, t3->iid, x->iid, String("")));
+    r0->personLinked(PJ(pl.get(), pl.get(), PJ::RECORD_LINKED, t3->iid, x->iid, String("")));
     EXPECT_EQ(r0->list()->dataSize(), 0);
     std::string log = logOf([&] { r0->actionSignalled(r0.get(), 99); });
     EXPECT_NE(log.find("Panel R0 unrecognised Action Value: 99"), std::string::npos) << log;
