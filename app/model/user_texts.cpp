@@ -38,7 +38,7 @@ void UserTexts::outOfRange(int i) { throw vexomir::IndexError(i); }
 
 int UserTexts::capacity() const noexcept {
     if (rest_ & kInline) return field(rest_, kCapAt);
-    return rest_ ? block()->cap : 0;
+    return rest_ ? figures().cap : 0;
 }
 
 void UserTexts::make(int initial, int increment) {
@@ -50,26 +50,65 @@ void UserTexts::make(int initial, int increment) {
         return;
     }
     rest_ = packed(0, 1, 1);
-    Block* b = blockWith(0);
-    b->cap = cap;
-    b->incr = incr;
+    rebuild({0, cap, incr, 1});
+}
+
+void UserTexts::freeBlock() noexcept {
+    Figures f = figures();
+    CharArray* e = entries();
+    for (int i = 0; i < f.room; i++) e[i].~CharArray();
+    bool small = (rest_ & kSmall) != 0;
+    vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(rest_ & ~kTags),
+                                              blockBytes(small ? sizeof(Small) : sizeof(Wide), f.room));
 }
 
 void UserTexts::drop() noexcept {
     stamp_ = CharArray();
-    if (rest_ && !(rest_ & kInline)) {
-        Block* b = block();
-        CharArray* e = b->entries();
-        for (int i = 0; i < b->room; i++) e[i].~CharArray();
-        vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(sizeof(Block), b->room));
-    }
+    if (rest_ && !(rest_ & kInline)) freeBlock();
     rest_ = 0;
+}
+
+void UserTexts::rebuild(const Figures& f) {
+    const bool small = f.small();
+    const size_t header = small ? sizeof(Small) : sizeof(Wide);
+    char* p = vexomir::PoolAllocator<char>().allocate(blockBytes(header, f.room));
+    if (small) *reinterpret_cast<Small*>(p) = {static_cast<uint16_t>(f.size), static_cast<uint16_t>(f.cap),
+                                               static_cast<uint16_t>(f.incr), static_cast<uint16_t>(f.room)};
+    else *reinterpret_cast<Wide*>(p) = {f.size, f.cap, f.incr, f.room};
+    auto* to = reinterpret_cast<CharArray*>(p + header);
+    int have = 0;  // entries moved from the block held
+    if (rest_ && !(rest_ & kInline)) {
+        Figures old = figures();
+        CharArray* from = entries();
+        have = old.room < f.room ? old.room : f.room;
+        for (int i = 0; i < have; i++) ::new (static_cast<void*>(to + i)) CharArray(std::move(from[i]));
+        freeBlock();
+    }
+    // The entries past those held read as empty texts until now.
+    for (int i = have; i < f.room; i++) ::new (static_cast<void*>(to + i)) CharArray(i + 1 < f.size ? emptyText() : CharArray());
+    rest_ = reinterpret_cast<uintptr_t>(p) | (small ? kSmall : 0);
+}
+
+void UserTexts::setBlockFigures(int size, int cap) {
+    Figures f = figures();
+    f.size = size;
+    f.cap = cap;
+    if (!(rest_ & kSmall)) {
+        auto* h = reinterpret_cast<Wide*>(rest_);
+        h->size = size;
+        h->cap = cap;
+    } else if (f.small()) {
+        auto* h = reinterpret_cast<Small*>(rest_ & ~kTags);
+        h->size = static_cast<uint16_t>(size);
+        h->cap = static_cast<uint16_t>(cap);
+    } else {
+        rebuild(f);
+    }
 }
 
 void UserTexts::setFigures(int size, int cap) {
     if (!(rest_ & kInline)) {
-        block()->size = size;
-        block()->cap = cap;
+        setBlockFigures(size, cap);
         return;
     }
     if (size <= kFieldMax && cap <= kFieldMax) {
@@ -77,47 +116,24 @@ void UserTexts::setFigures(int size, int cap) {
         return;
     }
     int was = field(rest_, kSizeAt);
-    Block* b = blockWith(0);  // the entries past its room read empty
-    for (int i = was > 1 ? was : 1; i < size && i - 1 < b->room; i++) b->entries()[i - 1] = emptyText();
-    b->size = size;
-    b->cap = cap;
+    CharArray* e = blockWith(0);  // the entries past its room read empty
+    int room = figures().room;
+    for (int i = was > 1 ? was : 1; i < size && i - 1 < room; i++) e[i - 1] = emptyText();
+    setBlockFigures(size, cap);
 }
 
-UserTexts::Block* UserTexts::blockWith(int need, bool appending) {
+CharArray* UserTexts::blockWith(int need, bool appending) {
     if (!(rest_ & kInline)) {
-        Block* b = block();
-        if (b->room >= need) return b;
-        int64_t grown = static_cast<int64_t>(b->room) * 2;
-        if (!appending && grown > b->size - 1) grown = b->size - 1;
-        int room = grown > need ? static_cast<int>(grown > INT32_MAX ? INT32_MAX : grown) : need;
-        auto* nb = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(sizeof(Block), room)));
-        *nb = *b;
-        nb->room = room;
-        CharArray* from = b->entries();
-        CharArray* to = nb->entries();
-        for (int i = 0; i < b->room; i++) {
-            ::new (static_cast<void*>(to + i)) CharArray(std::move(from[i]));
-            from[i].~CharArray();
-        }
-        // The entries past the old room read as empty texts until now.
-        for (int i = b->room; i < room; i++)
-            ::new (static_cast<void*>(to + i)) CharArray(i + 1 < nb->size ? emptyText() : CharArray());
-        vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(b), blockBytes(sizeof(Block), b->room));
-        rest_ = reinterpret_cast<uintptr_t>(nb);
-        return nb;
+        Figures f = figures();
+        if (f.room >= need) return entries();
+        int64_t grown = static_cast<int64_t>(f.room) * 2;
+        if (!appending && grown > f.size - 1) grown = f.size - 1;
+        f.room = grown > need ? static_cast<int>(grown > INT32_MAX ? INT32_MAX : grown) : need;
+        rebuild(f);
+        return entries();
     }
-    int size = field(rest_, kSizeAt), cap = field(rest_, kCapAt), incr = field(rest_, kIncrAt);
-    int room = need < 1 ? 1 : need;
-    auto* b = reinterpret_cast<Block*>(vexomir::PoolAllocator<char>().allocate(blockBytes(sizeof(Block), room)));
-    b->size = size;
-    b->cap = cap;
-    b->incr = incr;
-    b->room = room;
-    CharArray* e = b->entries();
-    // The entries past 0 read as empty texts until now.
-    for (int i = 0; i < room; i++) ::new (static_cast<void*>(e + i)) CharArray(i + 1 < size ? emptyText() : CharArray());
-    rest_ = reinterpret_cast<uintptr_t>(b);
-    return b;
+    rebuild({field(rest_, kSizeAt), field(rest_, kCapAt), field(rest_, kIncrAt), need < 1 ? 1 : need});
+    return entries();
 }
 
 void UserTexts::grow(int need) {
@@ -136,12 +152,12 @@ void UserTexts::store(int i, CharArray c) {
         stamp_ = std::move(c);
         return;
     }
-    Block* b = (rest_ & kInline) ? nullptr : block();
-    if (!b || i - 1 >= b->room) {
+    CharArray* e = (rest_ & kInline) ? nullptr : entries();
+    if (!e || i - 1 >= figures().room) {
         if (isEmptyText(c)) return;  // reads as the empty text it is
-        b = blockWith(i);
+        e = blockWith(i);
     }
-    b->entries()[i - 1] = std::move(c);
+    e[i - 1] = std::move(c);
 }
 
 void UserTexts::append(CharArray c) {
@@ -194,9 +210,9 @@ void UserTexts::setMinimumElements(int n, const CharArray& c) {
     if (k == 0) stamp_ = c;
     if (!isEmptyText(c)) blockWith(n - 1, true);
     if (!(rest_ & kInline)) {
-        Block* b = block();
-        CharArray* e = b->entries();
-        int end = n - 1 < b->room ? n : b->room + 1;  // those past the room read empty
+        CharArray* e = entries();
+        int room = figures().room;
+        int end = n - 1 < room ? n : room + 1;  // those past the room read empty
         for (int i = k > 0 ? k : 1; i < end; i++) e[i - 1] = c;
     }
     setFigures(n, capacity());
@@ -207,9 +223,9 @@ void UserTexts::removeAll() {
     if (k == 0) return;
     stamp_ = CharArray();
     if (!(rest_ & kInline)) {
-        Block* b = block();
-        CharArray* e = b->entries();
-        for (int i = 1; i < k && i - 1 < b->room; i++) e[i - 1] = CharArray();
+        CharArray* e = entries();
+        int room = figures().room;
+        for (int i = 1; i < k && i - 1 < room; i++) e[i - 1] = CharArray();
     }
     setFigures(0, capacity());
 }

@@ -52,7 +52,7 @@ public:
     UserTexts& operator*() noexcept { return *this; }
     const UserTexts& operator*() const noexcept { return *this; }
 
-    int size() const noexcept { return (rest_ & kInline) ? field(rest_, kSizeAt) : (rest_ ? block()->size : 0); }
+    int size() const noexcept { return (rest_ & kInline) ? field(rest_, kSizeAt) : (rest_ ? figures().size : 0); }
     int capacity() const noexcept;
     /// Entry i itself; IndexError(i) outside 0 .. size()-1.
     CharArray get(int i) const { return at(i); }
@@ -60,8 +60,7 @@ public:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(size())) outOfRange(i);
         if (i == 0) return stamp_;
         if (rest_ & kInline) return emptyText();
-        const Block* b = block();
-        return i - 1 < b->room ? b->entries()[i - 1] : emptyText();
+        return i - 1 < figures().room ? entries()[i - 1] : emptyText();
     }
     /// The length of entry i; NullError when it is null.
     int getLength(int i) const;
@@ -95,16 +94,41 @@ public:
 
 private:
     // The block of entries 1 .. size-1 and the figures, once one of them holds a text. It has
-    // room for the entries up to the last one given a text; those past its room read empty.
-    struct Block {
-        int size;
-        int cap;
-        int incr;
-        int room;  // entries the block has room for (entry i at i - 1)
-        CharArray* entries() { return reinterpret_cast<CharArray*>(this + 1); }
-        const CharArray* entries() const { return reinterpret_cast<const CharArray*>(this + 1); }
+    // room for the entries up to the last one given a text; those past its room read empty. Its
+    // figures come first, in 16 bits each while all fit (Small, rest_ tagged kSmall), else in
+    // 32 bits each (Wide); the entries follow.
+    struct Wide {
+        int32_t size, cap, incr, room;  // room: entries the block has room for (entry i at i - 1)
     };
-    static_assert(sizeof(Block) % alignof(CharArray) == 0);
+    struct Small {
+        uint16_t size, cap, incr, room;
+    };
+    static_assert(sizeof(Wide) % alignof(CharArray) == 0 && sizeof(Small) % alignof(CharArray) == 0);
+    struct Figures {
+        int size, cap, incr, room;
+        bool small() const noexcept {
+            return size <= kFieldMax && cap <= kFieldMax && incr <= kFieldMax && room <= kFieldMax;
+        }
+    };
+    static constexpr uintptr_t kSmall = 2, kTags = 3;
+    /// The figures of the block (rest_ names one).
+    Figures figures() const noexcept {
+        if (rest_ & kSmall) {
+            const auto* h = reinterpret_cast<const Small*>(rest_ & ~kTags);
+            return {h->size, h->cap, h->incr, h->room};
+        }
+        const auto* h = reinterpret_cast<const Wide*>(rest_);
+        return {h->size, h->cap, h->incr, h->room};
+    }
+    CharArray* entries() const noexcept {
+        return reinterpret_cast<CharArray*>((rest_ & ~kTags) + ((rest_ & kSmall) ? sizeof(Small) : sizeof(Wide)));
+    }
+    /// Writes the block's size and capacity, widening its figures when they no longer fit.
+    void setBlockFigures(int size, int cap);
+    /// A new block of the figures f (room f.room) holding the entries as they read, in place of
+    /// the one held (freed) or the figures in the word.
+    void rebuild(const Figures& f);
+    void freeBlock() noexcept;
 
     // Without a block, rest_ holds kInline and the size, capacity and growth step, 16 bits each.
     static constexpr uintptr_t kInline = 1;
@@ -115,25 +139,24 @@ private:
         return kInline | (static_cast<uintptr_t>(size) << kSizeAt) | (static_cast<uintptr_t>(cap) << kCapAt) |
                (static_cast<uintptr_t>(incr) << kIncrAt);
     }
-    Block* block() const noexcept { return reinterpret_cast<Block*>(rest_); }
     [[noreturn]] static void outOfRange(int i);
 
-    int increment() const noexcept { return (rest_ & kInline) ? field(rest_, kIncrAt) : (rest_ ? block()->incr : 1); }
+    int increment() const noexcept { return (rest_ & kInline) ? field(rest_, kIncrAt) : (rest_ ? figures().incr : 1); }
     /// Sets the figures (without a block: a block is made when one does not fit in 16 bits).
     void setFigures(int size, int cap);
     /// The capacity grown to at least `need`, by at least the growth step.
     void grow(int need);
     /// The block, made (holding the entries as they read) when there is none, with room for
     /// `need` entries past 0: just that many when there is no block, doubled up to the size
-    /// when there is one, doubled past it when `appending`.
-    Block* blockWith(int need, bool appending = false);
+    /// when there is one, doubled past it when `appending`. Returns its entries.
+    CharArray* blockWith(int need, bool appending = false);
     /// Stores entry i (below size), making the block for a text that is not empty.
     void store(int i, CharArray c);
     void append(CharArray c);
     void drop() noexcept;
 
     CharArray stamp_;    // entry 0
-    uintptr_t rest_ = 0;  // 0 null; kInline and the figures; or the block
+    uintptr_t rest_ = 0;  // 0 null; kInline and the figures; or the block (kSmall when small)
 };
 
 }  // namespace stirpola

@@ -139,6 +139,23 @@ TEST(UserTexts, FiguresPastSixteenBitsAreKeptWithTheEntries) {
     EXPECT_EQ(big.capacity(), 100000);
     big.setMinimumSpace(99999);
     EXPECT_EQ(big.capacity(), 200000);
+    // A block made while its figures were small keeps its texts when they outgrow 16 bits.
+    UserTexts grown;
+    grown.make(4, 10);
+    grown.addNoCopy(testing::chars("stamp"));
+    grown.addNoCopy(testing::chars("one"));
+    grown.addNoCopy(testing::chars("two"));
+    EXPECT_FALSE(grown.compact());
+    grown.setMinimumElements(70000, testing::chars("filler"));
+    EXPECT_EQ(grown.size(), 70000);
+    EXPECT_EQ(testing::utf8(grown.get(1)), "one");
+    EXPECT_EQ(testing::utf8(grown.get(2)), "two");
+    EXPECT_EQ(testing::utf8(grown.get(69999)), "filler");
+    grown.setNoCopy(2, testing::chars("again"));
+    EXPECT_EQ(testing::utf8(grown.get(2)), "again");
+    grown.removeAll();
+    EXPECT_EQ(grown.size(), 0);
+    EXPECT_EQ(grown.capacity(), 70000);
 }
 
 }  // namespace stirpola
