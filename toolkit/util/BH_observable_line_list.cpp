@@ -7,6 +7,9 @@ void BH::noteChange() {
     if (sendevents_) sl_.send(this, IR::LINE_COUNT_CHANGED);
 }
 
+// The base's notification point: only a BH sets observable_, so this list is one.
+void LineListBase::noteObservable() { static_cast<BH*>(this)->noteChange(); }
+
 int BH::addAndNote(const CharArray& c) {
     add(c);
     note();

@@ -21,7 +21,10 @@ namespace vexomir {
 /// set and conc on a non-empty list make none. Receivers are held without ownership. A failure
 /// inside a receiver reaches the caller, after the list has changed.
 /// Owned by its creator; one thread at a time.
-class BH : public LineListBase {
+///
+/// An Object as well as a line list (the line list base is a plain class): receivers get the
+/// list as the Object source of each event.
+class BH : public Object, public LineListBase {
 public:
     /// Capacity 10, increment 10.
     BH() : BH(10, 10) {}
@@ -31,6 +34,7 @@ public:
     BH(int initial, int increment) : LineListBase(initial, increment) { observable_ = true; }
 
     const char* className() const override { return "BH"; }
+    String toString() const override { return getString(); }
 
     /// Append a copy (or c itself) and return the new line's index; two passes.
     int addAndNote(const CharArray& c);
@@ -86,10 +90,11 @@ public:
     /// each part cut off at the end of its row. The caller keeps row1 <= row2 and columns >= 0.
     String copyChars(int row1, int col1, int row2, int col2) const;
 
-protected:
-    void noteChange() override;
-
 private:
+    friend class LineListBase;
+    /// One notification pass (see Events).
+    void noteChange();
+
     ReceiverList sl_;
     bool sendevents_ = true;
     int searchcol_ = 0;

@@ -9,18 +9,17 @@ namespace vexomir {
 /// the list in which lines travel or are held without anyone following their changes. All
 /// line operations are those of LineListBase; BP adds joining with re-wrapping, cloning and
 /// appending another BP. Owned by its creator; one thread at a time.
+///
+/// A plain class, not an Object (24 bytes; see LineListBase): held by Ref as before, make<BP>
+/// builds it in the small-block pool; className() and toString() are plain methods.
 class BP : public LineListBase {
 public:
-    /// Made by the million and never referred to weakly: keeps no Ref to itself (see Object).
-    static constexpr bool keepsSelfRef = false;
     /// Capacity 10, increment 10.
     BP() : BP(10, 10) {}
     /// Capacity `initial` (1 when not positive), increment 10.
     explicit BP(int initial) : BP(initial, 10) {}
     /// Capacity `initial` (1 when not positive), increment `increment` (the capacity when not positive).
     BP(int initial, int increment) : LineListBase(initial, increment) {}
-
-    const char* className() const override { return "BP"; }
 
     /// A new BP(size()) holding a copy of every line (a null line stays null).
     Ref<BP> clone() const;

@@ -14,15 +14,16 @@ namespace vexomir {
 /// many lists that stay empty); capacity() reports the room the list has either way, so growth
 /// goes exactly as if it had been allocated at once. One thread at a time.
 ///
-/// The subclass decides what a change notification is: note() is called at each point where
-/// the observable list sends one notification pass (its noteChange()); the plain list makes no
-/// call there.
-class LineListBase : public Object {
+/// note() marks each point where the observable list BH sends one notification pass; the plain
+/// list BP makes no call there. A plain class, not an Object: a large file holds millions of
+/// plain lists, none referred to weakly or through the common base, so the base carries no table
+/// of virtual calls and no liveness token (BP is 24 bytes); the observable list is an Object
+/// besides (its receivers get it as the source of each event), and the flag observable_ says
+/// which of the two a list is.
+class LineListBase {
 public:
     static constexpr int ASCENDING = 0;
     static constexpr int DESCENDING = 1;
-
-    ~LineListBase() override = default;
 
     int size() const { return k_; }
     int capacity() const { return cap_; }
@@ -146,19 +147,25 @@ public:
     /// The same over rows fromRow..toRow (clamped to the list); nothing when last <= first.
     Array<CharArray> sort(int code, int fromCol, int toCol, int fromRow, int toRow);
 
+    /// "BP", or "BH" for the observable list.
+    const char* className() const { return observable_ ? "BH" : "BP"; }
     /// "vexomir.<name> <capacity> <size> [line0, line1, ...]".
     String getString() const;
-    String toString() const override { return getString(); }
+    String toString() const { return getString(); }
 
 protected:
     LineListBase(int initial, int increment);
+    /// Not virtual: a list is never deleted through its base.
+    ~LineListBase() = default;
+    LineListBase(const LineListBase&) = default;
+    LineListBase& operator=(const LineListBase&) = default;
 
     /// One notification pass: the observable list's noteChange(); a plain list makes no call.
     void note() {
-        if (observable_) noteChange();
+        if (observable_) noteObservable();
     }
-    /// What a notification pass does; a subclass that overrides it sets observable_.
-    virtual void noteChange() {}
+    /// The observable list's noteChange() (defined with BH; called only when observable_ is set).
+    void noteObservable();
 
     /// Ensures a capacity of at least `need`, growing by at least the increment.
     void il(int need);
@@ -193,7 +200,7 @@ protected:
     int cap_ = 1;
     int incr_ = 1;
     bool handedOut_ = false;  ///< lines_ was handed out by sort(): the next growth replaces it
-    bool observable_ = false;  ///< noteChange() does something (set by the observable list)
+    bool observable_ = false;  ///< this list is a BH (set by its constructor only)
 };
 
 }  // namespace vexomir

@@ -170,7 +170,7 @@ TEST(PA, DatesAndListsAreMadeAtTheFirstWriteAndOutliveTheRecord) {
     EXPECT_EQ(taskid->get0(), 4);
     EXPECT_EQ(refby->size(), 2);
     EXPECT_EQ(utf8(notes->get(0)), "kept");
-    EXPECT_EQ(notes->selfRef(), nullptr) << "record lists keep no Ref to themselves";
+    static_assert(!std::is_base_of_v<vexomir::Object, BP>, "record lists keep no token or Ref to themselves");
     EXPECT_EQ(emptyPart<RB>().date1.length(), 0) << "the stand-in date was not written";
 }
 

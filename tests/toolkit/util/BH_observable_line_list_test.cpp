@@ -6,6 +6,7 @@
 
 #include "line_receivers.h"
 #include "toolkit/util/BH_observable_line_list.h"
+#include "toolkit/util/BP_line_list.h"
 
 using namespace vexomir;
 
@@ -163,4 +164,27 @@ TEST(BH, ReadingAndText) {
     EXPECT_EQ(lines(two), (V{"a", "b", "c"}));
     two.remove(1, 5);
     EXPECT_EQ(lines(two), (V{"a"}));
+}
+
+TEST(BH, ItsObjectAndLineListFacesAreOneList) {
+    // The line list base is a plain class inside the Object: a change made through the base
+    // still reaches the receivers with the list's Object as the source, and the name and text
+    // are the observable list's whichever face is asked.
+    BH l;
+    auto r = make<CountingReceiver>();
+    l.addGenericReceiver(r.get());
+    LineListBase& base = l;
+    const Object& object = l;
+    base.add(ch("a"));
+    base.insert(0, ch("b"));
+    EXPECT_EQ(r->take(), 2);
+    EXPECT_EQ(r->lastSource, &object);
+    EXPECT_STREQ(base.className(), "BH");
+    EXPECT_STREQ(object.className(), "BH");
+    EXPECT_EQ(base.toString(), String("vexomir.BH 10 2 [b, a]"));
+    EXPECT_EQ(object.toString(), base.toString());
+    BP plain;
+    plain.add(ch("a"));
+    EXPECT_STREQ(static_cast<LineListBase&>(plain).className(), "BP");
+    EXPECT_EQ(plain.toString(), String("vexomir.BP 10 1 [a]"));
 }
