@@ -222,7 +222,7 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
                 .append(ge->iid)
                 .append(u'/')
                 .append(xref);
-            reportWithLine(sl, ge.get());
+            reportWithLine(sl, ge.get(), true);
         }
     }
     listSource(*ge);

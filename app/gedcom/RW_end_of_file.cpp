@@ -66,7 +66,11 @@ void GedcomLoad::reportOtherIds2(PA& rec) {
         int kind = i < typed ? types.get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(ids.get(i));
-        block.push_back(SharedTexts::of(bzText()));
+        // Kind 0 is the record's cross-reference in this file, which names this record alone:
+        // its line never repeats, and taken through the shared texts it would only grow their
+        // table (most of a large file's distinct texts were these lines).
+        std::u16string_view text = bzText();
+        block.push_back(kind == 0 ? CharArray::of(text.data(), static_cast<int>(text.size())) : SharedTexts::of(text));
     }
     if (!otherIdsAlreadyNoted(rec, block)) {
         BP& notes = rec.editNotes();

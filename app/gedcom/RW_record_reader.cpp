@@ -133,14 +133,16 @@ void GedcomLoad::reportBz() {
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
-void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
+void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
         persons->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
-        notes.addNoCopy(SharedTexts::of(bzText()));
+        std::u16string_view message = bzText();
+        notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
+                                    : SharedTexts::of(message));
         notes.addNoCopy(SharedTexts::of(line, 0));
     }
 }

@@ -188,8 +188,10 @@ public:
     void report(const CharArray& line);
     void report(const String& text);
     /// The message in `bz` and then a copy of `line`, into the load report and, when rec is not
-    /// null, the record's notes.
-    void reportWithLine(const CharArray& line, PA* rec);
+    /// null, the record's notes. The notes take both texts from the load's shared texts, the
+    /// message as a plain copy when it `namesRecord` (an id, a cross-reference: it never repeats,
+    /// and would only grow the table).
+    void reportWithLine(const CharArray& line, PA* rec, bool namesRecord = false);
     /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
     /// the line has a value.
     void noteValue(PA& rec, const char* label, const CharArray& line);
