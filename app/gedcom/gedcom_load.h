@@ -80,7 +80,9 @@ public:
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
     /// End of the load: completes family event descriptions, closes the load report with the
-    /// record counts and hands it back (no lines without a store or a file name).
+    /// record counts and hands it back (no lines without a store or a file name). Each of the
+    /// load's tables is given back after its last use there (before the other ids' notes, where
+    /// a large load peaks).
     GedcomLoadReport EofProcessing();
 
     // ---- level-0 readers ----
