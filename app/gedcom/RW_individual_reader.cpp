@@ -755,7 +755,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
 void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
-    rw.addPrevId(st.person, value, code);
+    rw.addPrevIdNoCopy(st.person, std::move(value), code);
 }
 
 void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -770,7 +770,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
             unrecognised(rw, st, "INDI.REFN", l2);
         }
     }
-    if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
+    if (!typed) rw.addPrevIdNoCopy(st.person, rw.zerochar, 10);
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {

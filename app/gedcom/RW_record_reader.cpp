@@ -193,11 +193,7 @@ void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
     CharArray v = copyField(line, cur.aftertagpos);
     for (int i = 0; i < rec.previds->size(); ++i)
         if (equals(rec.previds->get(i), v)) return;
-    addPrevId(rec, v, code);
-}
-
-void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
-    addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
+    addPrevIdNoCopy(rec, std::move(v), code);
 }
 
 void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
@@ -206,8 +202,8 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // their cross-reference alone are not visited again.
     int before = rec.previds->size();
     if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
-    // An empty text may be a shared one (zerochar): the record gets its own.
-    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
+    // A null text is kept as the empty one, as a copy of it was.
+    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);
 }
 

@@ -205,13 +205,13 @@ public:
     /// The same with a new array holding the text of the view (which may point into `bz`).
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
-    /// Adds an other id and its kind to the record; the end of the load reports the other ids of
-    /// the records given one.
-    void addPrevId(PA& rec, const CharArray& text, int code);
     /// The value of the line (from aftertagpos) as an other id of the record, unless the record
     /// holds that text among its other ids already (of any kind).
     void addPrevIdOnce(PA& rec, const CharArray& line, int code);
-    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    /// Adds an other id and its kind to the record, keeping the array itself: a text made for the
+    /// record (countedText, copyField: never written, so it may be one the load shares; an empty
+    /// one becomes the records' shared empty text). The end of the load reports the other ids of
+    /// the records given one.
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
     static CharArray countedText(const CharArray& buf);
