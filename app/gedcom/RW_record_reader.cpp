@@ -202,7 +202,7 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // their cross-reference alone are not visited again.
     int before = rec.previds->size();
     if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
-    // A null text is kept as the empty one, as a copy of it was.
+    // A null or empty text is kept as the records' shared empty text (no one writes into one).
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);
 }

@@ -1,4 +1,4 @@
-// app/gedcom/text_id_table.cpp - a hash table from texts to ids that keeps all its keys in one pool.
+// app/gedcom/text_id_table.cpp - a hash table from texts to ids: short keys packed into its slots, the others kept in one pool.
 #include "app/gedcom/text_id_table.h"
 
 #include <array>
