@@ -222,7 +222,7 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
                 .append(ge->iid)
                 .append(u'/')
                 .append(xref);
-            reportWithLine(sl, ge.get());
+            reportWithLine(sl, ge.get(), true);
         }
     }
     listSource(*ge);
@@ -391,7 +391,7 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
         case tc("RIN"):
         case tc("_RIN"): {
             CharArray v = rw.copyField(sl, rw.cur.aftertagpos);
-            if (ge->previds->index(v) < 0) rw.addPrevId(*ge, v, t.is(tc("RIN")) ? 3 : 4);
+            if (ge->previds->index(v) < 0) rw.addPrevIdNoCopy(*ge, v, t.is(tc("RIN")) ? 3 : 4);
             break;
         }
         default:

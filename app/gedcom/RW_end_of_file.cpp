@@ -66,7 +66,11 @@ void GedcomLoad::reportOtherIds2(PA& rec) {
         int kind = i < typed ? types.get(i) : -1;
         bz.reset();
         bz.append(kind >= 0 && kind <= 12 ? kOtherIdLabels[kind] : "???").blank().append(ids.get(i));
-        block.push_back(SharedTexts::of(bzText()));
+        // Kind 0 is the record's cross-reference in this file, which names this record alone:
+        // its line never repeats, and taken through the shared texts it would only grow their
+        // table (most of a large file's distinct texts were these lines).
+        std::u16string_view text = bzText();
+        block.push_back(kind == 0 ? CharArray::of(text.data(), static_cast<int>(text.size())) : SharedTexts::of(text));
     }
     if (!otherIdsAlreadyNoted(rec, block)) {
         BP& notes = rec.editNotes();
@@ -244,11 +248,24 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
             setUserText(*ev, rec::globalevent::user::EVENT_NAME, bzText());
         }
     }
+    // The load's own tables go as soon as their last use is done: the other ids' notes below are
+    // where a large load reaches its peak, and the reader lives on with its file window.
+    decltype(coupleBA)().swap(coupleBA);
+    cevents = nullptr;
 
     applyStatusReferences(defcsta, csta, "CSTA value translates as: ");
     applyStatusReferences(defmsta, msta, "MSTA value translates as: ");
+    idtable.release();
+    qx.reset();
+    defcsta.removeAll();
+    defmsta.removeAll();
+    decltype(csta)().swap(csta);
+    decltype(msta)().swap(msta);
 
     for (int i = 0; i < sources.size(); ++i) completeEvidence(sources.get(i));
+    sources.removeAll();
+    decltype(sourcesSet)().swap(sourcesSet);
+    decltype(sourceListed)().swap(sourceListed);
 
     if (storeWasEmpty) {
         // Only records this load gave an other id can need the report: the rest of the store is
@@ -265,7 +282,7 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
             if (r) reportOtherIds(*r);
         }
     }
-    previdRecords.clear();
+    decltype(previdRecords)().swap(previdRecords);
 
     closeLoadReport();
 

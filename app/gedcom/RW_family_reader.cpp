@@ -72,7 +72,7 @@ void GedcomLoad::familyReport(PA& couple, const char* path, const CharArray& lin
     bz.reset();
     bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(tag).append(" in ").append(couple.iid);
     bz.append(u'/').append3(recid);
-    reportWithLine(line, &couple);
+    reportWithLine(line, &couple, true);
 }
 
 void GedcomLoad::familyNote(PA& couple, const char* prefix, const CharArray& line) { noteValue(couple, prefix, line); }
@@ -124,7 +124,7 @@ void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, boo
             .append(" in ")
             .append(couple.iid);
         bz.append(u'/').append3(recid);
-        reportWithLine(line, &couple);
+        reportWithLine(line, &couple, true);
         CharArray l2;
         while (cur.nextTagLine(lines, 2, l2, tag)) familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
         return;

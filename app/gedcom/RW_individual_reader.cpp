@@ -67,7 +67,7 @@ void unrecognised(GedcomLoad& rw, Indi& st, const char* path, const CharArray& l
     rw.bz.reset();
     rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
     if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
-    rw.reportWithLine(line, &st.person);
+    rw.reportWithLine(line, &st.person, longForm);
 }
 
 // The report line goes to the load report, and a different label with the line to `rec`'s notes.
@@ -243,7 +243,7 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
                 .append(kMaxJoinedValue)
                 .append(" CHARACTERS, CONC LINE NOT JOINED in ");
             rw.bz.append(st.person.iid).append(u'/').appendView(st.xref);
-            rw.reportWithLine(c, &st.person);
+            rw.reportWithLine(c, &st.person, true);
             continue;
         }
         if (parts.empty()) parts.push_back(value);
@@ -459,7 +459,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
             rw.bz.reset();
             rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
             rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
-            rw.reportWithLine(l3, &priv);
+            rw.reportWithLine(l3, &priv, true);
         }
     }
 }
@@ -698,7 +698,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
         // skipped rather than silently dropping the rest of the person.
         rw.bz.reset();
         rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').appendView(st.xref);
-        rw.reportWithLine(line, &person);
+        rw.reportWithLine(line, &person, true);
         return NEXT;
     }
     Ref<PA> file;
@@ -755,7 +755,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
 void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
     CharArray value = rw.copyField(line, rw.cur.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
-    rw.addPrevId(st.person, value, code);
+    rw.addPrevIdNoCopy(st.person, std::move(value), code);
 }
 
 void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -770,7 +770,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
             unrecognised(rw, st, "INDI.REFN", l2);
         }
     }
-    if (!typed) rw.addPrevId(st.person, rw.zerochar, 10);
+    if (!typed) rw.addPrevIdNoCopy(st.person, rw.zerochar, 10);
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {

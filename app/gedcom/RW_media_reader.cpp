@@ -154,7 +154,8 @@ void objeEnd(ObjeRecord& o) {
         GedcomLoad::setUser(r, VU::DESCRIPTION, title);
     } else if (!file.isNull()) {
         GedcomLoad::setUser(r, VU::DESCRIPTION, file);
-        rw.filesnot.add(file);
+        // The load report's list takes the record's own text (shared, never written), not a copy.
+        rw.filesnot.addNoCopy(file);
     }
     r.editNotes().addNoCopy(SharedTexts::of(u"This file was not included in the Gedcom file:"));
     if (!file.isNull()) r.editNotes().addNoCopy(SharedTexts::of(file, 0));

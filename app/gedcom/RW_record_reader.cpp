@@ -133,14 +133,16 @@ void GedcomLoad::reportBz() {
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
-void GedcomLoad::reportWithLine(const CharArray& line, PA* rec) {
+void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
         persons->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
-        notes.addNoCopy(SharedTexts::of(bzText()));
+        std::u16string_view message = bzText();
+        notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
+                                    : SharedTexts::of(message));
         notes.addNoCopy(SharedTexts::of(line, 0));
     }
 }
@@ -191,11 +193,7 @@ void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
     CharArray v = copyField(line, cur.aftertagpos);
     for (int i = 0; i < rec.previds->size(); ++i)
         if (equals(rec.previds->get(i), v)) return;
-    addPrevId(rec, v, code);
-}
-
-void GedcomLoad::addPrevId(PA& rec, const CharArray& text, int code) {
-    addPrevIdNoCopy(rec, text.isNull() ? CharArray(0) : text.clone(), code);
+    addPrevIdNoCopy(rec, std::move(v), code);
 }
 
 void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
@@ -204,8 +202,8 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // their cross-reference alone are not visited again.
     int before = rec.previds->size();
     if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
-    // An empty text may be a shared one (zerochar): the record gets its own.
-    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? CharArray(0) : std::move(text));
+    // A null or empty text is kept as the records' shared empty text (no one writes into one).
+    rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);
 }
 

@@ -43,7 +43,9 @@ public:
     /// True once a TRLR record was read since the last setFile.
     bool wasTRLRFound() const;
     /// End of the load: completes family event descriptions, closes the load report with the
-    /// record counts and hands it back (no lines without a store or a file name).
+    /// record counts and hands it back (no lines without a store or a file name). The load's
+    /// tables (cross-references, places, status texts, families and sources to complete) are
+    /// given back: records read after it, without a setFile, start from empty tables.
     GedcomLoadReport EofProcessing();
 
     /// Replaces the run log sink (statistics and unknown record types; tests and the command

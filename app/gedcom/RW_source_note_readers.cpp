@@ -57,7 +57,9 @@ void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& 
     reportBz();
     report(line);
     if (into) {
-        into->addNoCopy(SharedTexts::of(bzText()));
+        // The message names the record: it never repeats.
+        std::u16string_view message = bzText();
+        into->addNoCopy(CharArray::of(message.data(), static_cast<int>(message.size())));
         into->addNoCopy(SharedTexts::of(line, 0));
     }
 }

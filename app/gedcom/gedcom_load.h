@@ -80,7 +80,9 @@ public:
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
     /// End of the load: completes family event descriptions, closes the load report with the
-    /// record counts and hands it back (no lines without a store or a file name).
+    /// record counts and hands it back (no lines without a store or a file name). Each of the
+    /// load's tables is given back after its last use there (before the other ids' notes, where
+    /// a large load peaks).
     GedcomLoadReport EofProcessing();
 
     // ---- level-0 readers ----
@@ -188,8 +190,10 @@ public:
     void report(const CharArray& line);
     void report(const String& text);
     /// The message in `bz` and then a copy of `line`, into the load report and, when rec is not
-    /// null, the record's notes.
-    void reportWithLine(const CharArray& line, PA* rec);
+    /// null, the record's notes. The notes take both texts from the load's shared texts, the
+    /// message as a plain copy when it `namesRecord` (an id, a cross-reference: it never repeats,
+    /// and would only grow the table).
+    void reportWithLine(const CharArray& line, PA* rec, bool namesRecord = false);
     /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
     /// the line has a value.
     void noteValue(PA& rec, const char* label, const CharArray& line);
@@ -201,13 +205,13 @@ public:
     /// The same with a new array holding the text of the view (which may point into `bz`).
     static void setUserText(PA& rec, int k, std::u16string_view text);
     static CharArray getUser(const PA& rec, int k);
-    /// Adds an other id and its kind to the record; the end of the load reports the other ids of
-    /// the records given one.
-    void addPrevId(PA& rec, const CharArray& text, int code);
     /// The value of the line (from aftertagpos) as an other id of the record, unless the record
     /// holds that text among its other ids already (of any kind).
     void addPrevIdOnce(PA& rec, const CharArray& line, int code);
-    /// The same keeping the array itself: for a text made for the record (countedText, copyField).
+    /// Adds an other id and its kind to the record, keeping the array itself: a text made for the
+    /// record (countedText, copyField: never written, so it may be one the load shares; an empty
+    /// one becomes the records' shared empty text). The end of the load reports the other ids of
+    /// the records given one.
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
     /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
     static CharArray countedText(const CharArray& buf);

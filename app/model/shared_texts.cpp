@@ -1,10 +1,6 @@
 // app/model/shared_texts.cpp - the table of a load's distinct texts.
 #include "app/model/shared_texts.h"
 
-#include <sys/mman.h>
-
-#include <new>
-
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
@@ -33,20 +29,6 @@ CharArray SharedTexts::of(const CharArray& line, int from) {
     if (from < 0) from = 0;
     return from >= n ? CharArray(0) : CharArray::of(line.data() + from, n - from);
 }
-
-template <class T>
-T* SharedTexts::PageRoom<T>::allocate(std::size_t n) {
-    void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<T*>(p);
-}
-
-template <class T>
-void SharedTexts::PageRoom<T>::deallocate(T* p, std::size_t n) {
-    ::munmap(p, n * sizeof(T));
-}
-
-template struct SharedTexts::PageRoom<SharedTexts::Slot>;
 
 // A flat open-addressed table (linear probing, at most three quarters full): a text is found by
 // its hash, then its characters. A table that has grown past kOpenUntil texts while fewer than

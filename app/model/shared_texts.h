@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/model/page_room.h"
 #include "platform/lang/lang_array.h"
 #include "toolkit/util/BP_line_list.h"
 
@@ -81,20 +82,6 @@ public:
     std::size_t tableBytes() const { return slots_.capacity() * sizeof(Slot); }
     /// Drops the table's handles and room; the texts handed out stay valid.
     void clear();
-
-    /// Room for the slots straight from the system, so that a table outgrown or dropped gives its
-    /// pages back (the heap would keep them, and the load's peak with them).
-    template <class T>
-    struct PageRoom {
-        using value_type = T;
-        PageRoom() = default;
-        template <class U>
-        PageRoom(const PageRoom<U>&) {}
-        T* allocate(std::size_t n);
-        void deallocate(T* p, std::size_t n);
-        template <class U>
-        bool operator==(const PageRoom<U>&) const { return true; }
-    };
 
 private:
     void grow();

@@ -44,3 +44,28 @@ TEST(RWSharedTexts, ValuesReadInCapitalsLeaveTheSharedTextAlone) {
         EXPECT_EQ(note(b, xref), text) << xref;
     EXPECT_EQ(b.byXref("F1")->type3, rec::code::coupleend::DIVORCE) << "the value was still read";
 }
+
+// A line that names one record (its own cross-reference among its other ids, a report message
+// with its id) never repeats: the table keeps only the texts records share, so it stays the same
+// size however many records a file holds, and the records still get every line.
+TEST(RWSharedTexts, LinesThatNameOneRecordStayOutOfTheTable) {
+    auto load = [](int persons) {
+        SharedTexts::Scope shared;
+        Bound b;
+        for (int i = 1; i <= persons; ++i) {
+            std::string xref = "@I" + std::to_string(i) + "@";
+            b.feedLines({"0 " + xref + " INDI", "1 RIN 7", "1 ZZZZ odd line", "1 FAMS @F" + std::to_string(i) + "@",
+                         "1 OBJE", "2 ZZZZ odd line"});
+            b.feedLines({"0 @F" + std::to_string(i) + "@ FAM", "1 HUSB " + xref, "1 ZZZZ odd line"});
+        }
+        b.finish();
+        PA& last = *b.byXref(("I" + std::to_string(persons)).c_str());
+        std::vector<std::string> notes = Bound::text(*last.notes);
+        for (const std::string& want : {std::string("OTHER IDENTITIES:"), " I" + std::to_string(persons), std::string("RIN 7")})
+            EXPECT_NE(std::find(notes.begin(), notes.end(), want), notes.end()) << want;
+        return shared.texts().distinct();
+    };
+    int few = load(20);
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(load(200), few);
+}

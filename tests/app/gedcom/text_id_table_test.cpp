@@ -63,6 +63,34 @@ TEST(TextIdTable, AgreesWithAStandardMapThroughGrowth) {
     EXPECT_EQ(t.find(u"I20011"), nullptr);
 }
 
+// Short keys of letters, digits and underscores are packed into their slots, the others pooled:
+// keys on either side of that line, and keys whose characters would alias if the packing read
+// only their low bits, stay distinct.
+TEST(TextIdTable, PackedAndPooledKeysStayDistinct) {
+    const std::u16string keys[] = {
+        u"",           u"0",           u"_",           u"a",          u"A",
+        u"z",          u"Z",           u"I1",          u"I10",        u"I1@",
+        u"I1-",        u"I1 ",         u"I1\u00e9",    std::u16string(u"I1\0", 3),
+        u"I\u0131",    u"I\u0101",     u"\u007f",      u"\u0080",     u"I2184X429",
+        u"ABCDEFGHIJ", u"ABCDEFGHIJK", u"ABCDEFGHI_",  u"ABCDEFGHI",  u"zzzzzzzzzz",
+        u"__________", u"0000000000",  u"00000000000", std::u16string(10000, u'x'),
+    };
+    TextIdTable t;
+    int id = 100;
+    for (const auto& k : keys) t.set(k, id++);
+    ASSERT_EQ(t.size(), static_cast<int>(std::size(keys)));
+    id = 100;
+    for (const auto& k : keys) {
+        const int* found = t.find(k);
+        ASSERT_NE(found, nullptr) << "key " << k.size() << " chars";
+        EXPECT_EQ(*found, id++) << "key " << k.size() << " chars";
+    }
+    EXPECT_EQ(t.find(u"I"), nullptr);
+    EXPECT_EQ(t.find(u"00"), nullptr) << "a run of the first code is not the empty key";
+    EXPECT_EQ(t.find(std::u16string(9999, u'x')), nullptr);
+    EXPECT_EQ(t.find(u"ABCDEFGHIJKL"), nullptr);
+}
+
 TEST(TextIdTable, ClearAndReleaseEmptyTheTable) {
     TextIdTable t;
     t.reserve(1000);
