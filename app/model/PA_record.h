@@ -130,7 +130,8 @@ public:
     Ref<BE> getObjStrings(int k);
     CharArray getObjText(int k);
     /// Slot k as it stands, never made: null when the slot is empty, of another kind, out of
-    /// range, or the record has no slots. An int the slot holds as a plain value (setObjInt)
+    /// range, or the record has no slots. A handle: a list the record owned alone is shared from
+    /// then on (which allocates; a bad_alloc leaves it owned); idsIn and its siblings only read. An int the slot holds as a plain value (setObjInt)
     /// comes as a holder of its own: read it, change the slot through getObjInt.
     Ref<QA> peekInt(int k) const;
     Ref<BB> peekIds(int k) const;

@@ -1,7 +1,7 @@
 // tests/app/model/slot_ownership_test.cpp - a slot's list is the record's own until a handle to it is taken.
 //
-// This file replaces the global operator new of the test program with one that can be told to
-// fail (failAllocation): every other test allocates as before, through malloc.
+// This file replaces the global operator new and delete of the test program with ones that can
+// be told to fail (failAllocation): every other test allocates as before, through malloc.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,13 +25,28 @@ namespace {
 thread_local int allocationsLeft = 0;
 }  // namespace
 
+// Every plain form, so that whatever these allocate their deletes free (the aligned forms are
+// left to the library, which pairs them itself).
 void* operator new(std::size_t n) {
     if (allocationsLeft > 0 && --allocationsLeft == 0) throw std::bad_alloc();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return ::operator new(n, t); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace stirpola {
 namespace {
