@@ -165,8 +165,8 @@ int PL::ancestor(int depth, int anc, int person, std::vector<int>& seen) const {
         if (!f) continue;
         Ref<PA> c = get(f->fwdiid);
         if (!c || c->slotCount() < 3) continue;
-        int p1 = c->getObjInt(rec::couple::slot::MALE_PARTNER)->getInt();
-        int p2 = c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->getInt();
+        int p1 = c->objIntValue(rec::couple::slot::MALE_PARTNER);
+        int p2 = c->objIntValue(rec::couple::slot::FEMALE_PARTNER);
         if (p1 == 0 && p2 == 0) return -1;
         if (p1 == anc || p2 == anc) return depth + 1;
         int r = ancestor(depth + 1, anc, p1, seen);
@@ -202,8 +202,8 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
         for (int i = 0; i < couples->size(); i++) {
             Ref<PA> c = get(couples->get(i));
             if (!c || c->slotCount() < 3) continue;
-            int p1 = c->getObjInt(rec::couple::slot::MALE_PARTNER)->getInt();
-            int p2 = c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->getInt();
+            int p1 = c->objIntValue(rec::couple::slot::MALE_PARTNER);
+            int p2 = c->objIntValue(rec::couple::slot::FEMALE_PARTNER);
             if ((p1 == a && p2 == b) || (p2 == a && p1 == b)) return true;
         }
     }
