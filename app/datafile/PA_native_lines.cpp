@@ -311,7 +311,7 @@ void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target targ
                 r.notesind = static_cast<int16_t>(v);
             } else {
                 int k = evidenceSlot(r);
-                if (k >= 0) r.setObj(k, make<QA>(v));
+                if (k >= 0) r.setObjInt(k, v);  // a plain value, as the other int slots are read
             }
             continue;
         }
