@@ -187,7 +187,7 @@ void PANativeLines::writeRecord(PA& r, Writer& w, BZ& bz) {
 
 // ---- id lists ----
 
-void PANativeLines::writeVIds(Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz) {
+void PANativeLines::writeVIds(Writer& w, char16_t letter, const BB* ids, BZ& bz) {
     if (ids) writeVIds(w, letter, *ids, bz);
 }
 
@@ -222,13 +222,15 @@ void readIdsInto(PA& r, const NativeLines& lines, char16_t letter, Target target
 }
 }  // namespace
 
-Ref<BB> PANativeLines::readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO&) {
-    auto target = [&ids]() -> BB& {
-        if (!ids) ids = make<BB>(4, 4);
+bool PANativeLines::readSlotIds(PA& r, const NativeLines& lines, char16_t letter, int slot, bool append, BO&) {
+    BB* ids = nullptr;
+    auto target = [&]() -> BB& {
+        if (!ids) ids = append ? r.idsIn(slot) : nullptr;
+        if (!ids) ids = &r.resetIds(slot, 4, 4);
         return *ids;
     };
     readIdsInto(r, lines, letter, target);
-    return ids;
+    return ids != nullptr;
 }
 
 void PANativeLines::readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(), BO&) {
@@ -245,7 +247,7 @@ int evidenceSlot(const PA& r) {
 }
 }  // namespace
 
-void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz) {
+void PANativeLines::writeVNotes(PA& r, Writer& w, char16_t letter, const BP* text, BZ& bz) {
     if (text) writeVNotes(r, w, letter, *text, bz);
 }
 
@@ -275,14 +277,15 @@ template <class Target>
 void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target target, BO& bo, bool stopAtLower);
 }  // namespace
 
-Ref<BP> PANativeLines::readVNotes(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> text, BO& bo,
+bool PANativeLines::readSlotNotes(PA& r, const NativeLines& lines, char16_t letter, int slot, BO& bo,
                                   bool stopAtLower) {
-    auto target = [&text]() -> BP& {
-        if (!text) text = make<BP>(4, 10);
+    BP* text = nullptr;
+    auto target = [&]() -> BP& {
+        if (!text) text = &r.resetLines(slot, 4, 10);
         return *text;
     };
     readNotesInto(r, lines, letter, target, bo, stopAtLower);
-    return text;
+    return text != nullptr;
 }
 
 void PANativeLines::readFieldNotes(PA& r, const NativeLines& lines, char16_t letter, BP& (PA::*field)(),
@@ -308,7 +311,7 @@ void readNotesInto(PA& r, const NativeLines& lines, char16_t letter, Target targ
                 r.notesind = static_cast<int16_t>(v);
             } else {
                 int k = evidenceSlot(r);
-                if (k >= 0) r.setObj(k, make<QA>(v));
+                if (k >= 0) r.setObjInt(k, v);  // a plain value, as the other int slots are read
             }
             continue;
         }
@@ -370,7 +373,7 @@ void PANativeLines::readVUser(PA& r, const NativeLines& lines) {
 
 // ---- the string list of a couple ----
 
-void PANativeLines::writeVMBL(Writer& w, const Ref<BE>& strings, BZ& bz) {
+void PANativeLines::writeVMBL(Writer& w, const BE* strings, BZ& bz) {
     if (!strings) return;
     for (int i = 0; i < strings->size(); i++) {
         String s = strings->get(i);
@@ -394,7 +397,7 @@ void PANativeLines::readVMBL(PA& r, const NativeLines& lines, int slot) {
         CharArray text = getChars(line);
         int from = text[0] == u'/' ? 1 : 0;
         if (from >= text.length()) continue;
-        r.getObjStrings(slot)->add(String::fromChars(text, from, text.length() - from));
+        r.editStrings(slot).add(String::fromChars(text, from, text.length() - from));
     }
 }
 
@@ -490,7 +493,7 @@ void PANativeLines::readVDates(PA& r, const NativeLines& lines) {
 
 // ---- plain line lists ----
 
-void PANativeLines::writeBP(Writer& w, char16_t letter, const Ref<BP>& list, BZ& bz) {
+void PANativeLines::writeBP(Writer& w, char16_t letter, const BP* list, BZ& bz) {
     if (!list) return;
     for (int i = 0; i < list->size(); i++) {
         bz.a(u'B').a(letter);
@@ -499,11 +502,11 @@ void PANativeLines::writeBP(Writer& w, char16_t letter, const Ref<BP>& list, BZ&
     }
 }
 
-Ref<BP> PANativeLines::gBP(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> list) {
-    Ref<BP> out;
+BP* PANativeLines::gBP(PA& r, const NativeLines& lines, char16_t letter, BP* list) {
+    BP* out = nullptr;
     int i;
     while ((i = nextLine(r, lines, letter)) >= 0) {
-        if (!out) out = list ? list : r.getObjLines(rec::task::slot::CATEGORIES);
+        if (!out) out = list ? list : &r.editLines(rec::task::slot::CATEGORIES);
         out->addNoCopy(keptChars(lines.get(i)));
     }
     return out;

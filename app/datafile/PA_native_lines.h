@@ -92,21 +92,27 @@ public:
     }
 
     // ---- shared continuation encodings ----
-    // The Ref forms serve the object slots (a null list is empty; reading makes the list at its
-    // first line when none is given); the others a record's own lists, which reading makes through
-    // the record's edit accessor (`&PA::editRefby`) only when a line of the letter is there.
-    static void writeVIds(vexomir::Writer& w, char16_t letter, const Ref<BB>& ids, BZ& bz);
+    // The pointer and slot forms serve the object slots (a null list is empty; reading makes the
+    // slot's list, owned by the record, at its first line); the others a record's own lists,
+    // which reading makes through the record's edit accessor (`&PA::editRefby`) only when a line
+    // of the letter is there.
+    static void writeVIds(vexomir::Writer& w, char16_t letter, const BB* ids, BZ& bz);
     static void writeVIds(vexomir::Writer& w, char16_t letter, const BB& ids, BZ& bz);
-    static Ref<BB> readVIds(PA& r, const NativeLines& lines, char16_t letter, Ref<BB> ids, BO& bo);
+    /// Reads the id lines of a letter into object slot `slot`: with `append`, added to the id list
+    /// it holds; otherwise (or when it holds none) into a new list made at the first line. Returns
+    /// false when there was no line of the letter (the slot is left as it was).
+    static bool readSlotIds(PA& r, const NativeLines& lines, char16_t letter, int slot, bool append, BO& bo);
     static void readFieldIds(PA& r, const NativeLines& lines, char16_t letter, BB& (PA::*field)(), BO& bo);
-    static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const Ref<BP>& text, BZ& bz);
+    static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const BP* text, BZ& bz);
     static void writeVNotes(PA& r, vexomir::Writer& w, char16_t letter, const BP& text, BZ& bz);
-    static Ref<BP> readVNotes(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> text, BO& bo,
+    /// Reads the text lines of a letter into a new line list of object slot `slot`, made at the
+    /// first text line; false when there was none (the slot is left as it was).
+    static bool readSlotNotes(PA& r, const NativeLines& lines, char16_t letter, int slot, BO& bo,
                               bool stopAtLower = false);
     static void readFieldNotes(PA& r, const NativeLines& lines, char16_t letter, BP& (PA::*field)(), BO& bo);
     static void writeVUser(PA& r, vexomir::Writer& w, BZ& bz);
     static void readVUser(PA& r, const NativeLines& lines);
-    static void writeVMBL(vexomir::Writer& w, const Ref<BE>& strings, BZ& bz);
+    static void writeVMBL(vexomir::Writer& w, const BE* strings, BZ& bz);
     static void readVMBL(PA& r, const NativeLines& lines, int slot);
     /// Returns the number of lines written.
     static int writeOtherIds(PA& r, vexomir::Writer& w, BZ& bz);
@@ -115,8 +121,10 @@ public:
     static void readOtherIds(PA& r, const NativeLines& lines, BO& bo, bool stopAtLower = false);
     static void writeVDates(PA& r, vexomir::Writer& w, BZ& bz);
     static void readVDates(PA& r, const NativeLines& lines);
-    static void writeBP(vexomir::Writer& w, char16_t letter, const Ref<BP>& list, BZ& bz);
-    static Ref<BP> gBP(PA& r, const NativeLines& lines, char16_t letter, Ref<BP> list);
+    static void writeBP(vexomir::Writer& w, char16_t letter, const BP* list, BZ& bz);
+    /// Adds the lines of a letter to `list`, or, when it is null, to the task categories slot's
+    /// list (made at the first line); returns the list added to, null when there was no line.
+    static BP* gBP(PA& r, const NativeLines& lines, char16_t letter, BP* list);
 };
 
 }  // namespace stirpola

@@ -72,21 +72,26 @@ void begin(PA& r, const NativeLines&) {
     r.currline = 1;
 }
 
-// Slot k holds the list, or nothing when there is none (a slot already empty is left alone).
-template <class T>
-void setList(PA& r, int k, Ref<T> list) {
-    if (list)
-        r.setObj(k, Slot(std::move(list)));
-    else if (k < 0 || k >= r.objects.lengthOrZero() || r.objects.find(k) || r.objects.findInt(k))
-        r.setObj(k, Slot(std::monostate{}));  // out of range: fails as it always did
+// Slot k holds nothing after a read found no list for it (a slot already empty is left alone;
+// out of range fails as it always did). A list read is made in its slot by the reading itself.
+void emptySlot(PA& r, int k) {
+    if (k < 0 || k >= r.objects.lengthOrZero() || r.objects.holds(k) || r.objects.findInt(k))
+        r.setObj(k, Slot(std::monostate{}));
+}
+
+// The slot is checked first: a slot out of range fails before any line is read.
+void checkSlot(PA& r, int k) {
+    if (k < 0 || k >= r.objects.lengthOrZero()) emptySlot(r, k);
 }
 
 void setIds(PA& r, int k, const NativeLines& lines, char16_t letter, BO& bo) {
-    setList(r, k, L::readVIds(r, lines, letter, nullptr, bo));
+    checkSlot(r, k);
+    if (!L::readSlotIds(r, lines, letter, k, false, bo)) emptySlot(r, k);
 }
 
 void setText(PA& r, int k, const NativeLines& lines, char16_t letter, BO& bo) {
-    setList(r, k, L::readVNotes(r, lines, letter, nullptr, bo));
+    checkSlot(r, k);
+    if (!L::readSlotNotes(r, lines, letter, k, bo)) emptySlot(r, k);
 }
 
 void taskIds(PA& r, const NativeLines& lines, BO& bo) {
@@ -150,7 +155,7 @@ void end(PA& r, Writer& w, BZ& bz) {
 }
 
 void wIds(Writer& w, char16_t letter, const PA& r, int k, BZ& bz) {
-    L::writeVIds(w, letter, r.peekIds(k), bz);
+    L::writeVIds(w, letter, r.idsIn(k), bz);
 }
 // clang-format off
 void wCommon(PA& r, Writer& w, BZ& bz, const char* letters) {
@@ -185,10 +190,9 @@ void rCommon(PA& r, const NativeLines& lines, BO& bo, const char* letters) {
 }
 // clang-format on
 
-Ref<BP> readAddressRun(PA& r, const NativeLines& lines, Ref<BP> into) {
+void readAddressRun(PA& r, const NativeLines& lines, BP& into) {
     int i;
-    while ((i = L::nextLine(r, lines, u'f')) >= 0) into->addNoCopy(L::keptChars(lines.get(i)));
-    return into;
+    while ((i = L::nextLine(r, lines, u'f')) >= 0) into.addNoCopy(L::keptChars(lines.get(i)));
 }
 
 CharArray templateText(const CharArray& payload) {
@@ -204,17 +208,15 @@ void readVTemplates(PA& r, const NativeLines& lines) {
         if (n == 1) r.setObj(V::SEARCH_ARGS, t);
         n++;
     }
-    auto d = make<BP>(16, 16);
-    while ((i = L::nextLine(r, lines, u'd')) >= 0) d->addNoCopy(L::keptChars(lines.get(i)));
-    r.setObj(V::DETAILS, d);
-    auto e = make<BP>(50, 50);
-    while ((i = L::nextLine(r, lines, u'e')) >= 0) e->addNoCopy(L::keptChars(lines.get(i)));
-    r.setObj(V::TRANSCRIPTION, e);
+    BP& d = r.resetLines(V::DETAILS, 16, 16);
+    while ((i = L::nextLine(r, lines, u'd')) >= 0) d.addNoCopy(L::keptChars(lines.get(i)));
+    BP& e = r.resetLines(V::TRANSCRIPTION, 50, 50);
+    while ((i = L::nextLine(r, lines, u'e')) >= 0) e.addNoCopy(L::keptChars(lines.get(i)));
 }
 
 CharArray charSlot(const PA& r, int k) {
     if (k >= r.slotCount()) return CharArray();
-    if (const Slot* s = r.objects.find(k))
+    if (const Slot* s = r.objects.boxed(k))
         if (auto* c = std::get_if<CharArray>(s)) return *c;
     return CharArray();
 }
@@ -233,7 +235,7 @@ void writeVTemplates(PA& r, Writer& w, BZ& bz) {
             bz.writeLineAndReset(w);
         }
     }
-    if (Ref<BP> d = r.peekLines(V::DETAILS)) {
+    if (const BP* d = r.linesIn(V::DETAILS)) {
         int last = -1;
         for (int i = 0; i < d->size(); i++)
             if (d->get(i).length() > 0) last = i;
@@ -243,7 +245,7 @@ void writeVTemplates(PA& r, Writer& w, BZ& bz) {
             bz.writeLineAndReset(w);
         }
     }
-    L::writeBP(w, u'e', r.peekLines(V::TRANSCRIPTION), bz);
+    L::writeBP(w, u'e', r.linesIn(V::TRANSCRIPTION), bz);
 }
 
 // ---- the layout tables ----
@@ -553,18 +555,26 @@ void readLinesStep(PA& r, char16_t type, const Step& s, const NativeLines& lines
     case Op::Ids: setIds(r, slotOf(s, type), lines, s.letter, bo); break;
     case Op::Text: setText(r, s.slot, lines, s.letter, bo); break;
     case Op::Mbl: L::readVMBL(r, lines, s.slot); break;
-    case Op::Lines: setList(r, s.slot, L::gBP(r, lines, s.letter, nullptr)); break;
+    case Op::Lines:
+        // The lines go to the task categories' list, the slot this step names.
+        static_assert(rec::task::slot::CATEGORIES == B::CATEGORIES);
+        checkSlot(r, s.slot);
+        if (!L::gBP(r, lines, s.letter, nullptr)) emptySlot(r, s.slot);
+        break;
     case Op::Refby: refbyIds(r, lines, bo); break;
-    case Op::Assessment: setList(r, V::ASSESSMENT, L::readVNotes(r, lines, u'Q', nullptr, bo, true)); break;
+    case Op::Assessment:
+        if (!L::readSlotNotes(r, lines, u'Q', V::ASSESSMENT, bo, true)) emptySlot(r, V::ASSESSMENT);
+        break;
     case Op::LateIds:
-        if (Ref<BB> late = L::readVIds(r, lines, s.letter, r.peekIds(s.slot), bo)) r.setObj(s.slot, late);
+        checkSlot(r, s.slot);
+        L::readSlotIds(r, lines, s.letter, s.slot, true, bo);
         break;
     case Op::Templates: readVTemplates(r, lines); break;
     case Op::AddressTail:
         // The address lines, then the other ids, then the structured address lines.
-        r.setObj(S::ADDRESS_LINES, readAddressRun(r, lines, r.getObjLines(S::ADDRESS_LINES)));
+        readAddressRun(r, lines, r.editLines(S::ADDRESS_LINES));
         L::readOtherIds(r, lines, bo, true);
-        r.setObj(S::STRUCTURED_ADDRESS, readAddressRun(r, lines, make<BP>(9, 9)));
+        readAddressRun(r, lines, r.resetLines(S::STRUCTURED_ADDRESS, 9, 9));
         break;
     case Op::OtherIds: L::readOtherIds(r, lines, bo); break;
     default: break;
@@ -614,9 +624,9 @@ void writeMainStep(PA& r, BZ& bz, const Step& s) {
 }
 
 void writeAddressTail(PA& r, Writer& w, BZ& bz) {
-    L::writeVNotes(r, w, u'f', r.peekLines(S::ADDRESS_LINES), bz);
+    L::writeVNotes(r, w, u'f', r.linesIn(S::ADDRESS_LINES), bz);
     int others = L::writeOtherIds(r, w, bz);
-    Ref<BP> struc = r.peekLines(S::STRUCTURED_ADDRESS);
+    const BP* struc = r.linesIn(S::STRUCTURED_ADDRESS);
     bool strucLines = struc && struc->size() > 0 && !(struc->size() == 1 && struc->get(0).length() == 0);
     if (strucLines && others == 0) {
         // A bare other-ids line parts the two runs of address lines; it reads as no other id.
@@ -630,13 +640,11 @@ void writeLinesStep(PA& r, Writer& w, BZ& bz, const Step& s) {
     switch (s.op) {
     case Op::Common: wCommon(r, w, bz, s.letters); break;
     case Op::Ids: wIds(w, s.letter, r, slotOf(s, r.type), bz); break;
-    case Op::Text: L::writeVNotes(r, w, s.letter, r.peekLines(s.slot), bz); break;
-    case Op::Mbl:
-        if (Ref<BE> strings = r.peekStrings(s.slot)) L::writeVMBL(w, strings, bz);
-        break;
-    case Op::Lines: L::writeBP(w, s.letter, r.peekLines(s.slot), bz); break;
+    case Op::Text: L::writeVNotes(r, w, s.letter, r.linesIn(s.slot), bz); break;
+    case Op::Mbl: L::writeVMBL(w, r.stringsIn(s.slot), bz); break;
+    case Op::Lines: L::writeBP(w, s.letter, r.linesIn(s.slot), bz); break;
     case Op::Refby: L::writeVIds(w, u'R', *r.refby, bz); break;
-    case Op::Assessment: L::writeVNotes(r, w, u'Q', r.peekLines(V::ASSESSMENT), bz); break;
+    case Op::Assessment: L::writeVNotes(r, w, u'Q', r.linesIn(V::ASSESSMENT), bz); break;
     case Op::Templates: writeVTemplates(r, w, bz); break;
     case Op::AddressTail: writeAddressTail(r, w, bz); break;
     case Op::OtherIds: L::writeOtherIds(r, w, bz); break;

@@ -98,7 +98,7 @@ bool RecordEdits::remove(int id) {
     addAll(r->evidid.ifHeld());
     if (r->fwdiid > 0) others.push_back(r->fwdiid);
     for (int k = 0; k < r->slotCount(); ++k) {
-        if (Ref<BB> l = r->peekIds(k)) addAll(l.get());
+        if (BB* l = r->idsIn(k)) addAll(l);
         if (auto v = r->peekIntIf(k); v && *v > 0 && holdsId(r->type, k)) others.push_back(*v);
     }
     for (int oid : others) {
@@ -116,7 +116,7 @@ bool RecordEdits::remove(int id) {
             touched = true;
         }
         for (int k = 0; k < o->slotCount(); ++k) {
-            if (Ref<BB> l = o->peekIds(k)) {
+            if (BB* l = o->idsIn(k)) {
                 while (l->index(id) >= 0) {
                     l->removeValue(id);
                     touched = true;
@@ -135,7 +135,7 @@ bool RecordEdits::remove(int id) {
 // ---- children and partners ----
 
 Ref<PA> RecordEdits::findParentage(PA& child, PA& couple) const {
-    Ref<BB> children = couple.peekIds(cs::CHILDREN);
+    const BB* children = couple.idsIn(cs::CHILDREN);
     if (!children) return nullptr;
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = pl_.get(children->get(i));
@@ -157,10 +157,10 @@ Ref<PA> RecordEdits::linkChild(PA& child, PA& couple, int code, PA* parentage) {
     Ref<PA> f = parentage ? pl_.get(parentage->iid) : create(PC::PARENTAGE);
     if (!f) return nullptr;
     f->type4 = f->type5 = static_cast<int8_t>(code);
-    couple.getObjIds(cs::CHILDREN)->add(f->iid);
+    couple.editIds(cs::CHILDREN).add(f->iid);
     f->fwdiid = couple.iid;
     f->editRefby().add(child.iid);
-    child.getObjIds(ps::PARENTAGES)->add(f->iid);
+    child.editIds(ps::PARENTAGES).add(f->iid);
     if (!fast_) {
         stamp(child);
         stamp(couple);
@@ -186,11 +186,11 @@ bool RecordEdits::removeParentage(PA& f) {
     if (couple && couple->type != PC::COUPLE) couple = nullptr;
     if (child && child->type != PC::PERSON) child = nullptr;
     if (couple) {
-        if (Ref<BB> l = couple->peekIds(cs::CHILDREN)) l->removeValue(f.iid);
+        if (BB* l = couple->idsIn(cs::CHILDREN)) l->removeValue(f.iid);
         stamp(*couple);
     }
     if (child) {
-        if (Ref<BB> l = child->peekIds(ps::PARENTAGES)) l->removeValue(f.iid);
+        if (BB* l = child->idsIn(ps::PARENTAGES)) l->removeValue(f.iid);
         stamp(*child);
     }
     if (sending()) {
@@ -212,7 +212,7 @@ bool RecordEdits::linkPartner(PA& person, PA& couple, int slot) {
     int held = couple.peekIntValue(slot);
     if (held != 0 && held != person.iid) return false;
     if (!fast_ && (couple.peekIntValue(other) == person.iid || findParentage(person, couple))) return false;
-    Ref<BB> list = person.getObjIds(ps::COUPLES);
+    BB* list = &person.editIds(ps::COUPLES);
     if (list->index(couple.iid) < 0) list->add(couple.iid);
     if (fast_) {
         // The loader fills int slots as plain values (no holder objects).
@@ -232,7 +232,7 @@ bool RecordEdits::unlinkPartner(PA& person, PA& couple) {
                : couple.peekIntValue(cs::FEMALE_PARTNER) == person.iid ? cs::FEMALE_PARTNER
                                                                        : -1;
     if (slot < 0) return false;
-    person.getObjIds(ps::COUPLES)->removeValue(couple.iid);
+    person.editIds(ps::COUPLES).removeValue(couple.iid);
     couple.getObjInt(slot)->setInt(0);
     stamp(person);
     stamp(couple);
@@ -247,7 +247,7 @@ BB* RecordEdits::list(PA& owner, const Place& place, bool make) const {
         case Place::NOTES: return make ? &owner.editNoteid() : owner.noteid.ifHeld();
         case Place::TASKS: return make ? &owner.editTaskid() : owner.taskid.ifHeld();
         case Place::EVIDENCE: return make ? &owner.editEvidid() : owner.evidid.ifHeld();
-        case Place::ID_SLOT: return make ? owner.getObjIds(place.slot).get() : owner.peekIds(place.slot).get();
+        case Place::ID_SLOT: return make ? &owner.editIds(place.slot) : owner.idsIn(place.slot);
         default: return nullptr;
     }
 }
@@ -258,6 +258,7 @@ bool fits(PA& owner, const RecordEdits::Place& p) {
     using P = RecordEdits::Place;
     if (p.kind != P::ID_SLOT && p.kind != P::INT_SLOT) return true;
     if (p.slot < 0 || p.slot >= owner.slotCount()) return false;
+    if (p.kind == P::ID_SLOT && owner.idsIn(p.slot)) return true;  // read in place, no handle made
     const Slot* s = owner.getObj(p.slot);  // made empty of its kind when unused
     return p.kind == P::ID_SLOT ? isIdList(s) : isIntSlot(s);
 }
@@ -486,7 +487,7 @@ bool RecordEdits::linkSub(PA& a, PA& b) {
     if (!mine(a) || !mine(b) || subStatus(a, b) != 1) return false;
     b.getObjInt(parentSlot(b.type))->setInt(a.iid);
     stamp(b);
-    a.getObjIds(subSlot(a.type))->add(b.iid);
+    a.editIds(subSlot(a.type)).add(b.iid);
     stamp(a);
     if (sending()) linked(a, b);
     return true;
@@ -494,7 +495,7 @@ bool RecordEdits::linkSub(PA& a, PA& b) {
 
 bool RecordEdits::unlinkSub(PA& a, PA& b) {
     if (!mine(a) || !mine(b) || subStatus(a, b) != 2) return false;
-    if (Ref<BB> subs = a.peekIds(subSlot(a.type))) subs->removeValue(b.iid);
+    if (BB* subs = a.idsIn(subSlot(a.type))) subs->removeValue(b.iid);
     stamp(a);
     int ps = parentSlot(b.type);
     if (b.peekIntValue(ps) == a.iid) b.getObjInt(ps)->setInt(0);
@@ -509,7 +510,7 @@ Ref<PA> RecordEdits::addSub(PA& a, const String& text) {
     if (!r) return nullptr;
     if (r->user && r->user->size() > rec::MAIN_TEXT) r->user->set(rec::MAIN_TEXT, text);
     r->getObjInt(parentSlot(r->type))->setInt(a.iid);
-    a.getObjIds(subSlot(a.type))->add(r->iid);
+    a.editIds(subSlot(a.type)).add(r->iid);
     stamp(a);
     if (sending()) {
         added(*r);

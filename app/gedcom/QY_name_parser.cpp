@@ -233,7 +233,7 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, std::u16string_view wo
     Ref<PA> rec = create(type);
     if (!rec) return nullptr;
     rec->user->setNoCopy(rec::STAMP, persons_->getStamp());
-    person->getObjIds(slot)->add(rec->iid);
+    person->editIds(slot).add(rec->iid);
     rec->editRefby().add(person->iid);
     rec->user->setNoCopy(rec::name::user::NAME, toChars(word));
     return rec;
@@ -244,7 +244,7 @@ void QY::linked(PA* person, PA* rec) {
 }
 
 Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
-    Ref<BB> ids = person->getObjIds(slot);
+    BB* ids = &person->editIds(slot);
     if (!ids || !persons_) return nullptr;
     for (int i = 0; i < ids->size(); ++i) {
         Ref<PA> r = persons_->get(ids->get(i));

@@ -433,7 +433,7 @@ void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
             unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
     }
     if (textbp.size() > 0) {
-        Ref<BP> slot = ge.getObjLines(rec::globalevidence::slot::TRANSCRIPTION);
+        BP* slot = &ge.editLines(rec::globalevidence::slot::TRANSCRIPTION);
         if (slot->size() > 0) slot->add(String(""));
         slot->append(textbp);
         textbp.removeAll();
@@ -606,7 +606,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 file = create(COMPUTERFILE);
                 if (!file) return;
                 persons->stamp(*file);
-                ge->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
+                ge->editIds(rec::globalevidence::slot::FILES).add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));

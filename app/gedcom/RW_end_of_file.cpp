@@ -133,7 +133,7 @@ void GedcomLoad::completeEvidence(int id) {
         }
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
-        Ref<BB> files = ge->type == GLOBALEVIDENCE ? ge->peekIds(rec::globalevidence::slot::FILES) : nullptr;
+        const BB* files = ge->type == GLOBALEVIDENCE ? ge->idsIn(rec::globalevidence::slot::FILES) : nullptr;
         if (files && files->size() > 0) {
             Ref<PA> f = persons->get(files->get(0));
             if (f) {

@@ -67,7 +67,7 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
     }
     Ref<PA> ge = persons->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
-        ge->getObjIds(rec::globalevidence::slot::FILES)->add(file.iid);
+        ge->editIds(rec::globalevidence::slot::FILES).add(file.iid);
         file.editRefby().add(ge->iid);
         if (listed) {
             sources.add(ge->iid);
@@ -188,7 +188,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
         pev->fwdiid = ev.iid;
         ev.editRefby().add(pev->iid);
         pev->editRefby().add(person->iid);
-        person->getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(pev->iid);
+        person->editIds(rec::person::slot::PRIVATE_EVENTS).add(pev->iid);
         if (slot >= 0) person->setObjInt(slot, pev->iid);
     }
     CharArray sl;
@@ -350,8 +350,8 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         BP struc(rec::globaladdress::structured::COUNT, 1);
                         struc.setMinimumElements(rec::globaladdress::structured::COUNT);
                         if (readAddressStruc(l3, lines, place.get(), recad, struc, place->editNotes())) {
-                            place->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->append(recad);
-                            Ref<BP> s3 = place->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+                            place->editLines(rec::globaladdress::slot::ADDRESS_LINES).append(recad);
+                            BP* s3 = &place->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
                             s3->append(struc);
                         }

@@ -84,10 +84,16 @@ int roleCode(std::u16string_view evtag, const CharArray& word) {
 
 // The structured address of an event or attribute without an ADDR line: six empty parts, as a
 // copy of the list readAddressStruc would have filled.
-Ref<BP> emptyStructuredAddress() {
-    auto c = make<BP>(6);
-    for (int i = 0; i < 6; ++i) c->addNoCopy(CharArray(0));
-    return c;
+void emptyStructuredAddress(BP& c) {
+    for (int i = 0; i < 6; ++i) c.addNoCopy(CharArray(0));
+}
+
+// The structured address a new global address holds: a copy of the one read, or six empty parts.
+void storeStructuredAddress(PA& a, const Ref<BP>& struc) {
+    if (struc)
+        a.setObjLines(SS::STRUCTURED_ADDRESS, *struc);
+    else
+        emptyStructuredAddress(a.resetLines(SS::STRUCTURED_ADDRESS, 6, 10));
 }
 
 // The list readAddressStruc fills, made when an ADDR line comes.
@@ -142,9 +148,9 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
         linked(gevent, *a);
-        Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
+        BP* lines0 = &a->editLines(SS::ADDRESS_LINES);
         moveLines(eventad, *lines0);
-        a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
+        storeStructuredAddress(*a, struc);
         for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
             if (l->size() == 0) continue;
             lines0->addNoCopy(CharArray(0));
@@ -315,9 +321,9 @@ void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
 // A private event of the owner that names the global event g.
 void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
     if (owner.type == PC::PERSON)
-        owner.getObjIds(rec::person::slot::PRIVATE_EVENTS)->add(p.iid);
+        owner.editIds(rec::person::slot::PRIVATE_EVENTS).add(p.iid);
     else if (owner.type == PC::COUPLE)
-        owner.getObjIds(rec::couple::slot::PRIVATE_EVENTS)->add(p.iid);
+        owner.editIds(rec::couple::slot::PRIVATE_EVENTS).add(p.iid);
     p.editRefby().add(owner.iid);
     p.fwdiid = g.iid;
     g.editRefby().add(p.iid);
@@ -623,9 +629,9 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
     persons->stamp(*a);
-    Ref<BP> lines0 = a->getObjLines(SS::ADDRESS_LINES);
+    BP* lines0 = &a->editLines(SS::ADDRESS_LINES);
     moveLines(eventad, *lines0);
-    a->setObj(SS::STRUCTURED_ADDRESS, struc ? struc->clone() : emptyStructuredAddress());
+    storeStructuredAddress(*a, struc);
     for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
         if (l->size() == 0) continue;
         lines0->addNoCopy(CharArray(0));
@@ -641,7 +647,7 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
         persons->stamp(*n);
-        person.getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->add(n->iid);
+        person.editIds(rec::person::slot::PRIVATE_ADDRESSES).add(n->iid);
         n->editRefby().add(person.iid);
         n->fwdiid = a->iid;
         a->editRefby().add(n->iid);

@@ -230,7 +230,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
             defmsta.add(String(countedView(tagt)));
             return true;
         case tc("SUBM"):
-            if (int id = submitterId(line); id >= 0) couple.getObjIds(ES::SUBMITTERS)->add(id);
+            if (int id = submitterId(line); id >= 0) couple.editIds(ES::SUBMITTERS).add(id);
             return true;
         case tc("_MST"): {
             CharArray l2;
@@ -330,13 +330,14 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
     if (!s) return;
     persons->stamp(*n);
     persons->stamp(*s);
-    couple.getObjIds(ES::PRIVATE_ADDRESSES)->add(n->iid);
+    couple.editIds(ES::PRIVATE_ADDRESSES).add(n->iid);
     n->editRefby().add(couple.iid);
     n->fwdiid = s->iid;
     s->editRefby().add(n->iid);
-    s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->appendNoCopy(famaddr);
+    s->editLines(rec::globaladdress::slot::ADDRESS_LINES).appendNoCopy(famaddr);
     famaddr.removeAll();
-    s->setObj(rec::globaladdress::slot::STRUCTURED_ADDRESS, struc);
+    s->resetLines(rec::globaladdress::slot::STRUCTURED_ADDRESS, rec::globaladdress::structured::COUNT, 1)
+        .appendNoCopy(*struc);
     s->editNotes().appendNoCopy(famnotes);
     famnotes.removeAll();
     linked(couple, *n);

@@ -122,7 +122,7 @@ bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
     if (!glob) return false;
     stamp(rw, *priv);
     stamp(rw, *glob);
-    person.getObjIds(PS::PRIVATE_ADDRESSES)->add(priv->iid);
+    person.editIds(PS::PRIVATE_ADDRESSES).add(priv->iid);
     addRef(*priv, person.iid);
     priv->fwdiid = glob->iid;
     addRef(*glob, priv->iid);
@@ -133,9 +133,7 @@ bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
 
 // An identity number kept as an address of category "other" (IDNO, SSN, SSI).
 void identityAddress(PA& glob, const char* label, const CharArray& value) {
-    auto struc = make<BP>();
-    struc->add(value);
-    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).add(value);
     glob.type2 = rec::code::addrcat::OTHER;
     GedcomLoad::setUser(glob, SU::OTHER_CATEGORY, chars(label));
     glob.setObjInt(SS::ADDRESS_TYPE, rec::code::addr2type::OTHER);
@@ -160,7 +158,7 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
             stamp(rw, *priv);
             priv->fwdiid = group->iid;
             addRef(*group, priv->iid);
-            st.person.getObjIds(PS::PRIVATE_GROUPS)->add(priv->iid);
+            st.person.editIds(PS::PRIVATE_GROUPS).add(priv->iid);
             addRef(*priv, st.person.iid);
             linkedEvent(rw, st.person, *priv);
             linkedEvent(rw, *priv, *group);
@@ -189,7 +187,7 @@ bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
         if (BP::equals(notes.get(from), String(headings[k]))) kind = k;
     if (kind < 0) return false;
     std::vector<Ref<PA>> group;
-    if (Ref<BB> ids = person.peekIds(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
+    if (const BB* ids = person.idsIn(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> r = rw.persons->get(ids->get(i));
             if (!r) continue;
@@ -371,7 +369,7 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
     Ref<PA> rec = rw.create(kind.type);
     if (!rec) return kind.type == PC::NATIONALITY ? NEXT : END;
     stamp(rw, *rec);
-    st.person.getObjIds(kind.slot)->add(rec->iid);
+    st.person.editIds(kind.slot).add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
     if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
@@ -471,7 +469,7 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     bool any = rw.resiad.size() > 0;
     for (BP* l : contact) any = any || l->size() > 0;
     if (any) {
-        Ref<BP> addr = glob.getObjLines(SS::ADDRESS_LINES);
+        BP* addr = &glob.editLines(SS::ADDRESS_LINES);
         addr->append(rw.resiad);
         rw.resiad.removeAll();
         for (BP* l : contact) {
@@ -482,7 +480,7 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
         }
         glob.type2 = rec::code::UNSET;
     }
-    glob.setObj(SS::STRUCTURED_ADDRESS, struc);
+    glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).appendNoCopy(*struc);
     glob.editNotes().append(rw.resinotes);
     rw.resinotes.removeAll();
 }
@@ -744,7 +742,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     if (link) {
         Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
-            glob->getObjIds(rec::globalevidence::slot::FILES)->add(file->iid);
+            glob->editIds(rec::globalevidence::slot::FILES).add(file->iid);
             addRef(*file, glob->iid);
             if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
         }
@@ -774,7 +772,7 @@ void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    if (int id = rw.submitterId(line); id >= 0) st.person.getObjIds(PS::RESERVED)->add(id);
+    if (int id = rw.submitterId(line); id >= 0) st.person.editIds(PS::RESERVED).add(id);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -994,7 +992,7 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
     PA& person = st.person;
     for (const Ref<PA>& couple : st.couples) {
         int cid = couple->iid;
-        Ref<BB> mine = person.getObjIds(PS::COUPLES);
+        BB* mine = &person.editIds(PS::COUPLES);
         if (mine->index(cid) < 0) mine->add(cid);
         int first = GedcomLoad::heldInt(*couple, ES::MALE_PARTNER), second = GedcomLoad::heldInt(*couple, ES::FEMALE_PARTNER);
         if (first == person.iid || second == person.iid) continue;
@@ -1025,19 +1023,19 @@ bool collectedAddress(GedcomLoad& rw, Indi& st) {
     if (!any) return true;
     Ref<PA> priv, glob;
     if (!addressPair(rw, st.person, priv, glob)) return false;
-    Ref<BP> addr = glob->getObjLines(SS::ADDRESS_LINES);
+    BP* addr = &glob->editLines(SS::ADDRESS_LINES);
     for (BP* l : lists) {
         addr->appendNoCopy(*l);
         l->removeAll();
     }
-    glob->setObj(SS::STRUCTURED_ADDRESS, rw.recstrad.clone());
+    glob->setObjLines(SS::STRUCTURED_ADDRESS, rw.recstrad);
     glob->editNotes().appendNoCopy(rw.recnotes);
     rw.recnotes.removeAll();
     return true;
 }
 
 void sortParentages(GedcomLoad& rw, PA& person) {
-    Ref<BB> list = person.peekIds(PS::PARENTAGES);
+    BB* list = person.idsIn(PS::PARENTAGES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());
@@ -1056,7 +1054,7 @@ void sortParentages(GedcomLoad& rw, PA& person) {
 }
 
 void sortCouples(GedcomLoad& rw, PA& person) {
-    Ref<BB> list = person.peekIds(PS::COUPLES);
+    BB* list = person.idsIn(PS::COUPLES);
     if (!list || list->size() < 2) return;
     std::unordered_map<int, CharArray> keys;
     keys.reserve(2 * list->size());

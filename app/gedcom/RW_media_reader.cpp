@@ -488,7 +488,7 @@ void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, con
     persons->stamp(*f);
     Ref<PA> ev = persons->get(PA::parseInt(h.id));
     if (ev && ev->type == GLOBALEVIDENCE) {
-        ev->getObjIds(rec::globalevidence::slot::FILES)->add(f->iid);
+        ev->editIds(rec::globalevidence::slot::FILES).add(f->iid);
         f->editRefby().add(ev->iid);
         linked(*ev, *f);
     }

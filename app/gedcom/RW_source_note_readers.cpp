@@ -79,7 +79,7 @@ namespace {
 
 // Document-details line k of a global evidence record, padded to its sixteen lines first.
 BP& documentLines(PA& ev) {
-    Ref<BP> d = ev.getObjLines(VS::DETAILS);
+    BP* d = &ev.editLines(VS::DETAILS);
     d->setMinimumElements(16);
     return *d;
 }
@@ -159,7 +159,7 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& lin
         }
     }
     if (evidbp.size() > 0) {
-        Ref<BP> text = ev.getObjLines(VS::TRANSCRIPTION);
+        BP* text = &ev.editLines(VS::TRANSCRIPTION);
         if (text->size() > 0) text->add(String(""));
         text->append(evidbp);
     }
@@ -167,7 +167,7 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& lin
 }
 
 void GedcomLoad::evidenceData(BP& lines, PA& r) {
-    Ref<BP> assess = r.getObjLines(VS::ASSESSMENT);
+    BP* assess = &r.editLines(VS::ASSESSMENT);
     CharArray sl;
     LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -192,7 +192,7 @@ void GedcomLoad::evidenceData(BP& lines, PA& r) {
                                          &r.editNotes());
                     }
                 } else {
-                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3.text, r, l3, assess.get());
+                    recordReport("UNRECOGNISED SOUR.DATA.EVEN TAG: ", t3.text, r, l3, assess);
                 }
             }
         } else if (t2.is(tc("AGNC"))) {
@@ -361,7 +361,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             cur.getId3(line, tagt);
             Ref<PA> file = findOrCreate(tagt, COMPUTERFILE, lines);
             if (!file) return;
-            r.getObjIds(VS::FILES)->add(file->iid);
+            r.editIds(VS::FILES).add(file->iid);
             file->editRefby().add(r.iid);
             linked(r, *file);
             sources.add(r.iid);
@@ -472,10 +472,10 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     ga->editRefby().add(r.iid);
     ga->type4 = rec::code::exclusive::EXCLUSIVE;
     linked(r, *ga);
-    Ref<BP> addr = ga->getObjLines(rec::globaladdress::slot::ADDRESS_LINES);
+    BP* addr = &ga->editLines(rec::globaladdress::slot::ADDRESS_LINES);
     addr->append(recad);
     recad.removeAll();
-    Ref<BP> s3 = ga->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    BP* s3 = &ga->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     s3->removeAll();
     s3->append(struc);
     for (BP* contact : {&recphon, &recemail, &recfax, &recwww}) {

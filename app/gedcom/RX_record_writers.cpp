@@ -36,10 +36,10 @@ namespace {
 int len(const CharArray& a) {
     return a.isNull() ? 0 : a.length();
 }
-int size(const Ref<BB>& b) {
+int size(const BB* b) {
     return b ? b->size() : 0;
 }
-int size(const Ref<BP>& b) {
+int size(const BP* b) {
     return b ? b->size() : 0;
 }
 int noteCount(const PA& r) {
@@ -219,14 +219,14 @@ void RX::writeGEDIndividual(PA& p) {
     lit("0 ").xref(u'I', p.iid).lit(" INDI").writeLine();
 
     std::vector<PA*> prefixTitles, postfixTitles, forenames, surnames;
-    if (auto t = p.peekIds(PS::TITLES))
+    if (auto t = p.idsIn(PS::TITLES))
         for (int i = 0; i < t->size(); ++i)
             if (auto r = rec(t->get(i)))
                 (r->type2 == code::titlepos::POST_FIX ? postfixTitles : prefixTitles).push_back(r);
-    if (auto f = p.peekIds(PS::FORENAMES))
+    if (auto f = p.idsIn(PS::FORENAMES))
         for (int i = 0; i < f->size(); ++i)
             if (auto r = rec(f->get(i))) forenames.push_back(r);
-    if (auto s = p.peekIds(PS::SURNAMES))
+    if (auto s = p.idsIn(PS::SURNAMES))
         for (int i = 0; i < s->size(); ++i)
             if (auto r = rec(s->get(i))) surnames.push_back(r);
 
@@ -284,24 +284,24 @@ void RX::writeGEDIndividual(PA& p) {
     writeAttributes(p, PS::EDUCATIONS, "1 EDUC ");
     writeAttributes(p, PS::NATIONALITIES, "1 NATI ");
     int children = 0;
-    if (auto couples = p.peekIds(PS::COUPLES)) {
+    if (auto couples = p.idsIn(PS::COUPLES)) {
         for (int i = 0; i < couples->size(); ++i) {
             PA* c = rec(couples->get(i));
             if (!c) continue;
-            if (auto kids = c->peekIds(ES::CHILDREN))
+            if (auto kids = c->idsIn(ES::CHILDREN))
                 for (int k = 0; k < kids->size(); ++k)
                     if (rec(kids->get(k))) ++children;
         }
     }
     if (children > 0) lit("1 NCHI ").num(children).writeLine();
-    if (size(p.peekIds(PS::COUPLES)) > 0) lit("1 NMR ").num(size(p.peekIds(PS::COUPLES))).writeLine();
+    if (size(p.idsIn(PS::COUPLES)) > 0) lit("1 NMR ").num(size(p.idsIn(PS::COUPLES))).writeLine();
     writeAttributes(p, PS::OCCUPATIONS, "1 OCCU ");
     writeAttributes(p, PS::RELIGIONS, "1 RELI ");
     writeResidences(p);
     writeFamiliesAsChild(p);
     writeFamiliesAsSpouse(p);
     // Kept submitter ids name records of the imported file; this file has one submitter.
-    if (size(p.peekIds(PS::RESERVED)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    if (size(p.idsIn(PS::RESERVED)) > 0) lit("1 SUBM @SUBM@").writeLine();
     writeAssociations(p);
     writeCitations(p, 1);
     writeNotes(&p, 1);
@@ -378,7 +378,7 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
                        std::vector<PA*>& nsfx) {
     lit("1 NAME");
     std::vector<PA*> infix, postfix;
-    if (auto t = p.peekIds(PS::TITLES)) {
+    if (auto t = p.idsIn(PS::TITLES)) {
         for (int i = 0; i < t->size(); ++i) {
             PA* r = rec(t->get(i));
             if (!r) continue;
@@ -492,7 +492,7 @@ void RX::appendForename(PA& g, bool first) {
     if (bracketed(g, true)) lit("]");
     if (g.type4 == code::knownas::YES) lit("\"");
     if (g.type3 == code::nameuse::NO) lit(")");
-    if (auto other = g.peekLines(rec::forename::slot::SPELLINGS)) {
+    if (auto other = g.linesIn(rec::forename::slot::SPELLINGS)) {
         for (int i = 0; i < other->size(); ++i) {
             CharArray o = other->get(i);
             int n = len(o);
@@ -520,7 +520,7 @@ void RX::appendSurname(PA& h, bool first) {
     if (bracketed(h, false)) lit("[").val(t).lit("]");
     else val(t);
     if (h.type3 == code::nameuse::NO) lit(")");
-    if (auto other = h.peekLines(rec::surname::slot::SPELLINGS))
+    if (auto other = h.linesIn(rec::surname::slot::SPELLINGS))
         for (int i = 0; i < other->size(); ++i)
             if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
 }
@@ -630,7 +630,7 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
 }
 
 void RX::writePersonEvents(PA& p) {
-    auto events = p.peekIds(PS::PRIVATE_EVENTS);
+    auto events = p.idsIn(PS::PRIVATE_EVENTS);
     if (!events) return;
     int skip[3] = {p.peekIntValue(PS::BIRTH_EVENT), p.peekIntValue(PS::DEATH_EVENT),
                    p.peekIntValue(PS::BURIAL_EVENT)};
@@ -677,7 +677,7 @@ void RX::writeMedical(PA& p) {
         if (!dscr) lit("1 DSCR").writeLine();
         dscr = true;
     };
-    if (auto terms = m->peekLines(rec::medical::slot::CONDITIONS); terms && terms->size() > 0) {
+    if (auto terms = m->linesIn(rec::medical::slot::CONDITIONS); terms && terms->size() > 0) {
         header();
         lit("2 NOTE Medical Terms:").writeLine();
         for (int i = 0; i < terms->size(); ++i) lit("3 CONT ").val(terms->get(i)).writeLine();
@@ -694,7 +694,7 @@ void RX::writeMedical(PA& p) {
 }
 
 void RX::writeAttributes(PA& p, int slot, const char* tag) {
-    auto ids = p.peekIds(slot);
+    auto ids = p.idsIn(slot);
     if (!ids) return;
     for (int i = 0; i < ids->size(); ++i) {
         PA* r = rec(ids->get(i));
@@ -711,7 +711,7 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
 }
 
 void RX::writeResidences(PA& p) {
-    auto ids = p.peekIds(PS::PRIVATE_ADDRESSES);
+    auto ids = p.idsIn(PS::PRIVATE_ADDRESSES);
     if (!ids) return;
     for (int i = 0; i < ids->size(); ++i) {
         PA* n = rec(ids->get(i));
@@ -741,7 +741,7 @@ bool RX::writeIdentityNumber(PA& n) {
         return false;
     CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
-    if (!tag || size(g->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
+    if (!tag || size(g->linesIn(rec::globaladdress::slot::ADDRESS_LINES)) > 0 ||
         len(line(*g, SU::GEDCOM_PLAC)) > 0)
         return false;
     CharArray number = line(*g, SU::OTHER_TYPE);
@@ -788,7 +788,7 @@ void RX::sortByChild(BB& ids) {
 }
 
 void RX::writeFamiliesAsChild(PA& p) {
-    auto slot = p.peekIds(PS::PARENTAGES);
+    auto slot = p.idsIn(PS::PARENTAGES);
     if (!slot || slot->size() == 0) return;
     BB ids(slot->size());
     for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
@@ -813,14 +813,14 @@ void RX::writeFamiliesAsChild(PA& p) {
 // order of the FAMS lines: the first of them names the partner and children that the person's
 // sort key takes, so a reordering here would re-sort and renumber the persons of a re-import.
 void RX::writeFamiliesAsSpouse(PA& p) {
-    auto slot = p.peekIds(PS::COUPLES);
+    auto slot = p.idsIn(PS::COUPLES);
     if (!slot) return;
     for (int i = 0; i < slot->size(); ++i)
         if (rec(slot->get(i), COUPLE)) lit("1 FAMS ").xref(u'F', slot->get(i)).writeLine();
 }
 
 void RX::writeAssociations(PA& p) {
-    auto groups = p.peekIds(PS::PRIVATE_GROUPS);
+    auto groups = p.idsIn(PS::PRIVATE_GROUPS);
     if (!groups) return;
     for (int i = 0; i < groups->size(); ++i) {
         PA* own = rec(groups->get(i));
@@ -898,7 +898,7 @@ void RX::writeGEDCouple(PA& c) {
         line_.reset();
         married = true;
     }
-    if (auto events = c.peekIds(ES::PRIVATE_EVENTS)) {
+    if (auto events = c.idsIn(ES::PRIVATE_EVENTS)) {
         for (int i = 0; i < events->size(); ++i) {
             int id = events->get(i);
             if (id == c.fwdiid) continue;
@@ -917,7 +917,7 @@ void RX::writeGEDCouple(PA& c) {
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
     int children = 0;
-    if (auto slot = c.peekIds(ES::CHILDREN); slot && slot->size() > 0) {
+    if (auto slot = c.idsIn(ES::CHILDREN); slot && slot->size() > 0) {
         BB ids(slot->size());
         for (int i = 0; i < slot->size(); ++i) ids.add(slot->get(i));
         if (ids.size() > 1) {
@@ -934,7 +934,7 @@ void RX::writeGEDCouple(PA& c) {
         }
     }
     if (children > 0) lit("1 NCHI ").num(children).writeLine();
-    if (size(c.peekIds(ES::SUBMITTERS)) > 0) lit("1 SUBM @SUBM@").writeLine();
+    if (size(c.idsIn(ES::SUBMITTERS)) > 0) lit("1 SUBM @SUBM@").writeLine();
     writeCitations(c, 1);
     writeNotes(&c, 1);
     writeRecordTrailer(&c);
@@ -982,9 +982,9 @@ void RX::writeGEDArchive(PA& x) {
         lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - XU::DESCRIPTION]).val(t).writeLine();
         started = true;
     }
-    Ref<BP> assessment = x.peekLines(ARCHIVE_ASSESSMENT);
+    const BP* assessment = x.linesIn(ARCHIVE_ASSESSMENT);
     if (size(assessment) > 0)
-        writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Assessment: ");
+        writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
     writeRecordTrailer(&x);
 }
 
@@ -993,7 +993,7 @@ void RX::writeGEDArchive(PA& x) {
 void RX::writeGEDSource(PA& v) {
     line_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
-    Ref<BP> details = v.peekLines(VS::DETAILS);
+    const BP* details = v.linesIn(VS::DETAILS);
     auto entry = [&](int k) -> CharArray {
         if (!details || k >= details->size()) return CharArray(0);
         CharArray c = details->get(k);
@@ -1015,10 +1015,10 @@ void RX::writeGEDSource(PA& v) {
     put("2 CONT Copyright", VD::RIGHTS);
     put("2 CONT Volume No. ", VD::VOLUME);
     put("2 CONT Issue No. ", VD::ISSUE);
-    Ref<BP> text = v.peekLines(VS::TRANSCRIPTION);
-    if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text.get(), "");
+    const BP* text = v.linesIn(VS::TRANSCRIPTION);
+    if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
-    if (auto files = v.peekIds(VS::FILES)) {
+    if (auto files = v.idsIn(VS::FILES)) {
         for (int i = 0; i < files->size(); ++i) {
             PA* f = rec(files->get(i));
             if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
@@ -1037,9 +1037,9 @@ void RX::writeGEDSource(PA& v) {
         }
     }
     writeNotes(&v, 1);
-    Ref<BP> assessment = v.peekLines(VS::ASSESSMENT);
+    const BP* assessment = v.linesIn(VS::ASSESSMENT);
     if (size(assessment) > 0)
-        writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment.get(), "Evidence Assessment: ");
+        writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Evidence Assessment: ");
     writeRecordTrailer(&v);
 }
 

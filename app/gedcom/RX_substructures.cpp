@@ -79,8 +79,8 @@ void RX::writeEventAddress(PA& r, int level) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
     }
-    Ref<BP> lines = c->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-    writeAddress(level, lines.get(), *c);
+    const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
+    writeAddress(level, lines, *c);
 }
 
 // An identity number kept as an address of category "other" holds the number, not an address
@@ -92,7 +92,7 @@ bool RX::isIdentityAddress(PA& g) {
 }
 
 bool RX::hasAddressParts(PA& g) {
-    Ref<BP> parts = g.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    const BP* parts = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     if (!parts || isIdentityAddress(g)) return false;
     for (int i = 0; i < parts->size() && i < 6; ++i)
         if (len(parts->get(i)) > 0) return true;
@@ -115,7 +115,7 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
     }
     if (!parts) return;
     static const char* const tags[] = {" ADR1 ", " ADR2 ", " CITY ", " STAE ", " POST ", " CTRY "};
-    Ref<BP> list = g.peekLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    const BP* list = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     for (int i = 0; i < list->size() && i < rec::globaladdress::structured::COUNT; ++i) {
         CharArray v = list->get(i);
         if (len(v) == 0) continue;
@@ -141,9 +141,9 @@ void RX::writeLines(int level, const char* tag, const BP& lines) {
 }
 
 void RX::writeAddressLines(PA& g, int level) {
-    Ref<BP> lines = g.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    const BP* lines = g.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     if (lines && lines->size() > 0) {
-        writeAddress(level, lines.get(), g);
+        writeAddress(level, lines, g);
         return;
     }
     CharArray place = line(g, rec::globaladdress::user::GEDCOM_PLAC);
@@ -165,7 +165,7 @@ void RX::writeResiAddress(PA& n, int level) {
         if (len(place) > 0) {
             flushPending();
             num(level).lit(" PLAC ").val(place).writeLine();
-            writeAddress(level, g->peekLines(rec::globaladdress::slot::ADDRESS_LINES).get(), *g);
+            writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
             return;
         }
         writeAddressLines(*g, level);
@@ -197,7 +197,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
-    Ref<BP> assessment = v.peekLines(rec::privateevidence::slot::RELEVANCE);
+    const BP* assessment = v.linesIn(rec::privateevidence::slot::RELEVANCE);
     if (assessment && assessment->size() > 0) {
         for (int i = 0; i < assessment->size(); ++i) {
             if (i == 0 && noteCount(v) == 0)

@@ -23,12 +23,9 @@ BZ& sbz() {
 
 CharArray copyOf(BZ& bz) { return bz.getChars(); }
 
-// The id list a slot holds as it stands (never made), as peekIds gives it, or null; read in
-// place, no handle copied.
+// The id list a slot holds as it stands (never made), or null; read in place, no handle made.
 const BB* idsOf(const PA& p, int slot) {
-    const Slot* s = p.objects.find(slot);
-    const Ref<BB>* ids = s ? std::get_if<Ref<BB>>(s) : nullptr;
-    return ids ? ids->get() : nullptr;
+    return p.idsIn(slot);
 }
 
 // Calls f(record) for each record of the person's id list in a slot, in list order, as the
@@ -385,7 +382,7 @@ CharArray PA::getAddress(PL& pl, PA* r, BZ& bz) {
         if (n.type3 != rec::code::addr1type::MAIN_RESIDENCE) return true;
         Ref<PA> s = pl.get(n.fwdiid);
         if (!s) return true;
-        Ref<BP> lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+        const BP* lines = s->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
         if (!lines || lines->size() == 0) return true;
         if (bz.length() > 0) fit::ch(bz, u'-');
         fit::chars(bz, lines->get(0));
@@ -398,7 +395,7 @@ void PA::getResiAddrLine(PL& pl, PA* n, BZ& bz) {
     if (!n) return;
     Ref<PA> s = pl.get(n->fwdiid);
     if (s) {
-        if (Ref<BP> lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES)) {
+        if (const BP* lines = s->linesIn(rec::globaladdress::slot::ADDRESS_LINES)) {
             for (int i = 0; i < lines->size(); i++) {
                 CharArray l = lines->get(i);
                 if (l.lengthOrZero() > 0) {
@@ -482,7 +479,7 @@ CharArray PA::getCoupleDoubleSurname(PL& pl, PA* c, int mask, BZ& bz) {
 CharArray PA::getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz) {
     bz.reset();
     if (!p) return copyOf(bz);
-    Ref<BB> couples = p->peekIds(rec::person::slot::COUPLES);
+    const BB* couples = p->idsIn(rec::person::slot::COUPLES);
     if (!couples || couples->size() == 0) return copyOf(bz);
     Ref<PA> c = pl.get(couples->get0());
     if (!c) return copyOf(bz);
@@ -499,7 +496,7 @@ CharArray PA::getPartnerSurname(PL& pl, PA* p, int mask, BZ& bz) {
 CharArray PA::getParentCoupleSurname(PL& pl, PA* p, int mask, BZ& bz) {
     bz.reset();
     if (!p) return copyOf(bz);
-    Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
+    const BB* parentages = p->idsIn(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return copyOf(bz);
     Ref<PA> f = pl.get(parentages->get0());
     if (!f) return copyOf(bz);
@@ -510,7 +507,7 @@ CharArray PA::getParentCoupleSurname(PL& pl, PA* p, int mask, BZ& bz) {
 
 Ref<PA> PA::getBestParentCouple(PL& pl, PA* p, bool male, bool female) {
     if (!p || p->type != PERSON || (!male && !female)) return nullptr;
-    Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
+    const BB* parentages = p->idsIn(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return nullptr;
     for (int want : {rec::code::parentage::NATURAL, rec::code::UNSET}) {
         for (int i = 0; i < parentages->size(); i++) {

@@ -3,6 +3,7 @@
 
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
+#include "platform/lang/pool_allocator.h"
 
 namespace stirpola {
 
@@ -105,12 +106,25 @@ PA::RecordReader& installedReader() {
     return r;
 }
 
+// A handle to the list of class T slot k holds (a list the record owned alone is shared from
+// then on), or null.
 template <class T>
 Ref<T> peekAs(const SlotTable& objects, int k) {
-    const Slot* s = objects.find(k);
-    if (!s) return nullptr;
-    if (auto* p = std::get_if<Ref<T>>(s)) return *p;
-    return nullptr;
+    if (!objects.list<T>(k)) return nullptr;
+    return std::get<Ref<T>>(*objects.find(k));
+}
+
+template <class T>
+T* madeOwned(int initial, int increment) {
+    vexomir::PoolAllocator<T> pool;
+    T* made = pool.allocate(1);
+    try {
+        ::new (static_cast<void*>(made)) T(initial, increment);
+    } catch (...) {
+        pool.deallocate(made, 1);
+        throw;
+    }
+    return made;
 }
 
 }  // namespace
@@ -168,12 +182,23 @@ void PA::personInit() {
             type3 = rec::code::nameuse::YES, type5 = rec::code::namegroup::DEFAULT;
             break;
         case u'S':
-            getObj(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+            editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
             break;
         case u'V':
+            // The lists owned by the record, the ints as plain values (a holder is made when
+            // getObjInt asks for one), the texts as getObj makes them.
             for (int k = rec::globalevidence::slot::PARENT_EVIDENCE;
-                 k <= rec::globalevidence::slot::TEMPLATE_TYPE; k++)
-                getObj(k);
+                 k <= rec::globalevidence::slot::TEMPLATE_TYPE; k++) {
+                SlotSpec spec = specFor(type, k);
+                if (spec.kind == Kind::Ids)
+                    editIds(k);
+                else if (spec.kind == Kind::Lines)
+                    editLines(k);
+                else if (spec.kind == Kind::Int)
+                    setObjInt(k, spec.a);
+                else
+                    getObj(k);
+            }
             break;
         default: break;
     }
@@ -216,8 +241,8 @@ void PA::dispose() {
         if (p) p->removeAll();
     dropParts();
     if (type == u'B' && objects) {
-        if (auto c = peekLines(rec::task::slot::CATEGORIES)) c->removeAll();
-        if (auto s = peekIds(rec::task::slot::SUBTASKS)) s->removeAll();
+        if (BP* c = linesIn(rec::task::slot::CATEGORIES)) c->removeAll();
+        if (BB* s = idsIn(rec::task::slot::SUBTASKS)) s->removeAll();
     }
     objects.clear();
 }
@@ -225,7 +250,8 @@ void PA::dispose() {
 Slot* PA::getObj(int k) {
     if (objects.isNull()) return nullptr;
     if (k < 0 || k >= objects.length()) throw IndexError(k);
-    if (Slot* held = objects.find(k)) {
+    if (objects.holds(k)) {
+        Slot* held = objects.find(k);
         if (std::holds_alternative<std::monostate>(*held)) *held = makeSlot(specFor(type, k));
         return held;
     }
@@ -256,9 +282,56 @@ Ref<BP> PA::getObjLines(int k) { return typed<Ref<BP>>(getObj(k), k); }
 Ref<BE> PA::getObjStrings(int k) { return typed<Ref<BE>>(getObj(k), k); }
 CharArray PA::getObjText(int k) { return typed<CharArray>(getObj(k), k); }
 
+namespace {
+void checkSlot(const SlotTable& objects, int k) {
+    if (objects.isNull()) throw vexomir::NullError("record has no object slots");
+    if (k < 0 || k >= objects.length()) throw IndexError(k);
+}
+
+// The list of class T slot k holds, made first (owned by the record) when the slot is empty
+// and the type gives it that kind; TypeError for a slot of another kind.
+template <class T>
+T& editAs(SlotTable& objects, char16_t type, int k, Kind kind) {
+    checkSlot(objects, k);
+    if (T* held = objects.list<T>(k)) return *held;
+    const Slot* box = objects.boxed(k);
+    bool empty = box ? std::holds_alternative<std::monostate>(*box) || std::holds_alternative<Ref<T>>(*box)
+                     : !objects.holds(k) && !objects.findInt(k);
+    SlotSpec spec = specFor(type, k);
+    if (!empty || spec.kind != kind)
+        throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
+    return objects.own(k, madeOwned<T>(spec.a, spec.b));
+}
+}  // namespace
+
+BB& PA::editIds(int k) { return editAs<BB>(objects, type, k, Kind::Ids); }
+BP& PA::editLines(int k) { return editAs<BP>(objects, type, k, Kind::Lines); }
+BE& PA::editStrings(int k) { return editAs<BE>(objects, type, k, Kind::Strings); }
+
+BB& PA::resetIds(int k, int initial, int increment) {
+    checkSlot(objects, k);
+    return objects.own(k, madeOwned<BB>(initial, increment));
+}
+
+BP& PA::resetLines(int k, int initial, int increment) {
+    checkSlot(objects, k);
+    return objects.own(k, madeOwned<BP>(initial, increment));
+}
+
+BP& PA::setObjLines(int k, const BP& from) {
+    BP& l = resetLines(k, from.size(), 10);  // the room and step BP::clone gives
+    for (int i = 0; i < from.size(); i++) {
+        CharArray line = from.get(i);
+        l.addNoCopy(line.isNull() ? CharArray() : line.clone());
+    }
+    return l;
+}
+
 Ref<QA> PA::peekInt(int k) const {
     if (const int32_t* v = objects.findInt(k)) return make<QA>(*v);
-    return peekAs<QA>(objects, k);
+    if (const Slot* s = objects.boxed(k))
+        if (auto* q = std::get_if<Ref<QA>>(s)) return *q;
+    return nullptr;
 }
 Ref<BB> PA::peekIds(int k) const { return peekAs<BB>(objects, k); }
 Ref<BP> PA::peekLines(int k) const { return peekAs<BP>(objects, k); }
@@ -267,7 +340,7 @@ Ref<BE> PA::peekStrings(int k) const {
 }
 std::optional<int> PA::peekIntIf(int k) const {
     if (const int32_t* v = objects.findInt(k)) return *v;
-    const Slot* s = objects.find(k);
+    const Slot* s = objects.boxed(k);
     if (!s) return std::nullopt;
     if (const auto* q = std::get_if<Ref<QA>>(s))
         if (*q) return (*q)->getInt();
@@ -275,10 +348,11 @@ std::optional<int> PA::peekIntIf(int k) const {
 }
 
 int PA::objIntValue(int k) const {
-    if (objects.isNull()) throw vexomir::NullError("record has no object slots");
-    if (k < 0 || k >= objects.length()) throw IndexError(k);
+    checkSlot(objects, k);
     if (const int32_t* v = objects.findInt(k)) return *v;
-    if (const Slot* held = objects.find(k); held && !std::holds_alternative<std::monostate>(*held)) {
+    if (objects.holds(k) && !objects.boxed(k))
+        throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
+    if (const Slot* held = objects.boxed(k); held && !std::holds_alternative<std::monostate>(*held)) {
         if (const auto* q = std::get_if<Ref<QA>>(held); q && *q) return (*q)->getInt();
         throw vexomir::TypeError("object slot " + std::to_string(k) + " holds another kind");
     }
@@ -303,7 +377,7 @@ void PA::setObj(int k, Slot value) {
     else if (const int* v = std::get_if<int>(&value))
         objects.setInt(k, *v);
     else
-        objects.at(k) = std::move(value);
+        objects.set(k, std::move(value));
 }
 
 int PA::groupSlot(char16_t t) {

@@ -114,24 +114,54 @@ public:
     void dispose();
 
     // ---- object slots ----
-    /// Slot k, made first when empty with the kind the record type gives it. Null when the record
-    /// has no slot array (A, z, unlisted letters); IndexError(k) outside the type's slot count.
-    /// A type and slot with no kind (unknown types) stays empty. The pointer is valid until the
-    /// next slot is made or a slot is emptied; copy the Ref out of it.
+    /// Slot k, made first when empty with the kind the record type gives it, as a shared handle
+    /// (a list the record owned alone is shared from then on). Null when the record has no slot
+    /// array (A, z, unlisted letters); IndexError(k) outside the type's slot count. A type and
+    /// slot with no kind (unknown types) stays empty. The pointer is valid until slot k is set or
+    /// emptied; copy the Ref out of it.
     Slot* getObj(int k);
     /// Typed forms of getObj; a slot of another kind throws TypeError, no slot array NullError.
+    /// Each hands out a handle: whoever keeps it keeps the object alive and sees later changes.
+    /// Code that only reads or fills a list takes idsIn or editIds and their siblings instead.
     Ref<QA> getObjInt(int k);
     Ref<BB> getObjIds(int k);
     Ref<BP> getObjLines(int k);
     Ref<BE> getObjStrings(int k);
     CharArray getObjText(int k);
     /// Slot k as it stands, never made: null when the slot is empty, of another kind, out of
-    /// range, or the record has no slots. An int the slot holds as a plain value (setObjInt)
+    /// range, or the record has no slots. A handle: a list the record owned alone is shared from
+    /// then on (which allocates; a bad_alloc leaves it owned); idsIn and its siblings only read. An int the slot holds as a plain value (setObjInt)
     /// comes as a holder of its own: read it, change the slot through getObjInt.
     Ref<QA> peekInt(int k) const;
     Ref<BB> peekIds(int k) const;
     Ref<BP> peekLines(int k) const;
     Ref<BE> peekStrings(int k) const;
+    /// The list slot k holds, for reading or changing in place without a handle: null when the
+    /// slot is empty, of another kind, out of range, or the record has no slots. Nothing is made
+    /// or shared. The pointer is valid while the record holds that list in slot k: until slot k
+    /// is set or emptied (setObj, setObjInt, dispose) or the record goes; other slots' changes and
+    /// a handle taken later leave it valid (the handle names the same list).
+    const BB* idsIn(int k) const { return objects.list<BB>(k); }
+    BB* idsIn(int k) { return objects.list<BB>(k); }
+    const BP* linesIn(int k) const { return objects.list<BP>(k); }
+    BP* linesIn(int k) { return objects.list<BP>(k); }
+    const BE* stringsIn(int k) const { return objects.list<BE>(k); }
+    BE* stringsIn(int k) { return objects.list<BE>(k); }
+    /// The list of slot k for filling, made first when empty with the room the record type gives
+    /// it and owned by the record alone (no handle, no shared count) until getObjIds or another
+    /// handle-giving accessor shares it. The errors of getObjIds; the reference is valid as
+    /// idsIn's pointer is.
+    BB& editIds(int k);
+    BP& editLines(int k);
+    BE& editStrings(int k);
+    /// Slot k holds a new empty list of the given room and growth step, owned by the record
+    /// alone (what the slot held is dropped; its other holders keep it); IndexError outside the
+    /// range, NullError without slots. For readers that fill a slot whole (the data-file reader).
+    BB& resetIds(int k, int initial, int increment);
+    BP& resetLines(int k, int initial, int increment);
+    /// Slot k holds a copy of `from` as BP::clone makes it (each text copied), owned by the
+    /// record alone; the errors of resetLines.
+    BP& setObjLines(int k, const BP& from);
     /// Value of an int slot as it stands (0 when empty).
     int peekIntValue(int k) const;
     /// The value getObjInt(k)->getInt() gives, with its errors, but making nothing: an empty slot

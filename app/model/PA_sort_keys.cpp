@@ -17,7 +17,7 @@ namespace VD = rec::globalevidence::details;
 
 const char16_t* const kNoDate = u"9999-99-99";
 
-int sizeOf(const Ref<BB>& l) {
+int sizeOf(const BB* l) {
     return l ? l->size() : 0;
 }
 
@@ -95,13 +95,13 @@ void evidenceTitle(PL& pl, PA& r, BZ& key) {
     if (!q) return;
     Ref<PA> v = pl.get(q->fwdiid);
     if (!v || v->type != PA::GLOBALEVIDENCE) return;
-    Ref<BP> details = v->getObjLines(VS::DETAILS);
-    if (details->size() > VD::TITLE && details->get(VD::TITLE).lengthOrZero() > 0)
+    const BP* details = v->linesIn(VS::DETAILS);
+    if (details && details->size() > VD::TITLE && details->get(VD::TITLE).lengthOrZero() > 0)
         fit::chars(key, details->get(VD::TITLE), 0, 50);
 }
 
 int childLinks(const Ref<PA>& c) {
-    return c ? sizeOf(c->peekIds(rec::couple::slot::CHILDREN)) : 0;
+    return c ? sizeOf(c->idsIn(rec::couple::slot::CHILDREN)) : 0;
 }
 
 void line(BZ& key, const BP& lines, int i, int n) {
@@ -140,7 +140,7 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
     getTitle2(pl, p, 0, key);
     key.setLength(110);
     fit::num(key, p->type2, 0);
-    Ref<BB> couples = p->peekIds(rec::person::slot::COUPLES);
+    const BB* couples = p->idsIn(rec::person::slot::COUPLES);
     count3(key, sizeOf(couples));
     count3(key, couples && couples->size() > 0 ? childLinks(pl.get(couples->get0())) : 0);
     int linked = 0;
@@ -148,7 +148,7 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
         for (int i = 0; i < couples->size(); i++) {
             Ref<PA> c = pl.get(couples->get(i));
             if (!c) continue;
-            if (Ref<BB> kids = c->peekIds(rec::couple::slot::CHILDREN))
+            if (const BB* kids = c->idsIn(rec::couple::slot::CHILDREN))
                 for (int j = 0; j < kids->size(); j++)
                     if (pl.containsKey(kids->get(j))) linked++;
         }
@@ -162,12 +162,12 @@ CharArray PA::getPersonSortKey(PL& pl, PA* p, BZ& key, BZ& work) {
     key.setLength(182);
     fit::chars(key, getParentCoupleSurname(pl, p, work));
     key.setLength(232);
-    if (Ref<BB> addrs = p->peekIds(rec::person::slot::PRIVATE_ADDRESSES)) {
+    if (const BB* addrs = p->idsIn(rec::person::slot::PRIVATE_ADDRESSES)) {
         for (int i = 0; i < addrs->size() && key.length() <= 232; i++)
             if (Ref<PA> n = pl.get(addrs->get(i))) getResiAddrLine(pl, n.get(), key);
     }
     key.setLength(267);
-    count3(key, sizeOf(p->peekIds(rec::person::slot::PRIVATE_EVENTS)));
+    count3(key, sizeOf(p->idsIn(rec::person::slot::PRIVATE_EVENTS)));
     evidenceTitle(pl, *p, key);
     key.setLength(320);
     count3(key, p->evidid->size());
@@ -189,8 +189,8 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     for (int k : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
         fit::ch(key, c->peekIntValue(k) > 0 ? u'1' : u'0');
     }
-    count3(key, sizeOf(c->peekIds(rec::couple::slot::CHILDREN)));
-    Ref<BB> events = c->peekIds(rec::couple::slot::PRIVATE_EVENTS);
+    count3(key, sizeOf(c->idsIn(rec::couple::slot::CHILDREN)));
+    const BB* events = c->idsIn(rec::couple::slot::PRIVATE_EVENTS);
     int evDigit;
     if (!events || events->size() != 1) {
         fit::text(key, kNoDate);
@@ -200,7 +200,7 @@ CharArray PA::getCoupleSortKey(PL& pl, PA* c, BZ& key, BZ&) {
     }
     key.setLength(76);
     digit(key, evDigit);
-    if (Ref<BB> addrs = c->peekIds(rec::couple::slot::PRIVATE_ADDRESSES)) {
+    if (const BB* addrs = c->idsIn(rec::couple::slot::PRIVATE_ADDRESSES)) {
         for (int i = 0; i < addrs->size(); i++) {
             int before = key.length();
             if (Ref<PA> n = pl.get(addrs->get(i))) getResiAddrLine(pl, n.get(), key);
@@ -234,8 +234,8 @@ CharArray PA::getEvidenceSortKey(PL&, PA* r, BZ& key, BZ&) {
     key.reset();
     if (!r) return key.getChars();
     if (r->slotCount() > VS::DETAILS) {
-        Ref<BP> details = r->getObjLines(VS::DETAILS);
-        if (details->size() > VD::TITLE) fit::chars(key, details->get(VD::TITLE), 0, 200);
+        const BP* details = r->linesIn(VS::DETAILS);
+        if (details && details->size() > VD::TITLE) fit::chars(key, details->get(VD::TITLE), 0, 200);
     }
     key.setLength(200);
     line(key, *r->notes, 0, 200);

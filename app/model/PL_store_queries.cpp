@@ -158,15 +158,15 @@ int PL::ancestor(int depth, int anc, int person, std::vector<int>& seen) const {
     // (someone among their own ancestors) ends here, and pedigree collapse is walked once.
     if (std::find(seen.begin(), seen.end(), person) != seen.end()) return -1;
     seen.push_back(person);
-    Ref<BB> parentages = p->peekIds(rec::person::slot::PARENTAGES);
+    const BB* parentages = p->idsIn(rec::person::slot::PARENTAGES);
     if (!parentages || parentages->size() == 0) return -1;
     for (int i = 0; i < parentages->size(); i++) {
         Ref<PA> f = get(parentages->get(i));
         if (!f) continue;
         Ref<PA> c = get(f->fwdiid);
         if (!c || c->slotCount() < 3) continue;
-        int p1 = c->getObjInt(rec::couple::slot::MALE_PARTNER)->getInt();
-        int p2 = c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->getInt();
+        int p1 = c->objIntValue(rec::couple::slot::MALE_PARTNER);
+        int p2 = c->objIntValue(rec::couple::slot::FEMALE_PARTNER);
         if (p1 == 0 && p2 == 0) return -1;
         if (p1 == anc || p2 == anc) return depth + 1;
         int r = ancestor(depth + 1, anc, p1, seen);
@@ -181,15 +181,15 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
     Ref<PA> pa = get(a);
     Ref<PA> pb = get(b);
     if (!pa || !pb) return false;
-    if (Ref<BB> parentages = pa->peekIds(rec::person::slot::PARENTAGES)) {
+    if (const BB* parentages = pa->idsIn(rec::person::slot::PARENTAGES)) {
         for (int i = 0; i < parentages->size(); i++) {
             int own = parentages->get(i);
             Ref<PA> f = get(own);
             if (!f) continue;
             Ref<PA> c = get(f->fwdiid);
             if (!c || c->slotCount() < 5) continue;
-            Ref<BB> kids = c->getObjIds(rec::couple::slot::CHILDREN);
-            for (int j = 0; j < kids->size(); j++) {
+            const BB* kids = c->idsIn(rec::couple::slot::CHILDREN);
+            for (int j = 0; kids && j < kids->size(); j++) {
                 Ref<PA> g = get(kids->get(j));
                 if (!g || g == f) continue;
                 if (g->refby->size() == 0) continue;
@@ -198,12 +198,12 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
             }
         }
     }
-    if (Ref<BB> couples = pa->peekIds(rec::person::slot::COUPLES)) {
+    if (const BB* couples = pa->idsIn(rec::person::slot::COUPLES)) {
         for (int i = 0; i < couples->size(); i++) {
             Ref<PA> c = get(couples->get(i));
             if (!c || c->slotCount() < 3) continue;
-            int p1 = c->getObjInt(rec::couple::slot::MALE_PARTNER)->getInt();
-            int p2 = c->getObjInt(rec::couple::slot::FEMALE_PARTNER)->getInt();
+            int p1 = c->objIntValue(rec::couple::slot::MALE_PARTNER);
+            int p2 = c->objIntValue(rec::couple::slot::FEMALE_PARTNER);
             if ((p1 == a && p2 == b) || (p2 == a && p1 == b)) return true;
         }
     }

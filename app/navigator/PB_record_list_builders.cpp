@@ -41,7 +41,7 @@ auto fromList(const BB* ids) {
 auto fromSlot(PA* r, int slot) {
     return [r, slot](PL&, auto& each) {
         if (!r || slot < 0) return;
-        if (Ref<BB> ids = r->peekIds(slot)) each(ids->size(), [&ids](int k) { return ids->get(k); });
+        if (const BB* ids = r->idsIn(slot)) each(ids->size(), [&ids](int k) { return ids->get(k); });
     };
 }
 
@@ -61,7 +61,7 @@ PA* ofType(PA* r, char16_t type) {
 /// Slot `slot` of each couple of a person, in turn (a person's couples' events).
 auto fromCouplesOf(PA* person, int slot) {
     return [person = ofType(person, PC::PERSON), slot](PL& pl, auto& each) {
-        Ref<BB> cs = person ? person->peekIds(rec::person::slot::COUPLES) : nullptr;
+        const BB* cs = person ? person->idsIn(rec::person::slot::COUPLES) : nullptr;
         for (int k = 0; cs && k < cs->size(); ++k)
             if (Ref<PA> c = pl.get(cs->get(k))) fromSlot(ofType(c.get(), PC::COUPLE), slot)(pl, each);
     };
@@ -238,7 +238,7 @@ void PB::buildLines(PL* pl, int sorta, const char* title, Sources sources, Line 
 
 CharArray PB::getAddrLines(PA* address) {
     if (!address) return CharArray(0);
-    Ref<BP> lines = address->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    const BP* lines = address->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) {
         CharArray shortForm = userLine(address, rec::globaladdress::user::SHORT_FORM);
         if (!shortForm.isNull() && shortForm.length() > 0) return shortForm.clone();

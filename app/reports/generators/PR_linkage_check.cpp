@@ -224,16 +224,17 @@ void PR::checkRecord(PA* r, const LinkRules& rules) {
 
 void PR::checkBB1(PA& r, int slot, char16_t type) {
     if (slot < 0 || slot >= r.slotCount()) return;
-    const Slot& s = r.objects[slot];
-    if (s.index() == 0) return;
-    const Ref<BB>* ids = std::get_if<Ref<BB>>(&s);
-    if (!ids) {
-        bz.reset();
-        bz.a(r.type).a(" id ").a(r.iid).a(" objects[").a(slot).a("] not BB but ").a(slotClassName(s));
-        addLine(bz);
-        return;
+    const BB* list = r.idsIn(slot);  // read in place: a check makes no handle
+    if (!list) {
+        const Slot s = r.objects[slot];  // not an id list, so nothing the record owns is shared
+        if (s.index() == 0) return;
+        if (!std::holds_alternative<Ref<BB>>(s)) {
+            bz.reset();
+            bz.a(r.type).a(" id ").a(r.iid).a(" objects[").a(slot).a("] not BB but ").a(slotClassName(s));
+            addLine(bz);
+            return;
+        }
     }
-    const BB* list = ids->get();
     for (int k = 0; list && k < list->size(); k++) {
         PA* t = rec(list->get(k));
         if (!t || t->type == type) continue;

@@ -178,7 +178,7 @@ void PR::hiddenData(int index) {
                          : r->type == COUPLE ? rec::couple::slot::SUBMITTERS
                                              : -1;
         if (submitters < 0) continue;
-        if (auto ids = r->peekIds(submitters)) {
+        if (auto ids = r->idsIn(submitters)) {
             for (int k = 0; k < ids->size(); k++) {
                 bz2.setLength(5);
                 bz2.a("Submitter Id: ").a(ids->get(k));
@@ -209,7 +209,7 @@ void PR::relationships(int index) {
 void PR::relationshipsOfPerson(PA& p) {
     addEmpty();
     person1(p, true);
-    if (auto parents = p.peekIds(rec::person::slot::PARENTAGES)) {
+    if (auto parents = p.idsIn(rec::person::slot::PARENTAGES)) {
         v->add(String(parents->size() == 0 ? "PARENTS: (not specified)" : "PARENTS:"));
         for (int k = 0; k < parents->size(); k++) {
             int id = parents->get(k);
@@ -231,7 +231,7 @@ void PR::relationshipsOfPerson(PA& p) {
             addLine(bz);
         }
     }
-    if (auto couples = p.peekIds(rec::person::slot::COUPLES)) {
+    if (auto couples = p.idsIn(rec::person::slot::COUPLES)) {
         v->add(String(couples->size() == 0 ? "COUPLES: (none)" : "COUPLES:"));
         for (int k = 0; k < couples->size(); k++) {
             bz.reset();
@@ -269,7 +269,7 @@ void PR::relationshipsOfCouple(PA& c) {
         }
         addLine(bz);
     }
-    if (auto children = c.peekIds(rec::couple::slot::CHILDREN)) {
+    if (auto children = c.idsIn(rec::couple::slot::CHILDREN)) {
         v->add(String(children->size() == 0 ? "CHILDREN: (none)" : "CHILDREN:"));
         for (int k = 0; k < children->size(); k++) {
             int id = children->get(k);

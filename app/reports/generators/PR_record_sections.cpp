@@ -90,7 +90,7 @@ void PR::shaddress1(PA& r, bool label) {
     bz.a("SHORTFORM=");
     textOr(userField(r, rec::globaladdress::user::SHORT_FORM), "(none)");
     bz.a(" ADDRESS=");
-    auto lines = r.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    auto lines = r.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) bz.a("(none)");
     for (int j = 0; lines && j < lines->size(); j++) {
         if (j > 0) appendFitting(bz, String(", ").toCharArray());

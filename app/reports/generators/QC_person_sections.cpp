@@ -218,7 +218,7 @@ void QC::person2(PA& p) {
             addLine(bz);
             continue;
         }
-        auto lines = s->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+        auto lines = s->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
         if (!lines || lines->size() == 0) {
             bz.a("(no address lines entered)");
             addLine(bz);

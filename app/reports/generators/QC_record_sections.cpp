@@ -108,7 +108,7 @@ void QC::shaddress1(PA& r, bool label) {
     bz.a("SHORTFORM=");
     textOr(bz, shortform, "(none)");
     bz.a(" ADDRESS=");
-    auto lines = r.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    auto lines = r.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     if (!lines || lines->size() == 0) bz.a("(none)");
     for (int j = 0; lines && j < lines->size(); j++) {
         if (j > 0) bz.a(", ");

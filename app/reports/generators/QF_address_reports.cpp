@@ -57,7 +57,7 @@ void QF::addressLine(PA& a, const char* label) {
     bz.reset();
     padId(bz, a.iid);
     bz.b().a(label);
-    if (auto lines = a.peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
+    if (auto lines = a.linesIn(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
         bz.a("ADDRESS=");
         for (int i = 0; i < lines->size(); i++) {
             bz.a(lines->get(i));
@@ -87,7 +87,7 @@ void QF::addressRefby1(PA& a) {
     padId(bz, a.iid);
     bz.b();
     bool pending = true;
-    if (auto lines = a.peekLines(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
+    if (auto lines = a.linesIn(rec::globaladdress::slot::ADDRESS_LINES); lines && lines->size() > 0) {
         bz.a("ADDRESS=");
         for (int i = 0; i < lines->size(); i++) {
             if (i > 0) bz.b();

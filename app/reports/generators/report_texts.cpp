@@ -321,7 +321,7 @@ void ReportTexts::textOr(BZ& b, const CharArray& value, const char* fallback) {
 
 void ReportTexts::appendPlace(BZ& b, const PA& address) {
     CharArray place = userField(address, rec::globaladdress::user::GEDCOM_PLAC);
-    auto lines = address.peekLines(rec::globaladdress::slot::ADDRESS_LINES);
+    auto lines = address.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     if (place.length() > 0) {
         b.a(place);
     } else if (lines && lines->size() > 0) {

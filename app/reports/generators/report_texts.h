@@ -99,7 +99,7 @@ protected:
 
     // ---- reads of record fields, kept in one place ----
     static vexomir::CharArray userField(const PA& r, int k);
-    static const vexomir::BB* ids(const PA& r, int slot) { return r.peekIds(slot).get(); }
+    static const vexomir::BB* ids(const PA& r, int slot) { return r.idsIn(slot); }
     static int idCount(const vexomir::BB* list) { return list ? list->size() : 0; }
     /// No ids in the record's id list `slot`.
     static bool noIds(const PA& r, int slot) { return idCount(ids(r, slot)) == 0; }

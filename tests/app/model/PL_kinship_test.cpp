@@ -67,4 +67,30 @@ TEST(PLKinship, DirectRelation) {
     EXPECT_FALSE(f.pl.isDirectlyRelatedTo(c1->iid, 999));
 }
 
+TEST(PLKinship, AQueryChangesNothingInTheRecordsItReads) {
+    // A family as a load leaves it: partners as plain ints, the lists the records' own.
+    testing::Family f;
+    auto father = f.person(), child = f.person(), sibling = f.person();
+    auto c = f.make(PC::COUPLE);
+    c->setObjInt(rec::couple::slot::MALE_PARTNER, father->iid);
+    c->setObjInt(rec::couple::slot::FEMALE_PARTNER, 0);
+    father->editIds(rec::person::slot::COUPLES).add(c->iid);
+    for (PA* kid : {child.get(), sibling.get()}) {
+        auto pg = f.make(PC::PARENTAGE);
+        pg->fwdiid = c->iid;
+        pg->editRefby().add(kid->iid);
+        kid->editIds(rec::person::slot::PARENTAGES).add(pg->iid);
+        c->editIds(rec::couple::slot::CHILDREN).add(pg->iid);
+    }
+    EXPECT_EQ(f.pl.isAncestorOf(0, father->iid, child->iid), 1);
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(child->iid, sibling->iid));
+    EXPECT_TRUE(f.pl.isDirectlyRelatedTo(father->iid, child->iid));
+    for (int k : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
+        EXPECT_FALSE(c->objects.holds(k)) << k;  // no holder made
+        EXPECT_NE(c->objects.findInt(k), nullptr) << k;
+    }
+    for (PA* r : {c.get(), father.get(), child.get(), sibling.get()})
+        EXPECT_EQ(r->objects.ownedCount(), r->objects.heldCount() - (r == c.get() ? 2 : 0)) << r->iid;
+}
+
 }  // namespace stirpola
