@@ -8,7 +8,12 @@
 #include <ctime>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "platform/io/file_streams.h"
 #include "platform/sys/clock.h"
@@ -189,12 +194,93 @@ struct ZipOutputStream::Deflate {
     }
 };
 
+// An entry's bytes are handed to its deflating thread a chunk at a time; at most kQueued wait.
+constexpr size_t kChunk = size_t(1) << 20;
+constexpr size_t kQueued = 4;
+
+struct ZipOutputStream::Worker {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<std::string> queue;  // chunks handed over, in order
+    bool stop = false;              // no more chunks come
+    std::exception_ptr error;       // the first error met; later chunks are dropped
+    std::thread thread;
+};
+
 ZipOutputStream::ZipOutputStream(Ref<OutputStream> out) : out_(std::move(out)), z_(std::make_unique<Deflate>()) {
     if (!out_) throw NullError("output stream is null");
     base_ = out_->rewritablePosition();
 }
 
-ZipOutputStream::~ZipOutputStream() = default;
+ZipOutputStream::~ZipOutputStream() { abandonWorker(); }
+
+void ZipOutputStream::handOver() {
+    if (!worker_) {
+        auto w = std::make_unique<Worker>();
+        Worker* wp = w.get();
+        w->thread = std::thread([this, wp] {
+            for (;;) {
+                std::string chunk;
+                {
+                    std::unique_lock<std::mutex> lock(wp->m);
+                    wp->cv.wait(lock, [wp] { return !wp->queue.empty() || wp->stop; });
+                    if (wp->queue.empty()) return;
+                    chunk = std::move(wp->queue.front());
+                    wp->queue.pop_front();
+                }
+                wp->cv.notify_all();
+                bool failed;
+                {
+                    std::lock_guard<std::mutex> lock(wp->m);
+                    failed = wp->error != nullptr;
+                }
+                if (failed) continue;
+                try {
+                    deflateSome(reinterpret_cast<const int8_t*>(chunk.data()), chunk.size(), false);
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(wp->m);
+                    wp->error = std::current_exception();
+                }
+            }
+        });
+        worker_ = std::move(w);
+    }
+    Worker& w = *worker_;
+    {
+        std::unique_lock<std::mutex> lock(w.m);
+        w.cv.wait(lock, [&w] { return w.queue.size() < kQueued || w.error; });
+        if (w.error) std::rethrow_exception(w.error);
+        w.queue.push_back(std::move(fill_));
+    }
+    w.cv.notify_all();
+    fill_ = std::string();
+    fill_.reserve(kChunk);
+}
+
+void ZipOutputStream::endWorker() {
+    if (!worker_) return;
+    {
+        std::lock_guard<std::mutex> lock(worker_->m);
+        worker_->stop = true;
+    }
+    worker_->cv.notify_all();
+    worker_->thread.join();
+    std::exception_ptr error = worker_->error;
+    worker_.reset();
+    if (error) std::rethrow_exception(error);
+}
+
+void ZipOutputStream::abandonWorker() noexcept {
+    if (!worker_) return;
+    {
+        std::lock_guard<std::mutex> lock(worker_->m);
+        worker_->queue.clear();
+        worker_->stop = true;
+    }
+    worker_->cv.notify_all();
+    worker_->thread.join();
+    worker_.reset();
+}
 
 void ZipOutputStream::emit(const void* src, size_t len) {
     pending_.append(static_cast<const char*>(src), len);
@@ -268,12 +354,23 @@ void ZipOutputStream::deflateSome(const int8_t* src, size_t len, bool finish) {
 void ZipOutputStream::writeRaw(const int8_t* src, int len) {
     if (closed_) throw IOError("Stream closed");
     if (!inEntry_) throw ZipError("no current ZIP entry");
-    if (len > 0) deflateSome(src, static_cast<size_t>(len), false);
+    if (len <= 0) return;
+    fill_.append(reinterpret_cast<const char*>(src), static_cast<size_t>(len));
+    if (fill_.size() >= kChunk) handOver();
 }
 
 void ZipOutputStream::closeEntry() {
     if (!inEntry_) return;
     inEntry_ = false;
+    std::string rest = std::move(fill_);
+    fill_ = std::string();
+    try {
+        endWorker();
+    } catch (...) {
+        abandonWorker();
+        throw;
+    }
+    if (!rest.empty()) deflateSome(reinterpret_cast<const int8_t*>(rest.data()), rest.size(), false);
     deflateSome(nullptr, 0, true);
     deflateEnd(&z_->z);
     z_->open = false;

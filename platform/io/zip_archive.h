@@ -57,6 +57,13 @@ private:
 /// attributes 0666, the entry time from the platform clock). Owns the stream: close closes it.
 /// Entry names must differ (ZipError), and an entry is at most 4 GiB before and after
 /// compression (ZipError when it grows past that; the archive is then unusable).
+///
+/// Threads: used by one thread at a time. An entry that grows past one chunk (1 MiB) is deflated
+/// and written on a thread of its own while its writer goes on making bytes (at most four chunks
+/// wait); the entry's bytes, and so the archive, are the same as deflated in line. That thread
+/// touches the entry's compressor, figures and the stream, nothing else, and ends with the entry
+/// (closeEntry, close, or the destructor); an error it meets is thrown to the writer at its next
+/// write or at the entry's end.
 class ZipOutputStream : public OutputStream {
 public:
     explicit ZipOutputStream(Ref<OutputStream> out);
@@ -81,7 +88,15 @@ private:
         uint16_t dosDate = 0;
     };
     struct Deflate;
+    struct Worker;
     void emit(const void* src, size_t len);
+    /// Hands the bytes gathered (fill_) to the entry's deflating thread, starting it first.
+    void handOver();
+    /// Waits for the entry's deflating thread to deflate all it was handed, ends it, and throws
+    /// what it met.
+    void endWorker();
+    /// Ends the deflating thread without waiting for its work (the entry is being abandoned).
+    void abandonWorker() noexcept;
     void flushOut();
     void deflateSome(const int8_t* src, size_t len, bool finish);
 
@@ -90,6 +105,8 @@ private:
     uint64_t written_ = 0;  // archive bytes emitted so far
     std::vector<Entry> entries_;
     std::unique_ptr<Deflate> z_;
+    std::unique_ptr<Worker> worker_;  // while the current entry is deflated on a thread of its own
+    std::string fill_;                // the current entry's bytes not yet deflated or handed over
     std::string pending_;  // bytes not yet handed to out_ (the held entry, or one output piece)
     bool holding_ = false; // the current entry is held until it ends (out_ cannot rewrite)
     bool inEntry_ = false;

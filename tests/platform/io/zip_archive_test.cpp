@@ -114,15 +114,49 @@ TEST(ZipArchive, WritesAnArchiveTheUnzipToolAccepts) {
     EXPECT_EQ(text(ZipArchive::readFirstEntry(single, 100)), "hello");
 }
 
-// The archive goes out as it is written: a file holds most of a large entry before the close, a
-// stream that cannot write over its bytes gets the same archive, and every entry reads back.
+// A stream that fails while a large entry is deflated on its own thread: the failure reaches the
+// writer (at a later write or at the entry's end), nothing hangs, and the stream can be dropped.
+TEST(ZipArchive, AFailureOfTheStreamWhileAnEntryIsDeflatedReachesTheWriter) {
+    struct Failing : OutputStream {
+        size_t room;
+        explicit Failing(size_t r) : room(r) {}
+        void writeRaw(const int8_t*, int len) override {
+            if (static_cast<size_t>(len) > room) throw IOError("No space left on device");
+            room -= static_cast<size_t>(len);
+        }
+    };
+    std::string noise(1 << 20, '\0');
+    uint32_t x = 99;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    for (size_t room : {size_t(0), size_t(100000), size_t(3) << 20}) {
+        auto zout = make<ZipOutputStream>(make<Failing>(room));
+        bool failed = false;
+        try {
+            zout->putNextEntry(String("big.bin"));
+            for (int i = 0; i < 12; i++) zout->write(bytesOf(noise));
+            zout->close();
+        } catch (const IOError& e) {
+            failed = std::string(e.what()).find("No space left") != std::string::npos;
+        }
+        EXPECT_TRUE(failed) << room;
+    }
+    // Dropped in the middle of an entry, with chunks still waiting: the thread ends with it.
+    auto zout = make<ZipOutputStream>(make<ByteArrayOutputStream>());
+    zout->putNextEntry(String("big.bin"));
+    for (int i = 0; i < 8; i++) zout->write(bytesOf(noise));
+    zout.reset();
+}
+
+// The archive goes out as it is written: a file holds most of a large entry before the close (all
+// but the few chunks its deflating thread has yet to take), a stream that cannot write over its
+// bytes gets the same archive, and every entry reads back.
 TEST(ZipArchive, WritesAsTheBytesComeAndTheSameArchiveOnAnyStream) {
     TempFolder t;
     struct FixedClock {  // both archives get one entry time; the system clock is back at the end
         FixedClock() { Clock::setFixed(DateFields::utcMillis(2026, 1, 1, 12, 0, 0, 0)); }
         ~FixedClock() { Clock::useSystemTime(); }
     } fixed;
-    std::string noise(3 << 20, '\0');
+    std::string noise(16 << 20, '\0');
     uint32_t x = 12345;
     for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
     std::string body = payload();
@@ -132,7 +166,7 @@ TEST(ZipArchive, WritesAsTheBytesComeAndTheSameArchiveOnAnyStream) {
         for (size_t at = 0; at < noise.size(); at += 100000)
             zout->write(bytesOf(noise.substr(at, 100000)));
         if (!file.empty()) {
-            EXPECT_GT(TempFolder::read(file).size(), noise.size() / 2);  // already out
+            EXPECT_GT(TempFolder::read(file).size(), noise.size() / 2);  // already out, at most 6 MiB behind
         }
         zout->putNextEntry(String::fromUtf8("f\xC3\xBCr.txt"));
         zout->write(bytesOf(body));
@@ -156,7 +190,7 @@ TEST(ZipArchive, WritesAsTheBytesComeAndTheSameArchiveOnAnyStream) {
             EXPECT_EQ(got, noise);
         }
     }
-    EXPECT_EQ(read, (std::vector<std::string>{"noise.bin:3145728", "f\xC3\xBCr.txt:" + std::to_string(body.size()),
+    EXPECT_EQ(read, (std::vector<std::string>{"noise.bin:16777216", "f\xC3\xBCr.txt:" + std::to_string(body.size()),
                                              "empty:0"}));
 }
 
