@@ -72,6 +72,15 @@ uintptr_t* RecordParts::Block::make(int room) {
     return reinterpret_cast<uintptr_t*>(p);
 }
 
+uintptr_t* RecordParts::Block::makeFor(int room, int index, uintptr_t e) {
+    try {
+        return make(room);
+    } catch (...) {
+        release(index, e);
+        throw;
+    }
+}
+
 void RecordParts::Block::free(uintptr_t* entries, int room) noexcept {
     vexomir::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(entries), blockBytes(room));
 }
@@ -100,13 +109,7 @@ void RecordParts::replaceEntry(int index, uintptr_t e) {
             heldParts = singleWord(index, e);
             return;
         }
-        uintptr_t* nb;
-        try {
-            nb = Block::make(1);
-        } catch (...) {
-            Block::release(index, e);
-            throw;
-        }
+        uintptr_t* nb = Block::makeFor(1, index, e);
         nb[0] = e;
         heldParts = blockWord(nb, 1u << index, 1);
         return;
@@ -205,13 +208,7 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
     }
     if (w & kSingle) {
         // A second part: the two go into a block of two.
-        uintptr_t* nb;
-        try {
-            nb = Block::make(2);
-        } catch (...) {
-            Block::release(index, entry);
-            throw;
-        }
+        uintptr_t* nb = Block::makeFor(2, index, entry);
         int other = singleIndex(w);
         nb[other < index ? 0 : 1] = singleEntry(w);
         nb[other < index ? 1 : 0] = entry;
@@ -227,13 +224,7 @@ void RecordParts::insertEntry(int index, uintptr_t entry) {
         // 1, 2, 3, 4, 6, 9: records hold one to four parts, most often one or two, so up to four
         // the block grows by one part (a record of three parts keeps no room for a fourth).
         int grown = n < 4 ? n + 1 : (n + n / 2 > COUNT ? COUNT : n + n / 2);
-        uintptr_t* nb;
-        try {
-            nb = Block::make(grown);
-        } catch (...) {
-            Block::release(index, entry);
-            throw;
-        }
+        uintptr_t* nb = Block::makeFor(grown, index, entry);
         for (int i = 0; i < n; i++) nb[i < at ? i : i + 1] = e[i];
         if (e) Block::free(e, room);
         nb[at] = entry;

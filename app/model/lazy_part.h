@@ -261,6 +261,9 @@ struct RecordParts::Block {
     static int position(unsigned mask, int index) { return bits(mask & ((1u << index) - 1)); }
     /// Room for `room` entries, at an address a word can name (std::bad_alloc otherwise).
     static uintptr_t* make(int room);
+    /// make(room) for entry `e` of part `index` that is to go into it: on failure `e` is
+    /// released (the part is then not held) before the error goes on.
+    static uintptr_t* makeFor(int room, int index, uintptr_t e);
     /// Frees the entries; they must have been released.
     static void free(uintptr_t* entries, int room) noexcept;
     /// Releases entry `e` of part `index` (the object, or its shared handle).
