@@ -172,7 +172,7 @@ bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const Char
             at += r;
         }
         if (!read) break;
-        MediaWriteResult done = out.commit();
+        MediaWriteResult done = out.commit(true);
         if (done == MediaWriteResult::Exists) continue;
         if (done != MediaWriteResult::Written)
             std::fprintf(stderr, "Media copy failed: %s: %s\n", dst.c_str(), out.failure().c_str());

@@ -201,7 +201,7 @@ bool MediaFileBeside::write(const void* bytes, size_t n) {
     return true;
 }
 
-MediaWriteResult MediaFileBeside::commit() {
+MediaWriteResult MediaFileBeside::commit(bool flush) {
     if (status_ != MediaWriteResult::Written) return status_;
     auto failed = [this](const char* what) {
         failure_ = std::string(what) + ": " + std::strerror(errno);
@@ -209,7 +209,7 @@ MediaWriteResult MediaFileBeside::commit() {
         drop();
         return status_;
     };
-    if (::fsync(fd_) != 0) return failed("cannot flush to disk");
+    if (flush && ::fsync(fd_) != 0) return failed("cannot flush to disk");
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return failed("close failed");
@@ -229,7 +229,7 @@ MediaWriteResult MediaFileBeside::commit() {
         return failed("cannot give the file its name");
     }
     temp_.clear();
-    (void)::fsync(dirfd_);  // the new name must reach the disk too
+    if (flush) (void)::fsync(dirfd_);  // the new name must reach the disk too
     return status_;
 }
 
@@ -251,7 +251,7 @@ MediaWriteResult writeNewMediaFileAt(int dfd, const String& name, const std::vec
     MediaFileBeside out(dfd, name.toUtf8());
     for (const ByteArray& a : chunks)
         if (!out.write(a.data(), static_cast<size_t>(a.lengthOrZero()))) break;
-    return out.commit();
+    return out.commit(false);
 }
 
 MediaWriteResult writeNewMediaFile(const String& folder, const String& name, const std::vector<ByteArray>& chunks) {

@@ -56,9 +56,9 @@ private:
 
 /// A new file of an open folder, written beside its final name under the name the saves give their
 /// unfinished files (".NAME.newPID-N", swept at the next start when the writer is gone) and given
-/// its name only once it is whole and on disk; it never replaces a file of that name. Until then
-/// nothing stands under the final name, so a write that is cut short (a kill, a full disk) leaves
-/// no short file that looks finished. Without commit the unfinished file is removed. One thread.
+/// its name only once it is whole; it never replaces a file of that name. Until then nothing
+/// stands under the final name, so a write that is cut short (a kill, a full disk) leaves no short
+/// file that looks finished. Without commit the unfinished file is removed. One thread.
 class MediaFileBeside {
 public:
     /// Starts the file `name` (one plain name) in the open folder `dirfd`: Exists when the name is
@@ -73,9 +73,12 @@ public:
     MediaWriteResult status() const { return status_; }
     /// Appends bytes; false (and Failed) when the write fails.
     bool write(const void* bytes, size_t n);
-    /// Flushes the file to disk and gives it its name: Written; Exists when a file of that name
-    /// came meanwhile; Failed on any other failure. Only Written leaves a file behind.
-    MediaWriteResult commit();
+    /// Gives the file its name: Written; Exists when a file of that name came meanwhile; Failed on
+    /// any other failure. Only Written leaves a file behind. With `flush` the content is on disk
+    /// before the name is given, and the name after (as the saves do, so a power cut cannot leave
+    /// a short file either); a file that only lives while its data file is open (a load's
+    /// temporary pictures) need not wait for that.
+    MediaWriteResult commit(bool flush);
     /// Why the last failure happened ("write failed: No space left on device"), empty otherwise.
     const std::string& failure() const { return failure_; }
 
@@ -95,8 +98,9 @@ private:
 std::vector<std::string> removeMediaLeftovers(const vexomir::String& base, std::vector<std::string>& refused);
 
 /// Writes the byte arrays, in order, as the new file `name` in the open folder `dirfd`, through
-/// MediaFileBeside: an existing name gives Exists and leaves that file alone; a name with a
-/// separator, "." or ".." is refused (Failed); a failure leaves nothing behind (Failed).
+/// MediaFileBeside (not flushed to disk: see commit): an existing name gives Exists and leaves
+/// that file alone; a name with a separator, "." or ".." is refused (Failed); a failure leaves
+/// nothing behind (Failed).
 MediaWriteResult writeNewMediaFileAt(int dirfd, const vexomir::String& name,
                                      const std::vector<vexomir::ByteArray>& chunks);
 /// The same into the folder at `folder` (made when missing).
