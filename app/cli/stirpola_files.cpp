@@ -357,6 +357,14 @@ int run(int argc, char** argv) {
     // Both live until the program ends (see finish).
     FileWindowServices& services = *new FileWindowServices;
     PF& pf = *new PF(services);
+    // The store is never taken apart (see finish), yet the temporary media files of the load go
+    // whatever the command's outcome, through the store's own step of the program's close.
+    struct CloseTemps {
+        PF& pf;
+        ~CloseTemps() {
+            if (pf.persons) pf.persons->deleteTemps();
+        }
+    } closeTemps{pf};
     pf.loadFile(in);
     bool ok = pf.getFileStatus() == String("OK");
 

@@ -15,6 +15,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
+#include "app/services/media_folder.h"
 #include "platform/event/event_queue.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -280,6 +281,11 @@ void RZ::removeLeftovers() {
         add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "\\" + n))));
     for (const String& name : st_.loadednames)
         if (!name.isNull() && name.length() > 0) add(AtomicFileOutputStream::removeLeftovers(File(name)));
+    // Pictures are written beside their names too (loads, exports, the evidence editor), in the
+    // media folders only when they are real folders.
+    std::vector<std::string> refused;
+    add(removeMediaLeftovers(userdir_, refused));
+    for (const std::string& line : refused) RunLog::line(line);
     for (const std::string& path : gone) RunLog::line("Removed the leftover of an interrupted save: " + path);
 }
 

@@ -125,8 +125,9 @@ CharArray RX::getNewName(const CharArray& path) {
     return b.getChars();
 }
 
-// Copies into a file made by this call only (never over an existing one); a partial copy is
-// removed. The source is opened without following a link.
+// Copies into a new file written beside its name and given the name only once it is whole (never
+// over an existing file); an unfinished copy is removed. The source is opened without following a
+// link.
 bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const CharArray& tempName,
                    CharArray& newName) {
     // Both folders are real folders of the working folder, opened without following a link;
@@ -145,54 +146,40 @@ bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const Char
         ::close(in);
         return false;
     }
-    int out = -1;
-    std::string dst;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+    bool ok = false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
         if (attempt > 0 || newName.isNull()) newName = getNewName(tempName);
-        if (newName.isNull()) break;
-        std::string leaf = String::fromChars(newName).toUtf8();
-        dst = to.path() + "/" + leaf;
-        out = ::openat(to.fd(), leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (out < 0 && errno != EEXIST) break;
-    }
-    if (out < 0) {
-        logFailure("cannot create", dst);
-        ::close(in);
-        return false;
-    }
-    char buf[8192];
-    bool ok = true;
-    for (;;) {
-        ssize_t r = ::read(in, buf, sizeof buf);
-        if (r == 0) break;
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            logFailure("cannot read", src);
-            ok = false;
+        if (newName.isNull()) {
+            std::fprintf(stderr, "Media copy failed: no free name in %s\n", to.path().c_str());
             break;
         }
-        for (ssize_t done = 0; done < r;) {
-            ssize_t w = ::write(out, buf + done, static_cast<size_t>(r - done));
-            if (w < 0) {
+        std::string leaf = String::fromChars(newName).toUtf8();
+        std::string dst = to.path() + "/" + leaf;
+        MediaFileBeside out(to.fd(), leaf);
+        if (out.status() == MediaWriteResult::Exists) continue;
+        char buf[8192];
+        bool read = true;
+        for (off_t at = 0; read && out.status() == MediaWriteResult::Written;) {
+            ssize_t r = ::pread(in, buf, sizeof buf, at);
+            if (r == 0) break;
+            if (r < 0) {
                 if (errno == EINTR) continue;
-                logFailure("cannot write", dst);
-                ok = false;
+                logFailure("cannot read", src);
+                read = false;
                 break;
             }
-            done += w;
+            out.write(buf, static_cast<size_t>(r));
+            at += r;
         }
-        if (!ok) break;
-    }
-    if (ok && ::fsync(out) != 0) {
-        logFailure("cannot sync", dst);
-        ok = false;
-    }
-    if (::close(out) != 0 && ok) {
-        logFailure("cannot close", dst);
-        ok = false;
+        if (!read) break;
+        MediaWriteResult done = out.commit(true);
+        if (done == MediaWriteResult::Exists) continue;
+        if (done != MediaWriteResult::Written)
+            std::fprintf(stderr, "Media copy failed: %s: %s\n", dst.c_str(), out.failure().c_str());
+        ok = done == MediaWriteResult::Written;
+        break;
     }
     ::close(in);
-    if (!ok) ::unlinkat(to.fd(), String::fromChars(newName).toUtf8().c_str(), 0);
     return ok;
 }
 

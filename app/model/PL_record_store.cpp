@@ -6,10 +6,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <filesystem>
 #include <iostream>
 
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
+#include "app/services/media_folder.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/system.h"
@@ -537,18 +538,28 @@ void PL::stamp(PA& r) const {
 }
 
 void PL::deleteTemps() {
-    namespace fs = std::filesystem;
     if (slots_.empty()) return;
+    std::vector<std::string> names;
     for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
         const UserTexts& user = e->value->user;
         if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
         std::string name = tempMediaName(user->get(rec::computerfile::user::FILE_NAME));
-        if (name.empty()) continue;
-        fs::path p = fs::path(FrameSettings::userdir().toUtf8()) / "MEDIA" / "TEMP" / name;
-        std::error_code ec;
-        auto st = fs::symlink_status(p, ec);
-        if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
-        fs::remove(p, ec);
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    if (names.empty()) return;
+    // Only inside a real MEDIA/TEMP of the working folder, opened a step at a time: nothing is
+    // deleted through a link, and only real files are.
+    OpenMediaFolder temp(FrameSettings::userdir(), {"MEDIA", "TEMP"}, false);
+    if (!temp.ok()) {
+        if (!temp.refusal().empty())
+            RunLog::line(temp.refusedLine() + ". The " + std::to_string(names.size()) +
+                         " temporary media file(s) of this file were not deleted.");
+        return;
+    }
+    for (const std::string& name : names) {
+        std::string why;
+        if (temp.removeFile(name, why) == OpenMediaFolder::Removal::Refused)
+            RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
     }
 }
 

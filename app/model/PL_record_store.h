@@ -214,7 +214,10 @@ public:
     void stamp(PA& r) const;
     /// Deletes the temporary media files named by computer-file records: "TEMP\<name>" or
     /// "TEMP/<name>" under the working folder's MEDIA folder. A name that is not one plain file
-    /// name (separators, "..") is passed over, so no file outside MEDIA\TEMP is touched.
+    /// name (separators, "..") is passed over, so no file outside MEDIA\TEMP is touched. The
+    /// folders are opened a step at a time without following a link (OpenMediaFolder): a linked
+    /// MEDIA or MEDIA\TEMP is refused whole, and an entry that is not a real file (a link, a
+    /// folder) is left alone, each with a run-log line; a missing file is passed over silently.
     void deleteTemps();
     /// deleteTemps, then drops the table; the store is not used again.
     void dispose();

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/reports/generators/PR_file_reports.h"
 #include "app/services/frame_services.h"
+#include "app/services/media_folder.h"
 #include "platform/io/atomic_file_output.h"
 
 namespace stirpola {
@@ -49,6 +51,17 @@ void PR::folderListing(int index, const char* folder) {
         bz.a("Directory ").a(folder).a(" not found.");
         addLine(bz);
         return;
+    }
+    if (std::strcmp(folder, "MEDIA") == 0) {
+        // The media folder is read only as the loads write it: a real folder of the working
+        // folder, never a link to somewhere else.
+        OpenMediaFolder media(FrameSettings::userdir(), {folder}, false);
+        if (!media.refusal().empty()) {
+            bz.reset();
+            appendFitting(bz, String::fromUtf8(media.refusedLine() + ". Its files were not listed.").toCharArray());
+            addLine(bz);
+            return;
+        }
     }
     int n = filelist(dir);
     addEmpty();

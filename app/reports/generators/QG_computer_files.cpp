@@ -7,6 +7,7 @@
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QG_evidence_reports.h"
 #include "app/services/frame_services.h"
+#include "app/services/media_folder.h"
 #include "platform/io/file.h"
 #include "platform/lang/lang_rules.h"
 
@@ -93,7 +94,15 @@ void QG::bySize(int index) {
                                            "10,000,000 and over:"};
     header(index);
     std::vector<std::vector<int>> groups(11);
-    for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
+    // The files are looked at only in a real media folder of the working folder, as the loads
+    // write them: a linked MEDIA is refused, and no file is looked at.
+    OpenMediaFolder media(FrameSettings::userdir(), {"MEDIA"}, false);
+    if (!media.refusal().empty()) {
+        bz.reset();
+        appendFitting(bz, String::fromUtf8(media.refusedLine() + ". No media file was looked at.").toCharArray());
+        addLine(bz);
+    }
+    for (auto it = persons->getIndexIterator(COMPUTERFILE); media.refusal().empty() && it.hasNext();) {
         auto r = it.next();
         if (!r) continue;
         int64_t length = mediaFileLength(fileName(*r));

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "platform/io/file_streams.h"
+#include "app/services/file_window_services.h"
+#include "platform/io/atomic_file_output.h"
+#include "platform/io/file.h"
 #include "platform/io/text_writer.h"
 #include "platform/lang/lang_errors.h"
 
@@ -53,10 +55,21 @@ String ReportCsv::row(const CharArray& line) {
 }
 
 int ReportCsv::write(const String& path, const BH& lines) {
-    auto file = make<FileOutputStream>(path);
-    auto w = make<BufferedWriter>(make<OutputStreamWriter>(file, String("UTF8")), 8192);
+    // Written beside the file and put in its place only when whole, as the saves do: on any
+    // failure the file there before stays as it was, and the error says so.
+    File target(path);
+    const bool existed = target.existsForWriting();
+    auto told = [existed](const std::string& why) {
+        std::string t = why;
+        if (!t.empty() && t.back() != '.') t += '.';
+        return t + (t.empty() ? "" : " ") + (existed ? "The previous file is unchanged." : "No file was written.");
+    };
     int rows = 0;
     try {
+        auto file = make<AtomicFileOutputStream>(target);
+        for (const std::string& gone : file->removedLeftovers())
+            RunLog::line("Removed the leftover of an interrupted save: " + gone);
+        auto w = make<BufferedWriter>(make<OutputStreamWriter>(file, String("UTF8")), 8192);
         w->write(String("\"Id\",\"Surname\",\"Other Names\""));
         w->newLine();
         for (int i = 3; i < lines.size(); i++) {
@@ -73,12 +86,11 @@ int ReportCsv::write(const String& path, const BH& lines) {
             rows++;
         }
         w->close();
-    } catch (...) {
-        try {
-            w->close();
-        } catch (const Error&) {
-        }
-        throw;
+        file->commit();
+    } catch (const ArgumentError& e) {
+        throw ArgumentError(told(e.getMessage()));
+    } catch (const Error& e) {
+        throw IOError(told(e.getMessage()));
     }
     return rows;
 }

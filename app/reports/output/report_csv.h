@@ -12,13 +12,15 @@ namespace stirpola {
 /// and the rest of the line, each field in double quotes with quotes inside doubled. The
 /// report window's "Write CSV..." and the command-line harness both write through it.
 ///
+/// The rows go to a new file beside the target, which replaces the target only once it is whole
+/// and on disk (AtomicFileOutputStream): on any failure the file there before stays as it was.
 /// A line without a blank, or one that begins with a blank, cannot be split: the writing stops
-/// there with an ArgumentError naming the line, and the rows written before it stay in the file.
-/// Other failures are IOError (FileNotFoundError when the file cannot be made). The file is
-/// closed in every case. One call at a time.
+/// there with an ArgumentError naming the line. Other failures are IOError. Either message ends
+/// with what became of the target: "The previous file is unchanged." or "No file was written."
+/// One call at a time.
 struct ReportCsv {
-    /// Writes the file at `path` (replacing one there); returns the number of rows after the
-    /// heading.
+    /// Writes the file at `path` (replacing one there when whole); returns the number of rows
+    /// after the heading.
     static int write(const vexomir::String& path, const vexomir::BH& lines);
     /// The row of one person line (without the line separator); ArgumentError when it cannot
     /// be split.

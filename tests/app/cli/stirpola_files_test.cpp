@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 
 #include "app/reports/generators/report_families.h"
+#include "tests/app/datafile/picture_gedcom.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -19,9 +21,11 @@ struct Result {
 };
 
 /// Runs the harness and collects its standard output (or, with `errors`, its standard error).
-Result run(const std::string& args, bool errors = false) {
+/// With `program` false, `args` is the whole shell command.
+Result run(const std::string& args, bool errors = false, bool program = true) {
     Result r;
-    std::string cmd = std::string(STIRPOLA_FILES_EXE) + " " + args + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    std::string cmd = (program ? std::string(STIRPOLA_FILES_EXE) + " " : std::string()) + args +
+                      (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -156,6 +160,37 @@ TEST(StirpolaFiles, ReportAsPdfAndCsv) {
     EXPECT_NE(nowhere.out.find("was not written"), std::string::npos) << nowhere.out;
     for (const char* args : {"load a --pdf x.pdf", "report a RPT140 --csv", "report a RPT140 --pdf ''"})
         EXPECT_EQ(run(args).code, 2) << args;
+}
+
+// The tool cleans up as the program's close does: a file with a picture, loaded again and again,
+// leaves no copy of it in MEDIA/TEMP, whatever the command and its outcome.
+TEST(StirpolaFiles, LoadsLeaveNoTemporaryPictures) {
+    TempFolder work, files;
+    std::filesystem::create_directories(work / "MEDIA/TEMP");
+    std::string ged = files.write("pictures.ged", stirpola::testing_support::gedcomWithPicture(5000));
+    for (const std::string& args : {"load " + ged, "load " + ged, "report " + ged + " RPT140", "report " + ged + " RPT18?",
+                                    "dump " + ged, "save " + ged + " " + files / "out.per"}) {
+        Result r = run(args + " --workdir " + work.path());
+        EXPECT_NE(r.code, -1) << args;
+        EXPECT_TRUE(std::filesystem::is_empty(work / "MEDIA/TEMP")) << args;
+    }
+    EXPECT_NE(run("load " + ged + " --workdir " + work.path()).out.find("IMAGE FILES CREATED:"), std::string::npos)
+        << "the load did write its picture";
+}
+
+// A CSV that does not fit on the disk leaves the file there before whole, and the tool says so.
+TEST(StirpolaFiles, ACsvOnAFullDiskKeepsThePreviousFile) {
+    TempFolder dir;
+    std::string royal = std::string(STIRPOLA_TEST_DATA) + "/gedcom/royal92.ged";
+    std::string csv = dir.write("list.csv", "the list before\n");
+    Result r = run("trap '' XFSZ; ulimit -f 8; " + std::string(STIRPOLA_FILES_EXE) + " report " + royal +
+                       " RPT140 --csv " + csv,
+                   true, false);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("stirpola-files: " + csv + " was not written: IOError: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("File too large). The previous file is unchanged.\n"), std::string::npos) << r.out;
+    EXPECT_EQ(TempFolder::read(csv), "the list before\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(StirpolaFiles, WorksheetWritesTheAncestorWorksheetPdf) {

@@ -1,5 +1,6 @@
 // tests/app/frame/main_frame_test.cpp - start-up of the main frame and its registry, progress and theme.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -159,6 +160,36 @@ TEST_F(MainFrameTest, NoFolderIsMadeThroughALinkedMediaFolder) {
         EXPECT_FALSE(logged("Generated MEDIA\\TEMP Directory"));
         EXPECT_TRUE(logged("Generated PAD Directory"));
     }
+    fs::remove_all(outside);
+}
+
+// The start removes the unfinished pictures that writes of an ended process left in MEDIA and
+// MEDIA/TEMP, and none through a linked MEDIA.
+TEST_F(MainFrameTest, TheStartSweepsUnfinishedPicturesOfTheMediaFolders) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string left = ".MM000001.JPG.new" + std::to_string(dead) + "-0";
+    fs::create_directories(dir / "MEDIA" / "TEMP");
+    for (const fs::path& p : {dir / "MEDIA" / left, dir / "MEDIA" / "TEMP" / left}) std::ofstream(p) << "cut";
+    start();
+    for (const fs::path& p : {dir / "MEDIA" / left, dir / "MEDIA" / "TEMP" / left}) {
+        EXPECT_FALSE(fs::exists(p)) << p;
+        EXPECT_TRUE(logged("Removed the leftover of an interrupted save: " + p.string())) << p;
+    }
+
+    fresh();
+    fs::path outside = dir.string() + "-outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    std::ofstream(outside / left) << "cut";
+    fs::create_directory_symlink(outside, dir / "MEDIA");
+    log.clear();
+    start();
+    EXPECT_TRUE(fs::exists(outside / left)) << "nothing is removed through a link";
+    EXPECT_TRUE(logged("MEDIA FOLDER REFUSED: " + (dir / "MEDIA").string() +
+                       " is a symbolic link, not a real folder inside the working folder."
+                       " The leftovers of interrupted writes there were not removed."));
     fs::remove_all(outside);
 }
 

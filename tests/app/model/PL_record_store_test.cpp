@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/sys/clock.h"
 #include "platform/text/time_zone.h"
@@ -439,6 +442,74 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     EXPECT_TRUE(fs::exists(root / "outside.txt"));
     FrameSettings::userdir() = oldDir;
     fs::remove_all(root);
+}
+
+// Closing deletes nothing through a link: a linked MEDIA or MEDIA/TEMP is refused whole, and an
+// entry of MEDIA/TEMP that is a link (or a folder) is left alone; each says so in the run log.
+TEST(PL, DeleteTempsDeletesNothingThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("stirpola_linked_temps_" + std::to_string(::getpid()));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& root, const fs::path& other)> shape;
+        std::string log;  // the run-log line, with ROOT for the working folder
+    } cases[] = {
+        {"MEDIA a link", [](const fs::path& root, const fs::path& other) { fs::create_directory_symlink(other, root / "MEDIA"); },
+         "MEDIA FOLDER REFUSED: ROOT/MEDIA is a symbolic link, not a real folder inside the working folder."
+         " The 2 temporary media file(s) of this file were not deleted."},
+        {"MEDIA/TEMP a link",
+         [](const fs::path& root, const fs::path& other) {
+             fs::create_directory(root / "MEDIA");
+             fs::create_directory_symlink(other / "TEMP", root / "MEDIA" / "TEMP");
+         },
+         "MEDIA FOLDER REFUSED: ROOT/MEDIA/TEMP is a symbolic link, not a real folder inside the working folder."
+         " The 2 temporary media file(s) of this file were not deleted."},
+        {"a file of MEDIA/TEMP a link",
+         [](const fs::path& root, const fs::path& other) {
+             fs::create_directories(root / "MEDIA" / "TEMP");
+             fs::create_symlink(other / "TEMP" / "victim.jpg", root / "MEDIA" / "TEMP" / "victim.jpg");
+             fs::create_directory(root / "MEDIA" / "TEMP" / "held.jpg");
+         },
+         "MEDIA FILE NOT DELETED: ROOT/MEDIA/TEMP/victim.jpg is a symbolic link, not a real file inside the media folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = base / "work", other = base / "other";
+        fs::create_directories(root);
+        fs::create_directories(other / "TEMP");
+        std::ofstream(other / "TEMP" / "victim.jpg") << "precious";
+        std::ofstream(other / "TEMP" / "held.jpg") << "precious too";
+        c.shape(root, other);
+        vexomir::String oldDir = FrameSettings::userdir();
+        FrameSettings::userdir() = vexomir::String(root.string());
+        std::vector<std::string> log;
+        RunLog::setSink([&log](const std::string& l) { log.push_back(l); });
+        {
+            PL pl;
+            int id = 1;
+            for (const char* name : {"TEMP/victim.jpg", "TEMP\\held.jpg"}) {
+                auto r = record(u'Y', id++);
+                r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
+                pl.put(nullptr, r);
+            }
+            pl.removeAllFastMode(nullptr);  // as a file's close does, then its dispose
+            pl.dispose();
+        }
+        RunLog::setSink({});
+        FrameSettings::userdir() = oldDir;
+        EXPECT_TRUE(fs::exists(other / "TEMP" / "victim.jpg"));
+        EXPECT_TRUE(fs::exists(other / "TEMP" / "held.jpg"));
+        std::string want = c.log;
+        want.replace(want.find("ROOT"), 4, root.string());
+        std::vector<std::string> expected{want};
+        if (std::string(c.name) == "a file of MEDIA/TEMP a link")
+            expected.push_back("MEDIA FILE NOT DELETED: " + (root / "MEDIA" / "TEMP" / "held.jpg").string() +
+                               " is a folder, not a real file inside the media folder.");
+        std::sort(log.begin(), log.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(log, expected);
+        fs::remove_all(base);
+    }
 }
 
 }  // namespace stirpola

@@ -46,7 +46,7 @@ TEST(ReportCsv, RowsOfPersonLines) {
         EXPECT_THROW(ReportCsv::row(String(bad).toCharArray()), vexomir::ArgumentError) << bad;
 }
 
-TEST(ReportCsv, FileStopsAtTheFirstBlankLineAndKeepsRowsBeforeAFailure) {
+TEST(ReportCsv, FileStopsAtTheFirstBlankLineAndAFailureKeepsThePreviousFile) {
     TempFolder t;
     std::string path = t / "persons.csv";
     EXPECT_EQ(ReportCsv::write(String(path), *report(2)), 2);
@@ -61,10 +61,15 @@ TEST(ReportCsv, FileStopsAtTheFirstBlankLineAndKeepsRowsBeforeAFailure) {
         ReportCsv::write(String(path), *broken);
         ADD_FAILURE() << "a line without a blank must fail";
     } catch (const vexomir::ArgumentError& e) {
-        EXPECT_NE(e.getMessage().find("line 5"), std::string::npos) << e.getMessage();
+        EXPECT_EQ(e.getMessage(), "line 5: the line has no blank. The previous file is unchanged.");
     }
-    EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n\"1\",\"A\",\"B\"\n");
-    EXPECT_THROW(ReportCsv::write(String(t / "none/x.csv"), *broken), vexomir::IOError);
+    EXPECT_EQ(TempFolder::read(path), "\"Id\",\"Surname\",\"Other Names\"\n") << "the file before, whole";
+    try {
+        ReportCsv::write(String(t / "none/x.csv"), *broken);
+        ADD_FAILURE() << "a missing folder must fail";
+    } catch (const vexomir::IOError& e) {
+        EXPECT_NE(e.getMessage().find(". No file was written."), std::string::npos) << e.getMessage();
+    }
 }
 
 // ---- PDF ----

@@ -403,8 +403,8 @@ TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
     boxes.expect("Write CSV File", "OK");
     press(IT::WRITECSV);
     EXPECT_EQ(boxes.lastText(),
-              "Error while saving CSV file:\nRPT151\nError was: line 5: the line has no blank");
-    EXPECT_EQ(TempFolder::read(work / "q.csv"), "\"Id\",\"Surname\",\"Other Names\"\n\"1\",\"A\",\"B\"\n");
+              "Error while saving CSV file:\nRPT151\nError was: line 5: the line has no blank. No file was written.");
+    EXPECT_FALSE(std::filesystem::exists(work / "q.csv")) << "a failed CSV leaves no cut file";
 
     pw->setReport(lines, String("RPT140"));
     press(IT::WRITECSV);  // any other report: no dialog, no file

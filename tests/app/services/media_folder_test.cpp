@@ -1,0 +1,137 @@
+// tests/app/services/media_folder_test.cpp - media files written beside their names, deleted and swept only inside real media folders.
+#include "app/services/media_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/io/atomic_file_output.h"
+#include "tests/app/services/cut_writes.h"
+#include "tests/platform/io/temp_folder.h"
+
+namespace stirpola {
+namespace {
+
+using testing_support::FullDisk;
+using testing_support::killedWhileWriting;
+using vexomir::ByteArray;
+using vexomir::String;
+using vexomir::testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+std::vector<std::string> entries(const std::string& folder) {
+    std::vector<std::string> v;
+    for (auto& e : fs::directory_iterator(folder)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::vector<ByteArray> picture(int bytes) {
+    ByteArray b(bytes);
+    for (int i = 0; i < bytes; i++) b[i] = static_cast<int8_t>(i * 7);
+    return {b};
+}
+
+// A picture is never seen under its name before it is whole: a write killed half way leaves only
+// an unfinished file the start's sweep removes; a full disk leaves nothing; a taken name (a file,
+// a link) is never written over.
+TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
+    TempFolder dir;
+    fs::create_directories(dir / "MEDIA/TEMP");
+    OpenMediaFolder temp(String::fromUtf8(dir.path()), {"MEDIA", "TEMP"}, false);
+    ASSERT_TRUE(temp.ok());
+    const std::string tempPath = dir / "MEDIA/TEMP";
+
+    EXPECT_TRUE(killedWhileWriting(16384, [&] { writeNewMediaFileAt(temp.fd(), String("MM000001.JPG"), picture(65536)); }));
+    std::vector<std::string> left = entries(tempPath);
+    ASSERT_EQ(left.size(), 1u) << "the cut picture is not under its name";
+    EXPECT_NE(left[0], "MM000001.JPG");
+    EXPECT_TRUE(vexomir::AtomicFileOutputStream::isLeftoverName(left[0])) << left[0];
+    std::vector<std::string> refused;
+    EXPECT_EQ(removeMediaLeftovers(String::fromUtf8(dir.path()), refused),
+              std::vector<std::string>{tempPath + "/" + left[0]});
+    EXPECT_TRUE(refused.empty());
+    EXPECT_TRUE(entries(tempPath).empty());
+
+    {
+        FullDisk full(16384);
+        EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000002.JPG"), picture(65536)), MediaWriteResult::Failed);
+    }
+    EXPECT_TRUE(entries(tempPath).empty()) << "a failed write leaves nothing behind";
+
+    EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(70000)), MediaWriteResult::Written);
+    EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
+    EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(10)), MediaWriteResult::Exists);
+    EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
+    std::string outside = dir.write("outside.jpg", "keep");
+    fs::create_symlink(outside, tempPath + "/MM000004.JPG");
+    EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000004.JPG"), picture(10)), MediaWriteResult::Exists);
+    EXPECT_EQ(TempFolder::read(outside), "keep");
+    EXPECT_EQ(entries(tempPath), (std::vector<std::string>{"MM000003.JPG", "MM000004.JPG"}));
+}
+
+// Deleting takes only real files of the folder opened; a link, a folder or a name with a way out
+// is refused and says what it is.
+TEST(MediaFiles, RemoveFileTakesOnlyRealFilesInside) {
+    TempFolder dir;
+    fs::create_directories(dir / "MEDIA/TEMP/sub");
+    std::string victim = dir.write("victim.jpg", "precious");
+    dir.write("MEDIA/TEMP/a.jpg", "a");
+    fs::create_symlink(victim, dir / "MEDIA/TEMP/link.jpg");
+    OpenMediaFolder temp(String::fromUtf8(dir.path()), {"MEDIA", "TEMP"}, false);
+    ASSERT_TRUE(temp.ok());
+    const std::string at = dir / "MEDIA/TEMP/";
+    struct Case {
+        const char* name;
+        OpenMediaFolder::Removal result;
+        std::string why;
+    } cases[] = {
+        {"a.jpg", OpenMediaFolder::Removal::Removed, ""},
+        {"a.jpg", OpenMediaFolder::Removal::Missing, ""},
+        {"link.jpg", OpenMediaFolder::Removal::Refused, at + "link.jpg is a symbolic link, not a real file inside the media folder"},
+        {"sub", OpenMediaFolder::Removal::Refused, at + "sub is a folder, not a real file inside the media folder"},
+        {"../../victim.jpg", OpenMediaFolder::Removal::Refused, at + "../../victim.jpg is not one plain file name"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(temp.removeFile(c.name, why), c.result) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+    }
+    EXPECT_EQ(TempFolder::read(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(dir / "MEDIA/TEMP/link.jpg"));
+    EXPECT_TRUE(fs::is_directory(dir / "MEDIA/TEMP/sub"));
+}
+
+// The start's sweep goes through no link: the unfinished files of a linked MEDIA or MEDIA/TEMP
+// stay where the link leads, and the run log is told why.
+TEST(MediaFiles, TheSweepGoesThroughNoLink) {
+    for (bool tempLinked : {false, true}) {
+        SCOPED_TRACE(tempLinked ? "MEDIA/TEMP a link" : "MEDIA a link");
+        TempFolder dir, other;
+        fs::create_directories(other / "TEMP");
+        if (tempLinked) {
+            fs::create_directory(dir / "MEDIA");
+            fs::create_directory_symlink(other / "TEMP", dir / "MEDIA/TEMP");
+        } else {
+            fs::create_directory_symlink(other.path(), dir / "MEDIA");
+        }
+        EXPECT_TRUE(killedWhileWriting(4096, [&] {
+            writeNewMediaFile(String::fromUtf8(other / "TEMP"), String("MM000001.JPG"), picture(65536));
+        }));
+        ASSERT_EQ(entries(other / "TEMP").size(), 1u);
+        std::vector<std::string> refused;
+        EXPECT_TRUE(removeMediaLeftovers(String::fromUtf8(dir.path()), refused).empty());
+        std::string linked = tempLinked ? dir / "MEDIA/TEMP" : dir / "MEDIA";
+        EXPECT_EQ(refused, std::vector<std::string>{"MEDIA FOLDER REFUSED: " + linked +
+                                                    " is a symbolic link, not a real folder inside the working folder."
+                                                    " The leftovers of interrupted writes there were not removed."});
+        EXPECT_EQ(entries(other / "TEMP").size(), 1u) << "nothing is removed through a link";
+    }
+}
+
+}  // namespace
+}  // namespace stirpola
