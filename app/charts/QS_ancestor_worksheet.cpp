@@ -1,6 +1,7 @@
 // app/charts/QS_ancestor_worksheet.cpp - QS, the ancestor worksheet component: painting, printing, PDF output.
 #include "app/charts/QS_ancestor_worksheet.h"
 
+#include "app/reports/output/open_data_files.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -38,8 +39,11 @@ Dimension QS::pageSize(int dpi) {
     return Dimension(SA::FMTX[WorksheetPage::PAGESIZE] * dpi / 100, SA::FMTY[WorksheetPage::PAGESIZE] * dpi / 100);
 }
 
+QS::~QS() { OpenDataFiles::attach(this, nullptr); }
+
 void QS::setFile(const Ref<PL>& store) {
     page_.setFile(store);
+    OpenDataFiles::attach(this, store.get());  // its own file is never written over either
     setLocation(0, 0);
     repaintDirect();
 }
@@ -140,6 +144,10 @@ void QS::writePDF() {
     }
     String path = dir + name;
     pdfdir_ = dir;
+    if (OpenDataFiles::contains(path)) {
+        tell(String("Write PDF"), OpenDataFiles::refusal());
+        return;
+    }
     if (File(path).exists()) {
         auto pm = make<PM>(owner, true);
         int answer = pm->showConfirm(String("Write PDF"), String("The file ") + path + String(" exists already.\nReplace it?\n"));

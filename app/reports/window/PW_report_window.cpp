@@ -10,6 +10,7 @@
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_layout.h"
 #include "app/reports/output/report_pdf.h"
+#include "app/reports/output/open_data_files.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -170,8 +171,11 @@ void PW::uiCalc() {
 
 // ---- what the navigator tells ----
 
+PW::~PW() { OpenDataFiles::attach(this, nullptr); }
+
 void PW::setFile(PL* store) {
     persons_ = store ? WeakRef<PL>(store).lock() : nullptr;
+    OpenDataFiles::attach(this, persons_.get());
     for (int f = 0; f < FAMILIES; f++) {
         pl_[f]->setSelectedIndex(-1);
         plsel_[f] = -1;
@@ -407,10 +411,9 @@ String PW::choosePath(const String& title, String& folder) {
     folder = dir;
     String path = dir + name;
     File chosen(path);
-    // A report never replaces the open data file, and replaces any other file only when asked.
-    if (persons_ && !persons_->getFileName().isEmpty() &&
-        chosen.isSameFileForWriting(File(persons_->getFileName()))) {
-        showInfo(title, String("Error:\nThe file chosen is the open data file.\nNo action taken.\n"));
+    // A report never replaces an open data file, and replaces any other file only when asked.
+    if (OpenDataFiles::contains(path)) {
+        showInfo(title, OpenDataFiles::refusal());
         return String();
     }
     if (chosen.existsForWriting() &&

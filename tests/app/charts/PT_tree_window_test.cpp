@@ -232,6 +232,14 @@ TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
     boxes.expect("Write PDF", "No");
     pt->menuSignalled(pt->pdfItem(), String(""));
     EXPECT_EQ(fs::file_size(dir / "PDF" / "ann"), 3u);
+    // The file of the store shown is refused at once, whatever the user would answer.
+    std::ofstream(dir / "PDF" / "family.per") << "data";
+    s.pl->setFileName(String((dir / "PDF" / "family.per").string()));
+    FileDialog::scriptNextAnswer(String(folder), String("family.per"));
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.lastText(), "Error:\nThe file chosen is the open data file.\nNo action taken.");
+    EXPECT_EQ(slurp(dir / "PDF" / "family.per"), "data");
     // A folder that does not exist: the writer fails and the user is told.
     FileDialog::scriptNextAnswer(String(folder + "missing/"), String("x.pdf"));
     boxes.expect("Write PDF", "OK");
