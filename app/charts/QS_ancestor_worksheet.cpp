@@ -120,7 +120,15 @@ void QS::tell(const String& title, const String& text) {
 }
 
 void QS::printBody() {
-    if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { tell(title, text); });
+    if (!ph_) {
+        ph_ = make<PH>([this](const String& title, const String& text) { tell(title, text); });
+        ph_->setQuestion([this](const String& title, const String& text) {
+            auto pm = make<PM>(fr_.get(), true);
+            int answer = pm->showConfirm(title, text);
+            pm->dispose();
+            return answer == PM::YES;
+        });
+    }
     ph_->printPage(fr_.get(), String("Print Ancestor Worksheet"), [this](Graphics& pg, int res) {
         int screenSize = getFont().isNull() ? FrameMetrics::DPI * 9 / 72 : getFont().getSize();
         pg.setFont(Font(String("Serif"), Font::PLAIN, res * screenSize / FrameMetrics::DPI + 2));

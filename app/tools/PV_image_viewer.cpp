@@ -294,6 +294,14 @@ void PV::print() {
                 pm->dispose();
             }
         });
+        ph_->setQuestion([self](const String& t, const String& text) {
+            PV* pv = self.get();
+            if (!pv) return false;
+            auto pm = make<PM>(pv, true);
+            int answer = pm->showConfirm(t, text);
+            pm->dispose();
+            return answer == PM::YES;
+        });
     }
     ph_->printImage(this, String::fromChars(title_), im_, lab3_->getScaleFactor(), shortfilename_, x1_, y1_, x2_, y2_);
 }

@@ -461,7 +461,10 @@ void PW::writeCsv() {
 void PW::print() {
     if (rname_.isNull()) return;
     Ref<PW> keep = WeakRef<PW>(this).lock();
-    if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { showInfo(title, text); });
+    if (!ph_) {
+        ph_ = make<PH>([this](const String& title, const String& text) { showInfo(title, text); });
+        ph_->setQuestion([this](const String& title, const String& text) { return confirm(title, text); });
+    }
     ph_->print(owner(), rname_, shown(), ej_->getCV()->getFont(), headerFlag());
 }
 
