@@ -77,8 +77,8 @@ Ref<PrintJob> PH::startJob(Window* owner) {
     return job;
 }
 
-void PH::tell(const String& text) {
-    RunLog::line(std::string("Print: ") + text.toUtf8());
+void PH::tell(const String& text, const String& path) {
+    RunLog::line(std::string("Print to file refused: ") + path.toUtf8());
     if (notice_) notice_(String("Print"), text);
 }
 
@@ -93,20 +93,20 @@ bool PH::fileTarget() {
         File folder(FrameSettings::userdir() + String("\\PDF\\"));
         path = File::resolveInside(folder, name);
         if (path.isNull()) {
-            tell(String("Error:\nThe file name\n") + name +
-                 String("\nleads out of the PDF folder.\nNo action taken.\n"));
+            tell(String("Error:\nThe file name\n") + name + String("\nleads out of the PDF folder.\nNo action taken.\n"),
+                 name);
             return false;
         }
         folder.mkdirs();
     }
     if (OpenDataFiles::contains(path)) {
-        tell(OpenDataFiles::refusal());
+        tell(OpenDataFiles::refusal(), path);
         return false;
     }
     if (File(path).existsForWriting()) {
         String ask = String("The file\n") + path + String("\nexists already. Replace it?\n");
         if (!question_) {
-            tell(String("Error:\nThe file\n") + path + String("\nexists already.\nNo action taken.\n"));
+            tell(String("Error:\nThe file\n") + path + String("\nexists already.\nNo action taken.\n"), path);
             return false;
         }
         if (!question_(String("Print"), ask)) return false;

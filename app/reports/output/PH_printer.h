@@ -94,7 +94,8 @@ private:
     /// A print to a file: the file's full path set on the job; false (after telling why, or
     /// after the user's No) when the file may not be written.
     bool fileTarget();
-    void tell(const vexomir::String& text);
+    /// A refused file target: the box's text, and the run log's line naming the file.
+    void tell(const vexomir::String& text, const vexomir::String& path);
     /// The first page's surface, the print font and the page geometry (cards by rname_).
     void firstPage();
     void header();

@@ -305,6 +305,7 @@ TEST_F(PrintTest, APrintToAFileGoesIntoThePdfFolderAndReplacesNothingUnasked) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], "Print: Error:\nThe file name\n../out.pdf\nleads out of the PDF folder.\nNo action taken.\n");
     EXPECT_FALSE(fs::exists(work / "out.pdf"));
+    EXPECT_EQ(log.back(), "Print to file refused: ../out.pdf");
     std::string data = work.write("family.per", "data");
     auto store = make<PL>();
     store->setFileName(String(data));
