@@ -29,39 +29,43 @@ void DescendantLayout::enlargeTables(int rows, int columns) {
     columns = std::max(columns, 0);
     if (rows == 0 && columns == 0) return;
     int nr = maxrow + rows, nc = maxcol + columns;
-    size_t cells = static_cast<size_t>(nr) * static_cast<size_t>(nc);
-    std::vector<int> id(cells, -1), first(cells, -9), last(cells, -9);
-    std::vector<int8_t> pm(cells, -1), kind(cells, -1), pl(cells, -1);
-    for (int c = 0; c < maxcol; c++) {
-        size_t from = ix(0, c), to = static_cast<size_t>(c) * static_cast<size_t>(nr);
-        std::copy_n(id_.begin() + from, maxrow, id.begin() + to);
-        std::copy_n(first_.begin() + from, maxrow, first.begin() + to);
-        std::copy_n(last_.begin() + from, maxrow, last.begin() + to);
-        std::copy_n(partnerMark_.begin() + from, maxrow, pm.begin() + to);
-        std::copy_n(kind_.begin() + from, maxrow, kind.begin() + to);
-        std::copy_n(parentLink_.begin() + from, maxrow, pl.begin() + to);
+    // The tables hold `maxrow` x `maxcol` cells; their storage is made at least half again as
+    // large when it is outgrown, so that growing ten rows at a time stays linear in the rows.
+    // The cells beyond `maxrow` and `maxcol` are empty.
+    if (nr > rowsHeld_ || nc > colsHeld_) {
+        int hr = nr > rowsHeld_ ? std::max(nr, rowsHeld_ + rowsHeld_ / 2) : rowsHeld_;
+        int hc = nc > colsHeld_ ? std::max(nc, colsHeld_ + colsHeld_ / 2) : colsHeld_;
+        size_t cells = static_cast<size_t>(hr) * static_cast<size_t>(hc);
+        std::vector<int> id(cells, -1), first(cells, -9), last(cells, -9);
+        std::vector<int8_t> pm(cells, -1), kind(cells, -1), pl(cells, -1);
+        for (int c = 0; c < maxcol; c++) {
+            size_t from = ix(0, c), to = static_cast<size_t>(c) * static_cast<size_t>(hr);
+            std::copy_n(id_.begin() + from, maxrow, id.begin() + to);
+            std::copy_n(first_.begin() + from, maxrow, first.begin() + to);
+            std::copy_n(last_.begin() + from, maxrow, last.begin() + to);
+            std::copy_n(partnerMark_.begin() + from, maxrow, pm.begin() + to);
+            std::copy_n(kind_.begin() + from, maxrow, kind.begin() + to);
+            std::copy_n(parentLink_.begin() + from, maxrow, pl.begin() + to);
+        }
+        id_.swap(id);
+        first_.swap(first);
+        last_.swap(last);
+        partnerMark_.swap(pm);
+        kind_.swap(kind);
+        parentLink_.swap(pl);
+        lastRow_.resize(static_cast<size_t>(hc), -1);
+        rowsHeld_ = hr;
+        colsHeld_ = hc;
     }
-    id_.swap(id);
-    first_.swap(first);
-    last_.swap(last);
-    partnerMark_.swap(pm);
-    kind_.swap(kind);
-    parentLink_.swap(pl);
-    lastRow_.resize(static_cast<size_t>(nc), -1);
     maxrow = nr;
     maxcol = nc;
 }
 
 void DescendantLayout::growRows(int needed) {
-    // At least ten beyond the need, and at least half again: a tall tree grows its tables a few
-    // times, not once per ten rows.
+    // Row `needed` is about to be used: at or beyond the last row the tables grow to ten rows
+    // past it.
     if (needed < maxrow) return;
-    enlargeTables(std::max(needed - maxrow + 10, maxrow / 2), 0);
-}
-
-void DescendantLayout::growColumns(int needed) {
-    if (needed < maxcol) return;
-    enlargeTables(0, std::max(needed - maxcol + 10, maxcol / 2));
+    enlargeTables(needed - maxrow + 10, 0);
 }
 
 int DescendantLayout::claimRow() {
@@ -98,7 +102,7 @@ void DescendantLayout::layout(PL* store, PA* root) {
 void DescendantLayout::extract2(int id, int parentage) {
     gen_++;
     maxgen = std::max(maxgen, gen_);
-    growColumns(gen_ + 1);
+    if (gen_ >= maxcol) enlargeTables(0, 10);
     boxes_++;
     Ref<PA> rec = persons_->get(id);
     if (!rec || rec->type != PC::PERSON) {
@@ -143,7 +147,10 @@ void DescendantLayout::extract2(int id, int parentage) {
             if (gen_ >= 1) shiftBlocks(gen_ - 1, k, 1);
             int n = kids ? kids->size() : 0;
             if (n > 0 && boxes_ < MAXBOXES) {
-                growColumns(gen_ + 2);
+                // The children's column must exist; ten columns past it, as for a new generation
+                // (not one column per child: a couple with thousands of children would make the
+                // tables thousands of columns wide).
+                if (maxcol < gen_ + 2) enlargeTables(0, gen_ + 2 - maxcol + 10);
                 int base = lastRow_[static_cast<size_t>(gen_ + 1)];
                 first_[ix(k, gen_)] = base + 1;
                 last_[ix(k, gen_)] = base + n;

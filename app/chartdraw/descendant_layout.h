@@ -32,8 +32,9 @@ namespace stirpola {
 /// their couples, so a loop in the data ends; the layout stops descending beyond `MAXGEN`
 /// generations and after `MAXBOXES` boxes (a store whose families intermarry over many
 /// generations would otherwise repeat whole branches without bound) and says so in the run log.
-/// The tables grow by at least half their size, so a large tree is laid out in time about
-/// proportional to its cells. Reads the store only. One thread.
+/// The tables grow ten rows or columns past the need; their storage grows by at least half
+/// its size, so a large tree is laid out in time about proportional to its cells. Reads the
+/// store only. One thread.
 class DescendantLayout {
 public:
     static constexpr int MAXGEN = 1000;
@@ -80,17 +81,17 @@ public:
 
 private:
     // Column-major: a column's cells lie together, so moving them down is one block move.
-    size_t ix(int r, int c) const { return static_cast<size_t>(c) * static_cast<size_t>(maxrow) + static_cast<size_t>(r); }
+    size_t ix(int r, int c) const { return static_cast<size_t>(c) * static_cast<size_t>(rowsHeld_) + static_cast<size_t>(r); }
     void extract2(int id, int parentage);
     int claimRow();
     void growRows(int needed);
-    void growColumns(int needed);
     void moveDown(int column, int from, int by);
     /// Adds `by` to the child rows at or below `from` of the blocks of `column`.
     void shiftBlocks(int column, int from, int by);
 
     PL* persons_ = nullptr;
     int gen_ = -1;
+    int rowsHeld_ = 0, colsHeld_ = 0;  // the storage's rows and columns (at least maxrow, maxcol)
     int boxes_ = 0;
     std::unordered_set<int> onPath_;  // ids of the persons on the way from the root to the one placed
     std::vector<int> id_, first_, last_;

@@ -1,6 +1,7 @@
 // app/charts/QS_ancestor_worksheet.cpp - QS, the ancestor worksheet component: painting, printing, PDF output.
 #include "app/charts/QS_ancestor_worksheet.h"
 
+#include "app/reports/output/open_data_files.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -38,8 +39,11 @@ Dimension QS::pageSize(int dpi) {
     return Dimension(SA::FMTX[WorksheetPage::PAGESIZE] * dpi / 100, SA::FMTY[WorksheetPage::PAGESIZE] * dpi / 100);
 }
 
+QS::~QS() { OpenDataFiles::attach(this, nullptr); }
+
 void QS::setFile(const Ref<PL>& store) {
     page_.setFile(store);
+    OpenDataFiles::attach(this, store.get());  // its own file is never written over either
     setLocation(0, 0);
     repaintDirect();
 }
@@ -116,7 +120,15 @@ void QS::tell(const String& title, const String& text) {
 }
 
 void QS::printBody() {
-    if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { tell(title, text); });
+    if (!ph_) {
+        ph_ = make<PH>([this](const String& title, const String& text) { tell(title, text); });
+        ph_->setQuestion([this](const String& title, const String& text) {
+            auto pm = make<PM>(fr_.get(), true);
+            int answer = pm->showConfirm(title, text);
+            pm->dispose();
+            return answer == PM::YES;
+        });
+    }
     ph_->printPage(fr_.get(), String("Print Ancestor Worksheet"), [this](Graphics& pg, int res) {
         int screenSize = getFont().isNull() ? FrameMetrics::DPI * 9 / 72 : getFont().getSize();
         pg.setFont(Font(String("Serif"), Font::PLAIN, res * screenSize / FrameMetrics::DPI + 2));
@@ -140,6 +152,10 @@ void QS::writePDF() {
     }
     String path = dir + name;
     pdfdir_ = dir;
+    if (OpenDataFiles::contains(path)) {
+        tell(String("Write PDF"), OpenDataFiles::refusal());
+        return;
+    }
     if (File(path).exists()) {
         auto pm = make<PM>(owner, true);
         int answer = pm->showConfirm(String("Write PDF"), String("The file ") + path + String(" exists already.\nReplace it?\n"));

@@ -30,6 +30,7 @@ class QS : public vexomir::AA, public vexomir::IG {
 public:
     /// `frame`: the window whose dialogs these are; may be null.
     explicit QS(vexomir::Window* frame);
+    ~QS() override;
     const char* className() const override { return "QS"; }
 
     /// Attaches a store (or none): no person, empty table, back to the origin, repainted.

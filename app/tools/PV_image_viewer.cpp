@@ -5,6 +5,7 @@
 
 #include "app/reports/output/PH_printer.h"
 #include "app/reports/pdf/SA_pdf_writer.h"
+#include "app/reports/output/open_data_files.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -293,6 +294,14 @@ void PV::print() {
                 pm->dispose();
             }
         });
+        ph_->setQuestion([self](const String& t, const String& text) {
+            PV* pv = self.get();
+            if (!pv) return false;
+            auto pm = make<PM>(pv, true);
+            int answer = pm->showConfirm(t, text);
+            pm->dispose();
+            return answer == PM::YES;
+        });
     }
     ph_->printImage(this, String::fromChars(title_), im_, lab3_->getScaleFactor(), shortfilename_, x1_, y1_, x2_, y2_);
 }
@@ -316,6 +325,12 @@ void PV::writePDF() {
     String path(folder.toUtf8() + name.toUtf8());
     writedir_ = folder;
     if (!im_) return;
+    if (OpenDataFiles::contains(path)) {
+        auto pm = make<PM>(this, true);
+        pm->showInfo(title, OpenDataFiles::refusal());
+        pm->dispose();
+        return;
+    }
     if (File(path).exists()) {
         auto pm = make<PM>(this, true);
         int answer = pm->showConfirm(title, String("The file " + name.toUtf8() + " exists already.\nReplace it?\n"));

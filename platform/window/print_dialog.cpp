@@ -124,9 +124,10 @@ void PrintDialog::setVisible(bool b) {
         return;
     }
     printers_ = findPrinters();
+    // Without a printer the choices stay as they were: the dialog shows "(no printer)", and OK
+    // goes through only once printing to a file is chosen.
     if (printers_.empty()) {
         choices_.printer = "";
-        choices_.toFile = true;  // the only way out but Cancel
     } else if (std::find(printers_.begin(), printers_.end(), choices_.printer) == printers_.end()) {
         choices_.printer = printers_.front();
     }
@@ -152,9 +153,7 @@ void PrintDialog::change(int row, int dir) {
         case ORIENTATION:
             choices_.orientation = choices_.orientation == String("landscape") ? "portrait" : "landscape";
             break;
-        case TO_FILE:
-            if (!printers_.empty()) choices_.toFile = !choices_.toFile;
-            break;
+        case TO_FILE: choices_.toFile = !choices_.toFile; break;
         default: break;
     }
     repaint();

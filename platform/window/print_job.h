@@ -8,7 +8,8 @@ namespace vexomir {
 /// dispose ends it) into a PDF file in the temporary folder, in page units of getPageResolution
 /// per inch. end() hands the file to the system's spooler `lp` (run directly, never through a
 /// shell, with the title and file as separate arguments) or, when printing to a file was asked
-/// for, copies it there. Used by one thread.
+/// for, writes it there: beside the target first, then renamed over it, so a failed print never
+/// leaves a half-written file in its place. Used by one thread.
 class PrintJob : public Object {
 public:
     /// Pages of widthInches x heightInches at `resolution` units per inch. IOError when the
@@ -22,8 +23,10 @@ public:
     /// A new page's context; StateError after end().
     Ref<Graphics> getGraphics() { return doc_->newPage(); }
     int getPageCount() const { return doc_->getPageCount(); }
-    /// Instead of printing, end() writes the PDF to `path`.
+    /// Instead of printing, end() writes the PDF to `path` (null: print).
     void setOutputFile(const String& path) { outputFile_ = path; }
+    /// The file the job is written to instead of printed; null when it is printed.
+    const String& getOutputFile() const { return outputFile_; }
     /// The printer `lp` sends to (-d); null or "" for the system's default.
     void setPrinter(const String& name) { printer_ = name; }
     String getPrinter() const { return printer_; }

@@ -1,14 +1,25 @@
 // platform/window/sdl_backend.cpp - the sdl backend: real windows through SDL2, drawn from cairo surfaces.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
+
+#if VEXOMIR_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include "platform/event/tick_clock.h"
 #include "platform/gfx/cairo_surface.h"
 #include "platform/window/frame.h"
 #include "platform/window/window.h"
 #include "platform/window/window_backend.h"
+#include "platform/window/x11_selection.h"
 
 namespace vexomir {
 
@@ -112,21 +123,56 @@ char16_t controlChar(int vk, int mods, SDL_Keycode k) {
 
 class SdlBackend;
 
+#if VEXOMIR_HAVE_X11
+// An X error (a request naming a window that was closed meanwhile, say) is written to the
+// standard error stream, the run log, as one line, and the program goes on; Xlib's own handler
+// would end the process.
+int logXError(Display* d, XErrorEvent* e) {
+    char text[160] = "", request[80] = "", code[16];
+    XGetErrorText(d, e->error_code, text, sizeof text);
+    std::snprintf(code, sizeof code, "%d", int(e->request_code));
+    XGetErrorDatabaseText(d, "XRequest", code, code, request, sizeof request);
+    std::fprintf(stderr, "X error ignored: %s, request %s (%d.%d), resource 0x%lx\n", text, request,
+                 int(e->request_code), int(e->minor_code), static_cast<unsigned long>(e->resourceid));
+    std::fflush(stderr);
+    return 0;
+}
+#endif
+
+// The loop waits on the display's connection and on a pipe of its own: another thread wakes it
+// by writing a byte into the pipe, never by sending an event to one of the windows (which may
+// be closing by the time the display server gets the request).
 class SdlPump final : public EventPump {
 public:
-    explicit SdlPump(SdlBackend& b) : b_(b) {}
+    explicit SdlPump(SdlBackend& b) : b_(b) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+            wakeRead_ = fds[0];
+            wakeWrite_ = fds[1];
+        }
+    }
+    ~SdlPump() override {
+        if (wakeRead_ >= 0) ::close(wakeRead_);
+        if (wakeWrite_ >= 0) ::close(wakeWrite_);
+    }
     void poll() override;
     void wait(int64_t millis) override;
     void wake() override;
     void idle() override { Window::presentAll(); }
+    /// The display connection's descriptor, once a window has told it; -1 before.
+    int displayFd = -1;
 
 private:
     SdlBackend& b_;
+    int wakeRead_ = -1, wakeWrite_ = -1;
 };
 
 class SdlBackend final : public WindowBackend {
 public:
-    SdlBackend() : pump_(*this) { wakeType_ = SDL_RegisterEvents(1); }
+    SdlBackend() : pump_(*this) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        x11_ = driver && std::strcmp(driver, "x11") == 0;
+    }
     ~SdlBackend() override = default;
     const char* name() const override { return "sdl"; }
 
@@ -135,6 +181,14 @@ public:
         if (kind == Kind::Borderless) flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
         SDL_Window* sw = SDL_CreateWindow("", r.x, r.y, std::max(r.width, 1), std::max(r.height, 1), flags);
         if (!sw) throw RuntimeError(std::string("window cannot be made: ") + SDL_GetError());
+        if (pump_.displayFd < 0) {
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+#if VEXOMIR_HAVE_X11
+            if (SDL_GetWindowWMInfo(sw, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+                pump_.displayFd = ConnectionNumber(info.info.x11.display);
+#endif
+        }
         int h = next_++;
         Native n;
         n.win = sw;
@@ -205,17 +259,30 @@ public:
         return {r.w, r.h};
     }
     String getClipboardText() override {
+        if (x11_) {
+            std::string text, error;
+            switch (X11Selection::read(text, error)) {
+                case X11Selection::Result::Text: return String::fromUtf8(text);
+                case X11Selection::Result::Failed: throw IOError("the clipboard's text cannot be taken: " + error);
+                case X11Selection::Result::OwnWindow: break;
+            }
+        }
         char* t = SDL_GetClipboardText();
         String s = String::fromUtf8(t ? t : "");
         SDL_free(t);
         return s;
     }
-    void setClipboardText(const String& s) override { SDL_SetClipboardText(s.isNull() ? "" : s.toUtf8().c_str()); }
+    void setClipboardText(const String& s) override {
+        SDL_SetClipboardText(s.isNull() ? "" : s.toUtf8().c_str());
+        if (x11_) {
+            SDL_PumpEvents();  // sends the change of owner to the display
+            X11Selection::noteOwnOwner();
+        }
+    }
     void beep() override {}
     EventPump* pump() override { return &pump_; }
 
     void handle(const SDL_Event& e);
-    Uint32 wakeType_;
 
 private:
     struct Native {
@@ -248,6 +315,7 @@ private:
     }
 
     SdlPump pump_;
+    bool x11_ = false;  // the clipboard is read through the selection protocol itself
     int next_ = 1;
     std::map<int, Native> natives_;
     std::map<Uint32, int> byId_;
@@ -255,7 +323,6 @@ private:
 };
 
 void SdlBackend::handle(const SDL_Event& e) {
-    if (e.type == wakeType_) return;
     int64_t when = TickClock::now();
     switch (e.type) {
         case SDL_WINDOWEVENT: {
@@ -366,15 +433,35 @@ void SdlPump::poll() {
 }
 
 void SdlPump::wait(int64_t millis) {
+    // What the display sent while the windows were drawn is read first: once SDL has taken
+    // every queued event, anything new arrives on the connection.
     SDL_Event e;
+    if (SDL_PollEvent(&e)) {
+        b_.handle(e);
+        return;
+    }
     int ms = millis < 0 ? 1000 : int(std::min<int64_t>(millis, 1000));
-    if (SDL_WaitEventTimeout(&e, ms)) b_.handle(e);
+    // Without a display connection to watch (no window yet, or not X) the wait is cut short so
+    // that native events are still read in time.
+    if (displayFd < 0) ms = std::min(ms, 10);
+    pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {displayFd, POLLIN, 0}};
+    int n = displayFd >= 0 ? 2 : 1;
+    if (wakeRead_ < 0) n = 0;
+    if (n == 0) {
+        SDL_Delay(Uint32(std::min(ms, 10)));
+    } else if (::poll(fds, nfds_t(n), ms) > 0 && (fds[0].revents & POLLIN)) {
+        char buf[64];
+        while (::read(wakeRead_, buf, sizeof buf) > 0) {
+        }
+    }
+    poll();
 }
 
 void SdlPump::wake() {
-    SDL_Event e{};
-    e.type = b_.wakeType_;
-    SDL_PushEvent(&e);
+    if (wakeWrite_ < 0) return;
+    char one = 1;
+    ssize_t r = ::write(wakeWrite_, &one, 1);  // a full pipe already holds a wake-up
+    (void)r;
 }
 
 }  // namespace
@@ -387,6 +474,11 @@ std::unique_ptr<WindowBackend> makeSdlBackend() {
     // window would appear, vanish and appear again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+#if VEXOMIR_HAVE_X11
+    // Process-wide, for every display connection (SDL's own as well).
+    if (std::strcmp(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "", "x11") == 0)
+        XSetErrorHandler(logXError);
+#endif
     SDL_StartTextInput();
     return std::make_unique<SdlBackend>();
 }

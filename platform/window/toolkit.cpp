@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/io/atomic_file_output.h"
 #include "platform/window/print_dialog.h"
 #include "platform/window/window_backend.h"
 
@@ -119,10 +120,16 @@ void PrintJob::end() {
     doc_->close();
     if (!outputFile_.isNull()) {
         std::ifstream in(tempPath_, std::ios::binary);
-        std::ofstream out(outputFile_.toUtf8(), std::ios::binary | std::ios::trunc);
-        if (!out) throw IOError(outputFile_.toUtf8() + ": cannot be written");
-        out << in.rdbuf();
-        if (!out) throw IOError(outputFile_.toUtf8() + ": cannot be written");
+        if (!in) throw IOError("the printed pages cannot be read back");
+        AtomicFileOutputStream out{File(outputFile_)};
+        std::vector<char> buf(65536);
+        while (in) {
+            in.read(buf.data(), std::streamsize(buf.size()));
+            if (in.gcount() > 0) out.writeRaw(reinterpret_cast<const int8_t*>(buf.data()), int(in.gcount()));
+        }
+        if (in.bad()) throw IOError("the printed pages cannot be read back");
+        out.close();
+        out.commit();
         return;
     }
     std::string lp = findSpooler();

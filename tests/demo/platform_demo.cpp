@@ -1,15 +1,35 @@
 // tests/demo/platform_demo.cpp - a frame with drawn shapes, text in each logical font and a picture.
 // Used by the platform tests; not installed.
 //   platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]
+//   platform_demo --stress N        platform_demo --paste FILE
 // --snapshot writes the painted frame as PNG and ends; --ready creates FILE once the frame has
 // been on screen for a moment; --seconds ends after N seconds. Otherwise it runs until closed.
+// --stress opens and closes N dialogs (every tenth modal, answered by a timer) while another
+// thread posts deferred calls all the time, then makes one X request on a window that does not
+// exist (on a display connection of its own), and says "stress done"; --paste writes the
+// clipboard's text to FILE (UTF-8) and ends.
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#if STIRPOLA_DEMO_X11
+// The four Xlib calls of the stress run (Xlib's header would clash with the platform's names).
+extern "C" {
+struct _XDisplay;
+_XDisplay* XOpenDisplay(const char*);
+int XMapWindow(_XDisplay*, unsigned long);
+int XSync(_XDisplay*, int);
+int XCloseDisplay(_XDisplay*);
+}
+#endif
 
 #include "platform/gfx/image.h"
+#include "platform/window/clipboard.h"
+#include "platform/window/dialog.h"
 #include "platform/window/frame.h"
 #include "platform/window/toolkit.h"
 
@@ -62,11 +82,49 @@ private:
     Ref<Image> picture_;
 };
 
+// Dialogs opened and closed while another thread posts: none of it may end the program.
+int stress(Frame& frame, int n) {
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    std::atomic<bool> stop{false};
+    std::atomic<long> posted{0}, ran{0};
+    std::thread poster([&] {
+        while (!stop) {
+            EventQueue::invokeLater([&] { ran++; });
+            posted++;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        auto d = make<Dialog>(&frame, String("Stress"), i % 10 == 9);
+        d->setBounds(60 + i % 40, 60 + i % 30, 200, 100);
+        if (d->isModal()) {
+            Dialog* shown = d.get();
+            q.scheduleTimer(5, [shown] { shown->setVisible(false); });
+        }
+        d->setVisible(true);
+        q.dispatchPending();
+        d->dispose();
+        q.dispatchPending();
+    }
+    stop = true;
+    poster.join();
+    q.runUntil([&] { return ran.load() == posted.load(); });
+#if STIRPOLA_DEMO_X11
+    if (_XDisplay* x = XOpenDisplay(nullptr)) {
+        XMapWindow(x, 0x3FFFFFFF);  // no such window: an error, which must not end the program
+        XSync(x, 0);
+        XCloseDisplay(x);
+    }
+#endif
+    std::printf("stress done: %d dialogs, %ld deferred calls\n", n, ran.load());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string picture, snapshot, ready;
-    int seconds = 0;
+    std::string picture, snapshot, ready, paste;
+    int seconds = 0, dialogs = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 < argc && a == "--picture") {
@@ -77,8 +135,13 @@ int main(int argc, char** argv) {
             ready = argv[++i];
         } else if (i + 1 < argc && a == "--seconds") {
             seconds = std::atoi(argv[++i]);
+        } else if (i + 1 < argc && a == "--stress") {
+            dialogs = std::atoi(argv[++i]);
+        } else if (i + 1 < argc && a == "--paste") {
+            paste = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]\n");
+            std::fprintf(stderr, "usage: platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]"
+                                 " | --stress N | --paste FILE\n");
             return 2;
         }
     }
@@ -95,9 +158,26 @@ int main(int argc, char** argv) {
         img = Toolkit::getImage(String::fromUtf8(picture));
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
+    if (!paste.empty()) {
+        String text;
+        try {
+            text = Clipboard::getSystemClipboard().getText();
+        } catch (const Error& e) {
+            std::fprintf(stderr, "platform_demo: %s\n", e.what());
+            return 1;
+        }
+        std::ofstream(paste, std::ios::binary) << text.toUtf8();
+        return 0;
+    }
     auto frame = make<DemoFrame>(img);
     frame->setBounds(40, 40, 420, 240);
     frame->setVisible(true);
+    if (dialogs > 0) {
+        int rc = stress(*frame, dialogs);
+        frame->dispose();
+        q.dispatchPending();
+        return rc;
+    }
     int status = 0;
     if (!snapshot.empty()) {
         q.dispatchPending();  // the first paint

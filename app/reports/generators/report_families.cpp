@@ -15,7 +15,8 @@
 
 namespace stirpola {
 
-ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) {
+ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(50000, 20000)) {
+    lines_->setSuppressEvents(true);  // nothing watches the count of the shared list
     auto file = std::make_unique<PR>(lines_);
     PR* fileLevel = file.get();
     generators_.push_back(std::move(file));
@@ -32,7 +33,8 @@ ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(100, 100)) 
 }
 
 vexomir::Ref<vexomir::BH> ReportFamilies::allReportNames() const {
-    auto names = vexomir::make<vexomir::BH>(200, 100);
+    auto names = vexomir::make<vexomir::BH>(100, 50);
+    names->setSuppressEvents(true);
     for (size_t f = 0; f < generators_.size(); f++) {
         if (f > 0) names->add(vexomir::String(""));
         const vexomir::BE& list = generators_[f]->getReportList();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/reports/output/open_data_files.h"
 #include "app/reports/output/report_layout.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
@@ -40,7 +41,7 @@ PH::PH(Notice notice) : notice_(std::move(notice)) {
 }
 
 void PH::print(Window* owner, const String& code, const Ref<BH>& lines, const Font& font, bool header) {
-    if (code.isNull() || !lines) return;
+    if (!owner || code.isNull() || !lines) return;
     rname_ = code.length() > 6 ? code.substring(0, 6) : code;
     pz_ = hrules_ = header;
     rtitle_ = String("Report ") + rname_;
@@ -49,7 +50,7 @@ void PH::print(Window* owner, const String& code, const Ref<BH>& lines, const Fo
 }
 
 void PH::print(Window* owner, const String& title, const Ref<BH>& lines, const Font& font) {
-    if (title.isNull() || !lines) return;
+    if (!owner || title.isNull() || !lines) return;
     hrules_ = pz_ = false;
     rname_ = String("");
     rtitle_ = title;
@@ -74,6 +75,44 @@ Ref<PrintJob> PH::startJob(Window* owner) {
     pageh_ = d.height;
     lineheight_ = r_ / 6;
     return job;
+}
+
+void PH::tell(const String& text, const String& path) {
+    RunLog::line(std::string("Print to file refused: ") + path.toUtf8());
+    if (notice_) notice_(String("Print"), text);
+}
+
+bool PH::fileTarget() {
+    String name = pj_->getOutputFile();
+    if (name.isNull()) return true;
+    String path;
+    if (File(name).isAbsolute()) {
+        path = name;
+    } else {
+        // A name alone goes into the working folder's "PDF" folder, never the process's own.
+        File folder(FrameSettings::userdir() + String("\\PDF\\"));
+        path = File::resolveInside(folder, name);
+        if (path.isNull()) {
+            tell(String("Error:\nThe file name\n") + name + String("\nleads out of the PDF folder.\nNo action taken.\n"),
+                 name);
+            return false;
+        }
+        folder.mkdirs();
+    }
+    if (OpenDataFiles::contains(path)) {
+        tell(OpenDataFiles::refusal(), path);
+        return false;
+    }
+    if (File(path).existsForWriting()) {
+        String ask = String("The file\n") + path + String("\nexists already. Replace it?\n");
+        if (!question_) {
+            tell(String("Error:\nThe file\n") + path + String("\nexists already.\nNo action taken.\n"), path);
+            return false;
+        }
+        if (!question_(String("Print"), ask)) return false;
+    }
+    pj_->setOutputFile(path);
+    return true;
 }
 
 void PH::failed(const Error& e) {
@@ -110,7 +149,10 @@ void PH::printLines(Window* owner, const Ref<BH>& in, const Font& font) {
             }
             int j = 2;
             while (j < bh_->size() && isBlank(bh_->at(j))) j++;
-            start_ = j > 2 ? j - 1 : 2;  // exactly one blank line before the body: the rule under the header
+            // Exactly one blank line before the body: the rule under the header. With nothing
+            // but blank lines after line 2, one less than 2.
+            if (j == 2) start_ = 2;
+            else start_ = j < bh_->size() ? j - 1 : 1;
             start_ = std::min(start_, std::max(0, bh_->size()));
         }
         const int bodyLines = bh_->size() - start_;
@@ -152,6 +194,10 @@ void PH::runJob(Window* owner, const std::function<void()>& pages) {
         return;
     }
     if (!pj_) return;  // cancelled: nothing printed, nothing saved
+    if (!fileTarget()) {  // refused or not to be replaced: the same
+        pj_ = nullptr;
+        return;
+    }
     try {
         firstPage();
         pages();
@@ -221,7 +267,7 @@ void PH::trailer() {
 void PH::printImage(Window* owner, const String& title, const Ref<Image>& image, float scale,
                     const CharArray& caption, int imageWidth, int imageHeight, int requestedWidth,
                     int requestedHeight) {
-    if (!image) return;
+    if (!owner || !image) return;
     rtitle_ = title.isNull() ? String("") : title;
     rname_ = String("");
     hrules_ = pz_ = false;

@@ -28,6 +28,11 @@ namespace stirpola {
 /// LineFitter, measured with the print font on the job's own surface; the caller's list is never
 /// changed.
 ///
+/// A print to a file (chosen in the print dialog) goes into the working folder's "PDF" folder
+/// unless the name chosen is a full path; a name that leads out of that folder, or that names an
+/// open data file, is refused; a file that exists is replaced only when the question says so
+/// (without a question, never); the file is written beside and renamed over the old one.
+///
 /// Made by each window that prints, at its first print, and kept for its later prints; one
 /// print at a time on the event thread (the print dialog is modal). The owner window may be null
 /// (the dialog then has no owner). Failures of the print system ("no printer available", a
@@ -38,12 +43,18 @@ public:
     /// Tells the user of a failed print: a title and a text.
     using Notice = std::function<void(const vexomir::String& title, const vexomir::String& text)>;
 
+    /// Asks the user a Yes/No question: true for Yes.
+    using Question = std::function<bool(const vexomir::String& title, const vexomir::String& text)>;
+
     explicit PH(Notice notice = nullptr);
+    /// The question asked before a print to a file replaces a file.
+    void setQuestion(Question question) { question_ = std::move(question); }
     const char* className() const override { return "PH"; }
 
     /// Report print: `code` (cut to its first six characters) chooses cards or pages, the job
     /// is titled "Report " + code; `header` gives every page the report's header and draws
-    /// blank lines as rules. Nothing happens for a null code.
+    /// blank lines as rules. Nothing happens for a null code or without an owner window (as for
+    /// the text and picture prints).
     void print(vexomir::Window* owner, const vexomir::String& code, const vexomir::Ref<vexomir::BH>& lines,
                const vexomir::Font& font, bool header);
     /// Text print: the lines as they are under the job title `title`, without page header or
@@ -80,6 +91,11 @@ private:
     /// saves the settings; a cancelled dialog returns before anything, a failure is reported.
     void runJob(vexomir::Window* owner, const std::function<void()>& pages);
     void failed(const vexomir::Error& e);
+    /// A print to a file: the file's full path set on the job; false (after telling why, or
+    /// after the user's No) when the file may not be written.
+    bool fileTarget();
+    /// A refused file target: the box's text, and the run log's line naming the file.
+    void tell(const vexomir::String& text, const vexomir::String& path);
     /// The first page's surface, the print font and the page geometry (cards by rname_).
     void firstPage();
     void header();
@@ -88,6 +104,7 @@ private:
     void saveprp();
 
     Notice notice_;
+    Question question_;
     vexomir::String prpname_;
     vexomir::Ref<vexomir::Properties> prp_;
     vexomir::Ref<vexomir::PrintJob> pj_;

@@ -10,6 +10,7 @@
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_layout.h"
 #include "app/reports/output/report_pdf.h"
+#include "app/reports/output/open_data_files.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -158,11 +159,18 @@ void PW::uiCalc() {
     if (ea_->dataSize() == 0) {
         ea_->addAtFront(String("none"));
         ea_->setSelectedIndex(0);
+    } else if (ea_->index(String("none")) < 0) {
+        // Records were made current before the first theme walk: "none" still stands last.
+        ea_->addItem(String("none"));
     }
-    // The names are filled once: a later theme walk keeps the user's selections.
+    // The names are filled at every theme walk; the selection the user made stays shown.
     const auto& gens = families_.generators();
-    for (int f = 0; f < FAMILIES && f < static_cast<int>(gens.size()); f++)
-        if (pl_[f]->dataSize() == 0) pl_[f]->setListData(gens[static_cast<size_t>(f)]->getReportList());
+    for (int f = 0; f < FAMILIES && f < static_cast<int>(gens.size()); f++) {
+        const int chosen = plsel_[f];  // emptying the list tells it of a cleared selection
+        pl_[f]->setListData(gens[static_cast<size_t>(f)]->getReportList());
+        if (chosen >= 0 && chosen < pl_[f]->dataSize()) pl_[f]->setSelectedIndex(chosen);
+        plsel_[f] = chosen;
+    }
     sp_->setDividerPosition(2 * FrameMetrics::DPI);
     ej_->setCVFont(Font(String("Serif"), Font::PLAIN, FrameMetrics::DPI * 11 / 72));
     reportrunning_ = false;
@@ -170,8 +178,11 @@ void PW::uiCalc() {
 
 // ---- what the navigator tells ----
 
+PW::~PW() { OpenDataFiles::attach(this, nullptr); }
+
 void PW::setFile(PL* store) {
     persons_ = store ? WeakRef<PL>(store).lock() : nullptr;
+    OpenDataFiles::attach(this, persons_.get());
     for (int f = 0; f < FAMILIES; f++) {
         pl_[f]->setSelectedIndex(-1);
         plsel_[f] = -1;
@@ -188,10 +199,10 @@ void PW::setFile(PL* store) {
 void PW::setCurrentPerson(PA* r) {
     currper_ = r && persons_ ? persons_->get(r->iid) : nullptr;
     ea_->removeActionReceiver(this);
-    if (ea_->dataSize() == 0) ea_->addAtFront(String("none"));  // told before the first theme walk
     int n = ea_->dataSize();
     if (!r) {
-        if (n > 0) ea_->setSelectedIndex(n - 1);
+        // "none", last once the theme has been applied; before that the box may hold ids only.
+        if (int none = ea_->index(String("none")); none >= 0) ea_->setSelectedIndex(none);
     } else {
         String id = String::valueOf(static_cast<int32_t>(r->iid));
         if (n > 0) ea_->setSelectedIndex(0);
@@ -257,13 +268,18 @@ void PW::genericSignalled(Object* source, int code) {
 // ---- actions ----
 
 void PW::actionSignalled(Object* source, int action) {
-    // The sort dialog's own buttons work whatever happened to the store meanwhile.
-    if (action == CLOSE && sw_) return closeSortDialog();
-    if (action == SORT && sw_ && source == cp1_.get()) return sortShown();
+    // Every action, the sort dialog's included, first needs a store; each turns "Write CSV..."
+    // off (its own turns it on again).
     if (!persons_) return;
     bcsv_->setEnabled(false);
     if (source == ea_.get()) return;
     switch (action) {
+        case SORT:
+            if (sw_ && source == cp1_.get()) sortShown();
+            break;
+        case CLOSE:
+            if (sw_) closeSortDialog();  // its close control still hides it without a store
+            break;
         case GENERATE:
             run();
             break;
@@ -407,10 +423,9 @@ String PW::choosePath(const String& title, String& folder) {
     folder = dir;
     String path = dir + name;
     File chosen(path);
-    // A report never replaces the open data file, and replaces any other file only when asked.
-    if (persons_ && !persons_->getFileName().isEmpty() &&
-        chosen.isSameFileForWriting(File(persons_->getFileName()))) {
-        showInfo(title, String("Error:\nThe file chosen is the open data file.\nNo action taken.\n"));
+    // A report never replaces an open data file, and replaces any other file only when asked.
+    if (OpenDataFiles::contains(path)) {
+        showInfo(title, OpenDataFiles::refusal());
         return String();
     }
     if (chosen.existsForWriting() &&
@@ -458,7 +473,10 @@ void PW::writeCsv() {
 void PW::print() {
     if (rname_.isNull()) return;
     Ref<PW> keep = WeakRef<PW>(this).lock();
-    if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { showInfo(title, text); });
+    if (!ph_) {
+        ph_ = make<PH>([this](const String& title, const String& text) { showInfo(title, text); });
+        ph_->setQuestion([this](const String& title, const String& text) { return confirm(title, text); });
+    }
     ph_->print(owner(), rname_, shown(), ej_->getCV()->getFont(), headerFlag());
 }
 
@@ -479,6 +497,9 @@ void PW::sortSignalled(Object* source) {
     sw_ = s.dialog;
     Ref<AD> dialog = sw_;
     dialog->setVisible(true);
+    // The show returns once the dialog is hidden (its close control hides it): it is let go
+    // then, as a dialog only hidden would stay among the windows for good.
+    if (sw_ == dialog) closeSortDialog();
 }
 
 void PW::sortShown() {
@@ -504,8 +525,7 @@ void PW::closeSortDialog() {
 }
 
 void PW::windowClosing(WindowEvent&) {
-    // Hidden and let go at once: a dialog only hidden would stay in the window registry.
-    closeSortDialog();
+    if (sw_) sw_->setVisible(false);
 }
 
 void PW::windowClosed(WindowEvent&) {

@@ -72,6 +72,7 @@ public:
     static constexpr int FAMILIES = 10;
 
     PW();
+    ~PW() override;
     const char* className() const override { return "PW"; }
 
     // ---- what the navigator's Reports tab calls ----

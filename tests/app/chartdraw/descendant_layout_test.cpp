@@ -146,15 +146,17 @@ TEST(DescendantLayout, PlaceholdersGrowthLoopsAndBounds) {
     EXPECT_EQ(t.column(1), "3@1 0@2");  // the block moved level with its couple
     EXPECT_STREQ(t.lay.reason, "Undefined Person");
 
-    // Thirty children: row 25 is claimed and the tables grow by at least ten rows past it.
+    // Thirty children: row 25 is claimed while the tables have 25 rows; they grow to ten rows
+    // past it, and rows 26 to 29 fit in those.
     Tree g;
     g.p(1);
     std::vector<int> kids;
     for (int k = 2; k < 32; k++) kids.push_back(k);
     g.fam(5101, 1, 200, kids);
     g.run(1);
-    EXPECT_GE(g.lay.maxrow, 35);
+    EXPECT_EQ(g.lay.maxrow, 35);
     EXPECT_EQ(g.lay.id(29, 1), 31);
+    EXPECT_EQ(g.lay.maxcol, 10) << "two generations fit the first ten columns";
 
     // A loop: person 1's grandchild is person 1 again. The layout ends, places 1 a second time
     // without couples and says it cut the tree.

@@ -15,6 +15,10 @@
 #include "platform/window/file_dialog.h"
 #include "platform/window/print_dialog.h"
 #include "platform/window/toolkit.h"
+#include "toolkit/controls/DA_dropdown_panel.h"
+#include "toolkit/controls/DC_menu.h"
+#include "toolkit/controls/DG_menu_separator.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "tests/app/reports/generators/person_store.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -72,6 +76,61 @@ struct TreeWindow : ::testing::Test {
         fs::remove_all(dir);
     }
 };
+
+// The bar's menus and their entries, one line each: "Menu (m)" and "  Item (m)", "  -" for a
+// separator, "(none)" for no mnemonic, " [off]" for a disabled entry.
+std::string menuOutline(AA& bar) {
+    auto entry = [](const MenuEntry& e) {
+        std::string m = e.getMnemonic() == u' ' || e.getMnemonic() == 0 ? "none" : String(std::u16string(1, e.getMnemonic())).toUtf8();
+        return e.getText().toUtf8() + " (" + m + ")" + (e.isEnabled() ? "" : " [off]");
+    };
+    std::string out;
+    for (int i = 0; i < bar.getComponentCount(); i++) {
+        auto* menu = dynamic_cast<DC*>(bar.getComponent(i).get());
+        if (!menu) continue;
+        out += entry(*menu) + "\n";
+        DA* panel = menu->getDropdown();
+        for (int j = 0; j < panel->getComponentCount(); j++) {
+            Ref<AA> c = panel->getComponent(j);
+            if (auto* e = dynamic_cast<MenuEntry*>(c.get())) out += "  " + entry(*e) + "\n";
+            else if (dynamic_cast<DG*>(c.get())) out += "  -\n";
+        }
+    }
+    return out;
+}
+
+TEST_F(TreeWindow, MenuCaptionsAndMnemonics) {
+    auto pt = make<PT>(8, true);
+    EXPECT_EQ(menuOutline(*pt->getRootPane()->getMenuBar()),
+              "Window (W)\n"
+              "  Show Data Window (S)\n"
+              "  Print (P)\n"
+              "  Write PDF (D)\n"
+              "  Close (C)\n"
+              "View (V)\n"
+              "  5-Generation Ancestor Worksheet (none) [off]\n"
+              "Options (O)\n"
+              "  1  Male Sharp-Cornered (1)\n"
+              "  2  Male Round-Cornered (2)\n"
+              "  3  Male Flat-Cornered (3)\n"
+              "  -\n"
+              "  4  Female Sharp-Cornered (4)\n"
+              "  5  Female Round-Cornered (5)\n"
+              "  6  Female Flat-Cornered (6)\n"
+              "  -\n"
+              "  7  Unknown Sharp-Cornered (7)\n"
+              "  8  Unknown Round-Cornered (8)\n"
+              "  9  Unknown Flat-Cornered (9)\n"
+              "  -\n"
+              "  -\n"
+              "  Show Certificate Flags (C)\n"
+              "  -\n"
+              "  Distinguish Parentage (P)\n"
+              "  -\n"
+              "  Dismiss menu (D)\n");
+    pt->dispose();
+    idle();
+}
 
 TEST_F(TreeWindow, TitleFileAndPersonAndOptions) {
     FrameSettings::options().boxmalestyle = 2;  // as a settings file may have left it
@@ -232,6 +291,14 @@ TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
     boxes.expect("Write PDF", "No");
     pt->menuSignalled(pt->pdfItem(), String(""));
     EXPECT_EQ(fs::file_size(dir / "PDF" / "ann"), 3u);
+    // The file of the store shown is refused at once, whatever the user would answer.
+    std::ofstream(dir / "PDF" / "family.per") << "data";
+    s.pl->setFileName(String((dir / "PDF" / "family.per").string()));
+    FileDialog::scriptNextAnswer(String(folder), String("family.per"));
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.lastText(), "Error:\nThe file chosen is the open data file.\nNo action taken.");
+    EXPECT_EQ(slurp(dir / "PDF" / "family.per"), "data");
     // A folder that does not exist: the writer fails and the user is told.
     FileDialog::scriptNextAnswer(String(folder + "missing/"), String("x.pdf"));
     boxes.expect("Write PDF", "OK");

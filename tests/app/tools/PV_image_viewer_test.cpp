@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/reports/output/open_data_files.h"
 #include "app/services/frame_metrics.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/print_dialog.h"
@@ -202,6 +203,20 @@ TEST_F(ViewerTest, WritesOnePdfPageAndRemembersTheFolder) {
     std::ifstream again(media.dir / "PDF" / "roof.pdf");
     std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "kept");
+
+    // An open data file (any window's store) is refused before any question of replacing it.
+    std::ofstream(media.dir / "PDF" / "family.per") << "data";
+    auto store = make<PL>();
+    store->setFileName(String((media.dir / "PDF" / "family.per").string()));
+    int window = 0;
+    OpenDataFiles::attach(&window, store.get());
+    FileDialog::scriptNextAnswer(String(pdfdir), String("family.per"));
+    boxes.expect("Write Image as PDF File", "OK");
+    pv->writePDF();
+    OpenDataFiles::attach(&window, nullptr);
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_EQ(boxes.lastText(), "Error:\nThe file chosen is the open data file.\nNo action taken.");
+    EXPECT_EQ(vexomir::testing_support::TempFolder::read((media.dir / "PDF" / "family.per").string()), "data");
 }
 
 }  // namespace

@@ -160,3 +160,51 @@ TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
     EXPECT_GE(red, 60u * 40u) << "the filled rectangle is not on the screen";
     EXPECT_GE(green, 400u) << "the picture is not on the screen";
 }
+
+TEST(PlatformDemo, DialogsOpenedAndClosedWhileAThreadPostsNeverEndTheProgram) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    TempFolder t;
+    std::string log = t / "run.log";
+    // The demo's standard output and error are its run log.
+    const char* script = "\"$1\" --stress 300 > \"$2\" 2>&1; echo \"exit $?\" >> \"$2\"\n";
+    ASSERT_EQ(run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", STIRPOLA_DEMO_EXE, log},
+                  {"STIRPOLA_DISPLAY=sdl"}),
+              0);
+    std::string out = TempFolder::read(log);
+    EXPECT_NE(out.find("stress done: 300 dialogs"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
+    // The one bad request the demo makes on purpose is logged on one line and ignored; the
+    // wake-ups while dialogs closed made none.
+    size_t at = out.find("X error ignored: BadWindow");
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_NE(out.find("request X_MapWindow", at), std::string::npos) << out;
+    EXPECT_EQ(out.find("X error ignored", at + 1), std::string::npos) << out;
+    EXPECT_EQ(out.find("X Error of failed request"), std::string::npos) << out;
+}
+
+#ifdef STIRPOLA_SELECTION_OWNER_EXE
+TEST(PlatformDemo, ALongTextCopiedInAnotherProgramIsPastedWhole) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    TempFolder t;
+    std::string ready = t / "ready";
+    // Another X client owns the clipboard; the demo reads it: 150 characters in one piece,
+    // 4,500 and 100,000 in the pieces of the incremental transfer.
+    const char* script =
+        "\"$1\" \"$4\" \"$3\" 20 & owner=$!\n"
+        "while [ ! -e \"$3\" ] && kill -0 $owner 2>/dev/null; do sleep 0.05; done\n"
+        "\"$2\" --paste \"$5\"; rc=$?; kill $owner 2>/dev/null; wait $owner 2>/dev/null; exit $rc\n";
+    for (size_t length : {size_t(150), size_t(4500), size_t(100000)}) {
+        std::string pasted = t / ("pasted" + std::to_string(length));
+        std::filesystem::remove(ready);
+        ASSERT_EQ(run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh",
+                       STIRPOLA_SELECTION_OWNER_EXE, STIRPOLA_DEMO_EXE, ready, std::to_string(length), pasted},
+                      {"STIRPOLA_DISPLAY=sdl"}),
+                  0)
+            << length;
+        std::string text = TempFolder::read(pasted);
+        EXPECT_EQ(text.size(), length);
+        EXPECT_EQ(text.substr(0, 10), "0123456789");
+        EXPECT_EQ(text.substr(text.size() - 3), "END") << length;
+    }
+}
+#endif

@@ -118,16 +118,18 @@ TEST(PrintDialog, OwnDialogWithKeysAndWithoutAnyPrinter) {
         d->dispose();
     }
     {
-        // No print system: only a file can be chosen; OK without a name beeps and stays.
+        // No print system: only a file can be chosen, but the dialog does not choose it for the
+        // user; OK with nowhere to print to beeps and stays.
         FakePrograms fake;
         fake.add("lpstat", "echo 'lpstat: No destinations added.' >&2\nexit 1\n");
         auto d = make<PrintDialog>(nullptr, "Print", PrintChoices{});
         HeadlessScreen::resetBeepCount();
-        bool stayed = false;
+        bool stayed = false, chosenForTheUser = true;
         EventQueue::invokeLater([&] {
             keys(*d, {KeyEvent::VK_ENTER});
             EventQueue::invokeLater([&] {
                 stayed = d->isVisible();
+                chosenForTheUser = d->getChoices().toFile;
                 keys(*d, {KeyEvent::VK_UP});  // wraps to the file name row
                 for (char c : std::string("out.pdf")) HeadlessScreen::typeKey(*d, KeyEvent::VK_UNDEFINED, char16_t(c));
                 keys(*d, {KeyEvent::VK_ENTER});
@@ -135,6 +137,7 @@ TEST(PrintDialog, OwnDialogWithKeysAndWithoutAnyPrinter) {
         });
         d->setVisible(true);
         EXPECT_TRUE(stayed);
+        EXPECT_FALSE(chosenForTheUser);
         EXPECT_GE(HeadlessScreen::beepCount(), 1);
         EXPECT_TRUE(d->isApproved());
         EXPECT_TRUE(d->getPrinters().empty());

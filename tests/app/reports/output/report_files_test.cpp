@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/reports/output/PH_printer.h"
+#include "app/reports/output/open_data_files.h"
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_pdf.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
+#include "platform/window/frame.h"
 #include "platform/window/print_dialog.h"
 #include "tests/app/reports/output/report_output_support.h"
 
@@ -202,9 +205,192 @@ protected:
         notices.push_back(title.toUtf8() + ": " + text.toUtf8());
     };
     vexomir::Font font{String("Serif"), vexomir::Font::PLAIN, 15};
+    // The window that prints (never shown).
+    Ref<vexomir::Frame> owner = make<vexomir::Frame>(String("Owner"));
+    void answerToFile(const std::string& name) {
+        vexomir::PrintDialog::scriptNextAnswer([name](vexomir::PrintChoices& c) {
+            c.paper = String("a4");
+            c.toFile = true;
+            c.fileName = String(name);
+            return true;
+        });
+    }
 };
 
+// The grey levels of a page rendered at 300 dots per inch (pdftoppm's PGM); empty when the
+// renderer is missing or fails.
+struct Gray {
+    int w = 0, h = 0;
+    std::string px;
+    int at(int x, int y) const { return static_cast<unsigned char>(px[static_cast<size_t>(y) * w + x]); }
+    // The darkest pixel within a pixel of (x, y): a one-unit line may be drawn half a pixel off.
+    int near(int x, int y) const {
+        int v = 255;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h) v = std::min(v, at(x + dx, y + dy));
+        return v;
+    }
+};
+Gray render(const std::string& pdf, const std::string& stem) {
+    Gray g;
+    int st = 0;
+    testing_support::runCommand("pdftoppm -r 300 -gray -f 1 -l 1 '" + pdf + "' '" + stem + "'", &st);
+    if (st != 0) return g;
+    std::string data;
+    for (const char* suffix : {"-1.pgm", "-01.pgm", "-001.pgm"})
+        if (fs::exists(stem + suffix)) data = TempFolder::read(stem + suffix);
+    if (data.rfind("P5", 0) != 0) return g;
+    std::istringstream in(data);
+    std::string magic;
+    int maxval = 0;
+    in >> magic >> g.w >> g.h >> maxval;
+    in.get();
+    g.px = data.substr(static_cast<size_t>(in.tellg()));
+    if (g.px.size() < static_cast<size_t>(g.w) * g.h) g.w = g.h = 0;
+    return g;
+}
+
 }  // namespace
+
+TEST_F(PrintTest, NothingIsPrintedWithoutAnOwnerWindow) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    ph->print(nullptr, String("RPT140"), report(3), font, true);
+    ph->print(nullptr, String("A note"), linesOf({"one"}), font);
+    ph->printImage(nullptr, String("Image Viewer"), vexomir::RasterImage::create(10, 10), 1.0f,
+                   String("a.png").toCharArray(), 10, 10, 10, 10);
+    EXPECT_FALSE(fs::exists(fake.t / "args")) << "no dialog asked, nothing spooled";
+    EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP"));
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(PrintTest, APrintToAFileGoesIntoThePdfFolderAndReplacesNothingUnasked) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    std::vector<std::string> asked;
+    bool yes = false;
+    ph->setQuestion([&](const String& title, const String& text) {
+        asked.push_back(title.toUtf8() + ": " + text.toUtf8());
+        return yes;
+    });
+    // A name alone: into the working folder's PDF folder (made when missing), not the
+    // process's folder; nothing spooled.
+    answerToFile("note.pdf");
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    std::string target = work / "PDF/note.pdf";
+    ASSERT_TRUE(fs::exists(target)) << (notices.empty() ? "" : notices.front());
+    EXPECT_EQ(TempFolder::read(target).rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists("note.pdf"));
+    EXPECT_FALSE(fs::exists(fake.t / "args"));
+    EXPECT_TRUE(asked.empty());
+    // The same name again (kept in the settings): asked; No keeps the file, Yes replaces it.
+    work.write("PDF/note.pdf", "kept");
+    vexomir::PrintDialog::scriptNextAnswer([](vexomir::PrintChoices& c) {
+        EXPECT_EQ(c.fileName.toUtf8(), "note.pdf") << "offered again";
+        return true;
+    });
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Print: The file\n" + target + "\nexists already. Replace it?\n");
+    EXPECT_EQ(TempFolder::read(target), "kept");
+    yes = true;
+    answerToFile("note.pdf");
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    EXPECT_EQ(TempFolder::read(target).rfind("%PDF-", 0), 0u);
+    for (const auto& e : fs::directory_iterator(work / "PDF"))
+        EXPECT_EQ(e.path().filename().string(), "note.pdf") << "written beside and renamed over: nothing left";
+    EXPECT_TRUE(notices.empty());
+
+    // Refused, whatever the question would say: a name out of the PDF folder, an open data file.
+    answerToFile("../out.pdf");
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Print: Error:\nThe file name\n../out.pdf\nleads out of the PDF folder.\nNo action taken.\n");
+    EXPECT_FALSE(fs::exists(work / "out.pdf"));
+    EXPECT_EQ(log.back(), "Print to file refused: ../out.pdf");
+    std::string data = work.write("family.per", "data");
+    auto store = make<PL>();
+    store->setFileName(String(data));
+    int window = 0;
+    OpenDataFiles::attach(&window, store.get());
+    answerToFile(data);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    OpenDataFiles::attach(&window, nullptr);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], "Print: Error:\nThe file chosen is the open data file.\nNo action taken.\n");
+    EXPECT_EQ(TempFolder::read(data), "data");
+    // A full path is taken as it is; without a question an existing file is never replaced.
+    std::string full = work / "full.pdf";
+    answerToFile(full);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    EXPECT_TRUE(fs::exists(full));
+    auto mute = make<PH>(notice);
+    answerToFile(full);
+    mute->print(owner.get(), String("A note"), linesOf({"two"}), font);
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[2], "Print: Error:\nThe file\n" + full + "\nexists already.\nNo action taken.\n");
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {
+    if (!testing_support::haveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    auto ph = make<PH>(notice);
+    // An ordinary report: marks at the corners of the A4 sheet (2480 x 3507 at 300 per inch).
+    answerToFile("page.pdf");
+    ph->print(owner.get(), String("RPT140"), report(3), font, true);
+    Gray page = render(work / "PDF/page.pdf", work / "page");
+    ASSERT_GT(page.w, 0) << "unrendered";
+    int w = page.w, h = page.h;
+    for (auto [x, y] : {std::pair{5, 0}, {0, 5}, {w - 6, 0}, {w - 1, 5}, {5, h - 1}, {0, h - 6}, {w - 6, h - 1}, {w - 1, h - 6}})
+        EXPECT_LT(page.near(x, y), 160) << x << "," << y;
+    EXPECT_GT(page.near(30, 30), 250) << "a mark is ten units long";
+    // A 5 x 3 card report: the page is cut to the card at the sheet's top left; the marks stand
+    // at the card's corners (1500 x 900), none at the sheet's; the lines are filled up to whole
+    // cards of 15.
+    answerToFile("card.pdf");
+    ph->print(owner.get(), String("RPT103"), report(20), font, false);
+    EXPECT_EQ(ph->lastPageCount(), 2) << "3 + 20 + 4 lines on cards of 15";
+    Gray card = render(work / "PDF/card.pdf", work / "card");
+    ASSERT_GT(card.w, 0);
+    for (auto [x, y] : {std::pair{5, 0}, {1494, 0}, {1499, 5}, {5, 899}, {0, 894}, {1494, 899}, {1499, 894}})
+        EXPECT_LT(card.near(x, y), 160) << x << "," << y;
+    EXPECT_GT(card.near(w - 6, 0), 250) << "no mark at the sheet's corner";
+    EXPECT_GT(card.near(5, h - 1), 250);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(PrintTest, ReportBodyStartsAfterOneBlankLine) {
+    // The header takes lines 0 and 1; the body starts at the one blank line before the first
+    // line that is not blank, or at line 1 when only blank lines follow line 2.
+    struct Case {
+        std::vector<std::string> lines;
+        int pages;
+        const char* first;  // text on the page below the header
+    } cases[] = {
+        {{"Title Date Produced: x", "File name: f", "", "", "", "body"}, 1, "body"},
+        {{"Title Date Produced: x", "File name: f", "", "", ""}, 1, "File name: f"},
+    };
+    for (const auto& c : cases) {
+        FakePrograms fake;
+        fake.recordingLp();
+        auto ph = make<PH>(notice);
+        answer(true);
+        ph->print(owner.get(), String("RPT140"), linesOf(c.lines), font, true);
+        EXPECT_EQ(ph->lastPageCount(), c.pages);
+        if (!tools()) continue;
+        std::string text = pdfText(fake.t / "printed.pdf");
+        EXPECT_NE(text.find("Page 1 of 1"), std::string::npos) << text;
+        // The file line stands in the header once, and again in the body when the body starts at 1.
+        size_t once = text.find("File name: f");
+        ASSERT_NE(once, std::string::npos) << text;
+        bool twice = text.find("File name: f", once + 1) != std::string::npos;
+        EXPECT_EQ(twice, std::string(c.first) == "File name: f") << text;
+        EXPECT_NE(text.find(c.first), std::string::npos) << text;
+    }
+}
 
 TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
     FakePrograms fake;
@@ -213,7 +399,7 @@ TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
     EXPECT_EQ(ph->settingsPath().toUtf8(), work.path() + "\\CONFIG\\PRINT.PRP");
     answer(true);
     Ref<BH> lines = report(100);
-    ph->print(nullptr, String("RPT140 All Persons"), lines, font, true);
+    ph->print(owner.get(), String("RPT140 All Persons"), lines, font, true);
     EXPECT_TRUE(notices.empty()) << notices.front();
     std::string args = TempFolder::read(fake.t / "args");
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nReport RPT140\n") << args;
@@ -240,7 +426,7 @@ TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
         seen.push_back(c.paper.toUtf8());
         return true;
     });
-    ph->print(nullptr, String("A note"), linesOf({"one", "", "two"}), font);
+    ph->print(owner.get(), String("A note"), linesOf({"one", "", "two"}), font);
     EXPECT_EQ(seen, std::vector<std::string>{"a4"});
     EXPECT_EQ(ph->lastPageCount(), 1);
     EXPECT_EQ(lines->size(), 107) << "the caller's list is never changed";
@@ -252,16 +438,16 @@ TEST_F(PrintTest, CancelPrintsNothingAndAMissingSpoolerIsReported) {
         fake.recordingLp();
         auto ph = make<PH>(notice);
         answer(false);
-        ph->print(nullptr, String("RPT103"), report(3), font, false);
+        ph->print(owner.get(), String("RPT103"), report(3), font, false);
         EXPECT_FALSE(fs::exists(fake.t / "args")) << "cancelled: nothing spooled";
         EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP")) << "cancelled: nothing saved";
-        ph->print(nullptr, String(), report(3), font, true);  // no code: nothing at all
+        ph->print(owner.get(), String(), report(3), font, true);  // no code: nothing at all
         EXPECT_TRUE(notices.empty());
     }
     FakePrograms none(true);
     auto ph = make<PH>(notice);
     answer(true);
-    ph->print(nullptr, String("RPT140"), report(3), font, true);
+    ph->print(owner.get(), String("RPT140"), report(3), font, true);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("Print: Error: the print was not completed."), std::string::npos) << notices[0];
     EXPECT_NE(notices[0].find("no printer available"), std::string::npos) << notices[0];
@@ -274,7 +460,7 @@ TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
     auto ph = make<PH>(notice);
     auto small = vexomir::RasterImage::create(120, 60);
     answer(true);
-    ph->printImage(nullptr, String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120,
+    ph->printImage(owner.get(), String("Image Viewer"), small, 1.0f, String("portrait.png").toCharArray(), 120,
                    60, 240, 120);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(ph->lastPageCount(), 1);
@@ -282,7 +468,7 @@ TEST_F(PrintTest, APictureIsPrintedWithItsSizesAndReducedToThePage) {
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nImage Viewer\n");
     auto large = vexomir::RasterImage::create(4000, 1000);
     answer(true);
-    ph->printImage(nullptr, String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000,
+    ph->printImage(owner.get(), String("Image Viewer"), large, 2.0f, String("wide.png").toCharArray(), 4000, 1000,
                    8000, 2000);
     if (!tools()) return;
     std::string text = pdfText(fake.t / "printed.pdf");
@@ -305,13 +491,13 @@ TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
         g.drawString(String("Drawn by its owner"), res, res);
     };
     answer(false);
-    ph->printPage(nullptr, String("Print Ancestor Worksheet"), draw);
+    ph->printPage(owner.get(), String("Print Ancestor Worksheet"), draw);
     EXPECT_EQ(drawn, 0) << "cancelled: not drawn";
     EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP"));
-    ph->printPage(nullptr, String(), draw);  // no title, or no drawer: nothing at all
-    ph->printPage(nullptr, String("x"), nullptr);
+    ph->printPage(owner.get(), String(), draw);  // no title, or no drawer: nothing at all
+    ph->printPage(owner.get(), String("x"), nullptr);
     answer(true);
-    ph->printPage(nullptr, String("Print Ancestor Worksheet"), draw);
+    ph->printPage(owner.get(), String("Print Ancestor Worksheet"), draw);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(resolution, 300);
@@ -324,7 +510,7 @@ TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
     }
     // A drawer that fails is told like any print failure.
     answer(true);
-    ph->printPage(nullptr, String("Print Ancestor Worksheet"),
+    ph->printPage(owner.get(), String("Print Ancestor Worksheet"),
                   [](vexomir::Graphics&, int) { throw vexomir::IOError("page too wide"); });
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("page too wide"), std::string::npos) << notices[0];

@@ -116,9 +116,15 @@ TEST_F(PWTest, FamiliesNamesAndTheComboBeforeAndAfterTheTheme) {
     auto fresh = make<PW>();
     EXPECT_EQ(fresh->getCombo()->dataSize(), 0) << "nothing before the theme";
     for (int f = 0; f < PW::FAMILIES; f++) EXPECT_EQ(fresh->getList(f)->dataSize(), 0);
+    fresh->setCurrentPerson(nullptr);
+    EXPECT_EQ(fresh->getCombo()->dataSize(), 0) << "\"none\" comes with the theme";
     fresh->setCurrentPerson(js.get());  // a record made current before the theme: "none" stays last
+    EXPECT_EQ(fresh->getCombo()->dataSize(), 1);
+    fresh->uiCalc();
     EXPECT_EQ(fresh->getCombo()->dataSize(), 2);
     EXPECT_EQ(u8(fresh->getCombo()->getListData()->get(1)), "none");
+    fresh->setCurrentPerson(nullptr);
+    EXPECT_EQ(u8(fresh->getCombo()->getSelectedValue()), "none");
 
     const char* captions[] = {"General",  "Persons",  "Couples", "Events", "Addresses",
                               "Evidence", "Archives", "Groups",  "Notes",  "Tasks"};
@@ -139,6 +145,12 @@ TEST_F(PWTest, FamiliesNamesAndTheComboBeforeAndAfterTheTheme) {
     EXPECT_EQ(pw->getFile(), fam.pl.get());
     EXPECT_FALSE(pw->changePending());
     EXPECT_EQ(states(), "0000000 0");
+    // Every theme walk fills the lists again; the name chosen stays chosen.
+    choose(1, "RPT101");
+    pw->uiCalc();
+    EXPECT_EQ(pw->getList(1)->dataSize(), pw->families().generators()[1]->getReportList().size());
+    EXPECT_EQ(pw->getList(1)->getSelectedIndex(), indexOf(1, "RPT101"));
+    EXPECT_EQ(pw->getCombo()->dataSize(), 1) << "\"none\" once";
 }
 
 TEST_F(PWTest, TheComboKeepsTheRecordsThatWereCurrent) {
@@ -309,12 +321,21 @@ TEST_F(PWTest, TheSortDialogSortsOnlyTheDataLines) {
         picture = sw->getSurfaceImage();
         pw->sortOption(2)->setSelected(true);
         pw->sortOption(4)->setSelected(true);
+        press(IT::WRITECSV);
+        ASSERT_TRUE(pw->button(IT::WRITECSV)->isEnabled());
         pw->actionSignalled(pw->sortButton(1), IT::SORT);
+        EXPECT_FALSE(pw->button(IT::WRITECSV)->isEnabled()) << "any other action turns it off";
         descending = shown();
         pw->sortOption(1)->setSelected(true);
         pw->sortOption(3)->setSelected(true);
         pw->actionSignalled(pw->sortButton(1), IT::SORT);
         restored = shown();
+        // Without a store the dialog's buttons do nothing (its close control still hides it).
+        Ref<PL> store = fam.pl;
+        pw->setFile(nullptr);
+        pw->actionSignalled(pw->sortButton(2), IT::CLOSE);
+        EXPECT_TRUE(d.isVisible());
+        pw->setFile(store.get());
         pw->actionSignalled(pw->sortButton(2), IT::CLOSE);
     });
     pw->sortSignalled(pw->getView()->getEM());

@@ -1,0 +1,23 @@
+// app/reports/output/open_data_files.h - OpenDataFiles: the data files open in the report windows, which no output may replace.
+#pragma once
+#include "app/model/PL_record_store.h"
+#include "platform/lang/lang_string.h"
+
+namespace stirpola {
+
+/// The data files of the open stores, as the windows attached to them know them: each open
+/// file's navigator has one report window, attached to its store, and each tree window's
+/// worksheet is attached to the store it shows. The report window, the tree window's worksheet
+/// and the image viewer refuse to write a PDF file (or any output) over one of them. Event
+/// thread only.
+struct OpenDataFiles {
+    /// `who` (a window) is attached to `store` from now on; null detaches it.
+    static void attach(const void* who, PL* store);
+    /// True when `path` names the file of an attached store (the same file on disk, whatever
+    /// the path) or, when the file does not exist yet, the same path.
+    static bool contains(const vexomir::String& path);
+    /// "Error:\nThe file chosen is the open data file.\nNo action taken.\n"
+    static vexomir::String refusal();
+};
+
+}  // namespace stirpola
