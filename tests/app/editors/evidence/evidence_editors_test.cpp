@@ -137,6 +137,18 @@ TEST_F(EditorsTest, ComputerFilesTab) {
     EXPECT_EQ(u8(p8->fileUsedBy()->get(0)).substr(0, 6), "000011");
     EXPECT_TRUE(p8->viewButton()->isEnabled());
     EXPECT_TRUE(p8->removeButton()->isEnabled());
+    // A double click on the file already taken over does nothing; "View..." opens the viewer.
+    std::vector<std::string> viewed;
+    EvidenceMedia::setViewer([&viewed](const CharArray& n) {
+        viewed.push_back(String::fromChars(n).toUtf8());
+        return true;
+    });
+    for (int twice = 0; twice < 2; ++twice)
+        p8->personSelected(PJ(pl.get(), p8->files(), PJ::RECORD_SELECTED, String("MC2"), 0, 13));
+    EXPECT_TRUE(viewed.empty());
+    p8->viewButton()->doClick();
+    EXPECT_EQ(viewed, std::vector<std::string>{"church.png"});
+    EvidenceMedia::setViewer(nullptr);
     // A text file: loaded, "Remove" on, no preview, "View..." off.
     p8->files()->setSelectedIndex(1);
     h.idle();
@@ -326,6 +338,17 @@ TEST_F(EditorsTest, ArchiveEditorAndItsEvents) {
     EXPECT_TRUE(pg->changePending());
     pg->resetButton()->doClick();
     EXPECT_EQ(u8(pg->notesEditor()->getCharsBP()->get(0)), "Open Tuesdays");
+}
+
+TEST_F(EditorsTest, SubRecordPanelsOfTheGlobalEvidenceAndArchiveEditorsLinkMore) {
+    auto p8 = host<P8>();
+    auto pg = host<PG>();
+    for (R0* r0 : {p8->subGroups(), pg->subArchives()}) {
+        EXPECT_EQ(u8(r0->linkButton()->getText()), "Link More...");
+        EXPECT_EQ(r0->addButton()->getMnemonic(), u'd');
+        EXPECT_EQ(r0->linkButton()->getMnemonic(), u'L');
+        EXPECT_EQ(r0->unlinkButton()->getMnemonic(), u'U');
+    }
 }
 
 TEST_F(EditorsTest, ComputerFilePanel) {
