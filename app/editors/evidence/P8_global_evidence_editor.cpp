@@ -463,7 +463,9 @@ void P8::actionSignalled(Object* source, int action) {
             return;
         case IT::TOGGLE_SELECTED:
         case IT::TOGGLE_DESELECTED:
-            if (cardShowing()) pendingNow();
+            // A census check box: the table detaches them while it loads, so every toggle
+            // that arrives is the user's.
+            markPending();
             return;
         case IT::VIEW:
             viewFile();
