@@ -57,6 +57,10 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     vexomir::CL* medical = p1->medical()->titleLabel();
     EXPECT_EQ(medical->getText().toUtf8(), "Medical Notes For Id 93");
     EXPECT_GE(medical->getWidth(), medical->getPreferredSize().width) << "the medical title is not cut";
+    p1->tabs()->setSelectedIndex(9);
+    picture("person-1-medical");
+    p1->tabs()->setSelectedIndex(0);
+    settle();
 
     // Summary: the appellation typed, the sex chosen, applied.
     clickCentre(p1->form()->entry(PI::name1));
