@@ -107,11 +107,7 @@ void GroupForm::loadFields(PA* r) {
 
 void GroupForm::saveFields(PA& r) {
     if (PL* pl = getFile()) ip_->saveInfo(pl->get(r.iid));
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
+    EditorNotes::save(*ednotes_, r);
     ednotes_->setPending(false);
     ednotes_->repaintDirect();
     if (PN* t = tab_.get()) t->groupSaved(r);
@@ -275,12 +271,14 @@ void PN::globalAction(PA& group, int action) {
             return;
         }
         case IT::ADD: {
-            if (group.fwdiid != 0) return;
+            // A link to a global group that is gone gives way to the new one.
+            if (EditorLines::find(pl, group.fwdiid, u'U')) return;
             Ref<PA> g = edits.create(u'U');
             if (!g) return;
             g->user->set(rec::globalgroup::user::NAME, String("New Global Group"));
             {
                 RecordEdits::Hold hold(edits);
+                if (group.fwdiid != 0) edits.unlinkGlobal(group);
                 edits.link(group, RecordEdits::Place::forward(), *g);
             }
             edits.added(*g);
@@ -308,9 +306,10 @@ void PN::globalAction(PA& group, int action) {
             if (Ref<PA> g = EditorLines::find(pl, p->fwdiid, u'U')) {
                 edits.unlink(*p, RecordEdits::Place::forward(), *g);
             } else if (p->fwdiid != 0) {
-                // The global group is gone: the dangling link is cleared and the change told.
-                p->fwdiid = 0;
-                edits.change(*p);
+                // The global group is gone: the dangling link is cleared and stamped; there is
+                // no record to announce it with.
+                RecordEdits::Hold hold(edits);
+                edits.unlinkGlobal(*p);
             }
             linkShown(*p);
             return;

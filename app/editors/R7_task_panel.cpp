@@ -151,11 +151,7 @@ void TaskForm::saveFields(PA& r) {
     r.editSdp().date1 = en1_->getChars();
     r.type4 = ct2_->isSelected() ? 1 : 0;
     r.editEdp().date1 = en2_->getChars();
-    Ref<BP> text = ed_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ed_->getFirstShowingRow());
+    EditorNotes::save(*ed_, r);
     for (AA* f : std::initializer_list<AA*>{cg2_.get(), cg3_.get(), en1_.get(), en2_.get(), ed_.get()}) {
         f->setPending(false);
         f->repaintDirect();

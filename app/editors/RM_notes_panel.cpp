@@ -86,11 +86,7 @@ void NotesCard::saveFields(PA& r) {
     if (r.user && r.user->size() > rec::notesrecord::user::TITLE)
         r.user->set(rec::notesrecord::user::TITLE,
                     EditorLines::entryText(EditorLines::title(r), desc_->getChars(), 100));
-    Ref<BP> text = ednotes_->getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    r.notesind = static_cast<int16_t>(ednotes_->getFirstShowingRow());
+    EditorNotes::save(*ednotes_, r);
     desc_->setPending(false);
     ednotes_->setPending(false);
     desc_->repaintDirect();

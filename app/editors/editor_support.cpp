@@ -75,16 +75,21 @@ void EditorNotes::load(ED& ed, const PA* r) {
     ed.setPos(0, 0);
 }
 
+int16_t EditorNotes::firstRow(ED& ed) {
+    // The stored row is 16 bits: a row past that is kept as the last it can name. Read from the
+    // text area itself, as the editor's own answer is already cut to 16 bits.
+    int row = ed.getCI()->getFirstShowingRow();
+    if (row < 0) row = 0;
+    if (row > std::numeric_limits<int16_t>::max()) row = std::numeric_limits<int16_t>::max();
+    return static_cast<int16_t>(row);
+}
+
 void EditorNotes::save(ED& ed, PA& r) {
     Ref<BP> text = ed.getCharsBP();
     BP& notes = r.editNotes();
     notes.removeAll();
     if (text) notes.append(*text);
-    // The stored row is 16 bits: a row past that is kept as the last it can name.
-    int row = ed.getFirstShowingRow();
-    if (row < 0) row = 0;
-    if (row > std::numeric_limits<int16_t>::max()) row = std::numeric_limits<int16_t>::max();
-    r.notesind = static_cast<int16_t>(row);
+    r.notesind = firstRow(ed);
     ed.setPending(false);
 }
 

@@ -64,6 +64,8 @@ struct EditorNotes {
     /// load, or for no record an empty editor at its first row.
     static void load(vexomir::ED& ed, const PA* r);
     static void save(vexomir::ED& ed, PA& r);
+    /// The editor's first shown row as a record stores it (0 to 32,767).
+    static int16_t firstRow(vexomir::ED& ed);
 };
 
 /// Push buttons made from the catalogue's caption n (QP::a[n]) with the mnemonic candidate at

@@ -152,7 +152,7 @@ bool RecordEditor::cardShowing() const {
     return !lc || lc->getVisibleObject() == this;
 }
 
-bool RecordEditor::applyEdits() {
+bool RecordEditor::applyEdits(const WeakRef<AA>* focus) {
     PL* pl = pl_.get();
     if (!pl) return false;
     Ref<PA> r = record();
@@ -173,7 +173,15 @@ bool RecordEditor::applyEdits() {
         }
     }
     RecordEdits edits(*pl, this);
-    edits.change(*r);
+    {
+        // Stamped and marked now; told once the editor stands clean, so that a listener that
+        // looks at it sees the edits as saved.
+        RecordEdits::Hold hold(edits);
+        edits.change(*r);
+    }
+    if (focus) refocus(*focus);
+    setClean();
+    edits.changed(*r);
     saved(*r);
     return true;
 }
@@ -233,9 +241,7 @@ void RecordEditor::actionSignalled(Object* source, int action) {
         }
         case IT::APPLY: {
             WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
-            if (!applyEdits()) return;
-            refocus(focus);
-            setClean();
+            applyEdits(&focus);
             return;
         }
         case IT::RESET: {
@@ -258,7 +264,10 @@ void RecordEditor::actionSignalled(Object* source, int action) {
 void RecordEditor::genericSignalled(Object* source, int code) {
     (void)source;
     if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
-    if (!cardShowing()) return;
+    markPending();
+}
+
+void RecordEditor::markPending() {
     apply_->setEnabled(true);
     reset_->setEnabled(true);
     ee_->setContentsEnabled(false);

@@ -123,9 +123,12 @@ protected:
     bool cardShowing() const;
     /// Back to Clean: Apply and Reset off, arrows by position, Return on.
     void setClean();
-    /// Saves and announces (Apply's work without the focus); false when the record is gone
-    /// (message 114 was shown and the edits stay pending).
-    bool applyEdits();
+    /// Pending: Apply and Reset on, arrows and Return off (an edit, whoever reports it).
+    void markPending();
+    /// Apply's work: saves, gives the focus back (when given), steps the buttons to Clean, then
+    /// announces RECORD_CHANGED; false when the record is gone (message 114 was shown and the
+    /// edits stay pending).
+    bool applyEdits(const vexomir::WeakRef<vexomir::AA>* focus = nullptr);
 
 private:
     bool confirmLeave();

@@ -483,6 +483,7 @@ bool PE::createRecords() {
     Ref<PA> p;
     bool more = false;  // a name, culture, career or event record was made
     bool linkedCouple = false;
+    Ref<PA> partnered;  // mode 1: the related person's new couple
     {
         RecordEdits::Hold hold(edits);
         p = edits.create(u'D');
@@ -611,6 +612,7 @@ bool PE::createRecords() {
                 edits.linkPartner(*rel, *e, male ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER);
                 edits.linkPartner(*p, *e, male ? rec::couple::slot::FEMALE_PARTNER : rec::couple::slot::MALE_PARTNER);
                 added.push_back(e);
+                partnered = e;
             }
         } else if (op_ == 2) {
             int slot = rel->peekIntValue(rec::couple::slot::MALE_PARTNER) == 0 ? rec::couple::slot::MALE_PARTNER
@@ -633,6 +635,8 @@ bool PE::createRecords() {
         }
     }
     for (const Ref<PA>& r : added) edits.added(*r);
+    // The related person has a new couple and stamp: the views that show it follow.
+    if (partnered) edits.linked(*rel, *partnered);
     if (linkedCouple) edits.linked(*p, *rel);
     if (more) edits.changed(*p);
     return true;

@@ -104,7 +104,18 @@ void PI::cadd(const Ref<AA>& c, int col, int row, int width) {
 // ---- building ----
 
 void PI::ensureBuilt() {
-    if (!init_) build();
+    if (init_) return;
+    requireWindow();
+    build();
+}
+
+void PI::requireWindow() {
+    // The layout takes its fonts and sizes from the window's theme: built outside a window it
+    // would come out unthemed and collapse later.
+    if (getABOrNull()) return;
+    const char* text = "No instance of AB found";
+    log(String("Panel PI ") + String(text));
+    throw StateError(text);
 }
 
 void PI::build() {
@@ -218,6 +229,8 @@ void PI::uiCalc() {
 // ---- loading, saving, repainting ----
 
 void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
+    // The first load builds the layout: refused outside a window before anything changes.
+    if (!init_ && validFormat()) requireWindow();
     IR* host = txtlis_.live();
     removeGenericReceiver(host);
     // Every receiver is off while the cells are filled, not only the form's own: a host that

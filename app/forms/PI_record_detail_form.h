@@ -244,6 +244,8 @@ public:
 private:
     void build();
     void ensureBuilt();
+    /// Fails (logged) with "No instance of AB found" while the form is in no window.
+    void requireWindow();
     [[noreturn]] void failFormat();
     bool validFormat() const { return format_ >= 1 && format_ <= 22; }
     template <class F>

@@ -68,7 +68,11 @@ void PB::appendBZ(BJ& b, const BZ& z) {
 void PB::setListData() {
     em_->resetSearch();
     persons_ = nullptr;
-    sorta_ = sortb_ = -1;
+    {
+        HoldEvents s(*cd_);
+        cd_->removeAll();
+        sorta_ = sortb_ = -1;
+    }
     if (ro_) ro_->setCount(dataSize());
 }
 

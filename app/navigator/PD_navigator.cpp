@@ -499,6 +499,7 @@ void PD::updatePerson(PA* p) {
     int i = pl4_->indexStartsWith(p->iid);
     if (i < 0) return;
     pl4_->set(i, getPersonListEntry(p));
+    refreshStatus(*p);
     if (Ref<BB> cs = p->peekIds(rec::person::slot::COUPLES))
         for (int k = 0; k < cs->size(); ++k)
             if (Ref<PA> c = persons_->get(cs->get(k))) updateCouple(c.get());
@@ -508,6 +509,36 @@ void PD::updateCouple(PA* c) {
     if (!c) return;
     int i = pl6_->indexStartsWith(c->iid);
     if (i >= 0) pl6_->set(i, getCoupleItem(c));
+    refreshStatus(*c);
+}
+
+void PD::refreshStatus(PA& r) {
+    PA* cur = getCurrentPerson();
+    if (!persons_ || !cur || cur->iid != r.iid) return;
+    BZ bz(512);
+    status_->setChars(PA::getHeader(*persons_, &r, bz));
+    status_->repaintDirect();
+}
+
+void PD::marriageEventChanged(PA& event) {
+    // A couple names its marriage (a private event) in fwdiid; the private event names the
+    // global event it shares in its own fwdiid.
+    auto couplesOf = [this](PA& privateEvent) {
+        for (int k = 0; k < privateEvent.refby->size(); ++k) {
+            Ref<PA> c = persons_->get(privateEvent.refby->get(k));
+            if (c && c->type == u'E' && c->fwdiid == privateEvent.iid) {
+                updateCouple(c.get());
+                pl6_->repaintRow(c->iid);
+            }
+        }
+    };
+    if (event.type == u'O') {
+        couplesOf(event);
+        return;
+    }
+    for (int k = 0; k < event.refby->size(); ++k)
+        if (Ref<PA> o = persons_->get(event.refby->get(k)); o && o->type == u'O' && o->fwdiid == event.iid)
+            couplesOf(*o);
 }
 
 // ---- record events ----
@@ -596,6 +627,8 @@ void PD::personChanged(const PJ& e) {
         pl6_->repaintRow(r->iid);
     } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
         nameRecordChanged(*r);
+    } else if (r->type == u'O' || r->type == u'T') {
+        marriageEventChanged(*r);
     }
 }
 

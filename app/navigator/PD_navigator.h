@@ -135,6 +135,10 @@ private:
     void coupleButtons();
     bool filtered(const PJ& e, Ref<PA>& r) const;
     void nameRecordChanged(PA& r);
+    /// The lines of the couples whose marriage event is this private or global event.
+    void marriageEventChanged(PA& event);
+    /// "CURRENT SELECTION" shows the record anew when it is the current one.
+    void refreshStatus(PA& r);
 
     void cmdCoupleForPerson();
     void cmdPartnerOfPerson();

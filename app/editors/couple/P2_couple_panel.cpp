@@ -423,11 +423,7 @@ void CoupleCard::saveFields(PA& r) {
         int v = certmarr_->isSelected() ? 1 : 0;
         if (c->peekIntValue(cs::MARRIAGE_CERTIFICATE) != v) c->setObjInt(cs::MARRIAGE_CERTIFICATE, v);
     }
-    Ref<BP> text = ed2notes_->getCharsBP();
-    BP& notes = c->editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
-    c->notesind = static_cast<int16_t>(ed2notes_->getFirstShowingRow());
+    EditorNotes::save(*ed2notes_, *c);
     ed2notes_->setPending(false);
     ed2notes_->repaintDirect();
 }

@@ -265,9 +265,12 @@ void P0::unlinkGlobal() {
         return;
     }
     // The cited record is gone: the dangling id would cite whatever takes it next.
-    r->fwdiid = 0;
+    {
+        RecordEdits::Hold hold(edits);
+        edits.unlinkGlobal(*r);
+    }
     reload(true);
-    edits.change(*r);
+    edits.changed(*r);
 }
 
 // ---- record events ----

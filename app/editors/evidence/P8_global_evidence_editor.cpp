@@ -148,6 +148,7 @@ P8::P8(LC* lc, bool viewonly)
     auto r6 = idRow(r0cl_);
     auto r6b = make<CA>(make<LD>(M::GAP3));
     r0_ = make<R0>(PA::getTitleMixed(u'V'), lc, viewonly);
+    r0_->setMnemonics(u'd', u'L', u'U');
     r6b->add(r0_, Constraint("G"));
     r6b->add(make<CB>(), Constraint("G"));
     p6->add(r6, Constraint("P"));
@@ -462,7 +463,9 @@ void P8::actionSignalled(Object* source, int action) {
             return;
         case IT::TOGGLE_SELECTED:
         case IT::TOGGLE_DESELECTED:
-            if (cardShowing()) pendingNow();
+            // A census check box: the table detaches them while it loads, so every toggle
+            // that arrives is the user's.
+            markPending();
             return;
         case IT::VIEW:
             viewFile();
@@ -574,17 +577,14 @@ void P8::removeFile() {
 void P8::personSelected(const PJ& e) {
     if (e.getSource() != cffiles_.get() || !getFile()) return;
     int pos = cffiles_->getSelectedIndex();
-    String cmd = e.getCommand();
-    if (cmd == String("MC2")) {
-        if (cfsel_ >= 0) b_view_->doClick();
-        return;
-    }
+    // The file already taken over: nothing to do, a double click on it included.
     if (pos == cfsel_) return;
     cfsel_ = pos;
     Ref<PA> f = pos >= 0 ? selectedFile() : nullptr;
     if (pos >= 0 && !f) return;
     if (pos >= 0) showFile(f.get(), true);
     else clearFile();
+    if (e.getCommand() == String("MC2") && cfsel_ >= 0) b_view_->doClick();
 }
 
 void P8::personChanged(const PJ& e) {

@@ -606,8 +606,10 @@ void P9::unlink() {
     if (Ref<PA> a = EditorLines::find(pl, e->fwdiid, u'X')) {
         edits.unlink(*e, RecordEdits::Place::forward(), *a);
     } else {
-        e->fwdiid = 0;
-        edits.change(*e);
+        // The archive is gone: the filing is cleared and stamped; there is no record to
+        // announce it with.
+        RecordEdits::Hold hold(edits);
+        edits.unlinkGlobal(*e);
     }
     b_[MOV3]->setEnabled(true);
     b_[LINK]->setEnabled(true);

@@ -32,6 +32,7 @@ PG::PG(LC* lc, bool viewonly)
     pb_ = make<PB>(this, false, true, 100);
     pb_->setTitle(qp.stxt(qp.g39));
     r0_ = make<R0>(PA::getTitleMixed(u'X'), lc, viewonly);
+    r0_->setMnemonics(u'd', u'L', u'U');
     right->add(r2_, Constraint("P"));
     right->add(pb_, Constraint("G"));
     right->add(r0_, Constraint("G"));

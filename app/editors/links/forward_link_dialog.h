@@ -9,7 +9,7 @@ namespace stirpola {
 /// The members of the LinkDialog family whose link is held as the current record's fwdiid and
 /// its id in the item's refby (RecordEdits::linkGlobal): Link refuses an exclusive item that
 /// already has a referring record (message `closedMessage`) and a current record that already
-/// forwards (message 134); Unlink acts only on the item the current record names; the
+/// forwards to a record of the store (message 134; a link to a record that is gone is replaced); Unlink acts only on the item the current record names; the
 /// available list marks that item. As LinkDialog otherwise.
 class ForwardLinkDialog : public LinkDialog {
 protected:
@@ -23,11 +23,17 @@ protected:
             EditorMessages::info(*this, closed_, {EditorMessages::plain(r.iid), EditorMessages::plain(g.iid)});
             return false;
         }
-        if (r.fwdiid != 0) {
+        if (r.fwdiid != 0 && store()->get(r.fwdiid)) {
             EditorMessages::info(*this, 134, {EditorMessages::plain(r.iid)});
             return false;
         }
-        return RecordEdits(*store(), this).linkGlobal(r, g);
+        RecordEdits edits(*store(), this);
+        if (r.fwdiid != 0) {
+            // A link to a record that is gone gives way (there is nothing to announce it with).
+            RecordEdits::Hold hold(edits);
+            edits.unlinkGlobal(r);
+        }
+        return edits.linkGlobal(r, g);
     }
     bool unlinkPair(PA& r, PA& g) override {
         return r.fwdiid == g.iid && RecordEdits(*store(), this).unlink(r, RecordEdits::Place::forward(), g);

@@ -588,17 +588,21 @@ void P1::selectCouple(int index) {
 
 // ---- record events ----
 
-bool P1::isNameRecord(const PA& r) const {
+bool P1::isNameType(const PA& r) {
     switch (r.type) {
         case PC::SURNAME:
         case PC::FORENAME:
         case PC::TITLE:
         case PC::NATIONALITY:
         case PC::RELIGION:
-            return r.refby->index(perid_) >= 0;
+            return true;
         default:
             return false;
     }
+}
+
+bool P1::isNameRecord(const PA& r) const {
+    return isNameType(r) && r.refby->index(perid_) >= 0;
 }
 
 void P1::personSelected(const PJ& e) {
@@ -650,7 +654,9 @@ void P1::personDeleted(const PJ& e) {
     if (!pl || !perid_ || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
     if (!r) return;
-    if (isNameRecord(*r)) {
+    // A deleted name may already have let go of the person (the naming tab unlinks it first):
+    // any name or culture record deleted rebuilds the summary.
+    if (isNameType(*r)) {
         reloadForm();
     } else if (r->type == PC::COUPLE) {
         if (int i = pl2couples_->indexStartsWith(r->iid); i >= 0) {
@@ -696,8 +702,7 @@ void P1::personUnLinked(const PJ& e) {
     if (b->type == PC::COUPLE) {
         if (int i = pl2couples_->indexStartsWith(b->iid); i >= 0) pl2couples_->remove(i);
         pl2couples_->repaintDirect();
-    } else if (b->type == PC::SURNAME || b->type == PC::FORENAME || b->type == PC::TITLE ||
-               b->type == PC::NATIONALITY || b->type == PC::RELIGION) {
+    } else if (isNameType(*b)) {
         // A shared name taken out of the person (the naming tab's delete): the summary shows the rest.
         reloadForm();
     }

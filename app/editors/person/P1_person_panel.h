@@ -137,6 +137,9 @@ private:
     void refresh();
     void selectCouple(int index);
     void moveCouple(int step);
+    /// A surname, forename, title, nationality or religion record.
+    static bool isNameType(const PA& r);
+    /// Such a record that names the current person in its refby.
     bool isNameRecord(const PA& r) const;
 
     bool viewonly_, editable_;

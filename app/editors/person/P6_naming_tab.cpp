@@ -405,12 +405,21 @@ void P6::deleteRecord(int k) {
         // Another person uses it: only the current person's link goes.
         RecordEdits(*pl, l.pl.get()).unlink(*p, RecordEdits::Place::ids(l.slot), *r);
     } else {
+        // The person lets go of the record before anybody hears of its deletion, so that every
+        // view that rebuilds the person on the event no longer finds it there.
+        RecordEdits edits(*pl, l.pl.get());
+        {
+            RecordEdits::Hold hold(edits);
+            edits.unlink(*p, RecordEdits::Place::ids(l.slot), *r);
+        }
         if (format_ == 3)
             if (Ref<PA> address = EditorLines::find(pl, r->fwdiid, PC::GLOBALADDRESS))
                 RecordEdits(*pl, this).unlink(*r, RecordEdits::Place::forward(), *address);
+        edits.deleted(*r);
         r->deletePrivate(*pl, r->evidid.ifHeld());
         if (int slot = PA::groupSlot(r->type); slot >= 0) r->deletePrivate(*pl, r->peekIds(slot).get());
-        RecordEdits(*pl, l.pl.get()).remove(r->iid);
+        RecordEdits::Hold hold(edits);
+        edits.remove(r->iid);
     }
     l.pl->removeStartsWith(id);
     l.sel = -1;

@@ -106,6 +106,7 @@ void RT::setText(const String& caption, PA* p) {
     perid_ = p && p->type == PC::PERSON ? p->iid : 0;
     ce2_->setText(String("Medical Notes For Id ") +
                   (perid_ ? EditorMessages::plain(perid_) : String("?")));
+    relayout(ce2_.get(), this);  // a longer id needs a wider title
     setTexta();
     b_apply_->setEnabled(false);
     b_reset_->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "app/editors/PN_groups_tab.h"
 #include "tests/app/editors/editor_fixture.h"
+#include "tests/app/editors/notes_rows.h"
 
 using namespace editortest;
 using namespace vexomir;
@@ -125,6 +126,13 @@ TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
     f->applyButton()->doClick();
     EXPECT_EQ(u8(p6->notes->get(0)), "sings bass");
     EXPECT_EQ(spy->log, std::vector<std::string>{"CHANGED GroupForm 6"});
+    // A first shown row past 16 bits is stored as the last row they name.
+    notesrows::farDown(*f->notesEditor());
+    h.focus(f->notesEditor()->getCI());
+    h.type(u"!");
+    f->applyButton()->doClick();
+    EXPECT_EQ(p6->notesind, notesrows::kStoredRow);
+    f->resetButton()->doClick();
     // The global group opened on top, and back.
     f->globalMore()->doClick();
     EXPECT_EQ(pn->cards()->getCurrentName().toUtf8(), "2");
@@ -160,6 +168,45 @@ TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
     ASSERT_TRUE(pn->linkPanel());
     EXPECT_EQ(pn->linkPanel()->calls(), 1);
     EXPECT_EQ(pn->linkPanel()->lastKind(), 'P');
+}
+
+TEST_F(GroupsTabTest, AGlobalGroupThatIsGoneIsReplacedByAddOrUnlinkedWithoutAnEvent) {
+    enum Way { ADD, UNLINK };
+    for (Way way : {ADD, UNLINK}) {
+        for (int twice = 0; twice < 2; ++twice) {
+            SCOPED_TRACE(std::to_string(way) + " " + std::to_string(twice));
+            p6->fwdiid = 99;  // names a global group no longer in the file
+            pn->setCurrentPerson(p1.get());
+            pn->upperList()->setSelectedIndex(0);
+            pn->viewButton()->doClick();
+            GroupForm* f = pn->privateForm();
+            EXPECT_EQ(u8(f->globalMore()->getText()), "Add");
+            EXPECT_EQ(u8(f->globalLink()->getText()), "Link...");
+            spy->log.clear();
+            pl->setChanged(false);
+            p6->user->set(rec::STAMP, String("old"));
+            if (way == ADD) {
+                f->globalMore()->doClick();
+                Ref<PA> g = pl->get(p6->fwdiid);
+                ASSERT_TRUE(g && g->type == u'U') << "a new global group takes the gone one's place";
+                EXPECT_EQ(ids(*g->refby), "6");
+                EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED PN " + std::to_string(g->iid),
+                                                              "LINKED PN 6 " + std::to_string(g->iid)}));
+                EXPECT_EQ(u8(f->globalMore()->getText()), "View...");
+                EXPECT_EQ(u8(f->globalLink()->getText()), "Unlink");
+            } else {
+                f->globalLink()->setActionValue(IT::UNLINK);
+                f->globalLink()->doClick();
+                EXPECT_EQ(p6->fwdiid, 0);
+                EXPECT_TRUE(spy->log.empty()) << "no event for a record that is gone";
+                EXPECT_TRUE(pl->isChanged());
+                EXPECT_EQ(u8(f->globalId()->getText()), "0");
+                EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000000  ");
+            }
+            EXPECT_NE(stamp(*p6), "old");
+            f->returnButton()->doClick();
+        }
+    }
 }
 
 TEST_F(GroupsTabTest, LeavingAPendingFormAsksMessage110) {

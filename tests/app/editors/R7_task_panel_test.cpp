@@ -6,6 +6,7 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/services/frame_services.h"
 #include "tests/app/editors/editor_fixture.h"
+#include "tests/app/editors/notes_rows.h"
 #include "toolkit/core/AB_root_pane.h"
 
 using namespace editortest;
@@ -93,6 +94,12 @@ TEST_F(TaskPanelTest, FormLoadsSavesPriorityDatesAndCategories) {
     EXPECT_EQ(u8(t4->sdp->date1), "--") << "an empty date is saved as two dashes";
     EXPECT_EQ(u8(r7->list()->get(0)), "000004  000000  Visit the archive");
     EXPECT_EQ(spy->log.back(), "CHANGED TaskForm 4");
+    // A first shown row past 16 bits is stored as the last row they name.
+    notesrows::farDown(*form().logEditor());
+    h.focus(form().logEditor()->getCI());
+    h.type(u"!");
+    form().applyButton()->doClick();
+    EXPECT_EQ(t4->notesind, notesrows::kStoredRow);
     r7->setCurrentPerson(nullptr);
     openLine(0);
     EXPECT_EQ(u8(form().priorityField()->getText()), "7");

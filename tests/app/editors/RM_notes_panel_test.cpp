@@ -4,6 +4,7 @@
 
 #include "app/editors/RM_notes_panel.h"
 #include "tests/app/editors/editor_fixture.h"
+#include "tests/app/editors/notes_rows.h"
 
 using namespace editortest;
 using namespace vexomir;
@@ -158,6 +159,12 @@ TEST_F(NotesPanelTest, CardEditApplyResetEsc) {
     EXPECT_EQ(spy->log[0], "CHANGED NotesCard 3");
     EXPECT_EQ(u8(rm->list()->get(0)), "000003  Letters home");
     EXPECT_FALSE(rm->changePending());
+    // A first shown row past 16 bits is stored as the last row they name.
+    notesrows::farDown(*card().notesEditor());
+    h.focus(card().notesEditor()->getCI());
+    h.type(u"!");
+    card().applyButton()->doClick();
+    EXPECT_EQ(n3->notesind, notesrows::kStoredRow);
 }
 
 TEST_F(NotesPanelTest, ReturnWithPendingEditsAsksMessage110) {

@@ -264,8 +264,11 @@ TEST_F(PETest, ModesOneToThreeLinkTheRelatedRecord) {
     pe->restart(pl, bob.get(), 1);
     EXPECT_EQ(pe->choice(PE::SEX)->getSelectedIndex(), rec::code::sex::FEMALE);
     EXPECT_FALSE(pe->choice(PE::SEX)->isEnabled());
+    spy->log.clear();
     create();
     EXPECT_EQ(pe->recordCount(), 2);
+    // Bob's new couple and stamp are told, so an open view of Bob lists the couple.
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED 3 0", "ADDED 4 0", "LINKED 1 4"}));
     Ref<PA> e = pl->get(4);
     ASSERT_TRUE(e && e->type == u'E');
     EXPECT_EQ(e->peekIntValue(rec::couple::slot::MALE_PARTNER), 1);

@@ -56,6 +56,29 @@ TEST(PIFrame, BadLayoutNumbersFailWithTheText) {
     }
 }
 
+TEST(PIFrame, BuildingOutsideAWindowFailsAndLogs) {
+    // A form in no window has no theme to build with: it refuses, says so, and stays unbuilt.
+    auto form = make<PI>(4, nullptr);
+    Family f;
+    Ref<PA> p = f.person("Brown", "Ann");
+    testing::internal::CaptureStdout();
+    std::string message;
+    try {
+        form->loadInfo(f.pl, p);
+    } catch (const vexomir::StateError& e) {
+        message = e.what();
+    }
+    std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(message, "No instance of AB found");
+    EXPECT_NE(logged.find("No instance of AB found"), std::string::npos) << logged;
+    EXPECT_FALSE(form->isBuilt());
+    EXPECT_EQ(registrations(*f.pl, form.get()), 0) << "nothing changed before the refusal";
+    // Put into a window, the same form builds.
+    FormWindow w(4);
+    w.form->loadInfo(f.pl, p);
+    EXPECT_TRUE(w.form->isBuilt());
+}
+
 TEST(PIFrame, SizesFromTheSamplesAndFollowsTheFont) {
     FormWindow w(4);
     PI& form = *w.form;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/events/PY_private_event_editor.h"
+#include "toolkit/text/EN_date_field.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
@@ -101,6 +103,34 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS)->get(list).toUtf8(), six + "/");
 
+    // A marriage event added and its date applied in the event editor: the navigator's couple
+    // line shows the year at once.
+    std::string coupleLine = String(couples->get(couples->indexStartsWith(cid))).toUtf8();
+    int marriage = c->fwdiid;
+    if (marriage == 0) {
+        clickCentre(card->eventAddButton());
+        marriage = c->fwdiid;
+    }
+    ASSERT_NE(marriage, 0);
+    ASSERT_EQ(card->eventAddButton()->getText().toUtf8().find("View"), 0u) << card->eventAddButton()->getText().toUtf8();
+    clickCentre(card->eventAddButton());
+    auto* py = dynamic_cast<PY*>(p2->eventEditor());
+    ASSERT_TRUE(py) << "the marriage event opens in the private event editor";
+    ASSERT_EQ(py->recordId(), marriage);
+    EN* date = py->form()->date(PI::sdate1);
+    ASSERT_TRUE(date);
+    const char16_t* parts[] = {u"1707", u"10", u"17"};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 0) clickCentre(date->part(0));
+        date->part(k)->selectAll();
+        typeText(parts[k]);
+    }
+    ASSERT_TRUE(py->applyButton()->isEnabled());
+    clickCentre(py->applyButton());
+    std::string now = String(couples->get(couples->indexStartsWith(cid))).toUtf8();
+    EXPECT_NE(now.find("(1707)"), std::string::npos) << coupleLine << " -> " << now;
+    clickCentre(py->returnButton());
+
     // Saved as a native file, closed and loaded again: the person, the link and the list.
     PL* again = saveCloseAndLoad("couple.per", boxes);
     ASSERT_TRUE(again);
@@ -119,6 +149,10 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
         if (Ref<PA> f = again->get(fs->get(i)); f && f->refby->size() > 0 && f->refby->get(0) == id)
             linked = true;
     EXPECT_TRUE(linked) << "the person is a child of the couple";
+    Ref<PA> m2 = again->get(marriage);
+    ASSERT_TRUE(m2);
+    EXPECT_EQ(String::fromChars(m2->sdp->date1).toUtf8(), "1707-10-17");
+    EXPECT_EQ(c2->fwdiid, marriage);
     Ref<BE> twins = c2->peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
     ASSERT_TRUE(twins);
     EXPECT_EQ(twins->get(list).toUtf8(), six + "/");

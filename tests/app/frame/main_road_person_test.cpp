@@ -54,6 +54,13 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     ASSERT_EQ(p1->currentId(), 93);
     EXPECT_EQ(p1->title()->getText().toUtf8(), "PERSON SUMMARY for Id 93");
     picture("person-1-summary");
+    vexomir::CL* medical = p1->medical()->titleLabel();
+    EXPECT_EQ(medical->getText().toUtf8(), "Medical Notes For Id 93");
+    EXPECT_GE(medical->getWidth(), medical->getPreferredSize().width) << "the medical title is not cut";
+    p1->tabs()->setSelectedIndex(9);
+    picture("person-1-medical");
+    p1->tabs()->setSelectedIndex(0);
+    settle();
 
     // Summary: the appellation typed, the sex chosen, applied.
     clickCentre(p1->form()->entry(PI::name1));
@@ -113,7 +120,20 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     key(KeyEvent::VK_END);
     typeText(u" II");
     clickCentre(card.applyButton());
+    EXPECT_NE(status(pd).find(" II"), std::string::npos) << "CURRENT SELECTION follows: " << status(pd);
     clickCentre(card.returnButton());
+    // A forename added and deleted again (message 104): the summary's statistics count it and
+    // then no longer, at once.
+    int forenames = naming.list(1)->dataSize();
+    clickCentre(naming.addButton(1));
+    ASSERT_EQ(naming.list(1)->dataSize(), forenames + 1);
+    EXPECT_EQ(p1->statistics()->count(0).toUtf8(), std::to_string(forenames + 1));
+    int added = naming.list(1)->getSelectedId();
+    boxes.expect("Confirm Deletion", "Yes");
+    clickCentre(naming.deleteButton(1));
+    EXPECT_FALSE(pd->getFile()->get(added));
+    EXPECT_EQ(p1->statistics()->count(0).toUtf8(), std::to_string(forenames));
+    EXPECT_EQ(p1->form()->display(PI::esname)->getText().toUtf8().find("New Forename"), std::string::npos);
 
     // Occupation tab: an occupation added, opened, described, applied.
     tabKey(9);

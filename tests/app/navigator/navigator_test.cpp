@@ -388,6 +388,43 @@ TEST_F(NavTest, RecordEventsFromOthers) {
     EXPECT_EQ(pd->getPeopleList()->indexStartsWith(q->iid), -1);
 }
 
+TEST_F(NavTest, TheCurrentSelectionAndTheCoupleLineFollowEdits) {
+    auto other = make<Spy>();
+    // A forename of the current person changed elsewhere: the list line and the status follow.
+    selectPerson(*js);
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    h.idle();
+    ASSERT_NE(u8(pd->getStatus()->getText()).find("Johann Sebastian"), std::string::npos)
+        << u8(pd->getStatus()->getText());
+    Ref<PA> g = fam.pl->get(js->peekIds(rec::person::slot::FORENAMES)->get(0));
+    for (const char* name : {"Sebastian", "Carl"}) {
+        g->user->set(rec::name::user::NAME, String(name));
+        fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, g.get());
+        std::string status = u8(pd->getStatus()->getText());
+        EXPECT_NE(status.find(name), std::string::npos) << status;
+        EXPECT_EQ(status.find("Johann"), std::string::npos) << status;
+        EXPECT_NE(u8(pd->getPeopleList()->get(pd->getPeopleList()->indexStartsWith(js->iid))).find(name),
+                  std::string::npos);
+    }
+    // A marriage event given a date (private, then its global event): the couple's line shows
+    // the year at once.
+    Ref<PA> o = fam.pl->createFastMode(nullptr, u'O');
+    Ref<PA> t = fam.pl->createFastMode(nullptr, u'T');
+    c->fwdiid = o->iid;
+    o->editRefby().add(c->iid);
+    o->fwdiid = t->iid;
+    t->editRefby().add(o->iid);
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_LINKED, c.get(), o.get());
+    auto line = [&] { return u8(pd->getCoupleList()->get(pd->getCoupleList()->indexStartsWith(c->iid))); };
+    EXPECT_EQ(line().find("("), std::string::npos) << line();
+    t->editSdp().date1 = String("1668-10-08").toCharArray();
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, t.get());
+    EXPECT_NE(line().find("(1668)"), std::string::npos) << line();
+    o->editSdp().date1 = String("1669-01-01").toCharArray();
+    fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, o.get());
+    EXPECT_NE(line().find("(1669)"), std::string::npos) << line();
+}
+
 TEST_F(NavTest, VetoAndPending) {
     pd->placeholder(NavTab::Tasks)->setChangePending(true);
     pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Tasks));

@@ -67,6 +67,16 @@ TEST(PB, ConstructionAndIds) {
     EXPECT_EQ(pb.indexStartsWith(42), 0);
     EXPECT_EQ(u8(pb.getRO()->countText()), "4");
     EXPECT_EQ(u8(pb.get(9)), "");
+    // Emptied: no lines, no selection, no marks, the count 0.
+    pb.setMarkable(true);
+    pb.getCD()->setIndex2ValueAt(1, 0);
+    pb.setSelectedIndex(2);
+    pb.setListData();
+    EXPECT_EQ(pb.dataSize(), 0);
+    EXPECT_EQ(pb.getSelectedIndex(), -1);
+    EXPECT_EQ(u8(pb.getRO()->countText()), "0");
+    pb.add(String("000007  Seven"));
+    EXPECT_EQ(pb.getCD()->getIndex2ValueAt(0), 0) << "no mark of an old line";
 }
 
 TEST(PB, SelectionEvents) {

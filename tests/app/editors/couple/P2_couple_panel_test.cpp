@@ -10,6 +10,7 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
+#include "tests/app/editors/notes_rows.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "tests/app/editors/editor_fixture.h"
@@ -218,6 +219,11 @@ TEST_F(P2Test, EditApplyResetAndEsc) {
         << "one RECORD_CHANGED, for the couple only";
     EXPECT_EQ(c->peekIntValue(cs::MARRIAGE_CERTIFICATE), 1);
     EXPECT_EQ(u8(c->notes->get(0)), "ZMarried in spring.");
+    // A first shown row past 16 bits is stored as the last row they name.
+    notesrows::farDown(*card().notesEditor());
+    typeNotes(u"!");
+    click(card().applyButton());
+    EXPECT_EQ(c->notesind, notesrows::kStoredRow);
     EXPECT_NE(stamp(*c), before);
     EXPECT_TRUE(pl->isChanged());
 }

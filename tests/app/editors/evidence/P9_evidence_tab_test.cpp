@@ -322,9 +322,13 @@ TEST_F(EvidenceTabTest, HostileRecords) {
     {
         harness::ScriptedBoxes boxes;
         boxes.expect("Confirm Evidence Unlink", "Yes");
+        spy->log.clear();
+        pl->setChanged(false);
         click(P9::UNLINK);
     }
     EXPECT_EQ(g->fwdiid, 0);
+    EXPECT_TRUE(spy->log.empty()) << "no event for an archive that is gone";
+    EXPECT_TRUE(pl->isChanged());
     {
         harness::ScriptedBoxes boxes;
         boxes.expect("Delete Global Group", "OK");

@@ -95,6 +95,12 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     EXPECT_TRUE(p8->changePending());
     p8->resetButton()->doClick();
     EXPECT_FALSE(p8->changePending());
+    // A toggle counts also while the card is not the one shown.
+    lc->show(String("1"));
+    p8->actionSignalled(p8->templatePanel(), IT::TOGGLE_DESELECTED);
+    EXPECT_TRUE(p8->changePending());
+    show();
+    p8->resetButton()->doClick();
     // The same type chosen again empties the transcription; a change then Reset: the stored
     // type again, with the transcription empty.
     auto lines = make<BP>(2);
@@ -137,6 +143,18 @@ TEST_F(EditorsTest, ComputerFilesTab) {
     EXPECT_EQ(u8(p8->fileUsedBy()->get(0)).substr(0, 6), "000011");
     EXPECT_TRUE(p8->viewButton()->isEnabled());
     EXPECT_TRUE(p8->removeButton()->isEnabled());
+    // A double click on the file already taken over does nothing; "View..." opens the viewer.
+    std::vector<std::string> viewed;
+    EvidenceMedia::setViewer([&viewed](const CharArray& n) {
+        viewed.push_back(String::fromChars(n).toUtf8());
+        return true;
+    });
+    for (int twice = 0; twice < 2; ++twice)
+        p8->personSelected(PJ(pl.get(), p8->files(), PJ::RECORD_SELECTED, String("MC2"), 0, 13));
+    EXPECT_TRUE(viewed.empty());
+    p8->viewButton()->doClick();
+    EXPECT_EQ(viewed, std::vector<std::string>{"church.png"});
+    EvidenceMedia::setViewer(nullptr);
     // A text file: loaded, "Remove" on, no preview, "View..." off.
     p8->files()->setSelectedIndex(1);
     h.idle();
@@ -326,6 +344,47 @@ TEST_F(EditorsTest, ArchiveEditorAndItsEvents) {
     EXPECT_TRUE(pg->changePending());
     pg->resetButton()->doClick();
     EXPECT_EQ(u8(pg->notesEditor()->getCharsBP()->get(0)), "Open Tuesdays");
+}
+
+TEST_F(EditorsTest, AnEditCountsOutsideLoadingAndApplyStepsTheButtonsBeforeItTells) {
+    // A listener that looks at the editor when it hears of the change.
+    struct Watch : vexomir::Object, PK {
+        RecordEditor* editor = nullptr;
+        std::vector<bool> applyOn;
+        void personChanged(const PJ&) override { applyOn.push_back(editor->applyButton()->isEnabled()); }
+    };
+    auto pg = host<PG>();
+    auto list = make<PB>(nullptr, false, false, 20);
+    list->setArcList(pl.get());
+    pg->open(list.get(), 1, String("Whole File"));
+    show();
+    auto watch = make<Watch>();
+    watch->editor = pg.get();
+    pl->addPersonReceiver(watch.get());
+    for (int twice = 0; twice < 2; ++twice) {
+        typeInto(pg->notesEditor()->getCI(), u"x");
+        ASSERT_TRUE(pg->applyButton()->isEnabled());
+        pg->applyButton()->doClick();
+        EXPECT_TRUE(pg->returnButton()->isEnabled());
+    }
+    EXPECT_EQ(watch->applyOn, (std::vector<bool>{false, false})) << "told once Clean";
+    // A change reported while another card is on top counts all the same.
+    lc->show(String("1"));
+    pg->notesEditor()->getCI()->setText(String("typed elsewhere"));
+    pg->genericSignalled(pg->notesEditor(), vexomir::IR::TEXT_CHANGED);
+    EXPECT_TRUE(pg->applyButton()->isEnabled());
+    pl->removePersonReceiver(watch.get());
+}
+
+TEST_F(EditorsTest, SubRecordPanelsOfTheGlobalEvidenceAndArchiveEditorsLinkMore) {
+    auto p8 = host<P8>();
+    auto pg = host<PG>();
+    for (R0* r0 : {p8->subGroups(), pg->subArchives()}) {
+        EXPECT_EQ(u8(r0->linkButton()->getText()), "Link More...");
+        EXPECT_EQ(r0->addButton()->getMnemonic(), u'd');
+        EXPECT_EQ(r0->linkButton()->getMnemonic(), u'L');
+        EXPECT_EQ(r0->unlinkButton()->getMnemonic(), u'U');
+    }
 }
 
 TEST_F(EditorsTest, ComputerFilePanel) {

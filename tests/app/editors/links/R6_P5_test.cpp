@@ -79,6 +79,20 @@ TEST_F(CounterpartTest, PrivateRecordsTieToOneGlobalRecordOfTheirPair) {
         }
         EXPECT_EQ(events(), "");
         EXPECT_EQ(p->fwdiid, 0);
+        // A link to a global record that is gone gives way, told as the one new link.
+        RecordEdits(*pl, nullptr, RecordEdits::Mode::Fast).link(*p, RecordEdits::Place::forward(), *g2);
+        pl->removeFastMode(nullptr, g2->iid);  // deleted without its links taken away
+        ASSERT_NE(p->fwdiid, 0) << "the fixture leaves the link dangling";
+        r6->setText(String("Person"), k.priv, EditorLines::headerLine(*p));
+        select(r6->availableList(), r6->availableList()->indexStartsWith(g1->iid));
+        clear();
+        {
+            harness::ScriptedBoxes boxes;  // none expected: a box fails the test
+            r6->linkButton()->doClick();
+            EXPECT_TRUE(boxes.transcript().empty());
+        }
+        EXPECT_EQ(events(), "LINKED R6 " + pi + " " + std::to_string(g1->iid));
+        EXPECT_EQ(p->fwdiid, g1->iid);
     }
     // A new global record of the pair joins in the short form; another kind does not.
     RecordEdits e(*pl, nullptr);

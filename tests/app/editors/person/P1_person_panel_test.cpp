@@ -42,6 +42,13 @@ TEST_F(PersonTest, PanelShowsTheTenTabsAndLoadsThePerson) {
     EXPECT_FALSE(p.applyButton()->isEnabled()) << "loading is no edit";
     EXPECT_FALSE(pl->isChanged()) << "showing a person changes nothing";
     EXPECT_TRUE(spy->log.empty());
+    // A person of a longer id: the medical title grows with it and is not cut.
+    Ref<PA> far = pl->createFastMode(nullptr, u'D', 93000);
+    p.setCurrentPersonAt(far.get(), 0);
+    tab(9);
+    vexomir::CL* title = p.medical()->titleLabel();
+    EXPECT_EQ(u8(title->getText()), "Medical Notes For Id 93000");
+    EXPECT_GE(title->getWidth(), title->getPreferredSize().width);
 }
 
 TEST_F(PersonTest, NextWithPendingEditsAsksMessage110) {
@@ -173,6 +180,12 @@ TEST_F(PersonTest, CouplesSelectionAndMoves) {
     EXPECT_FALSE(p.moveDownButton()->isEnabled());
     p.moveDownButton()->doClick();
     EXPECT_EQ(ids(*p1->peekIds(ps::COUPLES)), "16 9") << "the last couple does not move down";
+    // No person: the couples list keeps no line of the person before.
+    p.setCurrentPersonAt(nullptr, 0);
+    h.idle();
+    EXPECT_EQ(p.couples()->dataSize(), 0);
+    EXPECT_EQ(p.couples()->getSelectedIndex(), -1);
+    EXPECT_EQ(p.coupleSelection(), -1);
 }
 
 TEST_F(PersonTest, RecordEventsOfOtherWindows) {

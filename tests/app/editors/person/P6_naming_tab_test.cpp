@@ -91,9 +91,16 @@ TEST_F(NamingTest, DeleteKeepsASharedRecordAndRemovesAnUnsharedOne) {
     EXPECT_EQ(spy->log[0], "UNLINKED PB 1 2") << "a shared record is unlinked, not announced deleted";
     EXPECT_EQ(u8(p1panel->form()->display(PI::esname)->getText()).find("Bach"), std::string::npos)
         << "the summary shows the name gone";
-    // The forename is Johann's alone: it leaves the store.
+    // The forename is Johann's alone: it leaves the store. A second forename stays.
+    Ref<PA> second = name(u'G', ps::FORENAMES, *p1, "Sebastian");
+    showPanel(p2.get());
+    showPanel(p1.get());
+    tab(6);
+    ASSERT_EQ(u8(p1panel->statistics()->count(0)), "2");
+    ASSERT_NE(u8(p1panel->form()->display(PI::esname)->getText()).find("Johann"), std::string::npos);
     spy->log.clear();
     select(naming().list(1), 0);
+    ASSERT_EQ(naming().list(1)->getSelectedId(), 3);
     harness::ScriptedBoxes boxes;
     boxes.expect("Confirm Deletion", "Yes");
     naming().deleteButton(1)->doClick();
@@ -101,6 +108,12 @@ TEST_F(NamingTest, DeleteKeepsASharedRecordAndRemovesAnUnsharedOne) {
     ASSERT_EQ(spy->log.size(), 1u);
     EXPECT_EQ(spy->log[0], "DELETED PB 3");
     EXPECT_FALSE(naming().deleteButton(1)->isEnabled());
+    EXPECT_EQ(ids(*p1->peekIds(ps::FORENAMES)), std::to_string(second->iid));
+    // The views that follow the event already see the person without it.
+    std::string summary = u8(p1panel->form()->display(PI::esname)->getText());
+    EXPECT_EQ(summary.find("Johann"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Sebastian"), std::string::npos) << summary;
+    EXPECT_EQ(u8(p1panel->statistics()->count(0)), "1") << "the statistics count the forename left";
 }
 
 TEST_F(NamingTest, DeleteOfAnAddressedOccupationUnlinksTheAddressFirst) {
