@@ -442,9 +442,14 @@ void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (isParticipantTag(t)) {
         eventNoteLine(e, sl, "EVEN.", {t.text});
     } else {
-        rw.bz.reset();
-        rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
-        rw.reportWithLine(sl, &e.ge);
+        CharArray message = rw.evenMessages.find(e.ec, t.code);
+        if (message.isNull()) {
+            rw.bz.reset();
+            rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
+            message = SharedTexts::of(rw.bzText());
+            rw.evenMessages.put(e.ec, t.code, message);
+        }
+        rw.reportWithLine(message, sl, &e.ge);
     }
 }
 

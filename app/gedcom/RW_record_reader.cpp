@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/model/shared_texts.h"
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
@@ -78,6 +79,8 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     storeWasEmpty = !persons || persons->getRecordCount() == 0;
     qy->setFile(persons.get(), fast);
     if (qx) qx->removeAll();
+    for (MessageSlot& m : messageCache_) m = MessageSlot();
+    evenMessages.clear();
     reportTitle();
     trlrflag = false;
     idtable.clear();
@@ -133,6 +136,19 @@ void GedcomLoad::reportBz() {
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
+CharArray GedcomLoad::reportMessage(std::u16string_view message) {
+    // The messages of a file's reports are a few texts repeated many times: the last ones used are
+    // kept by their hash, so that a repeat needs no look in the large table of the load's texts.
+    std::uint32_t h = vexomir::text_scan::hashChars(message);
+    MessageSlot& slot = messageCache_[h % kMessageCache];
+    if (slot.hash == h && !slot.text.isNull() &&
+        vexomir::text_scan::sameChars(std::u16string_view(slot.text.data(), static_cast<std::size_t>(slot.text.length())), message))
+        return slot.text;
+    slot.hash = h;
+    slot.text = SharedTexts::of(message);
+    return slot.text;
+}
+
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
     if (persons && persons->loaderr) {
         persons->loaderr->add(bzText());
@@ -142,7 +158,19 @@ void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord
         BP& notes = rec->editNotes();
         std::u16string_view message = bzText();
         notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
-                                    : SharedTexts::of(message));
+                                    : reportMessage(message));
+        notes.addNoCopy(SharedTexts::of(line, 0));
+    }
+}
+
+void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
+    if (persons && persons->loaderr) {
+        persons->loaderr->add(message);
+        persons->loaderr->add(line);
+    }
+    if (rec) {
+        BP& notes = rec->editNotes();
+        notes.addNoCopy(message);
         notes.addNoCopy(SharedTexts::of(line, 0));
     }
 }

@@ -194,6 +194,36 @@ public:
     /// message as a plain copy when it `namesRecord` (an id, a cross-reference: it never repeats,
     /// and would only grow the table).
     void reportWithLine(const CharArray& line, PA* rec, bool namesRecord = false);
+    /// The same with a message made already (a text of the load's shared texts).
+    void reportWithLine(const CharArray& message, const CharArray& line, PA* rec);
+    /// The messages of one report site by the two tag codes they name (an event's and the
+    /// line's): a message is made once for each pair met, not at every line.
+    class KeyedMessages {
+    public:
+        /// The message kept for the pair, null when none is (either code 0 keeps none).
+        CharArray find(uint64_t a, uint64_t b) const {
+            const Slot& s = slots_[index(a, b)];
+            return a && b && s.a == a && s.b == b ? s.text : CharArray();
+        }
+        void put(uint64_t a, uint64_t b, const CharArray& text) {
+            if (a && b) slots_[index(a, b)] = Slot{a, b, text};
+        }
+        void clear() {
+            for (Slot& s : slots_) s = Slot();
+        }
+
+    private:
+        struct Slot {
+            uint64_t a = 0, b = 0;
+            CharArray text;
+        };
+        static std::size_t index(uint64_t a, uint64_t b) {
+            return static_cast<std::size_t>(((a * 0x9E3779B97F4A7C15ull) ^ b) * 0xC2B2AE3D27D4EB4Full >> 58);
+        }
+        Slot slots_[64];
+    };
+    /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
+    KeyedMessages evenMessages;
     /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
     /// the line has a value.
     void noteValue(PA& rec, const char* label, const CharArray& line);
@@ -374,6 +404,16 @@ public:
     CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
 private:
+    /// The shared text of a report message (a few messages repeat many times), through a small
+    /// cache of the last ones used.
+    vexomir::CharArray reportMessage(std::u16string_view message);
+    struct MessageSlot {
+        std::uint32_t hash = 0;
+        vexomir::CharArray text;
+    };
+    static constexpr std::size_t kMessageCache = 64;
+    MessageSlot messageCache_[kMessageCache];
+
     /// The record's user lines, grown to hold line k.
     static UserTexts& userRoom(PA& rec, int k);
     void reportTitle();

@@ -265,3 +265,37 @@ TEST(RWHeader, ALineWithALevelAloneIsReadLikeALineWithoutValue) {
     EXPECT_EQ(head.back(), "Intended Destination: d") << "the rest of the header is still read";
     EXPECT_FALSE(b.reported("RECORD NOT FULLY READ: "));
 }
+
+// A file reports the same few event and tag pairs a great many times; each pair keeps its own
+// message however many pairs there are and in whatever order they come, and a message of a long
+// tag (one without a packed code) is made from its text each time.
+TEST(RWReport, EveryEventAndTagPairGetsItsOwnMessage) {
+    Bound b;
+    const char* events[] = {"BIRT", "DEAT", "BURI", "CHR", "BAPM", "EVEN"};
+    std::vector<std::string> lines = {"0 @I1@ INDI", "1 NAME A /B/"}, want;
+    for (int round = 0; round < 3; ++round) {
+        for (int e = 0; e < 6; ++e) {
+            lines.push_back(std::string("1 ") + events[e]);
+            for (int t = 0; t < 30; ++t) {
+                std::string tag = "_T" + std::to_string((t * 7 + round) % 30);
+                if (t == 29) tag = "_AVERYLONGTAG";
+                std::string line = "2 " + tag + " v" + std::to_string(round);
+                lines.push_back(line);
+                want.push_back(std::string("UNRECOGNISED EVEN TAG: ") + events[e] + "." + tag);
+                want.push_back(line);
+            }
+        }
+    }
+    b.feedLines(lines);
+    auto report = b.report();
+    ASSERT_GE(report.size(), want.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 2, report.begin() + 2 + want.size()), want);
+    auto person = b.byXref("I1");
+    ASSERT_TRUE(person);
+    auto evs = person->peekIds(rec::person::slot::PRIVATE_EVENTS);
+    ASSERT_EQ(evs->size(), 18);
+    auto last = b.pl().get(b.pl().get(evs->get(17))->fwdiid);
+    auto notes = Bound::text(*last->notes);
+    EXPECT_EQ(std::vector<std::string>(notes.end() - 60, notes.end()),
+              std::vector<std::string>(want.end() - 60, want.end()));
+}
