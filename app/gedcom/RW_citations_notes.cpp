@@ -9,6 +9,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace QU = rec::privateevidence::user;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
@@ -150,23 +151,23 @@ namespace {
 void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t == GedcomLoad::tc("CONS")) {
-        if (GedcomLoad::partialequals(v, rw.SUPPORTING))
+        if (gedtext::partialequals(v, rw.SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (GedcomLoad::partialequals(v, rw.REFUTING))
+        else if (gedtext::partialequals(v, rw.REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (GedcomLoad::partialequals(v, rw.NEUTRAL))
+        else if (gedtext::partialequals(v, rw.NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t == GedcomLoad::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
-        int d = GedcomLoad::partialequals(v, rw.DIRECT)     ? dc::DIRECT
-                : GedcomLoad::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
+        int d = gedtext::partialequals(v, rw.DIRECT)     ? dc::DIRECT
+                : gedtext::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
                                                     : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
     } else if (t == GedcomLoad::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
-        int q = GedcomLoad::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
-                : GedcomLoad::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
-                : GedcomLoad::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
+        int q = gedtext::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
+                : gedtext::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
+                : gedtext::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
                                                      : rec::code::UNSET;
         if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
@@ -319,7 +320,7 @@ void Citation::evenLines(PA& pe) {
 void Citation::dataText(PA& pe, const CharArray& l2) {
     static constexpr std::u16string_view imp = u"Date of Import: ";
     int n = l2.length() - rw.cur.aftertagpos;
-    bool import = n > 15 && GedcomLoad::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
+    bool import = n > 15 && gedtext::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
     if (import)
         rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
     else if (n > 0)
@@ -371,7 +372,7 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             if (hv) SharedTexts::add(pe->editNotes(), sl, rw.cur.aftertagpos);
             break;
         case tc("SSN"):
-            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
             break;
         case tc("EVEN"):
             rw.noteValue(*pe, "SOUR.EVEN: ", sl);
@@ -462,7 +463,7 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge)
             if (rw.cur.contpos < sl.length()) ge.editNotes().add(sl, rw.cur.contpos);
             break;
         case tc("PAGE"):
-            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
             pageContinuations(pe);
             break;
         case tc("SSN"):
@@ -624,8 +625,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
                 form = upperCopy(form);
-                bool image = equals2(form, "JPG") || equals2(form, "BMP") ||
-                             equals2(form, "GIF") || equals2(form, "PNG");
+                bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
+                             gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");
                 file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }

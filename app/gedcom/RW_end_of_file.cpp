@@ -8,6 +8,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 

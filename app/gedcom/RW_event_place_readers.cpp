@@ -12,6 +12,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace SU = rec::globaladdress::user;
 
 namespace {
@@ -91,7 +92,7 @@ struct EvenRecord {
     BP& lines;
     PA& ev;
     CharArray key;  // the event type, upper-cased
-    bool keyIs(const char* s) const { return GedcomLoad::equals2(key, String(s)); }
+    bool keyIs(const char* s) const { return gedtext::equals2(key, String(s)); }
 };
 
 void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from) {
@@ -137,10 +138,10 @@ void evenDate(EvenRecord& r, const CharArray& line, bool dated) {
 /// without a slot, -2 for none; the roles that link nothing are noted.
 int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(const char*, bool)>& note) {
     if (r.keyIs("BIRT")) {
-        if (GedcomLoad::equals2(role, "CHIL")) return 0;
-        if (GedcomLoad::equals2(role, "MOTH"))
+        if (gedtext::equals2(role, "CHIL")) return 0;
+        if (gedtext::equals2(role, "MOTH"))
             note("ROLE.MOTH: ", false);
-        else if (GedcomLoad::equals2(role, "FATH"))
+        else if (gedtext::equals2(role, "FATH"))
             note("ROLE.FATH: ", false);
         return -2;
     }
@@ -148,8 +149,8 @@ int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(
         note("EVEN.MARR: ", true);
         return -2;
     }
-    if (r.keyIs("DEAT")) return GedcomLoad::equals2(role, "DEAD") ? 1 : -2;
-    if (r.keyIs("BURI")) return GedcomLoad::equals2(role, "INTE") ? 2 : -2;
+    if (r.keyIs("DEAT")) return gedtext::equals2(role, "DEAD") ? 1 : -2;
+    if (r.keyIs("BURI")) return gedtext::equals2(role, "INTE") ? 2 : -2;
     return -1;
 }
 
@@ -168,7 +169,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     int e = role.length();
     while (e > 0 && role[e - 1] <= u' ') --e;
     role = role.copyOfRange(0, e);
-    GedcomLoad::upperInPlace(role);
+    gedtext::upperInPlace(role);
     Ref<PA> person = rw.findOrCreate(rw.tagt, PC::PERSON, r.lines);
     if (!person) return false;
     auto note = [&](const char* label, bool withRole) {
@@ -540,7 +541,7 @@ CharArray convertCoordinate(const CharArray& line, int pos, bool longitude) {
 
 }  // namespace
 
-CharArray GedcomLoad::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
-CharArray GedcomLoad::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
+CharArray gedtext::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
+CharArray gedtext::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
 
 }  // namespace stirpola

@@ -8,6 +8,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 using namespace std::string_view_literals;
 namespace SS = rec::globaladdress::slot;
 namespace SU = rec::globaladdress::user;
@@ -195,7 +196,7 @@ struct EventRead {
 // TYPE: an event category, or words added to the event's name.
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    CharArray v = GedcomLoad::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
+    CharArray v = gedtext::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {
@@ -336,7 +337,7 @@ void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
 bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     rw.cur.getId3(sl, rw.tagt);
-    CharArray word = GedcomLoad::upperInPlace(rw.cur.tagparm.clone());
+    CharArray word = gedtext::upperInPlace(rw.cur.tagparm.clone());
     if (rw.tagt[0] == 0) {
         // Reported and passed over: the rest of the event is still read.
         e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", e.et, sl);
@@ -672,7 +673,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
         attributeUnprocessed(lines, person, tagtext);
         return;
     }
-    bool rel = equals2(tagtext, "RELI");
+    bool rel = gedtext::equals2(tagtext, "RELI");
     eventad.removeAll();
     eventphon.removeAll();
     eventemail.removeAll();

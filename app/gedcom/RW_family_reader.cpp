@@ -6,6 +6,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace ES = rec::couple::slot;
 
 namespace {
@@ -348,13 +349,13 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
 void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
     CharArray v = upperCopy(copyField(line, cur.aftertagpos));
     if (v.length() == 0) return;
-    if (equals2(v, "DIVORCE"))
+    if (gedtext::equals2(v, "DIVORCE"))
         couple.type3 = rec::code::coupleend::DIVORCE;
-    else if (equals2(v, "ANNULMENT"))
+    else if (gedtext::equals2(v, "ANNULMENT"))
         couple.type3 = rec::code::coupleend::ANNULMENT;
-    else if (equals2(v, "SEPARATION"))
+    else if (gedtext::equals2(v, "SEPARATION"))
         couple.type3 = rec::code::coupleend::SEPARATION;
-    else if (equals2(v, "DEATH"))
+    else if (gedtext::equals2(v, "DEATH"))
         couple.type3 = rec::code::coupleend::DEATH;
     else {
         couple.type3 = rec::code::coupleend::OTHER;

@@ -10,6 +10,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 
 namespace {
 
@@ -103,7 +104,7 @@ Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        rw.addPrevIdNoCopy(*out, GedcomLoad::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, gedtext::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -339,7 +340,7 @@ void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u
 
 // An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
 void readTagEvent(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    const std::u16string label(GedcomLoad::countedView(st.tag));
+    const std::u16string label(gedtext::countedView(st.tag));
     readEvent(rw, st, line, 0, label, -1);
 }
 
@@ -372,7 +373,7 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
     st.person.editIds(kind.slot).add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
+    if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, gedtext::fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -442,7 +443,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         int r = rw.cur.aftertagpos;
         const uint64_t t3 = rw.cur.tagcode;
         if (t3 == tc("FORM")) {
-            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
+            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, gedtext::fieldView(l3, r));
         } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
@@ -506,15 +507,15 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.cur.tagcode;
         if (t == tc("TYPE")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
+            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, gedtext::fieldView(l2, q));
         } else if (t == tc("PLAC")) {
             if (hv) {
-                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
+                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             residencePlace(rw, st, *priv, *glob);
         } else if (t == tc("CAUS")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
+            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, gedtext::fieldView(l2, q));
         } else if (t == tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (t == tc("AGNC")) {
@@ -570,7 +571,7 @@ int pedigree(const CharArray& upper) {
         {"FOSTER", pc::FOSTER}, {"INFORMAL", pc::INFORMAL},
     };
     for (const auto& w : words)
-        if (GedcomLoad::equals2(upper, String(w.first))) return w.second;
+        if (gedtext::equals2(upper, String(w.first))) return w.second;
     return rec::code::UNSET;
 }
 
@@ -590,7 +591,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         int p = rw.cur.aftertagpos;
         if (rw.cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
-                int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l2, p)));
+                int k = pedigree(gedtext::upperCopy(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
@@ -599,7 +600,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 bool husb = rw.cur.tagcode == tc("_HUSB");
                 if (husb || rw.cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
-                    int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l3, r)));
+                    int k = pedigree(gedtext::upperCopy(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
                         (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
@@ -812,7 +813,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({tc("BIRTS")})) {
         CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-        if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperCopy(value), "UNDEFINED"))
+        if (value.length() > 0 && !gedtext::equals2(gedtext::upperCopy(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({tc("_OTHN")})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);

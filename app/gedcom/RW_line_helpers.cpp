@@ -16,6 +16,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 
 void GedcomLoad::badLine(const CharArray& line) {
     report(String("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
@@ -38,11 +39,6 @@ int GedcomLoad::submitterId(const CharArray& line) {
 CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     std::u16string_view v = fieldView(line, from);
     return v.empty() ? zerochar : SharedTexts::of(v);
-}
-
-std::u16string_view GedcomLoad::fieldView(const CharArray& line, int from) {
-    if (from < 0 || from >= line.lengthOrZero()) return {};
-    return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,58 +98,6 @@ void GedcomLoad::mismatch(const PA& rec, const CharArray& xref, char16_t wanted,
 
 // ---------------------------------------------------------------------------------------------
 // character helpers
-
-char16_t GedcomLoad::upper(char16_t c) { return PA::upper(c); }
-
-const CharArray& GedcomLoad::upperInPlace(const CharArray& a) {
-    for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
-    return a;
-}
-
-CharArray GedcomLoad::upperCopy(const CharArray& a) {
-    if (a.isNull()) return a;
-    return upperInPlace(CharArray::of(a.data(), a.length()));
-}
-
-bool GedcomLoad::equals(const CharArray& a, const CharArray& b) {
-    int n = a.lengthOrZero();
-    if (n != b.lengthOrZero()) return false;
-    for (int i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::partialequals(const CharArray& a, const CharArray& b) {
-    int n = std::min(a.lengthOrZero(), b.lengthOrZero());
-    for (int i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::equals2(const CharArray& a, const String& s) {
-    const std::u16string& t = s.str();
-    if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
-    for (size_t i = 0; i < t.size(); ++i)
-        if (a[static_cast<int>(i)] != t[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::equals2(const CharArray& a, const char* ascii) {
-    int n = a.lengthOrZero();
-    const char16_t* p = n > 0 ? a.data() : nullptr;
-    int i = 0;
-    for (; i < n && ascii[i]; ++i)
-        if (p[i] != static_cast<char16_t>(static_cast<unsigned char>(ascii[i]))) return false;
-    return i == n && ascii[i] == 0;
-}
-
-bool GedcomLoad::partialequals2(const CharArray& a, const String& s) {
-    const std::u16string& t = s.str();
-    int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
-    for (int i = 0; i < n; ++i)
-        if (a[i] != t[static_cast<size_t>(i)]) return false;
-    return true;
-}
 
 void GedcomLoad::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Lists of equal keys (undated families, all the parentages of one child) keep the order of

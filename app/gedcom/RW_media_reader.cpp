@@ -15,6 +15,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
@@ -57,8 +58,8 @@ void objeForm(ObjeRecord& o, const CharArray& line) {
     if (from < line.length() && line[from] == u'*') ++from;
     if (from < line.length() && line[from] == u'.') ++from;
     CharArray f = o.rw.copyField(line, from).clone();
-    GedcomLoad::upperInPlace(f);
-    o.form = GedcomLoad::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
+    gedtext::upperInPlace(f);
+    o.form = gedtext::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
 }
 
 void objeBlob(ObjeRecord& o) {
@@ -90,8 +91,8 @@ void objeNext(ObjeRecord& o, const CharArray& line) {
 void objeType(ObjeRecord& o, const CharArray& line) {
     CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
     CharArray up = v.clone();
-    GedcomLoad::upperInPlace(up);
-    if (GedcomLoad::equals2(up, "PHOTO")) {
+    gedtext::upperInPlace(up);
+    if (gedtext::equals2(up, "PHOTO")) {
         o.r.type3 = rec::code::evidmedium::PHOTOGRAPH;
         o.r.type2 = rec::code::evidsource::DOCUMENTATION;
     } else {

@@ -13,6 +13,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 
 namespace {
 
@@ -220,7 +221,7 @@ CharArray GedcomLoad::getUser(const PA& rec, int k) {
 void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
     CharArray v = copyField(line, cur.aftertagpos);
     for (int i = 0; i < rec.previds->size(); ++i)
-        if (equals(rec.previds->get(i), v)) return;
+        if (gedtext::equals(rec.previds->get(i), v)) return;
     addPrevIdNoCopy(rec, std::move(v), code);
 }
 
@@ -233,16 +234,6 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // A null or empty text is kept as the records' shared empty text (no one writes into one).
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);
-}
-
-CharArray GedcomLoad::countedText(const CharArray& buf) {
-    std::u16string_view v = countedView(buf);
-    return CharArray::of(v.data(), static_cast<int>(v.size()));
-}
-
-std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
-    int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
-    return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
 
 // ---------------------------------------------------------------------------------------------

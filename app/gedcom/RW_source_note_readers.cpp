@@ -6,6 +6,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VS = rec::globalevidence::slot;
 namespace VU = rec::globalevidence::user;
 namespace VD = rec::globalevidence::details;
@@ -377,10 +378,10 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
-            if (equals2(up, "INTERVIEW")) {
+            if (gedtext::equals2(up, "INTERVIEW")) {
                 r.type2 = rec::code::evidsource::INTERVIEW;
             } else {
-                r.type2 = equals2(up, "MANUSCRIPT") ? rec::code::evidsource::DOCUMENTATION
+                r.type2 = gedtext::equals2(up, "MANUSCRIPT") ? rec::code::evidsource::DOCUMENTATION
                                                             : rec::code::evidsource::OTHER;
                 setUser(r, VU::OTHER_SOURCE, v);
             }

@@ -15,6 +15,7 @@
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/RW_line_cursor.h"
 #include "app/gedcom/gedcom_load_target.h"
+#include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/text_id_table.h"
 #include "app/edit/record_edits.h"
 #include "app/model/PA_record.h"
@@ -109,8 +110,6 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
-    /// The same as a view into the line, empty where copyField gives zerochar.
-    static std::u16string_view fieldView(const CharArray& line, int from);
     /// The record id of a counted cross-reference; the same text gives the same id for the
     /// whole load. An empty text gets a fresh id at every call.
     int translateId(const CharArray& xref);
@@ -131,20 +130,6 @@ public:
     /// The "RECORD TYPE CONFLICT: " report followed by the whole record.
     void mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines);
 
-    // ---- character helpers ----
-    static char16_t upper(char16_t c);
-    /// A new array of a's characters upper-cased as upperInPlace does (null for null): for the
-    /// texts copyField and the other record-text makers give, which are shared and never written.
-    static CharArray upperCopy(const CharArray& a);
-    /// Upper-cases a in place: only for an array the caller made itself (a clone, a tag buffer),
-    /// never for a text copyField or another record-text maker gave (see upperCopy).
-    static const CharArray& upperInPlace(const CharArray& a);
-    static bool equals(const CharArray& a, const CharArray& b);
-    static bool partialequals(const CharArray& a, const CharArray& b);
-    static bool equals2(const CharArray& a, const String& s);
-    /// The same with an ASCII literal (no string is made).
-    static bool equals2(const CharArray& a, const char* ascii);
-    static bool partialequals2(const CharArray& a, const String& s);
     /// Sorts ids ascending by the texts the map gives them; ids of equal texts keep their order.
     void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
     void initChurches();
@@ -243,10 +228,6 @@ public:
     /// one becomes the records' shared empty text). The end of the load reports the other ids of
     /// the records given one.
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
-    /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
-    static CharArray countedText(const CharArray& buf);
-    /// The text of a counted buffer, valid until the buffer changes.
-    static std::u16string_view countedView(const CharArray& buf);
     /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
     /// gives 0 (unset) and a load-report line naming `path`.
     int8_t quayCode(const CharArray& line, int pos, const char* path);
@@ -289,10 +270,6 @@ public:
     void placeReport(const char* msg, std::u16string_view tag, PA* place, const CharArray& line);
     void mapLines(BP& lines, int level, PA& place, const char* msg);
     void closePlace(PA& place);
-    /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
-    /// ("N-50-22-54"); empty when the value is not in that form.
-    static CharArray convertLati(const CharArray& line, int pos);
-    static CharArray convertLong(const CharArray& line, int pos);
     /// BLOB decoding: six-bit values of one line (padded to a multiple of four), packed three
     /// bytes per four values, and the bytes of a whole object (byte order from its signature).
     static vexomir::ByteArray create6bit(const CharArray& line);
