@@ -30,6 +30,22 @@ void GedcomLoad::listSource(PA& ge) {
     sourceListed[id] = true;
 }
 
+// The citation and address readers' working lines (a repository's phone lines, a source text); no
+// other reader reaches them.
+struct GedcomLoad::CitationLists {
+    BP rasphon{3, 1};
+    BP textbp{5, 2};
+};
+
+void GedcomLoad::StateDrop::operator()(CitationLists* p) const {
+    delete p;
+}
+
+GedcomLoad::CitationLists& GedcomLoad::citationLists() {
+    if (!citationLists_) citationLists_.reset(new CitationLists());
+    return *citationLists_;
+}
+
 namespace {
 
 using rwline::hasValue;
@@ -420,7 +436,7 @@ void Citation::pointerForm(PA& owner, CharArray before) {
 }
 
 void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
-    BP& textbp = rw.textbp;
+    BP& textbp = rw.citationLists().textbp;
     textbp.removeAll();
     if (hv) textbp.add(sl, rw.cur.aftertagpos);
     CharArray l2;
@@ -639,10 +655,11 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
 // address structure
 
 bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+    CitationLists& own = citationLists();
     bool result = false;
     if (!owner) return false;
     struc.setMinimumElements(6);
-    rasphon.removeAll();
+    own.rasphon.removeAll();
     if (hasValue(*this, line)) {
         addr.add(line, cur.aftertagpos);
         result = true;
@@ -683,7 +700,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             }
         } else if (t.is(tc("PHON"))) {
             if (hv) {
-                rasphon.add(sl, cur.aftertagpos);
+                own.rasphon.add(sl, cur.aftertagpos);
                 result = true;
             }
         } else if (t.is(tc("COYN"))) {
@@ -709,8 +726,8 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             reportWithLine(sl, owner);
         }
     }
-    addr.append(rasphon);
-    rasphon.removeAll();
+    addr.append(own.rasphon);
+    own.rasphon.removeAll();
     return result;
 }
 

@@ -295,7 +295,7 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
         report = {persons->loaderr, reportName(name)};
     }
     mvlist.clear();
-    events.removeAll();
+    dropReaderLists();
     return report;
 }
 

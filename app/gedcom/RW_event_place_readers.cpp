@@ -15,6 +15,20 @@ using namespace vexomir;
 using namespace gedtext;
 namespace SU = rec::globaladdress::user;
 
+// The place record reader's working address lines; no other reader reaches them.
+struct GedcomLoad::PlaceLists {
+    BP recad{7, 5};
+};
+
+void GedcomLoad::StateDrop::operator()(PlaceLists* p) const {
+    delete p;
+}
+
+GedcomLoad::PlaceLists& GedcomLoad::placeLists() {
+    if (!placeLists_) placeLists_.reset(new PlaceLists());
+    return *placeLists_;
+}
+
 namespace {
 
 using rwline::hasValue;
@@ -321,8 +335,9 @@ void GedcomLoad::placeReport(const char* msg, std::u16string_view t, PA* place, 
 }
 
 void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
+    PlaceLists& own = placeLists();
     if (!persons) return;
-    recad.removeAll();
+    own.recad.removeAll();
     Ref<PA> place;
     CharArray line;
     LineTag t;
@@ -350,8 +365,8 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         }
                         BP struc(rec::globaladdress::structured::COUNT, 1);
                         struc.setMinimumElements(rec::globaladdress::structured::COUNT);
-                        if (readAddressStruc(l3, lines, place.get(), recad, struc, place->editNotes())) {
-                            place->editLines(rec::globaladdress::slot::ADDRESS_LINES).append(recad);
+                        if (readAddressStruc(l3, lines, place.get(), own.recad, struc, place->editNotes())) {
+                            place->editLines(rec::globaladdress::slot::ADDRESS_LINES).append(own.recad);
                             BP* s3 = &place->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
                             s3->append(struc);

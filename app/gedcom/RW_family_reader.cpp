@@ -9,6 +9,21 @@ using namespace vexomir;
 using namespace gedtext;
 namespace ES = rec::couple::slot;
 
+// The FAM reader's working address and note lines; no other reader reaches them.
+struct GedcomLoad::FamilyLists {
+    BP famaddr{5, 2};
+    BP famnotes{5, 5};
+};
+
+void GedcomLoad::StateDrop::operator()(FamilyLists* p) const {
+    delete p;
+}
+
+GedcomLoad::FamilyLists& GedcomLoad::familyLists() {
+    if (!familyLists_) familyLists_.reset(new FamilyLists());
+    return *familyLists_;
+}
+
 namespace {
 
 // Thrown when a partner or child pointer names a record of another type: the conflict is
@@ -320,11 +335,12 @@ void GedcomLoad::familySealing(PA& couple, BP& lines) {
 
 // ADDR: the family's address, a private address record over a global one.
 void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
-    famaddr.removeAll();
+    FamilyLists& own = familyLists();
+    own.famaddr.removeAll();
     Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
     struc->setMinimumElements(rec::globaladdress::structured::COUNT);
-    famnotes.removeAll();
-    if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return;
+    own.famnotes.removeAll();
+    if (!readAddressStruc(line, lines, &couple, own.famaddr, *struc, own.famnotes)) return;
     Ref<PA> n = create(PRIVATEADDRESS);
     if (!n) return;
     Ref<PA> s = create(GLOBALADDRESS);
@@ -335,12 +351,12 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
     n->editRefby().add(couple.iid);
     n->fwdiid = s->iid;
     s->editRefby().add(n->iid);
-    s->editLines(rec::globaladdress::slot::ADDRESS_LINES).appendNoCopy(famaddr);
-    famaddr.removeAll();
+    s->editLines(rec::globaladdress::slot::ADDRESS_LINES).appendNoCopy(own.famaddr);
+    own.famaddr.removeAll();
     s->resetLines(rec::globaladdress::slot::STRUCTURED_ADDRESS, rec::globaladdress::structured::COUNT, 1)
         .appendNoCopy(*struc);
-    s->editNotes().appendNoCopy(famnotes);
-    famnotes.removeAll();
+    s->editNotes().appendNoCopy(own.famnotes);
+    own.famnotes.removeAll();
     linked(couple, *n);
     linked(*n, *s);
 }

@@ -12,6 +12,36 @@ namespace stirpola {
 using namespace vexomir;
 using namespace gedtext;
 
+// The INDI reader's working lists: the record's address and contact lines, a residence's, the room
+// of the names that title its events and the ids of the events it made; no other reader reaches them.
+struct GedcomLoad::IndiLists {
+    IndiLists() { recstrad.setMinimumElements(6); }
+    BP recad{7, 5};
+    BP recstrad{6, 1};
+    BP recphon{3, 3};
+    BP recemail{3, 3};
+    BP recfax{3, 3};
+    BP recwww{3, 3};
+    BP recnotes{5, 5};
+    BP resiad{7, 5};
+    BP resiphon{3, 3};
+    BP resiemail{3, 3};
+    BP resifax{3, 3};
+    BP resiwww{3, 3};
+    BP resinotes{5, 5};
+    vexomir::BZ namework{4096};
+    BB events{5, 10};
+};
+
+void GedcomLoad::StateDrop::operator()(IndiLists* p) const {
+    delete p;
+}
+
+GedcomLoad::IndiLists& GedcomLoad::indiLists() {
+    if (!indiLists_) indiLists_.reset(new IndiLists());
+    return *indiLists_;
+}
+
 namespace {
 
 using rwline::tc;
@@ -334,7 +364,7 @@ const EventKind* eventKind(int code) {
 }
 
 void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
-    Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
+    Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.indiLists().events);
     if (ev && slot >= 0) st.person.setObjInt(slot, ev->iid);
 }
 
@@ -466,13 +496,14 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
 // The end of a residence: its address lines, then each kind of contact line after an empty
 // line, its structured address and its notes into the global address.
 void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
-    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
-    bool any = rw.resiad.size() > 0;
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    BP* contact[] = {&own.resiphon, &own.resiemail, &own.resifax, &own.resiwww};
+    bool any = own.resiad.size() > 0;
     for (BP* l : contact) any = any || l->size() > 0;
     if (any) {
         BP* addr = &glob.editLines(SS::ADDRESS_LINES);
-        addr->append(rw.resiad);
-        rw.resiad.removeAll();
+        addr->append(own.resiad);
+        own.resiad.removeAll();
         for (BP* l : contact) {
             if (l->size() == 0) continue;
             addr->add(CharArray(0));
@@ -482,25 +513,26 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
         glob.type2 = rec::code::UNSET;
     }
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).appendNoCopy(*struc);
-    glob.editNotes().append(rw.resinotes);
-    rw.resinotes.removeAll();
+    glob.editNotes().append(own.resinotes);
+    own.resinotes.removeAll();
 }
 
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
     int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
     if (!addressPair(rw, person, priv, glob)) return END;
-    rw.resiad.removeAll();
+    own.resiad.removeAll();
     auto struc = make<BP>();
-    rw.resiphon.removeAll();
-    rw.resiemail.removeAll();
-    rw.resifax.removeAll();
-    rw.resiwww.removeAll();
-    rw.resinotes.removeAll();
-    if (value) rw.resiad.add(line, p);
+    own.resiphon.removeAll();
+    own.resiemail.removeAll();
+    own.resifax.removeAll();
+    own.resiwww.removeAll();
+    own.resinotes.removeAll();
+    if (value) own.resiad.add(line, p);
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.cur.aftertagpos;
@@ -529,15 +561,15 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
         } else if (t == tc("ADDR")) {
-            rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
+            rw.readAddressStruc(l2, st.lines, &person, own.resiad, *struc, own.resinotes);
         } else if (t == tc("PHON")) {
-            if (hv) rw.resiphon.add(l2, q);
+            if (hv) own.resiphon.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-            if (hv) rw.resiemail.add(l2, q);
+            if (hv) own.resiemail.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("FAX"), tc("_FAX")})) {
-            if (hv) rw.resifax.add(l2, q);
+            if (hv) own.resifax.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-            if (hv) rw.resiwww.add(l2, q);
+            if (hv) own.resiwww.add(l2, q);
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
                 rw.bz.reset();
@@ -784,6 +816,7 @@ void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
 }
 
 bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
     // The tag just cut; a tag that does not pack (code 0) is none of these.
     auto is = [code = rw.cur.tagcode](std::initializer_list<uint64_t> tags) {
@@ -794,15 +827,15 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     } else if (is({tc("_FA10"), tc("_FA11"), tc("_FA12"), tc("_FA13"), tc("_FA14"), tc("_FA15")})) {
         readTagEvent(rw, st, line);
     } else if (is({tc("ADDR"), tc("_ADDR")})) {
-        st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
+        st.addrflag = rw.readAddressStruc(line, st.lines, &person, own.recad, own.recstrad, own.recnotes);
     } else if (is({tc("PHON"), tc("_PHON")})) {
-        collect(rw, rw.recphon, line);
+        collect(rw, own.recphon, line);
     } else if (is({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-        collect(rw, rw.recemail, line);
+        collect(rw, own.recemail, line);
     } else if (is({tc("FAX"), tc("_FAX")})) {
-        collect(rw, rw.recfax, line);
+        collect(rw, own.recfax, line);
     } else if (is({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-        collect(rw, rw.recwww, line);
+        collect(rw, own.recwww, line);
     } else if (is({tc("_FNRL")})) {
         readEvent(rw, st, line, 3, u"Funeral", 2);
     } else if (is({tc("_STAT")})) {
@@ -969,11 +1002,12 @@ CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
 }
 
 void titleEvents(GedcomLoad& rw, PA& person) {
-    if (rw.events.size() == 0) return;
-    CharArray fore = PA::getNameInitials(*rw.persons, &person, rw.namework);
-    CharArray sur = PA::getSurname(*rw.persons, &person, rw.namework);
-    for (int i = 0; i < rw.events.size(); ++i) {
-        Ref<PA> ev = rw.persons->get(rw.events.get(i));
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    if (own.events.size() == 0) return;
+    CharArray fore = PA::getNameInitials(*rw.persons, &person, own.namework);
+    CharArray sur = PA::getSurname(*rw.persons, &person, own.namework);
+    for (int i = 0; i < own.events.size(); ++i) {
+        Ref<PA> ev = rw.persons->get(own.events.get(i));
         if (!ev) continue;
         CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
@@ -982,7 +1016,7 @@ void titleEvents(GedcomLoad& rw, PA& person) {
         rw.bz.append(sur).append(u' ').append(fore);
         GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
-    rw.events.removeAll();
+    own.events.removeAll();
 }
 
 // Enters the person as a partner of each couple its FAMS lines name. The slot follows the sex
@@ -1018,8 +1052,9 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
 // Collected address data becomes one private address with its global address; false when the
 // store refuses one of them.
 bool collectedAddress(GedcomLoad& rw, Indi& st) {
-    BP* lists[] = {&rw.recad, &rw.recphon, &rw.recemail, &rw.recfax, &rw.recwww};
-    bool any = st.addrflag || rw.recnotes.size() > 0;
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    BP* lists[] = {&own.recad, &own.recphon, &own.recemail, &own.recfax, &own.recwww};
+    bool any = st.addrflag || own.recnotes.size() > 0;
     for (BP* l : lists) any = any || l->size() > 0;
     if (!any) return true;
     Ref<PA> priv, glob;
@@ -1029,9 +1064,9 @@ bool collectedAddress(GedcomLoad& rw, Indi& st) {
         addr->appendNoCopy(*l);
         l->removeAll();
     }
-    glob->setObjLines(SS::STRUCTURED_ADDRESS, rw.recstrad);
-    glob->editNotes().appendNoCopy(rw.recnotes);
-    rw.recnotes.removeAll();
+    glob->setObjLines(SS::STRUCTURED_ADDRESS, own.recstrad);
+    glob->editNotes().appendNoCopy(own.recnotes);
+    own.recnotes.removeAll();
     return true;
 }
 
@@ -1070,6 +1105,7 @@ void sortCouples(GedcomLoad& rw, PA& person) {
 }  // namespace
 
 void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
+    IndiLists& own = indiLists();
     if (!persons) return;
     bool fresh = false;
     int id = translateId(xref, fresh);
@@ -1084,14 +1120,14 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
         return;
     }
     Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, {}, false};
-    events.removeAll();
-    recad.removeAll();
-    recstrad.removeAll();
-    recphon.removeAll();
-    recemail.removeAll();
-    recfax.removeAll();
-    recwww.removeAll();
-    recnotes.removeAll();
+    own.events.removeAll();
+    own.recad.removeAll();
+    own.recstrad.removeAll();
+    own.recphon.removeAll();
+    own.recemail.removeAll();
+    own.recfax.removeAll();
+    own.recwww.removeAll();
+    own.recnotes.removeAll();
     qy->startOfTag();
 
     CharArray line;

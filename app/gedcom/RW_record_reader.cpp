@@ -51,12 +51,20 @@ GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
     cur.tagparm = zerochar;
     bo.setDelimiter(u' ');
     bo.setTrim(true);
-    recstrad.setMinimumElements(6);
     sortbh.setSuppressEvents(true);
     qy = make<QY>();
 }
 
 GedcomLoad::~GedcomLoad() = default;
+
+void GedcomLoad::dropReaderLists() {
+    indiLists_.reset();
+    archiveLists_.reset();
+    placeLists_.reset();
+    eventLists_.reset();
+    familyLists_.reset();
+    citationLists_.reset();
+}
 
 // ---------------------------------------------------------------------------------------------
 // binding
@@ -100,7 +108,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     fnold.removeAll();
     fnnew.removeAll();
     filesnot.removeAll();
-    events.removeAll();
+    dropReaderLists();
     cevents = nullptr;
     indi_k = fam_k = sour_k = repo_k = obje_k = plac_k = even_k = note_k = subm_k = unrec_k = 0;
     recid.fill(0);

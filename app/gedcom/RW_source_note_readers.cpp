@@ -11,6 +11,28 @@ namespace VS = rec::globalevidence::slot;
 namespace VU = rec::globalevidence::user;
 namespace VD = rec::globalevidence::details;
 
+// The SOUR and REPO readers' working lists: a repository's address and contact lines, a source's
+// names and text; no other reader reaches them.
+struct GedcomLoad::ArchiveLists {
+    BP recad{7, 5};
+    BP recphon{3, 3};
+    BP recemail{3, 3};
+    BP recfax{3, 3};
+    BP recwww{3, 3};
+    BP recnotes{5, 5};
+    BP evidname{10, 5};
+    BP evidbp{10, 5};
+};
+
+void GedcomLoad::StateDrop::operator()(ArchiveLists* p) const {
+    delete p;
+}
+
+GedcomLoad::ArchiveLists& GedcomLoad::archiveLists() {
+    if (!archiveLists_) archiveLists_.reset(new ArchiveLists());
+    return *archiveLists_;
+}
+
 namespace {
 
 using rwline::hasValue;
@@ -120,8 +142,9 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
 }
 
 bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& line, BP& lines) {
-    evidbp.removeAll();
-    if (hasValue(*this, line)) evidbp.add(line, cur.aftertagpos);
+    ArchiveLists& own = archiveLists();
+    own.evidbp.removeAll();
+    if (hasValue(*this, line)) own.evidbp.add(line, cur.aftertagpos);
     bool cens = t1.is(tc("CENS")), orig = t1.is(tc("ORIG"));
     CharArray sl;
     LineTag t;
@@ -131,38 +154,38 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& lin
             if (!hv) continue;
             bz.reset();
             bz.append("CENS.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
-            evidbp.addNoCopy(bz.getChars());
+            own.evidbp.addNoCopy(bz.getChars());
         } else if (orig && t.in({tc("NAME"), tc("TYPE")})) {
             if (!hv) continue;
             bz.reset();
             bz.append("ORIG.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
-            evidbp.addNoCopy(bz.getChars());
+            own.evidbp.addNoCopy(bz.getChars());
         } else if ((cens || orig) && isNoteTag(t)) {
-            if (hv) evidbp.add(sl, cur.aftertagpos);
+            if (hv) own.evidbp.add(sl, cur.aftertagpos);
             CharArray l3;
             LineTag t3;
             while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.in({tc("CONC"), tc("CONT")}))
-                    lineJoin(evidbp, t3, l3);
+                    lineJoin(own.evidbp, t3, l3);
                 else
                     recordReport(
                         cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ",
-                        t3.text, ev, l3, &evidbp);
+                        t3.text, ev, l3, &own.evidbp);
             }
         } else if (!cens && !orig && t.in({tc("CONC"), tc("CONT")})) {
-            lineJoin(evidbp, t, sl);
+            lineJoin(own.evidbp, t, sl);
         } else {
             const char* msg = cens                ? "UNRECOGNISED SOUR.CENS TAG: "
                               : orig              ? "UNRECOGNISED SOUR.ORIG TAG: "
                               : t1.is(tc("TEXT")) ? "UNRECOGNISED SOUR.TEXT TAG: "
                                                   : "UNRECOGNISED SOUR.NAME TAG: ";
-            recordReport(msg, t.text, ev, sl, &evidbp);
+            recordReport(msg, t.text, ev, sl, &own.evidbp);
         }
     }
-    if (evidbp.size() > 0) {
+    if (own.evidbp.size() > 0) {
         BP* text = &ev.editLines(VS::TRANSCRIPTION);
         if (text->size() > 0) text->add(String(""));
-        text->append(evidbp);
+        text->append(own.evidbp);
     }
     return true;
 }
@@ -249,7 +272,7 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
             bz.append(u'/').append(sl, cur.aftertagpos);
             documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
         } else if (t2.is(tc("NAME"))) {
-            if (hv2) evidname.add(sl, cur.aftertagpos);
+            if (hv2) archiveLists().evidname.add(sl, cur.aftertagpos);
         } else if (k >= 0) {
             if (hv2) setDocumentLine(r, k, sl);
         } else {
@@ -313,11 +336,12 @@ bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
 }
 
 void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
+    ArchiveLists& own = archiveLists();
     if (!persons) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
     PA& r = *ev;
-    evidname.removeAll();
+    own.evidname.removeAll();
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
@@ -402,7 +426,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (evidname.size() > 0) r.editNotes().append(evidname);
+    if (own.evidname.size() > 0) r.editNotes().append(own.evidname);
     listSource(r);
 }
 
@@ -410,6 +434,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
 // REPO
 
 void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
+    ArchiveLists& own = archiveLists();
     if (!persons) return;
     Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
     if (!archive) return;
@@ -418,12 +443,12 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         setUser(r, rec::archive::user::NAME, String("Unidentified Archive").toCharArray());
         return;
     }
-    recad.removeAll();
-    recphon.removeAll();
-    recemail.removeAll();
-    recfax.removeAll();
-    recwww.removeAll();
-    recnotes.removeAll();
+    own.recad.removeAll();
+    own.recphon.removeAll();
+    own.recemail.removeAll();
+    own.recfax.removeAll();
+    own.recwww.removeAll();
+    own.recnotes.removeAll();
     BP struc(6, 1);
     struc.setMinimumElements(6);
     bool addressRead = false;
@@ -434,15 +459,15 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("NAME"))) {
             setUserText(r, rec::archive::user::NAME, fieldView(line, cur.aftertagpos));
         } else if (t.is(tc("ADDR"))) {
-            addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
+            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes);
         } else if (t.is(tc("PHON"))) {
-            if (hv) recphon.add(line, cur.aftertagpos);
+            if (hv) own.recphon.add(line, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-            if (hv) recemail.add(line, cur.aftertagpos);
+            if (hv) own.recemail.add(line, cur.aftertagpos);
         } else if (t.is(tc("FAX")) || t.is(tc("_FAX"))) {
-            if (hv) recfax.add(line, cur.aftertagpos);
+            if (hv) own.recfax.add(line, cur.aftertagpos);
         } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-            if (hv) recwww.add(line, cur.aftertagpos);
+            if (hv) own.recwww.add(line, cur.aftertagpos);
         } else if (t.is(tc("CNTC"))) {
             if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, cur.aftertagpos));
         } else if (isNoteTag(t)) {
@@ -455,17 +480,17 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (!addressRead && recphon.size() == 0 && recemail.size() == 0 && recfax.size() == 0 && recwww.size() == 0 &&
-        recnotes.size() == 0)
+    if (!addressRead && own.recphon.size() == 0 && own.recemail.size() == 0 && own.recfax.size() == 0 &&
+        own.recwww.size() == 0 && own.recnotes.size() == 0)
         return;
     Ref<PA> ga = create(GLOBALADDRESS);
     if (!ga) {
-        recad.removeAll();
-        recphon.removeAll();
-        recemail.removeAll();
-        recfax.removeAll();
-        recwww.removeAll();
-        recnotes.removeAll();
+        own.recad.removeAll();
+        own.recphon.removeAll();
+        own.recemail.removeAll();
+        own.recfax.removeAll();
+        own.recwww.removeAll();
+        own.recnotes.removeAll();
         return;
     }
     persons->stamp(*ga);
@@ -474,19 +499,19 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     ga->type4 = rec::code::exclusive::EXCLUSIVE;
     linked(r, *ga);
     BP* addr = &ga->editLines(rec::globaladdress::slot::ADDRESS_LINES);
-    addr->append(recad);
-    recad.removeAll();
+    addr->append(own.recad);
+    own.recad.removeAll();
     BP* s3 = &ga->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     s3->removeAll();
     s3->append(struc);
-    for (BP* contact : {&recphon, &recemail, &recfax, &recwww}) {
+    for (BP* contact : {&own.recphon, &own.recemail, &own.recfax, &own.recwww}) {
         if (contact->size() == 0) continue;
         addr->add(String(""));
         addr->append(*contact);
         contact->removeAll();
     }
-    ga->editNotes().append(recnotes);
-    recnotes.removeAll();
+    ga->editNotes().append(own.recnotes);
+    own.recnotes.removeAll();
 }
 
 // ---------------------------------------------------------------------------------------------

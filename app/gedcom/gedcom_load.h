@@ -344,32 +344,26 @@ public:
     CharArray recid;
     CharArray tag;
     CharArray tagt;
-    /// The tag buffer of the change dates read inside events.
-    CharArray chantag = CharArray(32);
-    /// The place text of the event being read.
-    std::u16string eventplace;
     CharArray zerochar;
     BJ bz{4096};
-    /// Room for the name texts that title a person's events (made once, not per person).
-    vexomir::BZ namework{4096};
     BO bo;
 
-    // ---- working lists ----
-    BB events{5, 10};
+    // ---- the readers' own working lists ----
+    // Each set is defined in its reader's file alone (made at its first use, dropped by setFile and
+    // at the end of the load): another file sees only the name.
+    struct IndiLists;      // RW_individual_reader.cpp
+    struct ArchiveLists;   // RW_source_note_readers.cpp
+    struct PlaceLists;     // RW_event_place_readers.cpp
+    struct EventLists;     // RW_event_structures.cpp
+    struct FamilyLists;    // RW_family_reader.cpp
+    struct CitationLists;  // RW_citations_notes.cpp
+    IndiLists& indiLists();
+    ArchiveLists& archiveLists();
+    PlaceLists& placeLists();
+    EventLists& eventLists();
+    FamilyLists& familyLists();
+    CitationLists& citationLists();
     Ref<BB> cevents;
-    BP recad{7, 5}, recstrad{6, 1};
-    BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
-    BP recnotes{5, 5};
-    BP resiad{7, 5};
-    BP resiphon{3, 3}, resiemail{3, 3}, resifax{3, 3}, resiwww{3, 3};
-    BP resinotes{5, 5};
-    BP eventad{10, 10};
-    BP eventphon{3, 3}, eventemail{3, 3}, eventfax{3, 3}, eventwww{3, 3};
-    BP eventnotes{5, 5};
-    BP rasphon{3, 1};
-    BP famaddr{5, 2}, famnotes{5, 5};
-    BP evidname{10, 5}, evidbp{10, 5};
-    BP textbp{5, 2};
     BH sortbh{1, 1};
 
     // ---- helpers ----
@@ -381,6 +375,23 @@ public:
     CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
 private:
+    struct StateDrop {
+        void operator()(IndiLists* p) const;
+        void operator()(ArchiveLists* p) const;
+        void operator()(PlaceLists* p) const;
+        void operator()(EventLists* p) const;
+        void operator()(FamilyLists* p) const;
+        void operator()(CitationLists* p) const;
+    };
+    std::unique_ptr<IndiLists, StateDrop> indiLists_;
+    std::unique_ptr<ArchiveLists, StateDrop> archiveLists_;
+    std::unique_ptr<PlaceLists, StateDrop> placeLists_;
+    std::unique_ptr<EventLists, StateDrop> eventLists_;
+    std::unique_ptr<FamilyLists, StateDrop> familyLists_;
+    std::unique_ptr<CitationLists, StateDrop> citationLists_;
+    /// Gives back every reader's working lists (they are made again at their next use).
+    void dropReaderLists();
+
     /// The shared text of a report message (a few messages repeat many times), through a small
     /// cache of the last ones used.
     vexomir::CharArray reportMessage(std::u16string_view message);
