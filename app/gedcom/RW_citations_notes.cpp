@@ -21,13 +21,9 @@ void GedcomLoad::linked(PA& a, PA& b) {
 void GedcomLoad::listSource(PA& ge) {
     // A source listed once needs no second look at its texts: a source cited a great many times
     // is not read again at every citation.
-    auto id = static_cast<std::size_t>(ge.iid);
-    if (id < sourceListed.size() && sourceListed[id]) return;
+    if (endOfLoad_.listedBefore(ge.iid)) return;
     if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
-    if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
-    if (ge.iid < 0) return;
-    if (id >= sourceListed.size()) sourceListed.resize(std::max(id + 1, 2 * sourceListed.size()));
-    sourceListed[id] = true;
+    endOfLoad_.listSource(ge.iid);
 }
 
 // The citation and address readers' working lines (a repository's phone lines, a source text); no
@@ -628,7 +624,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 // The name is kept as text only: nothing here opens or writes a file by it.
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
-                fnids.add(file->iid);
+                endOfLoad_.computerFile(file->iid);
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {

@@ -195,18 +195,46 @@ String GedcomLoad::reportName(const String& fileName) {
     return String(s);
 }
 
-GedcomLoadReport GedcomLoad::EofProcessing() {
-    if (!persons) return {};
-    writeMediaFiles();
+void GedcomEndOfLoad::begin(bool storeWasEmpty) {
+    rebind(storeWasEmpty);
+    childRefs_.removeAll();
+    marriageRefs_.removeAll();
+    childTexts_.clear();
+    marriageTexts_.clear();
+    coupleEvents_.clear();
+    sources_.removeAll();
+    sourcesSet_.clear();
+    sourceListed_.clear();
+    computerFiles_.removeAll();
+}
 
-    // Files named by multimedia links that turned out to be media files written from BLOB data.
-    for (int i = 0; i < fnids.size(); ++i) {
-        Ref<PA> f = persons->get(fnids.get(i));
-        if (!f || f->type != COMPUTERFILE) continue;
-        CharArray name = getUser(*f, YU::ORIGINAL_NAME);
-        for (int k = 0; k < fnold.size(); ++k) {
-            if (!sameText(name, fnold.get(k))) continue;
-            setUser(*f, YU::FILE_NAME, fnnew.get(k));
+void GedcomEndOfLoad::rebind(bool storeWasEmpty) {
+    otherIdRecords_.clear();
+    storeWasEmpty_ = storeWasEmpty;
+}
+
+void GedcomEndOfLoad::listSource(int id) {
+    addSource(id);
+    if (id < 0) return;
+    auto i = static_cast<std::size_t>(id);
+    if (i >= sourceListed_.size()) sourceListed_.resize(std::max(i + 1, 2 * sourceListed_.size()));
+    sourceListed_[i] = true;
+}
+
+void GedcomEndOfLoad::statusReference(bool marriage, const String& id, const String& xref) {
+    BE& refs = marriage ? marriageRefs_ : childRefs_;
+    refs.add(id);
+    refs.add(xref);
+}
+
+void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, const BP& newNames) {
+    for (int i = 0; i < computerFiles_.size(); ++i) {
+        Ref<PA> f = rw.persons->get(computerFiles_.get(i));
+        if (!f || f->type != PC::COMPUTERFILE) continue;
+        CharArray name = GedcomLoad::getUser(*f, YU::ORIGINAL_NAME);
+        for (int k = 0; k < oldNames.size(); ++k) {
+            if (!sameText(name, oldNames.get(k))) continue;
+            GedcomLoad::setUser(*f, YU::FILE_NAME, newNames.get(k));
             f->editNotes().add(String("Note that the file referenced by "));
             f->editNotes().add(String("this Computer File record may also "));
             f->editNotes().add(String("be referenced by at least one other "));
@@ -214,6 +242,76 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
             break;
         }
     }
+}
+
+void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
+    BZ names(4096);
+    BJ& bz = rw.bz;
+    PL& persons = *rw.persons;
+    for (auto& [couple, ids] : coupleEvents_) {
+        if (!couple || !ids) continue;
+        bz.reset();
+        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
+            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
+            Ref<PA> p = persons.get(couple->peekIntValue(slot));
+            if (p && p->type == PC::PERSON) {
+                names.reset();
+                PA::getSurname2(persons, p.get(), names);
+                bz.append(names.getChars());
+            }
+        }
+        CharArray suffix = bz.getChars();
+        for (int i = 0; i < ids->size(); ++i) {
+            Ref<PA> ev = persons.get(ids->get(i));
+            if (!ev || ev->type != PC::GLOBALEVENT) continue;
+            bz.reset();
+            bz.append(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
+            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+        }
+    }
+    decltype(coupleEvents_)().swap(coupleEvents_);
+}
+
+void GedcomEndOfLoad::statusTexts(GedcomLoad& rw) {
+    rw.applyStatusReferences(childRefs_, childTexts_, "CSTA value translates as: ");
+    rw.applyStatusReferences(marriageRefs_, marriageTexts_, "MSTA value translates as: ");
+    childRefs_.removeAll();
+    marriageRefs_.removeAll();
+    decltype(childTexts_)().swap(childTexts_);
+    decltype(marriageTexts_)().swap(marriageTexts_);
+}
+
+void GedcomEndOfLoad::completeSources(GedcomLoad& rw) {
+    for (int i = 0; i < sources_.size(); ++i) rw.completeEvidence(sources_.get(i));
+    sources_.removeAll();
+    decltype(sourcesSet_)().swap(sourcesSet_);
+    decltype(sourceListed_)().swap(sourceListed_);
+}
+
+void GedcomEndOfLoad::otherIds(GedcomLoad& rw) {
+    if (storeWasEmpty_) {
+        // Only records this load gave an other id can need the report: the rest of the store is
+        // not touched.
+        std::sort(otherIdRecords_.begin(), otherIdRecords_.end());
+        otherIdRecords_.erase(std::unique(otherIdRecords_.begin(), otherIdRecords_.end()),
+                              otherIdRecords_.end());
+        for (int id : otherIdRecords_) {
+            Ref<PA> r = rw.persons->get(id);
+            if (r) rw.reportOtherIds(*r);
+        }
+    } else {
+        for (auto it = rw.persons->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (r) rw.reportOtherIds(*r);
+        }
+    }
+    decltype(otherIdRecords_)().swap(otherIdRecords_);
+}
+
+GedcomLoadReport GedcomLoad::EofProcessing() {
+    if (!persons) return {};
+    writeMediaFiles();
+    endOfLoad_.computerFileNames(*this, fnold, fnnew);
 
     // Computer-file titles from the last part of their file names.
     for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
@@ -226,64 +324,15 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
         if (sep >= 0) setUser(*f, YU::DESCRIPTION, name.copyOfRange(sep + 1, name.length()));
     }
 
-    // Family event descriptions: the partners' surnames, now that every INDI record is read.
-    BZ names(4096);
-    for (auto& [couple, ids] : coupleBA) {
-        if (!couple || !ids) continue;
-        bz.reset();
-        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
-            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
-            Ref<PA> p = persons->get(couple->peekIntValue(slot));
-            if (p && p->type == PERSON) {
-                names.reset();
-                PA::getSurname2(*persons, p.get(), names);
-                bz.append(names.getChars());
-            }
-        }
-        CharArray suffix = bz.getChars();
-        for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> ev = persons->get(ids->get(i));
-            if (!ev || ev->type != GLOBALEVENT) continue;
-            bz.reset();
-            bz.append(getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
-            setUserText(*ev, rec::globalevent::user::EVENT_NAME, bzText());
-        }
-    }
     // The load's own tables go as soon as their last use is done: the other ids' notes below are
     // where a large load reaches its peak, and the reader lives on with its file window.
-    decltype(coupleBA)().swap(coupleBA);
+    endOfLoad_.familyEventNames(*this);
     cevents = nullptr;
-
-    applyStatusReferences(defcsta, csta, "CSTA value translates as: ");
-    applyStatusReferences(defmsta, msta, "MSTA value translates as: ");
+    endOfLoad_.statusTexts(*this);
     idtable.release();
     qx.reset();
-    defcsta.removeAll();
-    defmsta.removeAll();
-    decltype(csta)().swap(csta);
-    decltype(msta)().swap(msta);
-
-    for (int i = 0; i < sources.size(); ++i) completeEvidence(sources.get(i));
-    sources.removeAll();
-    decltype(sourcesSet)().swap(sourcesSet);
-    decltype(sourceListed)().swap(sourceListed);
-
-    if (storeWasEmpty) {
-        // Only records this load gave an other id can need the report: the rest of the store is
-        // not touched.
-        std::sort(previdRecords.begin(), previdRecords.end());
-        previdRecords.erase(std::unique(previdRecords.begin(), previdRecords.end()), previdRecords.end());
-        for (int id : previdRecords) {
-            Ref<PA> r = persons->get(id);
-            if (r) reportOtherIds(*r);
-        }
-    } else {
-        for (auto it = persons->getIterator(); it.hasNext();) {
-            Ref<PA> r = it.next();
-            if (r) reportOtherIds(*r);
-        }
-    }
-    decltype(previdRecords)().swap(previdRecords);
+    endOfLoad_.completeSources(*this);
+    endOfLoad_.otherIds(*this);
 
     closeLoadReport();
 

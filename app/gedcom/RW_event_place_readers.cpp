@@ -85,8 +85,7 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
         ge->editIds(rec::globalevidence::slot::FILES).add(file.iid);
         file.editRefby().add(ge->iid);
         if (listed) {
-            sources.add(ge->iid);
-            sourcesSet.insert(ge->iid);
+            endOfLoad_.appendSource(ge->iid);
         }
     }
     return true;

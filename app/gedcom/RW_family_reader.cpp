@@ -170,8 +170,7 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
         } else if (t == tc("CSTA")) {
             cur.getId3(l2, tagt);
-            defcsta.add(String(std::to_string(par->iid)));
-            defcsta.add(String(countedView(tagt)));
+            endOfLoad_.statusReference(false, String(std::to_string(par->iid)), String(countedView(tagt)));
         } else if (t == tc("_MREL") || t == tc("_FREL")) {
             bool mother = t == tc("_MREL");
             std::u16string v(fieldView(l2, cur.aftertagpos));
@@ -242,8 +241,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
             return true;
         case tc("MSTA"):
             cur.getId3(line, tagt);
-            defmsta.add(String(std::to_string(couple.iid)));
-            defmsta.add(String(countedView(tagt)));
+            endOfLoad_.statusReference(true, String(std::to_string(couple.iid)), String(countedView(tagt)));
             return true;
         case tc("SUBM"):
             if (int id = submitterId(line); id >= 0) couple.editIds(ES::SUBMITTERS).add(id);
@@ -401,7 +399,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     } catch (const FamilyConflict&) {
         return;
     }
-    if (cevents->size() > 0) coupleBA.emplace_back(couple, cevents);
+    if (cevents->size() > 0) endOfLoad_.coupleEvents(couple, cevents);
 }
 
 }  // namespace stirpola

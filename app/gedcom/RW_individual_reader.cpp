@@ -777,7 +777,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
             glob->editIds(rec::globalevidence::slot::FILES).add(file->iid);
             addRef(*file, glob->iid);
-            if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
+            rw.endOfLoad().addSource(glob->iid);
         }
     }
     return NEXT;

@@ -84,8 +84,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     pf = window;
     persons = window ? window->getPersons() : nullptr;
     fast = fastFlag;
-    previdRecords.clear();
-    storeWasEmpty = !persons || persons->getRecordCount() == 0;
+    endOfLoad_.begin(!persons || persons->getRecordCount() == 0);
     qy->setFile(persons.get(), fast);
     if (qx) qx->removeAll();
     for (MessageSlot& m : messageCache_) m = MessageSlot();
@@ -93,18 +92,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     reportTitle();
     trlrflag = false;
     idtable.clear();
-    defcsta.removeAll();
-    defmsta.removeAll();
-    csta.clear();
     mvlist.clear();
-    msta.clear();
-    mostrecgev = nullptr;
-    coupleBA.clear();
-    sources.removeAll();
-    sourcesSet.clear();
-    sourceListed.clear();
-    notesids.removeAll();
-    fnids.removeAll();
     fnold.removeAll();
     fnnew.removeAll();
     filesnot.removeAll();
@@ -121,8 +109,7 @@ void GedcomLoad::setPF(GedcomFileWindow* window) {
     Ref<PL> before = persons;
     persons = window ? window->getPersons() : nullptr;
     if (persons != before) {
-        previdRecords.clear();
-        storeWasEmpty = !persons || persons->getRecordCount() == 0;
+        endOfLoad_.rebind(!persons || persons->getRecordCount() == 0);
     }
     qy->setFile(persons.get(), fast);
     reportTitle();
@@ -238,7 +225,7 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // cross-reference (reportOtherIds): it is listed when it first does, so the records that hold
     // their cross-reference alone are not visited again.
     int before = rec.previds->size();
-    if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
+    if (before == 1 || (before == 0 && code != 0)) endOfLoad_.otherIdRecord(rec.iid);
     // A null or empty text is kept as the records' shared empty text (no one writes into one).
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);

@@ -389,8 +389,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             r.editIds(VS::FILES).add(file->iid);
             file->editRefby().add(r.iid);
             linked(r, *file);
-            sources.add(r.iid);
-            sourcesSet.insert(r.iid);
+            endOfLoad_.appendSource(r.iid);
         } else if (t.in({tc("CENS"), tc("ORIG"), tc("TEXT"), tc("NAME"), tc("NAMS")})) {
             sourceTextBlock(r, t, line, lines);
         } else if (t.is(tc("REPO"))) {
@@ -588,14 +587,14 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
 
 void GedcomLoad::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
 
-void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
+void GedcomLoad::readStatus(BP& lines, CharArray& xref, bool marriage, const char* msg) {
     if (!persons) return;
     int id = translateId(xref);
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.is(tc("NAME")) || t.is(tc("TEXT"))) {
-            if (hasValue(*this, line)) table[id] = copyField(line, cur.aftertagpos);
+            if (hasValue(*this, line)) endOfLoad_.statusText(marriage, id, copyField(line, cur.aftertagpos));
         } else {
             bz.reset();
             bz.append(msg).appendView(t.text).append(" in ").append3(xref);
@@ -606,11 +605,11 @@ void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, 
 }
 
 void GedcomLoad::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
-    readStatus(lines, xref, csta, "UNRECOGNISED CSTA TAG: ");
+    readStatus(lines, xref, false, "UNRECOGNISED CSTA TAG: ");
 }
 
 void GedcomLoad::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
-    readStatus(lines, xref, msta, "UNRECOGNISED MSTA TAG: ");
+    readStatus(lines, xref, true, "UNRECOGNISED MSTA TAG: ");
 }
 
 }  // namespace stirpola

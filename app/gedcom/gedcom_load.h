@@ -10,14 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/gedcom/QX_place_deduplicator.h"
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/RW_line_cursor.h"
+#include "app/gedcom/gedcom_end_of_load.h"
 #include "app/gedcom/gedcom_load_target.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/text_id_table.h"
-#include "app/edit/record_edits.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -257,7 +258,7 @@ public:
     void setDocumentLine(PA& ev, int k, const CharArray& line);
     bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
     bool sourceTextBlock(PA& ev, const LineTag& tag, const CharArray& line, BP& lines);
-    void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
+    void readStatus(BP& lines, CharArray& xref, bool marriage, const char* msg);
     /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
     /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
     void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
@@ -281,11 +282,6 @@ public:
     int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
     /// other id is its own xref.
-    /// The ids of the records this load gave an other id (an id the store gave again after a
-    /// removal may be listed twice); the end of the load reports only these when the store was
-    /// empty as the load began.
-    std::vector<int> previdRecords;
-    bool storeWasEmpty = true;
     void reportOtherIds(PA& rec);
     void reportOtherIds2(PA& rec);
     /// True when the record's notes already hold an "OTHER IDENTITIES:" line and every line of
@@ -309,13 +305,9 @@ public:
                         BP& joined);
     void dropContinuationParts(const std::vector<String>& contParts);
     void reportMediaFiles();
-    /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
-    std::unordered_map<int, CharArray> csta, msta;
     /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
-    /// The lines of one record's other identities while reportOtherIds2 builds them.
-    std::vector<CharArray> otherIdBlock;
 
     // ---- binding ----
     GedcomFileWindow* pf = nullptr;
@@ -327,17 +319,7 @@ public:
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
     TextIdTable idtable;
-    BE defcsta, defmsta;
-    /// Per family record with events: the couple and the ids of its global events.
-    std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
-    BB sources{10, 10};
-    std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
-    /// By id, true for the sources listSource put in sourcesSet (others may be there too).
-    std::vector<bool> sourceListed;
-    BB notesids{10, 10};
-    BB fnids{10, 10};
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
-    Ref<PA> mostrecgev;
 
     // ---- line state ----
     GedcomLineCursor cur{this};
@@ -374,7 +356,13 @@ public:
     bool initsour = false;
     CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
+    /// What the readers hand to the end of the load.
+    GedcomEndOfLoad& endOfLoad() { return endOfLoad_; }
+
 private:
+    GedcomEndOfLoad endOfLoad_;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
     struct StateDrop {
         void operator()(IndiLists* p) const;
         void operator()(ArchiveLists* p) const;
