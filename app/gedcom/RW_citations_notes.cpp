@@ -454,15 +454,10 @@ void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
 }
 
 void Citation::refnLines(PA& ge, const CharArray& sl) {
-    rw.addPrevIdNoCopy(ge, rw.copyField(sl, rw.cur.aftertagpos), 9);
-    CharArray l2;
-    LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
-        if (t2.is(tc("TYPE")))
-            rw.addPrevIdNoCopy(ge, rw.copyField(l2, rw.cur.aftertagpos), 10);
-        else
-            unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
-    }
+    rw.readReference(lines, L + 1, ge, sl, GedcomLoad::ReferenceTypes::Every,
+                     [&](const LineTag& t2, const CharArray& l2) {
+                         unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
+                     });
 }
 
 void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge) {

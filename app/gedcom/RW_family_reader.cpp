@@ -259,17 +259,11 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         case tc("SLGS"):
             familySealing(couple, lines);
             return true;
-        case tc("REFN"): {
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 9);
-            CharArray l2;
-            while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (cur.tagcode == tc("TYPE"))
-                    addPrevIdNoCopy(couple, copyField(l2, cur.aftertagpos), 10);
-                else
-                    familyReport(couple, "FAM.REFN", l2);
-            }
+        case tc("REFN"):
+            readReference(
+                lines, 2, couple, line, ReferenceTypes::Every,
+                [&](const LineTag&, const CharArray& l2) { familyReport(couple, "FAM.REFN", l2); }, &tag);
             return true;
-        }
         case tc("ADDR"):
             familyAddress(couple, line, lines);
             return true;

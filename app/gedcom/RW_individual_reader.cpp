@@ -790,18 +790,10 @@ void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
 }
 
 void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.cur.aftertagpos), 9);
-    bool typed = false;
-    CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.cur.tagcode == tc("TYPE")) {
-            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.cur.aftertagpos), 10);
-            typed = true;
-        } else {
-            unrecognised(rw, st, "INDI.REFN", l2);
-        }
-    }
-    if (!typed) rw.addPrevIdNoCopy(st.person, rw.zerochar, 10);
+    rw.readReference(
+        st.lines, 2, st.person, line, GedcomLoad::ReferenceTypes::FirstOrEmpty,
+        [&](const GedcomLoad::LineTag&, const CharArray& l2) { unrecognised(rw, st, "INDI.REFN", l2); },
+        &st.tag);
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {

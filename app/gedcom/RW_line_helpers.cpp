@@ -288,4 +288,27 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// REFN
+
+void GedcomLoad::readReference(BP& lines, int level, PA& r, const CharArray& line, ReferenceTypes types,
+                               const std::function<void(const LineTag&, const CharArray&)>& other,
+                               CharArray* tagbuf) {
+    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
+    bool typed = false;
+    CharArray sl;
+    LineTag t;
+    while (tagbuf ? cur.nextTagLine(lines, level, sl, *tagbuf) : cur.nextTagLine(lines, level, sl, t)) {
+        if (tagbuf) t = LineTag{cur.tagcode, countedView(*tagbuf)};
+        if (t.is(tc("TYPE"))) {
+            if (!typed || types == ReferenceTypes::Every)
+                addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
+            typed = true;
+        } else {
+            other(t, sl);
+        }
+    }
+    if (!typed && types == ReferenceTypes::FirstOrEmpty) addPrevIdNoCopy(r, zerochar, 10);
+}
+
 }  // namespace stirpola

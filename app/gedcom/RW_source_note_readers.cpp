@@ -62,15 +62,9 @@ bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP&
 }  // namespace
 
 void GedcomLoad::referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report) {
-    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-    CharArray sl;
-    LineTag t2;
-    while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (t2.is(tc("TYPE")))
-            addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-        else
-            recordReport(report, t2.text, r, sl, &r.editNotes());
-    }
+    readReference(lines, 2, r, line, ReferenceTypes::Every, [&](const LineTag& t, const CharArray& sl) {
+        recordReport(report, t.text, r, sl, &r.editNotes());
+    });
 }
 
 void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& rec, const CharArray& line,

@@ -250,8 +250,20 @@ public:
     /// record's xref, then the line, into the load report and, when `into` is given, that list.
     void recordReport(const char* msg, std::u16string_view tag, const PA& rec, const CharArray& line,
                       BP* into);
-    /// A REFN line of a record: its value and its TYPE lines among the record's other ids, any
-    /// other line below it reported with `report` and kept in the record's notes.
+    /// How the REFN reader takes the TYPE lines below a REFN line.
+    enum class ReferenceTypes {
+        Every,         ///< each TYPE line's value (FAM, SOUR, REPO, NOTE, OBJE, inline sources)
+        FirstOrEmpty,  ///< the first TYPE line's value, an empty type when there is none (INDI)
+    };
+    /// The REFN reader of every record kind: the value of a REFN line as the record's other id of
+    /// kind 9 (REFN) and its TYPE lines (at `level`) as other ids of kind 10 (REFN.TYPE); any other
+    /// line at that level goes to `other` with its tag. With a tag buffer, each line's tag is cut
+    /// into it (the reader's own buffer, which its reports read) before `other` is called.
+    void readReference(BP& lines, int level, PA& r, const CharArray& line, ReferenceTypes types,
+                       const std::function<void(const LineTag&, const CharArray&)>& other,
+                       CharArray* tagbuf = nullptr);
+    /// A REFN line of a record: readReference with any other line below it reported with `report`
+    /// and kept in the record's notes.
     void referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report);
     /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
     void lineJoin(BP& into, const LineTag& tag, const CharArray& line);
