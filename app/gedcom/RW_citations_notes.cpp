@@ -200,7 +200,7 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return nullptr;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
-        persons->stamp(*pe);
+        store()->stamp(*pe);
     } else {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
@@ -212,8 +212,8 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!pe) return nullptr;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return nullptr;
-        persons->stamp(*pe);
-        persons->stamp(*ge);
+        store()->stamp(*pe);
+        store()->stamp(*ge);
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
@@ -419,7 +419,7 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     if (!ge) return;
     Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
-    rw.persons->stamp(*pe);
+    rw.store()->stamp(*pe);
     linkEvidence(rw, owner, *pe, *ge);
     if (before.length() > 0) {
         GedcomLoad::setUser(*ge, VU::DESCRIPTION, before.clone());
@@ -509,8 +509,8 @@ void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     if (!pe) return;
     Ref<PA> ge = rw.create(PC::GLOBALEVIDENCE);
     if (!ge) return;
-    rw.persons->stamp(*pe);
-    rw.persons->stamp(*ge);
+    rw.store()->stamp(*pe);
+    rw.store()->stamp(*ge);
     linkEvidence(rw, owner, *pe, *ge);
     if (!text.isNull()) {
         GedcomLoad::setUser(*ge, VU::DESCRIPTION, text);
@@ -570,14 +570,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        persons->stamp(*pe);
+        store()->stamp(*pe);
     } else {
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return;
-        persons->stamp(*pe);
-        persons->stamp(*ge);
+        store()->stamp(*pe);
+        store()->stamp(*ge);
     }
     owner->editEvidid().add(pe->iid);
     pe->editRefby().merge(owner->iid);
@@ -613,7 +613,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
-                persons->stamp(*file);
+                store()->stamp(*file);
                 ge->editIds(rec::globalevidence::slot::FILES).add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.

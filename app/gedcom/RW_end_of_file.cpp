@@ -43,12 +43,6 @@ bool sameText(const CharArray& a, const CharArray& b) {
 
 }  // namespace
 
-int GedcomLoad::lookupId(const String& xref) const {
-    if (xref.isNull() || xref.isEmpty()) return 0;
-    const int* id = idtable.find(xref.str());
-    return id ? *id : 0;
-}
-
 void GedcomLoad::reportOtherIds(PA& rec) {
     const BB& types = *rec.previdtypes;
     if (rec.previds->size() == 1 && types.size() >= 1 && types.get(0) == 0) return;
@@ -104,7 +98,7 @@ bool GedcomLoad::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray
 
 void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {
     for (int i = 0; i + 1 < refs.size(); i += 2) {
-        Ref<PA> rec = persons->get(refs.get(i));
+        Ref<PA> rec = store()->get(refs.get(i));
         if (!rec) continue;
         auto it = table.find(lookupId(refs.get(i + 1)));
         bz.reset();
@@ -118,12 +112,12 @@ void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<
 }
 
 void GedcomLoad::completeEvidence(int id) {
-    Ref<PA> ge = persons->get(id);
+    Ref<PA> ge = store()->get(id);
     if (!ge) return;
     Ref<PA> owner;
     if (ge->refby->size() == 1) {
-        Ref<PA> pe = persons->get(ge->refby->get(0));
-        if (pe && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
+        Ref<PA> pe = store()->get(ge->refby->get(0));
+        if (pe && pe->refby->size() == 1) owner = store()->get(pe->refby->get(0));
     }
     if (owner) {
         if (getUser(*ge, VU::DESCRIPTION).length() == 0)
@@ -136,7 +130,7 @@ void GedcomLoad::completeEvidence(int id) {
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
         const BB* files = ge->type == GLOBALEVIDENCE ? ge->idsIn(rec::globalevidence::slot::FILES) : nullptr;
         if (files && files->size() > 0) {
-            Ref<PA> f = persons->get(files->get(0));
+            Ref<PA> f = store()->get(files->get(0));
             if (f) {
                 CharArray name = getUser(*f, YU::DESCRIPTION);
                 if (name.length() == 0) name = getUser(*f, YU::FILE_NAME);
@@ -159,8 +153,8 @@ void GedcomLoad::completeEvidence(int id) {
 }
 
 void GedcomLoad::closeLoadReport() {
-    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
-    LoadReport& le = *persons->loaderr;
+    if (!store()->loaderr) store()->loaderr = make<LoadReport>();
+    LoadReport& le = *store()->loaderr;
     if (le.size() == 2) le.add(String("Nothing to report"));
     le.add(String(""));
     le.add(String("End of File Load Report"));
@@ -229,7 +223,7 @@ void GedcomEndOfLoad::statusReference(bool marriage, const String& id, const Str
 
 void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, const BP& newNames) {
     for (int i = 0; i < computerFiles_.size(); ++i) {
-        Ref<PA> f = rw.persons->get(computerFiles_.get(i));
+        Ref<PA> f = rw.store()->get(computerFiles_.get(i));
         if (!f || f->type != PC::COMPUTERFILE) continue;
         CharArray name = GedcomLoad::getUser(*f, YU::ORIGINAL_NAME);
         for (int k = 0; k < oldNames.size(); ++k) {
@@ -247,22 +241,22 @@ void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, cons
 void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
     BZ names(4096);
     BJ& bz = rw.bz;
-    PL& persons = *rw.persons;
+    PL& pl = *rw.store();
     for (auto& [couple, ids] : coupleEvents_) {
         if (!couple || !ids) continue;
         bz.reset();
         for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
             if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
-            Ref<PA> p = persons.get(couple->peekIntValue(slot));
+            Ref<PA> p = pl.get(couple->peekIntValue(slot));
             if (p && p->type == PC::PERSON) {
                 names.reset();
-                PA::getSurname2(persons, p.get(), names);
+                PA::getSurname2(pl, p.get(), names);
                 bz.append(names.getChars());
             }
         }
         CharArray suffix = bz.getChars();
         for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> ev = persons.get(ids->get(i));
+            Ref<PA> ev = pl.get(ids->get(i));
             if (!ev || ev->type != PC::GLOBALEVENT) continue;
             bz.reset();
             bz.append(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
@@ -296,11 +290,11 @@ void GedcomEndOfLoad::otherIds(GedcomLoad& rw) {
         otherIdRecords_.erase(std::unique(otherIdRecords_.begin(), otherIdRecords_.end()),
                               otherIdRecords_.end());
         for (int id : otherIdRecords_) {
-            Ref<PA> r = rw.persons->get(id);
+            Ref<PA> r = rw.store()->get(id);
             if (r) rw.reportOtherIds(*r);
         }
     } else {
-        for (auto it = rw.persons->getIterator(); it.hasNext();) {
+        for (auto it = rw.store()->getIterator(); it.hasNext();) {
             Ref<PA> r = it.next();
             if (r) rw.reportOtherIds(*r);
         }
@@ -309,12 +303,12 @@ void GedcomEndOfLoad::otherIds(GedcomLoad& rw) {
 }
 
 GedcomLoadReport GedcomLoad::EofProcessing() {
-    if (!persons) return {};
+    if (!store()) return {};
     writeMediaFiles();
     endOfLoad_.computerFileNames(*this, fnold, fnnew);
 
     // Computer-file titles from the last part of their file names.
-    for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
+    for (auto it = store()->getIndexIterator(COMPUTERFILE); it.hasNext();) {
         Ref<PA> f = it.next();
         if (!f || getUser(*f, YU::DESCRIPTION).length() > 0) continue;
         CharArray name = getUser(*f, YU::ORIGINAL_NAME);
@@ -329,7 +323,7 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
     endOfLoad_.familyEventNames(*this);
     cevents = nullptr;
     endOfLoad_.statusTexts(*this);
-    idtable.release();
+    releaseIds();
     qx.reset();
     endOfLoad_.completeSources(*this);
     endOfLoad_.otherIds(*this);
@@ -337,11 +331,11 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
     closeLoadReport();
 
     GedcomLoadReport report;
-    String name = persons->getFileName();
+    String name = store()->getFileName();
     if (name.isNull() || name.isEmpty()) {
         runLog(String("GedcomLoad Load Report Filename empty"));
     } else {
-        report = {persons->loaderr, reportName(name)};
+        report = {store()->loaderr, reportName(name)};
     }
     mvlist.clear();
     dropReaderLists();

@@ -80,7 +80,7 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
         linked(holder, *pe);
         linked(*pe, *ge);
     }
-    Ref<PA> ge = persons->get(pe->fwdiid);
+    Ref<PA> ge = store()->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
         ge->editIds(rec::globalevidence::slot::FILES).add(file.iid);
         file.editRefby().add(ge->iid);
@@ -260,7 +260,7 @@ bool evenMedia(EvenRecord& r, const CharArray& line, const Tag& t) {
 }  // namespace
 
 void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> gev = findOrCreate(xref, GLOBALEVENT, lines);
     if (!gev) return;
     PA& ev = *gev;
@@ -309,11 +309,11 @@ Ref<PA> GedcomLoad::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
     int id = qx->find(text);
-    Ref<PA> place = id >= 0 ? persons->get(id) : nullptr;
+    Ref<PA> place = id >= 0 ? store()->get(id) : nullptr;
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
-        persons->stamp(*place);
+        store()->stamp(*place);
         addPrevIdNoCopy(*place, countedText(recid), 0);
         qx->add(text, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
@@ -335,7 +335,7 @@ void GedcomLoad::placeReport(const char* msg, std::u16string_view t, PA* place, 
 
 void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
     PlaceLists& own = placeLists();
-    if (!persons) return;
+    if (!store()) return;
     own.recad.removeAll();
     Ref<PA> place;
     CharArray line;
@@ -344,7 +344,7 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("PLAS"))) {
             place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
-            if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
+            if (xref[0] > 0) setId(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
             LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -441,7 +441,7 @@ void GedcomLoad::closePlace(PA& place) {
 }
 
 void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     CharArray l0 = lines.get(0);
     int from = afterWords(l0, xref[0] > 0 ? 3 : 2);
     if (from >= l0.length() && lines.size() <= 1) return;
@@ -463,7 +463,7 @@ void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
 }
 
 void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> place;
     CharArray line;
     LineTag t;

@@ -144,12 +144,12 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         int id = qx->find(place);
         Ref<PA> rec;
         if (id >= 0) {
-            rec = persons->get(id);
+            rec = store()->get(id);
             if (rec && rec->type != GLOBALADDRESS) rec = nullptr;
         } else {
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
-            persons->stamp(*rec);
+            store()->stamp(*rec);
             qx->add(place, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
@@ -167,7 +167,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
     if (addrflag || count > 0 || hasForm) {
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
-        persons->stamp(*a);
+        store()->stamp(*a);
         a->type2 = rec::code::UNSET;
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
@@ -371,7 +371,7 @@ bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     if (!target) return true;  // a type conflict is reported; the event goes on
     Ref<PA> rp = rw.create(PC::PRIVATEEVENT);
     if (!rp) return false;
-    rw.persons->stamp(*rp);
+    rw.store()->stamp(*rp);
     linkEventPair(rw, owner, *rp, *target);
     rp->type3 = static_cast<int8_t>(roleCode(e.et, word));
     return true;
@@ -535,8 +535,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
     if (!ge) return nullptr;
-    persons->stamp(*pe);
-    persons->stamp(*ge);
+    store()->stamp(*pe);
+    store()->stamp(*ge);
     linkEventPair(*this, *owner, *pe, *ge);
     if (vlen > 0) {
         bz.reset();
@@ -645,7 +645,7 @@ bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const
     if (!gev) return true;
     Ref<PA> rp = create(PRIVATEEVENT);
     if (!rp) return false;
-    persons->stamp(*rp);
+    store()->stamp(*rp);
     rp->editRefby().add(target.iid);
     rp->fwdiid = gev->iid;
     gev->editRefby().add(rp->iid);
@@ -665,7 +665,7 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
     if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
-    persons->stamp(*a);
+    store()->stamp(*a);
     BP* lines0 = &a->editLines(SS::ADDRESS_LINES);
     moveLines(own.eventad, *lines0);
     storeStructuredAddress(*a, struc);
@@ -683,7 +683,7 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
-        persons->stamp(*n);
+        store()->stamp(*n);
         person.editIds(rec::person::slot::PRIVATE_ADDRESSES).add(n->iid);
         n->editRefby().add(person.iid);
         n->fwdiid = a->iid;

@@ -99,11 +99,11 @@ Ref<PA> GedcomLoad::familyPerson(PA& couple, const char* path, const CharArray& 
     cur.getId3(line, tag);
     bool fresh = false;
     int id = translateId(tag, fresh);
-    Ref<PA> p = fresh ? nullptr : persons->get(id);
+    Ref<PA> p = fresh ? nullptr : store()->get(id);
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;
-        persons->stamp(*p);
+        store()->stamp(*p);
         addPrevIdNoCopy(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
@@ -337,8 +337,8 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
     if (!n) return;
     Ref<PA> s = create(GLOBALADDRESS);
     if (!s) return;
-    persons->stamp(*n);
-    persons->stamp(*s);
+    store()->stamp(*n);
+    store()->stamp(*s);
     couple.editIds(ES::PRIVATE_ADDRESSES).add(n->iid);
     n->editRefby().add(couple.iid);
     n->fwdiid = s->iid;
@@ -372,7 +372,7 @@ void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
 }
 
 void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);

@@ -85,7 +85,7 @@ void addNote(PA& rec, const CharArray& text) {
 }
 
 void stamp(GedcomLoad& rw, PA& rec) {
-    rw.persons->stamp(rec);
+    rw.store()->stamp(rec);
 }
 
 void linkedEvent(GedcomLoad& rw, PA& a, PA& b) {
@@ -129,7 +129,7 @@ enum class Found { Ok, Refused, Conflict };
 Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
     bool fresh = false;
     int id = rw.translateId(xref, fresh);
-    out = fresh ? nullptr : rw.persons->get(id);
+    out = fresh ? nullptr : rw.store()->get(id);
     if (!out) {
         out = rw.create(type, id);
         if (!out) return Found::Refused;
@@ -220,7 +220,7 @@ bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
     std::vector<Ref<PA>> group;
     if (const BB* ids = person.idsIn(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
         for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> r = rw.persons->get(ids->get(i));
+            Ref<PA> r = rw.store()->get(ids->get(i));
             if (!r) continue;
             bool suffix = r->type2 == rec::code::titlepos::POST_FIX;
             if (kind == 0 && suffix) continue;
@@ -773,7 +773,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
         }
     }
     if (link) {
-        Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
+        Ref<PA> glob = link->fwdiid > 0 ? rw.store()->get(link->fwdiid) : nullptr;
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
             glob->editIds(rec::globalevidence::slot::FILES).add(file->iid);
             addRef(*file, glob->iid);
@@ -985,10 +985,10 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
 
 // The date text of a private event, or of its global event when its own is empty.
 CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
-    Ref<PA> ev = rw.persons->get(privateId);
+    Ref<PA> ev = rw.store()->get(privateId);
     if (!ev) return none;
     if (ev->sdp->date1.length() > 0) return ev->sdp->date1;
-    Ref<PA> glob = rw.persons->get(ev->fwdiid);
+    Ref<PA> glob = rw.store()->get(ev->fwdiid);
     if (!glob || glob->sdp->date1.isNull()) return none;
     return glob->sdp->date1;
 }
@@ -996,10 +996,10 @@ CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
 void titleEvents(GedcomLoad& rw, PA& person) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     if (own.events.size() == 0) return;
-    CharArray fore = PA::getNameInitials(*rw.persons, &person, own.namework);
-    CharArray sur = PA::getSurname(*rw.persons, &person, own.namework);
+    CharArray fore = PA::getNameInitials(*rw.store(), &person, own.namework);
+    CharArray sur = PA::getSurname(*rw.store(), &person, own.namework);
     for (int i = 0; i < own.events.size(); ++i) {
-        Ref<PA> ev = rw.persons->get(own.events.get(i));
+        Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
         CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
@@ -1070,9 +1070,9 @@ void sortParentages(GedcomLoad& rw, PA& person) {
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
         CharArray key = rw.zerochar;
-        Ref<PA> f = rw.persons->get(id);
+        Ref<PA> f = rw.store()->get(id);
         if (f && f->refby->size() > 0) {
-            Ref<PA> child = rw.persons->get(f->refby->get(0));
+            Ref<PA> child = rw.store()->get(f->refby->get(0));
             Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
         }
@@ -1088,7 +1088,7 @@ void sortCouples(GedcomLoad& rw, PA& person) {
     keys.reserve(2 * list->size());
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
-        Ref<PA> couple = rw.persons->get(id);
+        Ref<PA> couple = rw.store()->get(id);
         keys[id] = couple ? eventDate(rw, couple->fwdiid, rw.zerochar) : rw.zerochar;
     }
     rw.sort(*list, keys);
@@ -1098,14 +1098,14 @@ void sortCouples(GedcomLoad& rw, PA& person) {
 
 void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     IndiLists& own = indiLists();
-    if (!persons) return;
+    if (!store()) return;
     bool fresh = false;
     int id = translateId(xref, fresh);
-    Ref<PA> person = fresh ? nullptr : persons->get(id);
+    Ref<PA> person = fresh ? nullptr : store()->get(id);
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;
-        persons->stamp(*person);
+        store()->stamp(*person);
         addPrevIdNoCopy(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);

@@ -44,39 +44,14 @@ CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
 // ---------------------------------------------------------------------------------------------
 // ids and records
 
-int GedcomLoad::translateId(const CharArray& xref) {
-    bool fresh = false;
-    return translateId(xref, fresh);
-}
-
-int GedcomLoad::translateId(const CharArray& xref, bool& fresh) {
-    int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
-    fresh = true;
-    if (n == 0) return persons->getFirstAvailableId();
-    std::u16string_view key(xref.data() + 1, n);
-    if (const int* known = idtable.find(key)) {
-        fresh = false;
-        return *known;
-    }
-    int id = persons->getFirstAvailableId();
-    idtable.set(key, id);
-    return id;
-}
-
-Ref<PA> GedcomLoad::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
-
-Ref<PA> GedcomLoad::create(char16_t type, int id) {
-    return fast ? persons->createFastMode2(this, type, id) : persons->create(this, type, id);
-}
-
 Ref<PA> GedcomLoad::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
     bool fresh = false;
     int id = translateId(xref, fresh);
-    Ref<PA> r = fresh ? nullptr : persons->get(id);
+    Ref<PA> r = fresh ? nullptr : store()->get(id);
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;
-        persons->stamp(*r);
+        store()->stamp(*r);
         addPrevIdNoCopy(*r, countedText(xref), 0);
         return r;
     }
@@ -254,13 +229,13 @@ void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
 }
 
 Ref<PA> GedcomLoad::getMedical(PA& person) {
-    Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
+    Ref<PA> m = store()->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
     if (!m) return nullptr;
     person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
     m->editRefby().add(person.iid);
-    persons->stamp(person);
+    store()->stamp(person);
     return m;
 }
 

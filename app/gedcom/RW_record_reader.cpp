@@ -43,7 +43,7 @@ void GedcomLoad::runLog(const String& text) {
 
 void GedcomLoad::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
 
-GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
+GedcomLoad::GedcomLoad(bool fastFlag) : GedcomLoadContext(fastFlag, this) {
     recid = CharArray(20);
     tag = CharArray(32);
     tagt = CharArray(32);
@@ -70,28 +70,25 @@ void GedcomLoad::dropReaderLists() {
 // binding
 
 void GedcomLoad::reportTitle() {
-    if (!persons) return;
+    if (!store()) return;
     bz.reset();
     bz.append("Stirpola  -  GEDCOM File Load Report for ");
-    bz.append(persons->getFileName().isNull() ? String("") : persons->getFileName());
-    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
-    persons->loaderr->reset();
-    persons->loaderr->add(bzText());
-    persons->loaderr->add(String(""));
+    bz.append(store()->getFileName().isNull() ? String("") : store()->getFileName());
+    if (!store()->loaderr) store()->loaderr = make<LoadReport>();
+    store()->loaderr->reset();
+    store()->loaderr->add(bzText());
+    store()->loaderr->add(String(""));
 }
 
 void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
-    pf = window;
-    persons = window ? window->getPersons() : nullptr;
-    fast = fastFlag;
-    endOfLoad_.begin(!persons || persons->getRecordCount() == 0);
-    qy->setFile(persons.get(), fast);
+    bind(window, fastFlag);
+    endOfLoad_.begin(!store() || store()->getRecordCount() == 0);
+    qy->setFile(store().get(), isFast());
     if (qx) qx->removeAll();
     for (MessageSlot& m : messageCache_) m = MessageSlot();
     evenMessages.clear();
     reportTitle();
     trlrflag = false;
-    idtable.clear();
     mvlist.clear();
     fnold.removeAll();
     fnnew.removeAll();
@@ -105,13 +102,10 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
 }
 
 void GedcomLoad::setPF(GedcomFileWindow* window) {
-    pf = window;
-    Ref<PL> before = persons;
-    persons = window ? window->getPersons() : nullptr;
-    if (persons != before) {
-        endOfLoad_.rebind(!persons || persons->getRecordCount() == 0);
+    if (rebind(window)) {
+        endOfLoad_.rebind(!store() || store()->getRecordCount() == 0);
     }
-    qy->setFile(persons.get(), fast);
+    qy->setFile(store().get(), isFast());
     reportTitle();
 }
 
@@ -119,15 +113,15 @@ void GedcomLoad::setPF(GedcomFileWindow* window) {
 // report helpers
 
 void GedcomLoad::report(const CharArray& line) {
-    if (persons && persons->loaderr) persons->loaderr->add(line);
+    if (store() && store()->loaderr) store()->loaderr->add(line);
 }
 
 void GedcomLoad::report(const String& text) {
-    if (persons && persons->loaderr) persons->loaderr->add(text);
+    if (store() && store()->loaderr) store()->loaderr->add(text);
 }
 
 void GedcomLoad::reportBz() {
-    if (persons && persons->loaderr) persons->loaderr->add(bzText());
+    if (store() && store()->loaderr) store()->loaderr->add(bzText());
 }
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
@@ -146,9 +140,9 @@ CharArray GedcomLoad::reportMessage(std::u16string_view message) {
 }
 
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
-    if (persons && persons->loaderr) {
-        persons->loaderr->add(bzText());
-        persons->loaderr->add(line);
+    if (store() && store()->loaderr) {
+        store()->loaderr->add(bzText());
+        store()->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
@@ -160,9 +154,9 @@ void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord
 }
 
 void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
-    if (persons && persons->loaderr) {
-        persons->loaderr->add(message);
-        persons->loaderr->add(line);
+    if (store() && store()->loaderr) {
+        store()->loaderr->add(message);
+        store()->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
@@ -299,9 +293,9 @@ void GedcomLoad::readRecord(BP& lines) {
     if (t == tc("SUBM")) {
         ++subm_k;
         readGEDSubmitter(lines, recid, tag);
-        if (persons) {
-            if (!persons->submrec) persons->submrec = make<BP>();
-            persons->submrec->append(lines);
+        if (store()) {
+            if (!store()->submrec) store()->submrec = make<BP>();
+            store()->submrec->append(lines);
         }
     } else if (t == tc("SUBN")) {
         // nothing kept
@@ -313,9 +307,9 @@ void GedcomLoad::readRecord(BP& lines) {
         ++plac_k;
         readGEDPLAC2(lines, recid, tag);
     } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
-        if (pf) {
-            pf->fileNotes().add(String("Record discarded: "));
-            pf->fileNotes().append(lines);
+        if (window()) {
+            window()->fileNotes().add(String("Record discarded: "));
+            window()->fileNotes().append(lines);
         }
     } else if (t == tc("TITL")) {
         rewriteTITL(lines);
@@ -332,15 +326,15 @@ void GedcomLoad::unrecognisedRecord(BP& lines) {
     bz.append("UNRECOGNISED RECORD TAG: ").append3(tag);
     reportBz();
     for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
-    if (pf) {
-        BP& n = pf->fileNotes();
+    if (window()) {
+        BP& n = window()->fileNotes();
         n.add(String("GEDCOM UNRECOGNISED RECORD TYPE TAG======"));
         n.append(lines);
         n.add(String("========================================="));
     }
-    if (persons) {
-        if (!persons->unrec) persons->unrec = make<BP>();
-        persons->unrec->append(lines);
+    if (store()) {
+        if (!store()->unrec) store()->unrec = make<BP>();
+        store()->unrec->append(lines);
     }
 }
 
@@ -594,11 +588,12 @@ struct HeadReader {
 }  // namespace
 
 void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
-    if (!persons) return;
-    if (!persons->gedhead) persons->gedhead = make<BP>();
-    if (!persons->unrec) persons->unrec = make<BP>();
+    if (!store()) return;
+    if (!store()->gedhead) store()->gedhead = make<BP>();
+    if (!store()->unrec) store()->unrec = make<BP>();
     BP scratch;
-    HeadReader h{*this, lines, *persons->gedhead, pf ? pf->fileNotes() : scratch, zerochar, zerochar, zerochar, zerochar};
+    HeadReader h{*this,    lines,    *store()->gedhead, window() ? window()->fileNotes() : scratch,
+                 zerochar, zerochar, zerochar,          zerochar};
     CharArray l1;
     Tag t;
     while (cur.nextTagLine(lines, 1, l1, t)) {
@@ -607,7 +602,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
             h.report("UNRECOGNISED HEAD TAG: ", t.text, l1);
             h.fnotes.add(String("UNRECOGNISED HEAD TAG: "));
             h.fnotes.add(l1);
-            persons->unrec->add(l1);
+            store()->unrec->add(l1);
             continue;
         }
         if (k == kGedcPath) h.version = h.form = zerochar;
@@ -617,7 +612,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
         if (k == kGedcPath) h.runLog("Gedcom Version: ", h.form, h.version);
         if (k == kCharPath) h.runLog("Gedcom Charset: ", h.charset, h.charversion);
     }
-    if (pf) pf->fileNotesLoaded();
+    if (window()) window()->fileNotesLoaded();
 }
 
 }  // namespace stirpola

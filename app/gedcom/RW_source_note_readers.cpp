@@ -331,7 +331,7 @@ bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
 
 void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
     ArchiveLists& own = archiveLists();
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
     PA& r = *ev;
@@ -428,7 +428,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
 
 void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     ArchiveLists& own = archiveLists();
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
     if (!archive) return;
     PA& r = *archive;
@@ -486,7 +486,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         own.recnotes.removeAll();
         return;
     }
-    persons->stamp(*ga);
+    store()->stamp(*ga);
     r.fwdiid = ga->iid;
     ga->editRefby().add(r.iid);
     ga->type4 = rec::code::exclusive::EXCLUSIVE;
@@ -511,7 +511,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
 // NOTE
 
 void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
     if (!note) return;
     PA& r = *note;
@@ -582,7 +582,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
 void GedcomLoad::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
 
 void GedcomLoad::readStatus(BP& lines, CharArray& xref, bool marriage, const char* msg) {
-    if (!persons) return;
+    if (!store()) return;
     int id = translateId(xref);
     CharArray line;
     LineTag t;

@@ -16,6 +16,7 @@
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/RW_line_cursor.h"
 #include "app/gedcom/gedcom_end_of_load.h"
+#include "app/gedcom/gedcom_load_context.h"
 #include "app/gedcom/gedcom_load_target.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/text_id_table.h"
@@ -55,7 +56,10 @@ using vexomir::BJ;
 ///
 /// Its members are public so that the readers' own files reach them; nothing outside app/gedcom
 /// sees them.
-class GedcomLoad : public vexomir::Object, public PC, public GedcomLineCursor::Sink {
+class GedcomLoad : public vexomir::Object,
+                   public PC,
+                   public GedcomLineCursor::Sink,
+                   public GedcomLoadContext {
 public:
     /// Width to which text joined from CONC lines is wrapped.
     static constexpr int MAXL = 80;
@@ -111,19 +115,9 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
-    /// The record id of a counted cross-reference; the same text gives the same id for the
-    /// whole load. An empty text gets a fresh id at every call.
-    int translateId(const CharArray& xref);
-    /// The same, `fresh` telling whether the id is new, given by this call. No record holds a new
-    /// id (it is one the store's id list has free, and the store marks the id of every record it
-    /// takes), so a caller need not look it up.
-    int translateId(const CharArray& xref, bool& fresh);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
-    /// A new record of the type with the lowest free id, or with the given id; null when refused.
-    Ref<PA> create(char16_t type);
-    Ref<PA> create(char16_t type, int id);
     /// Finds or makes the record of a counted cross-reference: a new record gets the stamp and
     /// the cross-reference as other id 0. Null (after the type-conflict report) when the id
     /// belongs to a record of another type, or when the store refuses the record.
@@ -234,9 +228,6 @@ public:
     int8_t quayCode(const CharArray& line, int pos, const char* path);
     /// RECORD_LINKED (a, b) through the store, unless in fast mode.
     void linked(PA& a, PA& b);
-    /// The edit service over the file being read, in fast mode while the reader is, with the
-    /// reader as source: the child and partner links of INDI and FAM records go through it.
-    RecordEdits edits() { return RecordEdits(*persons, this, fast ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal); }
     /// Lists a global evidence record for the end of the load when its description (user line 1)
     /// or category text (user line 6) is empty, unless it is listed already.
     void listSource(PA& ge);
@@ -290,8 +281,6 @@ public:
     static std::vector<vexomir::ByteArray> reconstructBinary(const BP& lines, const CharArray& form);
     /// The first media part whose own id is `id`; an empty list when none.
     Ref<BP> findPart(const String& id);
-    /// The id an xref was given in this load, 0 when none (nothing is reserved).
-    int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
     /// other id is its own xref.
     void reportOtherIds(PA& rec);
@@ -321,16 +310,10 @@ public:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
 
-    // ---- binding ----
-    GedcomFileWindow* pf = nullptr;
-    Ref<PL> persons;
-    bool fast = true;
-
     // ---- load state ----
     bool trlrflag = false;
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
-    TextIdTable idtable;
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
 
     // ---- line state ----
