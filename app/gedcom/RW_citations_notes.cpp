@@ -31,6 +31,9 @@ void GedcomLoad::listSource(PA& ge) {
 struct GedcomLoad::CitationLists {
     BP rasphon{3, 1};
     BP textbp{5, 2};
+    /// The words of QUAY-like values, made at the first citation.
+    bool initsour = false;
+    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 };
 
 void GedcomLoad::StateDrop::operator()(CitationLists* p) const {
@@ -145,16 +148,17 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
 // source reference (SOUR with a quality below it)
 
 void GedcomLoad::initSOUR() {
-    if (initsour) return;
-    SUPPORTING = String("SUPPORT").toCharArray();
-    REFUTING = String("REFUT").toCharArray();
-    NEUTRAL = String("NEUTR").toCharArray();
-    DIRECT = String("DIRECT").toCharArray();
-    INDIRECT = String("INDIRECT").toCharArray();
-    PRIMARY = String("PRIMARY").toCharArray();
-    SECONDARY = String("SECONDARY").toCharArray();
-    UNKNOWN = String("UNKNOWN").toCharArray();
-    initsour = true;
+    CitationLists& own = citationLists();
+    if (own.initsour) return;
+    own.SUPPORTING = String("SUPPORT").toCharArray();
+    own.REFUTING = String("REFUT").toCharArray();
+    own.NEUTRAL = String("NEUTR").toCharArray();
+    own.DIRECT = String("DIRECT").toCharArray();
+    own.INDIRECT = String("INDIRECT").toCharArray();
+    own.PRIMARY = String("PRIMARY").toCharArray();
+    own.SECONDARY = String("SECONDARY").toCharArray();
+    own.UNKNOWN = String("UNKNOWN").toCharArray();
+    own.initsour = true;
 }
 
 namespace {
@@ -163,24 +167,24 @@ namespace {
 void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t == GedcomLoad::tc("CONS")) {
-        if (gedtext::partialequals(v, rw.SUPPORTING))
+        if (gedtext::partialequals(v, rw.citationLists().SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (gedtext::partialequals(v, rw.REFUTING))
+        else if (gedtext::partialequals(v, rw.citationLists().REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (gedtext::partialequals(v, rw.NEUTRAL))
+        else if (gedtext::partialequals(v, rw.citationLists().NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t == GedcomLoad::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
-        int d = gedtext::partialequals(v, rw.DIRECT)     ? dc::DIRECT
-                : gedtext::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
-                                                    : rec::code::UNSET;
+        int d = gedtext::partialequals(v, rw.citationLists().DIRECT)     ? dc::DIRECT
+                : gedtext::partialequals(v, rw.citationLists().INDIRECT) ? dc::INDIRECT
+                                                                         : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
     } else if (t == GedcomLoad::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
-        int q = gedtext::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
-                : gedtext::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
-                : gedtext::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
-                                                     : rec::code::UNSET;
+        int q = gedtext::partialequals(v, rw.citationLists().PRIMARY)     ? ic::PRIMARY
+                : gedtext::partialequals(v, rw.citationLists().SECONDARY) ? ic::SECONDARY
+                : gedtext::partialequals(v, rw.citationLists().UNKNOWN)   ? ic::UNKNOWN
+                                                                          : rec::code::UNSET;
         if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
 }

@@ -27,6 +27,8 @@ struct GedcomLoad::EventLists {
     BP eventnotes{5, 5};
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
+    /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
+    KeyedMessages evenMessages;
 };
 
 void GedcomLoad::StateDrop::operator()(EventLists* p) const {
@@ -467,12 +469,12 @@ void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (isParticipantTag(t)) {
         eventNoteLine(e, sl, "EVEN.", {t.text});
     } else {
-        CharArray message = rw.evenMessages.find(e.ec, t.code);
+        CharArray message = rw.eventLists().evenMessages.find(e.ec, t.code);
         if (message.isNull()) {
             rw.bz.reset();
             rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
             message = SharedTexts::of(rw.bzText());
-            rw.evenMessages.put(e.ec, t.code, message);
+            rw.eventLists().evenMessages.put(e.ec, t.code, message);
         }
         rw.reportWithLine(message, sl, &e.ge);
     }

@@ -13,6 +13,8 @@ namespace ES = rec::couple::slot;
 struct GedcomLoad::FamilyLists {
     BP famaddr{5, 2};
     BP famnotes{5, 5};
+    /// The ids of the global events of the FAM record being read (handed to the end of the load).
+    Ref<BB> cevents;
 };
 
 void GedcomLoad::StateDrop::operator()(FamilyLists* p) const {
@@ -207,7 +209,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
     for (const FamilyEvent& e : kFamilyEvents) {
         if (t != e.tag) continue;
         std::u16string_view label(e.label);
-        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
+        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *familyLists().cevents);
         if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
         return true;
     }
@@ -375,6 +377,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!store()) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;
+    Ref<BB>& cevents = familyLists().cevents;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;

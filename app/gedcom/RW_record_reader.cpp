@@ -86,7 +86,6 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     qy->setFile(store().get(), isFast());
     if (qx) qx->removeAll();
     for (MessageSlot& m : messageCache_) m = MessageSlot();
-    evenMessages.clear();
     reportTitle();
     trlrflag = false;
     mvlist.clear();
@@ -94,7 +93,6 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     fnnew.removeAll();
     filesnot.removeAll();
     dropReaderLists();
-    cevents = nullptr;
     indi_k = fam_k = sour_k = repo_k = obje_k = plac_k = even_k = note_k = subm_k = unrec_k = 0;
     recid.fill(0);
     tag.fill(0);

@@ -202,8 +202,6 @@ public:
         }
         Slot slots_[64];
     };
-    /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
-    KeyedMessages evenMessages;
     /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
     /// the line has a value.
     void noteValue(PA& rec, const char* label, const CharArray& line);
@@ -311,7 +309,6 @@ public:
     std::vector<Ref<BP>> mvlist;
 
     // ---- load state ----
-    bool trlrflag = false;
     int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
         subm_k = 0, unrec_k = 0;
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
@@ -340,21 +337,20 @@ public:
     EventLists& eventLists();
     FamilyLists& familyLists();
     CitationLists& citationLists();
-    Ref<BB> cevents;
-    BH sortbh{1, 1};
 
     // ---- helpers ----
     RU ru;
     Ref<QY> qy;
     std::unique_ptr<QX> qx;
     std::unique_ptr<std::unordered_set<std::u16string>> churches;
-    bool initsour = false;
-    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
 
     /// What the readers hand to the end of the load.
     GedcomEndOfLoad& endOfLoad() { return endOfLoad_; }
 
 private:
+    bool trlrflag = false;
+    /// The comparer of sort().
+    BH sortbh{1, 1};
     GedcomEndOfLoad endOfLoad_;
     /// The lines of one record's other identities while reportOtherIds2 builds them.
     std::vector<CharArray> otherIdBlock;
