@@ -160,10 +160,12 @@ void GedcomLoad::closeLoadReport() {
     le.add(String("End of File Load Report"));
     le.add(String(""));
     le.add(String("GEDCOM Record Count"));
-    struct Count { int n; const char* label; bool always; } counts[] = {
-        {indi_k, " INDI", true},   {fam_k, " FAM", true},    {sour_k, " SOUR", false}, {repo_k, " REPO", false},
-        {obje_k, " OBJE", false},  {plac_k, " PLAC", false}, {even_k, " EVEN", false}, {note_k, " NOTE", false},
-        {subm_k, " SUBM", false},  {unrec_k, " other", false},
+    struct Count { int n; const char* label; bool always;
+    } counts[] = {
+        {counts_.indi, " INDI", true},    {counts_.fam, " FAM", true},    {counts_.sour, " SOUR", false},
+        {counts_.repo, " REPO", false},   {counts_.obje, " OBJE", false}, {counts_.plac, " PLAC", false},
+        {counts_.even, " EVEN", false},   {counts_.note, " NOTE", false}, {counts_.subm, " SUBM", false},
+        {counts_.unrec, " other", false},
     };
     int total = 0;
     for (const Count& k : counts) {

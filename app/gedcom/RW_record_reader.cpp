@@ -93,7 +93,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     fnnew.removeAll();
     filesnot.removeAll();
     dropReaderLists();
-    indi_k = fam_k = sour_k = repo_k = obje_k = plac_k = even_k = note_k = subm_k = unrec_k = 0;
+    counts_ = RecordCounts();
     recid.fill(0);
     tag.fill(0);
     tagt.fill(0);
@@ -232,21 +232,21 @@ namespace {
 /// status records) and its reader.
 struct RecordKind {
     uint64_t tag;
-    int GedcomLoad::*count;
+    int GedcomLoad::RecordCounts::*count;
     void (GedcomLoad::*read)(BP& lines, CharArray& recid, CharArray& tag);
 };
 
 constexpr RecordKind kRecordKinds[] = {
-    {GedcomLoad::tc("INDI"), &GedcomLoad::indi_k, &GedcomLoad::readGEDIndividual},
-    {GedcomLoad::tc("FAM"), &GedcomLoad::fam_k, &GedcomLoad::readGEDCouple},
-    {GedcomLoad::tc("NOTE"), &GedcomLoad::note_k, &GedcomLoad::readGEDNote},
-    {GedcomLoad::tc("SOUR"), &GedcomLoad::sour_k, &GedcomLoad::readGEDEvidence},
-    {GedcomLoad::tc("REPO"), &GedcomLoad::repo_k, &GedcomLoad::readGEDArchive},
-    {GedcomLoad::tc("OBJE"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMultimedia},
-    {GedcomLoad::tc("EVEN"), &GedcomLoad::even_k, &GedcomLoad::readGEDEvent},
-    {GedcomLoad::tc("MMED"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMMED},
-    {GedcomLoad::tc("PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC0},
-    {GedcomLoad::tc("_PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC1},
+    {GedcomLoad::tc("INDI"), &GedcomLoad::RecordCounts::indi, &GedcomLoad::readGEDIndividual},
+    {GedcomLoad::tc("FAM"), &GedcomLoad::RecordCounts::fam, &GedcomLoad::readGEDCouple},
+    {GedcomLoad::tc("NOTE"), &GedcomLoad::RecordCounts::note, &GedcomLoad::readGEDNote},
+    {GedcomLoad::tc("SOUR"), &GedcomLoad::RecordCounts::sour, &GedcomLoad::readGEDEvidence},
+    {GedcomLoad::tc("REPO"), &GedcomLoad::RecordCounts::repo, &GedcomLoad::readGEDArchive},
+    {GedcomLoad::tc("OBJE"), &GedcomLoad::RecordCounts::obje, &GedcomLoad::readGEDMultimedia},
+    {GedcomLoad::tc("EVEN"), &GedcomLoad::RecordCounts::even, &GedcomLoad::readGEDEvent},
+    {GedcomLoad::tc("MMED"), &GedcomLoad::RecordCounts::obje, &GedcomLoad::readGEDMMED},
+    {GedcomLoad::tc("PLAC"), &GedcomLoad::RecordCounts::plac, &GedcomLoad::readGEDPLAC0},
+    {GedcomLoad::tc("_PLAC"), &GedcomLoad::RecordCounts::plac, &GedcomLoad::readGEDPLAC1},
     {GedcomLoad::tc("CSTA"), nullptr, &GedcomLoad::readGEDCSTA},
     {GedcomLoad::tc("MSTA"), nullptr, &GedcomLoad::readGEDMSTA},
 };
@@ -284,12 +284,12 @@ void GedcomLoad::readRecord(BP& lines) {
     const std::u16string_view text = countedView(tag);
     for (const RecordKind& k : kRecordKinds) {
         if (k.tag != t) continue;
-        if (k.count) ++(this->*k.count);
+        if (k.count) ++(counts_.*k.count);
         (this->*k.read)(lines, recid, tag);
         return;
     }
     if (t == tc("SUBM")) {
-        ++subm_k;
+        ++counts_.subm;
         readGEDSubmitter(lines, recid, tag);
         if (store()) {
             if (!store()->submrec) store()->submrec = make<BP>();
@@ -302,7 +302,7 @@ void GedcomLoad::readRecord(BP& lines) {
     } else if (t == tc("TRLR")) {
         trlrflag = true;
     } else if (text == u"_PLAC_DEFN") {
-        ++plac_k;
+        ++counts_.plac;
         readGEDPLAC2(lines, recid, tag);
     } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
         if (window()) {
@@ -311,10 +311,10 @@ void GedcomLoad::readRecord(BP& lines) {
         }
     } else if (t == tc("TITL")) {
         rewriteTITL(lines);
-        ++sour_k;
+        ++counts_.sour;
         readGEDEvidence(lines, recid, tag);
     } else {
-        ++unrec_k;
+        ++counts_.unrec;
         unrecognisedRecord(lines);
     }
 }

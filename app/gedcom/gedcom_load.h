@@ -308,9 +308,13 @@ public:
     /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
     std::vector<Ref<BP>> mvlist;
 
-    // ---- load state ----
-    int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
-        subm_k = 0, unrec_k = 0;
+    /// The counts of level-0 records the load report closes with, by kind.
+    struct RecordCounts {
+        int indi = 0, fam = 0, sour = 0, repo = 0, obje = 0, plac = 0, even = 0, note = 0, subm = 0,
+            unrec = 0;
+    };
+
+    // ---- the media reader's lists for the end of the load ----
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
 
     // ---- line state ----
@@ -349,6 +353,7 @@ public:
 
 private:
     bool trlrflag = false;
+    RecordCounts counts_;
     /// The comparer of sort().
     BH sortbh{1, 1};
     GedcomEndOfLoad endOfLoad_;
