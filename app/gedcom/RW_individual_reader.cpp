@@ -403,7 +403,8 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
     st.person.editIds(kind.slot).add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, gedtext::fieldView(line, p));
+    if (kind.conc || value)
+        GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, gedtext::fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -539,7 +540,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.cur.tagcode;
         if (t == tc("TYPE")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, gedtext::fieldView(l2, q));
+            if (hv)
+                GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
+                                        gedtext::fieldView(l2, q));
         } else if (t == tc("PLAC")) {
             if (hv) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
@@ -547,7 +550,8 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             }
             residencePlace(rw, st, *priv, *glob);
         } else if (t == tc("CAUS")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, gedtext::fieldView(l2, q));
+            if (hv)
+                GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, gedtext::fieldView(l2, q));
         } else if (t == tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (t == tc("AGNC")) {

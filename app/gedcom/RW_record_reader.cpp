@@ -122,21 +122,22 @@ void GedcomLoad::reportBz() {
     if (store() && store()->loaderr) store()->loaderr->add(bzText());
 }
 
-// The report holds each distinct text once (a file repeats a few messages and lines a great many
-// times), and so do the record's notes through the load's SharedTexts: no one writes into them.
+// The messages of a file's reports are a few texts repeated many times: the last ones used are
+// kept by their hash, so that a repeat needs no look in the large table of the load's texts.
 CharArray GedcomLoad::reportMessage(std::u16string_view message) {
-    // The messages of a file's reports are a few texts repeated many times: the last ones used are
-    // kept by their hash, so that a repeat needs no look in the large table of the load's texts.
     std::uint32_t h = vexomir::text_scan::hashChars(message);
     MessageSlot& slot = messageCache_[h % kMessageCache];
-    if (slot.hash == h && !slot.text.isNull() &&
-        vexomir::text_scan::sameChars(std::u16string_view(slot.text.data(), static_cast<std::size_t>(slot.text.length())), message))
-        return slot.text;
+    if (slot.hash == h && !slot.text.isNull()) {
+        std::u16string_view kept(slot.text.data(), static_cast<std::size_t>(slot.text.length()));
+        if (vexomir::text_scan::sameChars(kept, message)) return slot.text;
+    }
     slot.hash = h;
     slot.text = SharedTexts::of(message);
     return slot.text;
 }
 
+// The report holds each distinct text once (a file repeats a few messages and lines a great many
+// times), and so do the record's notes through the load's SharedTexts: no one writes into them.
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
     if (store() && store()->loaderr) {
         store()->loaderr->add(bzText());
