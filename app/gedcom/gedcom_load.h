@@ -48,14 +48,21 @@ using vexomir::BJ;
 /// copied. In fast mode (every load) records are made and linked without record events.
 ///
 /// One load at a time, on the loader thread; nothing is locked and the reader is not
-/// re-entrant. Its buffers and working lists are shared scratch between its readers.
+/// re-entrant.
+///
+/// Who owns what: the binding, the id table and record making are the context's
+/// (GedcomLoadContext, private behind its face); each reader's working lists are a struct defined
+/// in that reader's file alone (IndiLists, ArchiveLists, PlaceLists, EventLists, FamilyLists,
+/// CitationLists: this header names them only); what the end of the load needs the readers hand
+/// to GedcomEndOfLoad (endOfLoad()); the record counts, the TRLR flag and the message cache are
+/// private. What is left public is what every reader shares while it reads one record: the line
+/// cursor and its counted buffers, the message buffer `bz`, the date, name and place parsers, and
+/// the media reader's lists for the end of the load (mvlist, fnold, fnnew, filesnot). Nothing
+/// outside app/gedcom sees this header.
 ///
 /// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
 /// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
 /// so a long cross-reference or tag never fails a load.
-///
-/// Its members are public so that the readers' own files reach them; nothing outside app/gedcom
-/// sees them.
 class GedcomLoad : public vexomir::Object,
                    public PC,
                    public GedcomLineCursor::Sink,
