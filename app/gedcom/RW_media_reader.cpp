@@ -148,7 +148,7 @@ void objeEnd(ObjeRecord& o) {
         bz.append(r.iid);
         blob->addNoCopy(bz.getChars());
         blob->add(next.isNull() ? rw.zerochar : next);
-        rw.mvlist.push_back(blob);
+        rw.keepMediaParts(blob);
         return;
     }
     if (!title.isNull()) {
@@ -156,7 +156,7 @@ void objeEnd(ObjeRecord& o) {
     } else if (!file.isNull()) {
         GedcomLoad::setUser(r, VU::DESCRIPTION, file);
         // The load report's list takes the record's own text (shared, never written), not a copy.
-        rw.filesnot.addNoCopy(file);
+        rw.fileNotIncluded(file);
     }
     r.editNotes().addNoCopy(SharedTexts::of(u"This file was not included in the Gedcom file:"));
     if (!file.isNull()) r.editNotes().addNoCopy(SharedTexts::of(file, 0));

@@ -56,9 +56,8 @@ using vexomir::BJ;
 /// CitationLists: this header names them only); what the end of the load needs the readers hand
 /// to GedcomEndOfLoad (endOfLoad()); the record counts, the TRLR flag and the message cache are
 /// private. What is left public is what every reader shares while it reads one record: the line
-/// cursor and its counted buffers, the message buffer `bz`, the date, name and place parsers, and
-/// the media reader's lists for the end of the load (mvlist, fnold, fnnew, filesnot). Nothing
-/// outside app/gedcom sees this header.
+/// cursor and its counted buffers, the message buffer `bz`, and the date, name and place parsers.
+/// Nothing outside app/gedcom sees this header.
 ///
 /// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
 /// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
@@ -311,9 +310,12 @@ public:
                         BP& joined);
     void dropContinuationParts(const std::vector<String>& contParts);
     void reportMediaFiles();
-    /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
-    /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
-    std::vector<Ref<BP>> mvlist;
+    /// Keeps the media parts of an OBJE record with BLOB data or a continuation for the end of the
+    /// load: BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
+    void keepMediaParts(const Ref<BP>& parts) { mvlist.push_back(parts); }
+    /// Lists a file an OBJE record names whose data the GEDCOM file does not hold (the record's own
+    /// text, shared, never written), for the load report.
+    void fileNotIncluded(const CharArray& file) { filesnot.addNoCopy(file); }
 
     /// The counts of level-0 records the load report closes with, by kind.
     struct RecordCounts {
@@ -321,8 +323,6 @@ public:
             unrec = 0;
     };
 
-    // ---- the media reader's lists for the end of the load ----
-    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
 
     // ---- line state ----
     GedcomLineCursor cur{this};
@@ -359,6 +359,11 @@ public:
     GedcomEndOfLoad& endOfLoad() { return endOfLoad_; }
 
 private:
+    // The media reader's lists for the end of the load: the media parts kept (keepMediaParts), the
+    // names of the media files written from BLOB data as the file gave them and as written, and
+    // the files not included (fileNotIncluded).
+    std::vector<Ref<BP>> mvlist;
+    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
     bool trlrflag = false;
     RecordCounts counts_;
     /// The comparer of sort().
