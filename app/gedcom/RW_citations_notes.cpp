@@ -9,6 +9,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace QU = rec::privateevidence::user;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
@@ -20,13 +21,28 @@ void GedcomLoad::linked(PA& a, PA& b) {
 void GedcomLoad::listSource(PA& ge) {
     // A source listed once needs no second look at its texts: a source cited a great many times
     // is not read again at every citation.
-    auto id = static_cast<std::size_t>(ge.iid);
-    if (id < sourceListed.size() && sourceListed[id]) return;
+    if (endOfLoad_.listedBefore(ge.iid)) return;
     if (getUser(ge, VU::DESCRIPTION).length() > 0 && getUser(ge, VU::OTHER_CATEGORY).length() > 0) return;
-    if (sourcesSet.insert(ge.iid).second) sources.add(ge.iid);
-    if (ge.iid < 0) return;
-    if (id >= sourceListed.size()) sourceListed.resize(std::max(id + 1, 2 * sourceListed.size()));
-    sourceListed[id] = true;
+    endOfLoad_.listSource(ge.iid);
+}
+
+// The citation and address readers' working lines (a repository's phone lines, a source text); no
+// other reader reaches them.
+struct GedcomLoad::CitationLists {
+    BP rasphon{3, 1};
+    BP textbp{5, 2};
+    /// The words of QUAY-like values, made at the first citation.
+    bool initsour = false;
+    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
+};
+
+void GedcomLoad::StateDrop::operator()(CitationLists* p) const {
+    delete p;
+}
+
+GedcomLoad::CitationLists& GedcomLoad::citationLists() {
+    if (!citationLists_) citationLists_.reset(new CitationLists());
+    return *citationLists_;
 }
 
 namespace {
@@ -132,16 +148,17 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
 // source reference (SOUR with a quality below it)
 
 void GedcomLoad::initSOUR() {
-    if (initsour) return;
-    SUPPORTING = String("SUPPORT").toCharArray();
-    REFUTING = String("REFUT").toCharArray();
-    NEUTRAL = String("NEUTR").toCharArray();
-    DIRECT = String("DIRECT").toCharArray();
-    INDIRECT = String("INDIRECT").toCharArray();
-    PRIMARY = String("PRIMARY").toCharArray();
-    SECONDARY = String("SECONDARY").toCharArray();
-    UNKNOWN = String("UNKNOWN").toCharArray();
-    initsour = true;
+    CitationLists& own = citationLists();
+    if (own.initsour) return;
+    own.SUPPORTING = String("SUPPORT").toCharArray();
+    own.REFUTING = String("REFUT").toCharArray();
+    own.NEUTRAL = String("NEUTR").toCharArray();
+    own.DIRECT = String("DIRECT").toCharArray();
+    own.INDIRECT = String("INDIRECT").toCharArray();
+    own.PRIMARY = String("PRIMARY").toCharArray();
+    own.SECONDARY = String("SECONDARY").toCharArray();
+    own.UNKNOWN = String("UNKNOWN").toCharArray();
+    own.initsour = true;
 }
 
 namespace {
@@ -150,24 +167,24 @@ namespace {
 void assess(GedcomLoad& rw, uint64_t t, const CharArray& v, PA& pe, PA& ge) {
     rw.initSOUR();
     if (t == GedcomLoad::tc("CONS")) {
-        if (GedcomLoad::partialequals(v, rw.SUPPORTING))
+        if (gedtext::partialequals(v, rw.citationLists().SUPPORTING))
             pe.type2 = rec::code::evidweight::POSITIVE;
-        else if (GedcomLoad::partialequals(v, rw.REFUTING))
+        else if (gedtext::partialequals(v, rw.citationLists().REFUTING))
             pe.type2 = rec::code::evidweight::NEGATIVE;
-        else if (GedcomLoad::partialequals(v, rw.NEUTRAL))
+        else if (gedtext::partialequals(v, rw.citationLists().NEUTRAL))
             pe.type2 = rec::code::evidweight::UNKNOWN;
     } else if (t == GedcomLoad::tc("DIRE")) {
         namespace dc = rec::code::eviddirectness;
-        int d = GedcomLoad::partialequals(v, rw.DIRECT)     ? dc::DIRECT
-                : GedcomLoad::partialequals(v, rw.INDIRECT) ? dc::INDIRECT
-                                                    : rec::code::UNSET;
+        int d = gedtext::partialequals(v, rw.citationLists().DIRECT)     ? dc::DIRECT
+                : gedtext::partialequals(v, rw.citationLists().INDIRECT) ? dc::INDIRECT
+                                                                         : rec::code::UNSET;
         if (d) ge.setObjInt(rec::globalevidence::slot::DIRECTNESS, d);
     } else if (t == GedcomLoad::tc("SOQU")) {
         namespace ic = rec::code::evidimportance;
-        int q = GedcomLoad::partialequals(v, rw.PRIMARY)     ? ic::PRIMARY
-                : GedcomLoad::partialequals(v, rw.SECONDARY) ? ic::SECONDARY
-                : GedcomLoad::partialequals(v, rw.UNKNOWN)   ? ic::UNKNOWN
-                                                     : rec::code::UNSET;
+        int q = gedtext::partialequals(v, rw.citationLists().PRIMARY)     ? ic::PRIMARY
+                : gedtext::partialequals(v, rw.citationLists().SECONDARY) ? ic::SECONDARY
+                : gedtext::partialequals(v, rw.citationLists().UNKNOWN)   ? ic::UNKNOWN
+                                                                          : rec::code::UNSET;
         if (q) ge.setObjInt(rec::globalevidence::slot::IMPORTANCE, q);
     }
 }
@@ -187,7 +204,7 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!ge) return nullptr;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return nullptr;
-        persons->stamp(*pe);
+        store()->stamp(*pe);
     } else {
         if (vpos >= 0 && vpos < line.length()) {
             text = copyField(line, vpos);
@@ -199,8 +216,8 @@ Ref<PA> GedcomLoad::readSOURStruc(const CharArray& line, BP& lines, PA* owner) {
         if (!pe) return nullptr;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return nullptr;
-        persons->stamp(*pe);
-        persons->stamp(*ge);
+        store()->stamp(*pe);
+        store()->stamp(*ge);
     }
     linkEvidence(*this, *owner, *pe, *ge);
     if (!text.isNull()) {
@@ -319,7 +336,7 @@ void Citation::evenLines(PA& pe) {
 void Citation::dataText(PA& pe, const CharArray& l2) {
     static constexpr std::u16string_view imp = u"Date of Import: ";
     int n = l2.length() - rw.cur.aftertagpos;
-    bool import = n > 15 && GedcomLoad::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
+    bool import = n > 15 && gedtext::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
     if (import)
         rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
     else if (n > 0)
@@ -371,7 +388,7 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             if (hv) SharedTexts::add(pe->editNotes(), sl, rw.cur.aftertagpos);
             break;
         case tc("SSN"):
-            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
             break;
         case tc("EVEN"):
             rw.noteValue(*pe, "SOUR.EVEN: ", sl);
@@ -406,7 +423,7 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     if (!ge) return;
     Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
-    rw.persons->stamp(*pe);
+    rw.store()->stamp(*pe);
     linkEvidence(rw, owner, *pe, *ge);
     if (before.length() > 0) {
         GedcomLoad::setUser(*ge, VU::DESCRIPTION, before.clone());
@@ -419,7 +436,7 @@ void Citation::pointerForm(PA& owner, CharArray before) {
 }
 
 void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
-    BP& textbp = rw.textbp;
+    BP& textbp = rw.citationLists().textbp;
     textbp.removeAll();
     if (hv) textbp.add(sl, rw.cur.aftertagpos);
     CharArray l2;
@@ -441,15 +458,10 @@ void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
 }
 
 void Citation::refnLines(PA& ge, const CharArray& sl) {
-    rw.addPrevIdNoCopy(ge, rw.copyField(sl, rw.cur.aftertagpos), 9);
-    CharArray l2;
-    LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
-        if (t2.is(tc("TYPE")))
-            rw.addPrevIdNoCopy(ge, rw.copyField(l2, rw.cur.aftertagpos), 10);
-        else
-            unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
-    }
+    rw.readReference(lines, L + 1, ge, sl, GedcomLoad::ReferenceTypes::Every,
+                     [&](const LineTag& t2, const CharArray& l2) {
+                         unrecognised("UNRECOGNISED SOUR.REFN TAG: ", t2, l2, ge);
+                     });
 }
 
 void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge) {
@@ -462,7 +474,7 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge)
             if (rw.cur.contpos < sl.length()) ge.editNotes().add(sl, rw.cur.contpos);
             break;
         case tc("PAGE"):
-            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, GedcomLoad::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
             pageContinuations(pe);
             break;
         case tc("SSN"):
@@ -501,8 +513,8 @@ void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     if (!pe) return;
     Ref<PA> ge = rw.create(PC::GLOBALEVIDENCE);
     if (!ge) return;
-    rw.persons->stamp(*pe);
-    rw.persons->stamp(*ge);
+    rw.store()->stamp(*pe);
+    rw.store()->stamp(*ge);
     linkEvidence(rw, owner, *pe, *ge);
     if (!text.isNull()) {
         GedcomLoad::setUser(*ge, VU::DESCRIPTION, text);
@@ -562,14 +574,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
-        persons->stamp(*pe);
+        store()->stamp(*pe);
     } else {
         pe = create(PRIVATEEVIDENCE);
         if (!pe) return;
         ge = create(GLOBALEVIDENCE);
         if (!ge) return;
-        persons->stamp(*pe);
-        persons->stamp(*ge);
+        store()->stamp(*pe);
+        store()->stamp(*ge);
     }
     owner->editEvidid().add(pe->iid);
     pe->editRefby().merge(owner->iid);
@@ -605,13 +617,13 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 if (!hv) continue;
                 file = create(COMPUTERFILE);
                 if (!file) return;
-                persons->stamp(*file);
+                store()->stamp(*file);
                 ge->editIds(rec::globalevidence::slot::FILES).add(file->iid);
                 file->editRefby().merge(ge->iid);
                 // The name is kept as text only: nothing here opens or writes a file by it.
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
-                fnids.add(file->iid);
+                endOfLoad_.computerFile(file->iid);
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {
@@ -624,8 +636,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull()) {
                 form = upperCopy(form);
-                bool image = equals2(form, "JPG") || equals2(form, "BMP") ||
-                             equals2(form, "GIF") || equals2(form, "PNG");
+                bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
+                             gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");
                 file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
@@ -638,10 +650,11 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
 // address structure
 
 bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+    CitationLists& own = citationLists();
     bool result = false;
     if (!owner) return false;
     struc.setMinimumElements(6);
-    rasphon.removeAll();
+    own.rasphon.removeAll();
     if (hasValue(*this, line)) {
         addr.add(line, cur.aftertagpos);
         result = true;
@@ -682,7 +695,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             }
         } else if (t.is(tc("PHON"))) {
             if (hv) {
-                rasphon.add(sl, cur.aftertagpos);
+                own.rasphon.add(sl, cur.aftertagpos);
                 result = true;
             }
         } else if (t.is(tc("COYN"))) {
@@ -708,8 +721,8 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             reportWithLine(sl, owner);
         }
     }
-    addr.append(rasphon);
-    rasphon.removeAll();
+    addr.append(own.rasphon);
+    own.rasphon.removeAll();
     return result;
 }
 

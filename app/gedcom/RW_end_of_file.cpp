@@ -8,6 +8,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
@@ -41,12 +42,6 @@ bool sameText(const CharArray& a, const CharArray& b) {
 }
 
 }  // namespace
-
-int GedcomLoad::lookupId(const String& xref) const {
-    if (xref.isNull() || xref.isEmpty()) return 0;
-    const int* id = idtable.find(xref.str());
-    return id ? *id : 0;
-}
 
 void GedcomLoad::reportOtherIds(PA& rec) {
     const BB& types = *rec.previdtypes;
@@ -103,7 +98,7 @@ bool GedcomLoad::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray
 
 void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label) {
     for (int i = 0; i + 1 < refs.size(); i += 2) {
-        Ref<PA> rec = persons->get(refs.get(i));
+        Ref<PA> rec = store()->get(refs.get(i));
         if (!rec) continue;
         auto it = table.find(lookupId(refs.get(i + 1)));
         bz.reset();
@@ -117,12 +112,12 @@ void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<
 }
 
 void GedcomLoad::completeEvidence(int id) {
-    Ref<PA> ge = persons->get(id);
+    Ref<PA> ge = store()->get(id);
     if (!ge) return;
     Ref<PA> owner;
     if (ge->refby->size() == 1) {
-        Ref<PA> pe = persons->get(ge->refby->get(0));
-        if (pe && pe->refby->size() == 1) owner = persons->get(pe->refby->get(0));
+        Ref<PA> pe = store()->get(ge->refby->get(0));
+        if (pe && pe->refby->size() == 1) owner = store()->get(pe->refby->get(0));
     }
     if (owner) {
         if (getUser(*ge, VU::DESCRIPTION).length() == 0)
@@ -135,7 +130,7 @@ void GedcomLoad::completeEvidence(int id) {
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
         const BB* files = ge->type == GLOBALEVIDENCE ? ge->idsIn(rec::globalevidence::slot::FILES) : nullptr;
         if (files && files->size() > 0) {
-            Ref<PA> f = persons->get(files->get(0));
+            Ref<PA> f = store()->get(files->get(0));
             if (f) {
                 CharArray name = getUser(*f, YU::DESCRIPTION);
                 if (name.length() == 0) name = getUser(*f, YU::FILE_NAME);
@@ -158,17 +153,19 @@ void GedcomLoad::completeEvidence(int id) {
 }
 
 void GedcomLoad::closeLoadReport() {
-    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
-    LoadReport& le = *persons->loaderr;
+    if (!store()->loaderr) store()->loaderr = make<LoadReport>();
+    LoadReport& le = *store()->loaderr;
     if (le.size() == 2) le.add(String("Nothing to report"));
     le.add(String(""));
     le.add(String("End of File Load Report"));
     le.add(String(""));
     le.add(String("GEDCOM Record Count"));
-    struct Count { int n; const char* label; bool always; } counts[] = {
-        {indi_k, " INDI", true},   {fam_k, " FAM", true},    {sour_k, " SOUR", false}, {repo_k, " REPO", false},
-        {obje_k, " OBJE", false},  {plac_k, " PLAC", false}, {even_k, " EVEN", false}, {note_k, " NOTE", false},
-        {subm_k, " SUBM", false},  {unrec_k, " other", false},
+    struct Count { int n; const char* label; bool always;
+    } counts[] = {
+        {counts_.indi, " INDI", true},    {counts_.fam, " FAM", true},    {counts_.sour, " SOUR", false},
+        {counts_.repo, " REPO", false},   {counts_.obje, " OBJE", false}, {counts_.plac, " PLAC", false},
+        {counts_.even, " EVEN", false},   {counts_.note, " NOTE", false}, {counts_.subm, " SUBM", false},
+        {counts_.unrec, " other", false},
     };
     int total = 0;
     for (const Count& k : counts) {
@@ -194,18 +191,46 @@ String GedcomLoad::reportName(const String& fileName) {
     return String(s);
 }
 
-GedcomLoadReport GedcomLoad::EofProcessing() {
-    if (!persons) return {};
-    writeMediaFiles();
+void GedcomEndOfLoad::begin(bool storeWasEmpty) {
+    rebind(storeWasEmpty);
+    childRefs_.removeAll();
+    marriageRefs_.removeAll();
+    childTexts_.clear();
+    marriageTexts_.clear();
+    coupleEvents_.clear();
+    sources_.removeAll();
+    sourcesSet_.clear();
+    sourceListed_.clear();
+    computerFiles_.removeAll();
+}
 
-    // Files named by multimedia links that turned out to be media files written from BLOB data.
-    for (int i = 0; i < fnids.size(); ++i) {
-        Ref<PA> f = persons->get(fnids.get(i));
-        if (!f || f->type != COMPUTERFILE) continue;
-        CharArray name = getUser(*f, YU::ORIGINAL_NAME);
-        for (int k = 0; k < fnold.size(); ++k) {
-            if (!sameText(name, fnold.get(k))) continue;
-            setUser(*f, YU::FILE_NAME, fnnew.get(k));
+void GedcomEndOfLoad::rebind(bool storeWasEmpty) {
+    otherIdRecords_.clear();
+    storeWasEmpty_ = storeWasEmpty;
+}
+
+void GedcomEndOfLoad::listSource(int id) {
+    addSource(id);
+    if (id < 0) return;
+    auto i = static_cast<std::size_t>(id);
+    if (i >= sourceListed_.size()) sourceListed_.resize(std::max(i + 1, 2 * sourceListed_.size()));
+    sourceListed_[i] = true;
+}
+
+void GedcomEndOfLoad::statusReference(bool marriage, const String& id, const String& xref) {
+    BE& refs = marriage ? marriageRefs_ : childRefs_;
+    refs.add(id);
+    refs.add(xref);
+}
+
+void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, const BP& newNames) {
+    for (int i = 0; i < computerFiles_.size(); ++i) {
+        Ref<PA> f = rw.store()->get(computerFiles_.get(i));
+        if (!f || f->type != PC::COMPUTERFILE) continue;
+        CharArray name = GedcomLoad::getUser(*f, YU::ORIGINAL_NAME);
+        for (int k = 0; k < oldNames.size(); ++k) {
+            if (!sameText(name, oldNames.get(k))) continue;
+            GedcomLoad::setUser(*f, YU::FILE_NAME, newNames.get(k));
             f->editNotes().add(String("Note that the file referenced by "));
             f->editNotes().add(String("this Computer File record may also "));
             f->editNotes().add(String("be referenced by at least one other "));
@@ -213,9 +238,79 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
             break;
         }
     }
+}
+
+void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
+    BZ names(4096);
+    BJ& bz = rw.bz;
+    PL& pl = *rw.store();
+    for (auto& [couple, ids] : coupleEvents_) {
+        if (!couple || !ids) continue;
+        bz.reset();
+        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
+            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
+            Ref<PA> p = pl.get(couple->peekIntValue(slot));
+            if (p && p->type == PC::PERSON) {
+                names.reset();
+                PA::getSurname2(pl, p.get(), names);
+                bz.append(names.getChars());
+            }
+        }
+        CharArray suffix = bz.getChars();
+        for (int i = 0; i < ids->size(); ++i) {
+            Ref<PA> ev = pl.get(ids->get(i));
+            if (!ev || ev->type != PC::GLOBALEVENT) continue;
+            bz.reset();
+            bz.append(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
+            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+        }
+    }
+    decltype(coupleEvents_)().swap(coupleEvents_);
+}
+
+void GedcomEndOfLoad::statusTexts(GedcomLoad& rw) {
+    rw.applyStatusReferences(childRefs_, childTexts_, "CSTA value translates as: ");
+    rw.applyStatusReferences(marriageRefs_, marriageTexts_, "MSTA value translates as: ");
+    childRefs_.removeAll();
+    marriageRefs_.removeAll();
+    decltype(childTexts_)().swap(childTexts_);
+    decltype(marriageTexts_)().swap(marriageTexts_);
+}
+
+void GedcomEndOfLoad::completeSources(GedcomLoad& rw) {
+    for (int i = 0; i < sources_.size(); ++i) rw.completeEvidence(sources_.get(i));
+    sources_.removeAll();
+    decltype(sourcesSet_)().swap(sourcesSet_);
+    decltype(sourceListed_)().swap(sourceListed_);
+}
+
+void GedcomEndOfLoad::otherIds(GedcomLoad& rw) {
+    if (storeWasEmpty_) {
+        // Only records this load gave an other id can need the report: the rest of the store is
+        // not touched.
+        std::sort(otherIdRecords_.begin(), otherIdRecords_.end());
+        otherIdRecords_.erase(std::unique(otherIdRecords_.begin(), otherIdRecords_.end()),
+                              otherIdRecords_.end());
+        for (int id : otherIdRecords_) {
+            Ref<PA> r = rw.store()->get(id);
+            if (r) rw.reportOtherIds(*r);
+        }
+    } else {
+        for (auto it = rw.store()->getIterator(); it.hasNext();) {
+            Ref<PA> r = it.next();
+            if (r) rw.reportOtherIds(*r);
+        }
+    }
+    decltype(otherIdRecords_)().swap(otherIdRecords_);
+}
+
+GedcomLoadReport GedcomLoad::EofProcessing() {
+    if (!store()) return {};
+    writeMediaFiles();
+    endOfLoad_.computerFileNames(*this, fnold, fnnew);
 
     // Computer-file titles from the last part of their file names.
-    for (auto it = persons->getIndexIterator(COMPUTERFILE); it.hasNext();) {
+    for (auto it = store()->getIndexIterator(COMPUTERFILE); it.hasNext();) {
         Ref<PA> f = it.next();
         if (!f || getUser(*f, YU::DESCRIPTION).length() > 0) continue;
         CharArray name = getUser(*f, YU::ORIGINAL_NAME);
@@ -225,76 +320,26 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
         if (sep >= 0) setUser(*f, YU::DESCRIPTION, name.copyOfRange(sep + 1, name.length()));
     }
 
-    // Family event descriptions: the partners' surnames, now that every INDI record is read.
-    BZ names(4096);
-    for (auto& [couple, ids] : coupleBA) {
-        if (!couple || !ids) continue;
-        bz.reset();
-        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
-            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
-            Ref<PA> p = persons->get(couple->peekIntValue(slot));
-            if (p && p->type == PERSON) {
-                names.reset();
-                PA::getSurname2(*persons, p.get(), names);
-                bz.append(names.getChars());
-            }
-        }
-        CharArray suffix = bz.getChars();
-        for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> ev = persons->get(ids->get(i));
-            if (!ev || ev->type != GLOBALEVENT) continue;
-            bz.reset();
-            bz.append(getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
-            setUserText(*ev, rec::globalevent::user::EVENT_NAME, bzText());
-        }
-    }
     // The load's own tables go as soon as their last use is done: the other ids' notes below are
     // where a large load reaches its peak, and the reader lives on with its file window.
-    decltype(coupleBA)().swap(coupleBA);
-    cevents = nullptr;
-
-    applyStatusReferences(defcsta, csta, "CSTA value translates as: ");
-    applyStatusReferences(defmsta, msta, "MSTA value translates as: ");
-    idtable.release();
+    endOfLoad_.familyEventNames(*this);
+    endOfLoad_.statusTexts(*this);
+    releaseIds();
     qx.reset();
-    defcsta.removeAll();
-    defmsta.removeAll();
-    decltype(csta)().swap(csta);
-    decltype(msta)().swap(msta);
-
-    for (int i = 0; i < sources.size(); ++i) completeEvidence(sources.get(i));
-    sources.removeAll();
-    decltype(sourcesSet)().swap(sourcesSet);
-    decltype(sourceListed)().swap(sourceListed);
-
-    if (storeWasEmpty) {
-        // Only records this load gave an other id can need the report: the rest of the store is
-        // not touched.
-        std::sort(previdRecords.begin(), previdRecords.end());
-        previdRecords.erase(std::unique(previdRecords.begin(), previdRecords.end()), previdRecords.end());
-        for (int id : previdRecords) {
-            Ref<PA> r = persons->get(id);
-            if (r) reportOtherIds(*r);
-        }
-    } else {
-        for (auto it = persons->getIterator(); it.hasNext();) {
-            Ref<PA> r = it.next();
-            if (r) reportOtherIds(*r);
-        }
-    }
-    decltype(previdRecords)().swap(previdRecords);
+    endOfLoad_.completeSources(*this);
+    endOfLoad_.otherIds(*this);
 
     closeLoadReport();
 
     GedcomLoadReport report;
-    String name = persons->getFileName();
+    String name = store()->getFileName();
     if (name.isNull() || name.isEmpty()) {
         runLog(String("GedcomLoad Load Report Filename empty"));
     } else {
-        report = {persons->loaderr, reportName(name)};
+        report = {store()->loaderr, reportName(name)};
     }
     mvlist.clear();
-    events.removeAll();
+    dropReaderLists();
     return report;
 }
 

@@ -12,7 +12,22 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace SU = rec::globaladdress::user;
+
+// The place record reader's working address lines; no other reader reaches them.
+struct GedcomLoad::PlaceLists {
+    BP recad{7, 5};
+};
+
+void GedcomLoad::StateDrop::operator()(PlaceLists* p) const {
+    delete p;
+}
+
+GedcomLoad::PlaceLists& GedcomLoad::placeLists() {
+    if (!placeLists_) placeLists_.reset(new PlaceLists());
+    return *placeLists_;
+}
 
 namespace {
 
@@ -65,13 +80,12 @@ bool GedcomLoad::mediaEvidence(PA& holder, PA& file, Ref<PA> pe, bool listed) {
         linked(holder, *pe);
         linked(*pe, *ge);
     }
-    Ref<PA> ge = persons->get(pe->fwdiid);
+    Ref<PA> ge = store()->get(pe->fwdiid);
     if (ge && ge->type == GLOBALEVIDENCE) {
         ge->editIds(rec::globalevidence::slot::FILES).add(file.iid);
         file.editRefby().add(ge->iid);
         if (listed) {
-            sources.add(ge->iid);
-            sourcesSet.insert(ge->iid);
+            endOfLoad_.appendSource(ge->iid);
         }
     }
     return true;
@@ -91,7 +105,7 @@ struct EvenRecord {
     BP& lines;
     PA& ev;
     CharArray key;  // the event type, upper-cased
-    bool keyIs(const char* s) const { return GedcomLoad::equals2(key, String(s)); }
+    bool keyIs(const char* s) const { return gedtext::equals2(key, String(s)); }
 };
 
 void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from) {
@@ -137,10 +151,10 @@ void evenDate(EvenRecord& r, const CharArray& line, bool dated) {
 /// without a slot, -2 for none; the roles that link nothing are noted.
 int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(const char*, bool)>& note) {
     if (r.keyIs("BIRT")) {
-        if (GedcomLoad::equals2(role, "CHIL")) return 0;
-        if (GedcomLoad::equals2(role, "MOTH"))
+        if (gedtext::equals2(role, "CHIL")) return 0;
+        if (gedtext::equals2(role, "MOTH"))
             note("ROLE.MOTH: ", false);
-        else if (GedcomLoad::equals2(role, "FATH"))
+        else if (gedtext::equals2(role, "FATH"))
             note("ROLE.FATH: ", false);
         return -2;
     }
@@ -148,8 +162,8 @@ int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(
         note("EVEN.MARR: ", true);
         return -2;
     }
-    if (r.keyIs("DEAT")) return GedcomLoad::equals2(role, "DEAD") ? 1 : -2;
-    if (r.keyIs("BURI")) return GedcomLoad::equals2(role, "INTE") ? 2 : -2;
+    if (r.keyIs("DEAT")) return gedtext::equals2(role, "DEAD") ? 1 : -2;
+    if (r.keyIs("BURI")) return gedtext::equals2(role, "INTE") ? 2 : -2;
     return -1;
 }
 
@@ -168,7 +182,7 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     int e = role.length();
     while (e > 0 && role[e - 1] <= u' ') --e;
     role = role.copyOfRange(0, e);
-    GedcomLoad::upperInPlace(role);
+    gedtext::upperInPlace(role);
     Ref<PA> person = rw.findOrCreate(rw.tagt, PC::PERSON, r.lines);
     if (!person) return false;
     auto note = [&](const char* label, bool withRole) {
@@ -246,7 +260,7 @@ bool evenMedia(EvenRecord& r, const CharArray& line, const Tag& t) {
 }  // namespace
 
 void GedcomLoad::readGEDEvent(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> gev = findOrCreate(xref, GLOBALEVENT, lines);
     if (!gev) return;
     PA& ev = *gev;
@@ -295,11 +309,11 @@ Ref<PA> GedcomLoad::placeLookup(const CharArray& line, int from) {
     CharArray text = copyField(line, from);
     if (!qx) qx = std::make_unique<QX>();
     int id = qx->find(text);
-    Ref<PA> place = id >= 0 ? persons->get(id) : nullptr;
+    Ref<PA> place = id >= 0 ? store()->get(id) : nullptr;
     if (!place) {
         place = create(GLOBALADDRESS);
         if (!place) return nullptr;
-        persons->stamp(*place);
+        store()->stamp(*place);
         addPrevIdNoCopy(*place, countedText(recid), 0);
         qx->add(text, place->iid);
         place->type2 = rec::code::addrcat::GENERAL_LOCALITY;
@@ -320,8 +334,9 @@ void GedcomLoad::placeReport(const char* msg, std::u16string_view t, PA* place, 
 }
 
 void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
-    recad.removeAll();
+    PlaceLists& own = placeLists();
+    if (!store()) return;
+    own.recad.removeAll();
     Ref<PA> place;
     CharArray line;
     LineTag t;
@@ -329,7 +344,7 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("PLAS"))) {
             place = placeLookup(line, cur.aftertagpos);
             if (!place) return;
-            if (xref[0] > 0) idtable.set(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
+            if (xref[0] > 0) setId(std::u16string_view(xref.data() + 1, xref[0]), place->iid);
             CharArray sl;
             LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -349,8 +364,8 @@ void GedcomLoad::readGEDPLAC0(BP& lines, CharArray& xref, CharArray& tbuf) {
                         }
                         BP struc(rec::globaladdress::structured::COUNT, 1);
                         struc.setMinimumElements(rec::globaladdress::structured::COUNT);
-                        if (readAddressStruc(l3, lines, place.get(), recad, struc, place->editNotes())) {
-                            place->editLines(rec::globaladdress::slot::ADDRESS_LINES).append(recad);
+                        if (readAddressStruc(l3, lines, place.get(), own.recad, struc, place->editNotes())) {
+                            place->editLines(rec::globaladdress::slot::ADDRESS_LINES).append(own.recad);
                             BP* s3 = &place->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
                             s3->removeAll();
                             s3->append(struc);
@@ -426,7 +441,7 @@ void GedcomLoad::closePlace(PA& place) {
 }
 
 void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     CharArray l0 = lines.get(0);
     int from = afterWords(l0, xref[0] > 0 ? 3 : 2);
     if (from >= l0.length() && lines.size() <= 1) return;
@@ -448,7 +463,7 @@ void GedcomLoad::readGEDPLAC1(BP& lines, CharArray& xref, CharArray&) {
 }
 
 void GedcomLoad::readGEDPLAC2(BP& lines, CharArray&, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> place;
     CharArray line;
     LineTag t;
@@ -540,7 +555,7 @@ CharArray convertCoordinate(const CharArray& line, int pos, bool longitude) {
 
 }  // namespace
 
-CharArray GedcomLoad::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
-CharArray GedcomLoad::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
+CharArray gedtext::convertLati(const CharArray& line, int pos) { return convertCoordinate(line, pos, false); }
+CharArray gedtext::convertLong(const CharArray& line, int pos) { return convertCoordinate(line, pos, true); }
 
 }  // namespace stirpola

@@ -8,12 +8,37 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 using namespace std::string_view_literals;
 namespace SS = rec::globaladdress::slot;
 namespace SU = rec::globaladdress::user;
 namespace TU = rec::globalevent::user;
 // Attribute records (and the medical record, whose first line is the height) take their value here.
 constexpr int ATTR = rec::attribute::user::TEXT;
+
+// The event reader's working lists: the event's address, contact and note lines, the tag buffer of
+// its change dates, its place text; no other reader reaches them.
+struct GedcomLoad::EventLists {
+    BP eventad{10, 10};
+    BP eventphon{3, 3};
+    BP eventemail{3, 3};
+    BP eventfax{3, 3};
+    BP eventwww{3, 3};
+    BP eventnotes{5, 5};
+    CharArray chantag = CharArray(32);
+    std::u16string eventplace;
+    /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
+    KeyedMessages evenMessages;
+};
+
+void GedcomLoad::StateDrop::operator()(EventLists* p) const {
+    delete p;
+}
+
+GedcomLoad::EventLists& GedcomLoad::eventLists() {
+    if (!eventLists_) eventLists_.reset(new EventLists());
+    return *eventLists_;
+}
 
 namespace {
 
@@ -112,20 +137,21 @@ BP& structuredAddress(Ref<BP>& struc) {
 
 bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const CharArray& form, bool addrflag,
                            const Ref<BP>& struc) {
-    int count = eventad.size() + eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() +
-                (addrflag ? 1 : 0);
+    EventLists& own = eventLists();
+    int count = own.eventad.size() + own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
+                own.eventwww.size() + (addrflag ? 1 : 0);
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
     if (hasPlace && count == 0) {
         if (!qx) qx = std::make_unique<QX>();
         int id = qx->find(place);
         Ref<PA> rec;
         if (id >= 0) {
-            rec = persons->get(id);
+            rec = store()->get(id);
             if (rec && rec->type != GLOBALADDRESS) rec = nullptr;
         } else {
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
-            persons->stamp(*rec);
+            store()->stamp(*rec);
             qx->add(place, rec->iid);
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
@@ -136,29 +162,29 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
                 setUser(*rec, SU::GEDCOM_FORM, form);
             gevent.fwdiid = rec->iid;
             rec->editRefby().add(gevent.iid);
-            moveNotes(eventnotes, *rec);
+            moveNotes(own.eventnotes, *rec);
             linked(gevent, *rec);
         }
     }
     if (addrflag || count > 0 || hasForm) {
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
-        persons->stamp(*a);
+        store()->stamp(*a);
         a->type2 = rec::code::UNSET;
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
         linked(gevent, *a);
         BP* lines0 = &a->editLines(SS::ADDRESS_LINES);
-        moveLines(eventad, *lines0);
+        moveLines(own.eventad, *lines0);
         storeStructuredAddress(*a, struc);
-        for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
+        for (BP* l : {&own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww}) {
             if (l->size() == 0) continue;
             lines0->addNoCopy(CharArray(0));
             moveLines(*l, *lines0);
         }
         if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place);
         if (hasForm) setUser(*a, SU::GEDCOM_FORM, form);
-        moveNotes(eventnotes, *a);
+        moveNotes(own.eventnotes, *a);
     }
     return true;
 }
@@ -195,7 +221,7 @@ struct EventRead {
 // TYPE: an event category, or words added to the event's name.
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    CharArray v = GedcomLoad::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
+    CharArray v = gedtext::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {
@@ -302,10 +328,11 @@ const char* eventNoteLabel(uint64_t tag) {
 
 // The list of the event's address that a contact tag (telephone, e-mail, fax, web) adds to.
 BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
-    if (t.is(tc("PHON"))) return &rw.eventphon;
-    if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) return &rw.eventemail;
-    if (t.in({tc("FAX"), tc("_FAX")})) return &rw.eventfax;
-    if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) return &rw.eventwww;
+    GedcomLoad::EventLists& own = rw.eventLists();
+    if (t.is(tc("PHON"))) return &own.eventphon;
+    if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) return &own.eventemail;
+    if (t.in({tc("FAX"), tc("_FAX")})) return &own.eventfax;
+    if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) return &own.eventwww;
     return nullptr;
 }
 
@@ -336,7 +363,7 @@ void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
 bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     rw.cur.getId3(sl, rw.tagt);
-    CharArray word = GedcomLoad::upperInPlace(rw.cur.tagparm.clone());
+    CharArray word = gedtext::upperInPlace(rw.cur.tagparm.clone());
     if (rw.tagt[0] == 0) {
         // Reported and passed over: the rest of the event is still read.
         e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", e.et, sl);
@@ -346,7 +373,7 @@ bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     if (!target) return true;  // a type conflict is reported; the event goes on
     Ref<PA> rp = rw.create(PC::PRIVATEEVENT);
     if (!rp) return false;
-    rw.persons->stamp(*rp);
+    rw.store()->stamp(*rp);
     linkEventPair(rw, owner, *rp, *target);
     rp->type3 = static_cast<int8_t>(roleCode(e.et, word));
     return true;
@@ -442,15 +469,21 @@ void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (isParticipantTag(t)) {
         eventNoteLine(e, sl, "EVEN.", {t.text});
     } else {
-        rw.bz.reset();
-        rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
-        rw.reportWithLine(sl, &e.ge);
+        CharArray message = rw.eventLists().evenMessages.find(e.ec, t.code);
+        if (message.isNull()) {
+            rw.bz.reset();
+            rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
+            message = SharedTexts::of(rw.bzText());
+            rw.eventLists().evenMessages.put(e.ec, t.code, message);
+        }
+        rw.reportWithLine(message, sl, &e.ge);
     }
 }
 
 // One line below the event's tag; false when a record could not be made (the event ends there).
 bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     GedcomLoad& rw = e.rw;
+    GedcomLoad::EventLists& own = rw.eventLists();
     PA* ge = &e.ge;
     if (t.is(tc("TYPE"))) {
         eventType(e, sl);
@@ -465,8 +498,8 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
         rw.readNoteStruc(sl, e.lines, ge);
     } else if (t.is(tc("ADDR"))) {
-        e.addrflag =
-            rw.readAddressStruc(sl, e.lines, &e.owner, rw.eventad, structuredAddress(e.struc), rw.eventnotes);
+        e.addrflag = rw.readAddressStruc(sl, e.lines, &e.owner, own.eventad, structuredAddress(e.struc),
+                                         own.eventnotes);
     } else if (t.is(tc("CAUS"))) {
         eventCause(e, sl);
     } else if (t.is(tc("OBJE"))) {
@@ -474,7 +507,7 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (t.is(tc("TEXT"))) {
         eventText(e, sl, hasValue(rw, sl));
     } else if (t.is(tc("CHAN"))) {
-        rw.readChangeDate(e.lines, ge, rw.chantag);
+        rw.readChangeDate(e.lines, ge, own.chantag);
     } else if (t.is(tc("ROLE"))) {
         return eventRole(e, e.owner, sl);
     } else if (t.is(tc("_OVER"))) {
@@ -504,8 +537,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (!pe) return nullptr;
     Ref<PA> ge = create(GLOBALEVENT);
     if (!ge) return nullptr;
-    persons->stamp(*pe);
-    persons->stamp(*ge);
+    store()->stamp(*pe);
+    store()->stamp(*ge);
     linkEventPair(*this, *owner, *pe, *ge);
     if (vlen > 0) {
         bz.reset();
@@ -514,9 +547,12 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     }
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
-    for (BP* l : {&eventad, &eventphon, &eventemail, &eventfax, &eventwww, &eventnotes}) l->removeAll();
+    EventLists& own = eventLists();
+    for (BP* l :
+         {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes})
+        l->removeAll();
     // The place text keeps its room from one event to the next.
-    EventRead e(*this, lines, *ge, et, *owner, eventplace);
+    EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
     e.place.clear();
     CharArray sl;
     LineTag t;
@@ -611,7 +647,7 @@ bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const
     if (!gev) return true;
     Ref<PA> rp = create(PRIVATEEVENT);
     if (!rp) return false;
-    persons->stamp(*rp);
+    store()->stamp(*rp);
     rp->editRefby().add(target.iid);
     rp->fwdiid = gev->iid;
     gev->editRefby().add(rp->iid);
@@ -624,20 +660,23 @@ bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const
 // (education, occupation) or through a private address of the person.
 void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
                                   const std::u16string& place, const CharArray& form) {
-    bool anyContact = eventphon.size() + eventemail.size() + eventfax.size() + eventwww.size() + eventnotes.size() > 0;
+    EventLists& own = eventLists();
+    bool anyContact = own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
+                          own.eventwww.size() + own.eventnotes.size() >
+                      0;
     if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
-    persons->stamp(*a);
+    store()->stamp(*a);
     BP* lines0 = &a->editLines(SS::ADDRESS_LINES);
-    moveLines(eventad, *lines0);
+    moveLines(own.eventad, *lines0);
     storeStructuredAddress(*a, struc);
-    for (BP* l : {&eventphon, &eventemail, &eventfax, &eventwww}) {
+    for (BP* l : {&own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww}) {
         if (l->size() == 0) continue;
         lines0->addNoCopy(CharArray(0));
         moveLines(*l, *lines0);
     }
-    moveNotes(eventnotes, *a);
+    moveNotes(own.eventnotes, *a);
     a->type4 = rec::code::exclusive::EXCLUSIVE;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
@@ -646,7 +685,7 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
     } else {
         Ref<PA> n = create(PRIVATEADDRESS);
         if (!n) return;
-        persons->stamp(*n);
+        store()->stamp(*n);
         person.editIds(rec::person::slot::PRIVATE_ADDRESSES).add(n->iid);
         n->editRefby().add(person.iid);
         n->fwdiid = a->iid;
@@ -662,18 +701,19 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
 }
 
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
+    EventLists& own = eventLists();
     CharArray tagtext = countedText(atag);
     if (&target == &person) {
         attributeUnprocessed(lines, person, tagtext);
         return;
     }
-    bool rel = equals2(tagtext, "RELI");
-    eventad.removeAll();
-    eventphon.removeAll();
-    eventemail.removeAll();
-    eventfax.removeAll();
-    eventwww.removeAll();
-    eventnotes.removeAll();
+    bool rel = gedtext::equals2(tagtext, "RELI");
+    own.eventad.removeAll();
+    own.eventphon.removeAll();
+    own.eventemail.removeAll();
+    own.eventfax.removeAll();
+    own.eventwww.removeAll();
+    own.eventnotes.removeAll();
     Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;
@@ -716,15 +756,16 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
         } else if (t.is(tc("OBJE"))) {
             readMultimediaStruc(sl, lines, &target);
         } else if (t.is(tc("ADDR"))) {
-            addrflag = readAddressStruc(sl, lines, &target, eventad, structuredAddress(struc), eventnotes);
+            addrflag =
+                readAddressStruc(sl, lines, &target, own.eventad, structuredAddress(struc), own.eventnotes);
         } else if (t.is(tc("PHON"))) {
-            if (hv) eventphon.add(sl, cur.aftertagpos);
+            if (hv) own.eventphon.add(sl, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-            if (hv) eventemail.add(sl, cur.aftertagpos);
+            if (hv) own.eventemail.add(sl, cur.aftertagpos);
         } else if (t.in({tc("FAX"), tc("_FAX")})) {
-            if (hv) eventfax.add(sl, cur.aftertagpos);
+            if (hv) own.eventfax.add(sl, cur.aftertagpos);
         } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-            if (hv) eventwww.add(sl, cur.aftertagpos);
+            if (hv) own.eventwww.add(sl, cur.aftertagpos);
         } else if (t.is(tc("NOTE"))) {
             if (hv) {
                 CharArray v = copyField(sl, cur.aftertagpos);

@@ -6,7 +6,25 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace ES = rec::couple::slot;
+
+// The FAM reader's working address and note lines; no other reader reaches them.
+struct GedcomLoad::FamilyLists {
+    BP famaddr{5, 2};
+    BP famnotes{5, 5};
+    /// The ids of the global events of the FAM record being read (handed to the end of the load).
+    Ref<BB> cevents;
+};
+
+void GedcomLoad::StateDrop::operator()(FamilyLists* p) const {
+    delete p;
+}
+
+GedcomLoad::FamilyLists& GedcomLoad::familyLists() {
+    if (!familyLists_) familyLists_.reset(new FamilyLists());
+    return *familyLists_;
+}
 
 namespace {
 
@@ -83,11 +101,11 @@ Ref<PA> GedcomLoad::familyPerson(PA& couple, const char* path, const CharArray& 
     cur.getId3(line, tag);
     bool fresh = false;
     int id = translateId(tag, fresh);
-    Ref<PA> p = fresh ? nullptr : persons->get(id);
+    Ref<PA> p = fresh ? nullptr : store()->get(id);
     if (!p) {
         p = create(PERSON, id);
         if (!p) return nullptr;
-        persons->stamp(*p);
+        store()->stamp(*p);
         addPrevIdNoCopy(*p, countedText(tag), 0);
         if (tag.lengthOrZero() == 0 || tag[0] == 0) {
             bz.reset();
@@ -154,8 +172,7 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             familyNote(couple, "FAM.CHIL._STAT: ", l2);
         } else if (t == tc("CSTA")) {
             cur.getId3(l2, tagt);
-            defcsta.add(String(std::to_string(par->iid)));
-            defcsta.add(String(countedView(tagt)));
+            endOfLoad_.statusReference(false, String(std::to_string(par->iid)), String(countedView(tagt)));
         } else if (t == tc("_MREL") || t == tc("_FREL")) {
             bool mother = t == tc("_MREL");
             std::u16string v(fieldView(l2, cur.aftertagpos));
@@ -192,7 +209,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
     for (const FamilyEvent& e : kFamilyEvents) {
         if (t != e.tag) continue;
         std::u16string_view label(e.label);
-        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *cevents);
+        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *familyLists().cevents);
         if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
         return true;
     }
@@ -226,8 +243,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
             return true;
         case tc("MSTA"):
             cur.getId3(line, tagt);
-            defmsta.add(String(std::to_string(couple.iid)));
-            defmsta.add(String(countedView(tagt)));
+            endOfLoad_.statusReference(true, String(std::to_string(couple.iid)), String(countedView(tagt)));
             return true;
         case tc("SUBM"):
             if (int id = submitterId(line); id >= 0) couple.editIds(ES::SUBMITTERS).add(id);
@@ -245,17 +261,11 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         case tc("SLGS"):
             familySealing(couple, lines);
             return true;
-        case tc("REFN"): {
-            addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), 9);
-            CharArray l2;
-            while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (cur.tagcode == tc("TYPE"))
-                    addPrevIdNoCopy(couple, copyField(l2, cur.aftertagpos), 10);
-                else
-                    familyReport(couple, "FAM.REFN", l2);
-            }
+        case tc("REFN"):
+            readReference(
+                lines, 2, couple, line, ReferenceTypes::Every,
+                [&](const LineTag&, const CharArray& l2) { familyReport(couple, "FAM.REFN", l2); }, &tag);
             return true;
-        }
         case tc("ADDR"):
             familyAddress(couple, line, lines);
             return true;
@@ -319,27 +329,28 @@ void GedcomLoad::familySealing(PA& couple, BP& lines) {
 
 // ADDR: the family's address, a private address record over a global one.
 void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
-    famaddr.removeAll();
+    FamilyLists& own = familyLists();
+    own.famaddr.removeAll();
     Ref<BP> struc = make<BP>(rec::globaladdress::structured::COUNT, 1);
     struc->setMinimumElements(rec::globaladdress::structured::COUNT);
-    famnotes.removeAll();
-    if (!readAddressStruc(line, lines, &couple, famaddr, *struc, famnotes)) return;
+    own.famnotes.removeAll();
+    if (!readAddressStruc(line, lines, &couple, own.famaddr, *struc, own.famnotes)) return;
     Ref<PA> n = create(PRIVATEADDRESS);
     if (!n) return;
     Ref<PA> s = create(GLOBALADDRESS);
     if (!s) return;
-    persons->stamp(*n);
-    persons->stamp(*s);
+    store()->stamp(*n);
+    store()->stamp(*s);
     couple.editIds(ES::PRIVATE_ADDRESSES).add(n->iid);
     n->editRefby().add(couple.iid);
     n->fwdiid = s->iid;
     s->editRefby().add(n->iid);
-    s->editLines(rec::globaladdress::slot::ADDRESS_LINES).appendNoCopy(famaddr);
-    famaddr.removeAll();
+    s->editLines(rec::globaladdress::slot::ADDRESS_LINES).appendNoCopy(own.famaddr);
+    own.famaddr.removeAll();
     s->resetLines(rec::globaladdress::slot::STRUCTURED_ADDRESS, rec::globaladdress::structured::COUNT, 1)
         .appendNoCopy(*struc);
-    s->editNotes().appendNoCopy(famnotes);
-    famnotes.removeAll();
+    s->editNotes().appendNoCopy(own.famnotes);
+    own.famnotes.removeAll();
     linked(couple, *n);
     linked(*n, *s);
 }
@@ -348,13 +359,13 @@ void GedcomLoad::familyAddress(PA& couple, const CharArray& line, BP& lines) {
 void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
     CharArray v = upperCopy(copyField(line, cur.aftertagpos));
     if (v.length() == 0) return;
-    if (equals2(v, "DIVORCE"))
+    if (gedtext::equals2(v, "DIVORCE"))
         couple.type3 = rec::code::coupleend::DIVORCE;
-    else if (equals2(v, "ANNULMENT"))
+    else if (gedtext::equals2(v, "ANNULMENT"))
         couple.type3 = rec::code::coupleend::ANNULMENT;
-    else if (equals2(v, "SEPARATION"))
+    else if (gedtext::equals2(v, "SEPARATION"))
         couple.type3 = rec::code::coupleend::SEPARATION;
-    else if (equals2(v, "DEATH"))
+    else if (gedtext::equals2(v, "DEATH"))
         couple.type3 = rec::code::coupleend::DEATH;
     else {
         couple.type3 = rec::code::coupleend::OTHER;
@@ -363,9 +374,10 @@ void GedcomLoad::familyEnd(PA& couple, const CharArray& line) {
 }
 
 void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;
+    Ref<BB>& cevents = familyLists().cevents;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;
@@ -384,7 +396,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     } catch (const FamilyConflict&) {
         return;
     }
-    if (cevents->size() > 0) coupleBA.emplace_back(couple, cevents);
+    if (cevents->size() > 0) endOfLoad_.coupleEvents(couple, cevents);
 }
 
 }  // namespace stirpola

@@ -10,6 +10,37 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
+
+// The INDI reader's working lists: the record's address and contact lines, a residence's, the room
+// of the names that title its events and the ids of the events it made; no other reader reaches them.
+struct GedcomLoad::IndiLists {
+    IndiLists() { recstrad.setMinimumElements(6); }
+    BP recad{7, 5};
+    BP recstrad{6, 1};
+    BP recphon{3, 3};
+    BP recemail{3, 3};
+    BP recfax{3, 3};
+    BP recwww{3, 3};
+    BP recnotes{5, 5};
+    BP resiad{7, 5};
+    BP resiphon{3, 3};
+    BP resiemail{3, 3};
+    BP resifax{3, 3};
+    BP resiwww{3, 3};
+    BP resinotes{5, 5};
+    vexomir::BZ namework{4096};
+    BB events{5, 10};
+};
+
+void GedcomLoad::StateDrop::operator()(IndiLists* p) const {
+    delete p;
+}
+
+GedcomLoad::IndiLists& GedcomLoad::indiLists() {
+    if (!indiLists_) indiLists_.reset(new IndiLists());
+    return *indiLists_;
+}
 
 namespace {
 
@@ -54,7 +85,7 @@ void addNote(PA& rec, const CharArray& text) {
 }
 
 void stamp(GedcomLoad& rw, PA& rec) {
-    rw.persons->stamp(rec);
+    rw.store()->stamp(rec);
 }
 
 void linkedEvent(GedcomLoad& rw, PA& a, PA& b) {
@@ -98,12 +129,12 @@ enum class Found { Ok, Refused, Conflict };
 Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines, Ref<PA>& out) {
     bool fresh = false;
     int id = rw.translateId(xref, fresh);
-    out = fresh ? nullptr : rw.persons->get(id);
+    out = fresh ? nullptr : rw.store()->get(id);
     if (!out) {
         out = rw.create(type, id);
         if (!out) return Found::Refused;
         stamp(rw, *out);
-        rw.addPrevIdNoCopy(*out, GedcomLoad::countedText(xref), 0);
+        rw.addPrevIdNoCopy(*out, gedtext::countedText(xref), 0);
         return Found::Ok;
     }
     if (out->type != type) {
@@ -189,7 +220,7 @@ bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
     std::vector<Ref<PA>> group;
     if (const BB* ids = person.idsIn(kind == 1 ? PS::FORENAMES : kind == 2 ? PS::SURNAMES : PS::TITLES))
         for (int i = 0; i < ids->size(); ++i) {
-            Ref<PA> r = rw.persons->get(ids->get(i));
+            Ref<PA> r = rw.store()->get(ids->get(i));
             if (!r) continue;
             bool suffix = r->type2 == rec::code::titlepos::POST_FIX;
             if (kind == 0 && suffix) continue;
@@ -333,13 +364,13 @@ const EventKind* eventKind(int code) {
 }
 
 void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
-    Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.events);
+    Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.indiLists().events);
     if (ev && slot >= 0) st.person.setObjInt(slot, ev->iid);
 }
 
 // An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
 void readTagEvent(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    const std::u16string label(GedcomLoad::countedView(st.tag));
+    const std::u16string label(gedtext::countedView(st.tag));
     readEvent(rw, st, line, 0, label, -1);
 }
 
@@ -372,7 +403,8 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
     st.person.editIds(kind.slot).add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value) GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, rw.fieldView(line, p));
+    if (kind.conc || value)
+        GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, gedtext::fieldView(line, p));
     if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
@@ -442,7 +474,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         int r = rw.cur.aftertagpos;
         const uint64_t t3 = rw.cur.tagcode;
         if (t3 == tc("FORM")) {
-            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, rw.fieldView(l3, r));
+            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, gedtext::fieldView(l3, r));
         } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
@@ -465,13 +497,14 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
 // The end of a residence: its address lines, then each kind of contact line after an empty
 // line, its structured address and its notes into the global address.
 void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
-    BP* contact[] = {&rw.resiphon, &rw.resiemail, &rw.resifax, &rw.resiwww};
-    bool any = rw.resiad.size() > 0;
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    BP* contact[] = {&own.resiphon, &own.resiemail, &own.resifax, &own.resiwww};
+    bool any = own.resiad.size() > 0;
     for (BP* l : contact) any = any || l->size() > 0;
     if (any) {
         BP* addr = &glob.editLines(SS::ADDRESS_LINES);
-        addr->append(rw.resiad);
-        rw.resiad.removeAll();
+        addr->append(own.resiad);
+        own.resiad.removeAll();
         for (BP* l : contact) {
             if (l->size() == 0) continue;
             addr->add(CharArray(0));
@@ -481,40 +514,44 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
         glob.type2 = rec::code::UNSET;
     }
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).appendNoCopy(*struc);
-    glob.editNotes().append(rw.resinotes);
-    rw.resinotes.removeAll();
+    glob.editNotes().append(own.resinotes);
+    own.resinotes.removeAll();
 }
 
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
     int p = rw.cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
     if (!addressPair(rw, person, priv, glob)) return END;
-    rw.resiad.removeAll();
+    own.resiad.removeAll();
     auto struc = make<BP>();
-    rw.resiphon.removeAll();
-    rw.resiemail.removeAll();
-    rw.resifax.removeAll();
-    rw.resiwww.removeAll();
-    rw.resinotes.removeAll();
-    if (value) rw.resiad.add(line, p);
+    own.resiphon.removeAll();
+    own.resiemail.removeAll();
+    own.resifax.removeAll();
+    own.resiwww.removeAll();
+    own.resinotes.removeAll();
+    if (value) own.resiad.add(line, p);
     CharArray l2;
     while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         int q = rw.cur.aftertagpos;
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.cur.tagcode;
         if (t == tc("TYPE")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE, rw.fieldView(l2, q));
+            if (hv)
+                GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
+                                        gedtext::fieldView(l2, q));
         } else if (t == tc("PLAC")) {
             if (hv) {
-                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, rw.fieldView(l2, q));
+                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
                 glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
             }
             residencePlace(rw, st, *priv, *glob);
         } else if (t == tc("CAUS")) {
-            if (hv) GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, rw.fieldView(l2, q));
+            if (hv)
+                GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, gedtext::fieldView(l2, q));
         } else if (t == tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (t == tc("AGNC")) {
@@ -528,15 +565,15 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
         } else if (t == tc("ADDR")) {
-            rw.readAddressStruc(l2, st.lines, &person, rw.resiad, *struc, rw.resinotes);
+            rw.readAddressStruc(l2, st.lines, &person, own.resiad, *struc, own.resinotes);
         } else if (t == tc("PHON")) {
-            if (hv) rw.resiphon.add(l2, q);
+            if (hv) own.resiphon.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-            if (hv) rw.resiemail.add(l2, q);
+            if (hv) own.resiemail.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("FAX"), tc("_FAX")})) {
-            if (hv) rw.resifax.add(l2, q);
+            if (hv) own.resifax.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-            if (hv) rw.resiwww.add(l2, q);
+            if (hv) own.resiwww.add(l2, q);
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
                 rw.bz.reset();
@@ -570,7 +607,7 @@ int pedigree(const CharArray& upper) {
         {"FOSTER", pc::FOSTER}, {"INFORMAL", pc::INFORMAL},
     };
     for (const auto& w : words)
-        if (GedcomLoad::equals2(upper, String(w.first))) return w.second;
+        if (gedtext::equals2(upper, String(w.first))) return w.second;
     return rec::code::UNSET;
 }
 
@@ -590,7 +627,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         int p = rw.cur.aftertagpos;
         if (rw.cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
-                int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l2, p)));
+                int k = pedigree(gedtext::upperCopy(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
@@ -599,7 +636,7 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 bool husb = rw.cur.tagcode == tc("_HUSB");
                 if (husb || rw.cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
-                    int k = pedigree(GedcomLoad::upperCopy(rw.copyField(l3, r)));
+                    int k = pedigree(gedtext::upperCopy(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
                         (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
                     else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
@@ -740,11 +777,11 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
         }
     }
     if (link) {
-        Ref<PA> glob = link->fwdiid > 0 ? rw.persons->get(link->fwdiid) : nullptr;
+        Ref<PA> glob = link->fwdiid > 0 ? rw.store()->get(link->fwdiid) : nullptr;
         if (glob && glob->type == PC::GLOBALEVIDENCE) {
             glob->editIds(rec::globalevidence::slot::FILES).add(file->iid);
             addRef(*file, glob->iid);
-            if (rw.sourcesSet.insert(glob->iid).second) rw.sources.add(glob->iid);
+            rw.endOfLoad().addSource(glob->iid);
         }
     }
     return NEXT;
@@ -757,18 +794,10 @@ void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
 }
 
 void readReference(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.addPrevIdNoCopy(st.person, rw.copyField(line, rw.cur.aftertagpos), 9);
-    bool typed = false;
-    CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.cur.tagcode == tc("TYPE")) {
-            if (!typed) rw.addPrevIdNoCopy(st.person, rw.copyField(l2, rw.cur.aftertagpos), 10);
-            typed = true;
-        } else {
-            unrecognised(rw, st, "INDI.REFN", l2);
-        }
-    }
-    if (!typed) rw.addPrevIdNoCopy(st.person, rw.zerochar, 10);
+    rw.readReference(
+        st.lines, 2, st.person, line, GedcomLoad::ReferenceTypes::FirstOrEmpty,
+        [&](const GedcomLoad::LineTag&, const CharArray& l2) { unrecognised(rw, st, "INDI.REFN", l2); },
+        &st.tag);
 }
 
 void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -783,6 +812,7 @@ void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
 }
 
 bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
+    GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
     // The tag just cut; a tag that does not pack (code 0) is none of these.
     auto is = [code = rw.cur.tagcode](std::initializer_list<uint64_t> tags) {
@@ -793,15 +823,15 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     } else if (is({tc("_FA10"), tc("_FA11"), tc("_FA12"), tc("_FA13"), tc("_FA14"), tc("_FA15")})) {
         readTagEvent(rw, st, line);
     } else if (is({tc("ADDR"), tc("_ADDR")})) {
-        st.addrflag = rw.readAddressStruc(line, st.lines, &person, rw.recad, rw.recstrad, rw.recnotes);
+        st.addrflag = rw.readAddressStruc(line, st.lines, &person, own.recad, own.recstrad, own.recnotes);
     } else if (is({tc("PHON"), tc("_PHON")})) {
-        collect(rw, rw.recphon, line);
+        collect(rw, own.recphon, line);
     } else if (is({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-        collect(rw, rw.recemail, line);
+        collect(rw, own.recemail, line);
     } else if (is({tc("FAX"), tc("_FAX")})) {
-        collect(rw, rw.recfax, line);
+        collect(rw, own.recfax, line);
     } else if (is({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-        collect(rw, rw.recwww, line);
+        collect(rw, own.recwww, line);
     } else if (is({tc("_FNRL")})) {
         readEvent(rw, st, line, 3, u"Funeral", 2);
     } else if (is({tc("_STAT")})) {
@@ -812,7 +842,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
         return readMedical(rw, st, line, -1);
     } else if (is({tc("BIRTS")})) {
         CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-        if (value.length() > 0 && !GedcomLoad::equals2(GedcomLoad::upperCopy(value), "UNDEFINED"))
+        if (value.length() > 0 && !gedtext::equals2(gedtext::upperCopy(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({tc("_OTHN")})) {
         readNoteAttribute(rw, st, line, "INDI._OTHN: ", false);
@@ -959,20 +989,21 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
 
 // The date text of a private event, or of its global event when its own is empty.
 CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
-    Ref<PA> ev = rw.persons->get(privateId);
+    Ref<PA> ev = rw.store()->get(privateId);
     if (!ev) return none;
     if (ev->sdp->date1.length() > 0) return ev->sdp->date1;
-    Ref<PA> glob = rw.persons->get(ev->fwdiid);
+    Ref<PA> glob = rw.store()->get(ev->fwdiid);
     if (!glob || glob->sdp->date1.isNull()) return none;
     return glob->sdp->date1;
 }
 
 void titleEvents(GedcomLoad& rw, PA& person) {
-    if (rw.events.size() == 0) return;
-    CharArray fore = PA::getNameInitials(*rw.persons, &person, rw.namework);
-    CharArray sur = PA::getSurname(*rw.persons, &person, rw.namework);
-    for (int i = 0; i < rw.events.size(); ++i) {
-        Ref<PA> ev = rw.persons->get(rw.events.get(i));
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    if (own.events.size() == 0) return;
+    CharArray fore = PA::getNameInitials(*rw.store(), &person, own.namework);
+    CharArray sur = PA::getSurname(*rw.store(), &person, own.namework);
+    for (int i = 0; i < own.events.size(); ++i) {
+        Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
         CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
         rw.bz.reset();
@@ -981,7 +1012,7 @@ void titleEvents(GedcomLoad& rw, PA& person) {
         rw.bz.append(sur).append(u' ').append(fore);
         GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
-    rw.events.removeAll();
+    own.events.removeAll();
 }
 
 // Enters the person as a partner of each couple its FAMS lines name. The slot follows the sex
@@ -1017,8 +1048,9 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
 // Collected address data becomes one private address with its global address; false when the
 // store refuses one of them.
 bool collectedAddress(GedcomLoad& rw, Indi& st) {
-    BP* lists[] = {&rw.recad, &rw.recphon, &rw.recemail, &rw.recfax, &rw.recwww};
-    bool any = st.addrflag || rw.recnotes.size() > 0;
+    GedcomLoad::IndiLists& own = rw.indiLists();
+    BP* lists[] = {&own.recad, &own.recphon, &own.recemail, &own.recfax, &own.recwww};
+    bool any = st.addrflag || own.recnotes.size() > 0;
     for (BP* l : lists) any = any || l->size() > 0;
     if (!any) return true;
     Ref<PA> priv, glob;
@@ -1028,9 +1060,9 @@ bool collectedAddress(GedcomLoad& rw, Indi& st) {
         addr->appendNoCopy(*l);
         l->removeAll();
     }
-    glob->setObjLines(SS::STRUCTURED_ADDRESS, rw.recstrad);
-    glob->editNotes().appendNoCopy(rw.recnotes);
-    rw.recnotes.removeAll();
+    glob->setObjLines(SS::STRUCTURED_ADDRESS, own.recstrad);
+    glob->editNotes().appendNoCopy(own.recnotes);
+    own.recnotes.removeAll();
     return true;
 }
 
@@ -1042,9 +1074,9 @@ void sortParentages(GedcomLoad& rw, PA& person) {
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
         CharArray key = rw.zerochar;
-        Ref<PA> f = rw.persons->get(id);
+        Ref<PA> f = rw.store()->get(id);
         if (f && f->refby->size() > 0) {
-            Ref<PA> child = rw.persons->get(f->refby->get(0));
+            Ref<PA> child = rw.store()->get(f->refby->get(0));
             Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
             if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
         }
@@ -1060,7 +1092,7 @@ void sortCouples(GedcomLoad& rw, PA& person) {
     keys.reserve(2 * list->size());
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
-        Ref<PA> couple = rw.persons->get(id);
+        Ref<PA> couple = rw.store()->get(id);
         keys[id] = couple ? eventDate(rw, couple->fwdiid, rw.zerochar) : rw.zerochar;
     }
     rw.sort(*list, keys);
@@ -1069,28 +1101,29 @@ void sortCouples(GedcomLoad& rw, PA& person) {
 }  // namespace
 
 void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
-    if (!persons) return;
+    IndiLists& own = indiLists();
+    if (!store()) return;
     bool fresh = false;
     int id = translateId(xref, fresh);
-    Ref<PA> person = fresh ? nullptr : persons->get(id);
+    Ref<PA> person = fresh ? nullptr : store()->get(id);
     if (!person) {
         person = create(PERSON, id);
         if (!person) return;
-        persons->stamp(*person);
+        store()->stamp(*person);
         addPrevIdNoCopy(*person, countedText(xref), 0);
     } else if (person->type != PERSON) {
         mismatch(*person, xref, PERSON, lines);
         return;
     }
     Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, {}, false};
-    events.removeAll();
-    recad.removeAll();
-    recstrad.removeAll();
-    recphon.removeAll();
-    recemail.removeAll();
-    recfax.removeAll();
-    recwww.removeAll();
-    recnotes.removeAll();
+    own.events.removeAll();
+    own.recad.removeAll();
+    own.recstrad.removeAll();
+    own.recphon.removeAll();
+    own.recemail.removeAll();
+    own.recfax.removeAll();
+    own.recwww.removeAll();
+    own.recnotes.removeAll();
     qy->startOfTag();
 
     CharArray line;

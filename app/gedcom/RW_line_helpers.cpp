@@ -16,6 +16,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 
 void GedcomLoad::badLine(const CharArray& line) {
     report(String("INVALID GEDCOM LINE SKIPPED (NO LEVEL):"));
@@ -40,47 +41,17 @@ CharArray GedcomLoad::copyField(const CharArray& line, int from) const {
     return v.empty() ? zerochar : SharedTexts::of(v);
 }
 
-std::u16string_view GedcomLoad::fieldView(const CharArray& line, int from) {
-    if (from < 0 || from >= line.lengthOrZero()) return {};
-    return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
-}
-
 // ---------------------------------------------------------------------------------------------
 // ids and records
-
-int GedcomLoad::translateId(const CharArray& xref) {
-    bool fresh = false;
-    return translateId(xref, fresh);
-}
-
-int GedcomLoad::translateId(const CharArray& xref, bool& fresh) {
-    int n = xref.lengthOrZero() > 0 ? xref[0] : 0;
-    fresh = true;
-    if (n == 0) return persons->getFirstAvailableId();
-    std::u16string_view key(xref.data() + 1, n);
-    if (const int* known = idtable.find(key)) {
-        fresh = false;
-        return *known;
-    }
-    int id = persons->getFirstAvailableId();
-    idtable.set(key, id);
-    return id;
-}
-
-Ref<PA> GedcomLoad::create(char16_t type) { return create(type, persons->getFirstAvailableId()); }
-
-Ref<PA> GedcomLoad::create(char16_t type, int id) {
-    return fast ? persons->createFastMode2(this, type, id) : persons->create(this, type, id);
-}
 
 Ref<PA> GedcomLoad::findOrCreate(const CharArray& xref, char16_t type, const BP& lines) {
     bool fresh = false;
     int id = translateId(xref, fresh);
-    Ref<PA> r = fresh ? nullptr : persons->get(id);
+    Ref<PA> r = fresh ? nullptr : store()->get(id);
     if (!r) {
         r = create(type, id);
         if (!r) return nullptr;
-        persons->stamp(*r);
+        store()->stamp(*r);
         addPrevIdNoCopy(*r, countedText(xref), 0);
         return r;
     }
@@ -102,58 +73,6 @@ void GedcomLoad::mismatch(const PA& rec, const CharArray& xref, char16_t wanted,
 
 // ---------------------------------------------------------------------------------------------
 // character helpers
-
-char16_t GedcomLoad::upper(char16_t c) { return PA::upper(c); }
-
-const CharArray& GedcomLoad::upperInPlace(const CharArray& a) {
-    for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
-    return a;
-}
-
-CharArray GedcomLoad::upperCopy(const CharArray& a) {
-    if (a.isNull()) return a;
-    return upperInPlace(CharArray::of(a.data(), a.length()));
-}
-
-bool GedcomLoad::equals(const CharArray& a, const CharArray& b) {
-    int n = a.lengthOrZero();
-    if (n != b.lengthOrZero()) return false;
-    for (int i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::partialequals(const CharArray& a, const CharArray& b) {
-    int n = std::min(a.lengthOrZero(), b.lengthOrZero());
-    for (int i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::equals2(const CharArray& a, const String& s) {
-    const std::u16string& t = s.str();
-    if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
-    for (size_t i = 0; i < t.size(); ++i)
-        if (a[static_cast<int>(i)] != t[i]) return false;
-    return true;
-}
-
-bool GedcomLoad::equals2(const CharArray& a, const char* ascii) {
-    int n = a.lengthOrZero();
-    const char16_t* p = n > 0 ? a.data() : nullptr;
-    int i = 0;
-    for (; i < n && ascii[i]; ++i)
-        if (p[i] != static_cast<char16_t>(static_cast<unsigned char>(ascii[i]))) return false;
-    return i == n && ascii[i] == 0;
-}
-
-bool GedcomLoad::partialequals2(const CharArray& a, const String& s) {
-    const std::u16string& t = s.str();
-    int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
-    for (int i = 0; i < n; ++i)
-        if (a[i] != t[static_cast<size_t>(i)]) return false;
-    return true;
-}
 
 void GedcomLoad::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
     // Lists of equal keys (undated families, all the parentages of one child) keep the order of
@@ -310,13 +229,13 @@ void GedcomLoad::readChangeDate(BP& lines, PA* rec, CharArray& tbuf) {
 }
 
 Ref<PA> GedcomLoad::getMedical(PA& person) {
-    Ref<PA> m = persons->get(person.peekInt(rec::person::slot::MEDICAL));
+    Ref<PA> m = store()->get(person.peekInt(rec::person::slot::MEDICAL));
     if (m && m->type == MEDICAL) return m;
     m = create(MEDICAL);
     if (!m) return nullptr;
     person.setObj(rec::person::slot::MEDICAL, make<QA>(m->iid));
     m->editRefby().add(person.iid);
-    persons->stamp(person);
+    store()->stamp(person);
     return m;
 }
 
@@ -342,6 +261,29 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
             return;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// REFN
+
+void GedcomLoad::readReference(BP& lines, int level, PA& r, const CharArray& line, ReferenceTypes types,
+                               const std::function<void(const LineTag&, const CharArray&)>& other,
+                               CharArray* tagbuf) {
+    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
+    bool typed = false;
+    CharArray sl;
+    LineTag t;
+    while (tagbuf ? cur.nextTagLine(lines, level, sl, *tagbuf) : cur.nextTagLine(lines, level, sl, t)) {
+        if (tagbuf) t = LineTag{cur.tagcode, countedView(*tagbuf)};
+        if (t.is(tc("TYPE"))) {
+            if (!typed || types == ReferenceTypes::Every)
+                addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
+            typed = true;
+        } else {
+            other(t, sl);
+        }
+    }
+    if (!typed && types == ReferenceTypes::FirstOrEmpty) addPrevIdNoCopy(r, zerochar, 10);
 }
 
 }  // namespace stirpola

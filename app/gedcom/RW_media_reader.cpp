@@ -15,6 +15,7 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
@@ -57,8 +58,8 @@ void objeForm(ObjeRecord& o, const CharArray& line) {
     if (from < line.length() && line[from] == u'*') ++from;
     if (from < line.length() && line[from] == u'.') ++from;
     CharArray f = o.rw.copyField(line, from).clone();
-    GedcomLoad::upperInPlace(f);
-    o.form = GedcomLoad::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
+    gedtext::upperInPlace(f);
+    o.form = gedtext::equals2(f, "JPEG") ? String("JPG").toCharArray() : f;
 }
 
 void objeBlob(ObjeRecord& o) {
@@ -90,8 +91,8 @@ void objeNext(ObjeRecord& o, const CharArray& line) {
 void objeType(ObjeRecord& o, const CharArray& line) {
     CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
     CharArray up = v.clone();
-    GedcomLoad::upperInPlace(up);
-    if (GedcomLoad::equals2(up, "PHOTO")) {
+    gedtext::upperInPlace(up);
+    if (gedtext::equals2(up, "PHOTO")) {
         o.r.type3 = rec::code::evidmedium::PHOTOGRAPH;
         o.r.type2 = rec::code::evidsource::DOCUMENTATION;
     } else {
@@ -147,7 +148,7 @@ void objeEnd(ObjeRecord& o) {
         bz.append(r.iid);
         blob->addNoCopy(bz.getChars());
         blob->add(next.isNull() ? rw.zerochar : next);
-        rw.mvlist.push_back(blob);
+        rw.keepMediaParts(blob);
         return;
     }
     if (!title.isNull()) {
@@ -155,7 +156,7 @@ void objeEnd(ObjeRecord& o) {
     } else if (!file.isNull()) {
         GedcomLoad::setUser(r, VU::DESCRIPTION, file);
         // The load report's list takes the record's own text (shared, never written), not a copy.
-        rw.filesnot.addNoCopy(file);
+        rw.fileNotIncluded(file);
     }
     r.editNotes().addNoCopy(SharedTexts::of(u"This file was not included in the Gedcom file:"));
     if (!file.isNull()) r.editNotes().addNoCopy(SharedTexts::of(file, 0));
@@ -164,7 +165,7 @@ void objeEnd(ObjeRecord& o) {
 }  // namespace
 
 void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
     PA& r = *ev;
@@ -215,7 +216,7 @@ void GedcomLoad::readGEDMultimedia(BP& lines, CharArray& xref, CharArray& tbuf) 
 // MMED
 
 void GedcomLoad::readGEDMMED(BP& lines, CharArray& xref, CharArray&) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> rec = findOrCreate(xref, COMPUTERFILE, lines);
     if (!rec) return;
     PA& r = *rec;
@@ -485,8 +486,8 @@ void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, con
     }
     Ref<PA> f = create(COMPUTERFILE);
     if (!f) return;
-    persons->stamp(*f);
-    Ref<PA> ev = persons->get(PA::parseInt(h.id));
+    store()->stamp(*f);
+    Ref<PA> ev = store()->get(PA::parseInt(h.id));
     if (ev && ev->type == GLOBALEVIDENCE) {
         ev->editIds(rec::globalevidence::slot::FILES).add(f->iid);
         f->editRefby().add(ev->iid);
@@ -506,29 +507,29 @@ void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, con
 // The records that only continued another's BLOB, with their evidence links, go.
 void GedcomLoad::dropContinuationParts(const std::vector<String>& contParts) {
     for (const String& id : contParts) {
-        Ref<PA> ev = persons->get(PA::parseInt(id));
+        Ref<PA> ev = store()->get(PA::parseInt(id));
         if (!ev) continue;
         for (int i = 0; i < ev->refby->size(); ++i) {
-            Ref<PA> pe = persons->get(ev->refby->get(i));
+            Ref<PA> pe = store()->get(ev->refby->get(i));
             if (!pe) continue;
             for (int k = 0; k < pe->refby->size(); ++k) {
-                Ref<PA> holder = persons->get(pe->refby->get(k));
+                Ref<PA> holder = store()->get(pe->refby->get(k));
                 if (BB* ids = holder ? holder->evidid.ifHeld() : nullptr) ids->removeValue(pe->iid);
             }
             if (BB* ids = pe->refby.ifHeld()) ids->removeAll();
             pe->fwdiid = 0;
-            persons->removeFastMode(this, pe->iid);
+            store()->removeFastMode(this, pe->iid);
         }
         if (BB* ids = ev->refby.ifHeld()) ids->removeAll();
-        persons->removeFastMode(this, ev->iid);
+        store()->removeFastMode(this, ev->iid);
     }
 }
 
 // The load report's lists of the files made and of the files the GEDCOM file only named.
 void GedcomLoad::reportMediaFiles() {
     if (fnnew.size() > 0) {
-        persons->loaderr->add(String(""));
-        persons->loaderr->add(String("IMAGE FILES CREATED:"));
+        store()->loaderr->add(String(""));
+        store()->loaderr->add(String("IMAGE FILES CREATED:"));
         for (int i = 0; i < fnnew.size(); ++i) {
             bz.reset();
             bz.append(fnnew.get(i)).append("  was  ");
@@ -537,13 +538,13 @@ void GedcomLoad::reportMediaFiles() {
                 bz.append("(no name available)");
             else
                 bz.append(old);
-            persons->loaderr->add(bzText());
+            store()->loaderr->add(bzText());
         }
     }
     if (filesnot.size() > 0) {
-        persons->loaderr->add(String(""));
-        persons->loaderr->add(String("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
-        for (int i = 0; i < filesnot.size(); ++i) persons->loaderr->add(filesnot.get(i));
+        store()->loaderr->add(String(""));
+        store()->loaderr->add(String("OBJE IMAGE FILES NOT INCLUDED IN GEDCOM FILE:"));
+        for (int i = 0; i < filesnot.size(); ++i) store()->loaderr->add(filesnot.get(i));
     }
 }
 

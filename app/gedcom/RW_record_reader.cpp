@@ -7,11 +7,13 @@
 #include <iterator>
 
 #include "app/model/shared_texts.h"
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 
 namespace {
 
@@ -41,7 +43,7 @@ void GedcomLoad::runLog(const String& text) {
 
 void GedcomLoad::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
 
-GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
+GedcomLoad::GedcomLoad(bool fastFlag) : GedcomLoadContext(fastFlag, this) {
     recid = CharArray(20);
     tag = CharArray(32);
     tagt = CharArray(32);
@@ -49,70 +51,59 @@ GedcomLoad::GedcomLoad(bool fastFlag) : fast(fastFlag) {
     cur.tagparm = zerochar;
     bo.setDelimiter(u' ');
     bo.setTrim(true);
-    recstrad.setMinimumElements(6);
     sortbh.setSuppressEvents(true);
     qy = make<QY>();
 }
 
 GedcomLoad::~GedcomLoad() = default;
 
+void GedcomLoad::dropReaderLists() {
+    indiLists_.reset();
+    archiveLists_.reset();
+    placeLists_.reset();
+    eventLists_.reset();
+    familyLists_.reset();
+    citationLists_.reset();
+}
+
 // ---------------------------------------------------------------------------------------------
 // binding
 
 void GedcomLoad::reportTitle() {
-    if (!persons) return;
+    if (!store()) return;
     bz.reset();
     bz.append("Stirpola  -  GEDCOM File Load Report for ");
-    bz.append(persons->getFileName().isNull() ? String("") : persons->getFileName());
-    if (!persons->loaderr) persons->loaderr = make<LoadReport>();
-    persons->loaderr->reset();
-    persons->loaderr->add(bzText());
-    persons->loaderr->add(String(""));
+    bz.append(store()->getFileName().isNull() ? String("") : store()->getFileName());
+    if (!store()->loaderr) store()->loaderr = make<LoadReport>();
+    store()->loaderr->reset();
+    store()->loaderr->add(bzText());
+    store()->loaderr->add(String(""));
 }
 
 void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
-    pf = window;
-    persons = window ? window->getPersons() : nullptr;
-    fast = fastFlag;
-    previdRecords.clear();
-    storeWasEmpty = !persons || persons->getRecordCount() == 0;
-    qy->setFile(persons.get(), fast);
+    bind(window, fastFlag);
+    endOfLoad_.begin(!store() || store()->getRecordCount() == 0);
+    qy->setFile(store().get(), isFast());
     if (qx) qx->removeAll();
+    for (MessageSlot& m : messageCache_) m = MessageSlot();
     reportTitle();
     trlrflag = false;
-    idtable.clear();
-    defcsta.removeAll();
-    defmsta.removeAll();
-    csta.clear();
     mvlist.clear();
-    msta.clear();
-    mostrecgev = nullptr;
-    coupleBA.clear();
-    sources.removeAll();
-    sourcesSet.clear();
-    sourceListed.clear();
-    notesids.removeAll();
-    fnids.removeAll();
     fnold.removeAll();
     fnnew.removeAll();
     filesnot.removeAll();
-    events.removeAll();
-    cevents = nullptr;
-    indi_k = fam_k = sour_k = repo_k = obje_k = plac_k = even_k = note_k = subm_k = unrec_k = 0;
+    dropReaderLists();
+    counts_ = RecordCounts();
     recid.fill(0);
     tag.fill(0);
     tagt.fill(0);
 }
 
 void GedcomLoad::setPF(GedcomFileWindow* window) {
-    pf = window;
-    Ref<PL> before = persons;
-    persons = window ? window->getPersons() : nullptr;
-    if (persons != before) {
-        previdRecords.clear();
-        storeWasEmpty = !persons || persons->getRecordCount() == 0;
+    if (rebind(window)) {
+        endOfLoad_.rebind(!store() || store()->getRecordCount() == 0);
     }
-    qy->setFile(persons.get(), fast);
+    qy->setFile(store().get(), isFast());
     reportTitle();
 }
 
@@ -120,29 +111,55 @@ void GedcomLoad::setPF(GedcomFileWindow* window) {
 // report helpers
 
 void GedcomLoad::report(const CharArray& line) {
-    if (persons && persons->loaderr) persons->loaderr->add(line);
+    if (store() && store()->loaderr) store()->loaderr->add(line);
 }
 
 void GedcomLoad::report(const String& text) {
-    if (persons && persons->loaderr) persons->loaderr->add(text);
+    if (store() && store()->loaderr) store()->loaderr->add(text);
 }
 
 void GedcomLoad::reportBz() {
-    if (persons && persons->loaderr) persons->loaderr->add(bzText());
+    if (store() && store()->loaderr) store()->loaderr->add(bzText());
+}
+
+// The messages of a file's reports are a few texts repeated many times: the last ones used are
+// kept by their hash, so that a repeat needs no look in the large table of the load's texts.
+CharArray GedcomLoad::reportMessage(std::u16string_view message) {
+    std::uint32_t h = vexomir::text_scan::hashChars(message);
+    MessageSlot& slot = messageCache_[h % kMessageCache];
+    if (slot.hash == h && !slot.text.isNull()) {
+        std::u16string_view kept(slot.text.data(), static_cast<std::size_t>(slot.text.length()));
+        if (vexomir::text_scan::sameChars(kept, message)) return slot.text;
+    }
+    slot.hash = h;
+    slot.text = SharedTexts::of(message);
+    return slot.text;
 }
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
-    if (persons && persons->loaderr) {
-        persons->loaderr->add(bzText());
-        persons->loaderr->add(line);
+    if (store() && store()->loaderr) {
+        store()->loaderr->add(bzText());
+        store()->loaderr->add(line);
     }
     if (rec) {
         BP& notes = rec->editNotes();
         std::u16string_view message = bzText();
         notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
-                                    : SharedTexts::of(message));
+                                    : reportMessage(message));
+        notes.addNoCopy(SharedTexts::of(line, 0));
+    }
+}
+
+void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
+    if (store() && store()->loaderr) {
+        store()->loaderr->add(message);
+        store()->loaderr->add(line);
+    }
+    if (rec) {
+        BP& notes = rec->editNotes();
+        notes.addNoCopy(message);
         notes.addNoCopy(SharedTexts::of(line, 0));
     }
 }
@@ -192,7 +209,7 @@ CharArray GedcomLoad::getUser(const PA& rec, int k) {
 void GedcomLoad::addPrevIdOnce(PA& rec, const CharArray& line, int code) {
     CharArray v = copyField(line, cur.aftertagpos);
     for (int i = 0; i < rec.previds->size(); ++i)
-        if (equals(rec.previds->get(i), v)) return;
+        if (gedtext::equals(rec.previds->get(i), v)) return;
     addPrevIdNoCopy(rec, std::move(v), code);
 }
 
@@ -201,20 +218,10 @@ void GedcomLoad::addPrevIdNoCopy(PA& rec, CharArray text, int code) {
     // cross-reference (reportOtherIds): it is listed when it first does, so the records that hold
     // their cross-reference alone are not visited again.
     int before = rec.previds->size();
-    if (before == 1 || (before == 0 && code != 0)) previdRecords.push_back(rec.iid);
+    if (before == 1 || (before == 0 && code != 0)) endOfLoad_.otherIdRecord(rec.iid);
     // A null or empty text is kept as the records' shared empty text (no one writes into one).
     rec.editPrevids().addNoCopy(text.lengthOrZero() == 0 ? PA::zerochar() : std::move(text));
     rec.editPrevidtypes().add(code);
-}
-
-CharArray GedcomLoad::countedText(const CharArray& buf) {
-    std::u16string_view v = countedView(buf);
-    return CharArray::of(v.data(), static_cast<int>(v.size()));
-}
-
-std::u16string_view GedcomLoad::countedView(const CharArray& buf) {
-    int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
-    return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,21 +233,21 @@ namespace {
 /// status records) and its reader.
 struct RecordKind {
     uint64_t tag;
-    int GedcomLoad::*count;
+    int GedcomLoad::RecordCounts::*count;
     void (GedcomLoad::*read)(BP& lines, CharArray& recid, CharArray& tag);
 };
 
 constexpr RecordKind kRecordKinds[] = {
-    {GedcomLoad::tc("INDI"), &GedcomLoad::indi_k, &GedcomLoad::readGEDIndividual},
-    {GedcomLoad::tc("FAM"), &GedcomLoad::fam_k, &GedcomLoad::readGEDCouple},
-    {GedcomLoad::tc("NOTE"), &GedcomLoad::note_k, &GedcomLoad::readGEDNote},
-    {GedcomLoad::tc("SOUR"), &GedcomLoad::sour_k, &GedcomLoad::readGEDEvidence},
-    {GedcomLoad::tc("REPO"), &GedcomLoad::repo_k, &GedcomLoad::readGEDArchive},
-    {GedcomLoad::tc("OBJE"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMultimedia},
-    {GedcomLoad::tc("EVEN"), &GedcomLoad::even_k, &GedcomLoad::readGEDEvent},
-    {GedcomLoad::tc("MMED"), &GedcomLoad::obje_k, &GedcomLoad::readGEDMMED},
-    {GedcomLoad::tc("PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC0},
-    {GedcomLoad::tc("_PLAC"), &GedcomLoad::plac_k, &GedcomLoad::readGEDPLAC1},
+    {GedcomLoad::tc("INDI"), &GedcomLoad::RecordCounts::indi, &GedcomLoad::readGEDIndividual},
+    {GedcomLoad::tc("FAM"), &GedcomLoad::RecordCounts::fam, &GedcomLoad::readGEDCouple},
+    {GedcomLoad::tc("NOTE"), &GedcomLoad::RecordCounts::note, &GedcomLoad::readGEDNote},
+    {GedcomLoad::tc("SOUR"), &GedcomLoad::RecordCounts::sour, &GedcomLoad::readGEDEvidence},
+    {GedcomLoad::tc("REPO"), &GedcomLoad::RecordCounts::repo, &GedcomLoad::readGEDArchive},
+    {GedcomLoad::tc("OBJE"), &GedcomLoad::RecordCounts::obje, &GedcomLoad::readGEDMultimedia},
+    {GedcomLoad::tc("EVEN"), &GedcomLoad::RecordCounts::even, &GedcomLoad::readGEDEvent},
+    {GedcomLoad::tc("MMED"), &GedcomLoad::RecordCounts::obje, &GedcomLoad::readGEDMMED},
+    {GedcomLoad::tc("PLAC"), &GedcomLoad::RecordCounts::plac, &GedcomLoad::readGEDPLAC0},
+    {GedcomLoad::tc("_PLAC"), &GedcomLoad::RecordCounts::plac, &GedcomLoad::readGEDPLAC1},
     {GedcomLoad::tc("CSTA"), nullptr, &GedcomLoad::readGEDCSTA},
     {GedcomLoad::tc("MSTA"), nullptr, &GedcomLoad::readGEDMSTA},
 };
@@ -278,16 +285,16 @@ void GedcomLoad::readRecord(BP& lines) {
     const std::u16string_view text = countedView(tag);
     for (const RecordKind& k : kRecordKinds) {
         if (k.tag != t) continue;
-        if (k.count) ++(this->*k.count);
+        if (k.count) ++(counts_.*k.count);
         (this->*k.read)(lines, recid, tag);
         return;
     }
     if (t == tc("SUBM")) {
-        ++subm_k;
+        ++counts_.subm;
         readGEDSubmitter(lines, recid, tag);
-        if (persons) {
-            if (!persons->submrec) persons->submrec = make<BP>();
-            persons->submrec->append(lines);
+        if (store()) {
+            if (!store()->submrec) store()->submrec = make<BP>();
+            store()->submrec->append(lines);
         }
     } else if (t == tc("SUBN")) {
         // nothing kept
@@ -296,19 +303,19 @@ void GedcomLoad::readRecord(BP& lines) {
     } else if (t == tc("TRLR")) {
         trlrflag = true;
     } else if (text == u"_PLAC_DEFN") {
-        ++plac_k;
+        ++counts_.plac;
         readGEDPLAC2(lines, recid, tag);
     } else if (t == tc("_EVDEF") || text == u"_EVENT_DEFN") {
-        if (pf) {
-            pf->fileNotes().add(String("Record discarded: "));
-            pf->fileNotes().append(lines);
+        if (window()) {
+            window()->fileNotes().add(String("Record discarded: "));
+            window()->fileNotes().append(lines);
         }
     } else if (t == tc("TITL")) {
         rewriteTITL(lines);
-        ++sour_k;
+        ++counts_.sour;
         readGEDEvidence(lines, recid, tag);
     } else {
-        ++unrec_k;
+        ++counts_.unrec;
         unrecognisedRecord(lines);
     }
 }
@@ -318,15 +325,15 @@ void GedcomLoad::unrecognisedRecord(BP& lines) {
     bz.append("UNRECOGNISED RECORD TAG: ").append3(tag);
     reportBz();
     for (int i = 0; i < lines.size(); ++i) report(lines.get(i));
-    if (pf) {
-        BP& n = pf->fileNotes();
+    if (window()) {
+        BP& n = window()->fileNotes();
         n.add(String("GEDCOM UNRECOGNISED RECORD TYPE TAG======"));
         n.append(lines);
         n.add(String("========================================="));
     }
-    if (persons) {
-        if (!persons->unrec) persons->unrec = make<BP>();
-        persons->unrec->append(lines);
+    if (store()) {
+        if (!store()->unrec) store()->unrec = make<BP>();
+        store()->unrec->append(lines);
     }
 }
 
@@ -580,11 +587,12 @@ struct HeadReader {
 }  // namespace
 
 void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
-    if (!persons) return;
-    if (!persons->gedhead) persons->gedhead = make<BP>();
-    if (!persons->unrec) persons->unrec = make<BP>();
+    if (!store()) return;
+    if (!store()->gedhead) store()->gedhead = make<BP>();
+    if (!store()->unrec) store()->unrec = make<BP>();
     BP scratch;
-    HeadReader h{*this, lines, *persons->gedhead, pf ? pf->fileNotes() : scratch, zerochar, zerochar, zerochar, zerochar};
+    HeadReader h{*this,    lines,    *store()->gedhead, window() ? window()->fileNotes() : scratch,
+                 zerochar, zerochar, zerochar,          zerochar};
     CharArray l1;
     Tag t;
     while (cur.nextTagLine(lines, 1, l1, t)) {
@@ -593,7 +601,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
             h.report("UNRECOGNISED HEAD TAG: ", t.text, l1);
             h.fnotes.add(String("UNRECOGNISED HEAD TAG: "));
             h.fnotes.add(l1);
-            persons->unrec->add(l1);
+            store()->unrec->add(l1);
             continue;
         }
         if (k == kGedcPath) h.version = h.form = zerochar;
@@ -603,7 +611,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
         if (k == kGedcPath) h.runLog("Gedcom Version: ", h.form, h.version);
         if (k == kCharPath) h.runLog("Gedcom Charset: ", h.charset, h.charversion);
     }
-    if (pf) pf->fileNotesLoaded();
+    if (window()) window()->fileNotesLoaded();
 }
 
 }  // namespace stirpola

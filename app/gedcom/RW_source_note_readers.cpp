@@ -6,9 +6,32 @@
 namespace stirpola {
 
 using namespace vexomir;
+using namespace gedtext;
 namespace VS = rec::globalevidence::slot;
 namespace VU = rec::globalevidence::user;
 namespace VD = rec::globalevidence::details;
+
+// The SOUR and REPO readers' working lists: a repository's address and contact lines, a source's
+// names and text; no other reader reaches them.
+struct GedcomLoad::ArchiveLists {
+    BP recad{7, 5};
+    BP recphon{3, 3};
+    BP recemail{3, 3};
+    BP recfax{3, 3};
+    BP recwww{3, 3};
+    BP recnotes{5, 5};
+    BP evidname{10, 5};
+    BP evidbp{10, 5};
+};
+
+void GedcomLoad::StateDrop::operator()(ArchiveLists* p) const {
+    delete p;
+}
+
+GedcomLoad::ArchiveLists& GedcomLoad::archiveLists() {
+    if (!archiveLists_) archiveLists_.reset(new ArchiveLists());
+    return *archiveLists_;
+}
 
 namespace {
 
@@ -39,15 +62,9 @@ bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP&
 }  // namespace
 
 void GedcomLoad::referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report) {
-    addPrevIdNoCopy(r, copyField(line, cur.aftertagpos), 9);
-    CharArray sl;
-    LineTag t2;
-    while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (t2.is(tc("TYPE")))
-            addPrevIdNoCopy(r, copyField(sl, cur.aftertagpos), 10);
-        else
-            recordReport(report, t2.text, r, sl, &r.editNotes());
-    }
+    readReference(lines, 2, r, line, ReferenceTypes::Every, [&](const LineTag& t, const CharArray& sl) {
+        recordReport(report, t.text, r, sl, &r.editNotes());
+    });
 }
 
 void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& rec, const CharArray& line,
@@ -119,8 +136,9 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
 }
 
 bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& line, BP& lines) {
-    evidbp.removeAll();
-    if (hasValue(*this, line)) evidbp.add(line, cur.aftertagpos);
+    ArchiveLists& own = archiveLists();
+    own.evidbp.removeAll();
+    if (hasValue(*this, line)) own.evidbp.add(line, cur.aftertagpos);
     bool cens = t1.is(tc("CENS")), orig = t1.is(tc("ORIG"));
     CharArray sl;
     LineTag t;
@@ -130,38 +148,38 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& lin
             if (!hv) continue;
             bz.reset();
             bz.append("CENS.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
-            evidbp.addNoCopy(bz.getChars());
+            own.evidbp.addNoCopy(bz.getChars());
         } else if (orig && t.in({tc("NAME"), tc("TYPE")})) {
             if (!hv) continue;
             bz.reset();
             bz.append("ORIG.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
-            evidbp.addNoCopy(bz.getChars());
+            own.evidbp.addNoCopy(bz.getChars());
         } else if ((cens || orig) && isNoteTag(t)) {
-            if (hv) evidbp.add(sl, cur.aftertagpos);
+            if (hv) own.evidbp.add(sl, cur.aftertagpos);
             CharArray l3;
             LineTag t3;
             while (cur.nextTagLine(lines, 3, l3, t3)) {
                 if (t3.in({tc("CONC"), tc("CONT")}))
-                    lineJoin(evidbp, t3, l3);
+                    lineJoin(own.evidbp, t3, l3);
                 else
                     recordReport(
                         cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ",
-                        t3.text, ev, l3, &evidbp);
+                        t3.text, ev, l3, &own.evidbp);
             }
         } else if (!cens && !orig && t.in({tc("CONC"), tc("CONT")})) {
-            lineJoin(evidbp, t, sl);
+            lineJoin(own.evidbp, t, sl);
         } else {
             const char* msg = cens                ? "UNRECOGNISED SOUR.CENS TAG: "
                               : orig              ? "UNRECOGNISED SOUR.ORIG TAG: "
                               : t1.is(tc("TEXT")) ? "UNRECOGNISED SOUR.TEXT TAG: "
                                                   : "UNRECOGNISED SOUR.NAME TAG: ";
-            recordReport(msg, t.text, ev, sl, &evidbp);
+            recordReport(msg, t.text, ev, sl, &own.evidbp);
         }
     }
-    if (evidbp.size() > 0) {
+    if (own.evidbp.size() > 0) {
         BP* text = &ev.editLines(VS::TRANSCRIPTION);
         if (text->size() > 0) text->add(String(""));
-        text->append(evidbp);
+        text->append(own.evidbp);
     }
     return true;
 }
@@ -248,7 +266,7 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
             bz.append(u'/').append(sl, cur.aftertagpos);
             documentLines(r).set(VD::DOCUMENT_TYPE, bz.getChars());
         } else if (t2.is(tc("NAME"))) {
-            if (hv2) evidname.add(sl, cur.aftertagpos);
+            if (hv2) archiveLists().evidname.add(sl, cur.aftertagpos);
         } else if (k >= 0) {
             if (hv2) setDocumentLine(r, k, sl);
         } else {
@@ -312,11 +330,12 @@ bool GedcomLoad::evidenceArchive(BP& lines, PA& r) {
 }
 
 void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    ArchiveLists& own = archiveLists();
+    if (!store()) return;
     Ref<PA> ev = findOrCreate(xref, GLOBALEVIDENCE, lines);
     if (!ev) return;
     PA& r = *ev;
-    evidname.removeAll();
+    own.evidname.removeAll();
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
@@ -364,8 +383,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             r.editIds(VS::FILES).add(file->iid);
             file->editRefby().add(r.iid);
             linked(r, *file);
-            sources.add(r.iid);
-            sourcesSet.insert(r.iid);
+            endOfLoad_.appendSource(r.iid);
         } else if (t.in({tc("CENS"), tc("ORIG"), tc("TEXT"), tc("NAME"), tc("NAMS")})) {
             sourceTextBlock(r, t, line, lines);
         } else if (t.is(tc("REPO"))) {
@@ -377,10 +395,10 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             CharArray v = copyField(line, cur.aftertagpos);
             CharArray up = v.clone();
             upperInPlace(up);
-            if (equals2(up, "INTERVIEW")) {
+            if (gedtext::equals2(up, "INTERVIEW")) {
                 r.type2 = rec::code::evidsource::INTERVIEW;
             } else {
-                r.type2 = equals2(up, "MANUSCRIPT") ? rec::code::evidsource::DOCUMENTATION
+                r.type2 = gedtext::equals2(up, "MANUSCRIPT") ? rec::code::evidsource::DOCUMENTATION
                                                             : rec::code::evidsource::OTHER;
                 setUser(r, VU::OTHER_SOURCE, v);
             }
@@ -401,7 +419,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (evidname.size() > 0) r.editNotes().append(evidname);
+    if (own.evidname.size() > 0) r.editNotes().append(own.evidname);
     listSource(r);
 }
 
@@ -409,7 +427,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
 // REPO
 
 void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    ArchiveLists& own = archiveLists();
+    if (!store()) return;
     Ref<PA> archive = findOrCreate(xref, ARCHIVE, lines);
     if (!archive) return;
     PA& r = *archive;
@@ -417,12 +436,12 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         setUser(r, rec::archive::user::NAME, String("Unidentified Archive").toCharArray());
         return;
     }
-    recad.removeAll();
-    recphon.removeAll();
-    recemail.removeAll();
-    recfax.removeAll();
-    recwww.removeAll();
-    recnotes.removeAll();
+    own.recad.removeAll();
+    own.recphon.removeAll();
+    own.recemail.removeAll();
+    own.recfax.removeAll();
+    own.recwww.removeAll();
+    own.recnotes.removeAll();
     BP struc(6, 1);
     struc.setMinimumElements(6);
     bool addressRead = false;
@@ -433,15 +452,15 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("NAME"))) {
             setUserText(r, rec::archive::user::NAME, fieldView(line, cur.aftertagpos));
         } else if (t.is(tc("ADDR"))) {
-            addressRead = readAddressStruc(line, lines, &r, recad, struc, recnotes);
+            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes);
         } else if (t.is(tc("PHON"))) {
-            if (hv) recphon.add(line, cur.aftertagpos);
+            if (hv) own.recphon.add(line, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
-            if (hv) recemail.add(line, cur.aftertagpos);
+            if (hv) own.recemail.add(line, cur.aftertagpos);
         } else if (t.is(tc("FAX")) || t.is(tc("_FAX"))) {
-            if (hv) recfax.add(line, cur.aftertagpos);
+            if (hv) own.recfax.add(line, cur.aftertagpos);
         } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
-            if (hv) recwww.add(line, cur.aftertagpos);
+            if (hv) own.recwww.add(line, cur.aftertagpos);
         } else if (t.is(tc("CNTC"))) {
             if (hv) setUserText(r, rec::archive::user::CONTACT, fieldView(line, cur.aftertagpos));
         } else if (isNoteTag(t)) {
@@ -454,45 +473,45 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (!addressRead && recphon.size() == 0 && recemail.size() == 0 && recfax.size() == 0 && recwww.size() == 0 &&
-        recnotes.size() == 0)
+    if (!addressRead && own.recphon.size() == 0 && own.recemail.size() == 0 && own.recfax.size() == 0 &&
+        own.recwww.size() == 0 && own.recnotes.size() == 0)
         return;
     Ref<PA> ga = create(GLOBALADDRESS);
     if (!ga) {
-        recad.removeAll();
-        recphon.removeAll();
-        recemail.removeAll();
-        recfax.removeAll();
-        recwww.removeAll();
-        recnotes.removeAll();
+        own.recad.removeAll();
+        own.recphon.removeAll();
+        own.recemail.removeAll();
+        own.recfax.removeAll();
+        own.recwww.removeAll();
+        own.recnotes.removeAll();
         return;
     }
-    persons->stamp(*ga);
+    store()->stamp(*ga);
     r.fwdiid = ga->iid;
     ga->editRefby().add(r.iid);
     ga->type4 = rec::code::exclusive::EXCLUSIVE;
     linked(r, *ga);
     BP* addr = &ga->editLines(rec::globaladdress::slot::ADDRESS_LINES);
-    addr->append(recad);
-    recad.removeAll();
+    addr->append(own.recad);
+    own.recad.removeAll();
     BP* s3 = &ga->editLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     s3->removeAll();
     s3->append(struc);
-    for (BP* contact : {&recphon, &recemail, &recfax, &recwww}) {
+    for (BP* contact : {&own.recphon, &own.recemail, &own.recfax, &own.recwww}) {
         if (contact->size() == 0) continue;
         addr->add(String(""));
         addr->append(*contact);
         contact->removeAll();
     }
-    ga->editNotes().append(recnotes);
-    recnotes.removeAll();
+    ga->editNotes().append(own.recnotes);
+    own.recnotes.removeAll();
 }
 
 // ---------------------------------------------------------------------------------------------
 // NOTE
 
 void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
-    if (!persons) return;
+    if (!store()) return;
     Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
     if (!note) return;
     PA& r = *note;
@@ -562,14 +581,14 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
 
 void GedcomLoad::readGEDSubmitter(BP&, CharArray&, CharArray&) {}
 
-void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg) {
-    if (!persons) return;
+void GedcomLoad::readStatus(BP& lines, CharArray& xref, bool marriage, const char* msg) {
+    if (!store()) return;
     int id = translateId(xref);
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
         if (t.is(tc("NAME")) || t.is(tc("TEXT"))) {
-            if (hasValue(*this, line)) table[id] = copyField(line, cur.aftertagpos);
+            if (hasValue(*this, line)) endOfLoad_.statusText(marriage, id, copyField(line, cur.aftertagpos));
         } else {
             bz.reset();
             bz.append(msg).appendView(t.text).append(" in ").append3(xref);
@@ -580,11 +599,11 @@ void GedcomLoad::readStatus(BP& lines, CharArray& xref, std::unordered_map<int, 
 }
 
 void GedcomLoad::readGEDCSTA(BP& lines, CharArray& xref, CharArray&) {
-    readStatus(lines, xref, csta, "UNRECOGNISED CSTA TAG: ");
+    readStatus(lines, xref, false, "UNRECOGNISED CSTA TAG: ");
 }
 
 void GedcomLoad::readGEDMSTA(BP& lines, CharArray& xref, CharArray&) {
-    readStatus(lines, xref, msta, "UNRECOGNISED MSTA TAG: ");
+    readStatus(lines, xref, true, "UNRECOGNISED MSTA TAG: ");
 }
 
 }  // namespace stirpola

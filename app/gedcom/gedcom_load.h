@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/gedcom/QX_place_deduplicator.h"
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/RW_line_cursor.h"
+#include "app/gedcom/gedcom_end_of_load.h"
+#include "app/gedcom/gedcom_load_context.h"
 #include "app/gedcom/gedcom_load_target.h"
+#include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/text_id_table.h"
-#include "app/edit/record_edits.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -45,15 +48,24 @@ using vexomir::BJ;
 /// copied. In fast mode (every load) records are made and linked without record events.
 ///
 /// One load at a time, on the loader thread; nothing is locked and the reader is not
-/// re-entrant. Its buffers and working lists are shared scratch between its readers.
+/// re-entrant.
+///
+/// Who owns what: the binding, the id table and record making are the context's
+/// (GedcomLoadContext, private behind its face); each reader's working lists are a struct defined
+/// in that reader's file alone (IndiLists, ArchiveLists, PlaceLists, EventLists, FamilyLists,
+/// CitationLists: this header names them only); what the end of the load needs the readers hand
+/// to GedcomEndOfLoad (endOfLoad()); the record counts, the TRLR flag and the message cache are
+/// private. What is left public is what every reader shares while it reads one record: the line
+/// cursor and its counted buffers, the message buffer `bz`, and the date, name and place parsers.
+/// Nothing outside app/gedcom sees this header.
 ///
 /// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
 /// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
 /// so a long cross-reference or tag never fails a load.
-///
-/// Its members are public so that the readers' own files reach them; nothing outside app/gedcom
-/// sees them.
-class GedcomLoad : public vexomir::Object, public PC, public GedcomLineCursor::Sink {
+class GedcomLoad : public vexomir::Object,
+                   public PC,
+                   public GedcomLineCursor::Sink,
+                   public GedcomLoadContext {
 public:
     /// Width to which text joined from CONC lines is wrapped.
     static constexpr int MAXL = 80;
@@ -109,21 +121,9 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
-    /// The same as a view into the line, empty where copyField gives zerochar.
-    static std::u16string_view fieldView(const CharArray& line, int from);
-    /// The record id of a counted cross-reference; the same text gives the same id for the
-    /// whole load. An empty text gets a fresh id at every call.
-    int translateId(const CharArray& xref);
-    /// The same, `fresh` telling whether the id is new, given by this call. No record holds a new
-    /// id (it is one the store's id list has free, and the store marks the id of every record it
-    /// takes), so a caller need not look it up.
-    int translateId(const CharArray& xref, bool& fresh);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
-    /// A new record of the type with the lowest free id, or with the given id; null when refused.
-    Ref<PA> create(char16_t type);
-    Ref<PA> create(char16_t type, int id);
     /// Finds or makes the record of a counted cross-reference: a new record gets the stamp and
     /// the cross-reference as other id 0. Null (after the type-conflict report) when the id
     /// belongs to a record of another type, or when the store refuses the record.
@@ -131,20 +131,6 @@ public:
     /// The "RECORD TYPE CONFLICT: " report followed by the whole record.
     void mismatch(const PA& rec, const CharArray& xref, char16_t wanted, const BP& lines);
 
-    // ---- character helpers ----
-    static char16_t upper(char16_t c);
-    /// A new array of a's characters upper-cased as upperInPlace does (null for null): for the
-    /// texts copyField and the other record-text makers give, which are shared and never written.
-    static CharArray upperCopy(const CharArray& a);
-    /// Upper-cases a in place: only for an array the caller made itself (a clone, a tag buffer),
-    /// never for a text copyField or another record-text maker gave (see upperCopy).
-    static const CharArray& upperInPlace(const CharArray& a);
-    static bool equals(const CharArray& a, const CharArray& b);
-    static bool partialequals(const CharArray& a, const CharArray& b);
-    static bool equals2(const CharArray& a, const String& s);
-    /// The same with an ASCII literal (no string is made).
-    static bool equals2(const CharArray& a, const char* ascii);
-    static bool partialequals2(const CharArray& a, const String& s);
     /// Sorts ids ascending by the texts the map gives them; ids of equal texts keep their order.
     void sort(BB& ids, const std::unordered_map<int, CharArray>& keys);
     void initChurches();
@@ -194,6 +180,34 @@ public:
     /// message as a plain copy when it `namesRecord` (an id, a cross-reference: it never repeats,
     /// and would only grow the table).
     void reportWithLine(const CharArray& line, PA* rec, bool namesRecord = false);
+    /// The same with a message made already (a text of the load's shared texts).
+    void reportWithLine(const CharArray& message, const CharArray& line, PA* rec);
+    /// The messages of one report site by the two tag codes they name (an event's and the
+    /// line's): a message is made once for each pair met, not at every line.
+    class KeyedMessages {
+    public:
+        /// The message kept for the pair, null when none is (either code 0 keeps none).
+        CharArray find(uint64_t a, uint64_t b) const {
+            const Slot& s = slots_[index(a, b)];
+            return a && b && s.a == a && s.b == b ? s.text : CharArray();
+        }
+        void put(uint64_t a, uint64_t b, const CharArray& text) {
+            if (a && b) slots_[index(a, b)] = Slot{a, b, text};
+        }
+        void clear() {
+            for (Slot& s : slots_) s = Slot();
+        }
+
+    private:
+        struct Slot {
+            uint64_t a = 0, b = 0;
+            CharArray text;
+        };
+        static std::size_t index(uint64_t a, uint64_t b) {
+            return static_cast<std::size_t>(((a * 0x9E3779B97F4A7C15ull) ^ b) * 0xC2B2AE3D27D4EB4Full >> 58);
+        }
+        Slot slots_[64];
+    };
     /// The labelled note "label" + value of line (from aftertagpos) into rec's notes, only when
     /// the line has a value.
     void noteValue(PA& rec, const char* label, const CharArray& line);
@@ -213,18 +227,11 @@ public:
     /// one becomes the records' shared empty text). The end of the load reports the other ids of
     /// the records given one.
     void addPrevIdNoCopy(PA& rec, CharArray text, int code);
-    /// The text of a counted buffer (its first element the count) as a new array: countedView copied.
-    static CharArray countedText(const CharArray& buf);
-    /// The text of a counted buffer, valid until the buffer changes.
-    static std::u16string_view countedView(const CharArray& buf);
     /// The GEDCOM quality code of a QUAY value: 1..4 for 0..3, 1 for no value; any other value
     /// gives 0 (unset) and a load-report line naming `path`.
     int8_t quayCode(const CharArray& line, int pos, const char* path);
     /// RECORD_LINKED (a, b) through the store, unless in fast mode.
     void linked(PA& a, PA& b);
-    /// The edit service over the file being read, in fast mode while the reader is, with the
-    /// reader as source: the child and partner links of INDI and FAM records go through it.
-    RecordEdits edits() { return RecordEdits(*persons, this, fast ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal); }
     /// Lists a global evidence record for the end of the load when its description (user line 1)
     /// or category text (user line 6) is empty, unless it is listed already.
     void listSource(PA& ge);
@@ -238,15 +245,27 @@ public:
     /// record's xref, then the line, into the load report and, when `into` is given, that list.
     void recordReport(const char* msg, std::u16string_view tag, const PA& rec, const CharArray& line,
                       BP* into);
-    /// A REFN line of a record: its value and its TYPE lines among the record's other ids, any
-    /// other line below it reported with `report` and kept in the record's notes.
+    /// How the REFN reader takes the TYPE lines below a REFN line.
+    enum class ReferenceTypes {
+        Every,         ///< each TYPE line's value (FAM, SOUR, REPO, NOTE, OBJE, inline sources)
+        FirstOrEmpty,  ///< the first TYPE line's value, an empty type when there is none (INDI)
+    };
+    /// The REFN reader of every record kind: the value of a REFN line as the record's other id of
+    /// kind 9 (REFN) and its TYPE lines (at `level`) as other ids of kind 10 (REFN.TYPE); any other
+    /// line at that level goes to `other` with its tag. With a tag buffer, each line's tag is cut
+    /// into it (the reader's own buffer, which its reports read) before `other` is called.
+    void readReference(BP& lines, int level, PA& r, const CharArray& line, ReferenceTypes types,
+                       const std::function<void(const LineTag&, const CharArray&)>& other,
+                       CharArray* tagbuf = nullptr);
+    /// A REFN line of a record: readReference with any other line below it reported with `report`
+    /// and kept in the record's notes.
     void referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report);
     /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
     void lineJoin(BP& into, const LineTag& tag, const CharArray& line);
     void setDocumentLine(PA& ev, int k, const CharArray& line);
     bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
     bool sourceTextBlock(PA& ev, const LineTag& tag, const CharArray& line, BP& lines);
-    void readStatus(BP& lines, CharArray& xref, std::unordered_map<int, CharArray>& table, const char* msg);
+    void readStatus(BP& lines, CharArray& xref, bool marriage, const char* msg);
     /// The SOUR lines at `level` under a QUAY line, linked to `target` with that quality; other
     /// tags reported with `msg` against `reportRec`. The last private evidence made goes to *last.
     void quaySources(BP& lines, int level, PA& target, const CharArray& quay, const char* msg, PA& reportRec,
@@ -259,10 +278,6 @@ public:
     void placeReport(const char* msg, std::u16string_view tag, PA* place, const CharArray& line);
     void mapLines(BP& lines, int level, PA& place, const char* msg);
     void closePlace(PA& place);
-    /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
-    /// ("N-50-22-54"); empty when the value is not in that form.
-    static CharArray convertLati(const CharArray& line, int pos);
-    static CharArray convertLong(const CharArray& line, int pos);
     /// BLOB decoding: six-bit values of one line (padded to a multiple of four), packed three
     /// bytes per four values, and the bytes of a whole object (byte order from its signature).
     static vexomir::ByteArray create6bit(const CharArray& line);
@@ -270,15 +285,8 @@ public:
     static std::vector<vexomir::ByteArray> reconstructBinary(const BP& lines, const CharArray& form);
     /// The first media part whose own id is `id`; an empty list when none.
     Ref<BP> findPart(const String& id);
-    /// The id an xref was given in this load, 0 when none (nothing is reserved).
-    int lookupId(const String& xref) const;
     /// "OTHER IDENTITIES:" and one line per other id into the record's notes, unless its only
     /// other id is its own xref.
-    /// The ids of the records this load gave an other id (an id the store gave again after a
-    /// removal may be listed twice); the end of the load reports only these when the store was
-    /// empty as the load began.
-    std::vector<int> previdRecords;
-    bool storeWasEmpty = true;
     void reportOtherIds(PA& rec);
     void reportOtherIds2(PA& rec);
     /// True when the record's notes already hold an "OTHER IDENTITIES:" line and every line of
@@ -302,78 +310,94 @@ public:
                         BP& joined);
     void dropContinuationParts(const std::vector<String>& contParts);
     void reportMediaFiles();
-    /// Child and marriage status texts by the id their CSTA / MSTA record's xref was given.
-    std::unordered_map<int, CharArray> csta, msta;
-    /// Media parts of OBJE records with BLOB data or a continuation, for the end of the load:
-    /// BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
-    std::vector<Ref<BP>> mvlist;
-    /// The lines of one record's other identities while reportOtherIds2 builds them.
-    std::vector<CharArray> otherIdBlock;
+    /// Keeps the media parts of an OBJE record with BLOB data or a continuation for the end of the
+    /// load: BLOB lines, then FILE, FORM, TITL, the record's own id and its continuation id.
+    void keepMediaParts(const Ref<BP>& parts) { mvlist.push_back(parts); }
+    /// Lists a file an OBJE record names whose data the GEDCOM file does not hold (the record's own
+    /// text, shared, never written), for the load report.
+    void fileNotIncluded(const CharArray& file) { filesnot.addNoCopy(file); }
 
-    // ---- binding ----
-    GedcomFileWindow* pf = nullptr;
-    Ref<PL> persons;
-    bool fast = true;
+    /// The counts of level-0 records the load report closes with, by kind.
+    struct RecordCounts {
+        int indi = 0, fam = 0, sour = 0, repo = 0, obje = 0, plac = 0, even = 0, note = 0, subm = 0,
+            unrec = 0;
+    };
 
-    // ---- load state ----
-    bool trlrflag = false;
-    int indi_k = 0, fam_k = 0, sour_k = 0, repo_k = 0, obje_k = 0, plac_k = 0, even_k = 0, note_k = 0,
-        subm_k = 0, unrec_k = 0;
-    TextIdTable idtable;
-    BE defcsta, defmsta;
-    /// Per family record with events: the couple and the ids of its global events.
-    std::vector<std::pair<Ref<PA>, Ref<BB>>> coupleBA;
-    BB sources{10, 10};
-    std::unordered_set<int> sourcesSet;  // the ids of `sources`, for a constant-time "unless present"
-    /// By id, true for the sources listSource put in sourcesSet (others may be there too).
-    std::vector<bool> sourceListed;
-    BB notesids{10, 10};
-    BB fnids{10, 10};
-    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
-    Ref<PA> mostrecgev;
 
     // ---- line state ----
     GedcomLineCursor cur{this};
     CharArray recid;
     CharArray tag;
     CharArray tagt;
-    /// The tag buffer of the change dates read inside events.
-    CharArray chantag = CharArray(32);
-    /// The place text of the event being read.
-    std::u16string eventplace;
     CharArray zerochar;
     BJ bz{4096};
-    /// Room for the name texts that title a person's events (made once, not per person).
-    vexomir::BZ namework{4096};
     BO bo;
 
-    // ---- working lists ----
-    BB events{5, 10};
-    Ref<BB> cevents;
-    BP recad{7, 5}, recstrad{6, 1};
-    BP recphon{3, 3}, recemail{3, 3}, recfax{3, 3}, recwww{3, 3};
-    BP recnotes{5, 5};
-    BP resiad{7, 5};
-    BP resiphon{3, 3}, resiemail{3, 3}, resifax{3, 3}, resiwww{3, 3};
-    BP resinotes{5, 5};
-    BP eventad{10, 10};
-    BP eventphon{3, 3}, eventemail{3, 3}, eventfax{3, 3}, eventwww{3, 3};
-    BP eventnotes{5, 5};
-    BP rasphon{3, 1};
-    BP famaddr{5, 2}, famnotes{5, 5};
-    BP evidname{10, 5}, evidbp{10, 5};
-    BP textbp{5, 2};
-    BH sortbh{1, 1};
+    // ---- the readers' own working lists ----
+    // Each set is defined in its reader's file alone (made at its first use, dropped by setFile and
+    // at the end of the load): another file sees only the name.
+    struct IndiLists;      // RW_individual_reader.cpp
+    struct ArchiveLists;   // RW_source_note_readers.cpp
+    struct PlaceLists;     // RW_event_place_readers.cpp
+    struct EventLists;     // RW_event_structures.cpp
+    struct FamilyLists;    // RW_family_reader.cpp
+    struct CitationLists;  // RW_citations_notes.cpp
+    IndiLists& indiLists();
+    ArchiveLists& archiveLists();
+    PlaceLists& placeLists();
+    EventLists& eventLists();
+    FamilyLists& familyLists();
+    CitationLists& citationLists();
 
     // ---- helpers ----
     RU ru;
     Ref<QY> qy;
     std::unique_ptr<QX> qx;
     std::unique_ptr<std::unordered_set<std::u16string>> churches;
-    bool initsour = false;
-    CharArray SUPPORTING, REFUTING, NEUTRAL, DIRECT, INDIRECT, PRIMARY, SECONDARY, UNKNOWN;
+
+    /// What the readers hand to the end of the load.
+    GedcomEndOfLoad& endOfLoad() { return endOfLoad_; }
 
 private:
+    // The media reader's lists for the end of the load: the media parts kept (keepMediaParts), the
+    // names of the media files written from BLOB data as the file gave them and as written, and
+    // the files not included (fileNotIncluded).
+    std::vector<Ref<BP>> mvlist;
+    BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
+    bool trlrflag = false;
+    RecordCounts counts_;
+    /// The comparer of sort().
+    BH sortbh{1, 1};
+    GedcomEndOfLoad endOfLoad_;
+    /// The lines of one record's other identities while reportOtherIds2 builds them.
+    std::vector<CharArray> otherIdBlock;
+    struct StateDrop {
+        void operator()(IndiLists* p) const;
+        void operator()(ArchiveLists* p) const;
+        void operator()(PlaceLists* p) const;
+        void operator()(EventLists* p) const;
+        void operator()(FamilyLists* p) const;
+        void operator()(CitationLists* p) const;
+    };
+    std::unique_ptr<IndiLists, StateDrop> indiLists_;
+    std::unique_ptr<ArchiveLists, StateDrop> archiveLists_;
+    std::unique_ptr<PlaceLists, StateDrop> placeLists_;
+    std::unique_ptr<EventLists, StateDrop> eventLists_;
+    std::unique_ptr<FamilyLists, StateDrop> familyLists_;
+    std::unique_ptr<CitationLists, StateDrop> citationLists_;
+    /// Gives back every reader's working lists (they are made again at their next use).
+    void dropReaderLists();
+
+    /// The shared text of a report message (a few messages repeat many times), through a small
+    /// cache of the last ones used.
+    vexomir::CharArray reportMessage(std::u16string_view message);
+    struct MessageSlot {
+        std::uint32_t hash = 0;
+        vexomir::CharArray text;
+    };
+    static constexpr std::size_t kMessageCache = 64;
+    MessageSlot messageCache_[kMessageCache];
+
     /// The record's user lines, grown to hold line k.
     static UserTexts& userRoom(PA& rec, int k);
     void reportTitle();

@@ -265,3 +265,83 @@ TEST(RWHeader, ALineWithALevelAloneIsReadLikeALineWithoutValue) {
     EXPECT_EQ(head.back(), "Intended Destination: d") << "the rest of the header is still read";
     EXPECT_FALSE(b.reported("RECORD NOT FULLY READ: "));
 }
+
+// A file reports the same few event and tag pairs a great many times; each pair keeps its own
+// message however many pairs there are and in whatever order they come, and a message of a long
+// tag (one without a packed code) is made from its text each time.
+TEST(RWReport, EveryEventAndTagPairGetsItsOwnMessage) {
+    Bound b;
+    const char* events[] = {"BIRT", "DEAT", "BURI", "CHR", "BAPM", "EVEN"};
+    std::vector<std::string> lines = {"0 @I1@ INDI", "1 NAME A /B/"}, want;
+    for (int round = 0; round < 3; ++round) {
+        for (int e = 0; e < 6; ++e) {
+            lines.push_back(std::string("1 ") + events[e]);
+            for (int t = 0; t < 30; ++t) {
+                std::string tag = "_T" + std::to_string((t * 7 + round) % 30);
+                if (t == 29) tag = "_AVERYLONGTAG";
+                std::string line = "2 " + tag + " v" + std::to_string(round);
+                lines.push_back(line);
+                want.push_back(std::string("UNRECOGNISED EVEN TAG: ") + events[e] + "." + tag);
+                want.push_back(line);
+            }
+        }
+    }
+    b.feedLines(lines);
+    auto report = b.report();
+    ASSERT_GE(report.size(), want.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 2, report.begin() + 2 + want.size()), want);
+    auto person = b.byXref("I1");
+    ASSERT_TRUE(person);
+    auto evs = person->peekIds(rec::person::slot::PRIVATE_EVENTS);
+    ASSERT_EQ(evs->size(), 18);
+    auto last = b.pl().get(b.pl().get(evs->get(17))->fwdiid);
+    auto notes = Bound::text(*last->notes);
+    EXPECT_EQ(std::vector<std::string>(notes.end() - 60, notes.end()),
+              std::vector<std::string>(want.end() - 60, want.end()));
+}
+
+// Every record kind reads REFN alike: the value and its TYPE lines become the record's other ids
+// (REFN, REFN.TYPE), and any other line below it is reported with the record's path. INDI keeps
+// its first TYPE alone, and an empty type when there is none.
+TEST(RWIds, EveryRecordKindReadsREFNAlike) {
+    struct Case {
+        const char* head;
+        const char* xref;
+        const char* report;  // the report line of the unknown line below the REFN
+        bool firstTypeOnly;
+    } cases[] = {
+        {"0 @I1@ INDI", "I1", "UNRECOGNISED INDI.REFN TAG: _X", true},
+        {"0 @F1@ FAM", "F1", "UNRECOGNISED FAM.REFN TAG: _X", false},
+        {"0 @S1@ SOUR", "S1", "UNRECOGNISED SOUR.REFN TAG: _X", false},
+        {"0 @R1@ REPO", "R1", "UNRECOGNISED REPO.REFN TAG: _X", false},
+        {"0 @N1@ NOTE text", "N1", "UNRECOGNISED NOTE.REFN TAG: _X", false},
+        {"0 @M1@ OBJE", "M1", "UNRECOGNISED SOUR.REFN TAG: _X", false},
+    };
+    for (const Case& c : cases) {
+        for (bool typed : {true, false}) {
+            Bound b;
+            std::vector<std::string> lines = {c.head, "1 REFN 77"};
+            if (typed) lines.insert(lines.end(), {"2 TYPE user", "2 _X y", "2 TYPE second"});
+            else lines.push_back("2 _X y");
+            lines.push_back("1 RIN 5");
+            b.feedLines(lines);
+            auto r = b.byXref(c.xref);
+            ASSERT_TRUE(r) << c.head;
+            std::vector<std::string> ids;
+            for (int i = 0; i < r->previds->size(); ++i)
+                ids.push_back(std::to_string(r->previdtypes->get(i)) + ":" + u8(r->previds->get(i)));
+            std::vector<std::string> want = {"0:" + std::string(c.xref), "9:77"};
+            if (typed) want.push_back("10:user");
+            if (typed && !c.firstTypeOnly) want.push_back("10:second");
+            if (!typed && c.firstTypeOnly) want.push_back("10:");
+            want.push_back("3:5");
+            EXPECT_EQ(ids, want) << c.head << (typed ? " typed" : "");
+            std::string message = std::string(c.report) + " in " + std::to_string(r->iid) + "/" + c.xref;
+            auto report = b.report();
+            auto at = std::find(report.begin(), report.end(), message);
+            ASSERT_NE(at, report.end()) << c.head;
+            ASSERT_NE(at + 1, report.end());
+            EXPECT_EQ(*(at + 1), "2 _X y") << c.head;
+        }
+    }
+}

@@ -1,0 +1,77 @@
+// app/gedcom/gedcom_text.cpp - the GEDCOM reader's text helpers.
+#include "app/gedcom/gedcom_text.h"
+
+#include <algorithm>
+
+#include "app/model/PA_record.h"
+
+namespace stirpola::gedtext {
+
+char16_t upper(char16_t c) { return PA::upper(c); }
+
+const CharArray& upperInPlace(const CharArray& a) {
+    for (int i = 0, n = a.lengthOrZero(); i < n; ++i) a[i] = upper(a[i]);
+    return a;
+}
+
+CharArray upperCopy(const CharArray& a) {
+    if (a.isNull()) return a;
+    return upperInPlace(CharArray::of(a.data(), a.length()));
+}
+
+bool equals(const CharArray& a, const CharArray& b) {
+    int n = a.lengthOrZero();
+    if (n != b.lengthOrZero()) return false;
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool partialequals(const CharArray& a, const CharArray& b) {
+    int n = std::min(a.lengthOrZero(), b.lengthOrZero());
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool equals2(const CharArray& a, const String& s) {
+    const std::u16string& t = s.str();
+    if (a.lengthOrZero() != static_cast<int>(t.size())) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (a[static_cast<int>(i)] != t[i]) return false;
+    return true;
+}
+
+bool equals2(const CharArray& a, const char* ascii) {
+    int n = a.lengthOrZero();
+    const char16_t* p = n > 0 ? a.data() : nullptr;
+    int i = 0;
+    for (; i < n && ascii[i]; ++i)
+        if (p[i] != static_cast<char16_t>(static_cast<unsigned char>(ascii[i]))) return false;
+    return i == n && ascii[i] == 0;
+}
+
+bool partialequals2(const CharArray& a, const String& s) {
+    const std::u16string& t = s.str();
+    int n = std::min(a.lengthOrZero(), static_cast<int>(t.size()));
+    for (int i = 0; i < n; ++i)
+        if (a[i] != t[static_cast<size_t>(i)]) return false;
+    return true;
+}
+
+std::u16string_view fieldView(const CharArray& line, int from) {
+    if (from < 0 || from >= line.lengthOrZero()) return {};
+    return {line.data() + from, static_cast<std::size_t>(line.length() - from)};
+}
+
+CharArray countedText(const CharArray& buf) {
+    std::u16string_view v = countedView(buf);
+    return CharArray::of(v.data(), static_cast<int>(v.size()));
+}
+
+std::u16string_view countedView(const CharArray& buf) {
+    int n = buf.lengthOrZero() > 0 ? std::min<int>(buf[0], buf.length() - 1) : 0;
+    return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
+}
+
+}  // namespace stirpola::gedtext

@@ -1,0 +1,40 @@
+// app/gedcom/gedcom_text.h - gedtext, the GEDCOM reader's text helpers: upper case, comparisons, counted buffers, fields of a line, map coordinates.
+#pragma once
+#include <string_view>
+
+#include "platform/lang/lang_array.h"
+#include "platform/lang/lang_string.h"
+
+namespace stirpola::gedtext {
+
+using vexomir::CharArray;
+using vexomir::String;
+
+/// The upper case of a character as the record texts have it (PA::upper).
+char16_t upper(char16_t c);
+/// A new array of a's characters upper-cased as upperInPlace does (null for null): for the
+/// texts a field copy and the other record-text makers give, which are shared and never written.
+CharArray upperCopy(const CharArray& a);
+/// Upper-cases a in place: only for an array the caller made itself (a clone, a tag buffer),
+/// never for a text a field copy or another record-text maker gave (see upperCopy).
+const CharArray& upperInPlace(const CharArray& a);
+/// The same characters (a null array is empty).
+bool equals(const CharArray& a, const CharArray& b);
+/// The same characters over the shorter one's length.
+bool partialequals(const CharArray& a, const CharArray& b);
+bool equals2(const CharArray& a, const String& s);
+/// The same with an ASCII literal (no string is made).
+bool equals2(const CharArray& a, const char* ascii);
+bool partialequals2(const CharArray& a, const String& s);
+/// The text of a counted buffer (its first element the count) as a new array: countedView copied.
+CharArray countedText(const CharArray& buf);
+/// The text of a counted buffer, valid until the buffer changes.
+std::u16string_view countedView(const CharArray& buf);
+/// line[from..] as a view into the line, empty when from is negative or past the end.
+std::u16string_view fieldView(const CharArray& line, int from);
+/// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
+/// ("N-50-22-54"); empty when the value is not in that form.
+CharArray convertLati(const CharArray& line, int pos);
+CharArray convertLong(const CharArray& line, int pos);
+
+}  // namespace stirpola::gedtext
