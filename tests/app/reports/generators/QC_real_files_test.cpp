@@ -75,6 +75,8 @@ TEST(QCRealFiles, EveryOfferedReportForEveryPersonOfBach) {
             Lines lines = Store::lines(*qc.getReport(i, p.get(), nullptr));
             EXPECT_FALSE(qc.isSortable()) << name;
             checkShape(name, lines, false);
+            // The same report again on the same person: nothing of the first run is left over.
+            EXPECT_TRUE(Store::lines(*qc.getReport(i, p.get(), nullptr)) == lines) << name;
             if (HasFailure()) return;
         }
     }
