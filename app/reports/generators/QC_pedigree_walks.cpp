@@ -31,10 +31,15 @@ std::string twice(const std::string& k, int plus) {
 /// generation 32 on, the number 2^(g-1) + m of generation g is written "2^(g-1)+m" ("2^(g-1)"
 /// when m is 0), m being the exact decimal offset inside the generation. A male line thus stays
 /// a few characters wide at any depth.
+/// An offset longer than MAX_OFFSET_DIGITS (which no line of 200 generations or fewer reaches)
+/// is not carried further: it is written "...", so a line stays short whatever the depth.
 std::string QC::ahnentafelText(int g, const std::string& offset) {
     if (g <= INT_GENERATIONS) return std::to_string((1LL << (g - 1)) + std::stoll(offset));
     std::string out = "2^" + std::to_string(g - 1);
-    if (offset != "0") out += "+" + offset;
+    if (offset.empty())
+        out += "+...";
+    else if (offset != "0")
+        out += "+" + offset;
     return out;
 }
 
@@ -85,7 +90,11 @@ void QC::buildAncestorTable(int id, int mode, bool numbers) {
                 }
                 next.push_back(pid);
                 seen.push_back(again);
-                if (numbers) nums.push_back(twice(ahnentab.back()[j], side));
+                if (numbers) {
+                    const std::string& k = ahnentab.back()[j];
+                    std::string m = k.empty() ? k : twice(k, side);
+                    nums.push_back(m.size() > MAX_OFFSET_DIGITS ? std::string() : std::move(m));
+                }
             }
         }
         if (!holdsPerson) break;

@@ -87,7 +87,8 @@ public:
     const std::vector<int>& generation(int g) const { return anctab[g - 1]; }
     const std::vector<std::string>& generationNumbers(int g) const { return ahnentab[g - 1]; }
     /// The shown form of the Ahnentafel number 2^(g-1) + offset: decimal up to generation 31,
-    /// then "2^(g-1)+offset" ("2^(g-1)" for offset 0).
+    /// then "2^(g-1)+offset" ("2^(g-1)" for offset 0, "2^(g-1)+..." for an offset of more than
+    /// MAX_OFFSET_DIGITS digits, held as an empty text).
     static std::string ahnentafelText(int g, const std::string& offset);
     const QW& occurrences() const { return idtable; }
 
@@ -141,11 +142,14 @@ private:
 
     /// Generations whose Ahnentafel numbers an int holds.
     static constexpr int INT_GENERATIONS = 31;
+    /// The longest offset of an Ahnentafel number carried exactly (2^199 has 60 digits); a
+    /// longer one is shown as "...", so that neither memory nor lines grow with the depth.
+    static constexpr size_t MAX_OFFSET_DIGITS = 60;
 
     /// Generation g-1: the ids of generation g in walk order (0 an unrecorded partner).
     std::vector<std::vector<int>> anctab;
     /// The Ahnentafel numbers of the same entries: the exact decimal offset m of the number
-    /// 2^(g-1) + m inside its generation.
+    /// 2^(g-1) + m inside its generation (empty past MAX_OFFSET_DIGITS digits).
     std::vector<std::vector<std::string>> ahnentab;
     /// For each entry, -1 where the person is first listed, else the generation of its first
     /// listing (a person met again is listed with that reference and not walked again).

@@ -140,6 +140,33 @@ TEST(QCHostile, MaleLineOfAHundredThousandGenerations) {
                                std::to_string(2 * n - 2) + " unique individuals)"));
 }
 
+// A female line: the offset of each number inside its generation is 2^(g-1) - 1, exact up to
+// generation 200 and "..." past it, so no line grows with the depth.
+TEST(QCHostile, FemaleLineNumbersStayShort) {
+    Store s;
+    const int n = 3000;
+    std::vector<Ref<PA>> women;
+    for (int g = 0; g < n; g++) women.push_back(s.person(1000 * (g + 1), "Eve", "Line", 2));
+    for (int g = 0; g + 1 < n; g++) {
+        int id = 1000 * (g + 1);
+        auto c = s.couple(id + 300, 0, id + 1000);
+        s.child(id + 400, *c, *women[static_cast<size_t>(g)]);
+    }
+    QC qc(nullptr);
+    Lines lines = s.run(qc, "RPT110", women[0].get());
+    EXPECT_EQ(lines.back().compare(0, 32, "End of Report - Number of Lines "), 0);
+    EXPECT_LE(lines.size(), 3u * n + 20);
+    size_t longest = 0;
+    for (const std::string& l : lines) longest = std::max(longest, l.size());
+    EXPECT_LT(longest, 120u);
+    // 2^31 - 1 in generation 32; 2^199 + (2^199 - 1) in generation 200; "..." in 201.
+    EXPECT_TRUE(has(lines, "2^31+2147483647  [32000]  Line, Eve  b. (not recorded)"));
+    EXPECT_TRUE(has(lines, "2^199+803469022129495137770981046170581301261101496891396417650687  [200000]  Line, Eve  b. "
+                           "(not recorded)"));
+    EXPECT_TRUE(has(lines, "2^200+...  [201000]  Line, Eve  b. (not recorded)"));
+    EXPECT_TRUE(has(lines, "2^2999+...  [3000000]  Line, Eve  b. (not recorded)"));
+}
+
 TEST(QCHostile, SixtyFourGenerationsOfIntermarriedPairs) {
     const int n = 64;
     Hostile h(pairsFile(n, true));
