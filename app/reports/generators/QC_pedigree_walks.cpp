@@ -132,9 +132,9 @@ int QC::getAhnentafel(int id) {
             addPersonBasicDetails(rec(gen[j]), bz);
             if (seen[j] >= 0) {
                 auto first = firstAt.at(gen[j]);
-                bz.b2().a("(see ").a(String(ahnentafelText(first.first, ahnentab[static_cast<size_t>(
-                                                                             first.first - 1)][static_cast<size_t>(
-                                                                             first.second)])));
+                bz.b2().a("(see ").a(String(ahnentafelText(
+                    first.first,
+                    ahnentab[static_cast<size_t>(first.first - 1)][static_cast<size_t>(first.second)])));
                 bz.a(u')');
             }
             addLine(bz);

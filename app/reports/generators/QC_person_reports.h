@@ -25,11 +25,11 @@ namespace stirpola {
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
 ///
 /// A run only reads the store. Lines longer than 1024 characters are cut and end in "..."
-/// (ReportFrame). Pedigree walks go one generation at a
-/// time without recursion; Ahnentafel numbers are exact at any depth (ahnentafelText), and a
-/// person met again (pedigree collapse, or looping parentage) is listed again with a reference
-/// to where it was first listed and not walked again, so the walks grow with the persons and
-/// generations, never with the number of lines of descent. Not for two threads at once (the buffers and tables are the generator's).
+/// (ReportFrame). Pedigree walks go one generation at a time without recursion; Ahnentafel
+/// numbers are exact up to generation 200 (ahnentafelText), and a person met again (collapse,
+/// or looping parentage) is listed again with a reference to where it was first listed and not
+/// walked again, so the walks grow with the persons and generations, never with the number of
+/// lines of descent. Not for two threads at once (the buffers and tables are the generator's).
 class QC : public ReportTexts {
 public:
     explicit QC(vexomir::Ref<vexomir::BH> lines);

@@ -29,7 +29,8 @@ std::string pairsFile(int n, bool siblings) {
     for (int g = 0; g < n; g++) {
         int m = 2 * g + 1, w = 2 * g + 2;
         std::string famc = g > 0 ? "1 FAMC @F" + std::to_string(g) + "@\n" : "";
-        o << "0 @I" << m << "@ INDI\n1 NAME Man" << g << " /Line/\n1 SEX M\n" << famc << "1 FAMS @F" << g + 1 << "@\n";
+        o << "0 @I" << m << "@ INDI\n1 NAME Man" << g << " /Line/\n1 SEX M\n"
+          << famc << "1 FAMS @F" << g + 1 << "@\n";
         o << "0 @I" << w << "@ INDI\n1 NAME Woman" << g << " /Line/\n1 SEX F\n"
           << (siblings ? famc : "") << "1 FAMS @F" << g + 1 << "@\n";
     }
@@ -52,7 +53,8 @@ std::string familyFile(int n) {
     o << "0 @I1@ INDI\n1 NAME Adam /Many/\n1 SEX M\n1 FAMS @F1@\n";
     o << "0 @I2@ INDI\n1 NAME Eve /Many/\n1 SEX F\n1 FAMS @F1@\n";
     for (int i = 0; i < n; i++)
-        o << "0 @I" << i + 3 << "@ INDI\n1 NAME Child" << i << " /Many/\n1 SEX " << "MF"[i % 2] << "\n1 FAMC @F1@\n";
+        o << "0 @I" << i + 3 << "@ INDI\n1 NAME Child" << i << " /Many/\n1 SEX "
+          << "MF"[i % 2] << "\n1 FAMC @F1@\n";
     o << "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n";
     for (int i = 0; i < n; i++) o << "1 CHIL @I" << i + 3 << "@\n";
     o << "0 TRLR\n";
@@ -129,7 +131,8 @@ TEST(QCHostile, MaleLineOfAHundredThousandGenerations) {
     Lines ahnen = run(qc, "RPT110", youngest);
     const std::string top = "2^" + std::to_string(n - 1);
     EXPECT_TRUE(has(ahnen, top + "  [" + std::to_string(oldest->iid) + "]  Line, Man0  b. (not recorded)"));
-    EXPECT_TRUE(has(ahnen, top + "+1  [" + std::to_string(h.person("Woman0")->iid) + "]  Line, Woman0  b. (not recorded)"));
+    EXPECT_TRUE(has(ahnen, top + "+1  [" + std::to_string(h.person("Woman0")->iid) +
+                               "]  Line, Woman0  b. (not recorded)"));
     EXPECT_TRUE(has(ahnen, "1073741824  [" + std::to_string(h.person("Man" + std::to_string(n - 31))->iid) +
                                "]  Line, Man" + std::to_string(n - 31) + "  b. (not recorded)"));
     EXPECT_TRUE(has(ahnen, "2^31  [" + std::to_string(h.person("Man" + std::to_string(n - 32))->iid) +
@@ -161,8 +164,10 @@ TEST(QCHostile, FemaleLineNumbersStayShort) {
     EXPECT_LT(longest, 120u);
     // 2^31 - 1 in generation 32; 2^199 + (2^199 - 1) in generation 200; "..." in 201.
     EXPECT_TRUE(has(lines, "2^31+2147483647  [32000]  Line, Eve  b. (not recorded)"));
-    EXPECT_TRUE(has(lines, "2^199+803469022129495137770981046170581301261101496891396417650687  [200000]  Line, Eve  b. "
-                           "(not recorded)"));
+    EXPECT_TRUE(
+        has(lines,
+            "2^199+803469022129495137770981046170581301261101496891396417650687  [200000]  Line, Eve  b. "
+            "(not recorded)"));
     EXPECT_TRUE(has(lines, "2^200+...  [201000]  Line, Eve  b. (not recorded)"));
     EXPECT_TRUE(has(lines, "2^2999+...  [3000000]  Line, Eve  b. (not recorded)"));
 }

@@ -205,8 +205,8 @@ TEST(QCRealFiles, LoopingParentageEnds) {
               (Lines{"Generation 1:  Subject", "1  [1]  Loop, Ann  b. (not recorded)", "",
                      "Generation 2:  Parents", "2  [2]  Loop, Bob  b. (not recorded)",
                      "3  [3]  Loop, Cat  b. (not recorded)", "", "Generation 3:  Grand Parents",
-                     "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)  (see 1)", "",
-                     "Number of recorded ancestors: 4  (4 unique individuals)"}));
+                     "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)  (see 1)",
+                     "", "Number of recorded ancestors: 4  (4 unique individuals)"}));
     for (const char* code : {"RPT111", "RPT112", "RPT113", "RPT121", "RPT122", "RPT123", "RPT127"}) {
         for (PA* p : {ann.get(), bob.get(), cat.get(), dan.get()}) {
             Lines lines = s.run(qc, code, p);
