@@ -135,8 +135,21 @@ bool RecordEdits::remove(int id) {
 // ---- children and partners ----
 
 Ref<PA> RecordEdits::findParentage(PA& child, PA& couple) const {
+    // A parentage record is listed by both ends: the couple's children and the child's
+    // parentage. Look along the shorter list, so that a family of many children costs no more
+    // per link than a small one (and a person with many parent couples neither).
     const BB* children = couple.idsIn(cs::CHILDREN);
-    if (!children) return nullptr;
+    const BB* parents = child.idsIn(ps::PARENTAGES);
+    if (!children || !parents) return nullptr;
+    if (parents->size() <= children->size()) {
+        for (int i = 0; i < parents->size(); ++i) {
+            Ref<PA> f = pl_.get(parents->get(i));
+            if (f && f->type == PC::PARENTAGE && f->fwdiid == couple.iid && f->refby->size() > 0 &&
+                f->refby->get(0) == child.iid)
+                return f;
+        }
+        return nullptr;
+    }
     for (int i = 0; i < children->size(); ++i) {
         Ref<PA> f = pl_.get(children->get(i));
         if (f && f->refby->size() > 0 && f->refby->get(0) == child.iid) return f;

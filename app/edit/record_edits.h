@@ -96,7 +96,8 @@ public:
 
     // ---- children and partners of couples ----
     /// The parentage record linking child to couple (in the couple's children list, naming the
-    /// child first in its refby), or null.
+    /// child first in its refby), or null; looked up along the shorter of the couple's children
+    /// and the child's parentages, so its cost does not grow with the family's size.
     Ref<PA> findParentage(PA& child, PA& couple) const;
     /// Makes child a child of couple through a parentage record: the parentage names the couple
     /// in fwdiid and the child in refby, both parentage codes (type4, type5) take `code` (a

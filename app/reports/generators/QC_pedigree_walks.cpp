@@ -1,5 +1,7 @@
 // app/reports/generators/QC_pedigree_walks.cpp - QC's pedigree walks: ancestor tables, Ahnentafel and
 // ancestor listings, descendants, generation labels.
+#include <algorithm>
+
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -23,24 +25,23 @@ std::string twice(const std::string& k, int plus) {
     return carry ? out : out.substr(1);
 }
 
-/// The walk's own links, kept while a table is built: for each entry the position of the entry
-/// it was reached from, and whether it must not be followed (it is already on its own line).
-struct WalkLinks {
-    std::vector<std::vector<int>> from;
-    std::vector<std::vector<char>> stop;
-
-    /// Whether `id` is the entry (gen, j) or one of the entries it was reached from.
-    template <class Table>
-    bool onPath(const Table& table, int id, int gen, int j) const {
-        for (; gen >= 0 && j >= 0; gen--) {
-            if (table[static_cast<size_t>(gen)][static_cast<size_t>(j)] == id) return true;
-            j = from[static_cast<size_t>(gen)][static_cast<size_t>(j)];
-        }
-        return false;
-    }
-};
-
 }  // namespace
+
+/// Ahnentafel numbers that an int holds (generations 1 to 31) are written in decimal; from
+/// generation 32 on, the number 2^(g-1) + m of generation g is written "2^(g-1)+m" ("2^(g-1)"
+/// when m is 0), m being the exact decimal offset inside the generation. A male line thus stays
+/// a few characters wide at any depth.
+/// An offset longer than MAX_OFFSET_DIGITS (which no line of 200 generations or fewer reaches)
+/// is not carried further: it is written "...", so a line stays short whatever the depth.
+std::string QC::ahnentafelText(int g, const std::string& offset) {
+    if (g <= INT_GENERATIONS) return std::to_string((1LL << (g - 1)) + std::stoll(offset));
+    std::string out = "2^" + std::to_string(g - 1);
+    if (offset.empty())
+        out += "+...";
+    else if (offset != "0")
+        out += "+" + offset;
+    return out;
+}
 
 void QC::getAncestorTable(int id, int mode) {
     buildAncestorTable(id, mode, false);
@@ -53,24 +54,25 @@ void QC::getAncestorTable2(int id, int mode) {
 void QC::buildAncestorTable(int id, int mode, bool numbers) {
     anctab.clear();
     ahnentab.clear();
+    seenat.clear();
+    firstAt.clear();
     idtable.removeAll();
-    WalkLinks links;
     anctab.push_back({id});
-    if (numbers) ahnentab.push_back({"1"});
-    links.from.push_back({-1});
-    links.stop.push_back({0});
+    if (numbers) ahnentab.push_back({"0"});
+    seenat.push_back({-1});
+    firstAt.emplace(id, std::make_pair(1, 0));
     for (;;) {
         const int g = static_cast<int>(anctab.size()) + 1;
         const std::vector<int>& prev = anctab.back();
-        const std::vector<char>& prevStop = links.stop.back();
+        const std::vector<int>& prevSeen = seenat.back();
         size_t room = prev.size() <= 4096 ? prev.size() * 2 : prev.size();
-        std::vector<int> next, from;
-        std::vector<char> stop;
+        std::vector<int> next, seen;
         std::vector<std::string> nums;
         next.reserve(room);
         bool holdsPerson = false;
         for (size_t j = 0; j < prev.size(); j++) {
-            if (prevStop[j]) continue;
+            // An ancestor met again was walked where it was first listed.
+            if (prevSeen[j] >= 0) continue;
             PA* r = rec(prev[j]);
             if (!r) continue;
             Ref<PA> couple = PA::getBestParentCouple(*persons, r, true, true);
@@ -79,21 +81,25 @@ void QC::buildAncestorTable(int id, int mode, bool numbers) {
                 if ((mode == 1 && side == 1) || (mode == 2 && side == 0)) continue;
                 int pid = intSlot(
                     *couple, side == 0 ? rec::couple::slot::MALE_PARTNER : rec::couple::slot::FEMALE_PARTNER);
+                int again = -1;
                 if (pid != 0) {
                     holdsPerson = true;
                     idtable.updateCount(pid, g);
+                    auto [at, fresh] = firstAt.emplace(pid, std::make_pair(g, static_cast<int>(next.size())));
+                    if (!fresh) again = at->second.first;
                 }
-                bool loops = pid != 0 && links.onPath(anctab, pid, g - 2, static_cast<int>(j));
                 next.push_back(pid);
-                from.push_back(static_cast<int>(j));
-                stop.push_back(loops ? 1 : 0);
-                if (numbers) nums.push_back(twice(ahnentab.back()[j], side));
+                seen.push_back(again);
+                if (numbers) {
+                    const std::string& k = ahnentab.back()[j];
+                    std::string m = k.empty() ? k : twice(k, side);
+                    nums.push_back(m.size() > MAX_OFFSET_DIGITS ? std::string() : std::move(m));
+                }
             }
         }
         if (!holdsPerson) break;
         anctab.push_back(std::move(next));
-        links.from.push_back(std::move(from));
-        links.stop.push_back(std::move(stop));
+        seenat.push_back(std::move(seen));
         if (numbers) ahnentab.push_back(std::move(nums));
     }
 }
@@ -103,9 +109,8 @@ int QC::getAhnentafel(int id) {
     if (!subject || subject->type != PERSON) return 0;
     getAncestorTable2(id, 0);
     const int G = static_cast<int>(anctab.size());
-    std::string first = "1";
-    for (int i = 1; i < G; i++) first = twice(first, 0);
-    const int width = static_cast<int>(first.size());
+    // The width of the first number of the last generation, at most that of 2^31.
+    const int width = static_cast<int>(std::to_string(1LL << (std::min(G, INT_GENERATIONS + 1) - 1)).size());
     int count = 0;
     for (int g = 1; g <= G; g++) {
         addEmpty();
@@ -114,21 +119,29 @@ int QC::getAhnentafel(int id) {
         addLine(bz);
         const std::vector<int>& gen = anctab[static_cast<size_t>(g - 1)];
         const std::vector<std::string>& nums = ahnentab[static_cast<size_t>(g - 1)];
+        const std::vector<int>& seen = seenat[static_cast<size_t>(g - 1)];
         for (size_t j = 0; j < gen.size(); j++) {
             if (gen[j] == 0) continue;
             bz.reset();
-            const std::string& n = nums[j];
-            for (size_t pad = n.size(); pad < static_cast<size_t>(width); pad++) bz.a(u'0');
+            const std::string n = ahnentafelText(g, nums[j]);
+            if (g <= INT_GENERATIONS)
+                for (size_t pad = n.size(); pad < static_cast<size_t>(width); pad++) bz.a(u'0');
             bz.a(String(n)).b2();
             plainId(bz, gen[j]);
             bz.b2();
             addPersonBasicDetails(rec(gen[j]), bz);
+            if (seen[j] >= 0) {
+                auto first = firstAt.at(gen[j]);
+                bz.b2().a("(see ").a(String(ahnentafelText(
+                    first.first,
+                    ahnentab[static_cast<size_t>(first.first - 1)][static_cast<size_t>(first.second)])));
+                bz.a(u')');
+            }
             addLine(bz);
             count++;
         }
     }
-    anctab.clear();
-    ahnentab.clear();
+    clearTables();
     return count - 1;
 }
 
@@ -142,13 +155,22 @@ int QC::ancestorListing(int id, int mode) {
         bz.reset();
         bz.a("Generation ").a(static_cast<int>(g)).colon().b2().a(getParentage(static_cast<int>(g)));
         addLine(bz);
-        for (int pid : anctab[g - 1]) {
+        const std::vector<int>& seen = seenat[g - 1];
+        for (size_t j = 0; j < anctab[g - 1].size(); j++) {
+            int pid = anctab[g - 1][j];
             if (pid == 0) continue;
             PA* r = rec(pid);
             bz.reset();
             padId(bz, pid);
             bz.b2();
             addPersonBasicDetails(r, bz);
+            count++;
+            if (seen[j] >= 0) {
+                // Listed again with where its parents were shown; not walked again.
+                bz.b2().a("(see gen ").a(seen[j]).a(u')');
+                addLine(bz);
+                continue;
+            }
             addLine(bz);
             Ref<PA> couple = r ? PA::getBestParentCouple(*persons, r, true, true) : nullptr;
             bz.reset();
@@ -173,11 +195,17 @@ int QC::ancestorListing(int id, int mode) {
                     addLine(bz);
                 }
             }
-            count++;
         }
     }
-    anctab.clear();
+    clearTables();
     return count - 1;
+}
+
+void QC::clearTables() {
+    anctab.clear();
+    ahnentab.clear();
+    seenat.clear();
+    firstAt.clear();
 }
 
 int QC::getDescendants(PA* p, int mode) {

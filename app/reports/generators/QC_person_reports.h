@@ -1,6 +1,7 @@
 // app/reports/generators/QC_person_reports.h - QC, the report generator of the Persons family (RPT1xx).
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/model/PA_record.h"
@@ -24,10 +25,11 @@ namespace stirpola {
 /// (QC_all_persons_lists.cpp) and integrity lists (QC_integrity_lists.cpp).
 ///
 /// A run only reads the store. Lines longer than 1024 characters are cut and end in "..."
-/// (ReportFrame). Pedigree walks go one generation at a
-/// time without recursion; Ahnentafel numbers are exact decimal texts of any length, and a
-/// person met again on its own line of descent is listed but not followed again, so looping
-/// parentage ends. Not for two threads at once (the buffers and tables are the generator's).
+/// (ReportFrame). Pedigree walks go one generation at a time without recursion; Ahnentafel
+/// numbers are exact up to generation 200 (ahnentafelText), and a person met again (collapse,
+/// or looping parentage) is listed again with a reference to where it was first listed and not
+/// walked again, so the walks grow with the persons and generations, never with the number of
+/// lines of descent. Not for two threads at once (the buffers and tables are the generator's).
 class QC : public ReportTexts {
 public:
     explicit QC(vexomir::Ref<vexomir::BH> lines);
@@ -79,10 +81,15 @@ public:
     static vexomir::String getParentage(int n);
     /// The relationship of the ancestor with that Ahnentafel number (decimal text).
     static vexomir::String getRelationship(const std::string& number);
-    /// Generation g of the last table: person ids (0 for an unrecorded partner) and numbers.
+    /// Generation g of the last table: person ids (0 for an unrecorded partner) and the
+    /// offsets of their Ahnentafel numbers (2^(g-1) + offset, as decimal texts).
     int generations() const { return static_cast<int>(anctab.size()); }
     const std::vector<int>& generation(int g) const { return anctab[g - 1]; }
     const std::vector<std::string>& generationNumbers(int g) const { return ahnentab[g - 1]; }
+    /// The shown form of the Ahnentafel number 2^(g-1) + offset: decimal up to generation 31,
+    /// then "2^(g-1)+offset" ("2^(g-1)" for offset 0, "2^(g-1)+..." for an offset of more than
+    /// MAX_OFFSET_DIGITS digits, held as an empty text).
+    static std::string ahnentafelText(int g, const std::string& offset);
     const QW& occurrences() const { return idtable; }
 
 protected:
@@ -131,11 +138,24 @@ private:
     }
     int ancestorListing(int id, int mode);
     void buildAncestorTable(int id, int mode, bool numbers);
+    void clearTables();
+
+    /// Generations whose Ahnentafel numbers an int holds.
+    static constexpr int INT_GENERATIONS = 31;
+    /// The longest offset of an Ahnentafel number carried exactly (2^199 has 60 digits); a
+    /// longer one is shown as "...", so that neither memory nor lines grow with the depth.
+    static constexpr size_t MAX_OFFSET_DIGITS = 60;
 
     /// Generation g-1: the ids of generation g in walk order (0 an unrecorded partner).
     std::vector<std::vector<int>> anctab;
-    /// The Ahnentafel numbers of the same entries, as decimal texts.
+    /// The Ahnentafel numbers of the same entries: the exact decimal offset m of the number
+    /// 2^(g-1) + m inside its generation (empty past MAX_OFFSET_DIGITS digits).
     std::vector<std::vector<std::string>> ahnentab;
+    /// For each entry, -1 where the person is first listed, else the generation of its first
+    /// listing (a person met again is listed with that reference and not walked again).
+    std::vector<std::vector<int>> seenat;
+    /// Where each person of the walk was first listed: generation and position.
+    std::unordered_map<int, std::pair<int, int>> firstAt;
     QW idtable{1009};
 };
 

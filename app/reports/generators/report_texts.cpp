@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "app/model/PL_record_store.h"
 #include "platform/lang/lang_rules.h"
@@ -674,12 +675,13 @@ void ReportTexts::forChildren(PA& couple, int mode, const std::function<void(PA&
     }
 }
 
-void ReportTexts::childLine(PA& child) {
+void ReportTexts::childLine(PA& child, int seeGen) {
     bz.reset();
     bz.a("----");
     padId(bz, child.iid);
     bz.b();
     addPersonBasicDetails(&child, bz);
+    if (seeGen > 0) bz.b2().a("(see gen ").a(seeGen).a(u')');
     addLine(bz);
 }
 
@@ -703,28 +705,21 @@ String ReportTexts::generationLabel(int n, const char* tail) {
 }
 
 int ReportTexts::descendantWalk(std::vector<int> members, int g, int mode, bool countFirst, QW& table) {
-    // Generation by generation; `from` keeps, per entry, the position of the entry it was
-    // reached from, so a child can be checked against its own line of descent.
-    std::vector<std::vector<int>> gens{std::move(members)};
-    std::vector<std::vector<int>> from{std::vector<int>(gens[0].size(), -1)};
-    auto onPath = [&](int id, int gen, int j) {
-        for (; gen >= 0 && j >= 0; gen--) {
-            if (gens[static_cast<size_t>(gen)][static_cast<size_t>(j)] == id) return true;
-            j = from[static_cast<size_t>(gen)][static_cast<size_t>(j)];
-        }
-        return false;
-    };
+    // Generation by generation; `firstGen` keeps the generation in which each person of the
+    // walk has (or will have) its own line, so a descendant met again, through a second parent
+    // or round a loop, is listed with a reference there and not followed again.
+    std::unordered_map<int, int> firstGen;
+    for (int id : members) firstGen.emplace(id, g);
+    std::vector<int> gen = std::move(members);
     int count = 0;
     bool counted = countFirst;
-    for (; !gens.back().empty(); g++) {
+    for (; !gen.empty(); g++) {
         addEmpty();
         bz.reset();
         bz.a("Generation ").a(g).colon().b2().a(getOffspring(g));
         addLine(bz);
-        const size_t gi = gens.size() - 1;
-        std::vector<int> next, nextFrom;
-        for (size_t j = 0; j < gens[gi].size(); j++) {
-            int id = gens[gi][j];
+        std::vector<int> next;
+        for (int id : gen) {
             PA* r = rec(id);
             if (!r) continue;
             if (counted) table.updateCount(id, g);
@@ -753,15 +748,14 @@ int ReportTexts::descendantWalk(std::vector<int> members, int g, int mode, bool 
                 addLine(bz);
                 forChildren(*c, mode, [&](PA& child) {
                     if (count >= MAX_DESCENDANT_LINES) return;
-                    childLine(child);
                     count++;
-                    // A child already on this line of descent is listed, and counted as reached
-                    // in the next generation, but not followed again.
-                    if (onPath(child.iid, static_cast<int>(gi), static_cast<int>(j))) {
-                        table.updateCount(child.iid, g + 1);
-                    } else {
+                    auto [at, fresh] = firstGen.emplace(child.iid, g + 1);
+                    if (fresh) {
+                        childLine(child);
                         next.push_back(child.iid);
-                        nextFrom.push_back(static_cast<int>(j));
+                    } else {
+                        childLine(child, at->second);
+                        table.updateCount(child.iid, g + 1);
                     }
                 });
             }
@@ -774,8 +768,7 @@ int ReportTexts::descendantWalk(std::vector<int> members, int g, int mode, bool 
             addLine(bz);
             break;
         }
-        gens.push_back(std::move(next));
-        from.push_back(std::move(nextFrom));
+        gen = std::move(next);
     }
     return count;
 }

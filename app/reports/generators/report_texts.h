@@ -221,8 +221,9 @@ protected:
     /// each parentage record that exists and is a person, of the mode's sex (0 any, 1 male, 2
     /// female).
     void forChildren(PA& couple, int mode, const std::function<void(PA&)>& each);
-    /// "----[id] " + the child's basic details.
-    void childLine(PA& child);
+    /// "----[id] " + the child's basic details; with `seeGen`, "  (see gen " + seeGen + ")": the
+    /// child has its own line in that generation already.
+    void childLine(PA& child, int seeGen = 0);
     /// A child line of an index card: six blanks + `n` + ". " + upper-case surname + ", " +
     /// forenames + four blanks + the child's plain bracketed id.
     void numberedChildLine(PA& child, int n);
@@ -230,8 +231,10 @@ protected:
     /// empty line and "Generation g:  " + label, then per member its line, its couples with the
     /// spouse and the couple's children, whose ids make the next generation. Members from
     /// generation g (g + 1 when not countFirst) are counted in `table` (times met, first and
-    /// last generation). A child already on its own line of descent is listed and counted but
-    /// not followed again, so looping parentage ends; past MAX_DESCENDANT_LINES the walk stops
+    /// last generation). A child met again (through its second parent, or round a loop) is
+    /// listed and counted with a reference to the generation of its own line, "(see gen n)",
+    /// and not followed again, so the walk grows with the persons, never with the lines of
+    /// descent, and looping parentage ends; past MAX_DESCENDANT_LINES the walk stops
     /// with a line saying so. Returns the number of child lines written.
     int descendantWalk(std::vector<int> members, int g, int mode, bool countFirst, QW& table);
     /// Sorting from the first column after the id.

@@ -153,6 +153,36 @@ TEST_F(EditsTest, LinkAndUnlinkChild) {
     EXPECT_FALSE(e.unlinkChild(*kid, *c));
 }
 
+// The parentage of a child and a couple is found from whichever end lists fewer records: a
+// family of many children, and a child of many parent couples, give the same answers.
+TEST_F(EditsTest, FindParentageFromTheShorterSide) {
+    RecordEdits fast = edits(RecordEdits::Mode::Fast);
+    std::vector<Ref<PA>> kids;
+    std::vector<Ref<PA>> links;
+    for (int i = 0; i < 2000; ++i) {
+        kids.push_back(fam.person());
+        links.push_back(fast.linkChild(*kids.back(), *c, rec::code::UNSET));
+        ASSERT_TRUE(links.back());
+    }
+    // The second link of a child to the same couple is refused whichever side is shorter.
+    EXPECT_FALSE(fast.linkChild(*kids[1234], *c, rec::code::UNSET));
+    std::vector<Ref<PA>> others;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(fam.couple(0, 0));
+        ASSERT_TRUE(fast.linkChild(*kids[7], *others.back(), rec::code::UNSET));
+    }
+    for (int i : {0, 7, 1234, 1999}) EXPECT_EQ(fast.findParentage(*kids[i], *c).get(), links[i].get()) << i;
+    // The child of many parent couples, each with one child: looked up from the couple's side.
+    for (const Ref<PA>& o : others) {
+        Ref<PA> f = fast.findParentage(*kids[7], *o);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->fwdiid, o->iid);
+        EXPECT_FALSE(fast.findParentage(*kids[8], *o));
+    }
+    EXPECT_FALSE(fast.findParentage(*other, *c));
+    EXPECT_FALSE(fast.findParentage(*kids[3], *fam.couple(0, 0)));
+}
+
 // A parentage made first (its id before the child's) is the one linked; held events are
 // announced by the caller in its own order.
 TEST_F(EditsTest, LinkChildWithAParentageMadeFirst) {

@@ -75,6 +75,8 @@ TEST(QCRealFiles, EveryOfferedReportForEveryPersonOfBach) {
             Lines lines = Store::lines(*qc.getReport(i, p.get(), nullptr));
             EXPECT_FALSE(qc.isSortable()) << name;
             checkShape(name, lines, false);
+            // The same report again on the same person: nothing of the first run is left over.
+            EXPECT_TRUE(Store::lines(*qc.getReport(i, p.get(), nullptr)) == lines) << name;
             if (HasFailure()) return;
         }
     }
@@ -155,14 +157,30 @@ void checkAhnentafel(const char* file, int minGenerations) {
             continue;
         }
         if (g == 0 || line.empty() || line[0] < '0' || line[0] > '9') continue;
+        // Up to generation 31 the number itself, zero-padded; then 2^(g-1) + the offset m < 2^(g-1).
         std::string n = line.substr(0, line.find(' '));
-        n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));
-        EXPECT_FALSE(less(n, power(g - 1))) << file << " generation " << g << ": " << line;
-        EXPECT_TRUE(less(n, power(g))) << file << " generation " << g << ": " << line;
+        if (g <= 31) {
+            n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));
+            EXPECT_FALSE(less(n, power(g - 1))) << file << " generation " << g << ": " << line;
+            EXPECT_TRUE(less(n, power(g))) << file << " generation " << g << ": " << line;
+        } else {
+            const std::string base = "2^" + std::to_string(g - 1);
+            ASSERT_EQ(n.compare(0, base.size(), base), 0) << file << ": " << line;
+            if (n.size() > base.size()) {
+                ASSERT_EQ(n[base.size()], '+') << line;
+                std::string m = n.substr(base.size() + 1);
+                EXPECT_NE(m, "0") << line;
+                EXPECT_NE(m[0], '0') << line;
+                EXPECT_TRUE(less(m, power(g - 1))) << file << " generation " << g << ": " << line;
+            }
+        }
         numbered++;
         if (::testing::Test::HasFailure()) return;
     }
-    EXPECT_GE(g, depth) << file;
+    // An ancestor met again is walked only where it was first (nearest) listed, so the listing
+    // may end before the longest line of descent does.
+    EXPECT_GE(g, minGenerations) << file;
+    EXPECT_LE(g, depth) << file;
     EXPECT_GT(numbered, g);
 }
 
@@ -187,8 +205,8 @@ TEST(QCRealFiles, LoopingParentageEnds) {
               (Lines{"Generation 1:  Subject", "1  [1]  Loop, Ann  b. (not recorded)", "",
                      "Generation 2:  Parents", "2  [2]  Loop, Bob  b. (not recorded)",
                      "3  [3]  Loop, Cat  b. (not recorded)", "", "Generation 3:  Grand Parents",
-                     "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)", "",
-                     "Number of recorded ancestors: 4  (4 unique individuals)"}));
+                     "4  [4]  Loop, Dan  b. (not recorded)", "5  [1]  Loop, Ann  b. (not recorded)  (see 1)",
+                     "", "Number of recorded ancestors: 4  (4 unique individuals)"}));
     for (const char* code : {"RPT111", "RPT112", "RPT113", "RPT121", "RPT122", "RPT123", "RPT127"}) {
         for (PA* p : {ann.get(), bob.get(), cat.get(), dan.get()}) {
             Lines lines = s.run(qc, code, p);

@@ -837,7 +837,7 @@ TEST(RecordReports, DescendantsOfLoopingParentageEnd) {
                      "Generation 3:  Grand Children",
                      "[000001] Smith, John  b. (not recorded)",
                      "--Couple: [10] with [2] Jones, Mary  b. (not recorded)",
-                     "----[000003] Smith, Tom  b. (not recorded)",
+                     "----[000003] Smith, Tom  b. (not recorded)  (see gen 2)",
                      "",
                      "Number of recorded descendants: 3  (2 unique individuals)",
                      "",
