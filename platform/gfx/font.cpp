@@ -1,4 +1,4 @@
-// platform/gfx/font.cpp - Font values and the mapping of logical names to DejaVu families.
+// platform/gfx/font.cpp - Font values and the mapping of logical names to font families.
 #include "platform/gfx/font.h"
 
 namespace vexomir {

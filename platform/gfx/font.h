@@ -19,7 +19,8 @@ public:
     static constexpr int BOLD = 1;
     static constexpr int ITALIC = 2;
 
-    /// Which DejaVu family a logical name is drawn with.
+    /// Which family a logical name is drawn with: Liberation Sans, Serif or Mono (DejaVu for
+    /// the characters they lack).
     enum class Face { Sans, Serif, Mono };
 
     Font() = default;

@@ -1,4 +1,4 @@
-// platform/gfx/font_engine.cpp - finds DejaVu and fallback faces through fontconfig and measures glyphs.
+// platform/gfx/font_engine.cpp - finds the Liberation faces and their fallbacks through fontconfig and measures glyphs.
 #include "platform/gfx/font_engine.h"
 
 #include <cairo-ft.h>
@@ -42,7 +42,18 @@ Engine& engine() {
     return *e;
 }
 
+// The windows' fixed sizes were made for faces with the metrics of the common Times, Arial and
+// Courier faces, which the Liberation faces share; DejaVu, wider, serves the characters they
+// lack and stands in where they are not installed.
 const char* familyOf(Font::Face f) {
+    switch (f) {
+        case Font::Face::Serif: return "Liberation Serif";
+        case Font::Face::Mono: return "Liberation Mono";
+        default: return "Liberation Sans";
+    }
+}
+
+const char* fallbackFamilyOf(Font::Face f) {
     switch (f) {
         case Font::Face::Serif: return "DejaVu Serif";
         case Font::Face::Mono: return "DejaVu Sans Mono";
@@ -71,6 +82,7 @@ cairo_font_face_t* loadFace(Engine& e, const std::string& file, int index) {
 FcPattern* basePattern(Font::Face face, int style) {
     FcPattern* p = FcPatternCreate();
     FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyOf(face)));
+    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(fallbackFamilyOf(face)));
     FcPatternAddInteger(p, FC_WEIGHT, (style & Font::BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(p, FC_SLANT, (style & Font::ITALIC) ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
     FcPatternAddInteger(p, FC_WIDTH, FC_WIDTH_NORMAL);
@@ -106,7 +118,8 @@ cairo_font_face_t* primaryFace(Engine& e, Font::Face face, int style) {
     return slot;
 }
 
-// A face that has a glyph for c, for a character the DejaVu face lacks; null when none has.
+// A face that has a glyph for c, for a character the primary face lacks (DejaVu first, as the
+// pattern's second family); null when none has.
 cairo_font_face_t* fallbackFace(Engine& e, Font::Face face, int style, char16_t c) {
     auto key = std::make_pair(static_cast<int>(face) * 4 + (style & 3), c);
     auto it = e.fallbackByChar.find(key);

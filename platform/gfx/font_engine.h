@@ -1,4 +1,4 @@
-// platform/gfx/font_engine.h - resolved fonts: DejaVu faces, per-character glyphs and integer advances.
+// platform/gfx/font_engine.h - resolved fonts: Liberation faces, per-character glyphs and integer advances.
 #pragma once
 #include <cairo.h>
 
@@ -11,8 +11,8 @@
 
 namespace vexomir::gfx {
 
-/// One character as drawn: the scaled font that holds its glyph (the DejaVu face, or a fallback
-/// face for a character DejaVu lacks), the glyph index and the integer advance in pixels.
+/// One character as drawn: the scaled font that holds its glyph (the Liberation face, or a fallback
+/// face, DejaVu first, for a character it lacks), the glyph index and the integer advance in pixels.
 /// `font` is null only for fonts of size 0 or less, which draw nothing.
 struct GlyphInfo {
     cairo_scaled_font_t* font = nullptr;

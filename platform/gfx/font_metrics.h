@@ -14,8 +14,8 @@ class FontInstance;
 /// The measures of one Font, in whole pixels. Every surface (window, offscreen image, print or
 /// PDF page) gives the same numbers and draws text at exactly these advances, so a sum of
 /// charWidth values is where the next character is drawn. Ascent and descent are rounded up.
-/// A character the DejaVu face lacks is measured and drawn in a fallback face that has it;
-/// a character no face has is the DejaVu face's missing-glyph box. A Font of size 0 or less
+/// A character the Liberation face lacks is measured and drawn in a fallback face that has it;
+/// a character no face has is the Liberation face's missing-glyph box. A Font of size 0 or less
 /// measures 0 everywhere. A cheap handle; safe on any thread.
 ///
 /// A surface that sets text in a face of its own (a PDF page in a standard PDF font) measures

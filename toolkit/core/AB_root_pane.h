@@ -244,8 +244,9 @@ private:
     WeakRef<AA> entered_;  // the component the pointer is over: it got an enter and no exit yet
     WeakRef<AA> clickable_;  // the component pressed and released on: the next click goes to it alone
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
-    /// enter, at window point p.
-    void setMouseOver(AA* now, const MouseEvent& e, Point p);
+    /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
+    /// are left out of the modifiers (after a release).
+    void setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp = false);
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
     IB* hostIB() const;

@@ -152,7 +152,7 @@ Ref<AA> refOf(AA* c) {
 
 }  // namespace
 
-void AB::setMouseOver(AA* now, const MouseEvent& e, Point p) {
+void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
     Ref<AA> old = entered_.lock();
     // A component taken out of the pane or hidden meanwhile is forgotten: it is sent nothing.
     if (old && !visibleUnder(this, old.get())) old.reset();
@@ -162,7 +162,9 @@ void AB::setMouseOver(AA* now, const MouseEvent& e, Point p) {
     if (old == next) return;
     auto send = [&](AA* c, int id) {
         Point at = toLocal(this, c, p);
-        MouseEvent m(WeakRef<Object>(c), id, e.getWhen(), e.getModifiers(), at.x, at.y, 0, false);
+        int mods = e.getModifiers();
+        if (buttonsUp) mods &= ~(InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK);
+        MouseEvent m(WeakRef<Object>(c), id, e.getWhen(), mods, at.x, at.y, 0, false);
         c->dispatchEvent(m);
     };
     if (old) send(old.get(), MouseEvent::MOUSE_EXITED);
@@ -225,8 +227,10 @@ void AB::windowMouseEvent(MouseEvent& e) {
         e.translatePoint(local.x - e.getX(), local.y - e.getY());
         target->dispatchEvent(e);
     }
-    // Searched again: the release may have changed what lies under the pointer.
-    if (captured && id == MouseEvent::MOUSE_RELEASED) setMouseOver(getMouseEventTarget(p.x, p.y), e, p);
+    // Searched again: the release may have changed what lies under the pointer (a button
+    // showing another card). The button is up by now: a button entered so is armed for the
+    // next press, as one entered by a plain move.
+    if (captured && id == MouseEvent::MOUSE_RELEASED) setMouseOver(getMouseEventTarget(p.x, p.y), e, p, true);
 }
 
 void AB::windowResized(int w, int h) {

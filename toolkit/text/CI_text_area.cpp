@@ -476,6 +476,11 @@ bool CI::checkWrap() {
             curr_.col = std::max(0, split - 1);
         }
         reformat(row + 1);
+    } else if (curr_.col >= len && len >= 2 && c[len - 2] > u' ') {
+        // The first blank typed at the end of a full row stays: it separates the word typed
+        // next, which then wraps onto the next row instead of joining the row's last word.
+        // Further blanks are dropped below.
+        return false;
     } else {
         lines_->set(row, c, len - 1);
         curr_.col = len - 1;

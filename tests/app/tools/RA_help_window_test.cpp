@@ -18,6 +18,7 @@
 #include "platform/window/print_dialog.h"
 #include "tests/app/reports/output/report_output_support.h"
 #include "tests/app/tools/tool_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
@@ -367,6 +368,27 @@ TEST_F(RATest, ClosingAsksAboutUnappliedEdits) {
     EXPECT_FALSE(ra->isVisible());
     EXPECT_EQ(read(dir / "USERMEMO" / "USER0001.TXT"), "One\nkept?\n");
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The buttons pressed with the mouse, as a user would: Close still closes after a document has
+// been viewed and left with Return.
+TEST_F(RATest, CloseByMouseAfterViewAndReturn) {
+    file("USERMEMO/USER0001.TXT", "One\n");
+    for (int type : {1, 3}) {
+        if (type == 1) file("HELP/HELP0001.HLP", "Getting started\n.np Text.\n");
+        open(type);
+        tooltest::ToolWindowDriver<RA> drive(*harness, *ra);
+        pick(0);
+        auto clickOn = [&](AA* b) { drive.click(b, b->getWidth() / 2, b->getHeight() / 2); };
+        clickOn(ra->viewButton());
+        ASSERT_TRUE(ra->returnButton()->isShowing()) << type;
+        clickOn(ra->returnButton());
+        ASSERT_TRUE(ra->closeButton()->isShowing()) << type;
+        clickOn(ra->closeButton());
+        idle();
+        EXPECT_FALSE(ra->isVisible()) << "type " << type << ": Close closes after View and Return";
+        ra = nullptr;
+    }
 }
 
 TEST_F(RATest, Pictures) {

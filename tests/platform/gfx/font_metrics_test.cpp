@@ -143,3 +143,22 @@ TEST(Font, ValueStyleAndName) {
     EXPECT_THROW(Font().getSize(), NullError);
     EXPECT_EQ(Font("Serif", 1, 12).toString(), String("Font[family=Serif,name=Serif,style=bold,size=12]"));
 }
+
+// The windows' fixed sizes were made for the widths of the common Arial, Times and Courier faces:
+// the logical names must measure as those (the Liberation faces), not as the wider DejaVu.
+TEST(FontMetrics, LogicalNamesMeasureAsTheMetricCompatibleFaces) {
+    struct Case { const char* name; int style, size; const char16_t* text; int width; } cases[] = {
+        // advances in 1/2048 em: Arial digits 1139, "-" 682; Times digits 1024; Courier 1229
+        {"Dialog", Font::PLAIN, 2048, u"0", 1139},
+        {"SansSerif", Font::PLAIN, 2048, u"-", 682},
+        {"Serif", Font::PLAIN, 2048, u"0", 1024},
+        {"Monospaced", Font::PLAIN, 2048, u"W", 1229},
+        {"Monospaced", Font::BOLD, 2048, u"i", 1229},
+        // The worksheet's two dates at 12 pixels: ten digits and signs of 7 and 4 pixels each side.
+        {"Dialog", Font::PLAIN, 12, u"1841-11-09", 8 * 7 + 2 * 4},
+        {"Serif", Font::PLAIN, 12, u"1841-11-09", 8 * 6 + 2 * 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FontMetrics(Font(c.name, c.style, c.size)).stringWidth(String(c.text)), c.width)
+            << c.name << " " << c.size << " " << String(c.text).toUtf8();
+}

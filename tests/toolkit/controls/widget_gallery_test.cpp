@@ -17,7 +17,7 @@ TEST(WidgetGallery, MatchesItsReferencePicture) {
     EXPECT_EQ(g.focused->getSelectionEnd(), 15);
     EXPECT_TRUE(g.hover->isMouseOver());
     Ref<IH> ih = h.rootPane()->getIH();
-    EXPECT_EQ(h.pixel(g.focused->getInsets().left + g.focused->tabAt(12), 12, g.focused.get()),
+    EXPECT_EQ(h.pixel(g.focused->getInsets().left + g.focused->tabAt(12), 16, g.focused.get()),
               ih->getPrimary2().getRGB() & 0xFFFFFF)
         << "the selection band";
     EXPECT_EQ(h.pixel(90, 4, g.noted.get()), 0xCCFFCC) << "the noted colour";

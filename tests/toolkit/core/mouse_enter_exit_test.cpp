@@ -136,8 +136,9 @@ TEST(MouseEnterExit, APressHoldsEnterAndExitToThePressedComponentUntilTheRelease
         {MouseEvent::MOUSE_DRAGGED, -5, 20, {"a:drag@-20,5+16"}},
         {MouseEvent::MOUSE_DRAGGED, 20, 20, {"a:enter@5,5+16", "a:drag@5,5+16"}},
         {MouseEvent::MOUSE_DRAGGED, 65, 20, {"a:exit@50,5+16", "a:drag@50,5+16"}},
-        // Released over b: a gets the release, then b its enter.
-        {MouseEvent::MOUSE_RELEASED, 65, 20, {"a:release@50,5+16", "b:enter@5,5+16"}},
+        // Released over b: a gets the release, then b its enter, without the button, which is
+        // up by then (a button entered with a button held would not take the next click).
+        {MouseEvent::MOUSE_RELEASED, 65, 20, {"a:release@50,5+16", "b:enter@5,5"}},
         {MouseEvent::MOUSE_MOVED, 20, 20, {"b:exit@-40,5", "a:enter@5,5", "a:move@5,5"}},
     };
     for (auto& st : steps)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
 #include "toolkit/util/FB_static_services.h"
@@ -408,9 +410,16 @@ TEST(CG, CaretAndGlyphsAgreeForHardStrings) {
             g->setFont(f);
             for (int i = 0; i < a.length(); ++i) g->drawChars(a, i, 1, 5 + (i ? cg->tabAt(i - 1) : 0), 20);
         }
+        // Where two glyphs overlap ("f" reaching over "i") their grey edges blend a little
+        // differently drawn at once or one by one; a glyph drawn elsewhere differs by far more.
+        auto far = [](int a, int b) {
+            for (int sh = 0; sh <= 16; sh += 8)
+                if (std::abs(((a >> sh) & 0xFF) - ((b >> sh) & 0xFF)) > 64) return true;
+            return false;
+        };
         int differ = 0;
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 120; ++x) differ += whole->getRGB(x, y) != parts->getRGB(x, y);
+            for (int x = 0; x < 120; ++x) differ += far(whole->getRGB(x, y), parts->getRGB(x, y));
         // A combining mark is drawn on its own advance either way; nothing may move.
         EXPECT_EQ(differ, 0) << String(s).toUtf8();
         // The caret after each character sits at the origin plus the table entry, scrolled or not.

@@ -65,7 +65,7 @@ TEST(CI, TypingWrapsAtTheLineWidthAndKeepsTheText) {
     EXPECT_TRUE(a.ci->isPending());
 }
 
-TEST(CI, ALongWordMovesOneCharacterAtATimeAndBlanksAtAFullRowAreDropped) {
+TEST(CI, ALongWordMovesOneCharacterAtATimeAndBlanksAtAFullRowAreDroppedButOne) {
     Area a(60);
     std::u16string word(40, u'w');
     a.h.type(word);
@@ -80,7 +80,11 @@ TEST(CI, ALongWordMovesOneCharacterAtATimeAndBlanksAtAFullRowAreDropped) {
     while (a.width(rows(*b.ci)[0] + u"x") <= b.ci->getLineWidth()) b.h.type(u"x");
     std::u16string full = rows(*b.ci)[0];
     b.h.type(u"   ");
-    EXPECT_EQ(rows(*b.ci), std::vector<std::u16string>{full}) << "blanks past the width are dropped";
+    EXPECT_EQ(rows(*b.ci), std::vector<std::u16string>{full + u" "})
+        << "one blank past the width is kept to end the word, more are dropped";
+    b.h.type(u"yz");
+    EXPECT_EQ(rows(*b.ci), (std::vector<std::u16string>{full, u"yz"}))
+        << "the word typed after a full row starts the next row, apart from the last word";
 }
 
 TEST(CI, EnterSplitsAndReflowsTheRestOfTheParagraph) {
