@@ -454,7 +454,7 @@ void PD::cmdDeletePerson() {
         for (int id : ids) {
             Ref<PA> c = persons_->get(id);
             if (!c) continue;
-            if (!edits.unlinkPartner(*p, *c)) stamp(*c);
+            if (!edits.unlinkPartner(*p, *c)) edits.touch(*c);
             int i = pl6_->indexStartsWith(c->iid);
             if (i >= 0) {
                 pl6_->set(i, getCoupleItem(c.get()));

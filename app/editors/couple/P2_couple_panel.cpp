@@ -557,8 +557,7 @@ void CoupleCard::unlinkMarriage() {
         edits.unlinkSpecial(*c, RecordEdits::Place::forward(), *ev);
     } else {
         // The marriage event is gone: the dangling id is cleared and the change told.
-        c->fwdiid = 0;
-        edits.change(*c);
+        edits.unlinkGlobal(*c);
     }
     reload();
 }

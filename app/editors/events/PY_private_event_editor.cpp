@@ -206,9 +206,10 @@ void PY::unlinkGlobal() {
     if (!g) {
         if (evt->fwdiid == 0) return;
         // The global event is gone: the dangling link is cleared and the file counts as changed.
-        evt->fwdiid = 0;
-        edits.stamp(*evt);
-        pl->setChanged(true);
+        {
+            RecordEdits::Hold quiet(edits);
+            edits.unlinkGlobal(*evt);
+        }
         showLink(*evt);
         return;
     }
