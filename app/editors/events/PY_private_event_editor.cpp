@@ -23,7 +23,7 @@ PY::PY(LC* lc, bool viewonly)
     : OwnedEditor(u'O', lc, viewonly, EditorButtons::text(QP::getInstance().PY),
                   EditorButtons::text(QP::getInstance().PYsz)) {
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(8, this);
+    ip2_ = make<PI>(PI::Layout::PrivateEvent, this);
     left->add(ip2_, Constraint("P"));
     left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
     body().add(left, Constraint("P"));

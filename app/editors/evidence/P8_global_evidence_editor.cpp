@@ -61,7 +61,7 @@ P8::P8(LC* lc, bool viewonly)
     ch_->setUseCtrl(true);
     // 1. Basic
     auto p1 = page(M::GAP3, M::GAP4, M::GAP4, M::GAP4, M::GAP4, false);
-    ip2_ = make<PI>(9, this);
+    ip2_ = make<PI>(PI::Layout::GlobalEvidence, this);
     pl2refby_ = make<PB>(this, false, true, 20);
     pl2refby_->setTitle(qp.stxt(qp.g34));
     p1->add(ip2_, Constraint("P"));

@@ -54,7 +54,7 @@ RT::RT(bool viewonly) : viewonly_(viewonly) {
 
     auto row = make<CA>(make<LD>(M::GAP3));
     auto left = make<CA>(make<LE>(0));
-    pi_ = make<PI>(22, this);
+    pi_ = make<PI>(PI::Layout::Medical, this);
     left->add(pi_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);
