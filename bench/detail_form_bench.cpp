@@ -21,7 +21,7 @@ struct Scene {
     bench::HeadlessFrame hf;
     Ref<PL> pl = make<PL>();
     Ref<PA> person;
-    Ref<PI> form = make<PI>(1, nullptr);
+    Ref<PI> form = make<PI>(PI::Layout::Person, nullptr);
 
     Ref<PA> add(char16_t type, int slot, const std::string& text, int type2 = 0) {
         Ref<PA> r = pl->createFastMode(nullptr, type);
@@ -82,7 +82,7 @@ void BM_ShowEveryPersonOfAFile(benchmark::State& state) {
     Scene& s = bench::headlessScene<Scene>();
     Ref<PL> store = bench::namedStore(state, "STIRPOLA_FORM_FILE");
     if (!store) return;
-    static Ref<PI> couple = s.hf.add(make<PI>(2, nullptr));
+    static Ref<PI> couple = s.hf.add(make<PI>(PI::Layout::Couple, nullptr));
     vexomir::IntArray ids = store->indexKeysToSortedIntArray(u'D');
     for (auto _ : state) {
         for (int id : ids) {
@@ -104,8 +104,8 @@ void BM_ShowEveryEventOfAFile(benchmark::State& state) {
     Scene& s = bench::headlessScene<Scene>();
     Ref<PL> store = bench::namedStore(state, "STIRPOLA_FORM_FILE");
     if (!store) return;
-    static Ref<PI> event = s.hf.add(make<PI>(8, nullptr)), birth = s.hf.add(make<PI>(17, nullptr)),
-                   parentage = s.hf.add(make<PI>(12, nullptr));
+    static Ref<PI> event = s.hf.add(make<PI>(PI::Layout::PrivateEvent, nullptr)), birth = s.hf.add(make<PI>(PI::Layout::Birth, nullptr)),
+                   parentage = s.hf.add(make<PI>(PI::Layout::Parentage, nullptr));
     PL& pl = *store;
     vexomir::IntArray events = pl.indexKeysToSortedIntArray(u'O');
     vexomir::IntArray persons = pl.indexKeysToSortedIntArray(u'D');

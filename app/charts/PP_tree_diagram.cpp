@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/chartdraw/worksheet_page.h"
+#include "app/edit/record_edits.h"
 #include "app/model/record_slots.h"
 #include "app/reports/pdf/SA_pdf_writer.h"
 #include "app/services/frame_services.h"
@@ -572,9 +573,8 @@ void PP::flipPartnerLink(PA* record) {
     }
     if (target) {
         if (auto flag = target->peekIntIf(rec::couple::slot::PARTNER_LINK)) {
-            target->setObjInt(rec::couple::slot::PARTNER_LINK, *flag == 0 ? 1 : 0);
             // The file keeps the flag: the change is one to save.
-            persons_->setChanged(true);
+            RecordEdits(*persons_, this).setCode(*target, rec::couple::slot::PARTNER_LINK, *flag == 0 ? 1 : 0);
         }
     }
     hold_ = false;

@@ -81,6 +81,13 @@ bool RecordEdits::change(PA& r) {
     return true;
 }
 
+bool RecordEdits::touch(PA& r) {
+    if (!mine(r)) return false;
+    stamp(r);
+    pl_.setChanged(true);
+    return true;
+}
+
 bool RecordEdits::remove(int id) {
     Ref<PA> r = pl_.get(id);
     if (!r) return false;
@@ -277,6 +284,29 @@ bool fits(PA& owner, const RecordEdits::Place& p) {
 }
 }  // namespace
 
+bool RecordEdits::setCode(PA& r, int slot, int value) {
+    if (!mine(r) || holdsId(r.type, slot) || !fits(r, Place::holder(slot))) return false;
+    r.setObjInt(slot, value);
+    pl_.setChanged(true);
+    return true;
+}
+
+bool RecordEdits::unlinkGone(PA& owner, Place place, int id) {
+    if (id == 0 || !mine(owner) || pl_.get(id) || !fits(owner, place)) return false;
+    if (place.kind == Place::FORWARD) {
+        if (owner.fwdiid != id) return false;
+        owner.fwdiid = 0;
+    } else if (place.kind == Place::INT_SLOT) {
+        if (owner.peekIntValue(place.slot) != id) return false;
+        owner.getObjInt(place.slot)->setInt(0);
+    } else {
+        BB* l = list(owner, place, false);
+        if (!l || l->index(id) < 0) return false;
+        while (l->index(id) >= 0) l->removeValue(id);
+    }
+    return change(owner);
+}
+
 bool RecordEdits::link(PA& owner, Place place, PA& item) {
     if (&owner == &item || !mine(owner) || !mine(item) || !fits(owner, place)) return false;
     if (place.kind == Place::FORWARD) {
@@ -389,8 +419,7 @@ bool RecordEdits::linkGlobal(PA& owner, PA& global) {
 bool RecordEdits::unlinkGlobal(PA& owner) {
     if (owner.fwdiid == 0 || !mine(owner)) return false;
     if (Ref<PA> g = pl_.get(owner.fwdiid)) return unlink(owner, Place::forward(), *g);
-    owner.fwdiid = 0;
-    return change(owner);
+    return unlinkGone(owner, Place::forward(), owner.fwdiid);
 }
 
 Ref<PA> RecordEdits::addGlobalAddress(PA& owner, const String& line) {

@@ -86,6 +86,16 @@ public:
     /// Stamps r, marks the store changed and sends RECORD_CHANGED (r). False when r is not a
     /// record of this store.
     bool change(PA& r);
+    /// Stamps r and marks the store changed, sending no event: for a change that only the
+    /// window making it shows (a list the editor replaced while it has the record open), or one
+    /// that operations under a Hold made and no event will announce. False when r is not a
+    /// record of this store.
+    bool touch(PA& r);
+    /// Sets int slot `slot` of r, one that holds a code or a flag (never a record id), to value
+    /// and marks the store changed; no stamp and no event, as for a choice (a couple's
+    /// partner-link flag, which the tree diagram redraws itself). False when r is not a record
+    /// of this store, or the slot is no int slot of r's type or one that holds record ids.
+    bool setCode(PA& r, int slot, int value);
     /// Deletes the record with that id: RECORD_DELETED (the record) while it is intact and
     /// findable, then removes its id from every record it names or that names it (refby, the
     /// notes, task and evidence lists, id-list slots, the int slots that hold ids, fwdiid; each such record
@@ -165,9 +175,16 @@ public:
     bool linkGlobal(PA& owner, PA& global);
     /// Undoes a forward link of owner: unlink(owner, forward(), the record its fwdiid names).
     /// When no record has that id any more, fwdiid becomes 0 all the same and the owner is
-    /// stamped and told as RECORD_CHANGED (owner), so the change is never lost unsaved. False
-    /// when fwdiid is 0.
+    /// stamped and told as RECORD_CHANGED (owner), so the change is never lost unsaved
+    /// (unlinkGone). False when fwdiid is 0.
     bool unlinkGlobal(PA& owner);
+    /// Clears a link that names a record no longer in this store (deleted elsewhere, or a
+    /// damaged file): id leaves owner's list at `place` (each time it is there), or the int slot
+    /// or fwdiid holding it becomes 0; owner stamped, the store marked changed. Event:
+    /// RECORD_CHANGED (owner), as there is no record to name as unlinked. False when id is 0, a
+    /// record has that id (unlink, unlinkSpecial or unlinkGlobal it), the place does not fit the
+    /// owner's type, or it does not hold id.
+    bool unlinkGone(PA& owner, Place place, int id);
     /// A new global address linked to owner (its fwdiid, the address's refby) whose address
     /// lines hold `line` and whose category (type2) is unset; both stamped. Events: RECORD_ADDED
     /// (address), RECORD_LINKED (owner, address). A fwdiid that names no record is replaced.

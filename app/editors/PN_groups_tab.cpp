@@ -26,7 +26,7 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
                    EditorButtons::text(QP::getInstance().PNsz)),
       tab_(&tab), kind_(kind) {
     auto left = make<CA>(make<LE>(M::GAP6));
-    ip_ = make<PI>(16, this);
+    ip_ = make<PI>(PI::Layout::Group, this);
     left->add(ip_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(M::GAP3));
     auto label = make<CM>(String("Notes"), CM::LEFT);

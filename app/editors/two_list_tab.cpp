@@ -268,7 +268,6 @@ void TwoListTab::addRecord() {
         g->type2 = 0;
         CharArray text = initGlobal(*g);
         g->editNotes().add(String(""));
-        edits.stamp(*g);
         edits.added(*g);
         BJ b(64);
         EditorLines::id(b, g->iid);

@@ -638,7 +638,7 @@ std::vector<C> medical() {
 
 }  // namespace
 
-const std::vector<PI::Cell>& PI::cells(int layout) {
+const std::vector<PI::Cell>& PI::cells(Layout layout) {
     static const std::vector<Cell> none;
     // clang-format off
     static const std::vector<Cell> tables[23] = {
@@ -649,10 +649,11 @@ const std::vector<PI::Cell>& PI::cells(int layout) {
         surname(),      titleCells(),     medical(),
     };
     // clang-format on
-    return layout >= 1 && layout <= 22 ? tables[layout] : none;
+    const int n = static_cast<int>(layout);
+    return n >= 1 && n <= 22 ? tables[n] : none;
 }
 
-bool PI::sizing(int layout, Sizing& out) {
+bool PI::sizing(Layout layout, Sizing& out) {
     // clang-format off
     static const Sizing table[23] = {
         {0, nullptr, nullptr},
@@ -680,8 +681,9 @@ bool PI::sizing(int layout, Sizing& out) {
         {PC::MEDICAL, "Cause of Death  ", "range excludesXXXZZZZZZWWWWWWWWWWWWWWWWWW"},
     };
     // clang-format on
-    if (layout < 1 || layout > 22) return false;
-    out = table[layout];
+    const int n = static_cast<int>(layout);
+    if (n < 1 || n > 22) return false;
+    out = table[n];
     return true;
 }
 

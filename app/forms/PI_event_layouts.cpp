@@ -120,19 +120,19 @@ struct PersonCells {
     PI::Field texts[2];
     int lines[2];
 };
-PersonCells personCells(int layout) {
+PersonCells personCells(PI::Layout layout) {
     namespace u = rec::person::user;
     switch (layout) {
-        case 17:
+        case PI::Layout::Birth:
             return {PI::ea2, {PI::other1, PI::other2}, {u::OTHER_BIRTH_TYPE, u::BIRTH_WEIGHT}};
-        case 18:
+        case PI::Layout::Death:
             return {PI::ea5, {PI::other5, PI::other2}, {u::OTHER_DEATH_TYPE, u::CAUSE_OF_DEATH}};
         default:
             return {PI::ea2, {PI::other1, PI::NONE}, {u::OTHER_BURIAL_TYPE, -1}};
     }
 }
-int8_t& personType(PA& p, int layout) {
-    return layout == 17 ? p.type3 : layout == 18 ? p.type4 : p.type5;
+int8_t& personType(PA& p, PI::Layout layout) {
+    return layout == PI::Layout::Birth ? p.type3 : layout == PI::Layout::Death ? p.type4 : p.type5;
 }
 }  // namespace
 
@@ -170,7 +170,7 @@ void PI::loadSpecialEvent() {
     combo(cells.type)->setEnabled(open);
     for (Field f : cells.texts)
         if (CG* cg = entry(f)) cg->setEditable(open);
-    if (format_ == 18) showAge(name2);
+    if (format_ == Layout::Death) showAge(name2);
 }
 
 bool PI::saveSpecialEvent(PA& r) {

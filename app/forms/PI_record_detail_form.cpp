@@ -54,9 +54,9 @@ private:
 
 const int PI::DAYS[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-PI::PI(int layout, IR* receiver) : PI(layout, false, String(""), receiver) {}
+PI::PI(Layout layout, IR* receiver) : PI(layout, false, String(""), receiver) {}
 
-PI::PI(int layout, bool border, const String& title, IR* receiver)
+PI::PI(Layout layout, bool border, const String& title, IR* receiver)
     : border_(border), brdtitle_(title), txtlis_(hold(receiver)), format_(layout) {
     if (border_ && !title.isNull() && title.length() > 0)
         setBorder(title, STANDARD, FormSettings::gap(16), FormSettings::gap(6), FormSettings::gap(8),
@@ -265,7 +265,7 @@ Ref<PA> PI::saveInfo(const Ref<PA>& record) {
 
 void PI::repaintFields() {
     if (!validFormat()) failFormat();
-    if (format_ == 22) ensureBuilt();
+    if (format_ == Layout::Medical) ensureBuilt();
     if (!init_) return;
     for (const Cell& cell : cells(format_)) {
         if (cell.flags & NO_REPAINT) continue;
@@ -281,66 +281,66 @@ void PI::repaintFields() {
 
 void PI::loadLayout() {
     switch (format_) {
-        case 1:
+        case Layout::Person:
             loadPerson();
             break;
-        case 2:
+        case Layout::Couple:
             loadCouple();
             break;
-        case 3:
+        case Layout::PersonCouple:
             loadCoupleSummary();
             break;
-        case 4:
+        case Layout::Forename:
             loadForename();
             break;
-        case 5:
+        case Layout::Career:
             loadCareer();
             break;
-        case 6:
+        case Layout::PrivateAddress:
             loadPrivateAddress();
             break;
-        case 7:
+        case Layout::Culture:
             loadCulture();
             break;
-        case 8:
+        case Layout::PrivateEvent:
             loadPrivateEvent();
             break;
-        case 9:
+        case Layout::GlobalEvidence:
             loadGlobalEvidence();
             break;
-        case 10:
+        case Layout::Marriage:
             loadMarriage();
             break;
-        case 11:
+        case Layout::PrivateEvidence:
             loadPrivateEvidence();
             break;
-        case 12:
+        case Layout::Parentage:
             loadParentage();
             break;
-        case 13:
+        case Layout::GlobalAddress:
             loadGlobalAddress();
             break;
-        case 14:
+        case Layout::GlobalEvent:
             loadGlobalEvent();
             break;
-        case 15:
+        case Layout::Archive:
             loadArchive();
             break;
-        case 16:
+        case Layout::Group:
             loadGroup();
             break;
-        case 17:
-        case 18:
-        case 19:
+        case Layout::Birth:
+        case Layout::Death:
+        case Layout::Burial:
             loadSpecialEvent();
             break;
-        case 20:
+        case Layout::Surname:
             loadSurname();
             break;
-        case 21:
+        case Layout::Title:
             loadTitle();
             break;
-        case 22:
+        case Layout::Medical:
             loadMedical();
             break;
         default:
@@ -351,61 +351,61 @@ void PI::loadLayout() {
 Ref<PA> PI::saveLayout(const Ref<PA>& record) {
     PA& r = *record;
     switch (format_) {
-        case 1:
+        case Layout::Person:
             savePerson(r);
             break;
-        case 2:
+        case Layout::Couple:
             saveCouple(r);
             break;
-        case 4:
+        case Layout::Forename:
             saveForename(r);
             break;
-        case 5:
+        case Layout::Career:
             saveCareer(r);
             break;
-        case 6:
+        case Layout::PrivateAddress:
             savePrivateAddress(r);
             break;
-        case 7:
+        case Layout::Culture:
             saveCulture(r);
             break;
-        case 8:
+        case Layout::PrivateEvent:
             savePrivateEvent(r);
             break;
-        case 9:
+        case Layout::GlobalEvidence:
             saveGlobalEvidence(r);
             break;
-        case 10:
+        case Layout::Marriage:
             return saveMarriage(r);
-        case 11:
+        case Layout::PrivateEvidence:
             savePrivateEvidence(r);
             break;
-        case 12:
+        case Layout::Parentage:
             saveParentage(r);
             break;
-        case 13:
+        case Layout::GlobalAddress:
             saveGlobalAddress(r);
             break;
-        case 14:
+        case Layout::GlobalEvent:
             saveGlobalEvent(r);
             break;
-        case 15:
+        case Layout::Archive:
             saveArchive(r);
             break;
-        case 16:
+        case Layout::Group:
             saveGroup(r);
             break;
-        case 17:
-        case 18:
-        case 19:
+        case Layout::Birth:
+        case Layout::Death:
+        case Layout::Burial:
             return saveSpecialEvent(r) ? record : nullptr;
-        case 20:
+        case Layout::Surname:
             saveSurname(r);
             break;
-        case 21:
+        case Layout::Title:
             saveTitle(r);
             break;
-        case 22:
+        case Layout::Medical:
             saveMedical(r);
             break;
         default:
@@ -424,7 +424,7 @@ void PI::eachInput(F&& fn) {
 
 void PI::setEditable(bool b) {
     viewonly_ = !b;
-    if (format_ == 3 || !validFormat()) return;
+    if (format_ == Layout::PersonCouple || !validFormat()) return;
     ensureBuilt();
     eachInput([&](const Cell& cell) {
         bool on = (cell.flags & NEVER_EDIT) ? false : b;
@@ -435,11 +435,11 @@ void PI::setEditable(bool b) {
             w->setEditable(on);
     });
     // A private group's type, name and purpose are its global group's: shown, never saved.
-    if (format_ == 16) applyGroupState();
+    if (format_ == Layout::Group) applyGroupState();
 }
 
 void PI::setPending(bool b) {
-    if (format_ == 3 || !validFormat()) return;
+    if (format_ == Layout::PersonCouple || !validFormat()) return;
     ensureBuilt();
     eachInput([&](const Cell& cell) {
         if (!(cell.flags & NO_PENDING)) widget(cell.field)->setPending(b);
@@ -481,7 +481,7 @@ void PI::addGenericReceiver(IR* r) {
     // A receiver that died may have left its address to a new one: forget the dead first.
     std::erase_if(registered_, [](const Held& e) { return !e.live(); });
     auto held = std::find_if(registered_.begin(), registered_.end(), [&](const Held& e) { return e.r == r; });
-    if (format_ != 3 && validFormat() && held == registered_.end()) {
+    if (format_ != Layout::PersonCouple && validFormat() && held == registered_.end()) {
         registered_.push_back(hold(r));
         eachInput([&](const Cell& cell) {
             onReceiverOf(widget(cell.field), cell.kind, [&](auto* w) { w->addGenericReceiver(r); });
@@ -491,7 +491,7 @@ void PI::addGenericReceiver(IR* r) {
 }
 
 void PI::removeGenericReceiver(IR* r) {
-    if (!r || format_ == 3 || !validFormat()) return;
+    if (!r || format_ == Layout::PersonCouple || !validFormat()) return;
     ensureBuilt();
     auto at = std::find_if(registered_.begin(), registered_.end(), [&](const Held& e) { return e.r == r; });
     if (at == registered_.end()) return;
@@ -502,7 +502,7 @@ void PI::removeGenericReceiver(IR* r) {
 }
 
 void PI::setGenericReceiverEnabled(bool b) {
-    if (format_ == 3 || !validFormat()) return;
+    if (format_ == Layout::PersonCouple || !validFormat()) return;
     ensureBuilt();
     notifying_ = b;
     setInputSignals(b);
@@ -582,11 +582,11 @@ CharArray PI::getDisplayValue(const Array<CharArray>&, const BB& chosen) {
 }
 
 void PI::genericSignalled(Object* source, int) {
-    if (format_ == 20 && source && source == widget(name1)) refreshSoundex();
+    if (format_ == Layout::Surname && source && source == widget(name1)) refreshSoundex();
 }
 
 void PI::actionSignalled(Object* source, int) {
-    if (format_ == 20 && source && source == widget(name1)) refreshSoundex();
+    if (format_ == Layout::Surname && source && source == widget(name1)) refreshSoundex();
 }
 
 void PI::refreshSoundex() {

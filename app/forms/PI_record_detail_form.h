@@ -30,7 +30,7 @@ namespace stirpola {
 
 /// The record detail form: the panel of labelled cells that a record editor embeds to show one
 /// record, let the user change its editable values and write them back. Made for one layout
-/// number (1 to 22, fixed for its life); the layout's widgets are built on first need from the
+/// (Layout, fixed for its life); the layout's widgets are built on first need from the
 /// layout's table of cells (PI_cell_tables.cpp), which also drives editability, pending marks,
 /// receivers and repainting; each layout's load and save are code (one file per layout group).
 ///
@@ -87,16 +87,47 @@ public:
         FIELD_COUNT
     };
     // clang-format on
+    /// The layouts, one per kind of record shown; the number is the layout's in the run log
+    /// ("Panel PI unrecognised Format: N"). A number outside 1-22 cast to a Layout makes a form
+    /// that loads nothing and fails its sizing, saving and repainting.
+    enum class Layout : int {
+        Person = 1,       ///< a person's summary
+        Couple,           ///< a couple
+        PersonCouple,     ///< one of a person's couples, shown only (built by a load)
+        Forename,
+        Career,           ///< education and occupation
+        PrivateAddress,
+        Culture,          ///< nationality and religion
+        PrivateEvent,
+        GlobalEvidence,
+        Marriage,         ///< a couple's marriage event; saves the couple's end reason
+        PrivateEvidence,
+        Parentage,
+        GlobalAddress,
+        GlobalEvent,
+        Archive,
+        Group,            ///< a global or a private group
+        Birth,            ///< Birth, Death and Burial: a special event and its person's values
+        Death,
+        Burial,
+        Surname,
+        Title,
+        Medical,
+    };
+    /// The layout of special event kind 1 (birth), 2 (death) or 3 (burial).
+    static constexpr Layout specialEvent(int kind) {
+        return kind == 1 ? Layout::Birth : kind == 2 ? Layout::Death : Layout::Burial;
+    }
     /// Longest display text a layout builds (the form's two scratch buffers).
     static constexpr int BUFFER = 512;
     /// Longest text an entry field holds.
     static constexpr int ENTRY_MAX = 100;
 
     /// No frame, empty title.
-    PI(int layout, vexomir::IR* receiver);
+    PI(Layout layout, vexomir::IR* receiver);
     /// A titled frame when `border` and a non-empty title, an untitled frame for `border` alone,
     /// else an empty border. Builds no widget.
-    PI(int layout, bool border, const vexomir::String& title, vexomir::IR* receiver);
+    PI(Layout layout, bool border, const vexomir::String& title, vexomir::IR* receiver);
     /// Leaves the store's listeners.
     ~PI() override;
     const char* className() const override { return "PI"; }
@@ -169,7 +200,7 @@ public:
     static const int DAYS[13];
 
     // ---- for hosts and tests ----
-    int getFormat() const { return format_; }
+    Layout getLayout() const { return format_; }
     bool isBuilt() const { return init_; }
     bool isViewOnly() const { return viewonly_; }
     /// The widget of a field; null when the layout has none (or is not built).
@@ -227,14 +258,14 @@ public:
         uint16_t flags;
     };
     /// The cells of a layout in build order; empty for a layout number outside 1-22.
-    static const std::vector<Cell>& cells(int layout);
+    static const std::vector<Cell>& cells(Layout layout);
     /// The record kind, label sample and value sample of a layout; false outside 1-22.
     struct Sizing {
         char16_t kind;
         const char* label;  // null: the catalogue's "  YYYY-MM-DD  "
         const char* value;
     };
-    static bool sizing(int layout, Sizing& out);
+    static bool sizing(Layout layout, Sizing& out);
     /// An entry field and the user line (or, for a combo box, the int slot) it shows and saves.
     struct LineCell {
         Field field;
@@ -247,7 +278,7 @@ private:
     /// Fails (logged) with "No instance of AB found" while the form is in no window.
     void requireWindow();
     [[noreturn]] void failFormat();
-    bool validFormat() const { return format_ >= 1 && format_ <= 22; }
+    bool validFormat() const { return format_ >= Layout::Person && format_ <= Layout::Medical; }
     template <class F>
     void eachInput(F&& fn);
     void heard(const PJ& e);
@@ -349,7 +380,7 @@ private:
     };
     static Held hold(vexomir::IR* r);
     Held txtlis_;
-    int format_;
+    Layout format_;
     bool viewonly_ = false;
     bool notifying_ = true;  // what the host last asked of setGenericReceiverEnabled
     vexomir::BZ bz_{BUFFER}, bz2_{BUFFER};

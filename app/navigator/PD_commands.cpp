@@ -61,25 +61,6 @@ int PD::showOptions(const String& title, const String& text, const std::vector<S
 
 // ---- shared steps ----
 
-void PD::send(int type, PA* r) {
-    if (!r) return;
-    RecordEdits e(*persons_, this);
-    if (type == PJ::RECORD_ADDED)
-        e.added(*r);
-    else if (type == PJ::RECORD_CHANGED)
-        e.changed(*r);
-    else if (type == PJ::RECORD_DELETED)
-        e.deleted(*r);
-}
-void PD::send(int type, PA* a, PA* b) {
-    if (!a || !b) return;
-    RecordEdits e(*persons_, this);
-    if (type == PJ::RECORD_LINKED)
-        e.linked(*a, *b);
-    else if (type == PJ::RECORD_UNLINKED)
-        e.unlinked(*a, *b);
-}
-
 void PD::refresh(int person, int couple) {
     doXref(1, person);
     doXref(2, couple);
@@ -208,8 +189,8 @@ void PD::cmdCoupleForPerson() {
         edits.linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);
     }
     updateCouple(c.get());
-    send(PJ::RECORD_ADDED, c.get());
-    send(PJ::RECORD_LINKED, p.get(), c.get());
+    edits.added(*c);
+    edits.linked(*p, *c);
     doXref(2, c->iid);
     refresh(0, 0);
 }
@@ -233,10 +214,10 @@ void PD::cmdPartnerOfPerson() {
         edits.linkPartner(*q, *c, male ? cs::FEMALE_PARTNER : cs::MALE_PARTNER);
     }
     updateCouple(c.get());
-    send(PJ::RECORD_ADDED, c.get());
-    send(PJ::RECORD_LINKED, p.get(), c.get());
-    send(PJ::RECORD_ADDED, q.get());
-    send(PJ::RECORD_LINKED, q.get(), c.get());
+    edits.added(*c);
+    edits.linked(*p, *c);
+    edits.added(*q);
+    edits.linked(*q, *c);
     doXref(2, c->iid);
     refresh(0, 0);
 }
@@ -257,10 +238,10 @@ void PD::cmdChildOfCouple() {
         RecordEdits::Hold hold(edits);
         if (!edits.linkChild(*k, *c, rec::code::parentage::NATURAL, f.get())) return;
     }
-    send(PJ::RECORD_ADDED, f.get());
-    send(PJ::RECORD_ADDED, k.get());
-    send(PJ::RECORD_LINKED, k.get(), f.get());
-    send(PJ::RECORD_LINKED, f.get(), c.get());
+    edits.added(*f);
+    edits.added(*k);
+    edits.linked(*k, *f);
+    edits.linked(*f, *c);
     invalidateDiagrams();
     refresh(k->iid, c->iid);
     invalidateDiagrams();
@@ -299,14 +280,14 @@ void PD::cmdParentsOfChild() {
     pl4_->setSelectedIndex(pl4_->indexStartsWith(kid));
     pl6_->setSelectedIndex(pl6_->indexStartsWith(c->iid));
     updateCouple(c.get());
-    send(PJ::RECORD_ADDED, c.get());
-    send(PJ::RECORD_ADDED, f.get());
-    send(PJ::RECORD_ADDED, w.get());
-    send(PJ::RECORD_ADDED, m.get());
-    send(PJ::RECORD_LINKED, k.get(), f.get());
-    send(PJ::RECORD_LINKED, f.get(), c.get());
-    send(PJ::RECORD_LINKED, w.get(), c.get());
-    send(PJ::RECORD_LINKED, m.get(), c.get());
+    edits.added(*c);
+    edits.added(*f);
+    edits.added(*w);
+    edits.added(*m);
+    edits.linked(*k, *f);
+    edits.linked(*f, *c);
+    edits.linked(*w, *c);
+    edits.linked(*m, *c);
     invalidateDiagrams();
     refresh(kid, c->iid);
 }
@@ -314,7 +295,7 @@ void PD::cmdParentsOfChild() {
 void PD::cmdStandalonePerson() {
     Ref<PA> p = addPerson(String("New standalone"));
     if (!p) return;
-    send(PJ::RECORD_ADDED, p.get());
+    RecordEdits(*persons_, this).added(*p);
     pl4_->repaintDirect();
 }
 
@@ -348,10 +329,10 @@ void PD::cmdLinkChild() {
     if (!nf) return;
     refresh(p->iid, c->iid);
     invalidateDiagrams();
-    send(PJ::RECORD_ADDED, nf.get());
-    send(PJ::RECORD_LINKED, p.get(), c.get());
-    send(PJ::RECORD_LINKED, p.get(), nf.get());
-    send(PJ::RECORD_LINKED, nf.get(), c.get());
+    edits.added(*nf);
+    edits.linked(*p, *c);
+    edits.linked(*p, *nf);
+    edits.linked(*nf, *c);
 }
 
 void PD::linkPartner(PA& p, PA& c, int slot) {
@@ -454,7 +435,7 @@ void PD::cmdDeletePerson() {
         for (int id : ids) {
             Ref<PA> c = persons_->get(id);
             if (!c) continue;
-            if (!edits.unlinkPartner(*p, *c)) stamp(*c);
+            if (!edits.unlinkPartner(*p, *c)) edits.touch(*c);
             int i = pl6_->indexStartsWith(c->iid);
             if (i >= 0) {
                 pl6_->set(i, getCoupleItem(c.get()));

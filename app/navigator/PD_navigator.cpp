@@ -439,10 +439,6 @@ CharArray PD::getCoupleItem(PA* c) {
     return PB::cut(b);
 }
 
-void PD::stamp(PA& r) {
-    if (persons_) RecordEdits(*persons_, this).stamp(r);
-}
-
 Ref<PA> PD::addPerson(const String& name) {
     return addPerson(name.toCharArray());
 }

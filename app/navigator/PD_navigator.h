@@ -119,9 +119,6 @@ public:
 private:
     vexomir::Ref<vexomir::CA> createsel();
     void setHighlight(int which);
-    void stamp(PA& r);
-    void send(int type, PA* r);
-    void send(int type, PA* a, PA* b);
     void refresh(int person, int couple);
     void showInfo(int n, const std::vector<vexomir::String>& args);
     int showConfirm(int n, const std::vector<vexomir::String>& args);

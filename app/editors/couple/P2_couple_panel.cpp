@@ -94,8 +94,8 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     }
 
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(2, this);
-    ip2a_ = make<PI>(10, this);
+    ip2_ = make<PI>(PI::Layout::Couple, this);
+    ip2a_ = make<PI>(PI::Layout::Marriage, this);
     left->add(ip2_, Constraint("P"));
     left->add(ip2a_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
@@ -557,8 +557,7 @@ void CoupleCard::unlinkMarriage() {
         edits.unlinkSpecial(*c, RecordEdits::Place::forward(), *ev);
     } else {
         // The marriage event is gone: the dangling id is cleared and the change told.
-        c->fwdiid = 0;
-        edits.change(*c);
+        edits.unlinkGlobal(*c);
     }
     reload();
 }

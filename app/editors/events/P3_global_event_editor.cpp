@@ -16,7 +16,7 @@ using M = FrameMetrics;
 P3::P3(LC* lc, bool viewonly)
     : GlobalEditor(u'T', lc, viewonly, QP::getInstance().P3, QP::getInstance().P3sz, "Event") {
     auto ea2b = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(14, this);
+    ip2_ = make<PI>(PI::Layout::GlobalEvent, this);
     ea2b->add(ip2_, Constraint("P"));
     ea2b->add(buildNotesRow("Excl / Confidence  Z", true), Constraint("G"));
     body().add(ea2b, Constraint("P"));

@@ -19,7 +19,7 @@ namespace aslot = rec::globaladdress::slot;
 P4::P4(LC* lc, bool viewonly)
     : GlobalEditor(u'S', lc, viewonly, QP::getInstance().P4, QP::getInstance().P4sz, "Address") {
     auto ca3a = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(13, this);
+    ip2_ = make<PI>(PI::Layout::GlobalAddress, this);
     ca3a->add(ip2_, Constraint("P"));
     ca3a->add(buildNotesRow("Map UTM Reference  Z", true), Constraint("G"));
     body().add(ca3a, Constraint("P"));

@@ -23,7 +23,7 @@ PY::PY(LC* lc, bool viewonly)
     : OwnedEditor(u'O', lc, viewonly, EditorButtons::text(QP::getInstance().PY),
                   EditorButtons::text(QP::getInstance().PYsz)) {
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(8, this);
+    ip2_ = make<PI>(PI::Layout::PrivateEvent, this);
     left->add(ip2_, Constraint("P"));
     left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
     body().add(left, Constraint("P"));
@@ -206,9 +206,10 @@ void PY::unlinkGlobal() {
     if (!g) {
         if (evt->fwdiid == 0) return;
         // The global event is gone: the dangling link is cleared and the file counts as changed.
-        evt->fwdiid = 0;
-        edits.stamp(*evt);
-        pl->setChanged(true);
+        {
+            RecordEdits::Hold quiet(edits);
+            edits.unlinkGlobal(*evt);
+        }
         showLink(*evt);
         return;
     }

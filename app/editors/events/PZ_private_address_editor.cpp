@@ -17,7 +17,7 @@ PZ::PZ(LC* lc, bool viewonly)
     : OwnedEditor(u'N', lc, viewonly, EditorButtons::text(QP::getInstance().PZ),
                   EditorButtons::text(QP::getInstance().PZsz)) {
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(6, this);
+    ip2_ = make<PI>(PI::Layout::PrivateAddress, this);
     left->add(ip2_, Constraint("P"));
     left->add(buildNotesRow("  YYYY-MM-DD  ", false), Constraint("G"));
     body().add(left, Constraint("P"));

@@ -26,7 +26,7 @@ P0::P0(LC* lc, bool viewonly)
                    EditorButtons::text(QP::getInstance().P0sz)) {
     QP& qp = QP::getInstance();
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(11, this);
+    ip2_ = make<PI>(PI::Layout::PrivateEvidence, this);
     left->add(ip2_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);

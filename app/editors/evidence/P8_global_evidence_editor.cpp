@@ -61,7 +61,7 @@ P8::P8(LC* lc, bool viewonly)
     ch_->setUseCtrl(true);
     // 1. Basic
     auto p1 = page(M::GAP3, M::GAP4, M::GAP4, M::GAP4, M::GAP4, false);
-    ip2_ = make<PI>(9, this);
+    ip2_ = make<PI>(PI::Layout::GlobalEvidence, this);
     pl2refby_ = make<PB>(this, false, true, 20);
     pl2refby_->setTitle(qp.stxt(qp.g34));
     p1->add(ip2_, Constraint("P"));
@@ -370,7 +370,7 @@ void P8::saveFields(PA& r) {
     rd1_->saveInfo(rec);
     if (Ref<PA> f = selectedFile(); f && f->iid == qt_->shownId()) {
         qt_->saveInfo(f.get());
-        if (pl) pl->stamp(*f);
+        if (pl) RecordEdits(*pl, this).touch(*f);
         int row = cffiles_->indexStartsWith(f->iid);
         if (row >= 0) {
             cffiles_->set(row, EvidenceMedia::fileLine(*f));
@@ -434,7 +434,7 @@ void P8::templateTypeChosen() {
     int index = tt_->getSelectedIndex();
     // The transcription of the old type means nothing in the new one: it goes at once.
     r->setObj(vs::TRANSCRIPTION, make<BP>(1));
-    if (PL* pl = getFile()) pl->setChanged(true);
+    if (PL* pl = getFile()) RecordEdits(*pl, this).touch(*r);
     int type = PA::getEAIndexToRDType(index);
     if (!rd3_ || rd3_->getType() != type) {
         setTemplate(index, r.get(), false);
@@ -540,7 +540,7 @@ void P8::addFile() {
         RecordEdits::Hold hold(edits);
         edits.link(*ev, RecordEdits::Place::ids(vs::FILES), *f);
     }
-    pl->setChanged(true);
+    edits.touch(*ev);
     cffiles_->add(EvidenceMedia::fileLine(*f));
     cffiles_->repaintDirect();
 }
@@ -559,14 +559,15 @@ void P8::removeFile() {
     clearFile();
     RecordEdits edits(*pl, this);
     Ref<PA> f = EditorLines::find(pl, fid, u'Y');
-    if (f) {
+    {
+        // Told by nobody: the editor shows the list itself.
         RecordEdits::Hold hold(edits);
-        edits.unlink(*ev, RecordEdits::Place::ids(vs::FILES), *f);
-    } else if (Ref<BB> ids = ev->peekIds(vs::FILES)) {
-        ids->removeValue(fid);
-        edits.stamp(*ev);
+        if (Ref<PA> linked = pl->get(fid))
+            edits.unlink(*ev, RecordEdits::Place::ids(vs::FILES), *linked);
+        else
+            edits.unlinkGone(*ev, RecordEdits::Place::ids(vs::FILES), fid);
     }
-    pl->setChanged(true);
+    edits.touch(*ev);
     // The record goes only when nothing else names it; the media file is never deleted.
     if (f && !EvidenceMedia::usedElsewhere(*pl, *f, evid)) edits.remove(fid);
     cffiles_->repaintDirect();

@@ -503,7 +503,11 @@ void P9::deleteEvidence() {
     if (!pl || !e || e->refby->size() > 0) return;
     RecordEdits edits(*pl, this);
     if (Ref<PA> a = EditorLines::find(pl, e->fwdiid, u'X')) edits.unlink(*e, RecordEdits::Place::forward(), *a);
-    e->fwdiid = 0;
+    if (e->fwdiid != 0) {
+        // A link to a gone archive: cleared as the record goes, with nothing to tell.
+        RecordEdits::Hold quiet(edits);
+        edits.unlinkGlobal(*e);
+    }
     if (BB* ev = e->evidid.ifHeld(); ev && ev->size() > 0) e->deletePrivate(*pl, ev);
     if (Ref<BB> groups = e->peekIds(vs::PRIVATE_GROUPS); groups && groups->size() > 0) e->deletePrivate(*pl, groups.get());
     pl1_->removeStartsWith(id);
@@ -562,7 +566,11 @@ void P9::move() {
         edits.unlink(*e, RecordEdits::Place::forward(), *o);
         repaintLine(pl2_.get(), o->iid);
     }
-    e->fwdiid = 0;
+    if (e->fwdiid != 0) {
+        // A link to a gone archive gives way to the new one; the link announces the change.
+        RecordEdits::Hold quiet(edits);
+        edits.unlinkGlobal(*e);
+    }
     edits.link(*e, RecordEdits::Place::forward(), *a);
     afterFiling();
 }

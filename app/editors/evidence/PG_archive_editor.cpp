@@ -17,7 +17,7 @@ PG::PG(LC* lc, bool viewonly)
                    EditorButtons::text(QP::getInstance().PGsz)) {
     QP& qp = QP::getInstance();
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(15, this);
+    ip2_ = make<PI>(PI::Layout::Archive, this);
     left->add(ip2_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);

@@ -105,7 +105,7 @@ Ref<AA> P1::buildSummary() {
 
     auto two = row(M::GAP3);
     auto left = column(0);
-    ip1_ = make<PI>(1, this);
+    ip1_ = make<PI>(PI::Layout::Person, this);
     left->add(ip1_, Constraint("P"));
     notesRow_ = row(0);
     auto pictureColumn = column(0);
@@ -181,7 +181,7 @@ Ref<AA> P1::buildCouples() {
     middle->add(spacer(), Constraint("P"));
     inner->add(middle, Constraint("G"));
     auto bottom = row(M::GAP6);
-    ip2_ = make<PI>(3, true, String("Information"), this);
+    ip2_ = make<PI>(PI::Layout::PersonCouple, true, String("Information"), this);
     bottom->add(ip2_, Constraint("G"));
     rc2_ = make<RC>(2, true, String("Record Statistics"));
     bottom->add(rc2_, Constraint("P"));

@@ -25,21 +25,21 @@ namespace {
 struct ListSpec {
     char16_t type;
     int slot;
-    int layout;
+    PI::Layout layout;
     const char* title;
     const char* word;
     const char* fresh;
 };
 const ListSpec kSpecs[3][3] = {
-    {{PC::SURNAME, ps::SURNAMES, 20, "Surname  (Current Person)", "Surname", "New Surname "},
-     {PC::FORENAME, ps::FORENAMES, 4, "Forename  (Current Person)", "Forename", "New Forename "},
-     {PC::TITLE, ps::TITLES, 21, "Title  (Current Person)", "Title", "New Title "}},
-    {{PC::NATIONALITY, ps::NATIONALITIES, 7, "Nationality  (Current Person)", "Nationality", "New Nationality "},
-     {PC::RELIGION, ps::RELIGIONS, 7, "Religion  (Current Person)", "Religion", "New Religion "},
-     {0, -1, 0, "", "", ""}},
-    {{PC::EDUCATION, ps::EDUCATIONS, 5, "Education  (Current Person)", "Education", "New Education "},
-     {PC::OCCUPATION, ps::OCCUPATIONS, 5, "Occupation  (Current Person)", "Occupation", "New Occupation "},
-     {0, -1, 0, "", "", ""}},
+    {{PC::SURNAME, ps::SURNAMES, PI::Layout::Surname, "Surname  (Current Person)", "Surname", "New Surname "},
+     {PC::FORENAME, ps::FORENAMES, PI::Layout::Forename, "Forename  (Current Person)", "Forename", "New Forename "},
+     {PC::TITLE, ps::TITLES, PI::Layout::Title, "Title  (Current Person)", "Title", "New Title "}},
+    {{PC::NATIONALITY, ps::NATIONALITIES, PI::Layout::Culture, "Nationality  (Current Person)", "Nationality", "New Nationality "},
+     {PC::RELIGION, ps::RELIGIONS, PI::Layout::Culture, "Religion  (Current Person)", "Religion", "New Religion "},
+     {0, -1, PI::Layout{}, "", "", ""}},
+    {{PC::EDUCATION, ps::EDUCATIONS, PI::Layout::Career, "Education  (Current Person)", "Education", "New Education "},
+     {PC::OCCUPATION, ps::OCCUPATIONS, PI::Layout::Career, "Occupation  (Current Person)", "Occupation", "New Occupation "},
+     {0, -1, PI::Layout{}, "", "", ""}},
 };
 const char* kCaptions[] = {"NAMING", "CULTURE", "OCCUPATIONS"};
 const char* kSelections[] = {"Naming Selection", "Culture Selection", "Occupation Selection"};
@@ -60,7 +60,7 @@ void twoDigits(BJ& b, int v) {
 
 // ---- NameCard ----
 
-NameCard::NameCard(P6& tab, char16_t kind, int layout, int format, LC* lc, bool viewonly)
+NameCard::NameCard(P6& tab, char16_t kind, PI::Layout layout, int format, LC* lc, bool viewonly)
     : PersonCard(kind, lc, viewonly,
                  EditorButtons::text(QP::getInstance().P62) + String::valueOf(static_cast<int32_t>(format)),
                  EditorButtons::text(QP::getInstance().P6sz)),

@@ -22,7 +22,7 @@ class P6;
 /// RECORD_CHANGED, the card as source). Owned by its tab; event thread only.
 class NameCard : public PersonCard {
 public:
-    NameCard(P6& tab, char16_t kind, int layout, int format, vexomir::LC* lc, bool viewonly);
+    NameCard(P6& tab, char16_t kind, PI::Layout layout, int format, vexomir::LC* lc, bool viewonly);
     const char* className() const override { return "NameCard"; }
     void setFile(PL* store) override;
     PI* form() const { return ip2_.get(); }

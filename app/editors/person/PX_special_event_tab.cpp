@@ -72,7 +72,7 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
 
     auto row = make<CA>(make<LD>(M::GAP3));
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(16 + kind, this);
+    ip2_ = make<PI>(PI::specialEvent(kind), this);
     left->add(ip2_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Pr Event Notes"), CM::LEFT);

@@ -25,7 +25,7 @@ ParentageCard::ParentageCard(R3& tab, LC* lc, bool viewonly)
                  EditorButtons::text(QP::getInstance().R3sz)),
       tab_(&tab) {
     auto left = make<CA>(make<LE>(0));
-    ip2_ = make<PI>(12, this);
+    ip2_ = make<PI>(PI::Layout::Parentage, this);
     left->add(ip2_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);

@@ -54,7 +54,7 @@ RT::RT(bool viewonly) : viewonly_(viewonly) {
 
     auto row = make<CA>(make<LD>(M::GAP3));
     auto left = make<CA>(make<LE>(0));
-    pi_ = make<PI>(22, this);
+    pi_ = make<PI>(PI::Layout::Medical, this);
     left->add(pi_, Constraint("P"));
     auto notesRow = make<CA>(make<LD>(0));
     auto label = make<CM>(String("Notes"), CM::LEFT);
@@ -201,8 +201,12 @@ void RT::actionSignalled(Object* source, int action) {
             // let go first, so the new record can take it.
             if (p->peekIntValue(ps::MEDICAL) != 0) {
                 Ref<PA> stale = pl->get(p->peekIntValue(ps::MEDICAL));
-                if (stale) edits.unlinkSpecial(*p, RecordEdits::Place::holder(ps::MEDICAL), *stale);
-                if (p->peekIntValue(ps::MEDICAL) != 0) p->getObjInt(ps::MEDICAL)->setInt(0);
+                if (stale) {
+                    edits.unlinkSpecial(*p, RecordEdits::Place::holder(ps::MEDICAL), *stale);
+                } else {
+                    RecordEdits::Hold quiet(edits);
+                    edits.unlinkGone(*p, RecordEdits::Place::holder(ps::MEDICAL), p->peekIntValue(ps::MEDICAL));
+                }
             }
             RecordEdits::Hold hold(edits);
             mc = edits.create(PC::MEDICAL);

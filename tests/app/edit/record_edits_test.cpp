@@ -458,5 +458,74 @@ TEST_F(EditsTest, SwapReordersAListWithoutAnEvent) {
     EXPECT_TRUE(spy->log.empty());
 }
 
+// Links left naming a record that is gone are cleared in a list, an int slot and fwdiid: the owner
+// stamped, the store marked changed, RECORD_CHANGED as the only event; a link to a record that
+// exists, a place not holding the id and a place the owner's type lacks are refused untouched.
+TEST_F(EditsTest, LinksToGoneRecordsAreCleared) {
+    RecordEdits e = edits();
+    Ref<PA> n = e.create(PC::NOTESRECORD), a = e.create(PC::MEDICAL), g = e.create(PC::GLOBALEVENT);
+    ASSERT_TRUE(e.link(*m, RecordEdits::Place::notes(), *n));
+    ASSERT_TRUE(e.link(*m, RecordEdits::Place::holder(ps::MEDICAL), *a));
+    Ref<PA> o = e.create(PC::PRIVATEEVENT);
+    ASSERT_TRUE(e.linkGlobal(*o, *g));
+    int nid = n->iid, aid = a->iid, gid = g->iid;
+    for (int id : {nid, aid, gid}) fam.pl.removeFastMode(source.get(), id);
+    m->editNoteid().add(nid);  // named twice
+    Family::setUser(*m, rec::STAMP, "old");
+    Family::setUser(*o, rec::STAMP, "old");
+    spy->log.clear();
+    fam.pl.setChanged(false);
+    std::string before = snapshot(fam.pl);
+    EXPECT_FALSE(e.unlinkGone(*m, RecordEdits::Place::notes(), 0));
+    EXPECT_FALSE(e.unlinkGone(*m, RecordEdits::Place::notes(), w->iid)) << "a record has that id";
+    EXPECT_FALSE(e.unlinkGone(*m, RecordEdits::Place::tasks(), nid)) << "not at that place";
+    EXPECT_FALSE(e.unlinkGone(*m, RecordEdits::Place::holder(ps::BIRTH_EVENT), aid));
+    EXPECT_FALSE(e.unlinkGone(*m, RecordEdits::Place::holder(99), aid)) << "no such slot";
+    PA stray(PC::PERSON);
+    EXPECT_FALSE(e.unlinkGone(stray, RecordEdits::Place::forward(), gid));
+    EXPECT_EQ(snapshot(fam.pl), before);
+    EXPECT_FALSE(fam.pl.isChanged());
+    EXPECT_TRUE(spy->log.empty());
+
+    EXPECT_TRUE(e.unlinkGone(*m, RecordEdits::Place::notes(), nid));
+    EXPECT_TRUE(e.unlinkGone(*m, RecordEdits::Place::holder(ps::MEDICAL), aid));
+    EXPECT_TRUE(e.unlinkGlobal(*o));
+    EXPECT_FALSE(m->noteid.ifHeld() && m->noteid->index(nid) >= 0);
+    EXPECT_EQ(m->peekIntValue(ps::MEDICAL), 0);
+    EXPECT_EQ(o->fwdiid, 0);
+    EXPECT_EQ(stampOf(*m), now());
+    EXPECT_EQ(stampOf(*o), now());
+    EXPECT_TRUE(fam.pl.isChanged());
+    EXPECT_EQ(spy->log, (std::vector<std::string>{ev("CHANGED", m->iid), ev("CHANGED", m->iid), ev("CHANGED", o->iid)}));
+    EXPECT_FALSE(spy->wrongSource);
+}
+
+// touch stamps and marks the store changed without an event; setCode writes a code slot and marks
+// the store changed without a stamp or an event, and refuses slots that hold record ids.
+TEST_F(EditsTest, TouchAndCodesTellNobody) {
+    RecordEdits e = edits();
+    fam.pl.setChanged(false);
+    PA stray(PC::COUPLE);
+    EXPECT_FALSE(e.touch(stray));
+    EXPECT_FALSE(e.setCode(stray, cs::PARTNER_LINK, 1));
+    EXPECT_FALSE(e.setCode(*c, cs::MALE_PARTNER, 0)) << "holds a person id";
+    EXPECT_FALSE(e.setCode(*m, ps::MEDICAL, 7)) << "holds a record id";
+    EXPECT_FALSE(e.setCode(*c, cs::CHILDREN, 1)) << "an id list";
+    EXPECT_FALSE(e.setCode(*c, 99, 1)) << "no such slot";
+    EXPECT_EQ(c->peekIntValue(cs::MALE_PARTNER), m->iid);
+    EXPECT_FALSE(fam.pl.isChanged());
+
+    ASSERT_TRUE(e.setCode(*c, cs::PARTNER_LINK, 1));
+    EXPECT_EQ(c->peekIntValue(cs::PARTNER_LINK), 1);
+    EXPECT_EQ(stampOf(*c), "old");
+    EXPECT_TRUE(fam.pl.isChanged());
+
+    fam.pl.setChanged(false);
+    ASSERT_TRUE(e.touch(*w));
+    EXPECT_EQ(stampOf(*w), now());
+    EXPECT_TRUE(fam.pl.isChanged());
+    EXPECT_TRUE(spy->log.empty());
+}
+
 }  // namespace
 }  // namespace stirpola::testing

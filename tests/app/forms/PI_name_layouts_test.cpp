@@ -34,7 +34,7 @@ struct Names : Family {
 /// The texts of the cells of a form, "field=text" per value cell in table order.
 std::string shown(FormWindow& w, int layout) {
     std::string s;
-    for (const PI::Cell& c : PI::cells(layout))
+    for (const PI::Cell& c : PI::cells(PI::Layout(layout)))
         if (c.field != PI::NONE && c.kind != PI::LABEL)
             s += std::to_string(c.field) + "=" + w.text(c.field) + ";";
     return s;

@@ -84,7 +84,7 @@ TEST(PIRealFiles, ShowingChangesNothingAndAnUneditedSaveIsStable) {
     for (const Use& u : kUses)
         for (int layout : u.layouts) {
             if (forms.count(layout)) continue;
-            forms[layout] = make<PI>(layout, window.recorder.get());
+            forms[layout] = make<PI>(PI::Layout(layout), window.recorder.get());
             window.h.content()->add(forms[layout]);
         }
     window.h.retheme();

@@ -32,7 +32,7 @@ bool editable(PI& form, PI::Field f) {
 
 TEST(PIFrame, BadLayoutNumbersFailWithTheText) {
     for (int layout : {0, 23, -1}) {
-        auto form = make<PI>(layout, nullptr);
+        auto form = make<PI>(PI::Layout(layout), nullptr);
         Family f;
         EXPECT_NO_THROW(form->loadInfo(f.pl, f.person("A", "B"))) << layout;
         for (int op = 0; op < 3; ++op) {
@@ -58,7 +58,7 @@ TEST(PIFrame, BadLayoutNumbersFailWithTheText) {
 
 TEST(PIFrame, BuildingOutsideAWindowFailsAndLogs) {
     // A form in no window has no theme to build with: it refuses, says so, and stays unbuilt.
-    auto form = make<PI>(4, nullptr);
+    auto form = make<PI>(PI::Layout::Forename, nullptr);
     Family f;
     Ref<PA> p = f.person("Brown", "Ann");
     testing::internal::CaptureStdout();
@@ -95,7 +95,7 @@ TEST(PIFrame, SizesFromTheSamplesAndFollowsTheFont) {
     w.layOut();
     // Every cell sits at its column, row and width: column 0 is the label column.
     vexomir::Insets in = form.getInsets();
-    for (const PI::Cell& c : PI::cells(4)) {
+    for (const PI::Cell& c : PI::cells(PI::Layout::Forename)) {
         if (c.field == PI::NONE) continue;
         vexomir::AA* wgt = form.widget(c.field);
         int x = c.col == 0 ? in.left : in.left + form.labelWidth() + (c.col - 1) * form.valueWidth();

@@ -157,7 +157,7 @@ struct FormWindow {
                         bool border = false, const char* title = "")
         : h(width, height) {
         recorder = make<harness::SignalRecorder>();
-        form = make<PI>(layout, border, String(title), receiver ? receiver : recorder.get());
+        form = make<PI>(PI::Layout(layout), border, String(title), receiver ? receiver : recorder.get());
         h.place(form, 0, 0, width, height);
     }
     harness::WidgetHarness h;

@@ -250,7 +250,7 @@ inline std::vector<Ref<PI>> showGroup(vexomir::AA& parent, SampleFamily& f, cons
         int left = x, rowh = 0;
         for (int entry : row) {
             const int layout = entry < 0 ? -entry : entry;
-            Ref<PI> form = make<PI>(layout, layout == 3, String(layout == 3 ? "Information" : ""), nullptr);
+            Ref<PI> form = make<PI>(PI::Layout(layout), layout == 3, String(layout == 3 ? "Information" : ""), nullptr);
             parent.add(form);
             parent.trees(form.get());
             form->setEditable(true);

@@ -337,6 +337,39 @@ TEST_F(EvidenceTabTest, HostileRecords) {
     EXPECT_TRUE(pl->get(g->iid));
 }
 
+// Evidence filed in an archive that is gone: Move files it in the chosen archive, told only by
+// that link; Delete deletes it, told only by its deletion.
+TEST_F(EvidenceTabTest, FilingsInAGoneArchive) {
+    RecordEdits fast(*pl, nullptr, RecordEdits::Mode::Fast);
+    Ref<PA> g = global(fast, "Moved sheet");
+    g->fwdiid = 99;
+    int gid = g->iid;
+    p9->setCurrentPerson(nullptr);
+    pick(p9->evidenceList(), gid);
+    pick(p9->archiveList(), 9);
+    spy->log.clear();
+    pl->setChanged(false);
+    click(P9::MOV3);
+    EXPECT_EQ(g->fwdiid, 9);
+    EXPECT_EQ(ids(*a9->refby), std::to_string(gid));
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"LINKED P9 " + std::to_string(gid) + " 9"}));
+    EXPECT_TRUE(pl->isChanged());
+
+    Ref<PA> h = global(fast, "Lost sheet");
+    h->fwdiid = 98;
+    int hid = h->iid;
+    p9->setCurrentPerson(nullptr);
+    pick(p9->evidenceList(), hid);
+    spy->log.clear();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Deletion", "Yes");
+        click(P9::DEL1);
+    }
+    EXPECT_FALSE(pl->get(hid));
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"DELETED P9 " + std::to_string(hid)}));
+}
+
 TEST_F(EvidenceTabTest, OpensTheEditorsAndComesBackOnANewRecord) {
     // A double click on a global line opens P8 on the list.
     PB* list = p9->evidenceList();

@@ -106,8 +106,15 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     auto lines = make<BP>(2);
     lines->add(String("kept?"));
     g11->setObj(vs::TRANSCRIPTION, lines);
+    g11->user->set(rec::STAMP, String("20000101000000"));
+    pl->setChanged(false);
+    spy->log.clear();
     p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
     EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 0);
+    // Emptied at once: the record is stamped and the file changed, nobody told.
+    EXPECT_NE(stamp(*g11), "20000101000000");
+    EXPECT_TRUE(pl->isChanged());
+    EXPECT_TRUE(spy->log.empty());
     p8->resetButton()->doClick();
     p8->templateType()->setSelectedIndex(10);
     p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);

@@ -80,6 +80,25 @@ TEST_F(PersonTest, MedicalRecordIsMadeByTheFirstApplyOnly) {
     EXPECT_EQ(u8(rt.form()->entry(PI::shortdesc)->getText()), "Tall");
 }
 
+// A medical slot naming a record that is gone gives way to the record the first Apply makes,
+// told only by that record's change.
+TEST_F(PersonTest, MedicalSlotNamingAGoneRecordGivesWay) {
+    p1->getObjInt(ps::MEDICAL)->setInt(999);
+    showPanel(p1.get());
+    RT& rt = *p1panel->medical();
+    tab(9);
+    EXPECT_FALSE(rt.medical());
+    rt.form()->entry(PI::shortdesc)->setText(String("Tall"));
+    rt.applyButton()->doClick();
+    h.idle();
+    Ref<PA> mc = rt.medical();
+    ASSERT_TRUE(mc);
+    EXPECT_EQ(p1->peekIntValue(ps::MEDICAL), mc->iid);
+    EXPECT_EQ(ids(*mc->refby), "1");
+    EXPECT_EQ(spy->log, std::vector<std::string>{"CHANGED RT " + std::to_string(mc->iid)});
+    EXPECT_TRUE(pl->isChanged());
+}
+
 TEST_F(PersonTest, MedicalTabInViewOnlyModeIsReadOnlyAndMakesNothing) {
     showPanel(p1.get(), true);
     RT& rt = *p1panel->medical();
