@@ -314,11 +314,12 @@ bool QV::screenReady() {
 void QV::post() {
     if (posted_ || names_.length() == 0) return;
     posted_ = true;
-    // A timer a millisecond on, not a deferred call: the queue runs dry in between, so what the
-    // last slice drew reaches the screen and waiting input comes first.
+    // A timer two milliseconds on (at least one whole one), not a deferred call: the queue runs
+    // dry in between, so what the last slice drew reaches the screen and waiting input comes
+    // first.
     int generation = generation_;
     WeakRef<Object> self(this);
-    EventQueue::getSystemEventQueue().scheduleTimer(1, [self, generation] {
+    EventQueue::getSystemEventQueue().scheduleTimer(2, [self, generation] {
         if (Ref<Object> o = self.lock()) static_cast<QV*>(o.get())->buildMore(generation);
     });
 }

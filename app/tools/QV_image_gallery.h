@@ -24,7 +24,7 @@ namespace stirpola {
 /// twice). It follows the store's selections of persons and couples; the same record again
 /// rebuilds nothing. A rebuild collects the names at once and shows the grid; the thumbnails
 /// come from the gallery's cache (GalleryThumbnails, bounded in bytes) and are made on the event
-/// thread in slices of about 25 ms (the window paints and answers between them; a newer
+/// thread in slices of about 25 ms, 2 ms apart (the window shows and answers between them; a newer
 /// rebuild stops an older one): first those the window shows, then the rest in order, as far
 /// as the cache holds this rebuild's thumbnails; a cell scrolled into view later is made then.
 /// A picture is read only when its thumbnail is not kept or its file has changed since,
