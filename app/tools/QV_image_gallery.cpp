@@ -205,22 +205,33 @@ Ref<Image> QV::imageOf(const GalleryThumbnails::Entry& e) {
     return thumb;
 }
 
+const std::u16string& QV::keyOf(int i) {
+    std::u16string& key = keys_[static_cast<size_t>(i)];
+    if (key.empty()) {
+        // Kept by the file's path (a name refused as leading out of MEDIA by the name itself),
+        // worked out when the cell is first looked at.
+        String path = PV::mediaPath(names_[i]);
+        key = path.isNull() ? u'\0' + String::fromChars(names_[i]).str() : path.str();
+    }
+    return key;
+}
+
 const GalleryThumbnails::Entry* QV::lookUp(int i) {
     size_t k = static_cast<size_t>(i);
-    const GalleryThumbnails::Entry* e = cache_.find(keys_[k], xext_, yext_);
+    const std::u16string& key = keyOf(i);
+    const GalleryThumbnails::Entry* e = cache_.find(key, xext_, yext_);
     if (!e) {
         checked_[k] = 0;
         return nullptr;
     }
     if (checked_[k]) return e;
     // Once per rebuild: a file changed, added or removed since is read again.
-    String path = PV::mediaPath(names_[i]);
-    if (!path.isNull()) {
-        File f(path);
+    if (key[0] != u'\0') {
+        File f{String(key)};
         bool exists = f.exists();
         int64_t length = exists ? f.length() : -1, modified = exists ? f.lastModified() : -1;
         if (length != e->length || modified != e->modified) {
-            cache_.remove(keys_[k]);
+            cache_.remove(key);
             return nullptr;
         }
     }
@@ -233,8 +244,8 @@ const GalleryThumbnails::Entry* QV::lookUp(int i) {
 
 const GalleryThumbnails::Entry* QV::makeEntry(int i) {
     size_t k = static_cast<size_t>(i);
-    cache_.put(keys_[k], thumbnail(names_[i]));
-    const GalleryThumbnails::Entry* e = cache_.find(keys_[k], xext_, yext_);
+    cache_.put(keyOf(i), thumbnail(names_[i]));
+    const GalleryThumbnails::Entry* e = cache_.find(keyOf(i), xext_, yext_);
     if (!e) return nullptr;  // larger than the whole cache: never kept
     checked_[k] = 1;
     reasons_[k] = e->reason;
@@ -268,10 +279,6 @@ void QV::setList() {
         list_[i] = ids[static_cast<size_t>(i)];
         Ref<PA> r = persons_->get(list_[i]);
         names_[i] = r ? fileNameOf(*r) : CharArray(0);
-        // Kept by the file's path (a name refused as leading out of MEDIA by the name itself).
-        String path = PV::mediaPath(names_[i]);
-        keys_[static_cast<size_t>(i)] =
-            path.isNull() ? u'\0' + String::fromChars(names_[i]).str() : path.str();
     }
     if (xext_ != FrameMetrics::DPI) notShown_.clear();
     xext_ = yext_ = FrameMetrics::DPI;

@@ -96,6 +96,8 @@ private:
     void post();
     /// Collects the computer-file ids to show, in order, duplicates kept.
     void collect(std::vector<int>& out);
+    /// Cell i's key in the cache: its file's path.
+    const std::u16string& keyOf(int i);
     /// Cell i's kept thumbnail entry, its file's stamp checked once per rebuild; null when it
     /// has to be made.
     const GalleryThumbnails::Entry* lookUp(int i);
