@@ -7,6 +7,7 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/tools/PV_image_viewer.h"
 #include "platform/event/event_queue.h"
@@ -280,6 +281,8 @@ void QV::setList() {
         Ref<PA> r = persons_->get(list_[i]);
         names_[i] = r ? fileNameOf(*r) : CharArray(0);
     }
+    // With "Allow Cached Images" off nothing is kept from one rebuild to the next.
+    if (!FrameSettings::options().cacheallowed) cache_.clear();
     if (xext_ != FrameMetrics::DPI) notShown_.clear();
     xext_ = yext_ = FrameMetrics::DPI;
     reasons_.assign(static_cast<size_t>(n), std::string());

@@ -27,7 +27,8 @@ namespace stirpola {
 /// thread in slices of about 25 ms, 2 ms apart (the window shows and answers between them; a newer
 /// rebuild stops an older one): first those the window shows, then the rest in order, as far
 /// as the cache holds this rebuild's thumbnails; a cell scrolled into view later is made then.
-/// A picture is read only when its thumbnail is not kept or its file has changed since,
+/// A picture is read only when its thumbnail is not kept or its file has changed since (with
+/// "Allow Cached Images" off each rebuild starts with nothing kept),
 /// through the platform within its picture size limit and only from inside the working
 /// folder's MEDIA folder, and is let go once its thumbnail is drawn; a picture that cannot be
 /// shown gets a thumbnail "NOT" / "FOUND" with a short reason under it (the full reason goes to

@@ -10,6 +10,7 @@
 #include "app/model/PJ_record_event.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
 #include "app/tools/PV_image_viewer.h"
 #include "app/tools/gallery_thumbnails.h"
 #include "tests/app/tools/media_fixture.h"
@@ -195,6 +196,12 @@ TEST_F(GalleryTest, APictureShownIsNotReadAgainUntilItsFileChanges) {
     EXPECT_EQ(qv->reasons(), (std::vector<std::string>{"", ""}));
     select(*p);
     EXPECT_EQ(cache.decodes(), read + 2);
+    // With "Allow Cached Images" off each rebuild reads its pictures again.
+    FrameSettings::options().cacheallowed = false;
+    select(*q);
+    FrameSettings::options().cacheallowed = true;
+    EXPECT_EQ(cache.decodes(), read + 4);
+    EXPECT_EQ(pixel(0, 40, 50), 0xFF0000);
 }
 
 TEST_F(GalleryTest, ThumbnailsStayWithinTheCachesBoundTheCellsShownFirst) {
