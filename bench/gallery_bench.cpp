@@ -1,8 +1,11 @@
-// bench/gallery_bench.cpp - the image gallery over 2,000 pictures: a rebuild for a new current record, the same
-// record again, and painting the grid.
+// bench/gallery_bench.cpp - the image gallery over 2,000 pictures: a rebuild for a new current record (its
+// thumbnails kept or made afresh), the first screen of a record whose pictures were never shown, how long the
+// window is kept from answering, the same record again, and painting the grid.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "app/model/record_slots.h"
 #include "app/services/frame_services.h"
 #include "app/tools/QV_image_gallery.h"
+#include "app/tools/gallery_thumbnails.h"
 #include "platform/event/event_queue.h"
 #include "platform/gfx/image.h"
 
@@ -55,6 +59,8 @@ struct Scene {
         while (qv->building()) EventQueue::getSystemEventQueue().dispatchPending();
     }
     ~Scene() { fs::remove_all(dir); }
+    // The person that is not current.
+    const Ref<PA>& other() const { return qv->current() == a.get() ? b : a; }
 };
 
 Scene& scene() {
@@ -62,21 +68,91 @@ Scene& scene() {
     return s;
 }
 
-// Each iteration makes the other person current: 2,000 pictures decoded and thumbnailed once.
+using Clock = std::chrono::steady_clock;
+
+// A deferred call that posts itself again while the gallery works: the longest gap between two
+// of its runs is the longest the event thread was kept from other events (a paint, a key).
+struct AnswerProbe {
+    Clock::time_point last = Clock::now();
+    double longestMs = 0;
+    std::function<bool()> working;
+    void start(std::function<bool()> w) {
+        working = std::move(w);
+        last = Clock::now();
+        EventQueue::invokeLater([this] { tick(); });
+    }
+    void tick() {
+        Clock::time_point now = Clock::now();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+        if (working()) EventQueue::invokeLater([this] { tick(); });
+    }
+};
+
+void runUntil(const std::function<bool()>& done) {
+    while (!done()) EventQueue::getSystemEventQueue().dispatchPending();
+}
+
+// Each iteration makes the other person current (both show the same 2,000 pictures, already
+// shown once) and runs every slice of thumbnails to the end: the thumbnails come from the cache.
 void RebuildForNewCurrentRecord2000(benchmark::State& state) {
     Scene& s = scene();
-    bool flip = false;
     int before = s.qv->rebuilds();
+    long decodes = GalleryThumbnails::shared().decodes();
     for (auto _ : state) {
-        s.qv->setCurrentPerson(flip ? s.a : s.b);
-        flip = !flip;
+        s.qv->setCurrentPerson(s.other());
         // The thumbnails are made in slices between other events: run them all.
-        while (s.qv->building()) EventQueue::getSystemEventQueue().dispatchPending();
+        runUntil([&] { return !s.qv->building(); });
     }
     state.counters["rebuilds_per_iteration"] = double(s.qv->rebuilds() - before) / double(state.iterations());
+    state.counters["decodes_per_iteration"] =
+        double(GalleryThumbnails::shared().decodes() - decodes) / double(state.iterations());
     state.counters["thumbnails"] = s.qv->thumbnails().length();
+    state.counters["cache_MB"] = double(GalleryThumbnails::shared().bytes()) / 1048576.0;
 }
 BENCHMARK(RebuildForNewCurrentRecord2000)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The same with nothing kept (as when the pictures were never shown): every slice to the end,
+// each of the 2,000 pictures read once, and the longest the window waited for a slice.
+void RebuildNothingKept2000(benchmark::State& state) {
+    Scene& s = scene();
+    AnswerProbe probe;
+    for (auto _ : state) {
+        GalleryThumbnails::shared().clear();
+        probe.start([&] { return s.qv->building(); });
+        s.qv->setCurrentPerson(s.other());
+        runUntil([&] { return !s.qv->building(); });
+        EventQueue::getSystemEventQueue().dispatchPending();
+    }
+    state.counters["longest_wait_ms"] = probe.longestMs;
+    state.counters["thumbnails_kept"] = double(GalleryThumbnails::shared().size());
+}
+BENCHMARK(RebuildNothingKept2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A new current record whose 2,000 pictures were never shown: the time until every cell of the
+// window's first screen has its thumbnail (the window as the default size shows it).
+void FirstScreenNothingKept2000(benchmark::State& state) {
+    Scene& s = scene();
+    double cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GalleryThumbnails::shared().clear();
+        runUntil([&] { return !s.qv->building(); });
+        state.ResumeTiming();
+        s.qv->setCurrentPerson(s.other());
+        runUntil([&] { return s.qv->screenReady(); });
+        state.PauseTiming();
+        std::vector<int> shown;
+        s.qv->grid()->cellsIn({-s.qv->grid()->getX(), -s.qv->grid()->getY(), s.qv->scrollPane()->getPortal()->getWidth(),
+                               s.qv->scrollPane()->getPortal()->getHeight()},
+                              shown);
+        cells = double(shown.size());
+        runUntil([&] { return !s.qv->building(); });
+        state.ResumeTiming();
+    }
+    state.counters["cells_on_screen"] = cells;
+}
+BENCHMARK(FirstScreenNothingKept2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same record again: nothing is decoded.
 void SameRecordAgain2000(benchmark::State& state) {

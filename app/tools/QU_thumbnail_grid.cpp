@@ -98,6 +98,14 @@ Rectangle QU::cellOf(int i) {
     return r;
 }
 
+void QU::cellsIn(const Rectangle& area, std::vector<int>& out) {
+    Insets in = getInsets();
+    place(in.left, getWidth() - in.right, in.top, [&](int k, int x, int y, int cw) {
+        if (y < area.y + area.height && y + yext_ + fh_ > area.y && x < area.x + area.width && x + cw > area.x)
+            out.push_back(k);
+    });
+}
+
 bool QU::getComponentPreferredSize(Dimension& out) {
     int third = FrameMetrics::screenWidth / 3;
     AA* p = getParent();
@@ -137,7 +145,13 @@ void QU::paintBody(Graphics& g) {
             nx = x + (xext_ - w) / 2;
         else
             tx = x + (w - xext_) / 2;
-        if (i < im_.length() && im_[i]) g.drawImage(im_[i], tx, y);
+        if (source_) {
+            // Only a cell that meets the clip asks for its thumbnail.
+            if (y < clip.y + clip.height && y + yext_ + fh_ > clip.y && x < clip.x + clip.width && x + cw > clip.x)
+                if (Ref<Image> im = source_(i)) g.drawImage(im, tx, y);
+        } else if (i < im_.length() && im_[i]) {
+            g.drawImage(im_[i], tx, y);
+        }
         const CharArray& name = shortnames_[k];
         g.drawChars(name, 0, name.length(), nx, y + yext_ + fh_);
         xpos_[k] = x - 6;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/event/listeners.h"
 #include "platform/gfx/font_metrics.h"
@@ -19,7 +20,8 @@ namespace stirpola {
 /// frame; the mouse (left button, click and double click) and the keys Left, Right, Home, End
 /// and Enter move or use the selection (Up and Down do nothing); a double click or Enter opens
 /// the image viewer for the selected cell's name. Painting only copies the thumbnails, never
-/// decodes or scales; a change of selection repaints only the two frames.
+/// decodes or scales, and asks an image source only for the cells it draws; a change of
+/// selection repaints only the two frames.
 ///
 /// The grid shares the arrays handed to `setData` (the gallery keeps them); the opener is
 /// called with the name, the viewer's start unless a test sets another. Scrollable content for
@@ -27,6 +29,8 @@ namespace stirpola {
 class QU : public vexomir::AA, public vexomir::IG, public vexomir::MouseListener, public vexomir::KeyListener {
 public:
     using Opener = std::function<void(const vexomir::CharArray& name)>;
+    /// Cell i's thumbnail at painting time (null: none yet), in place of the images array.
+    using ImageSource = std::function<vexomir::Ref<vexomir::Image>(int i)>;
 
     QU();
     const char* className() const override { return "QU"; }
@@ -44,6 +48,11 @@ public:
     /// Where cell i stands for the current width (its left top and width), as painting places it.
     vexomir::Rectangle cellOf(int i);
     void setOpener(Opener o) { opener_ = std::move(o); }
+    /// Painting asks the source for the thumbnails of the cells it draws (those meeting the
+    /// clip), in place of the images handed to `setData`; null goes back to those.
+    void setImageSource(ImageSource s) { source_ = std::move(s); }
+    /// The cells (in order) whose rectangle, for the current width, meets `area`.
+    void cellsIn(const vexomir::Rectangle& area, std::vector<int>& out);
 
     bool isFocusTraversable() override { return true; }
     void uiFonts(vexomir::IH& ih) override;
@@ -86,6 +95,7 @@ private:
     vexomir::FontMetrics fm_;
     int fh_ = 0;
     Opener opener_;
+    ImageSource source_;
 };
 
 }  // namespace stirpola

@@ -1,6 +1,6 @@
 // tests/xwatch/startup_watch.cpp - starts a program on an X display and logs its top-level windows and first paints.
 //
-//   startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] -- PROGRAM ARGS...
+//   startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] [--probe MS] -- PROGRAM ARGS...
 //
 // Watches the root window of $DISPLAY (meant for a virtual server without a window manager,
 // started with a black root: xvfb-run -s "-screen 0 1280x1024x24 -br"), starts the program and
@@ -23,6 +23,16 @@
 // after `--timeout` seconds (default 20); then the program is sent SIGTERM. `--picture` writes
 // what the first painted window showed when it was seen painted, as a binary PPM file. Exit
 // status 0 when a window was painted, 1 when none was, 2 on a usage or display error.
+//
+// `--probe MS` asks the first painted window whether it answers, every MS milliseconds from its
+// first paint on: the watcher draws a small square of an odd colour into the window's corner
+// and sends it an Expose event, then looks every millisecond until the program has put its own
+// picture back (a program that shows its window again after an Expose, as one that paints);
+// the time from the question to the answer is one probe. At the end it writes, for the probes
+// asked before the `--until` window was mapped (all of them without `--until`), their count,
+// how many were answered and the longest wait:
+//   12.301234 probes asked=240 answered=240 longest=0.0312 over100ms=0
+// and a line per probe that waited over 100 ms ("slow probe at=... waited=...").
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -126,7 +136,7 @@ void writePicture(Display* d, Window id, const Watched& w, const std::string& pa
 }  // namespace
 
 int main(int argc, char** argv) {
-    double timeout = 20, settle = 0.5;
+    double timeout = 20, settle = 0.5, probeMs = 0;
     std::string until, picture;
     int i = 1;
     for (; i < argc; i++) {
@@ -144,12 +154,14 @@ int main(int argc, char** argv) {
             until = argv[++i];
         else if (a == "--picture")
             picture = argv[++i];
+        else if (a == "--probe")
+            probeMs = std::atof(argv[++i]);
         else
             break;
     }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] -- PROGRAM "
-                     "ARGS...\n");
+        std::fprintf(stderr, "usage: startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] [--probe MS] -- "
+                     "PROGRAM ARGS...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -191,6 +203,21 @@ int main(int argc, char** argv) {
 
     int mapped = 0, painted = 0;
     double endAt = t0 + timeout;
+    // The probes of --probe: the window asked, the question outstanding, what was seen.
+    Window probed = 0;
+    const unsigned long marker = 0x13A74D;
+    const int px = 2, py = 2, pw = 6;
+    bool asking = false, untilMapped = false;
+    double askedAt = 0, nextAsk = 0, longest = 0;
+    int asked = 0, answered = 0, over = 0;
+    GC gc = nullptr;
+    auto pixelAt = [&](Window id) -> long {
+        XImage* img = XGetImage(d, id, px + 1, py + 1, 1, 1, AllPlanes, ZPixmap);
+        if (!img) return -1;
+        long v = long(XGetPixel(img, 0, 0) & 0xFFFFFF);
+        XDestroyImage(img);
+        return v;
+    };
     bool ended = false;
     int fd = ConnectionNumber(d);
     while (now() < endAt) {
@@ -231,6 +258,7 @@ int main(int argc, char** argv) {
                     mapped++;
                     line("map 0x%lx \"%s\"", e.xmap.window, w.title.c_str());
                     if (!ended && !until.empty() && w.title == until) endAt = std::min(endAt, now() + settle + 2);
+                    if (!until.empty() && w.title == until) untilMapped = true;
                     break;
                 }
                 case UnmapNotify:
@@ -253,10 +281,53 @@ int main(int argc, char** argv) {
             painted++;
             line("paint 0x%lx \"%s\"", id, w.title.c_str());
             if (painted == 1 && !picture.empty()) writePicture(d, id, w, picture);
+            if (painted == 1 && probeMs > 0) {
+                probed = id;
+                gc = XCreateGC(d, id, 0, nullptr);
+                XSetForeground(d, gc, marker);
+                nextAsk = now() + probeMs / 1000;
+            }
             if (!ended && (until.empty() || w.title == until)) {
                 ended = true;
                 endAt = std::min(endAt, now() + settle);
             }
+        }
+        if (probed && wins.count(probed) && wins[probed].mapped) {
+            double t = now();
+            if (asking) {
+                long v = pixelAt(probed);
+                if (v != long(marker)) {
+                    double waited = t - askedAt;
+                    asking = false;
+                    nextAsk = t + probeMs / 1000;
+                    answered++;
+                    longest = std::max(longest, waited);
+                    if (waited > 0.1) {
+                        over++;
+                        line("slow probe at=%.3f waited=%.4f", askedAt - t0, waited);
+                    }
+                }
+            } else if (t >= nextAsk && !untilMapped) {
+                XFillRectangle(d, probed, gc, px, py, pw, pw);
+                XSync(d, False);
+                if (pixelAt(probed) == long(marker)) {
+                    XEvent ev{};
+                    ev.type = Expose;
+                    ev.xexpose.window = probed;
+                    ev.xexpose.x = px;
+                    ev.xexpose.y = py;
+                    ev.xexpose.width = pw;
+                    ev.xexpose.height = pw;
+                    XSendEvent(d, probed, False, ExposureMask, &ev);
+                    XFlush(d);
+                    asking = true;
+                    askedAt = now();
+                    asked++;
+                } else {
+                    nextAsk = t + probeMs / 1000;  // not drawable now (covered): later
+                }
+            }
+            waiting = waiting || asking;
         }
         int status;
         if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -281,6 +352,10 @@ int main(int argc, char** argv) {
         } else if (e.type == DestroyNotify) {
             line("destroy 0x%lx", e.xdestroywindow.window);
         }
+    }
+    if (probeMs > 0) {
+        if (asking) line("slow probe at=%.3f waited=%.4f unanswered", askedAt - t0, now() - askedAt);
+        line("probes asked=%d answered=%d longest=%.4f over100ms=%d", asked, answered, longest, over + (asking ? 1 : 0));
     }
     line("end mapped=%d painted=%d", mapped, painted);
     if (pid > 0) {

@@ -7,6 +7,7 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 #include "app/tools/QV_image_gallery.h"
+#include "platform/event/tick_clock.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 
@@ -35,6 +36,14 @@ TEST_F(GalleryRealFilesTest, WholeFileGalleryOfEveryFileWithMedia) {
             pf->openGallery();
             QV* qv = pf->gallery();
             ASSERT_TRUE(qv);
+            // The thumbnails are made a slice at a time, each a millisecond after the last.
+            for (int i = 0; i < 10000 && qv->building(); i++) {
+                frametest::idle();
+                if (TickClock::isVirtual())
+                    TickClock::advance(1);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             frametest::idle();
             EXPECT_FALSE(qv->building());
             EXPECT_EQ(qv->names().length(), named) << name;

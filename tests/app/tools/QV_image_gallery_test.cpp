@@ -9,7 +9,10 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/record_slots.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
 #include "app/tools/PV_image_viewer.h"
+#include "app/tools/gallery_thumbnails.h"
 #include "tests/app/tools/media_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
 
@@ -25,6 +28,8 @@ struct GalleryTest : ::testing::Test {
     Ref<QV> qv = make<QV>(3, true);
 
     void TearDown() override {
+        GalleryThumbnails::shared().setBound(GalleryThumbnails::kBound);
+        GalleryThumbnails::shared().clear();
         qv->setFile(nullptr);
         qv->dispose();
         if (Ref<PV> pv = PV::lastInstance().lock()) pv->dispose();
@@ -52,10 +57,15 @@ struct GalleryTest : ::testing::Test {
         for (int i = 0; i < qv->names().length(); i++) v.push_back(String::fromChars(qv->names()[i]).toUtf8());
         return v;
     }
+    // Runs the slices of thumbnails (each a millisecond after the last) to the end.
+    void built() {
+        h.idle();
+        for (int i = 0; i < 10000 && qv->building(); i++) h.advance(1);
+    }
     // A record list's selection as the store's lists send it.
     void select(PA& r) {
         qv->personSelected(PJ(pl.get(), nullptr, PJ::RECORD_SELECTED, String(""), 0, r.iid));
-        h.idle();
+        built();
     }
     // The store's order for computer files.
     std::vector<std::string> storeOrder() {
@@ -78,7 +88,7 @@ TEST_F(GalleryTest, WholeFileShowsEveryFileWithAName) {
     file("");
     file("B.PNG");
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     EXPECT_EQ(qv->getTitle().toUtf8(), "Stirpola Window 3  Image Gallery");
     EXPECT_EQ(shown(), storeOrder());
     ASSERT_EQ(shown().size(), 2u);
@@ -105,7 +115,7 @@ TEST_F(GalleryTest, SelectedRecordShowsFilesThroughItsEvidenceTwiceWhenCitedTwic
     cite(*p, *g2);
     p->editEvidid().add(4242);  // a missing evidence record adds nothing
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     int before = qv->rebuilds();
     select(*p);
     EXPECT_EQ(shown(), (std::vector<std::string>{"TALL.PNG", "X.PNG", "TALL.PNG"}));
@@ -134,7 +144,7 @@ TEST_F(GalleryTest, UnreadablePicturesAreMarkedWithTheirReason) {
     file("/etc/passwd");
     file(std::string(10000, 'N').c_str());
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     std::vector<std::string> names = shown(), expect;
     for (const std::string& n : names)
         expect.push_back(n == "BAD.JPG" ? "unreadable" : n == "GONE.JPG" || n.size() == 10000 ? "missing" : "outside MEDIA");
@@ -153,11 +163,98 @@ TEST_F(GalleryTest, UnreadablePicturesAreMarkedWithTheirReason) {
     EXPECT_TRUE(harness::matchesPicture(d.snapshot(), "app/tools/QV_image_gallery.png"));
 }
 
+TEST_F(GalleryTest, APictureShownIsNotReadAgainUntilItsFileChanges) {
+    media.picture("A.PNG", 200, 100);
+    Ref<PA> a = file("A.PNG"), gone = file("LATER.PNG");
+    Ref<PA> g = global({a->iid, gone->iid});
+    Ref<PA> p = pl->createFastMode(nullptr, PC::PERSON), q = pl->createFastMode(nullptr, PC::PERSON);
+    cite(*p, *g);
+    cite(*q, *g);
+    qv->setFile(pl);
+    built();
+    GalleryThumbnails& cache = GalleryThumbnails::shared();
+    long read = cache.decodes();
+    std::vector<std::string> log;
+    RunLog::setSink([&](const std::string& l) { log.push_back(l); });
+    select(*p);
+    select(*q);
+    select(*p);
+    EXPECT_EQ(cache.decodes(), read) << "each record shows the thumbnails kept";
+    EXPECT_EQ(pixel(0, 10, 48), 0xFF0000);
+    EXPECT_EQ(pixel(0, 90, 48), 0x0000FF);
+    EXPECT_EQ(qv->reasons(), (std::vector<std::string>{"", "missing"}));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("LATER.PNG") != l.npos; }),
+              3) << "the reason goes to the run log at each rebuild, as when it was read";
+    RunLog::setSink({});
+    // The picture replaced by a taller one and the missing one added: both read again, once.
+    media.picture("A.PNG", 50, 100);
+    media.picture("LATER.PNG", 40, 40);
+    select(*q);
+    EXPECT_EQ(cache.decodes(), read + 2);
+    EXPECT_EQ(pixel(0, 10, 50), 0xFFFFFF);
+    EXPECT_EQ(pixel(0, 40, 50), 0xFF0000);
+    EXPECT_EQ(qv->reasons(), (std::vector<std::string>{"", ""}));
+    select(*p);
+    EXPECT_EQ(cache.decodes(), read + 2);
+    // With "Allow Cached Images" off each rebuild reads its pictures again.
+    FrameSettings::options().cacheallowed = false;
+    select(*q);
+    FrameSettings::options().cacheallowed = true;
+    EXPECT_EQ(cache.decodes(), read + 4);
+    EXPECT_EQ(pixel(0, 40, 50), 0xFF0000);
+}
+
+TEST_F(GalleryTest, ThumbnailsStayWithinTheCachesBoundTheCellsShownFirst) {
+    std::vector<int> ids;
+    for (int i = 0; i < 40; i++) {
+        std::string name = "P" + std::to_string(i) + ".PNG";
+        media.picture(name, 40, 30);
+        ids.push_back(file(name.c_str())->iid);
+    }
+    Ref<PA> g = pl->createFastMode(nullptr, PC::GLOBALEVIDENCE);
+    for (int id : ids) g->getObjIds(rec::globalevidence::slot::FILES)->add(id);
+    Ref<PA> p = pl->createFastMode(nullptr, PC::PERSON), q = pl->createFastMode(nullptr, PC::PERSON);
+    cite(*p, *g);
+    cite(*q, *g);
+    GalleryThumbnails& cache = GalleryThumbnails::shared();
+    size_t one = GalleryThumbnails::kEntryCost + 96u * 96u * 4u;
+    cache.clear();
+    cache.setBound(30 * one);
+    tooltest::ToolWindowDriver<QV> d(h, *qv);
+    qv->setDefaultSize();
+    qv->getRootPane()->setIH(h.rootPane()->getIH());
+    qv->getRootPane()->trees();
+    qv->show();
+    qv->setFile(pl);
+    built();
+    select(*p);
+    ASSERT_EQ(qv->names().length(), 40);
+    EXPECT_TRUE(qv->screenReady());
+    EXPECT_LE(cache.bytes(), cache.bound());
+    Array<Ref<Image>> shown = qv->thumbnails();
+    int made = 0;
+    for (int i = 0; i < shown.length(); i++) made += shown[i] != nullptr;
+    EXPECT_EQ(made, 30);
+    std::vector<int> cells;
+    qv->grid()->cellsIn({0, 0, qv->scrollPane()->getPortal()->getWidth(), qv->scrollPane()->getPortal()->getHeight()},
+                        cells);
+    ASSERT_FALSE(cells.empty());
+    ASSERT_LT(cells.size(), 30u);
+    for (int i : cells) EXPECT_NE(shown[i], nullptr) << "cell " << i << " is on screen";
+    EXPECT_EQ(shown[39], nullptr) << "the last cell is made when it comes into view";
+    // A cache smaller than one screen: the screen is made once and the slices end.
+    cache.setBound(5 * one);
+    select(*q);
+    EXPECT_FALSE(qv->building());
+    EXPECT_TRUE(qv->screenReady());
+    EXPECT_LE(cache.bytes(), cache.bound());
+}
+
 TEST_F(GalleryTest, ChangedFileRepaintsWithoutRebuilding) {
     file("A.PNG");
     Ref<PA> f = file("B.PNG");
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     int n = qv->rebuilds();
     f->user->setNoCopy(rec::computerfile::user::FILE_NAME, String("C.PNG").toCharArray());
     pl->sendPersonEvent(nullptr, PJ::RECORD_CHANGED, f.get());
@@ -171,7 +268,7 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
     media.picture("A.PNG", 40, 30);
     file("A.PNG");
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     qv->setDefaultSize();
     qv->show();
     h.idle();
@@ -191,7 +288,7 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
 TEST_F(GalleryTest, ClosingDetachesFromTheStore) {
     file("A.PNG");
     qv->setFile(pl);
-    h.idle();  // the thumbnails are made a slice at a time on the event thread
+    built();  // the thumbnails are made a slice at a time on the event thread
     qv->show();
     h.idle();
     qv->postEvent(make<WindowEvent>(qv.get(), WindowEvent::WINDOW_CLOSING));
