@@ -68,14 +68,10 @@ NameCard::NameCard(P6& tab, char16_t kind, int layout, int format, LC* lc, bool 
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(layout, this);
     left->add(ip2_, Constraint("P"));
-    auto notesRow = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12));
-    notesRow->add(label, Constraint("P"));
-    ednotes_ = make<ED>(2, this);
-    notesRow->add(ednotes_, Constraint("G"));
-    left->add(notesRow, Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Notes"),
+                                   format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12),
+                                   ednotes_, this),
+              Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     if (format == 3) {

@@ -36,7 +36,7 @@ Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
 }
 
 PX::PX(int kind, bool viewonly)
-    : PersonTab(viewonly, "2"), kind_(kind), editable_(!viewonly), state_(this, true) {
+    : PersonEditTab(viewonly, "2"), kind_(kind), editable_(!viewonly) {
     QP& q = QP::getInstance();
     ftitle_ = q.stxt(q.g28);
     if (const char* t = titleOf(kind)) ftitle_ = String(t);
@@ -122,18 +122,9 @@ void PX::setText(const String& heading, PA* p, PA* ev) {
 }
 
 bool PX::changePending() const {
-    if (state_.pending()) return true;
+    if (PersonEditTab::changePending()) return true;
     if (py_ && py_->changePending()) return true;
-    if (r2_->changePending()) return true;
-    return PersonTab::changePending();
-}
-
-void PX::applyChanges() {
-    if (state_.pending()) state_.applyButton()->doClick();
-}
-
-void PX::resetChanges() {
-    if (state_.pending()) state_.resetButton()->doClick();
+    return r2_->changePending();
 }
 
 void PX::setTexta() {
@@ -187,8 +178,7 @@ void PX::setTextc(int eventId) {
 }
 
 void PX::uiCalc() {
-    AA::uiCalc();
-    registerActionKey(this, EditState::ESC, 0, 3);
+    PersonEditTab::uiCalc();
     BJ sample(16);
     EditorLines::id(sample, 0);
     sample.append(" ");
@@ -197,16 +187,6 @@ void PX::uiCalc() {
     cg2ev_->setEditable(false);
     ip2_->setEditable(editable_);
     ednotes_->setEditable(false);
-}
-
-void PX::genericSignalled(Object* source, int code) {
-    (void)source;
-    state_.heard(code);
-}
-
-void PX::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    state_.escape(*this, key, pressed, true);
 }
 
 void PX::openCard(const Ref<AA>& card, String& name, const char* code) {

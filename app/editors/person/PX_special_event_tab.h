@@ -31,7 +31,7 @@ namespace stirpola {
 ///
 /// Records are held by id and looked up at every action. Events tagged with another kind's tag,
 /// or sent by the tab, are ignored. Owned by the person panel; event thread only.
-class PX : public PersonTab, public vexomir::IT, public vexomir::IR, public vexomir::IK {
+class PX : public PersonEditTab {
 public:
     PX(int kind, bool viewonly);
     const char* className() const override { return "PX"; }
@@ -43,13 +43,9 @@ public:
     /// counts as none). Nothing without a store.
     void setText(const vexomir::String& heading, PA* person, PA* event);
     bool changePending() const override;
-    void applyChanges() override;
-    void resetChanges() override;
 
     void uiCalc() override;
     void actionSignalled(vexomir::Object* source, int action) override;
-    void genericSignalled(vexomir::Object* source, int code) override;
-    void keySignalled(int key, int modifiers, bool pressed) override;
     void personAdded(const PJ& e) override { oneRecord(e); }
     void personChanged(const PJ& e) override { oneRecord(e); }
     void personDeleted(const PJ& e) override { oneRecord(e); }
@@ -67,8 +63,6 @@ public:
     vexomir::CP* linkButton() const { return b_evlink_.get(); }
     vexomir::CP* taskListButton() const { return b_sel_.get(); }
     vexomir::CP* notesListButton() const { return b_sel2_.get(); }
-    vexomir::CP* applyButton() const { return state_.applyButton(); }
-    vexomir::CP* resetButton() const { return state_.resetButton(); }
     R1* evidence() const { return r1_.get(); }
     R2* address() const { return r2_.get(); }
     P5* linkDialog() const { return p5_.get(); }
@@ -92,7 +86,6 @@ private:
     int evtid_ = 0;
     bool measured_ = false;
     vexomir::String ftitle_;
-    EditState state_;
     vexomir::Ref<vexomir::CL> ce2a_;
     vexomir::Ref<PI> ip2_;
     vexomir::Ref<vexomir::ED> ednotes_;

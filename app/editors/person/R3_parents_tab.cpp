@@ -27,14 +27,7 @@ ParentageCard::ParentageCard(R3& tab, LC* lc, bool viewonly)
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(12, this);
     left->add(ip2_, Constraint("P"));
-    auto notesRow = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(String("Female Parentage  "));
-    notesRow->add(label, Constraint("P"));
-    ednotes_ = make<ED>(2, this);
-    notesRow->add(ednotes_, Constraint("G"));
-    left->add(notesRow, Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Notes"), String("Female Parentage  "), ednotes_, this), Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     r1_ = make<R1>(lc, viewonly);

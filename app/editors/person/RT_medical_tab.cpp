@@ -24,7 +24,7 @@ Ref<PA> medicalRecord(PL* store, const PA& person) {
     return mc && mc->refby->index(person.iid) >= 0 ? mc : nullptr;
 }
 
-RT::RT(bool viewonly) : PersonTab(viewonly, "2"), state_(this, true) {
+RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     QP& q = QP::getInstance();
     Ref<CA> body = firstCard(M::GAP6);
     ce2_ = make<CL>(String("Medical Notes"));
@@ -71,13 +71,6 @@ void RT::setCurrentPerson(const String& caption, PA* p) {
     showFirstCard();
 }
 
-void RT::applyChanges() {
-    if (state_.pending()) state_.applyButton()->doClick();
-}
-
-void RT::resetChanges() {
-    if (state_.pending()) state_.resetButton()->doClick();
-}
 
 void RT::setTexta() {
     PL* pl = pl_.get();
@@ -131,21 +124,6 @@ void RT::setTexta() {
     pi_->repaintFields();
     list_->repaintDirect();
     r1_->repaintFields();
-}
-
-void RT::uiCalc() {
-    AA::uiCalc();
-    registerActionKey(this, EditState::ESC, 0, 3);
-}
-
-void RT::genericSignalled(Object* source, int code) {
-    (void)source;
-    state_.heard(code);
-}
-
-void RT::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    state_.escape(*this, key, pressed, true);
 }
 
 void RT::actionSignalled(Object* source, int action) {

@@ -25,7 +25,7 @@ namespace stirpola {
 ///
 /// Records are held by id. The person panel's tab "10. Medical"; owned by the panel; event thread
 /// only.
-class RT : public PersonTab, public vexomir::IT, public vexomir::IR, public vexomir::IK {
+class RT : public PersonEditTab {
 public:
     explicit RT(bool viewonly);
     const char* className() const override { return "RT"; }
@@ -33,14 +33,8 @@ public:
     void setFile(PL* store) override;
     /// Shows the person (none: empty and read-only). `caption` is the panel's ("Person").
     void setCurrentPerson(const vexomir::String& caption, PA* person) override;
-    bool changePending() const override { return state_.pending(); }
-    void applyChanges() override;
-    void resetChanges() override;
 
-    void uiCalc() override;
     void actionSignalled(vexomir::Object* source, int action) override;
-    void genericSignalled(vexomir::Object* source, int code) override;
-    void keySignalled(int key, int modifiers, bool pressed) override;
     void personAdded(const PJ& e) override;
     void personChanged(const PJ& e) override;
     void personDeleted(const PJ& e) override;
@@ -53,8 +47,6 @@ public:
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     vexomir::ED* conditions() const { return list_.get(); }
     vexomir::CL* titleLabel() const { return ce2_.get(); }
-    vexomir::CP* applyButton() const { return state_.applyButton(); }
-    vexomir::CP* resetButton() const { return state_.resetButton(); }
     R1* evidence() const { return r1_.get(); }
 
 private:
@@ -63,7 +55,6 @@ private:
 
     bool measured_ = false;
     vexomir::Ref<PA> scratch_;  // the empty record shown for a person without one
-    EditState state_;
     vexomir::Ref<vexomir::CL> ce2_;
     vexomir::Ref<PI> pi_;
     vexomir::Ref<vexomir::ED> ednotes_, list_;

@@ -121,6 +121,31 @@ void PersonTab::showFirstCard() {
     lc_->show(first_);
 }
 
+// ---- PersonEditTab ----
+
+void PersonEditTab::applyChanges() {
+    if (state_.pending()) state_.applyButton()->doClick();
+}
+
+void PersonEditTab::resetChanges() {
+    if (state_.pending()) state_.resetButton()->doClick();
+}
+
+void PersonEditTab::uiCalc() {
+    AA::uiCalc();
+    registerActionKey(this, EditState::ESC, 0, 3);
+}
+
+void PersonEditTab::genericSignalled(Object* source, int code) {
+    (void)source;
+    state_.heard(code);
+}
+
+void PersonEditTab::keySignalled(int key, int modifiers, bool pressed) {
+    (void)modifiers;
+    state_.escape(*this, key, pressed, true);
+}
+
 void PersonCard::reload() {
     Ref<PA> r = record();
     if (!r) return;

@@ -115,6 +115,27 @@ private:
     vexomir::String first_;
 };
 
+/// A person tab with its own Apply and Reset (the birth, death, burial and medical tabs): its
+/// editing state (framed buttons, laid out by the tab), a field's change that makes it pending,
+/// Esc (its press) as Reset, and the contract's changePending, applyChanges and resetChanges
+/// through them. The tab's Apply and Reset come to its actionSignalled.
+class PersonEditTab : public PersonTab, public vexomir::IT, public vexomir::IR, public vexomir::IK {
+public:
+    bool changePending() const override { return state_.pending() || PersonTab::changePending(); }
+    void applyChanges() override;
+    void resetChanges() override;
+    void uiCalc() override;
+    void genericSignalled(vexomir::Object* source, int code) override;
+    void keySignalled(int key, int modifiers, bool pressed) override;
+    vexomir::CP* applyButton() const { return state_.applyButton(); }
+    vexomir::CP* resetButton() const { return state_.resetButton(); }
+
+protected:
+    PersonEditTab(bool viewonly, const char* firstCard) : PersonTab(viewonly, firstCard), state_(this, true) {}
+
+    EditState state_;
+};
+
 /// A record editor card of the person editor: Esc acts when it is pressed (the person editor's
 /// rule), not when it is released.
 class PersonCard : public RecordEditor {
