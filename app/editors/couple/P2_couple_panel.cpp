@@ -18,7 +18,6 @@
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
 #include "platform/io/file.h"
-#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"

@@ -4,7 +4,6 @@
 
 #include "app/editors/editor_support.h"
 #include "app/editors/record_picture.h"
-#include "toolkit/core/AB_root_pane.h"
 
 namespace stirpola {
 
@@ -52,8 +51,7 @@ void GlobalEditor::showPicture(PA* record) {
 void GlobalEditor::actionSignalled(Object* source, int action) {
     if (!getFile()) return;
     if (action == IT::RESET) {
-        AB* ab = getABOrNull();
-        WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+        WeakRef<AA> focus = EditState::focusBefore(*this);
         cancel();
         refocus(focus);
         return;

@@ -26,13 +26,13 @@ using M = FrameMetrics;
 namespace ps = rec::person::slot;
 
 namespace {
-
 Ref<CA> column(int gap) {
     return make<CA>(make<LE>(gap));
 }
 Ref<CA> row(int gap) {
     return make<CA>(make<LD>(gap));
 }
+
 template <class T, int Arg>
 Ref<PersonTab> makeTab(LC* panelCards, bool viewonly) {
     (void)panelCards;
@@ -41,7 +41,7 @@ Ref<PersonTab> makeTab(LC* panelCards, bool viewonly) {
 
 }  // namespace
 
-/// One tab of the panel: its caption, mnemonic, whether a gap follows it in the tab row, whether
+/// One tab of the panel (its TabId is its place in the table): its caption, mnemonic, whether a gap follows it in the tab row, whether
 /// it is told again whenever the summary reloads (the person changed anywhere) and not only when
 /// another person becomes current, and how its page is made: a tab of the contract (`make`,
 /// given the panel's card layout) or one of the panel's own pages (`own`).
@@ -54,7 +54,7 @@ struct P1::TabRow {
     Ref<AA> (P1::*own)();
 };
 
-const P1::TabRow P1::kTabs[] = {
+const P1::TabRow P1::kTabs[kTabCount] = {
     {"1. Summary", u'1', true, false, nullptr, &P1::buildSummary},
     {"2. Birth", u'2', false, true, &makeTab<PX, 1>, nullptr},
     {"3. Death", u'3', false, true, &makeTab<PX, 2>, nullptr},

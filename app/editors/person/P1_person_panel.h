@@ -41,7 +41,9 @@ class PD;
 ///
 /// Apply writes the summary into the person through the detail form and sends RECORD_CHANGED
 /// (the panel as source) through the edit service; Reset reloads the summary; Esc (its press)
-/// is Reset. The moves of the couples tab reorder the person's couples (stamped, no event).
+/// is Reset. The navigator's applyChanges and resetChanges act on the summary, then on every tab
+/// through its contract. The moves of the couples tab reorder the person's couples (stamped, no
+/// event).
 ///
 /// Holds the store weakly, the person and the people list by id and weakly; reacts to the
 /// record events of other windows as the person's fields, couples, names and events change.
@@ -54,6 +56,11 @@ class P1 : public vexomir::AA,
            public vexomir::IK,
            public vexomir::IE {
 public:
+    /// The panel's tabs, in the tab row's order: the value is the tab's index and its row of the
+    /// table of tabs.
+    enum class TabId : int { Summary, Birth, Death, Burial, Parents, Couples, Naming, Culture, Occupation, Medical };
+    static constexpr int kTabCount = 10;
+
     P1(bool viewonly, PD* navigator);
     ~P1() override;
     const char* className() const override { return "P1"; }
@@ -114,20 +121,21 @@ public:
     /// The tab of index `index` behind the tab contract (null: the panel's own summary or
     /// couples page, or no such tab).
     PersonTab* tab(int index) const;
-    PX* birth() const { return static_cast<PX*>(tab(1)); }
-    PX* death() const { return static_cast<PX*>(tab(2)); }
-    PX* burial() const { return static_cast<PX*>(tab(3)); }
-    R3* parents() const { return static_cast<R3*>(tab(4)); }
-    P6* naming() const { return static_cast<P6*>(tab(6)); }
-    P6* culture() const { return static_cast<P6*>(tab(7)); }
-    P6* occupation() const { return static_cast<P6*>(tab(8)); }
-    RT* medical() const { return static_cast<RT*>(tab(9)); }
+    PersonTab* tab(TabId id) const { return tab(static_cast<int>(id)); }
+    PX* birth() const { return static_cast<PX*>(tab(TabId::Birth)); }
+    PX* death() const { return static_cast<PX*>(tab(TabId::Death)); }
+    PX* burial() const { return static_cast<PX*>(tab(TabId::Burial)); }
+    R3* parents() const { return static_cast<R3*>(tab(TabId::Parents)); }
+    P6* naming() const { return static_cast<P6*>(tab(TabId::Naming)); }
+    P6* culture() const { return static_cast<P6*>(tab(TabId::Culture)); }
+    P6* occupation() const { return static_cast<P6*>(tab(TabId::Occupation)); }
+    RT* medical() const { return static_cast<RT*>(tab(TabId::Medical)); }
     const PersonSidePanels& sidePanels() const { return *side_; }
 
 private:
     struct TabRow;
-    /// The panel's tabs in order: a new tab is one row.
-    static const TabRow kTabs[];
+    /// The panel's tabs in the order of TabId: a new tab is one row (and its name in TabId).
+    static const TabRow kTabs[kTabCount];
 
     vexomir::Ref<vexomir::AA> buildSummary();
     vexomir::Ref<vexomir::AA> buildCouples();
