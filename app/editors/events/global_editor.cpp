@@ -4,6 +4,7 @@
 
 #include "app/editors/editor_support.h"
 #include "app/editors/record_picture.h"
+#include "toolkit/core/AB_root_pane.h"
 
 namespace stirpola {
 
@@ -51,7 +52,8 @@ void GlobalEditor::showPicture(PA* record) {
 void GlobalEditor::actionSignalled(Object* source, int action) {
     if (!getFile()) return;
     if (action == IT::RESET) {
-        WeakRef<AA> focus = EditState::focusBefore(*this);
+        AB* ab = getABOrNull();
+        WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
         cancel();
         refocus(focus);
         return;
