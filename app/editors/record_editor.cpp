@@ -1,4 +1,4 @@
-// app/editors/record_editor.cpp - RecordEditor: frame, titles, states, message 110, Esc and focus.
+// app/editors/record_editor.cpp - EditState, browseStep and RecordEditor.
 #include "app/editors/record_editor.h"
 
 #include "app/edit/record_edits.h"
@@ -109,7 +109,8 @@ int browseStep(int at, int count, int action) {
 
 // ---- RecordEditor ----
 
-RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& panelName, const String& sizing)
+RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& panelName,
+                           const String& sizing)
     : kind_(kind), lc_(lc), viewonly_(viewonly), state_(this) {
     state_.setFollower([this](bool pending) {
         if (pending) {

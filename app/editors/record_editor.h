@@ -1,6 +1,9 @@
-// app/editors/record_editor.h - RecordEditor, the base of every record editor: the frame, the titles,
-// the clean and pending states, the question about unconfirmed changes, Esc as Reset and the focus.
+// app/editors/record_editor.h - EditState, the editing state every editor keeps (clean and pending,
+// the question about unconfirmed changes, Esc as Reset and the focus), and RecordEditor, the base of
+// every record editor: the frame, the titles and the browsing of its list.
 #pragma once
+#include <functional>
+
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
 #include "app/navigator/PB_record_list.h"
@@ -13,8 +16,6 @@
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/util/IR_generic_receiver.h"
-
-#include <functional>
 
 namespace stirpola {
 

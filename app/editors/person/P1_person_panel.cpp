@@ -41,10 +41,11 @@ Ref<PersonTab> makeTab(LC* panelCards, bool viewonly) {
 
 }  // namespace
 
-/// One tab of the panel (its TabId is its place in the table): its caption, mnemonic, whether a gap follows it in the tab row, whether
-/// it is told again whenever the summary reloads (the person changed anywhere) and not only when
-/// another person becomes current, and how its page is made: a tab of the contract (`make`,
-/// given the panel's card layout) or one of the panel's own pages (`own`).
+/// One tab of the panel (its TabId is its place in the table): its caption, mnemonic, whether a
+/// gap follows it in the tab row, whether it is told again whenever the summary reloads (the
+/// person changed anywhere) and not only when another person becomes current, and how its page
+/// is made: a tab of the contract (`make`, given the panel's card layout) or one of the panel's
+/// own pages (`own`).
 struct P1::TabRow {
     const char* title;
     char16_t mnemonic;
@@ -59,7 +60,8 @@ const P1::TabRow P1::kTabs[kTabCount] = {
     {"2. Birth", u'2', false, true, &makeTab<PX, 1>, nullptr},
     {"3. Death", u'3', false, true, &makeTab<PX, 2>, nullptr},
     {"4. Burial", u'4', true, true, &makeTab<PX, 3>, nullptr},
-    {"5. Parents", u'5', true, false, [](LC* lc, bool v) -> Ref<PersonTab> { return make<R3>(lc, v); }, nullptr},
+    {"5. Parents", u'5', true, false, [](LC* lc, bool v) -> Ref<PersonTab> { return make<R3>(lc, v); },
+     nullptr},
     {"6. Couples", u'6', true, false, nullptr, &P1::buildCouples},
     {"7. Naming", u'7', false, false, &makeTab<P6, 1>, nullptr},
     {"8. Culture", u'8', false, false, &makeTab<P6, 2>, nullptr},
@@ -67,7 +69,8 @@ const P1::TabRow P1::kTabs[kTabCount] = {
     {"10. Medical", u' ', false, true, [](LC*, bool v) -> Ref<PersonTab> { return make<RT>(v); }, nullptr},
 };
 
-P1::P1(bool viewonly, PD* navigator) : viewonly_(viewonly), editable_(!viewonly), pd_(navigator), state_(this) {
+P1::P1(bool viewonly, PD* navigator)
+    : viewonly_(viewonly), editable_(!viewonly), pd_(navigator), state_(this) {
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
     side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
@@ -150,7 +153,8 @@ Ref<AA> P1::buildSummary() {
     auto boxes = column(M::GAP12);
     auto action = column(M::GAP12);
     action->setBorder(String("Action"), AA::EMPTY, M::GAP24, 0, 0, 0);
-    for (const Ref<CP>& b : {b_sel_, b_sel2_, state_.apply(), state_.reset()}) action->add(b, Constraint("P"));
+    for (const Ref<CP>& b : {b_sel_, b_sel2_, state_.apply(), state_.reset()})
+        action->add(b, Constraint("P"));
     boxes->add(action, Constraint("P"));
     auto docs = column(M::GAP12);
     docs->setBorder(String("Documentation Recorded"), AA::EMPTY, M::GAP20, 0, 0, 0);
@@ -241,7 +245,8 @@ void P1::setCurrentPersonAt(PA* record, int index) {
 }
 
 PersonTab* P1::tab(int index) const {
-    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<size_t>(index)].get()
+                                                                : nullptr;
 }
 
 void P1::tellTabs(PA* p, bool withSummary) {

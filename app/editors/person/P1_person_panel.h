@@ -58,7 +58,18 @@ class P1 : public vexomir::AA,
 public:
     /// The panel's tabs, in the tab row's order: the value is the tab's index and its row of the
     /// table of tabs.
-    enum class TabId : int { Summary, Birth, Death, Burial, Parents, Couples, Naming, Culture, Occupation, Medical };
+    enum class TabId : int {
+        Summary,
+        Birth,
+        Death,
+        Burial,
+        Parents,
+        Couples,
+        Naming,
+        Culture,
+        Occupation,
+        Medical
+    };
     static constexpr int kTabCount = 10;
 
     P1(bool viewonly, PD* navigator);

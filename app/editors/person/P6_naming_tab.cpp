@@ -68,9 +68,10 @@ NameCard::NameCard(P6& tab, char16_t kind, int layout, int format, LC* lc, bool 
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(layout, this);
     left->add(ip2_, Constraint("P"));
-    left->add(PersonTabs::notesRow(String("Notes"),
-                                   format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12),
-                                   ednotes_, this),
+    left->add(PersonTabs::notesRow(
+                  String("Notes"),
+                  format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12),
+                  ednotes_, this),
               Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
@@ -191,7 +192,8 @@ P6::P6(int format, bool viewonly) : PersonTab(viewonly, "1"), format_(format) {
         l.card = make<NameCard>(*this, s.type, s.layout, format, lc_.get(), viewonly);
         l.cardName = String("2") + String(std::string(1, static_cast<char>('a' + k)));
     }
-    for (int k = 0; k < listCount(); ++k) add(lists_[static_cast<size_t>(k)].card, Constraint(lists_[static_cast<size_t>(k)].cardName));
+    for (int k = 0; k < listCount(); ++k)
+        add(lists_[static_cast<size_t>(k)].card, Constraint(lists_[static_cast<size_t>(k)].cardName));
 }
 
 void P6::setFile(PL* store) {
@@ -327,7 +329,8 @@ void P6::personChanged(const PJ& e) {
             l.pl->set(i, line(*r));
             l.pl->repaintDirect();
         }
-        if (e.getSource() != l.card.get() && l.card->recordId() == r->iid && lc_->getVisibleObject() == l.card.get())
+        if (e.getSource() != l.card.get() && l.card->recordId() == r->iid &&
+            lc_->getVisibleObject() == l.card.get())
             l.card->reload();
     }
 }

@@ -34,8 +34,7 @@ Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
     return ev;
 }
 
-PX::PX(int kind, bool viewonly)
-    : PersonEditTab(viewonly, "2"), kind_(kind), editable_(!viewonly) {
+PX::PX(int kind, bool viewonly) : PersonEditTab(viewonly, "2"), kind_(kind), editable_(!viewonly) {
     QP& q = QP::getInstance();
     ftitle_ = q.stxt(q.g28);
     if (const char* t = titleOf(kind)) ftitle_ = String(t);
@@ -54,8 +53,8 @@ PX::PX(int kind, bool viewonly)
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(16 + kind, this);
     left->add(ip2_, Constraint("P"));
-    left->add(PersonTabs::notesRow(String("Pr Event Notes"), kind == 2 ? String("Cause of Death  ") : q.stxt(q.g12),
-                                   ednotes_, this),
+    left->add(PersonTabs::notesRow(String("Pr Event Notes"),
+                                   kind == 2 ? String("Cause of Death  ") : q.stxt(q.g12), ednotes_, this),
               Constraint("G"));
     row->add(left, Constraint("P"));
 

@@ -27,7 +27,8 @@ ParentageCard::ParentageCard(R3& tab, LC* lc, bool viewonly)
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(12, this);
     left->add(ip2_, Constraint("P"));
-    left->add(PersonTabs::notesRow(String("Notes"), String("Female Parentage  "), ednotes_, this), Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Notes"), String("Female Parentage  "), ednotes_, this),
+              Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     r1_ = make<R1>(lc, viewonly);

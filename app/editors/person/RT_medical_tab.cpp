@@ -32,7 +32,8 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     auto left = make<CA>(make<LE>(0));
     pi_ = make<PI>(22, this);
     left->add(pi_, Constraint("P"));
-    left->add(PersonTabs::notesRow(String("Notes"), String("Cause of Death  "), ednotes_, this), Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Notes"), String("Cause of Death  "), ednotes_, this),
+              Constraint("G"));
     row->add(left, Constraint("G"));
     auto right = make<CA>(make<LE>(M::GAP6));
     list_ = make<ED>(true, String("List of Conditions"), 2, this);
@@ -68,7 +69,6 @@ void RT::setCurrentPerson(const String& caption, PA* p) {
     state_.setClean();
     showFirstCard();
 }
-
 
 void RT::setTexta() {
     PL* pl = pl_.get();

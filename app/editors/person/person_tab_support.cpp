@@ -57,7 +57,8 @@ Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& 
     return card;
 }
 
-Ref<CA> PersonTabs::titleRow(const Ref<AA>& title, std::initializer_list<std::initializer_list<Ref<CP>>> groups,
+Ref<CA> PersonTabs::titleRow(const Ref<AA>& title,
+                             std::initializer_list<std::initializer_list<Ref<CP>>> groups,
                              const String& tag) {
     auto row = make<CA>(make<LD>(FrameMetrics::GAP20));
     row->add(title, Constraint("P"));

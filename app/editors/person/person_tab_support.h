@@ -9,9 +9,9 @@
 #include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
 #include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/CA_panel.h"
-#include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/LC_card_layout.h"
 #include "toolkit/text/CM_display_field.h"
 
@@ -54,9 +54,10 @@ struct PersonTabs {
                                           const vexomir::String& text = vexomir::String(""));
     /// A tab's title row: `title`, then per group of buttons a stretch and the buttons, then a
     /// stretch and the tab's tag `tag` on the right.
-    static vexomir::Ref<vexomir::CA> titleRow(const vexomir::Ref<vexomir::AA>& title,
-                                              std::initializer_list<std::initializer_list<vexomir::Ref<vexomir::CP>>> groups,
-                                              const vexomir::String& tag);
+    static vexomir::Ref<vexomir::CA> titleRow(
+        const vexomir::Ref<vexomir::AA>& title,
+        std::initializer_list<std::initializer_list<vexomir::Ref<vexomir::CP>>> groups,
+        const vexomir::String& tag);
     /// A notes row: the bold label `label` (as wide as `sizing`) left of the notes editor
     /// `notes` (made here, reporting its changes to `receiver`), which takes the room.
     static vexomir::Ref<vexomir::CA> notesRow(const vexomir::String& label, const vexomir::String& sizing,
@@ -131,7 +132,8 @@ public:
     vexomir::CP* resetButton() const { return state_.resetButton(); }
 
 protected:
-    PersonEditTab(bool viewonly, const char* firstCard) : PersonTab(viewonly, firstCard), state_(this, true) {}
+    PersonEditTab(bool viewonly, const char* firstCard)
+        : PersonTab(viewonly, firstCard), state_(this, true) {}
 
     EditState state_;
 };

@@ -1,9 +1,10 @@
 // tests/app/editors/editor_support_test.cpp - the shared editor pieces: a record's notes in a notes
 // editor, the link box's two states, the cards made once, the editing state and the browse steps.
+#include "app/editors/editor_support.h"
+
 #include <gtest/gtest.h>
 
 #include "app/editors/RM_notes_panel.h"
-#include "app/editors/editor_support.h"
 #include "app/editors/link_box.h"
 #include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
@@ -93,13 +94,14 @@ TEST(BrowseStep, EveryArrowFromEveryKindOfLine) {
     struct Case {
         int at, count, action, to;
     } cases[] = {
-        {0, 3, IT::FIRST, 0},    {2, 3, IT::FIRST, 0},    {0, 3, IT::PREVIOUS, 0}, {2, 3, IT::PREVIOUS, 1},
-        {0, 3, IT::NEXT, 1},     {2, 3, IT::NEXT, 2},     {0, 3, IT::LAST, 2},     {2, 3, IT::LAST, 2},
-        {0, 1, IT::NEXT, 0},     {0, 1, IT::PREVIOUS, 0}, {-1, 3, IT::FIRST, -1},  {-1, 3, IT::NEXT, 0},
-        {-1, 3, IT::LAST, 2},    {1, 3, IT::PREVIOUS, 0},
+        {0, 3, IT::FIRST, 0}, {2, 3, IT::FIRST, 0},    {0, 3, IT::PREVIOUS, 0}, {2, 3, IT::PREVIOUS, 1},
+        {0, 3, IT::NEXT, 1},  {2, 3, IT::NEXT, 2},     {0, 3, IT::LAST, 2},     {2, 3, IT::LAST, 2},
+        {0, 1, IT::NEXT, 0},  {0, 1, IT::PREVIOUS, 0}, {-1, 3, IT::FIRST, -1},  {-1, 3, IT::NEXT, 0},
+        {-1, 3, IT::LAST, 2}, {1, 3, IT::PREVIOUS, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(stirpola::browseStep(c.at, c.count, c.action), c.to) << c.at << " of " << c.count << " action " << c.action;
+        EXPECT_EQ(stirpola::browseStep(c.at, c.count, c.action), c.to)
+            << c.at << " of " << c.count << " action " << c.action;
 }
 
 TEST(EditState, PendingOnlyFromAFieldsChangeOutsideLoading) {
