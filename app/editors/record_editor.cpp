@@ -1,4 +1,4 @@
-// app/editors/record_editor.cpp - RecordEditor: frame, titles, states, message 110, Esc and focus.
+// app/editors/record_editor.cpp - EditState, browseStep and RecordEditor.
 #include "app/editors/record_editor.h"
 
 #include "app/edit/record_edits.h"
@@ -16,15 +16,110 @@ using namespace vexomir;
 using M = FrameMetrics;
 
 namespace {
-constexpr int ESC = 27;
-
 Ref<CB> filler() {
     return make<CB>();
 }
 }  // namespace
 
-RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& panelName, const String& sizing)
-    : kind_(kind), lc_(lc), viewonly_(viewonly) {
+// ---- EditState ----
+
+EditState::EditState(IT* receiver, bool framed) {
+    apply_ = EditorButtons::make(8, IT::APPLY, 1, false, receiver);
+    apply_->setPendingWhenEnabled(true);
+    reset_ = EditorButtons::make(9, IT::RESET, 1, false, receiver);
+    reset_->setPendingWhenEnabled(true);
+    if (framed) {
+        apply_->setHiddenBorder(false);
+        reset_->setHiddenBorder(false);
+    }
+}
+
+void EditState::follow(bool pending) {
+    if (follower_) follower_(pending);
+}
+
+void EditState::setClean() {
+    apply_->setEnabled(false);
+    reset_->setEnabled(false);
+    follow(false);
+}
+
+void EditState::markPending() {
+    apply_->setEnabled(true);
+    reset_->setEnabled(true);
+    follow(true);
+}
+
+bool EditState::heard(int code) {
+    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return false;
+    markPending();
+    return true;
+}
+
+WeakRef<AA> EditState::focusBefore(AA& owner) {
+    AB* ab = owner.getABOrNull();
+    return WeakRef<AA>(ab ? ab->getPreviousFocussedRecord() : nullptr);
+}
+
+void EditState::settle(const WeakRef<AA>* focus) {
+    if (focus) refocus(*focus);
+    setClean();
+}
+
+bool EditState::resetWith(AA& owner, const std::function<void()>& reload) {
+    if (!reset_->isEnabled()) return false;
+    WeakRef<AA> focus = focusBefore(owner);
+    {
+        FlagGuard quiet(ignore_);
+        reload();
+    }
+    refocus(focus);
+    setClean();
+    return true;
+}
+
+void EditState::escape(AA& owner, int key, bool pressed, bool onPress) {
+    if (key != ESC || pressed != onPress) return;
+    AB* ab = owner.getABOrNull();
+    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
+    reset_->doClick();
+    refocus(focus);
+}
+
+bool EditState::confirmLeave(AA& owner, const std::function<bool()>& apply) {
+    if (!pending()) return true;
+    int answer = EditorMessages::confirm(owner, 110);
+    if (EditorMessages::stops(answer)) return false;
+    return apply();
+}
+
+int browseStep(int at, int count, int action) {
+    int last = count - 1;
+    switch (action) {
+        case IT::FIRST:
+            return at > 0 ? 0 : at;
+        case IT::PREVIOUS:
+            return at > 0 ? at - 1 : at;
+        case IT::NEXT:
+            return at < last ? at + 1 : at;
+        default:
+            return at < last ? last : at;
+    }
+}
+
+// ---- RecordEditor ----
+
+RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& panelName,
+                           const String& sizing)
+    : kind_(kind), lc_(lc), viewonly_(viewonly), state_(this) {
+    state_.setFollower([this](bool pending) {
+        if (pending) {
+            ee_->setContentsEnabled(false);
+        } else {
+            setPrevNext();
+        }
+        return_->setEnabled(!pending);
+    });
     setLayoutManager(make<LE>(0));
     auto outer = make<CA>(make<LE>(M::GAP6));
     outer->setBorder(String(), AA::EMPTY, M::GAP6, M::GAP4, M::GAP6, M::GAP4);
@@ -40,18 +135,14 @@ RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& p
     title_->setSizingText(sizing);
     ee_ = make<EE>();
     ee_->addActionReceiver(this);
-    apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
-    apply_->setPendingWhenEnabled(true);
-    reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
-    reset_->setPendingWhenEnabled(true);
     return_ = EditorButtons::make(24, IT::RETURN, 1, true, this);
     panel_ = make<CM>(panelName, CM::RIGHT);
     buttons->add(title_, Constraint("P"));
     buttons->add(filler(), Constraint("G"));
     buttons->add(ee_, Constraint("P"));
     buttons->add(filler(), Constraint("G"));
-    buttons->add(apply_, Constraint("P"));
-    buttons->add(reset_, Constraint("P"));
+    buttons->add(state_.apply(), Constraint("P"));
+    buttons->add(state_.reset(), Constraint("P"));
     buttons->add(filler(), Constraint("G"));
     buttons->add(return_, Constraint("P"));
     buttons->add(filler(), Constraint("G"));
@@ -113,7 +204,7 @@ void RecordEditor::load(PA* r) {
     id_ = r ? r->iid : 0;
     setTitles();
     {
-        FlagGuard quiet(ignore_);
+        FlagGuard quiet(ignoreFlag());
         loadFields(r);
     }
     setClean();
@@ -138,13 +229,6 @@ void RecordEditor::setTitles() {
 
 void RecordEditor::setPrevNext() {
     if (PB* list = list_.get()) ee_->checkEnabled(list->dataSize(), listsel_);
-}
-
-void RecordEditor::setClean() {
-    apply_->setEnabled(false);
-    reset_->setEnabled(false);
-    setPrevNext();
-    return_->setEnabled(true);
 }
 
 bool RecordEditor::cardShowing() const {
@@ -179,41 +263,24 @@ bool RecordEditor::applyEdits(const WeakRef<AA>* focus) {
         RecordEdits::Hold hold(edits);
         edits.change(*r);
     }
-    if (focus) refocus(*focus);
-    setClean();
+    state_.settle(focus);
     edits.changed(*r);
     saved(*r);
     return true;
 }
 
 bool RecordEditor::confirmLeave() {
-    if (!apply_->isEnabled()) return true;
-    int answer = EditorMessages::confirm(*this, 110);
-    if (EditorMessages::stops(answer)) return false;
-    if (!pl_.get() || !applyEdits()) return false;
-    setClean();
-    return true;
+    return state_.confirmLeave(*this, [this] {
+        if (!pl_.get() || !applyEdits()) return false;
+        setClean();
+        return true;
+    });
 }
 
 void RecordEditor::move(int action) {
     PB* list = list_.get();
     if (!list || list->dataSize() == 0) return;
-    int last = list->dataSize() - 1;
-    int to = listsel_;
-    switch (action) {
-        case IT::FIRST:
-            if (listsel_ > 0) to = 0;
-            break;
-        case IT::PREVIOUS:
-            if (listsel_ > 0) to = listsel_ - 1;
-            break;
-        case IT::NEXT:
-            if (listsel_ >= 0 && listsel_ < last) to = listsel_ + 1;
-            break;
-        default:
-            if (listsel_ >= 0 && listsel_ < last) to = last;
-            break;
-    }
+    int to = browseStep(listsel_, list->dataSize(), action);
     if (to == listsel_) return;
     Ref<PA> r = EditorLines::find(pl_.get(), list->getId(to), kind_);
     if (!r) return;  // a line whose record is gone: the editor stays where it is
@@ -224,7 +291,6 @@ void RecordEditor::move(int action) {
 void RecordEditor::actionSignalled(Object* source, int action) {
     (void)source;
     if (!pl_.get()) return;
-    AB* ab = getABOrNull();
     switch (action) {
         case IT::FIRST:
         case IT::PREVIOUS:
@@ -235,27 +301,21 @@ void RecordEditor::actionSignalled(Object* source, int action) {
         case IT::RETURN: {
             if (!confirmLeave()) return;
             if (LC* lc = lc_.get(); lc && lc->stackSize() > 0) lc->backward();
-            FlagGuard quiet(ignore_);
+            FlagGuard quiet(ignoreFlag());
             loadFields(nullptr);
             return;
         }
         case IT::APPLY: {
-            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+            WeakRef<AA> focus = EditState::focusBefore(*this);
             applyEdits(&focus);
             return;
         }
-        case IT::RESET: {
-            if (!reset_->isEnabled()) return;
-            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
-            if (Ref<PA> r = record()) {
-                FlagGuard quiet(ignore_);
-                reloadFields(*r);
-            }
-            refocus(focus);
-            setClean();
-            repaintDirect();
+        case IT::RESET:
+            if (state_.resetWith(*this, [this] {
+                    if (Ref<PA> r = record()) reloadFields(*r);
+                }))
+                repaintDirect();
             return;
-        }
         default:
             return;
     }
@@ -263,29 +323,17 @@ void RecordEditor::actionSignalled(Object* source, int action) {
 
 void RecordEditor::genericSignalled(Object* source, int code) {
     (void)source;
-    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
-    markPending();
-}
-
-void RecordEditor::markPending() {
-    apply_->setEnabled(true);
-    reset_->setEnabled(true);
-    ee_->setContentsEnabled(false);
-    return_->setEnabled(false);
+    state_.heard(code);
 }
 
 void RecordEditor::keySignalled(int key, int modifiers, bool pressed) {
     (void)modifiers;
-    if (pressed || key != ESC) return;
-    AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
-    reset_->doClick();
-    refocus(focus);
+    state_.escape(*this, key, pressed, escOnPress_);
 }
 
 void RecordEditor::uiCalc() {
     AA::uiCalc();
-    registerActionKey(this, ESC, 0, 3);
+    registerActionKey(this, EditState::ESC, 0, 3);
     setFieldsEditable(!viewonly_);
 }
 

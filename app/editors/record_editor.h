@@ -1,6 +1,9 @@
-// app/editors/record_editor.h - RecordEditor, the base of every record editor: the frame, the titles,
-// the clean and pending states, the question about unconfirmed changes, Esc as Reset and the focus.
+// app/editors/record_editor.h - EditState, the editing state every editor keeps (clean and pending,
+// the question about unconfirmed changes, Esc as Reset and the focus), and RecordEditor, the base of
+// every record editor: the frame, the titles and the browsing of its list.
 #pragma once
+#include <functional>
+
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
 #include "app/navigator/PB_record_list.h"
@@ -15,6 +18,70 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+/// The editing state every editor keeps, written once: Apply and Reset (on exactly while edits
+/// are pending), the `ignore` flag that silences the fields while the editor fills them (set by
+/// scope guards), a field's change that makes the editor pending, Apply's and Reset's focus,
+/// Esc as Reset, and message 110 before edits are left.
+///
+/// States: Clean (Apply and Reset off) and Pending (Apply and Reset on). The owner is told of
+/// every step (`setFollower`) to switch what else follows the state (arrows, Return, the tasks
+/// and notes buttons). Owned by its editor, whose Apply and Reset buttons it makes (the editor is
+/// their receiver and lays them out). Event thread only.
+class EditState {
+public:
+    /// The key code of Esc, which every editor registers as its action key.
+    static constexpr int ESC = 27;
+
+    /// `framed`: the buttons keep their border (the person tabs' title rows).
+    explicit EditState(vexomir::IT* receiver, bool framed = false);
+    EditState(const EditState&) = delete;
+    EditState& operator=(const EditState&) = delete;
+
+    vexomir::CP* applyButton() const { return apply_.get(); }
+    vexomir::CP* resetButton() const { return reset_.get(); }
+    const vexomir::Ref<vexomir::CP>& apply() const { return apply_; }
+    const vexomir::Ref<vexomir::CP>& reset() const { return reset_; }
+    /// Called with the new state after every step to Clean (false) or Pending (true).
+    void setFollower(std::function<void(bool pending)> follower) { follower_ = std::move(follower); }
+
+    bool pending() const { return apply_->isEnabled(); }
+    bool ignoring() const { return ignore_; }
+    bool& ignoreFlag() { return ignore_; }
+    void setClean();
+    void markPending();
+    /// A field's change signal: TEXT_CHANGED or INDEX_VALUE_CHANGED outside loading makes the
+    /// editor pending (true); anything else is not heard.
+    bool heard(int code);
+
+    /// The component that had the focus before the click on Apply or Reset.
+    static vexomir::WeakRef<vexomir::AA> focusBefore(vexomir::AA& owner);
+    /// The end of Apply's work: the focus back to `focus` (none: left where it is), then Clean.
+    void settle(const vexomir::WeakRef<vexomir::AA>* focus);
+    /// Reset's work while edits are pending: `reload` runs with `ignore` set, the focus goes back
+    /// to where it was before the click and the state steps to Clean. False (nothing done) while
+    /// clean.
+    bool resetWith(vexomir::AA& owner, const std::function<void()>& reload);
+    /// Esc: when `key` is Esc and `pressed` is the editor's moment (`onPress`: the press, else
+    /// the release), Reset is clicked and the focus comes back to where it is now.
+    void escape(vexomir::AA& owner, int key, bool pressed, bool onPress);
+    /// Before pending edits are left: message 110; No and Cancel keep them (false); any other
+    /// answer, a box closed unanswered too, applies them with `apply` and gives its result.
+    /// True at once while clean.
+    bool confirmLeave(vexomir::AA& owner, const std::function<bool()>& apply);
+
+private:
+    void follow(bool pending);
+
+    vexomir::Ref<vexomir::CP> apply_, reset_;
+    std::function<void(bool)> follower_;
+    bool ignore_ = false;
+};
+
+/// The line a browse step leads to from line `at` of `count` lines: FIRST and PREVIOUS from a
+/// line past the first, NEXT and LAST from a line before the last (none yet: NEXT is the first);
+/// `at` itself when the step goes nowhere.
+int browseStep(int at, int count, int action);
 
 /// One record of an open file shown in fields that the user changes, confirms ("Apply"),
 /// discards ("Reset", or Esc) or leaves ("Return"), stepping with the four arrows through the
@@ -65,7 +132,7 @@ public:
     void openNone();
 
     /// True while Apply is enabled; editors that host other editors or panels add theirs.
-    virtual bool changePending() const { return apply_->isEnabled(); }
+    virtual bool changePending() const { return state_.pending(); }
     /// The id of the record shown (0: none, or it was deleted).
     int recordId() const { return id_; }
     /// The record shown, looked up now; null when it is gone.
@@ -81,8 +148,8 @@ public:
     void uiCalc() override;
     void personDeleted(const PJ& e) override;
 
-    vexomir::CP* applyButton() const { return apply_.get(); }
-    vexomir::CP* resetButton() const { return reset_.get(); }
+    vexomir::CP* applyButton() const { return state_.applyButton(); }
+    vexomir::CP* resetButton() const { return state_.resetButton(); }
     vexomir::CP* returnButton() const { return return_.get(); }
     vexomir::EE* arrows() const { return ee_.get(); }
     vexomir::CM* titleLabel() const { return title_.get(); }
@@ -115,23 +182,28 @@ protected:
     virtual void saved(PA& record) { (void)record; }
     /// The record kind the path line ends with ("/ Pr Event"); by default the kind in mixed case.
     virtual vexomir::String navKind() const { return PA::getTitleMixed(kind_); }
-    bool ignoring() const { return ignore_; }
-    bool& ignoreFlag() { return ignore_; }
+    bool ignoring() const { return state_.ignoring(); }
+    bool& ignoreFlag() { return state_.ignoreFlag(); }
+    EditState& editState() { return state_; }
+    /// Esc acts when it is pressed (default: when it is released).
+    void setEscOnPress(bool onPress) { escOnPress_ = onPress; }
     vexomir::LC* cards() const { return lc_.get(); }
     PB* browsed() const { return list_.get(); }
     /// True while the editor's card is the one its card layout shows (always without one).
     bool cardShowing() const;
     /// Back to Clean: Apply and Reset off, arrows by position, Return on.
-    void setClean();
+    void setClean() { state_.setClean(); }
     /// Pending: Apply and Reset on, arrows and Return off (an edit, whoever reports it).
-    void markPending();
+    void markPending() { state_.markPending(); }
+    /// Message 110 while edits are pending: false when the user keeps them (No, Cancel) or they
+    /// could not be applied; true once they are applied (or none were pending).
+    bool confirmLeave();
     /// Apply's work: saves, gives the focus back (when given), steps the buttons to Clean, then
     /// announces RECORD_CHANGED; false when the record is gone (message 114 was shown and the
     /// edits stay pending).
     bool applyEdits(const vexomir::WeakRef<vexomir::AA>* focus = nullptr);
 
 private:
-    bool confirmLeave();
     void move(int action);
     void load(PA* record);
     void setPrevNext();
@@ -146,11 +218,12 @@ private:
     int listsel_ = -1;
     vexomir::String path_{""};
     vexomir::String header_{""};
-    bool ignore_ = false;
+    bool escOnPress_ = false;
+    EditState state_;
     vexomir::Ref<vexomir::CA> body_;
     vexomir::Ref<vexomir::CM> title_, nav_, panel_;
     vexomir::Ref<vexomir::EE> ee_;
-    vexomir::Ref<vexomir::CP> apply_, reset_, return_;
+    vexomir::Ref<vexomir::CP> return_;
 };
 
 }  // namespace stirpola

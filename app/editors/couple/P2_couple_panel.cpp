@@ -18,7 +18,6 @@
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
 #include "platform/io/file.h"
-#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -32,8 +31,6 @@ using M = FrameMetrics;
 namespace cs = rec::couple::slot;
 
 namespace {
-
-constexpr int ESC = 27;
 
 Ref<CB> filler() {
     return make<CB>();
@@ -82,6 +79,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
       panel_(&panel),
       viewonly_(viewonly) {
     chl_ = make<MarriageWatch>(*this);
+    setEscOnPress(true);
 
     // The title row has no arrows and no Return: the task and notes list buttons follow the title.
     arrows()->setVisible(false);
@@ -430,16 +428,6 @@ void CoupleCard::saveFields(PA& r) {
 
 // ---- CoupleCard: actions ----
 
-void CoupleCard::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    // The press acts here (the release does nothing): Reset, then the focus goes back.
-    if (!pressed || key != ESC) return;
-    AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
-    resetButton()->doClick();
-    refocus(focus);
-}
-
 void CoupleCard::actionSignalled(Object* source, int action) {
     PL* pl = getFile();
     if (!pl) return;
@@ -518,17 +506,8 @@ void CoupleCard::openLinkDialog() {
     panel->openLink(*c, line.getChars(), pathLabel()->getText());
 }
 
-bool CoupleCard::settlePending() {
-    if (!changePending()) return true;
-    int answer = EditorMessages::confirm(*this, 110);
-    if (EditorMessages::stops(answer)) return false;
-    if (!applyEdits()) return false;
-    setClean();
-    return true;
-}
-
 void CoupleCard::addMarriage() {
-    if (!couple() || !settlePending()) return;
+    if (!couple() || !confirmLeave()) return;
     Ref<PA> c = couple();
     PL* pl = getFile();
     if (!c || !pl || c->fwdiid != 0) return;
@@ -548,7 +527,7 @@ void CoupleCard::addMarriage() {
 }
 
 void CoupleCard::unlinkMarriage() {
-    if (!couple() || !settlePending()) return;
+    if (!couple() || !confirmLeave()) return;
     Ref<PA> c = couple();
     PL* pl = getFile();
     if (!c || !pl || c->fwdiid == 0) return;

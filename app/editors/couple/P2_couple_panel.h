@@ -49,7 +49,6 @@ public:
     void showCouple(PA* couple);
 
     void actionSignalled(vexomir::Object* source, int action) override;
-    void keySignalled(int key, int modifiers, bool pressed) override;
     void uiCalc() override;
     void personSelected(const PJ& e) override;
     void personMarked(const PJ& e) override;
@@ -114,8 +113,6 @@ private:
     void setTwins();
     void twinsButtons();
     void markPending();
-    /// Asks message 110 while edits wait for Apply: false when the user keeps them (No, Cancel).
-    bool settlePending();
     void viewMarriage();
     void openLinkDialog();
     void addMarriage();

@@ -26,27 +26,60 @@ using M = FrameMetrics;
 namespace ps = rec::person::slot;
 
 namespace {
-constexpr int ESC = 27;
-constexpr int kSpecialSlots[3] = {ps::BIRTH_EVENT, ps::DEATH_EVENT, ps::BURIAL_EVENT};
-
 Ref<CA> column(int gap) {
     return make<CA>(make<LE>(gap));
 }
 Ref<CA> row(int gap) {
     return make<CA>(make<LD>(gap));
 }
+
+template <class T, int Arg>
+Ref<PersonTab> makeTab(LC* panelCards, bool viewonly) {
+    (void)panelCards;
+    return make<T>(Arg, viewonly);
+}
+
 }  // namespace
 
-P1::P1(bool viewonly, PD* navigator) : viewonly_(viewonly), editable_(!viewonly), pd_(navigator) {
+/// One tab of the panel (its TabId is its place in the table): its caption, mnemonic, whether a
+/// gap follows it in the tab row, whether it is told again whenever the summary reloads (the
+/// person changed anywhere) and not only when another person becomes current, and how its page
+/// is made: a tab of the contract (`make`, given the panel's card layout) or one of the panel's
+/// own pages (`own`).
+struct P1::TabRow {
+    const char* title;
+    char16_t mnemonic;
+    bool gapAfter;
+    bool followsSummary;
+    Ref<PersonTab> (*make)(LC* panelCards, bool viewonly);
+    Ref<AA> (P1::*own)();
+};
+
+const P1::TabRow P1::kTabs[kTabCount] = {
+    {"1. Summary", u'1', true, false, nullptr, &P1::buildSummary},
+    {"2. Birth", u'2', false, true, &makeTab<PX, 1>, nullptr},
+    {"3. Death", u'3', false, true, &makeTab<PX, 2>, nullptr},
+    {"4. Burial", u'4', true, true, &makeTab<PX, 3>, nullptr},
+    {"5. Parents", u'5', true, false, [](LC* lc, bool v) -> Ref<PersonTab> { return make<R3>(lc, v); },
+     nullptr},
+    {"6. Couples", u'6', true, false, nullptr, &P1::buildCouples},
+    {"7. Naming", u'7', false, false, &makeTab<P6, 1>, nullptr},
+    {"8. Culture", u'8', false, false, &makeTab<P6, 2>, nullptr},
+    {"9. Occupation", u'9', false, false, &makeTab<P6, 3>, nullptr},
+    {"10. Medical", u' ', false, true, [](LC*, bool v) -> Ref<PersonTab> { return make<RT>(v); }, nullptr},
+};
+
+P1::P1(bool viewonly, PD* navigator)
+    : viewonly_(viewonly), editable_(!viewonly), pd_(navigator), state_(this) {
     lc_ = make<LC>(this);
     setLayoutManager(lc_);
     side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
     b_sel_ = EditorButtons::make(21, IT::SELECT, 1, true, this);
     b_sel2_ = EditorButtons::make(20, IT::SELECT, 1, true, this);
-    b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
-    b_apply_->setPendingWhenEnabled(true);
-    b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
-    b_reset_->setPendingWhenEnabled(true);
+    state_.setFollower([this](bool pending) {
+        b_sel_->setEnabled(!pending);
+        b_sel2_->setEnabled(!pending);
+    });
     b_up_ = EditorButtons::make(18, IT::MOVEUP, 1, false, this);
     b_down_ = EditorButtons::make(19, IT::MOVEDOWN, 4, false, this);
 
@@ -57,26 +90,14 @@ P1::P1(bool viewonly, PD* navigator) : viewonly_(viewonly), editable_(!viewonly)
     main->add(ch_, Constraint("G"));
     add(main, Constraint("2"));
 
-    ch_->addTab(String("1. Summary"), buildSummary(), u'1');
-    ch_->setGapAfter(0, M::GAP12);
-    const char* titles[3] = {"2. Birth", "3. Death", "4. Burial"};
-    for (int k = 0; k < 3; ++k) {
-        px_[k] = make<PX>(k + 1, viewonly);
-        ch_->addTab(String(titles[k]), px_[k], static_cast<char16_t>(u'2' + k));
+    int index = 0;
+    for (const TabRow& row : kTabs) {
+        Ref<PersonTab> tab = row.make ? row.make(lc_.get(), viewonly) : nullptr;
+        tabs_.push_back(tab);
+        ch_->addTab(String(row.title), tab ? Ref<AA>(tab) : (this->*row.own)(), row.mnemonic);
+        if (row.gapAfter) ch_->setGapAfter(index, M::GAP12);
+        ++index;
     }
-    ch_->setGapAfter(3, M::GAP12);
-    r3_ = make<R3>(lc_.get(), viewonly);
-    ch_->addTab(String("5. Parents"), r3_, u'5');
-    ch_->setGapAfter(4, M::GAP12);
-    ch_->addTab(String("6. Couples"), buildCouples(), u'6');
-    ch_->setGapAfter(5, M::GAP12);
-    const char* names[3] = {"7. Naming", "8. Culture", "9. Occupation"};
-    for (int k = 0; k < 3; ++k) {
-        p6_[k] = make<P6>(k + 1, viewonly);
-        ch_->addTab(String(names[k]), p6_[k], static_cast<char16_t>(u'7' + k));
-    }
-    rt_ = make<RT>(viewonly);
-    ch_->addTab(String("10. Medical"), rt_, u' ');
     lc_->show(String("2"));
     ch_->setVetoHolder(this);
     ip1_->addGenericReceiver(this);
@@ -132,7 +153,8 @@ Ref<AA> P1::buildSummary() {
     auto boxes = column(M::GAP12);
     auto action = column(M::GAP12);
     action->setBorder(String("Action"), AA::EMPTY, M::GAP24, 0, 0, 0);
-    for (const Ref<CP>& b : {b_sel_, b_sel2_, b_apply_, b_reset_}) action->add(b, Constraint("P"));
+    for (const Ref<CP>& b : {b_sel_, b_sel2_, state_.apply(), state_.reset()})
+        action->add(b, Constraint("P"));
     boxes->add(action, Constraint("P"));
     auto docs = column(M::GAP12);
     docs->setBorder(String("Documentation Recorded"), AA::EMPTY, M::GAP20, 0, 0, 0);
@@ -203,10 +225,8 @@ Ref<PA> P1::getCurrentPerson() const {
 
 void P1::setFile(PL* store) {
     PersonTabs::moveListener(pl_, store, this);
-    for (auto& px : px_) px->setFile(store);
-    r3_->setFile(store);
-    for (auto& p6 : p6_) p6->setFile(store);
-    rt_->setFile(store);
+    for (const Ref<PersonTab>& tab : tabs_)
+        if (tab) tab->setFile(store);
     r1_->setFile(store);
     side_->setFile(store);
     setCurrentPersonAt(nullptr, 0);
@@ -218,16 +238,21 @@ void P1::setCurrentPersonAt(PA* record, int index) {
     setPrevNext();
     ch_->setSelectedIndex(0);
     setText();
-    tellTabs(getCurrentPerson().get());
+    tellTabs(getCurrentPerson().get(), false);
     pl2couplessel_ = -1;
     lc_->clearStack();
     lc_->show(String("2"));
 }
 
-void P1::tellTabs(PA* p) {
+PersonTab* P1::tab(int index) const {
+    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<size_t>(index)].get()
+                                                                : nullptr;
+}
+
+void P1::tellTabs(PA* p, bool withSummary) {
     String heading = nav1_->getText();
-    r3_->setCurrentPerson(heading, p);
-    for (auto& p6 : p6_) p6->setCurrentPerson(heading, p);
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        if (tabs_[i] && kTabs[i].followsSummary == withSummary) tabs_[i]->setCurrentPerson(heading, p);
 }
 
 void P1::setPrevNext() {
@@ -235,22 +260,22 @@ void P1::setPrevNext() {
 }
 
 bool P1::changePending() const {
-    if (b_apply_->isEnabled()) return true;
-    for (const auto& px : px_)
-        if (px->changePending()) return true;
-    if (r3_->changePending()) return true;
-    for (const auto& p6 : p6_)
-        if (p6->changePending()) return true;
-    if (side_->changePending()) return true;
-    return rt_->changePending();
+    if (state_.pending()) return true;
+    for (const Ref<PersonTab>& tab : tabs_)
+        if (tab && tab->changePending()) return true;
+    return side_->changePending();
 }
 
 void P1::applyChanges() {
-    if (b_apply_->isEnabled()) actionSignalled(b_apply_.get(), IT::APPLY);
+    if (state_.pending()) actionSignalled(state_.applyButton(), IT::APPLY);
+    for (const Ref<PersonTab>& tab : tabs_)
+        if (tab) tab->applyChanges();
 }
 
 void P1::resetChanges() {
-    actionSignalled(b_reset_.get(), IT::RESET);
+    actionSignalled(state_.resetButton(), IT::RESET);
+    for (const Ref<PersonTab>& tab : tabs_)
+        if (tab) tab->resetChanges();
 }
 
 void P1::quiet(bool on) {
@@ -258,22 +283,8 @@ void P1::quiet(bool on) {
     ednotes_->setGenericReceiverEnabled(!on);
 }
 
-void P1::clean() {
-    b_sel_->setEnabled(true);
-    b_sel2_->setEnabled(true);
-    b_apply_->setEnabled(false);
-    b_reset_->setEnabled(false);
-}
-
-void P1::pending() {
-    b_sel_->setEnabled(false);
-    b_sel2_->setEnabled(false);
-    b_apply_->setEnabled(true);
-    b_reset_->setEnabled(true);
-}
-
 void P1::setChecks(const PA& p) {
-    FlagGuard q(ignore_);
+    FlagGuard q(state_.ignoreFlag());
     certbirth_->setSelected(p.peekIntValue(ps::BIRTH_CERTIFICATE) == 1);
     certdeath_->setSelected(p.peekIntValue(ps::DEATH_CERTIFICATE) == 1);
     certcensus_->setSelected(p.peekIntValue(ps::CENSUS_ENTRIES) == 1);
@@ -281,15 +292,6 @@ void P1::setChecks(const PA& p) {
 
 void P1::showPicture(const PA& p) {
     RecordPicture::show(*cc_, pl_.get(), &p, r1_->cache());
-}
-
-void P1::setSpecialEvents(const PA* p) {
-    PL* pl = pl_.get();
-    String heading = nav1_->getText();
-    for (int k = 0; k < 3; ++k) {
-        Ref<PA> ev = p ? specialEvent(pl, *p, kSpecialSlots[k]) : nullptr;
-        px_[k]->setText(heading, const_cast<PA*>(p), ev.get());
-    }
 }
 
 void P1::setText() {
@@ -300,21 +302,20 @@ void P1::setText() {
     nav1_->setText(String("Person"));
     Ref<PA> p = getCurrentPerson();
     {
-        FlagGuard guard(ignore_);
+        FlagGuard guard(state_.ignoreFlag());
         quiet(true);
         if (!p) {
             cm1_->setText(q.stxt(q.g18));
             ip1_->loadInfo(store, nullptr);
             rc1_->loadInfo(pl, nullptr);
             {
-                FlagGuard q2(ignore_);
+                FlagGuard q2(state_.ignoreFlag());
                 certbirth_->setSelected(false);
                 certdeath_->setSelected(false);
                 certcensus_->setSelected(false);
             }
             cc_->setImage();
             EditorNotes::load(*ednotes_, nullptr);
-            setSpecialEvents(nullptr);
             pl2couples_->setListData();
             nav2_->setText(String("Person / Couples"));
             ip2_->loadInfo(store, nullptr);
@@ -328,7 +329,6 @@ void P1::setText() {
             setChecks(*p);
             showPicture(*p);
             EditorNotes::load(*ednotes_, p.get());
-            setSpecialEvents(p.get());
             pl2couples_->setCoupleList(pl, p.get());
             pl2couples_->clearSelection();
             nav2_->setText(String("Person / Couples"));
@@ -337,12 +337,12 @@ void P1::setText() {
             ch_->setEnabled(true);
             r1_->setList(nav1_->getText(), p.get(), p.get());
         }
-        rt_->setText(nav1_->getText(), p.get());
+        tellTabs(p.get(), true);
         quiet(false);
     }
     b_up_->setEnabled(false);
     b_down_->setEnabled(false);
-    clean();
+    state_.setClean();
     if (!measured_ && ip1_->isBuilt() && ip2_->isBuilt()) {
         // The forms' cells exist from their first load on: the panel measures itself once more.
         measured_ = true;
@@ -366,11 +366,9 @@ bool P1::applyNow() {
     PL* pl = pl_.get();
     Ref<PA> p = getCurrentPerson();
     if (!pl || !p) return false;
-    AB* ab = getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+    WeakRef<AA> focus = EditState::focusBefore(*this);
     saveText();
-    refocus(focus);
-    clean();
+    state_.settle(&focus);
     RecordEdits(*pl, this).change(*p);
     return true;
 }
@@ -380,7 +378,7 @@ void P1::reloadForm() {
     Ref<PA> p = getCurrentPerson();
     if (!pl || !p) return;
     {
-        FlagGuard guard(ignore_);
+        FlagGuard guard(state_.ignoreFlag());
         quiet(true);
         ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
         quiet(false);
@@ -390,7 +388,7 @@ void P1::reloadForm() {
 
 void P1::refresh() {
     {
-        FlagGuard guard(ignore_);
+        FlagGuard guard(state_.ignoreFlag());
         quiet(true);
         setText();
         quiet(false);
@@ -405,39 +403,23 @@ void P1::refresh() {
 void P1::navigate(int action) {
     PL* pl = pl_.get();
     if (!pl) return;
-    if (b_apply_->isEnabled()) {
-        int answer = EditorMessages::confirm(*this, 110);
-        if (EditorMessages::stops(answer)) return;
-        applyNow();
-    }
+    // The summary is applied when the user lets it, whether or not the person can be applied.
+    if (!state_.confirmLeave(*this, [this] {
+            applyNow();
+            return true;
+        }))
+        return;
     PB* list = list_.get();
     if (!list || list->dataSize() == 0) return;
-    int last = list->dataSize() - 1, to = listsel_;
-    switch (action) {
-        case IT::FIRST:
-            if (listsel_ <= 0) return;
-            to = 0;
-            break;
-        case IT::PREVIOUS:
-            if (listsel_ <= 0) return;
-            to = listsel_ - 1;
-            break;
-        case IT::NEXT:
-            if (listsel_ >= last) return;
-            to = listsel_ + 1;
-            break;
-        default:
-            if (listsel_ >= last) return;
-            to = last;
-            break;
-    }
+    int to = browseStep(listsel_, list->dataSize(), action);
+    if (to == listsel_) return;
     Ref<PA> next = EditorLines::find(pl, list->getId(to), PC::PERSON);
     if (!next) return;
     listsel_ = to;
     setPrevNext();
     perid_ = next->iid;
     setText();
-    tellTabs(next.get());
+    tellTabs(next.get(), false);
     pl2couplessel_ = -1;
     repaintDirect();
     if (PD* pd = pd_.get()) pd->setFromP1(next.get(), listsel_);
@@ -451,32 +433,29 @@ bool P1::veto(Object* source) {
 }
 
 void P1::keySignalled(int key, int modifiers, bool pressed) {
-    if (key != ESC) return;
+    if (key != EditState::ESC) return;
     AB* ab = getABOrNull();
     // The root pane gives the key to the first of the panel and its tabs that registered it:
     // it goes on to the innermost editor around the focus (a tab, a card), which resets itself.
     AA* focused = ab ? ab->getCurrentFocussedRecord() : nullptr;
     for (AA* k = focused; k && k != this; k = k->getParent()) {
-        if (dynamic_cast<PX*>(k) || dynamic_cast<RT*>(k) || dynamic_cast<RecordEditor*>(k)) {
-            dynamic_cast<IK*>(k)->keySignalled(key, modifiers, pressed);
+        IK* receiver = dynamic_cast<IK*>(k);
+        if (receiver && (dynamic_cast<PersonTab*>(k) || dynamic_cast<RecordEditor*>(k))) {
+            receiver->keySignalled(key, modifiers, pressed);
             return;
         }
     }
-    if (!pressed) return;
-    WeakRef<AA> focus(focused);
-    b_reset_->doClick();
-    refocus(focus);
+    state_.escape(*this, key, pressed, true);
 }
 
 void P1::genericSignalled(Object* source, int code) {
     (void)source;
-    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
-    pending();
+    state_.heard(code);
 }
 
 void P1::uiCalc() {
     AA::uiCalc();
-    registerActionKey(this, ESC, 0, 3);
+    registerActionKey(this, EditState::ESC, 0, 3);
     ip1_->setEditable(editable_);
     ednotes_->setEditable(editable_);
     // The documentation flags are the person's data, as the form's cells are.
@@ -496,7 +475,6 @@ void P1::uiCalc() {
 void P1::actionSignalled(Object* source, int action) {
     PL* pl = pl_.get();
     if (!pl) return;
-    AB* ab = getABOrNull();
     switch (action) {
         case IT::SELECT: {
             Ref<PA> p = getCurrentPerson();
@@ -514,19 +492,16 @@ void P1::actionSignalled(Object* source, int action) {
             applyNow();
             return;
         case IT::RESET: {
-            if (!b_reset_->isEnabled()) return;
-            Ref<PA> p = getCurrentPerson();
-            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
-            if (p) {
-                FlagGuard guard(ignore_);
+            bool reset = state_.resetWith(*this, [&] {
+                Ref<PA> p = getCurrentPerson();
+                if (!p) return;
                 quiet(true);
                 ip1_->loadInfo(WeakRef<PL>(pl).lock(), p);
                 setChecks(*p);
                 EditorNotes::load(*ednotes_, p.get());
                 quiet(false);
-            }
-            refocus(focus);
-            clean();
+            });
+            if (!reset) return;
             ip1_->repaintFields();
             ednotes_->repaintDirect();
             return;
@@ -539,7 +514,7 @@ void P1::actionSignalled(Object* source, int action) {
             break;
     }
     if (source == certbirth_.get() || source == certdeath_.get() || source == certcensus_.get()) {
-        if (!ignore_) pending();
+        if (!state_.ignoring()) state_.markPending();
         return;
     }
     QP& q = QP::getInstance();
@@ -576,7 +551,7 @@ void P1::selectCouple(int index) {
         c = EditorLines::find(pl, pl2couples_->getId(index), PC::COUPLE);
     }
     {
-        FlagGuard guard(ignore_);
+        FlagGuard guard(state_.ignoreFlag());
         ip2_->setGenericReceiverEnabled(false);
         ip2_->loadInfo(store, c);
         rc2_->loadInfo(pl, c.get());
@@ -688,7 +663,7 @@ void P1::personLinked(const PJ& e) {
         if (pl2couples_->indexStartsWith(b->iid) < 0) pl2couples_->merge(pl2couples_->getCoupleItem(pl, b.get(), p.get()));
         pl2couples_->repaintDirect();
     } else if (b->type == PC::GLOBALADDRESS) {
-        setSpecialEvents(p.get());
+        tellTabs(p.get(), true);
     } else if (isNameRecord(*b)) {
         reloadForm();
     }

@@ -2,6 +2,7 @@
 // tabs, the summary and couples tabs, navigation through the people list, Apply and Reset.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/person/P6_naming_tab.h"
@@ -10,6 +11,7 @@
 #include "app/editors/person/RC_record_statistics.h"
 #include "app/editors/person/RT_medical_tab.h"
 #include "app/editors/person/person_tab_support.h"
+#include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/navigator/PB_record_list.h"
 #include "app/navigator/navigator_page.h"
@@ -28,7 +30,8 @@ class PD;
 /// "1. Summary" (the person detail form, notes, documentation flags, picture, statistics,
 /// evidence), "2. Birth" to "4. Burial" (PX), "5. Parents" (R3), "6. Couples" (the person's
 /// couples in the person's order, the selected one shown read-only, Move Up and Move Down),
-/// "7. Naming" to "9. Occupation" (P6), "10. Medical" (RT).
+/// "7. Naming" to "9. Occupation" (P6), "10. Medical" (RT). The tabs are rows of one table; the
+/// panel tells every tab other than its own two pages through the tab contract (PersonTab).
 ///
 /// Navigation: the navigator makes a person current (setCurrentPersonAt, with its index in the
 /// people list); the summary's record navigator bar steps through that list and tells the
@@ -38,7 +41,9 @@ class PD;
 ///
 /// Apply writes the summary into the person through the detail form and sends RECORD_CHANGED
 /// (the panel as source) through the edit service; Reset reloads the summary; Esc (its press)
-/// is Reset. The moves of the couples tab reorder the person's couples (stamped, no event).
+/// is Reset. The navigator's applyChanges and resetChanges act on the summary, then on every tab
+/// through its contract. The moves of the couples tab reorder the person's couples (stamped, no
+/// event).
 ///
 /// Holds the store weakly, the person and the people list by id and weakly; reacts to the
 /// record events of other windows as the person's fields, couples, names and events change.
@@ -51,6 +56,22 @@ class P1 : public vexomir::AA,
            public vexomir::IK,
            public vexomir::IE {
 public:
+    /// The panel's tabs, in the tab row's order: the value is the tab's index and its row of the
+    /// table of tabs.
+    enum class TabId : int {
+        Summary,
+        Birth,
+        Death,
+        Burial,
+        Parents,
+        Couples,
+        Naming,
+        Culture,
+        Occupation,
+        Medical
+    };
+    static constexpr int kTabCount = 10;
+
     P1(bool viewonly, PD* navigator);
     ~P1() override;
     const char* className() const override { return "P1"; }
@@ -104,32 +125,39 @@ public:
     int listIndex() const { return listsel_; }
     vexomir::CP* taskListButton() const { return b_sel_.get(); }
     vexomir::CP* notesListButton() const { return b_sel2_.get(); }
-    vexomir::CP* applyButton() const { return b_apply_.get(); }
-    vexomir::CP* resetButton() const { return b_reset_.get(); }
+    vexomir::CP* applyButton() const { return state_.applyButton(); }
+    vexomir::CP* resetButton() const { return state_.resetButton(); }
     vexomir::CP* moveUpButton() const { return b_up_.get(); }
     vexomir::CP* moveDownButton() const { return b_down_.get(); }
-    PX* birth() const { return px_[0].get(); }
-    PX* death() const { return px_[1].get(); }
-    PX* burial() const { return px_[2].get(); }
-    R3* parents() const { return r3_.get(); }
-    P6* naming() const { return p6_[0].get(); }
-    P6* culture() const { return p6_[1].get(); }
-    P6* occupation() const { return p6_[2].get(); }
-    RT* medical() const { return rt_.get(); }
+    /// The tab of index `index` behind the tab contract (null: the panel's own summary or
+    /// couples page, or no such tab).
+    PersonTab* tab(int index) const;
+    PersonTab* tab(TabId id) const { return tab(static_cast<int>(id)); }
+    PX* birth() const { return static_cast<PX*>(tab(TabId::Birth)); }
+    PX* death() const { return static_cast<PX*>(tab(TabId::Death)); }
+    PX* burial() const { return static_cast<PX*>(tab(TabId::Burial)); }
+    R3* parents() const { return static_cast<R3*>(tab(TabId::Parents)); }
+    P6* naming() const { return static_cast<P6*>(tab(TabId::Naming)); }
+    P6* culture() const { return static_cast<P6*>(tab(TabId::Culture)); }
+    P6* occupation() const { return static_cast<P6*>(tab(TabId::Occupation)); }
+    RT* medical() const { return static_cast<RT*>(tab(TabId::Medical)); }
     const PersonSidePanels& sidePanels() const { return *side_; }
 
 private:
+    struct TabRow;
+    /// The panel's tabs in the order of TabId: a new tab is one row (and its name in TabId).
+    static const TabRow kTabs[kTabCount];
+
     vexomir::Ref<vexomir::AA> buildSummary();
     vexomir::Ref<vexomir::AA> buildCouples();
     void setText();
     void saveText();
     void setChecks(const PA& p);
     void showPicture(const PA& p);
-    void setSpecialEvents(const PA* p);
-    void tellTabs(PA* p);
+    /// Tells the tabs of the contract of the person: those that follow the summary
+    /// (`withSummary`) or the others (told only when another person becomes current).
+    void tellTabs(PA* p, bool withSummary);
     void setPrevNext();
-    void clean();
-    void pending();
     void quiet(bool on);
     bool applyNow();
     void navigate(int action);
@@ -146,8 +174,8 @@ private:
     vexomir::WeakRef<PD> pd_;
     vexomir::WeakRef<PL> pl_;
     int perid_ = 0;
-    bool ignore_ = false;
     bool measured_ = false;
+    EditState state_;
     vexomir::WeakRef<PB> list_;
     int listsel_ = 0;
     vexomir::Ref<vexomir::LC> lc_;
@@ -163,11 +191,9 @@ private:
     vexomir::Ref<vexomir::CT> certbirth_, certdeath_, certcensus_;
     vexomir::Ref<PB> pl2couples_;
     int pl2couplessel_ = -1;
-    vexomir::Ref<vexomir::CP> b_sel_, b_sel2_, b_apply_, b_reset_, b_up_, b_down_;
-    vexomir::Ref<PX> px_[3];
-    vexomir::Ref<R3> r3_;
-    vexomir::Ref<P6> p6_[3];
-    vexomir::Ref<RT> rt_;
+    vexomir::Ref<vexomir::CP> b_sel_, b_sel2_, b_up_, b_down_;
+    /// Per row of the table: its tab behind the contract (null: the panel's own page).
+    std::vector<vexomir::Ref<PersonTab>> tabs_;
     std::unique_ptr<PersonSidePanels> side_;
 };
 

@@ -68,14 +68,11 @@ NameCard::NameCard(P6& tab, char16_t kind, PI::Layout layout, int format, LC* lc
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(layout, this);
     left->add(ip2_, Constraint("P"));
-    auto notesRow = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12));
-    notesRow->add(label, Constraint("P"));
-    ednotes_ = make<ED>(2, this);
-    notesRow->add(ednotes_, Constraint("G"));
-    left->add(notesRow, Constraint("G"));
+    left->add(PersonTabs::notesRow(
+                  String("Notes"),
+                  format == 1 ? String("Surname ReferenceZ") : EditorButtons::text(QP::getInstance().g12),
+                  ednotes_, this),
+              Constraint("G"));
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     if (format == 3) {
@@ -143,18 +140,13 @@ CharArray NameCard::listLine(PA& r) {
 
 // ---- P6 ----
 
-P6::P6(int format, bool viewonly) : format_(format), viewonly_(viewonly) {
+P6::P6(int format, bool viewonly) : PersonTab(viewonly, "1"), format_(format) {
     QP& q = QP::getInstance();
     if (format < 1 || format > 3)
         throw StateError((q.stxt(q.P6) + String(" ") + q.stxt(q.g11) + String(" ") +
                           String::valueOf(static_cast<int32_t>(format)))
                              .toUtf8());
-    lc1_ = make<LC>(this);
-    setLayoutManager(lc1_);
-    side_ = std::make_unique<PersonSidePanels>(*lc1_, viewonly);
-
-    Ref<CA> body;
-    Ref<CA> card1 = PersonTabs::card(M::GAP6, body, nav1_);
+    Ref<CA> body = firstCard(M::GAP6);
     auto head = make<CA>(make<LD>(0));
     head->add(make<CL>(String(kCaptions[format - 1])), Constraint("P"));
     head->add(make<CB>(), Constraint("G"));
@@ -197,32 +189,21 @@ P6::P6(int format, bool viewonly) : format_(format), viewonly_(viewonly) {
         column->add(make<CB>(), Constraint("G"));
         block->add(column, Constraint("P"));
         body->add(block, Constraint("G"));
-        l.card = make<NameCard>(*this, s.type, s.layout, format, lc1_.get(), viewonly);
+        l.card = make<NameCard>(*this, s.type, s.layout, format, lc_.get(), viewonly);
         l.cardName = String("2") + String(std::string(1, static_cast<char>('a' + k)));
     }
-    add(card1, Constraint("1"));
-    for (int k = 0; k < listCount(); ++k) add(lists_[static_cast<size_t>(k)].card, Constraint(lists_[static_cast<size_t>(k)].cardName));
-    lc1_->show(String("1"));
-}
-
-P6::~P6() {
-    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
-}
-
-Ref<PA> P6::person() const {
-    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
+    for (int k = 0; k < listCount(); ++k)
+        add(lists_[static_cast<size_t>(k)].card, Constraint(lists_[static_cast<size_t>(k)].cardName));
 }
 
 void P6::setFile(PL* store) {
-    PersonTabs::moveListener(pl_, store, this);
+    PersonTab::setFile(store);
     for (int k = 0; k < listCount(); ++k) lists_[static_cast<size_t>(k)].card->setFile(store);
-    side_->setFile(store);
     setCurrentPerson(String(""), nullptr);
 }
 
 void P6::setCurrentPerson(const String& caption, PA* p) {
-    nav1_->setText((caption.isNull() ? String("") : caption) + String(" / ") + String(kSelections[format_ - 1]));
-    perid_ = p && p->type == PC::PERSON ? p->iid : 0;
+    holdPerson(caption, String(kSelections[format_ - 1]), p);
     setText();
     for (int k = 0; k < listCount(); ++k) {
         List& l = lists_[static_cast<size_t>(k)];
@@ -230,8 +211,7 @@ void P6::setCurrentPerson(const String& caption, PA* p) {
             b->setEnabled(false);
         l.sel = -1;
     }
-    lc1_->clearStack();
-    lc1_->show(String("1"));
+    showFirstCard();
 }
 
 void P6::setText() {
@@ -251,7 +231,7 @@ void P6::setText() {
 bool P6::changePending() const {
     for (int k = 0; k < listCount(); ++k)
         if (lists_[static_cast<size_t>(k)].card->changePending()) return true;
-    return side_->changePending();
+    return PersonTab::changePending();
 }
 
 CharArray P6::line(const PA& r) const {
@@ -349,7 +329,8 @@ void P6::personChanged(const PJ& e) {
             l.pl->set(i, line(*r));
             l.pl->repaintDirect();
         }
-        if (e.getSource() != l.card.get() && l.card->recordId() == r->iid && lc1_->getVisibleObject() == l.card.get())
+        if (e.getSource() != l.card.get() && l.card->recordId() == r->iid &&
+            lc_->getVisibleObject() == l.card.get())
             l.card->reload();
     }
 }
@@ -357,8 +338,8 @@ void P6::personChanged(const PJ& e) {
 void P6::openRecord(int k) {
     List& l = lists_[static_cast<size_t>(k)];
     if (l.sel < 0) return;
-    l.card->openLine(l.pl.get(), l.sel, nav1_->getText());
-    if (l.card->recordId() != 0) lc1_->forward(l.cardName);
+    l.card->openLine(l.pl.get(), l.sel, nav_->getText());
+    if (l.card->recordId() != 0) lc_->forward(l.cardName);
 }
 
 void P6::addRecord(int k) {
@@ -453,7 +434,7 @@ void P6::actionSignalled(Object* source, int action) {
             if (source == l->view.get()) {
                 openRecord(k);
             } else if (Ref<PA> r = EditorLines::find(pl, l->pl->getSelectedId(), l->type)) {
-                side_->show(source == l->tasks.get(), *r, nav1_.get());
+                side_->show(source == l->tasks.get(), *r, nav_.get());
             }
             return;
         case IT::ADD:

@@ -2,7 +2,6 @@
 // (three formats), and its detail card NameCard.
 #pragma once
 #include <array>
-#include <memory>
 
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R2_global_address_panel.h"
@@ -58,20 +57,18 @@ private:
 ///
 /// A format other than 1-3 fails with StateError("Panel P6 Invalid Format N"). The person and
 /// the records are held by id. Owned by the person panel; event thread only.
-class P6 : public vexomir::AA, public PK, public vexomir::IT {
+class P6 : public PersonTab, public vexomir::IT {
 public:
     static constexpr int LISTS = 3;
 
     P6(int format, bool viewonly);
-    ~P6() override;
     const char* className() const override { return "P6"; }
 
-    void setFile(PL* store);
-    void setCurrentPerson(const vexomir::String& caption, PA* person);
+    void setFile(PL* store) override;
+    void setCurrentPerson(const vexomir::String& caption, PA* person) override;
     void setText();
-    bool changePending() const;
+    bool changePending() const override;
     int getFormat() const { return format_; }
-    vexomir::Ref<PA> person() const;
 
     void uiCalc() override;
     void actionSignalled(vexomir::Object* source, int action) override;
@@ -92,8 +89,6 @@ public:
     vexomir::CP* moveUpButton(int k) const { return lists_[static_cast<size_t>(k)].up.get(); }
     vexomir::CP* moveDownButton(int k) const { return lists_[static_cast<size_t>(k)].down.get(); }
     int selection(int k) const { return lists_[static_cast<size_t>(k)].sel; }
-    vexomir::LC* cards() const { return lc1_.get(); }
-    vexomir::CM* pathLabel() const { return nav1_.get(); }
 
     /// The record's list line: id, then per type the name groups, prefix, address id, name and
     /// role (cut to the list's length).
@@ -120,12 +115,6 @@ private:
     void openRecord(int k);
 
     int format_;
-    bool viewonly_;
-    vexomir::WeakRef<PL> pl_;
-    int perid_ = 0;
-    vexomir::Ref<vexomir::LC> lc1_;
-    std::unique_ptr<PersonSidePanels> side_;
-    vexomir::Ref<vexomir::CM> nav1_;
     std::array<List, LISTS> lists_;
 };
 

@@ -9,7 +9,6 @@
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
-#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -21,7 +20,6 @@ using M = FrameMetrics;
 namespace ps = rec::person::slot;
 
 namespace {
-constexpr int ESC = 27;
 
 const char* titleOf(int kind) {
     return kind == 1 ? "Birth Event" : kind == 2 ? "Death Event" : kind == 3 ? "Burial Event" : nullptr;
@@ -36,52 +34,28 @@ Ref<PA> specialEvent(PL* store, const PA& person, int slot) {
     return ev;
 }
 
-PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!viewonly) {
+PX::PX(int kind, bool viewonly) : PersonEditTab(viewonly, "2"), kind_(kind), editable_(!viewonly) {
     QP& q = QP::getInstance();
-    lc_ = make<LC>(this);
-    setLayoutManager(lc_);
-    side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
     ftitle_ = q.stxt(q.g28);
     if (const char* t = titleOf(kind)) ftitle_ = String(t);
     b_sel_ = EditorButtons::make(21, IT::SELECT, 1, false, this);
     b_sel2_ = EditorButtons::make(20, IT::SELECT, 1, false, this);
-    b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
-    b_apply_->setPendingWhenEnabled(true);
-    b_apply_->setHiddenBorder(false);
-    b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
-    b_reset_->setPendingWhenEnabled(true);
-    b_reset_->setHiddenBorder(false);
     b_evmore_ = LinkBox::button("1 View...", IT::VIEW, u'1', "1 View...", this);
     b_evlink_ = LinkBox::button("2 Unlink", IT::UNLINK, u'2', "2 Unlink", this);
 
-    Ref<CA> body;
-    Ref<CA> main = PersonTabs::card(M::GAP6, body, nav_);
-
-    auto title = make<CA>(make<LD>(M::GAP20));
+    Ref<CA> body = firstCard(M::GAP6);
     ce2a_ = make<CL>(ftitle_);
-    title->add(ce2a_, Constraint("P"));
-    title->add(make<CB>(), Constraint("G"));
-    title->add(b_sel_, Constraint("P"));
-    title->add(b_sel2_, Constraint("P"));
-    title->add(make<CB>(), Constraint("G"));
-    title->add(b_apply_, Constraint("P"));
-    title->add(b_reset_, Constraint("P"));
-    title->add(make<CB>(), Constraint("G"));
-    title->add(make<CM>(q.stxt(q.PX) + String::valueOf(static_cast<int32_t>(kind)), CM::RIGHT), Constraint("P"));
-    body->add(title, Constraint("P"));
+    body->add(PersonTabs::titleRow(ce2a_, {{b_sel_, b_sel2_}, {state_.apply(), state_.reset()}},
+                                   q.stxt(q.PX) + String::valueOf(static_cast<int32_t>(kind))),
+              Constraint("P"));
 
     auto row = make<CA>(make<LD>(M::GAP3));
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(PI::specialEvent(kind), this);
     left->add(ip2_, Constraint("P"));
-    auto notesRow = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Pr Event Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(kind == 2 ? String("Cause of Death  ") : q.stxt(q.g12));
-    notesRow->add(label, Constraint("P"));
-    ednotes_ = make<ED>(2, this);
-    notesRow->add(ednotes_, Constraint("G"));
-    left->add(notesRow, Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Pr Event Notes"),
+                                   kind == 2 ? String("Cause of Death  ") : q.stxt(q.g12), ednotes_, this),
+              Constraint("G"));
     row->add(left, Constraint("P"));
 
     auto right = make<CA>(make<LE>(M::GAP6));
@@ -102,15 +76,9 @@ PX::PX(int kind, bool viewonly) : kind_(kind), viewonly_(viewonly), editable_(!v
     right->add(r1_, Constraint("G"));
     row->add(right, Constraint("G"));
     body->add(row, Constraint("G"));
-    add(main, Constraint("2"));
-    lc_->show(String("2"));
     ip2_->addGenericReceiver(this);
     ednotes_->addGenericReceiver(this);
     setTextc(0);
-}
-
-PX::~PX() {
-    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
 }
 
 int PX::slot() const {
@@ -121,10 +89,6 @@ String PX::tag() const {
     return String("PX") + String::valueOf(static_cast<int32_t>(kind_));
 }
 
-Ref<PA> PX::person() const {
-    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
-}
-
 Ref<PA> PX::event() const {
     Ref<PA> p = person();
     Ref<PA> ev = p ? EditorLines::find(pl_.get(), evtid_, PC::PRIVATEEVENT) : nullptr;
@@ -132,37 +96,33 @@ Ref<PA> PX::event() const {
 }
 
 void PX::setFile(PL* store) {
-    PersonTabs::moveListener(pl_, store, this);
-    perid_ = evtid_ = 0;
+    PersonTab::setFile(store);
+    evtid_ = 0;
     if (py_) py_->setFile(store);
     if (p5_) p5_->setFile(store);
-    side_->setFile(store);
     r1_->setFile(store);
     r2_->setFile(store);
 }
 
+void PX::setCurrentPerson(const String& heading, PA* p) {
+    Ref<PA> ev = p && p->type == PC::PERSON ? specialEvent(pl_.get(), *p, slot()) : nullptr;
+    setText(heading, p, ev.get());
+}
+
 void PX::setText(const String& heading, PA* p, PA* ev) {
     if (!pl_.get()) return;
-    nav_->setText((heading.isNull() ? String("") : heading) + String(" / ") + ftitle_);
-    perid_ = p && p->type == PC::PERSON ? p->iid : 0;
+    holdPerson(heading, ftitle_, p);
     evtid_ = 0;
     if (perid_ && ev && ev->type == PC::PRIVATEEVENT && ev->refby->index(perid_) >= 0) evtid_ = ev->iid;
     setTexta();
-    clean();
-    lc_->clearStack();
-    lc_->show(String("2"));
+    state_.setClean();
+    showFirstCard();
 }
 
 bool PX::changePending() const {
-    if (b_apply_->isEnabled()) return true;
+    if (PersonEditTab::changePending()) return true;
     if (py_ && py_->changePending()) return true;
-    if (r2_->changePending()) return true;
-    return side_->changePending();
-}
-
-void PX::clean() {
-    b_apply_->setEnabled(false);
-    b_reset_->setEnabled(false);
+    return r2_->changePending();
 }
 
 void PX::setTexta() {
@@ -171,7 +131,7 @@ void PX::setTexta() {
     Ref<PA> p = person();
     Ref<PA> ev = event();
     {
-        FlagGuard quiet(ignore_);
+        FlagGuard quiet(state_.ignoreFlag());
         String path = nav_->getText();
         if (!ev) {
             evtid_ = 0;
@@ -216,8 +176,7 @@ void PX::setTextc(int eventId) {
 }
 
 void PX::uiCalc() {
-    AA::uiCalc();
-    registerActionKey(this, ESC, 0, 3);
+    PersonEditTab::uiCalc();
     BJ sample(16);
     EditorLines::id(sample, 0);
     sample.append(" ");
@@ -228,18 +187,6 @@ void PX::uiCalc() {
     ednotes_->setEditable(false);
 }
 
-void PX::genericSignalled(Object* source, int code) {
-    (void)source;
-    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
-    b_apply_->setEnabled(true);
-    b_reset_->setEnabled(true);
-}
-
-void PX::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    PersonTabs::escape(*this, *b_reset_, key, pressed);
-}
-
 void PX::openCard(const Ref<AA>& card, String& name, const char* code) {
     if (name.isNull() || name.length() == 0) name = EditorCards::add(*this, card, code);
     lc_->forward(name);
@@ -248,10 +195,9 @@ void PX::openCard(const Ref<AA>& card, String& name, const char* code) {
 void PX::actionSignalled(Object* source, int action) {
     PL* pl = pl_.get();
     if (!pl) return;
-    AB* ab = getABOrNull();
     switch (action) {
         case IT::APPLY: {
-            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+            WeakRef<AA> focus = EditState::focusBefore(*this);
             Ref<PA> p = person();
             Ref<PA> ev = event();
             Ref<PA> saved = p ? ip2_->saveInfo(p) : nullptr;
@@ -259,21 +205,15 @@ void PX::actionSignalled(Object* source, int action) {
                 EditorNotes::save(*ednotes_, *ev);
                 ednotes_->repaintDirect();
             }
-            refocus(focus);
-            clean();
+            state_.settle(&focus);
             RecordEdits edits(*pl, this);
             if (saved) edits.change(*saved);
             if (ev) edits.change(*ev);
             return;
         }
-        case IT::RESET: {
-            if (!b_reset_->isEnabled()) return;
-            WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
-            setTexta();
-            refocus(focus);
-            clean();
+        case IT::RESET:
+            state_.resetWith(*this, [this] { setTexta(); });
             return;
-        }
         case IT::SELECT: {
             Ref<PA> ev = event();
             if (!ev) return;
@@ -347,7 +287,7 @@ void PX::addEvent() {
     }
     evtid_ = ev->iid;
     {
-        FlagGuard quiet(ignore_);
+        FlagGuard quiet(state_.ignoreFlag());
         setTextc(ev->iid);
         ip2_->loadInfo(WeakRef<PL>(pl).lock(), ev);
         r1_->setList(nav_->getText(), p.get(), ev.get());
@@ -395,7 +335,7 @@ void PX::oneRecord(const PJ& e) {
     bool reload = false;
     switch (r->type) {
         case PC::PRIVATEEVENT:
-            reload = r->iid == evtid_ && !b_apply_->isEnabled();
+            reload = r->iid == evtid_ && !state_.pending();
             break;
         case PC::GLOBALEVENT:
             reload = r->iid == ev->fwdiid;
@@ -421,7 +361,7 @@ void PX::personLinked(const PJ& e) {
     bool reload = false;
     switch (b->type) {
         case PC::PRIVATEEVENT:
-            if (!b_apply_->isEnabled() && a->iid == perid_ && a->peekIntValue(slot()) == b->iid) {
+            if (!state_.pending() && a->iid == perid_ && a->peekIntValue(slot()) == b->iid) {
                 evtid_ = b->iid;
                 reload = true;
             }
@@ -436,7 +376,7 @@ void PX::personLinked(const PJ& e) {
             }
             break;
         case PC::PRIVATEEVIDENCE:
-            reload = a->iid == perid_ && !b_apply_->isEnabled();
+            reload = a->iid == perid_ && !state_.pending();
             break;
         default:
             break;
@@ -456,8 +396,8 @@ void PX::personUnLinked(const PJ& e) {
             // The shown event is no longer the person's special event of this kind.
             if (a->iid == perid_ && b->iid == evtid_ && a->peekIntValue(slot()) != evtid_) {
                 evtid_ = 0;
-                if (b_apply_->isEnabled()) {
-                    FlagGuard quiet(ignore_);
+                if (state_.pending()) {
+                    FlagGuard quiet(state_.ignoreFlag());
                     setTextc(0);
                 } else {
                     reload = true;

@@ -2,8 +2,6 @@
 // one special event of the current person, its add, view, link and unlink, and the person's own
 // fields of that kind.
 #pragma once
-#include <memory>
-
 #include "app/editors/links/P5_link_special_event.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R2_global_address_panel.h"
@@ -28,26 +26,26 @@ namespace stirpola {
 /// one of the person's private events) with RECORD_UNLINKED (person, event); "1 View..." opens
 /// the private event editor of type 'O' (EditorKinds; nothing opens without one); "2 Link..."
 /// the special event dialog P5. Apply saves the form into the person and the notes into the
-/// event and sends RECORD_CHANGED for the person, then the event. Esc (its press) is Reset.
+/// event and sends RECORD_CHANGED for the person, then the event. Esc (its press) is Reset. The
+/// person panel's tab "2. Birth", "3. Death" or "4. Burial".
 ///
 /// Records are held by id and looked up at every action. Events tagged with another kind's tag,
 /// or sent by the tab, are ignored. Owned by the person panel; event thread only.
-class PX : public vexomir::AA, public PK, public vexomir::IT, public vexomir::IR, public vexomir::IK {
+class PX : public PersonEditTab {
 public:
     PX(int kind, bool viewonly);
-    ~PX() override;
     const char* className() const override { return "PX"; }
 
-    void setFile(PL* store);
-    /// Shows the person and its special event (the panel passes the slot's record; a record
-    /// that is not the person's private event counts as none). Nothing without a store.
+    void setFile(PL* store) override;
+    /// Shows the person and the event of its special-event slot of the kind.
+    void setCurrentPerson(const vexomir::String& heading, PA* person) override;
+    /// Shows the person and its special event (a record that is not the person's private event
+    /// counts as none). Nothing without a store.
     void setText(const vexomir::String& heading, PA* person, PA* event);
-    bool changePending() const;
+    bool changePending() const override;
 
     void uiCalc() override;
     void actionSignalled(vexomir::Object* source, int action) override;
-    void genericSignalled(vexomir::Object* source, int code) override;
-    void keySignalled(int key, int modifiers, bool pressed) override;
     void personAdded(const PJ& e) override { oneRecord(e); }
     void personChanged(const PJ& e) override { oneRecord(e); }
     void personDeleted(const PJ& e) override { oneRecord(e); }
@@ -57,34 +55,26 @@ public:
     int kind() const { return kind_; }
     /// "PX" and the kind digit.
     vexomir::String tag() const;
-    int personId() const { return perid_; }
     int eventId() const { return evtid_; }
-    vexomir::LC* cards() const { return lc_.get(); }
     PI* form() const { return ip2_.get(); }
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     vexomir::CG* eventIdField() const { return cg2ev_.get(); }
-    vexomir::CM* pathLabel() const { return nav_.get(); }
     vexomir::CP* moreButton() const { return b_evmore_.get(); }
     vexomir::CP* linkButton() const { return b_evlink_.get(); }
     vexomir::CP* taskListButton() const { return b_sel_.get(); }
     vexomir::CP* notesListButton() const { return b_sel2_.get(); }
-    vexomir::CP* applyButton() const { return b_apply_.get(); }
-    vexomir::CP* resetButton() const { return b_reset_.get(); }
     R1* evidence() const { return r1_.get(); }
     R2* address() const { return r2_.get(); }
     P5* linkDialog() const { return p5_.get(); }
     RecordEditor* eventEditor() const { return py_.get(); }
-    const PersonSidePanels& sidePanels() const { return *side_; }
 
 private:
     int slot() const;
-    vexomir::Ref<PA> person() const;
     /// The shown event, looked up now: a private event listing the person; null otherwise.
     vexomir::Ref<PA> event() const;
     void setTexta();
     /// The event box shows the special event eventId (0: none) and its buttons to match.
     void setTextc(int eventId);
-    void clean();
     void addEvent();
     void unlinkEvent();
     void openCard(const vexomir::Ref<vexomir::AA>& card, vexomir::String& name, const char* code);
@@ -92,22 +82,17 @@ private:
     bool otherTag(const PJ& e) const;
 
     int kind_;
-    bool viewonly_, editable_;
-    vexomir::WeakRef<PL> pl_;
-    int perid_ = 0, evtid_ = 0;
-    bool ignore_ = false;
+    bool editable_;
+    int evtid_ = 0;
     bool measured_ = false;
     vexomir::String ftitle_;
-    vexomir::Ref<vexomir::LC> lc_;
     vexomir::Ref<vexomir::CL> ce2a_;
-    vexomir::Ref<vexomir::CM> nav_;
     vexomir::Ref<PI> ip2_;
     vexomir::Ref<vexomir::ED> ednotes_;
     vexomir::Ref<vexomir::CG> cg2ev_;
-    vexomir::Ref<vexomir::CP> b_evmore_, b_evlink_, b_sel_, b_sel2_, b_apply_, b_reset_;
+    vexomir::Ref<vexomir::CP> b_evmore_, b_evlink_, b_sel_, b_sel2_;
     vexomir::Ref<R2> r2_;
     vexomir::Ref<R1> r1_;
-    std::unique_ptr<PersonSidePanels> side_;
     vexomir::Ref<RecordEditor> py_;
     vexomir::Ref<P5> p5_;
     vexomir::String lcnamey_, lcname5_;

@@ -1,8 +1,6 @@
 // app/editors/person/R3_parents_tab.h - R3, the parents tab of the person panel: the current person's
 // parentage records, their order, and the detail card ParentageCard.
 #pragma once
-#include <memory>
-
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/person/person_tab_support.h"
 #include "app/forms/PI_record_detail_form.h"
@@ -43,19 +41,17 @@ private:
 /// event); the tasks and notes panels of the selected record open as cards. The tab neither
 /// makes nor links parentages. The person is held by id. Owned by the person panel; event
 /// thread only.
-class R3 : public vexomir::AA, public PK, public vexomir::IT {
+class R3 : public PersonTab, public vexomir::IT {
 public:
     /// `hostlc` is the person panel's card layout (not used: the tab has its own).
     R3(vexomir::LC* hostlc, bool viewonly);
-    ~R3() override;
     const char* className() const override { return "R3"; }
 
-    void setFile(PL* store);
-    void setCurrentPerson(const vexomir::String& caption, PA* person);
+    void setFile(PL* store) override;
+    void setCurrentPerson(const vexomir::String& caption, PA* person) override;
     /// Refills the list from the person.
     void setText();
-    bool changePending() const;
-    int personId() const { return perid_; }
+    bool changePending() const override;
 
     void uiCalc() override;
     void actionSignalled(vexomir::Object* source, int action) override;
@@ -66,31 +62,22 @@ public:
     void personLinked(const PJ& e) override;
     void personUnLinked(const PJ& e) override;
 
-    PB* list() const { return pl_.get(); }
-    vexomir::LC* cards() const { return lc_.get(); }
+    PB* list() const { return list_.get(); }
     ParentageCard* card() const { return card_.get(); }
-    vexomir::CM* pathLabel() const { return nav1_.get(); }
     vexomir::CP* viewButton() const { return b_select1_.get(); }
     vexomir::CP* taskListButton() const { return b_select2_.get(); }
     vexomir::CP* notesListButton() const { return b_select3_.get(); }
     vexomir::CP* moveUpButton() const { return b_up1_.get(); }
     vexomir::CP* moveDownButton() const { return b_down1_.get(); }
     int selection() const { return plsel_; }
-    vexomir::Ref<PA> person() const;
 
 private:
     void moveButtons();
     void move(int step);
     bool mine(const PJ& e) const;
 
-    bool viewonly_;
-    vexomir::WeakRef<PL> pl2_;
-    int perid_ = 0;
     int plsel_ = -1;
-    vexomir::Ref<vexomir::LC> lc_;
-    std::unique_ptr<PersonSidePanels> side_;
-    vexomir::Ref<PB> pl_;
-    vexomir::Ref<vexomir::CM> nav1_;
+    vexomir::Ref<PB> list_;
     vexomir::Ref<vexomir::CP> b_select1_, b_select2_, b_select3_, b_up1_, b_down1_;
     vexomir::Ref<ParentageCard> card_;
 };

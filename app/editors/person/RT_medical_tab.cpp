@@ -8,8 +8,6 @@
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
-#include "toolkit/core/AB_root_pane.h"
-#include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
 
@@ -19,51 +17,23 @@ using namespace vexomir;
 using M = FrameMetrics;
 namespace ps = rec::person::slot;
 
-namespace {
-constexpr int ESC = 27;
-}  // namespace
-
 Ref<PA> medicalRecord(PL* store, const PA& person) {
     Ref<PA> mc = EditorLines::find(store, person.peekIntValue(ps::MEDICAL), PC::MEDICAL);
     return mc && mc->refby->index(person.iid) >= 0 ? mc : nullptr;
 }
 
-RT::RT(bool viewonly) : viewonly_(viewonly) {
+RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     QP& q = QP::getInstance();
-    lc_ = make<LC>(this);
-    setLayoutManager(lc_);
-    b_apply_ = EditorButtons::make(8, IT::APPLY, 1, false, this);
-    b_apply_->setPendingWhenEnabled(true);
-    b_apply_->setHiddenBorder(false);
-    b_reset_ = EditorButtons::make(9, IT::RESET, 1, false, this);
-    b_reset_->setPendingWhenEnabled(true);
-    b_reset_->setHiddenBorder(false);
-
-    Ref<CA> body;
-    Ref<CA> card = PersonTabs::card(M::GAP6, body, nav_);
-
-    auto title = make<CA>(make<LD>(M::GAP20));
+    Ref<CA> body = firstCard(M::GAP6);
     ce2_ = make<CL>(String("Medical Notes"));
-    title->add(ce2_, Constraint("P"));
-    title->add(make<CB>(), Constraint("G"));
-    title->add(b_apply_, Constraint("P"));
-    title->add(b_reset_, Constraint("P"));
-    title->add(make<CB>(), Constraint("G"));
-    title->add(make<CM>(q.stxt(q.RT), CM::RIGHT), Constraint("P"));
-    body->add(title, Constraint("P"));
+    body->add(PersonTabs::titleRow(ce2_, {{state_.apply(), state_.reset()}}, q.stxt(q.RT)), Constraint("P"));
 
     auto row = make<CA>(make<LD>(M::GAP3));
     auto left = make<CA>(make<LE>(0));
     pi_ = make<PI>(PI::Layout::Medical, this);
     left->add(pi_, Constraint("P"));
-    auto notesRow = make<CA>(make<LD>(0));
-    auto label = make<CM>(String("Notes"), CM::LEFT);
-    label->setFontStyle(1);
-    label->setSizingText(String("Cause of Death  "));
-    notesRow->add(label, Constraint("P"));
-    ednotes_ = make<ED>(2, this);
-    notesRow->add(ednotes_, Constraint("G"));
-    left->add(notesRow, Constraint("G"));
+    left->add(PersonTabs::notesRow(String("Notes"), String("Cause of Death  "), ednotes_, this),
+              Constraint("G"));
     row->add(left, Constraint("G"));
     auto right = make<CA>(make<LE>(M::GAP6));
     list_ = make<ED>(true, String("List of Conditions"), 2, this);
@@ -73,19 +43,9 @@ RT::RT(bool viewonly) : viewonly_(viewonly) {
     right->add(r1_, Constraint("G"));
     row->add(right, Constraint("P"));
     body->add(row, Constraint("G"));
-    add(card, Constraint("2"));
-    lc_->show(String("2"));
     list_->addGenericReceiver(this);
     ednotes_->addGenericReceiver(this);
     pi_->addGenericReceiver(this);
-}
-
-RT::~RT() {
-    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
-}
-
-Ref<PA> RT::person() const {
-    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
 }
 
 Ref<PA> RT::medical() const {
@@ -94,24 +54,20 @@ Ref<PA> RT::medical() const {
 }
 
 void RT::setFile(PL* store) {
-    PersonTabs::moveListener(pl_, store, this);
-    perid_ = 0;
+    PersonTab::setFile(store);
     scratch_ = nullptr;
     r1_->setFile(store);
 }
 
-void RT::setText(const String& caption, PA* p) {
+void RT::setCurrentPerson(const String& caption, PA* p) {
     if (!pl_.get()) return;
-    nav_->setText((caption.isNull() ? String("") : caption) + String(" / Medical Notes"));
-    perid_ = p && p->type == PC::PERSON ? p->iid : 0;
+    holdPerson(caption, String("Medical Notes"), p);
     ce2_->setText(String("Medical Notes For Id ") +
                   (perid_ ? EditorMessages::plain(perid_) : String("?")));
     relayout(ce2_.get(), this);  // a longer id needs a wider title
     setTexta();
-    b_apply_->setEnabled(false);
-    b_reset_->setEnabled(false);
-    lc_->clearStack();
-    lc_->show(String("2"));
+    state_.setClean();
+    showFirstCard();
 }
 
 void RT::setTexta() {
@@ -120,7 +76,7 @@ void RT::setTexta() {
     Ref<PA> p = person();
     Ref<PA> mc = medical();
     {
-        FlagGuard quiet(ignore_);
+        FlagGuard quiet(state_.ignoreFlag());
         String path = nav_->getText();
         if (!p) {
             scratch_ = nullptr;
@@ -168,30 +124,12 @@ void RT::setTexta() {
     r1_->repaintFields();
 }
 
-void RT::uiCalc() {
-    AA::uiCalc();
-    registerActionKey(this, ESC, 0, 3);
-}
-
-void RT::genericSignalled(Object* source, int code) {
-    (void)source;
-    if (ignore_ || (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED)) return;
-    b_apply_->setEnabled(true);
-    b_reset_->setEnabled(true);
-}
-
-void RT::keySignalled(int key, int modifiers, bool pressed) {
-    (void)modifiers;
-    PersonTabs::escape(*this, *b_reset_, key, pressed);
-}
-
 void RT::actionSignalled(Object* source, int action) {
     (void)source;
     PL* pl = pl_.get();
     if (!pl) return;
-    AB* ab = getABOrNull();
     if (action == IT::APPLY) {
-        WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
+        WeakRef<AA> focus = EditState::focusBefore(*this);
         Ref<PA> p = person();
         if (!p) return;
         RecordEdits edits(*pl, this);
@@ -221,20 +159,11 @@ void RT::actionSignalled(Object* source, int action) {
         kept->removeAll();
         if (conditions) kept->append(*conditions);
         list_->setPending(false);
-        refocus(focus);
-        b_apply_->setEnabled(false);
-        b_reset_->setEnabled(false);
+        state_.settle(&focus);
         edits.change(*mc);
         return;
     }
-    if (action == IT::RESET) {
-        if (!b_reset_->isEnabled()) return;
-        WeakRef<AA> focus(ab ? ab->getPreviousFocussedRecord() : nullptr);
-        setTexta();
-        refocus(focus);
-        b_apply_->setEnabled(false);
-        b_reset_->setEnabled(false);
-    }
+    if (action == IT::RESET) state_.resetWith(*this, [this] { setTexta(); });
 }
 
 bool RT::heard(const PJ& e, Ref<PA>& r) const {
@@ -265,7 +194,7 @@ void RT::personLinked(const PJ& e) {
     if (!heard(e, r)) return;
     PL* pl = pl_.get();
     Ref<PA> b = pl->get(e.getId2());
-    if (b && b->type == PC::PRIVATEEVIDENCE && e.getId1() == perid_ && !b_apply_->isEnabled()) setTexta();
+    if (b && b->type == PC::PRIVATEEVIDENCE && e.getId1() == perid_ && !state_.pending()) setTexta();
 }
 
 void RT::personUnLinked(const PJ& e) {

@@ -7,6 +7,8 @@
 #include "app/editors/editor_support.h"
 #include "app/services/frame_metrics.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/CB_filler.h"
+#include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
 
 namespace stirpola {
@@ -41,14 +43,6 @@ void PersonTabs::moveListener(WeakRef<PL>& held, PL* store, PK* self) {
     if (store) store->addPersonReceiver(self);
 }
 
-void PersonTabs::escape(AA& tab, CP& reset, int key, bool pressed) {
-    if (!pressed || key != 27) return;
-    AB* ab = tab.getABOrNull();
-    WeakRef<AA> focus(ab ? ab->getCurrentFocussedRecord() : nullptr);
-    reset.doClick();
-    refocus(focus);
-}
-
 Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& text) {
     using M = FrameMetrics;
     auto card = make<CA>(make<LE>(0));
@@ -61,6 +55,96 @@ Ref<CA> PersonTabs::card(int gap, Ref<CA>& body, Ref<CM>& status, const String& 
     status->setBorder(AA::STANDARD);
     card->add(status, Constraint("P"));
     return card;
+}
+
+Ref<CA> PersonTabs::titleRow(const Ref<AA>& title,
+                             std::initializer_list<std::initializer_list<Ref<CP>>> groups,
+                             const String& tag) {
+    auto row = make<CA>(make<LD>(FrameMetrics::GAP20));
+    row->add(title, Constraint("P"));
+    for (const auto& group : groups) {
+        row->add(make<CB>(), Constraint("G"));
+        for (const Ref<CP>& b : group) row->add(b, Constraint("P"));
+    }
+    row->add(make<CB>(), Constraint("G"));
+    row->add(make<CM>(tag, CM::RIGHT), Constraint("P"));
+    return row;
+}
+
+Ref<CA> PersonTabs::notesRow(const String& label, const String& sizing, Ref<ED>& notes, IR* receiver) {
+    auto row = make<CA>(make<LD>(0));
+    auto text = make<CM>(label, CM::LEFT);
+    text->setFontStyle(1);
+    text->setSizingText(sizing);
+    row->add(text, Constraint("P"));
+    notes = make<ED>(2, receiver);
+    row->add(notes, Constraint("G"));
+    return row;
+}
+
+// ---- PersonTab ----
+
+PersonTab::PersonTab(bool viewonly, const char* firstCard) : viewonly_(viewonly), first_(firstCard) {
+    lc_ = make<LC>(this);
+    setLayoutManager(lc_);
+    side_ = std::make_unique<PersonSidePanels>(*lc_, viewonly);
+}
+
+PersonTab::~PersonTab() {
+    if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
+}
+
+void PersonTab::setFile(PL* store) {
+    PersonTabs::moveListener(pl_, store, this);
+    perid_ = 0;
+    side_->setFile(store);
+}
+
+Ref<PA> PersonTab::person() const {
+    return EditorLines::find(pl_.get(), perid_, PC::PERSON);
+}
+
+Ref<CA> PersonTab::firstCard(int gap) {
+    Ref<CA> body;
+    Ref<CA> card = PersonTabs::card(gap, body, nav_);
+    add(card, Constraint(first_));
+    lc_->show(first_);
+    return body;
+}
+
+void PersonTab::holdPerson(const String& heading, const String& what, PA* p) {
+    nav_->setText((heading.isNull() ? String("") : heading) + String(" / ") + what);
+    perid_ = p && p->type == PC::PERSON ? p->iid : 0;
+}
+
+void PersonTab::showFirstCard() {
+    lc_->clearStack();
+    lc_->show(first_);
+}
+
+// ---- PersonEditTab ----
+
+void PersonEditTab::applyChanges() {
+    if (state_.pending()) state_.applyButton()->doClick();
+}
+
+void PersonEditTab::resetChanges() {
+    if (state_.pending()) state_.resetButton()->doClick();
+}
+
+void PersonEditTab::uiCalc() {
+    AA::uiCalc();
+    registerActionKey(this, EditState::ESC, 0, 3);
+}
+
+void PersonEditTab::genericSignalled(Object* source, int code) {
+    (void)source;
+    state_.heard(code);
+}
+
+void PersonEditTab::keySignalled(int key, int modifiers, bool pressed) {
+    (void)modifiers;
+    state_.escape(*this, key, pressed, true);
 }
 
 void PersonCard::reload() {

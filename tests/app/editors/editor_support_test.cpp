@@ -1,10 +1,12 @@
 // tests/app/editors/editor_support_test.cpp - the shared editor pieces: a record's notes in a notes
-// editor, the link box's two states and the cards made once.
+// editor, the link box's two states, the cards made once, the editing state and the browse steps.
+#include "app/editors/editor_support.h"
+
 #include <gtest/gtest.h>
 
 #include "app/editors/RM_notes_panel.h"
-#include "app/editors/editor_support.h"
 #include "app/editors/link_box.h"
+#include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
 #include "tests/app/editors/editor_fixture.h"
 
@@ -86,6 +88,88 @@ TEST(OnceCard, MadeOnceAddedOnceAndNothingWithoutAContainer) {
     EXPECT_FALSE(none.made(loose.get(), false, "RM", pl.get()));
     EXPECT_FALSE(none.made(nullptr, false, "RM", pl.get()));
     EXPECT_FALSE(none);
+}
+
+TEST(BrowseStep, EveryArrowFromEveryKindOfLine) {
+    struct Case {
+        int at, count, action, to;
+    } cases[] = {
+        {0, 3, IT::FIRST, 0}, {2, 3, IT::FIRST, 0},    {0, 3, IT::PREVIOUS, 0}, {2, 3, IT::PREVIOUS, 1},
+        {0, 3, IT::NEXT, 1},  {2, 3, IT::NEXT, 2},     {0, 3, IT::LAST, 2},     {2, 3, IT::LAST, 2},
+        {0, 1, IT::NEXT, 0},  {0, 1, IT::PREVIOUS, 0}, {-1, 3, IT::FIRST, -1},  {-1, 3, IT::NEXT, 0},
+        {-1, 3, IT::LAST, 2}, {1, 3, IT::PREVIOUS, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stirpola::browseStep(c.at, c.count, c.action), c.to)
+            << c.at << " of " << c.count << " action " << c.action;
+}
+
+TEST(EditState, PendingOnlyFromAFieldsChangeOutsideLoading) {
+    struct Receiver : IT {
+        void actionSignalled(Object*, int) override {}
+    } receiver;
+    stirpola::EditState state(&receiver, true);
+    std::vector<bool> told;
+    state.setFollower([&](bool pending) { told.push_back(pending); });
+    EXPECT_FALSE(state.pending());
+    EXPECT_FALSE(state.applyButton()->isEnabled());
+    {
+        stirpola::FlagGuard quiet(state.ignoreFlag());
+        EXPECT_FALSE(state.heard(IR::TEXT_CHANGED)) << "loading is no edit";
+    }
+    EXPECT_FALSE(state.ignoring()) << "the guard clears the flag";
+    EXPECT_FALSE(state.heard(IR::TEXT_CHANGED + 1000)) << "another signal";
+    EXPECT_FALSE(state.pending());
+    EXPECT_TRUE(state.heard(IR::INDEX_VALUE_CHANGED));
+    EXPECT_TRUE(state.pending());
+    EXPECT_TRUE(state.resetButton()->isEnabled());
+    state.setClean();
+    EXPECT_FALSE(state.resetButton()->isEnabled());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+TEST(EditState, ResetActsOnlyWhilePendingAndReloadsQuietly) {
+    harness::WidgetHarness h;
+    struct Receiver : IT {
+        void actionSignalled(Object*, int) override {}
+    } receiver;
+    stirpola::EditState state(&receiver);
+    Ref<AA> owner = h.place(make<AA>(), 0, 0, 200, 100);
+    int reloads = 0;
+    bool quiet = false;
+    EXPECT_FALSE(state.resetWith(*owner, [&] { ++reloads; })) << "nothing to reset while clean";
+    EXPECT_EQ(reloads, 0);
+    state.markPending();
+    EXPECT_TRUE(state.resetWith(*owner, [&] {
+        ++reloads;
+        quiet = state.ignoring();
+    }));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(quiet) << "the fields reload with the ignore flag set";
+    EXPECT_FALSE(state.ignoring());
+    EXPECT_FALSE(state.pending());
+    // Message 110: clean leaves at once; a kept answer stays; any other answer applies.
+    int applied = 0;
+    auto apply = [&] {
+        ++applied;
+        return true;
+    };
+    EXPECT_TRUE(state.confirmLeave(*owner, apply));
+    EXPECT_EQ(applied, 0);
+    state.markPending();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unconfirmed Changes", "No");
+        EXPECT_FALSE(state.confirmLeave(*owner, apply));
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_EQ(applied, 0);
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unconfirmed Changes", "Yes");
+        EXPECT_TRUE(state.confirmLeave(*owner, apply));
+    }
+    EXPECT_EQ(applied, 1);
 }
 
 }  // namespace

@@ -51,6 +51,36 @@ TEST_F(PersonTest, PanelShowsTheTenTabsAndLoadsThePerson) {
     EXPECT_GE(title->getWidth(), title->getPreferredSize().width);
 }
 
+TEST_F(PersonTest, EveryTabOfTheTableIsToldThePersonAndAppliedAndResetThroughItsContract) {
+    auto& p = *showPanel(p1.get());
+    for (int i = 0; i < 10; i++) {
+        PersonTab* t = p.tab(i);
+        if (i == 0 || i == 5) {
+            EXPECT_EQ(t, nullptr) << "the summary and couples tabs are the panel's own pages";
+            continue;
+        }
+        ASSERT_NE(t, nullptr) << i;
+        EXPECT_EQ(t->personId(), p1->iid) << i;
+        EXPECT_EQ(u8(t->pathLabel()->getText()).rfind("Person / ", 0), 0u) << i;
+    }
+    p.setCurrentPersonAt(p2.get(), people->indexStartsWith(p2->iid));
+    for (int i : {1, 4, 6, 9}) EXPECT_EQ(p.tab(i)->personId(), p2->iid) << i;
+    // A tab's pending edits: the panel's Apply applies them, its Reset drops them.
+    tab(2);
+    p.death()->form()->entry(PI::other2)->setText(String("Fever"));
+    ASSERT_TRUE(p.changePending());
+    p.resetChanges();
+    EXPECT_FALSE(p.changePending());
+    EXPECT_EQ(text(*p.death()->form(), PI::other2), "");
+    tab(9);
+    p.medical()->form()->entry(PI::shortdesc)->setText(String("Tall"));
+    ASSERT_TRUE(p.changePending());
+    p.applyChanges();
+    EXPECT_FALSE(p.changePending());
+    ASSERT_TRUE(p.medical()->medical());
+    EXPECT_EQ(u8(p.medical()->medical()->user->get(rec::medical::user::DESCRIPTION)), "Tall");
+}
+
 TEST_F(PersonTest, NextWithPendingEditsAsksMessage110) {
     struct Case {
         const char* answer;
