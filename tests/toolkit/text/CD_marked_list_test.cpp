@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
 #include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
 using toolkit_test::errorText;
@@ -208,4 +211,64 @@ TEST(CD, KeysAndScrollingThroughThePane) {
     one.h.focus(one.cd.get());
     EXPECT_TRUE(one.h.keyDown(KeyEvent::VK_ENTER)) << "one row: every key consumed and ignored";
     EXPECT_TRUE(one.rec->log.empty());
+}
+
+// The preferred width is kept from the rows' widths as the rows change; after every kind of change
+// it must still be the widest row's, as measuring every row gives.
+TEST(CD, PreferredWidthFollowsEveryRowChange) {
+    Shown s(5);
+    CD* cd = s.cd.get();
+    auto widest = [&] {
+        int w = 0;
+        for (int i = 0; i < cd->getDataSize(); ++i)
+            if (!cd->get(i).isNull()) w = std::max(w, FB::getCharsWidth(cd->get(i), cd->getFont()));
+        return w + cd->getInsets().left + cd->getInsets().right;
+    };
+    auto width = [&] { return cd->getPortalPreferredSize().width; };
+    auto chars = [](const char* t) { return String(t).toCharArray(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    std::vector<Step> steps = {
+        {"merge of a wide row", [&] { cd->mergeAndNote(chars("row 2 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww")); }},
+        {"a second row as wide", [&] { cd->add(chars("row 9 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww")); }},
+        {"one of the two removed", [&] { cd->remove(cd->getDataSize() - 1); }},
+        {"the other removed", [&] { cd->remove(3); }},
+        {"a row replaced by a wider one", [&] { cd->set(0, chars("row 0 with a longer text")); }},
+        {"replaced by a short one again", [&] { cd->set(0, chars("r")); }},
+        {"rows swapped", [&] { cd->swap(0, 2); }},
+        {"added at the front", [&] { cd->addAtFront(String("front row wider than the others")); }},
+        {"added without showing", [&] { cd->addNoShow(String("no show row, the widest of all rows")); }},
+        {"added as the list's own array", [&] { cd->addNoCopyAndNote(chars("own")); }},
+        {"removed by text", [&] { cd->remove(String("no show row, the widest of all rows")); }},
+        {"an empty row merged", [&] { cd->mergeNoShow(CharArray(0)); }},
+        {"a missing row merged (nothing)", [&] { cd->mergeAndNote(CharArray()); }},
+        {"the line list changed directly", [&] { cd->getBH()->add(String("added to the line list itself, wide")); }},
+        {"the line list changed with events off",
+         [&] {
+             cd->setSuppressEvents(true);
+             cd->getBH()->remove(cd->getDataSize() - 1);
+             cd->getBH()->add(String("x"));
+             cd->getBH()->add(String("y"));
+             cd->setSuppressEvents(false);
+         }},
+        {"another font", [&] { cd->setFont(Font("Monospaced", Font::BOLD, 20)); }},
+        {"a row removed in the new font", [&] { cd->remove(0); }},
+        {"the whole list replaced", [&] {
+             auto bh = make<BH>();
+             bh->add(String("a"));
+             bh->add(String("bb"));
+             cd->setListNoCopy(bh);
+         }},
+        {"every row removed", [&] { cd->removeAll(); }},
+        {"a row into the empty list", [&] { cd->merge(String("last")); }},
+    };
+    ASSERT_EQ(width(), widest());
+    for (const Step& st : steps) {
+        st.act();
+        EXPECT_EQ(width(), widest()) << st.what;
+    }
+    EXPECT_THROW(cd->set(0, CharArray()), std::exception) << "a missing row is refused";
+    EXPECT_EQ(width(), widest()) << "after a refused change";
 }
