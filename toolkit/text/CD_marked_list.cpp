@@ -310,6 +310,7 @@ void CD::setIndex1ValueAt(int value, int r) {
     if (r < 0) return;
     iszs(r);
     ind1_[r] = value;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -317,6 +318,7 @@ void CD::setIndex2ValueAt(int value, int r) {
     if (!markable_ || r < 0) return;
     iszs(r);
     ind2_[r] = value;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -324,6 +326,7 @@ void CD::flipIndex1ValueAt(int r) {
     if (r < 0) return;
     iszs(r);
     ind1_[r] = ind1_[r] == 0 ? 1 : 0;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -331,12 +334,13 @@ void CD::flipIndex2ValueAt(int r) {
     if (!markable_ || r < 0) return;
     iszs(r);
     ind2_[r] = ind2_[r] == 0 ? 1 : 0;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
 void CD::clearMarks(IntArray& a) {
     int* d = a.data();
-    for (int i = 0; i < a.length(); ++i) {
+    for (int i = 0, n = std::min(marksend_, a.length()); i < n; ++i) {
         if (d[i] == 0) continue;
         d[i] = 0;
         if (!suppress_) repaintRow(i);
@@ -351,12 +355,13 @@ void CD::clearIndex2Values() {
 }
 
 void CD::clearBothIndexes() {
-    for (int i = 0; i < ind1_.length(); ++i) {
+    for (int i = 0, n = std::min(marksend_, ind1_.length()); i < n; ++i) {
         bool changed = ind1_[i] != 0 || ind2_[i] != 0;
         ind1_[i] = 0;
         ind2_[i] = 0;
         if (changed && !suppress_) repaintRow(i);
     }
+    marksend_ = 0;
 }
 
 void CD::addToBothIndexes(int r) {
@@ -372,20 +377,29 @@ void CD::addToBothIndexes(int r) {
 void CD::insertBothIndexesAt(int i) {
     if (i < 0) return;
     iszs(i);
-    for (IntArray* a : {&ind1_, &ind2_}) {
-        int* d = a->data();
-        std::copy_backward(d + i, d + a->length() - 1, d + a->length());
-        d[i] = 0;
+    // Past marksend_ every entry is 0 already: only the entries before it move.
+    if (i < marksend_) {
+        int end = std::min(marksend_ + 1, ind1_.length());
+        for (IntArray* a : {&ind1_, &ind2_}) {
+            int* d = a->data();
+            std::copy_backward(d + i, d + end - 1, d + end);
+            d[i] = 0;
+        }
+        marksend_ = end;
     }
     if (activeindex_ >= 0 && i <= activeindex_) ++activeindex_;
 }
 
 void CD::removeBothIndexesAt(int i) {
     if (i < 0 || i >= ind1_.length()) return;
-    for (IntArray* a : {&ind1_, &ind2_}) {
-        int* d = a->data();
-        std::copy(d + i + 1, d + a->length(), d + i);
-        d[a->length() - 1] = 0;
+    if (i < marksend_) {
+        int end = std::min(marksend_, ind1_.length());
+        for (IntArray* a : {&ind1_, &ind2_}) {
+            int* d = a->data();
+            std::copy(d + i + 1, d + end, d + i);
+            d[end - 1] = 0;
+        }
+        marksend_ = end - 1;
     }
     if (activeindex_ >= 0) {
         if (i == activeindex_)

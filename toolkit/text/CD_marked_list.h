@@ -187,6 +187,9 @@ private:
     int selectedindex_ = -1;
     SignalList<IR> sl_;
     IntArray ind1_, ind2_;
+    /// Every mark at or past this index is 0, so that clearing and moving marks cost the rows
+    /// marked, not the arrays' length (which never shrinks).
+    int marksend_ = 0;
     int activeindex_ = -1;
     bool activeindexallowed_ = false, markable_ = true;
     Color backhilite1_, backhilite2_;

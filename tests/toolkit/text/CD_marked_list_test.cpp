@@ -272,3 +272,82 @@ TEST(CD, PreferredWidthFollowsEveryRowChange) {
     EXPECT_THROW(cd->set(0, CharArray()), std::exception) << "a missing row is refused";
     EXPECT_EQ(width(), widest()) << "after a refused change";
 }
+
+// The marks against a plain model of the two arrays as the list's operations describe them, over
+// many mixed operations: clearing and moving only the marked part must leave every entry as
+// moving the whole arrays does.
+TEST(CD, MarksMatchThePlainArraysOverMixedOperations) {
+    auto cd = make<CD>(8);
+    std::vector<int> m1(8), m2(8);
+    auto grow = [&](int r) {
+        if (r < static_cast<int>(m1.size())) return;
+        size_t n = static_cast<size_t>(std::max(static_cast<int>(m1.size()) + 1000, r + 1));
+        m1.resize(n);
+        m2.resize(n);
+    };
+    unsigned seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    for (int step = 0; step < 4000; ++step) {
+        int r = next(step < 2000 ? 40 : 2600);
+        switch (next(7)) {
+            case 0: {
+                int v = next(3);
+                cd->setIndex1ValueAt(v, r);
+                grow(r);
+                m1[static_cast<size_t>(r)] = v;
+                break;
+            }
+            case 1:
+                cd->flipIndex2ValueAt(r);
+                grow(r);
+                m2[static_cast<size_t>(r)] = m2[static_cast<size_t>(r)] == 0 ? 1 : 0;
+                break;
+            case 2:
+                cd->insertBothIndexesAt(r);
+                grow(r);
+                for (auto* m : {&m1, &m2}) {
+                    m->insert(m->begin() + r, 0);
+                    m->pop_back();
+                }
+                break;
+            case 3:
+                cd->removeBothIndexesAt(r);
+                if (r < static_cast<int>(m1.size()))
+                    for (auto* m : {&m1, &m2}) {
+                        m->erase(m->begin() + r);
+                        m->push_back(0);
+                    }
+                break;
+            case 4:
+                if (next(5) == 0) {
+                    cd->clearBothIndexes();
+                    std::fill(m1.begin(), m1.end(), 0);
+                    std::fill(m2.begin(), m2.end(), 0);
+                }
+                break;
+            case 5:
+                if (next(4) == 0) {
+                    cd->clearIndex2Values();
+                    std::fill(m2.begin(), m2.end(), 0);
+                }
+                break;
+            default:
+                cd->addToBothIndexes(r);
+                if (r >= static_cast<int>(m1.size())) {
+                    grow(r);
+                } else {
+                    m1[static_cast<size_t>(r)] = 0;
+                    m2[static_cast<size_t>(r)] = 0;
+                }
+                break;
+        }
+        ASSERT_EQ(cd->markCapacity(), static_cast<int>(m1.size())) << "step " << step;
+        for (int i = 0; i < cd->markCapacity(); ++i) {
+            ASSERT_EQ(cd->getIndex1ValueAt(i), m1[static_cast<size_t>(i)]) << "mark 1 of " << i << ", step " << step;
+            ASSERT_EQ(cd->getIndex2ValueAt(i), m2[static_cast<size_t>(i)]) << "mark 2 of " << i << ", step " << step;
+        }
+    }
+}
