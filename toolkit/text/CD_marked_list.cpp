@@ -64,7 +64,7 @@ int CD::measureRow(const CharArray& c) const {
 
 void CD::noteRowIn(const CharArray& c) {
     if (!widthsvalid_) return;
-    if (!(getFont() == widthfont_)) {
+    if (suppress_ || !(getFont() == widthfont_)) {  // a fill: measured once at its end
         widthsvalid_ = false;
         return;
     }
@@ -74,7 +74,7 @@ void CD::noteRowIn(const CharArray& c) {
 
 void CD::noteRowOut(int i) {
     if (!widthsvalid_ || i < 0 || i >= list_->size()) return;
-    auto it = getFont() == widthfont_ ? widths_.find(measureRow(list_->get(i))) : widths_.end();
+    auto it = !suppress_ && getFont() == widthfont_ ? widths_.find(measureRow(list_->get(i))) : widths_.end();
     if (it == widths_.end()) {
         widthsvalid_ = false;
         return;
@@ -215,14 +215,24 @@ void CD::remove(const CharArray& c) {
 }
 
 void CD::removeAll() {
-    list_->removeAll();
+    {
+        RowWidths w(*this);
+        widths_.clear();
+        widthrows_ = 0;
+        list_->removeAll();
+    }
     clearBothIndexes();
     setActiveIndex(-1);
     clearSelection();
 }
 
 void CD::setListData() {
-    list_->removeAll();
+    {
+        RowWidths w(*this);
+        widths_.clear();
+        widthrows_ = 0;
+        list_->removeAll();
+    }
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();

@@ -169,8 +169,9 @@ private:
     /// The rows' widths in the list's font as counts by width, so that the preferred size, asked
     /// at every row-count change, costs a look-up and not a pass over every row. The list's own
     /// row operations add the width of a row they put in and take out that of a row they remove
-    /// or replace, before the line list changes (its count events ask for the size at once).
-    /// Any other change to the line list (a count event outside those operations, a row count
+    /// or replace, before the line list changes (its count events ask for the size at once);
+    /// while events are suppressed (a fill) they drop the counts instead, so that a fill is
+    /// measured once, at its end. Any other change to the line list (a count event outside those operations, a row count
     /// that differs from the counted one, another font, a failure inside an operation) drops
     /// the counts; the next size measures every row once.
     class RowWidths;
