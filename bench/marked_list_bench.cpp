@@ -1,4 +1,5 @@
-// bench/marked_list_bench.cpp - 500,000 rows in a scroll pane: paint and scroll cost what shows.
+// bench/marked_list_bench.cpp - 500,000 rows in a scroll pane: paint and scroll cost what shows; one
+// row merged, replaced and removed costs no pass over the rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -80,5 +81,23 @@ static void BM_MarkedListHitTest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(s.cd->yToRow(y));
 }
 BENCHMARK(BM_MarkedListHitTest);
+
+// One row merged at its place in the middle, replaced by the widest row of the list and removed
+// again, each change laid out as the list's count events ask (three single-row actions).
+static void BM_MarkedListMergeReplaceRemove(benchmark::State& state) {
+    Scene& s = scene();
+    CharArray row = String("300000 Whitfield, Mary Ann 5").toCharArray();
+    CharArray wide = String("300000 Whitfield-Montgomery-Fotheringham, Mary Ann Elizabeth Georgina").toCharArray();
+    for (auto _ : state) {
+        int i = s.cd->mergeAndNote(row);
+        s.cd->set(i, wide);
+        s.cd->validate();
+        s.cd->remove(i);
+        s.cd->validate();
+    }
+    state.counters["rows"] = s.cd->getDataSize();
+    state.counters["width"] = s.cd->getPreferredSize().width;
+}
+BENCHMARK(BM_MarkedListMergeReplaceRemove)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -336,15 +336,8 @@ public:
         for (int k = d; k < width; ++k) *p++ = u'0';
         while (d > 0) *p++ = digits[--d];
     }
-    /// Appends the line cut to PB::MAXLEN characters plus "...", as PB::cut cuts it.
-    void cutInto(std::vector<char16_t>& out) const {
-        if (n_ <= PB::MAXLEN) {
-            out.insert(out.end(), c_.data(), c_.data() + n_);
-        } else {
-            out.insert(out.end(), c_.data(), c_.data() + PB::MAXLEN);
-            out.insert(out.end(), 3, u'.');
-        }
-    }
+    /// Appends the whole line.
+    void appendTo(std::vector<char16_t>& out) const { out.insert(out.end(), c_.data(), c_.data() + n_); }
 
 private:
     /// Room for `add` more chars: where they go (the length already counts them).
@@ -405,7 +398,7 @@ protected:
 class PersonLineWriter : LineWriter {
 public:
     PersonLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
-    /// The person's line, not cut; valid until the next call.
+    /// The person's line; valid until the next call.
     const LineText& operator()(PA& p) {
         b_.reset();
         b_.appendId(p.iid, width_);
@@ -439,7 +432,7 @@ public:
 class CoupleLineWriter : LineWriter {
 public:
     CoupleLineWriter(PL& pl, bool upper, int width) : LineWriter(pl, upper, width) {}
-    /// The couple's line, not cut; valid until the next call.
+    /// The couple's line; valid until the next call.
     const LineText& operator()(PA& c) {
         int m = c.peekIntValue(rec::couple::slot::MALE_PARTNER);
         int f = c.peekIntValue(rec::couple::slot::FEMALE_PARTNER);
@@ -490,7 +483,7 @@ struct MadeLines {
         size_t end;
         bool marked;
     };
-    std::vector<char16_t> chars;  ///< the lines' characters, each line cut, one after another
+    std::vector<char16_t> chars;  ///< the lines' characters, each line whole, one after another
     std::vector<Line> lines;
 };
 
@@ -506,13 +499,6 @@ int linePartsFor(size_t n) {
 }
 
 }  // namespace
-
-CharArray PB::cut(const BJ& b) {
-    if (b.length() <= MAXLEN) return b.getChars();
-    BJ c(MAXLEN + 3);
-    c.append(b.getChars(), 0, MAXLEN).append("...");
-    return c.getChars();
-}
 
 void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
     appendYearTo(b, pl, r, circa);
@@ -539,7 +525,7 @@ void PB::finish() {
 }
 
 void PB::addBuilt(const BJ& b, PA* markFrom) {
-    addLine(cut(b), markFrom);
+    addLine(b.getChars(), markFrom);
 }
 
 void PB::addLine(const CharArray& line, const PA* markFrom) {
@@ -589,7 +575,7 @@ void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWri
             for (size_t i = from; i < to; ++i) {
                 PA* r = pl->peek(id[i]);
                 if (!r || r->type != type) continue;
-                line(*r).cutInto(out.chars);
+                line(*r).appendTo(out.chars);
                 out.lines.push_back({out.chars.size(), r->hilite == 1});
             }
         } catch (...) {

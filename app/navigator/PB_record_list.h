@@ -22,8 +22,8 @@
 namespace stirpola {
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
-/// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and cut
-/// to MAXLEN characters plus "...". Whole-file builders take the sorted id array of one type
+/// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and kept
+/// whole, as the editors' own lines are when a row is rebuilt after a change. Whole-file builders take the sorted id array of one type
 /// once: time proportional to the records. Used on the event thread; the whole-file person and
 /// couple lists of a large store are made in parts on a few threads of their own, which only
 /// read the store and have all ended when the fill returns (the store must not change
@@ -34,7 +34,6 @@ class PB : public vexomir::AA,
            public vexomir::IT,
            public vexomir::WindowListener {
 public:
-    static constexpr int MAXLEN = 100;
 
     PB(PK* receiver, bool sortable, bool titlebar, int capacity);
     explicit PB(PK* receiver) : PB(receiver, false, false, 20) {}
@@ -170,7 +169,7 @@ public:
     /// types); keeps the sort columns and title.
     void setSubGroupingList(PL* pl, PA* record);
 
-    /// The line setCoupleList(pl, person) shows for one couple, not cut and not added; resets
+    /// The line setCoupleList(pl, person) shows for one couple, not added; resets
     /// the search and sets the store. Empty for a null store, couple or person.
     vexomir::CharArray getCoupleItem(PL* pl, PA* couple, PA* person);
     /// A global address's text: its address lines up to the last non-empty one joined by ", "
@@ -198,8 +197,6 @@ public:
     /// The year of a record's start date (forward-record fallback when its first text is empty);
     /// "c." before a circa year; nothing for an empty text or one beginning with "-".
     static void appendYear(vexomir::BJ& b, PL& pl, PA* r, bool circa);
-    /// The line cut to MAXLEN characters plus "...".
-    static vexomir::CharArray cut(const vexomir::BJ& b);
 
 private:
     /// Holds the list's events back from construction to destruction (every way out of a refill).

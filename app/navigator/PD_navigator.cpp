@@ -436,7 +436,7 @@ CharArray PD::getCoupleItem(PA* c) {
         }
         if (!t.isNull() && t.length() > 3) b.append("  (").append(t, 0, 4).append(u')');
     }
-    return PB::cut(b);
+    return b.getChars();
 }
 
 Ref<PA> PD::addPerson(const String& name) {

@@ -241,7 +241,6 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
         et_->loadRows(&rows);
     else  // loadRows scrolls to the first row, which needs a shown table
         for (int i = 0; i < rows.size(); ++i) et_->addRow(std::static_pointer_cast<CensusRow>(rows.get(i)));
-    inputsOn(on_);
     afterLoad();
 }
 
@@ -309,6 +308,10 @@ void CensusTable::setGenericReceiverEnabled(bool b) {
 }
 
 void CensusTable::inputsOn(bool b) {
+    // Every row in the table reports exactly when on_ says (createRow makes its cells so, and
+    // this sets them all): nothing to do when it stays, which spares a pass over every cell of a
+    // long household at each load and save.
+    if (b == on_) return;
     on_ = b;
     for (int i = 0; i < et_->getRowCount(); ++i) {
         CensusRow* r = row(i);

@@ -2,10 +2,28 @@
 #include "toolkit/text/CD_marked_list.h"
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
 
 #include "toolkit/core/IY_sortable_container.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
+
+class CD::RowWidths {
+public:
+    explicit RowWidths(CD& cd) : cd_(cd), failures_(std::uncaught_exceptions()) { ++cd_.ownchanges_; }
+    ~RowWidths() {
+        --cd_.ownchanges_;
+        if (std::uncaught_exceptions() > failures_) cd_.widthsvalid_ = false;
+    }
+    RowWidths(const RowWidths&) = delete;
+    RowWidths& operator=(const RowWidths&) = delete;
+
+private:
+    CD& cd_;
+    int failures_;
+};
 
 CD::CD(int n) : list_(make<BH>(n, n)) {
     setup(n);
@@ -33,50 +51,142 @@ void CD::checkAddable(AA*) {
 }
 
 void CD::setSuppressEvents(bool b) {
+    RowWidths w(*this);  // the pass on switching back on changes no row; a changed count is seen
     suppress_ = b;
     list_->setSuppressEvents(b);
+}
+
+// ---- row widths ----
+
+int CD::measureRow(const CharArray& c) const {
+    return c.isNull() || c.length() == 0 ? 0 : FB::getCharsWidth(c, widthfont_);
+}
+
+void CD::noteRowIn(const CharArray& c) {
+    if (!widthsvalid_) return;
+    if (suppress_ || !(getFont() == widthfont_)) {  // a fill: measured once at its end
+        widthsvalid_ = false;
+        return;
+    }
+    ++widths_[measureRow(c)];
+    ++widthrows_;
+}
+
+void CD::noteRowOut(int i) {
+    if (!widthsvalid_ || i < 0 || i >= list_->size()) return;
+    auto it = !suppress_ && getFont() == widthfont_ ? widths_.find(measureRow(list_->get(i))) : widths_.end();
+    if (it == widths_.end()) {
+        widthsvalid_ = false;
+        return;
+    }
+    if (--it->second == 0) widths_.erase(it);
+    --widthrows_;
+}
+
+int CD::widestRow(const Font& f) {
+    int n = list_->size();
+    if (!widthsvalid_ || widthrows_ != n || !(f == widthfont_)) {
+        widths_.clear();
+        widthfont_ = f;
+        {
+            FontMetrics fm = FB::getFM(f);
+            std::lock_guard<std::recursive_mutex> g(FB::lock());  // as each measure of FB holds it
+            int last = -1, count = 0;  // runs of rows of one width go in at once
+            for (int i = 0; i < n; ++i) {
+                const CharArray& c = list_->get(i);
+                int w = c.isNull() || c.length() == 0 ? 0 : fm.charsWidth(c, 0, c.length());
+                if (w != last) {
+                    if (count > 0) widths_[last] += count;
+                    last = w;
+                    count = 0;
+                }
+                ++count;
+            }
+            if (count > 0) widths_[last] += count;
+        }
+        widthrows_ = n;
+        widthsvalid_ = true;
+    }
+    return widths_.empty() ? 0 : std::max(widths_.rbegin()->first, 0);
 }
 
 // ---- rows ----
 
 void CD::add(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
     list_->add(c);
     showRow(list_->size() - 1);
 }
 
+void CD::addNoShow(const String& s) {
+    RowWidths w(*this);
+    if (!s.isNull()) noteRowIn(s.toCharArray());
+    list_->add(s);
+}
+
+void CD::addNoShow(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
+    list_->add(c);
+}
+
+void CD::addNoCopyNoShow(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
+    list_->addNoCopy(c);
+}
+
 void CD::addNoCopy(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
     list_->addNoCopy(c);
     showRow(list_->size() - 1);
 }
 
 void CD::addAtFront(const String& s) {
+    RowWidths w(*this);
+    if (!s.isNull()) noteRowIn(s.toCharArray());
     list_->addAtFront(s);
     showRow(0);
 }
 
 void CD::addAtFront(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
     list_->addAtFront(c);
     showRow(0);
 }
 
 int CD::addAndNote(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
     int i = list_->addAndNote(c);
     showRow(i);
     return i;
 }
 
 int CD::addNoCopyAndNote(const CharArray& c) {
+    RowWidths w(*this);
+    noteRowIn(c);
     int i = list_->addNoCopyAndNote(c);
     showRow(i);
     return i;
 }
 
 void CD::set(int i, const CharArray& c) {
+    RowWidths w(*this);
+    if (i >= 0 && i < list_->size() && !c.isNull()) {
+        noteRowOut(i);
+        noteRowIn(c);
+    }
     list_->set(i, c);
     showRow(i);
 }
 
 int CD::mergeImpl(const CharArray& c, bool show) {
+    RowWidths w(*this);
+    if (!c.isNull()) noteRowIn(c);
     int i = list_->mergeAndNote(c);
     if (i < 0) return i;
     if (markable_) insertBothIndexesAt(i);
@@ -85,7 +195,11 @@ int CD::mergeImpl(const CharArray& c, bool show) {
 }
 
 void CD::remove(int i) {
-    list_->remove(i);
+    {
+        RowWidths w(*this);
+        noteRowOut(i);
+        list_->remove(i);
+    }
     removeBothIndexesAt(i);
     if (i == selectedindex_) clearSelection();
     if (list_->size() == 0) clearSelection();
@@ -101,14 +215,24 @@ void CD::remove(const CharArray& c) {
 }
 
 void CD::removeAll() {
-    list_->removeAll();
+    {
+        RowWidths w(*this);
+        widths_.clear();
+        widthrows_ = 0;
+        list_->removeAll();
+    }
     clearBothIndexes();
     setActiveIndex(-1);
     clearSelection();
 }
 
 void CD::setListData() {
-    list_->removeAll();
+    {
+        RowWidths w(*this);
+        widths_.clear();
+        widthrows_ = 0;
+        list_->removeAll();
+    }
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();
@@ -147,6 +271,7 @@ Ref<BP> CD::getBP() const {
 void CD::swap(int a, int b) {
     int n = list_->size();
     if (a < 0 || b < 0 || a >= n || b >= n) return;
+    RowWidths w(*this);
     int s = selectedindex_;
     CharArray ta = list_->get(a), tb = list_->get(b);
     set(a, tb);
@@ -195,6 +320,7 @@ void CD::setIndex1ValueAt(int value, int r) {
     if (r < 0) return;
     iszs(r);
     ind1_[r] = value;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -202,6 +328,7 @@ void CD::setIndex2ValueAt(int value, int r) {
     if (!markable_ || r < 0) return;
     iszs(r);
     ind2_[r] = value;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -209,6 +336,7 @@ void CD::flipIndex1ValueAt(int r) {
     if (r < 0) return;
     iszs(r);
     ind1_[r] = ind1_[r] == 0 ? 1 : 0;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
@@ -216,12 +344,13 @@ void CD::flipIndex2ValueAt(int r) {
     if (!markable_ || r < 0) return;
     iszs(r);
     ind2_[r] = ind2_[r] == 0 ? 1 : 0;
+    marksend_ = std::max(marksend_, r + 1);
     repaintRow(r);
 }
 
 void CD::clearMarks(IntArray& a) {
     int* d = a.data();
-    for (int i = 0; i < a.length(); ++i) {
+    for (int i = 0, n = std::min(marksend_, a.length()); i < n; ++i) {
         if (d[i] == 0) continue;
         d[i] = 0;
         if (!suppress_) repaintRow(i);
@@ -236,12 +365,13 @@ void CD::clearIndex2Values() {
 }
 
 void CD::clearBothIndexes() {
-    for (int i = 0; i < ind1_.length(); ++i) {
+    for (int i = 0, n = std::min(marksend_, ind1_.length()); i < n; ++i) {
         bool changed = ind1_[i] != 0 || ind2_[i] != 0;
         ind1_[i] = 0;
         ind2_[i] = 0;
         if (changed && !suppress_) repaintRow(i);
     }
+    marksend_ = 0;
 }
 
 void CD::addToBothIndexes(int r) {
@@ -257,20 +387,29 @@ void CD::addToBothIndexes(int r) {
 void CD::insertBothIndexesAt(int i) {
     if (i < 0) return;
     iszs(i);
-    for (IntArray* a : {&ind1_, &ind2_}) {
-        int* d = a->data();
-        std::copy_backward(d + i, d + a->length() - 1, d + a->length());
-        d[i] = 0;
+    // Past marksend_ every entry is 0 already: only the entries before it move.
+    if (i < marksend_) {
+        int end = std::min(marksend_ + 1, ind1_.length());
+        for (IntArray* a : {&ind1_, &ind2_}) {
+            int* d = a->data();
+            std::copy_backward(d + i, d + end - 1, d + end);
+            d[i] = 0;
+        }
+        marksend_ = end;
     }
     if (activeindex_ >= 0 && i <= activeindex_) ++activeindex_;
 }
 
 void CD::removeBothIndexesAt(int i) {
     if (i < 0 || i >= ind1_.length()) return;
-    for (IntArray* a : {&ind1_, &ind2_}) {
-        int* d = a->data();
-        std::copy(d + i + 1, d + a->length(), d + i);
-        d[a->length() - 1] = 0;
+    if (i < marksend_) {
+        int end = std::min(marksend_, ind1_.length());
+        for (IntArray* a : {&ind1_, &ind2_}) {
+            int* d = a->data();
+            std::copy(d + i + 1, d + end, d + i);
+            d[end - 1] = 0;
+        }
+        marksend_ = end - 1;
     }
     if (activeindex_ >= 0) {
         if (i == activeindex_)
@@ -339,6 +478,7 @@ CharArray CD::getSelectedValue() const {
 
 void CD::genericSignalled(Object* source, int) {
     if (source != list_.get()) return;
+    if (ownchanges_ == 0) widthsvalid_ = false;  // the line list was changed from outside
     invalidate();
     if (AA* p = getParent()) p->validate();
     sendLineCountChanged();

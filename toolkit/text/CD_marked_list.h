@@ -1,6 +1,8 @@
 // toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row and a selection.
 #pragma once
 
+#include <map>
+
 #include "toolkit/core/sortable_content.h"
 #include "toolkit/text/row_list.h"
 #include "toolkit/util/BE_string_list.h"
@@ -63,9 +65,9 @@ public:
     void setListData();
     void add(const String& s) { add(s.toCharArray()); }
     void add(const CharArray& c);
-    void addNoShow(const String& s) { list_->add(s); }
-    void addNoShow(const CharArray& c) { list_->add(c); }
-    void addNoCopyNoShow(const CharArray& c) { list_->addNoCopy(c); }
+    void addNoShow(const String& s);
+    void addNoShow(const CharArray& c);
+    void addNoCopyNoShow(const CharArray& c);
     void addNoCopy(const CharArray& c);
     void addAtFront(const String& s);
     void addAtFront(const CharArray& c);
@@ -149,6 +151,8 @@ protected:
     int rowCount() const override { return list_->size(); }
     CharArray rowAt(int i) const override { return list_->get(i); }
     bool scrollSuppressed() const override { return suppress_; }
+    /// From the widths of the rows kept by the list's own row operations (see RowWidths).
+    int widestRow(const Font& f) override;
 
 private:
     void setup(int n);
@@ -162,10 +166,31 @@ private:
     int mergeImpl(const CharArray& c, bool show);
     void clearMarks(IntArray& a);
 
+    /// The rows' widths in the list's font as counts by width, so that the preferred size, asked
+    /// at every row-count change, costs a look-up and not a pass over every row. The list's own
+    /// row operations add the width of a row they put in and take out that of a row they remove
+    /// or replace, before the line list changes (its count events ask for the size at once);
+    /// while events are suppressed (a fill) they drop the counts instead, so that a fill is
+    /// measured once, at its end. Any other change to the line list (a count event outside those operations, a row count
+    /// that differs from the counted one, another font, a failure inside an operation) drops
+    /// the counts; the next size measures every row once.
+    class RowWidths;
+    void noteRowIn(const CharArray& c);
+    void noteRowOut(int i);
+    int measureRow(const CharArray& c) const;
+    std::map<int, int> widths_;
+    int widthrows_ = 0;
+    int ownchanges_ = 0;
+    bool widthsvalid_ = false;
+    Font widthfont_;
+
     Ref<BH> list_;
     int selectedindex_ = -1;
     SignalList<IR> sl_;
     IntArray ind1_, ind2_;
+    /// Every mark at or past this index is 0, so that clearing and moving marks cost the rows
+    /// marked, not the arrays' length (which never shrinks).
+    int marksend_ = 0;
     int activeindex_ = -1;
     bool activeindexallowed_ = false, markable_ = true;
     Color backhilite1_, backhilite2_;

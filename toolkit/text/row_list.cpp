@@ -102,14 +102,19 @@ bool RowList::getComponentPreferredSize(Dimension& out) {
 Dimension RowList::getComponentPreferredSize2() {
     Font f = getFont();
     if (f.isNull()) return {0, 0};
+    int widest = widestRow(f);
+    Insets in = getInsets();
+    int rows = sizinglines_ > 0 ? sizinglines_ : rowCount();
+    return {in.left + widest + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
+}
+
+int RowList::widestRow(const Font& f) {
     int widest = 0;
     for (int i = 0; i < rowCount(); ++i) {
         CharArray c = rowAt(i);
         if (!c.isNull()) widest = std::max(widest, FB::getCharsWidth(c, f));
     }
-    Insets in = getInsets();
-    int rows = sizinglines_ > 0 ? sizinglines_ : rowCount();
-    return {in.left + widest + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
+    return widest;
 }
 
 void RowList::drawRowText(Graphics& g, int r, int y, int current) {

@@ -61,6 +61,8 @@ protected:
     virtual int rowCount() const = 0;
     /// Row i's characters (null rows are skipped when measuring and drawing).
     virtual CharArray rowAt(int i) const = 0;
+    /// The width of the widest row in font f (0 without rows); this measures every row.
+    virtual int widestRow(const Font& f);
     /// Draws row r's text at the row's top y and, when r is the current row and the list has
     /// the focus, the focus frame around it.
     void drawRowText(Graphics& g, int r, int y, int current);

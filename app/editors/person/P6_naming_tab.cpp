@@ -264,7 +264,7 @@ CharArray P6::line(const PA& r) const {
             b.append(userLine(r, rec::attribute::user::TEXT));
             break;
     }
-    return PB::cut(b);
+    return b.getChars();
 }
 
 void P6::uiCalc() {

@@ -540,14 +540,14 @@ TEST_F(NavTest, TenThousandCharacterName) {
     pd->setFile(fam.pl.get());
     PB* people = pd->getPeopleList();
     std::string line = u8(people->get(people->indexStartsWith(big->iid)));
-    EXPECT_LE(line.size(), 103u);
+    EXPECT_GT(line.size(), 2000u) << "the name whole, not cut";
     EXPECT_EQ(std::stoi(line.substr(0, 6)), big->iid);
     EXPECT_EQ(line.substr(6, 7), "  BBBBB") << line;
-    EXPECT_EQ(u8(pd->getPersonListEntry(big.get())).substr(0, 13), line.substr(0, 13))
-        << "the line of a person added later begins the same";
+    EXPECT_EQ(u8(pd->getPersonListEntry(big.get())), line)
+        << "the line of a person added or changed later is the same, whole";
     std::string couple = u8(pd->getCoupleList()->get(pd->getCoupleList()->indexStartsWith(pair->iid)));
-    EXPECT_LE(couple.size(), 103u);
-    EXPECT_NE(couple.find("BBBB"), std::string::npos) << couple;
+    EXPECT_GT(couple.size(), 2000u);
+    EXPECT_EQ(u8(pd->getCoupleItem(pair.get())), couple) << "and so is a couple's";
     pd->selectPerson(big->iid);
     EXPECT_EQ(pd->getCurrentPerson(), big.get());
     EXPECT_EQ(u8(pd->getStatus()->getText()).rfind("PERSON " + std::to_string(big->iid), 0), 0u)

@@ -171,8 +171,7 @@ TEST(PBBuilders, CouplesOfAPersonAndTheCoupleItem) {
     EXPECT_EQ(v[0], id(c1->iid) + "  Bach  Wilcke");
     EXPECT_EQ(v[1], id(c2->iid) + "  Bach  ");
     EXPECT_EQ(v[2], id(c3->iid) + "  Bach  (not found)");
-    EXPECT_EQ(v[3].size(), 103u);
-    EXPECT_EQ(v[3].substr(100), "...");
+    EXPECT_EQ(v[3], id(c4->iid) + "  Bach  " + std::string(150, 'L')) << "the partner's name whole";
     EXPECT_EQ(marks(pb), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(pb.getSortA(), 23);
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Couples List");
@@ -591,11 +590,11 @@ TEST(PBBuilders, EmptyInputsLongLinesAndEvents) {
     auto g = s.rec(u'T', longText.c_str());
     pb.setGlobalEventList(s.pl.get(), 0);
     ASSERT_EQ(pb.dataSize(), 1);
-    EXPECT_EQ(u8(pb.get(0)), id(g->iid) + "  " + longText.substr(0, 92) + "...");
-    // A 10,000-character description is cut the same way.
+    EXPECT_EQ(u8(pb.get(0)), id(g->iid) + "  " + longText) << "a long text whole";
+    // A 10,000-character description is kept whole too.
     auto huge = s.rec(u'C', std::string(10000, 'n').c_str());
     pb.setNotesList(s.pl.get(), Records::ids({huge->iid}).get());
-    EXPECT_EQ(pb.get(0).length(), 103);
+    EXPECT_EQ(pb.get(0).length(), 10000 + 8);
 
     struct SelSpy : public vexomir::Object, public PK {
         std::vector<std::string> log;
@@ -696,7 +695,6 @@ TEST(PBBuilders, RealFiles) {
                     std::string l = u8(pb.get(i));
                     out->push_back(l);
                     if (l.empty()) continue;
-                    ASSERT_LE(pb.get(i).length(), 103) << file << " " << what << ": " << l;
                     ASSERT_EQ(l.substr(0, 6), id(pb.getId(i))) << file << " " << what << ": " << l;
                     ASSERT_TRUE(pl.get(pb.getId(i))) << file << " " << what << ": " << l;
                 }
@@ -723,7 +721,7 @@ TEST(PBBuilders, RealFiles) {
 #include "tests/harness/widget_harness.h"
 
 // An editor's event list as it shows: the title bar with its count, the highlighted lines (the
-// global event's mark), a line cut with "...".
+// global event's mark), a long line running to the list's edge.
 TEST(PBBuilders, EventListPicture) {
     harness::WidgetHarness h(520, 160);
     Records s;

@@ -115,8 +115,8 @@ TEST(PB, PersonListLines) {
     EXPECT_EQ(pb.getCD()->getIndex2ValueAt(1), 0);
     EXPECT_EQ(u8(pb.get(1)), "00000" + std::to_string(b->iid) + "  ,  (c.1850-)");
     EXPECT_NE(u8(pb.get(2)).find(" (-1921)"), std::string::npos);
-    EXPECT_EQ(pb.get(3).length(), 103);
-    EXPECT_EQ(u8(pb.get(3)).substr(100), "...");
+    EXPECT_EQ(u8(pb.get(3)), "0000" + std::to_string(d->iid) + "  " + std::string(150, 'x') + ", ")
+        << "a long name whole, as a row rebuilt after a change shows it";
     EXPECT_EQ(u8(pb.get(4)).find('('), std::string::npos);
     EXPECT_EQ(pb.getSortA(), 8);
     EXPECT_EQ(u8(pb.getSortTitle()), "Sort Person List");
@@ -272,20 +272,20 @@ struct LargeFamily {
             couples.push_back(f.couple(persons[2 * j].get(), persons[2 * j + 1].get(), 1));
     }
     std::string surname(int i, bool upper) const {
-        if (i == kLong) return std::string(10000, 'L');
+        if (i == kLong) return std::string(2048, 'L');  // as much as the name builders keep
         return (upper ? "NAME" : "Name") + std::to_string(i);
     }
     std::string personLine(int i, bool upper) const {
         std::string line = zeroPadded(persons[static_cast<size_t>(i)]->iid) + "  " + surname(i, upper) + ", Ann ";
         if (i % 2 == 0) line += " (" + std::to_string(1800 + i % 200) + "-)";
-        return line.size() > 100 ? line.substr(0, 100) + "..." : line;
+        return line;
     }
     std::string coupleLine(int j) const {
         const PA& m = *persons[static_cast<size_t>(2 * j)];
         const PA& w = *persons[static_cast<size_t>(2 * j + 1)];
         std::string line = zeroPadded(couples[static_cast<size_t>(j)]->iid) + "  " + zeroPadded(m.iid) + "-" +
                            zeroPadded(w.iid) + "  " + surname(2 * j, false) + ",A = " + surname(2 * j + 1, false) + ",A";
-        return line.size() > 100 ? line.substr(0, 100) + "..." : line;
+        return line;
     }
 };
 
@@ -315,7 +315,7 @@ TEST(PB, LargeListsKeepEveryLineAndMarkInOrder) {
             EXPECT_EQ(u8(pb.getRO()->countText()), "70000");
         }
     }
-    EXPECT_EQ(pb.get(LargeFamily::kLong).length(), 103);
+    EXPECT_EQ(pb.get(LargeFamily::kLong).length(), 8 + 2048 + 14) << "the long name whole";
 
     pb.setCoupleList(lf.f.pl.get(), false);
     ASSERT_EQ(pb.dataSize(), 35000);

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
 #include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
 using toolkit_test::errorText;
@@ -208,4 +211,143 @@ TEST(CD, KeysAndScrollingThroughThePane) {
     one.h.focus(one.cd.get());
     EXPECT_TRUE(one.h.keyDown(KeyEvent::VK_ENTER)) << "one row: every key consumed and ignored";
     EXPECT_TRUE(one.rec->log.empty());
+}
+
+// The preferred width is kept from the rows' widths as the rows change; after every kind of change
+// it must still be the widest row's, as measuring every row gives.
+TEST(CD, PreferredWidthFollowsEveryRowChange) {
+    Shown s(5);
+    CD* cd = s.cd.get();
+    auto widest = [&] {
+        int w = 0;
+        for (int i = 0; i < cd->getDataSize(); ++i)
+            if (!cd->get(i).isNull()) w = std::max(w, FB::getCharsWidth(cd->get(i), cd->getFont()));
+        return w + cd->getInsets().left + cd->getInsets().right;
+    };
+    auto width = [&] { return cd->getPortalPreferredSize().width; };
+    auto chars = [](const char* t) { return String(t).toCharArray(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    std::vector<Step> steps = {
+        {"merge of a wide row", [&] { cd->mergeAndNote(chars("row 2 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww")); }},
+        {"a second row as wide", [&] { cd->add(chars("row 9 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww")); }},
+        {"one of the two removed", [&] { cd->remove(cd->getDataSize() - 1); }},
+        {"the other removed", [&] { cd->remove(3); }},
+        {"a row replaced by a wider one", [&] { cd->set(0, chars("row 0 with a longer text")); }},
+        {"replaced by a short one again", [&] { cd->set(0, chars("r")); }},
+        {"rows swapped", [&] { cd->swap(0, 2); }},
+        {"added at the front", [&] { cd->addAtFront(String("front row wider than the others")); }},
+        {"added without showing", [&] { cd->addNoShow(String("no show row, the widest of all rows")); }},
+        {"added as the list's own array", [&] { cd->addNoCopyAndNote(chars("own")); }},
+        {"removed by text", [&] { cd->remove(String("no show row, the widest of all rows")); }},
+        {"an empty row merged", [&] { cd->mergeNoShow(CharArray(0)); }},
+        {"a missing row merged (nothing)", [&] { cd->mergeAndNote(CharArray()); }},
+        {"the line list changed directly", [&] { cd->getBH()->add(String("added to the line list itself, wide")); }},
+        {"the line list changed with events off",
+         [&] {
+             cd->setSuppressEvents(true);
+             cd->getBH()->remove(cd->getDataSize() - 1);
+             cd->getBH()->add(String("x"));
+             cd->getBH()->add(String("y"));
+             cd->setSuppressEvents(false);
+         }},
+        {"another font", [&] { cd->setFont(Font("Monospaced", Font::BOLD, 20)); }},
+        {"a row removed in the new font", [&] { cd->remove(0); }},
+        {"the whole list replaced", [&] {
+             auto bh = make<BH>();
+             bh->add(String("a"));
+             bh->add(String("bb"));
+             cd->setListNoCopy(bh);
+         }},
+        {"every row removed", [&] { cd->removeAll(); }},
+        {"a row into the empty list", [&] { cd->merge(String("last")); }},
+    };
+    ASSERT_EQ(width(), widest());
+    for (const Step& st : steps) {
+        st.act();
+        EXPECT_EQ(width(), widest()) << st.what;
+    }
+    EXPECT_THROW(cd->set(0, CharArray()), std::exception) << "a missing row is refused";
+    EXPECT_EQ(width(), widest()) << "after a refused change";
+}
+
+// The marks against a plain model of the two arrays as the list's operations describe them, over
+// many mixed operations: clearing and moving only the marked part must leave every entry as
+// moving the whole arrays does.
+TEST(CD, MarksMatchThePlainArraysOverMixedOperations) {
+    auto cd = make<CD>(8);
+    std::vector<int> m1(8), m2(8);
+    auto grow = [&](int r) {
+        if (r < static_cast<int>(m1.size())) return;
+        size_t n = static_cast<size_t>(std::max(static_cast<int>(m1.size()) + 1000, r + 1));
+        m1.resize(n);
+        m2.resize(n);
+    };
+    unsigned seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    for (int step = 0; step < 4000; ++step) {
+        int r = next(step < 2000 ? 40 : 2600);
+        switch (next(7)) {
+            case 0: {
+                int v = next(3);
+                cd->setIndex1ValueAt(v, r);
+                grow(r);
+                m1[static_cast<size_t>(r)] = v;
+                break;
+            }
+            case 1:
+                cd->flipIndex2ValueAt(r);
+                grow(r);
+                m2[static_cast<size_t>(r)] = m2[static_cast<size_t>(r)] == 0 ? 1 : 0;
+                break;
+            case 2:
+                cd->insertBothIndexesAt(r);
+                grow(r);
+                for (auto* m : {&m1, &m2}) {
+                    m->insert(m->begin() + r, 0);
+                    m->pop_back();
+                }
+                break;
+            case 3:
+                cd->removeBothIndexesAt(r);
+                if (r < static_cast<int>(m1.size()))
+                    for (auto* m : {&m1, &m2}) {
+                        m->erase(m->begin() + r);
+                        m->push_back(0);
+                    }
+                break;
+            case 4:
+                if (next(5) == 0) {
+                    cd->clearBothIndexes();
+                    std::fill(m1.begin(), m1.end(), 0);
+                    std::fill(m2.begin(), m2.end(), 0);
+                }
+                break;
+            case 5:
+                if (next(4) == 0) {
+                    cd->clearIndex2Values();
+                    std::fill(m2.begin(), m2.end(), 0);
+                }
+                break;
+            default:
+                cd->addToBothIndexes(r);
+                if (r >= static_cast<int>(m1.size())) {
+                    grow(r);
+                } else {
+                    m1[static_cast<size_t>(r)] = 0;
+                    m2[static_cast<size_t>(r)] = 0;
+                }
+                break;
+        }
+        ASSERT_EQ(cd->markCapacity(), static_cast<int>(m1.size())) << "step " << step;
+        for (int i = 0; i < cd->markCapacity(); ++i) {
+            ASSERT_EQ(cd->getIndex1ValueAt(i), m1[static_cast<size_t>(i)]) << "mark 1 of " << i << ", step " << step;
+            ASSERT_EQ(cd->getIndex2ValueAt(i), m2[static_cast<size_t>(i)]) << "mark 2 of " << i << ", step " << step;
+        }
+    }
 }

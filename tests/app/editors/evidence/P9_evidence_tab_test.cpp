@@ -308,7 +308,7 @@ TEST_F(EvidenceTabTest, HostileRecords) {
     p9->setCurrentPerson(nullptr);
     int row = p9->evidenceList()->indexStartsWith(g->iid);
     ASSERT_GE(row, 0);
-    EXPECT_LE(p9->evidenceList()->get(row).length(), PB::MAXLEN + 8);
+    EXPECT_GE(p9->evidenceList()->get(row).length(), 10000) << "the description whole";
     p9->evidenceList()->setSelectedIndex(row);
     for (int round = 0; round < 2; round++) {
         p9->button(P9::SEL1)->doClick();
