@@ -45,7 +45,8 @@ const std::vector<RZ::CommandRow>& RZ::commandTable() {
     static const std::vector<CommandRow> rows = {
         {C::New, [](RZ& rz, bool, int) { rz.openFiles().newFile(); }},
         {C::Load, [](RZ& rz, bool, int) { rz.loadFromMenu(); }},
-        {C::Exit, [](RZ& rz, bool, int) { rz.postEvent(make<WindowEvent>(&rz, WindowEvent::WINDOW_CLOSING)); }},
+        {C::Exit,
+         [](RZ& rz, bool, int) { rz.postEvent(make<WindowEvent>(&rz, WindowEvent::WINDOW_CLOSING)); }},
         {C::OpenNotePad, [](RZ& rz, bool, int) { rz.openNotePad(); }},
         {C::OpenCharacterMap, [](RZ& rz, bool, int) { rz.showCharacterMap(); }},
         {C::EditCharacterMap, [](RZ& rz, bool, int) { rz.showCharacterMap(); }},
@@ -111,7 +112,8 @@ void RZ::loadFromMenu() {
     loaddir_ = folder.isNull() ? String("") : folder;
     String path(loaddir_.toUtf8() + name.toUtf8());
     if (!File(path).isFile()) {
-        showInfo2(String("File Data Load"), String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
+        showInfo2(String("File Data Load"),
+                  String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
         return;
     }
     openFiles().load(path, true, true);

@@ -17,7 +17,8 @@ public:
     /// Numbered message n with its "{0}" placeholders filled from args; returns when closed.
     virtual void showInfo(vexomir::Object* owner, int n, const vexomir::Array<vexomir::String>& args) = 0;
     /// Free-text information box with an OK button.
-    virtual void showInfo(vexomir::Object* owner, const vexomir::String& title, const vexomir::String& text) = 0;
+    virtual void showInfo(vexomir::Object* owner, const vexomir::String& title,
+                          const vexomir::String& text) = 0;
     /// True when the owner window is showing on screen; false without a window system.
     virtual bool isShowing(vexomir::Object* owner) = 0;
 };

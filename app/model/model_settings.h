@@ -1,4 +1,4 @@
-// app/model/model_settings.h - the program-wide settings the model reads: the working folder and upper-case surnames.
+// app/model/model_settings.h - the settings the model reads: the working folder, upper-case surnames.
 #pragma once
 
 #include "platform/lang/lang_string.h"

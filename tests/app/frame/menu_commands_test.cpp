@@ -196,21 +196,23 @@ TEST(MenuCommands, TheTableHasOneRowPerCommandOfTheBar) {
         rows[row.command]++;
     }
     std::set<MenuCommand> onBar;
-    std::function<void(const std::vector<MainMenuEntry>&)> walk = [&](const std::vector<MainMenuEntry>& entries) {
-        for (const MainMenuEntry& e : entries) {
-            walk(e.children);
-            if (!e.receiver) continue;
-            onBar.insert(e.command);
-            const int n = rows.count(e.command) ? rows[e.command] : 0;
-            if (e.kind == MainMenuEntry::Menu)
-                EXPECT_EQ(n, 0) << "list menu " << e.caption.toUtf8();
-            else if (e.enabled)
-                EXPECT_EQ(n, 1) << "item " << e.caption.toUtf8();
-            else
-                EXPECT_LE(n, 1) << "item " << e.caption.toUtf8();
-        }
-    };
-    walk(mainMenuLayout(vexomir::AH::getSchemeList(), String("Default"), vexomir::AH::getFontList(), String("Default")));
+    std::function<void(const std::vector<MainMenuEntry>&)> walk =
+        [&](const std::vector<MainMenuEntry>& entries) {
+            for (const MainMenuEntry& e : entries) {
+                walk(e.children);
+                if (!e.receiver) continue;
+                onBar.insert(e.command);
+                const int n = rows.count(e.command) ? rows[e.command] : 0;
+                if (e.kind == MainMenuEntry::Menu)
+                    EXPECT_EQ(n, 0) << "list menu " << e.caption.toUtf8();
+                else if (e.enabled)
+                    EXPECT_EQ(n, 1) << "item " << e.caption.toUtf8();
+                else
+                    EXPECT_LE(n, 1) << "item " << e.caption.toUtf8();
+            }
+        };
+    walk(mainMenuLayout(vexomir::AH::getSchemeList(), String("Default"), vexomir::AH::getFontList(),
+                        String("Default")));
     for (const auto& [command, n] : rows) {
         EXPECT_TRUE(onBar.count(command)) << static_cast<int>(command);
         EXPECT_EQ(n, 1) << static_cast<int>(command);
@@ -224,11 +226,16 @@ TEST_F(MenuCommandTest, EachOptionSetsItsSwitch) {
         MenuCommand command;
         bool& value;
     } cases[] = {
-        {MenuCommand::ShowStartup, o.showstartup},        {MenuCommand::ShowExitConfirm, o.confirmonexit},
-        {MenuCommand::SaveSettingsOnExit, o.savesetonexit}, {MenuCommand::SurnameUpper, FrameSettings::surnameupper()},
-        {MenuCommand::SourceXref, o.xrefp5},              {MenuCommand::AllowBeep, o.allowbeep},
-        {MenuCommand::Compress, FileSettings::compress()}, {MenuCommand::FewerMessages, FileSettings::fewermsgs()},
-        {MenuCommand::CachedImages, o.cacheallowed},      {MenuCommand::CompoundRecords, o.createrec},
+        {MenuCommand::ShowStartup, o.showstartup},
+        {MenuCommand::ShowExitConfirm, o.confirmonexit},
+        {MenuCommand::SaveSettingsOnExit, o.savesetonexit},
+        {MenuCommand::SurnameUpper, FrameSettings::surnameupper()},
+        {MenuCommand::SourceXref, o.xrefp5},
+        {MenuCommand::AllowBeep, o.allowbeep},
+        {MenuCommand::Compress, FileSettings::compress()},
+        {MenuCommand::FewerMessages, FileSettings::fewermsgs()},
+        {MenuCommand::CachedImages, o.cacheallowed},
+        {MenuCommand::CompoundRecords, o.createrec},
         {MenuCommand::RememberFiles, o.remfiles},
     };
     for (bool mark : {true, false, true}) {
