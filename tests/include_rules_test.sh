@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# tests/include_rules_test.sh - the window folders' include rules of scripts/check_includes fail on
-# planted bad includes and pass on the allowed ones. Each case is a tree of one planted file.
+# tests/include_rules_test.sh - the ordering include rules of scripts/check_includes (window folders and
+# window-free folders) fail on planted bad includes and pass on the allowed ones. Each case is a tree
+# of one planted file.
 set -uo pipefail
 script="$(cd "$(dirname "$0")/.." && pwd)/scripts/check_includes"
-core='app/model;app/gedcom'
+core='app/tables;app/model;app/services;app/gedcom'
 ui='app/ui;app/navigator;app/editors;app/tools;app/frame'
 failed=0
 
@@ -41,6 +42,14 @@ plant app/frame/x.cpp app/navigator/PD_navigator.h pass
 plant app/frame/x.cpp app/ui/PM_message_dialog.h pass
 plant app/navigator/x.cpp app/ui/PM_message_dialog.h pass
 plant app/ui/x.cpp app/services/frame_services.h pass
+below='a window-free folder includes only the window-free folders listed before it'
+plant app/model/x.cpp app/services/frame_services.h fail "$below"
+plant app/tables/x.h app/model/PA_record.h fail "$below"
+plant app/services/x.cpp app/gedcom/gedcom_loader.h fail "$below"
+plant app/gedcom/x.cpp app/services/frame_services.h pass
+plant app/gedcom/x.cpp app/model/PA_record.h pass
+plant app/services/x.cpp app/model/PC_record_constants.h pass
+plant app/services/x.cpp app/tables/RS_char_array_table.h pass
 
 [ $failed -eq 0 ] && echo "the planted includes are judged as expected"
 exit $failed

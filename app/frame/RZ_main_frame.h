@@ -143,9 +143,17 @@ public:
     const vexomir::String& loaddir() const { return loaddir_; }
 
     // ---- menu commands and the generated lists ----
-    /// Carries out a fixed entry's command; `mark` is a check item's new mark, `index` a radio
-    /// item's theme number.
+    /// Carries out a fixed entry's command through its row of commandTable(); `mark` is a check
+    /// item's new mark, `index` a radio item's theme number. A command without a row (the menus
+    /// of the generated lists, which menuSignalled fills, and "Save Backup") does nothing.
     void runCommand(MenuCommand c, bool mark = false, int index = -1);
+    /// One row of the menu commands' table: a command and what it runs on the frame.
+    struct CommandRow {
+        MenuCommand command;
+        void (*run)(RZ& rz, bool mark, int index);
+    };
+    /// The menu commands, one row each (RZ_menu_commands.cpp).
+    static const std::vector<CommandRow>& commandTable();
     /// The product information box (message 165 under the catalogue's g3 title).
     void showProdInfo();
     struct ListItem {
@@ -211,6 +219,17 @@ private:
     void walkTheme(bool colours);
     void buildMenus();
     void addEntries(vexomir::DC& menu, const std::vector<MainMenuEntry>& entries);
+    // The menu commands of more than a line (commandTable's rows run the others in place).
+    void loadFromMenu();
+    void openNotePad();
+    void showCharacterMap();
+    /// Edit > "Cut", "Copy" and "Paste" on the entry field that had the focus last (only
+    /// "Copy" in view-only mode).
+    void clipboardCommand(MenuCommand c);
+    void showClipboard(bool mark);
+    /// Help > "Help..." (0), "System Messages..." (1), "User Memo Files..." (2): brings the
+    /// window forward, or opens it in the place the three share.
+    void openHelpWindow(int k);
     /// Refills a run-time submenu with generated items (the items it had lose the receiver).
     void fillList(vexomir::DC& menu, const std::vector<ListItem>& items,
                   std::vector<vexomir::Ref<vexomir::DD>>& dd);

@@ -37,167 +37,158 @@ private:
 }  // namespace
 
 void RZ::runCommand(MenuCommand c, bool mark, int index) {
-    FrameOptions& o = FrameSettings::options();
-    int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
-    switch (c) {
-        case C::Load: {
-            if (openFiles().menuLoadRunning()) break;
-            DataFileFilter filter;
-            auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
-            fd->setFilenameFilter(&filter);
-            fd->setDirectory(loaddir_);
-            fd->setVisible(true);
-            String name = fd->getFile(), folder = fd->getDirectory();
-            fd->dispose();
-            if (name.isNull() || name.length() == 0) {
-                showInfo2(String("File Data Load"), String("Error: No file selected"));
-                break;
-            }
-            loaddir_ = folder.isNull() ? String("") : folder;
-            String path(loaddir_.toUtf8() + name.toUtf8());
-            if (!File(path).isFile()) {
-                showInfo2(String("File Data Load"),
-                          String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
-                break;
-            }
-            openFiles().load(path, true, true);
-            break;
-        }
-        case C::Exit:
-            postEvent(make<WindowEvent>(this, WindowEvent::WINDOW_CLOSING));
-            break;
-        case C::OpenNotePad: {
-            Cursor kept = getCursor();
-            setCursor(Cursor(Cursor::WAIT_CURSOR));
-            int x = ++dwxorg_ * 20;
-            if (x > W / 2) dwxorg_ = 1, x = 20;
-            int y = ++dwyorg_ * 20;
-            if (y > H / 2) dwyorg_ = 1, y = 20;
-            int number = getNextWindowId();
-            auto pad = make<PS>(number);
-            frames_.push_back(pad);
-            pad->setDefaultSize();
-            pad->setLocation(x, y);
-            pad->setVisible(true);
-            setCursor(kept);
-            break;
-        }
-        case C::OpenCharacterMap:
-        case C::EditCharacterMap:
-            if (!r9_) {
-                r9_ = make<R9>();
-                r9_->addGenericReceiver(this);
-                frames_.push_back(r9_);
-            }
-            if (!r9_->isVisible()) r9_->setVisible(true);
-            r9_->requestFocus();
-            break;
-        case C::RunScript:
-            // Its menu item is built disabled: nothing reaches this in the program.
-            if (!qz_) qz_ = make<QZ>(this);
-            qz_->runScript();
-            break;
-        case C::Cut:
-        case C::Copy:
-        case C::Paste: {
-            if (st_.viewonly && c != C::Copy) break;
-            auto* cg = dynamic_cast<CG*>(getRootPane()->getLastNonMenuFocussed());
-            if (!cg) break;
-            if (c == C::Cut)
-                cg->cut();
-            else if (c == C::Copy)
-                cg->copy();
-            else
-                cg->paste();
-            break;
-        }
-        case C::ShowStartup:
-            o.showstartup = mark;
-            break;
-        case C::ShowExitConfirm:
-            o.confirmonexit = mark;
-            break;
-        case C::SaveSettingsOnExit:
-            o.savesetonexit = mark;
-            break;
-        case C::SurnameUpper:
-            FrameSettings::surnameupper() = mark;
-            break;
-        case C::SourceXref:
-            o.xrefp5 = mark;
-            PDxrefp5();
-            break;
-        case C::ShowClipboard:
-            if (mark == o.clipboard) break;
-            o.clipboard = mark;
-            if (clpbd_) {
-                clpbd_->setVisible(mark);
-                if (!mark) {
-                    o.clipboardmode = PU::REPLACE;
-                    clpbd_->setMode(PU::REPLACE);
-                }
-            }
-            break;
-        case C::AllowBeep:
-            o.allowbeep = mark;
-            getRootPane()->setBeepAllowed(mark);
-            break;
-        case C::Compress:
-            FileSettings::compress() = mark;
-            break;
-        case C::FewerMessages:
-            FileSettings::fewermsgs() = mark;
-            break;
-        case C::CachedImages:
-            o.cacheallowed = mark;
-            break;
-        case C::CompoundRecords:
-            o.createrec = mark;
-            break;
-        case C::RememberFiles:
-            o.remfiles = mark;
-            break;
-        case C::SaveSettingsNow:
-            saveSettings(settingsPath());
-            break;
-        case C::Help:
-        case C::SystemMessages:
-        case C::UserMemo: {
-            int k = c == C::Help ? 0 : c == C::SystemMessages ? 1 : 2;
-            if (ra_[k]) {
-                ra_[k]->requestFocus();
-                break;
-            }
-            ra_[k] = make<RA>(k + 1);
-            frames_.push_back(ra_[k]);
-            ra_[k]->addWindowListener(this);
-            // One place and size for the three; two thirds of the screen, centred, until known.
-            if (st_.hxext == 0 || st_.hyext == 0) {
-                st_.hxext = W * 2 / 3;
-                st_.hyext = H * 2 / 3;
-                st_.hxorg = (W - st_.hxext) / 2;
-                st_.hyorg = (H - st_.hyext) / 2;
-            }
-            ra_[k]->setBounds(st_.hxorg, st_.hyorg, st_.hxext, st_.hyext);
-            ra_[k]->showLater();
-            break;
-        }
-        case C::About:
-            showProdInfo();
-            break;
-        case C::ColourTheme:
-            if (mark && index >= 0) setThemeColors(index);
-            break;
-        case C::FontSize:
-            if (mark && index >= 0) setThemeFonts(index);
-            break;
-        case C::New:
-            openFiles().newFile();
-            break;
-        default:
-            // Load, the file lists' commands and the script runner come with data files.
-            break;
+    for (const CommandRow& row : commandTable())
+        if (row.command == c) return row.run(*this, mark, index);
+}
+
+const std::vector<RZ::CommandRow>& RZ::commandTable() {
+    static const std::vector<CommandRow> rows = {
+        {C::New, [](RZ& rz, bool, int) { rz.openFiles().newFile(); }},
+        {C::Load, [](RZ& rz, bool, int) { rz.loadFromMenu(); }},
+        {C::Exit,
+         [](RZ& rz, bool, int) { rz.postEvent(make<WindowEvent>(&rz, WindowEvent::WINDOW_CLOSING)); }},
+        {C::OpenNotePad, [](RZ& rz, bool, int) { rz.openNotePad(); }},
+        {C::OpenCharacterMap, [](RZ& rz, bool, int) { rz.showCharacterMap(); }},
+        {C::EditCharacterMap, [](RZ& rz, bool, int) { rz.showCharacterMap(); }},
+        // Its menu item is built disabled: nothing reaches this in the program.
+        {C::RunScript,
+         [](RZ& rz, bool, int) {
+             if (!rz.qz_) rz.qz_ = make<QZ>(&rz);
+             rz.qz_->runScript();
+         }},
+        {C::Cut, [](RZ& rz, bool, int) { rz.clipboardCommand(C::Cut); }},
+        {C::Copy, [](RZ& rz, bool, int) { rz.clipboardCommand(C::Copy); }},
+        {C::Paste, [](RZ& rz, bool, int) { rz.clipboardCommand(C::Paste); }},
+        {C::ShowStartup, [](RZ&, bool mark, int) { FrameSettings::options().showstartup = mark; }},
+        {C::ShowExitConfirm, [](RZ&, bool mark, int) { FrameSettings::options().confirmonexit = mark; }},
+        {C::SaveSettingsOnExit, [](RZ&, bool mark, int) { FrameSettings::options().savesetonexit = mark; }},
+        {C::SurnameUpper, [](RZ&, bool mark, int) { FrameSettings::surnameupper() = mark; }},
+        {C::SourceXref,
+         [](RZ& rz, bool mark, int) {
+             FrameSettings::options().xrefp5 = mark;
+             rz.PDxrefp5();
+         }},
+        {C::ShowClipboard, [](RZ& rz, bool mark, int) { rz.showClipboard(mark); }},
+        {C::AllowBeep,
+         [](RZ& rz, bool mark, int) {
+             FrameSettings::options().allowbeep = mark;
+             rz.getRootPane()->setBeepAllowed(mark);
+         }},
+        {C::Compress, [](RZ&, bool mark, int) { FileSettings::compress() = mark; }},
+        {C::FewerMessages, [](RZ&, bool mark, int) { FileSettings::fewermsgs() = mark; }},
+        {C::CachedImages, [](RZ&, bool mark, int) { FrameSettings::options().cacheallowed = mark; }},
+        {C::CompoundRecords, [](RZ&, bool mark, int) { FrameSettings::options().createrec = mark; }},
+        {C::RememberFiles, [](RZ&, bool mark, int) { FrameSettings::options().remfiles = mark; }},
+        {C::SaveSettingsNow, [](RZ& rz, bool, int) { rz.saveSettings(rz.settingsPath()); }},
+        {C::Help, [](RZ& rz, bool, int) { rz.openHelpWindow(0); }},
+        {C::SystemMessages, [](RZ& rz, bool, int) { rz.openHelpWindow(1); }},
+        {C::UserMemo, [](RZ& rz, bool, int) { rz.openHelpWindow(2); }},
+        {C::About, [](RZ& rz, bool, int) { rz.showProdInfo(); }},
+        {C::ColourTheme,
+         [](RZ& rz, bool mark, int index) {
+             if (mark && index >= 0) rz.setThemeColors(index);
+         }},
+        {C::FontSize,
+         [](RZ& rz, bool mark, int index) {
+             if (mark && index >= 0) rz.setThemeFonts(index);
+         }},
+    };
+    return rows;
+}
+
+void RZ::loadFromMenu() {
+    if (openFiles().menuLoadRunning()) return;
+    DataFileFilter filter;
+    auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
+    fd->setFilenameFilter(&filter);
+    fd->setDirectory(loaddir_);
+    fd->setVisible(true);
+    String name = fd->getFile(), folder = fd->getDirectory();
+    fd->dispose();
+    if (name.isNull() || name.length() == 0) {
+        showInfo2(String("File Data Load"), String("Error: No file selected"));
+        return;
     }
+    loaddir_ = folder.isNull() ? String("") : folder;
+    String path(loaddir_.toUtf8() + name.toUtf8());
+    if (!File(path).isFile()) {
+        showInfo2(String("File Data Load"),
+                  String("Error: Data File " + name.toUtf8() + "\n" + "is not a valid file.\n"));
+        return;
+    }
+    openFiles().load(path, true, true);
+}
+
+void RZ::openNotePad() {
+    const int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
+    Cursor kept = getCursor();
+    setCursor(Cursor(Cursor::WAIT_CURSOR));
+    int x = ++dwxorg_ * 20;
+    if (x > W / 2) dwxorg_ = 1, x = 20;
+    int y = ++dwyorg_ * 20;
+    if (y > H / 2) dwyorg_ = 1, y = 20;
+    int number = getNextWindowId();
+    auto pad = make<PS>(number);
+    frames_.push_back(pad);
+    pad->setDefaultSize();
+    pad->setLocation(x, y);
+    pad->setVisible(true);
+    setCursor(kept);
+}
+
+void RZ::showCharacterMap() {
+    if (!r9_) {
+        r9_ = make<R9>();
+        r9_->addGenericReceiver(this);
+        frames_.push_back(r9_);
+    }
+    if (!r9_->isVisible()) r9_->setVisible(true);
+    r9_->requestFocus();
+}
+
+void RZ::clipboardCommand(MenuCommand c) {
+    if (st_.viewonly && c != C::Copy) return;
+    auto* cg = dynamic_cast<CG*>(getRootPane()->getLastNonMenuFocussed());
+    if (!cg) return;
+    if (c == C::Cut)
+        cg->cut();
+    else if (c == C::Copy)
+        cg->copy();
+    else
+        cg->paste();
+}
+
+void RZ::showClipboard(bool mark) {
+    FrameOptions& o = FrameSettings::options();
+    if (mark == o.clipboard) return;
+    o.clipboard = mark;
+    if (clpbd_) {
+        clpbd_->setVisible(mark);
+        if (!mark) {
+            o.clipboardmode = PU::REPLACE;
+            clpbd_->setMode(PU::REPLACE);
+        }
+    }
+}
+
+void RZ::openHelpWindow(int k) {
+    if (ra_[k]) {
+        ra_[k]->requestFocus();
+        return;
+    }
+    const int W = FrameMetrics::screenWidth, H = FrameMetrics::screenHeight;
+    ra_[k] = make<RA>(k + 1);
+    frames_.push_back(ra_[k]);
+    ra_[k]->addWindowListener(this);
+    // One place and size for the three; two thirds of the screen, centred, until known.
+    if (st_.hxext == 0 || st_.hyext == 0) {
+        st_.hxext = W * 2 / 3;
+        st_.hyext = H * 2 / 3;
+        st_.hxorg = (W - st_.hxext) / 2;
+        st_.hyorg = (H - st_.hyext) / 2;
+    }
+    ra_[k]->setBounds(st_.hxorg, st_.hyorg, st_.hxext, st_.hyext);
+    ra_[k]->showLater();
 }
 
 void RZ::showProdInfo() {

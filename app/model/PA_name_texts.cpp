@@ -1,8 +1,8 @@
 // app/model/PA_name_texts.cpp - person name texts, culture, address and couple texts, best parent couple.
-#include "app/services/frame_services.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
 #include "app/model/buffer_fit.h"
+#include "app/model/model_settings.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -324,7 +324,7 @@ void PA::getFullNameUpper2(PL& pl, PA* p, BZ& bz) { fullName(pl, p, bz, true); }
 
 CharArray PA::getHeader(PL& pl, PA* r, BZ& bz) {
     bz.reset();
-    const bool up = FrameSettings::surnameupper();
+    const bool up = ModelSettings::surnameupper();
     if (r && r->type == PERSON) {
         fit::text(bz, u"PERSON ");
         fit::num(bz, r->iid, 0);

@@ -1,7 +1,6 @@
 // app/model/PA_sort_keys.cpp - fixed-column record sort keys, the soundex code and permanent ids.
 #include <cstdint>
 
-#include "app/services/frame_services.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
 #include "app/model/buffer_fit.h"

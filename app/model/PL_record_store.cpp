@@ -8,9 +8,9 @@
 #endif
 #include <iostream>
 
-#include "app/services/file_window_services.h"
-#include "app/services/frame_services.h"
-#include "app/services/media_folder.h"
+#include "app/model/model_settings.h"
+#include "app/model/open_media_folder.h"
+#include "app/model/run_log.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/system.h"
@@ -251,7 +251,7 @@ void PL::removeAllIds() {
 void PL::refuse() {
     // Only the first refusal since the count was reset asks the owner: a file with many
     // duplicate ids would otherwise stop the load once per record.
-    if (dropped_ == 0 && w_.alive()) messageSink().showInfo(w_.get(), 155, vexomir::Array<String>(0));
+    if (dropped_ == 0 && w_.alive() && sink_) sink_->showInfo(w_.get(), 155, vexomir::Array<String>(0));
     dropped_++;
 }
 
@@ -316,13 +316,13 @@ Ref<PA> PL::created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecord
     if (inserted) return r;
     if (keepId && r->iid >= 0 && r->iid <= vexomir::BU::MAX_ID) idlist_.add(r->iid);
     r->dispose();
-    if (addRecordBox && w_.alive() && notcreated_ < 5) {
+    if (addRecordBox && w_.alive() && sink_ && notcreated_ < 5) {
         notcreated_++;
-        if (messageSink().isShowing(w_.get())) {
+        if (sink_->isShowing(w_.get())) {
             std::u16string text = u"Problem:\nAdd Record operation failed.\nRecord type ";
             text += type;
             text += u"\n(This message will display a maximum of 5 times).\n";
-            messageSink().showInfo(w_.get(), String("Add Record"), String(text));
+            sink_->showInfo(w_.get(), String("Add Record"), String(text));
         }
     }
     return nullptr;
@@ -549,7 +549,7 @@ void PL::deleteTemps() {
     if (names.empty()) return;
     // Only inside a real MEDIA/TEMP of the working folder, opened a step at a time: nothing is
     // deleted through a link, and only real files are.
-    OpenMediaFolder temp(FrameSettings::userdir(), {"MEDIA", "TEMP"}, false);
+    OpenMediaFolder temp(ModelSettings::userdir(), {"MEDIA", "TEMP"}, false);
     if (!temp.ok()) {
         if (!temp.refusal().empty())
             RunLog::line(temp.refusedLine() + ". The " + std::to_string(names.size()) +

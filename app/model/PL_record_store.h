@@ -9,6 +9,7 @@
 #include "app/model/PJ_record_event.h"
 #include "app/model/PK_record_listener.h"
 #include "app/model/load_report.h"
+#include "app/model/message_sink.h"
 #include "platform/lang/fast_modulo.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
@@ -154,8 +155,12 @@ public:
     int getDroppedCount() const { return dropped_; }
     void resetDroppedCount() { dropped_ = 0; }
     void resetNotCreated() { notcreated_ = 0; }
-    /// Owner window of the store's message boxes; not kept alive by the store.
-    void setOwner(vexomir::Object* w) { w_ = vexomir::WeakRef<vexomir::Object>(w); }
+    /// Owner window of the store's message boxes, and the sink that shows them on it (the frame's
+    /// `messageSink()`); neither is kept alive by the store. Without an owner no box is shown.
+    void setOwner(vexomir::Object* w, MessageSink* sink) {
+        w_ = vexomir::WeakRef<vexomir::Object>(w);
+        sink_ = sink;
+    }
     void setFileName(const String& name) { filename_ = name; }
     const String& getFileName() const { return filename_; }
 
@@ -321,6 +326,7 @@ private:
     L list_{50};
     String filename_{""};
     vexomir::WeakRef<vexomir::Object> w_;
+    MessageSink* sink_ = nullptr;
     int notcreated_ = 0;
     std::unique_ptr<BO> bo_;
     std::unique_ptr<vexomir::SimpleDateFormat> sd1_, sd2_;

@@ -1,7 +1,5 @@
-// app/services/file_window_services.cpp - the run log, the data-file settings and the window-free file window services.
+// app/services/file_window_services.cpp - the data-file settings and the window-free file window services.
 #include "app/services/file_window_services.h"
-
-#include <iostream>
 
 #include "app/version.h"
 
@@ -10,11 +8,6 @@ namespace stirpola {
 using vexomir::String;
 
 namespace {
-
-std::function<void(const std::string&)>& sink() {
-    static std::function<void(const std::string&)> s;
-    return s;
-}
 
 std::string oneLine(const String& text) {
     std::string s = text.isNull() ? std::string() : text.toUtf8();
@@ -30,19 +23,6 @@ std::string oneLine(const String& text) {
 }
 
 }  // namespace
-
-void RunLog::line(const String& text) { line(text.isNull() ? std::string() : text.toUtf8()); }
-
-void RunLog::line(const std::string& utf8) {
-    if (sink())
-        sink()(utf8);
-    else
-        std::cout << utf8 << '\n';
-}
-
-void RunLog::error(const std::string& utf8) { std::cerr << utf8 << std::endl; }
-
-void RunLog::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 
 int& FileSettings::idlen() {
     static int v = 6;

@@ -6,21 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/model/run_log.h"
 #include "platform/lang/lang_string.h"
 
 namespace stirpola {
-
-/// The run log: the program's standard output. Every line goes to the installed sink (tests
-/// and the command-line harness capture it); without one it is written to standard output.
-/// Safe on one thread at a time.
-struct RunLog {
-    static void line(const vexomir::String& text);
-    static void line(const std::string& utf8);
-    /// Error traces and other diagnostics (standard error).
-    static void error(const std::string& utf8);
-    /// Replaces the sink of line(); an empty function restores standard output.
-    static void setSink(std::function<void(const std::string&)> sink);
-};
 
 /// Program-wide settings that loading and saving a data file read (the main frame's settings).
 /// The frame sets them from its settings file; the command-line harness from its options.

@@ -12,19 +12,9 @@ namespace stirpola {
 
 using vexomir::String;
 
-String& FrameSettings::userdir() {
-    static String dir(".");
-    return dir;
-}
-
 String FrameSettings::mediaPath(const vexomir::CharArray& name) {
     if (name.isNull() || name.length() == 0) return String();
     return vexomir::File::resolveInside(vexomir::File(userdir(), String("MEDIA")), String::fromChars(name));
-}
-
-bool& FrameSettings::surnameupper() {
-    static bool on = false;
-    return on;
 }
 
 FrameOptions& FrameSettings::options() {
@@ -51,35 +41,35 @@ void logLine(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
+// Writes each message as one line.
+class LoggingSink final : public MessageSink {
+public:
+    void showInfo(vexomir::Object*, int n, const vexomir::Array<String>& args) override {
+        std::vector<String> a;
+        for (int i = 0; i < args.lengthOrZero(); i++) a.push_back(args[i]);
+        std::string body = MessageTable::text(n, a).toUtf8();
+        while (!body.empty() && body.back() == '\n') body.pop_back();
+        for (char& c : body)
+            if (c == '\n') c = ' ';
+        logLine(MessageTable::title(n).toUtf8() + ": " + body);
+    }
+    void showInfo(vexomir::Object*, const String& title, const String& text) override {
+        std::string body = text.toUtf8();
+        for (char& c : body)
+            if (c == '\n') c = ' ';
+        logLine(title.toUtf8() + ": " + body);
+    }
+    bool isShowing(vexomir::Object*) override { return false; }
+};
+
 MessageSink& defaultSink() {
-    static MessageSink sink;
+    static LoggingSink sink;
     return sink;
 }
 
 MessageSink* installed = nullptr;
 
 }  // namespace
-
-void MessageSink::showInfo(vexomir::Object*, int n, const vexomir::Array<String>& args) {
-    std::vector<String> a;
-    for (int i = 0; i < args.lengthOrZero(); i++) a.push_back(args[i]);
-    std::string body = MessageTable::text(n, a).toUtf8();
-    while (!body.empty() && body.back() == '\n') body.pop_back();
-    for (char& c : body)
-        if (c == '\n') c = ' ';
-    logLine(MessageTable::title(n).toUtf8() + ": " + body);
-}
-
-void MessageSink::showInfo(vexomir::Object*, const String& title, const String& text) {
-    std::string body = text.toUtf8();
-    for (char& c : body)
-        if (c == '\n') c = ' ';
-    logLine(title.toUtf8() + ": " + body);
-}
-
-bool MessageSink::isShowing(vexomir::Object*) {
-    return false;
-}
 
 MessageSink& messageSink() {
     return installed ? *installed : defaultSink();

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,71 @@ TEST_F(MenuCommandTest, HelpWindowsOptionsAboutAndExit) {
     idle();
     EXPECT_EQ(exits, std::vector<int>{0});
     EXPECT_FALSE(fs::exists(dir / "CONFIG" / "SETTINGS.PRP.tmp"));
+}
+
+// The commands' table against the bar: every enabled item the frame hears has exactly one row,
+// a menu of generated lists has none (menuSignalled fills it), and no row names a command the
+// bar does not carry.
+TEST(MenuCommands, TheTableHasOneRowPerCommandOfTheBar) {
+    std::map<MenuCommand, int> rows;
+    for (const RZ::CommandRow& row : RZ::commandTable()) {
+        EXPECT_TRUE(row.run);
+        rows[row.command]++;
+    }
+    std::set<MenuCommand> onBar;
+    std::function<void(const std::vector<MainMenuEntry>&)> walk =
+        [&](const std::vector<MainMenuEntry>& entries) {
+            for (const MainMenuEntry& e : entries) {
+                walk(e.children);
+                if (!e.receiver) continue;
+                onBar.insert(e.command);
+                const int n = rows.count(e.command) ? rows[e.command] : 0;
+                if (e.kind == MainMenuEntry::Menu)
+                    EXPECT_EQ(n, 0) << "list menu " << e.caption.toUtf8();
+                else if (e.enabled)
+                    EXPECT_EQ(n, 1) << "item " << e.caption.toUtf8();
+                else
+                    EXPECT_LE(n, 1) << "item " << e.caption.toUtf8();
+            }
+        };
+    walk(mainMenuLayout(vexomir::AH::getSchemeList(), String("Default"), vexomir::AH::getFontList(),
+                        String("Default")));
+    for (const auto& [command, n] : rows) {
+        EXPECT_TRUE(onBar.count(command)) << static_cast<int>(command);
+        EXPECT_EQ(n, 1) << static_cast<int>(command);
+    }
+}
+
+// Each option's row sets its own switch, both ways, and no other.
+TEST_F(MenuCommandTest, EachOptionSetsItsSwitch) {
+    FrameOptions& o = FrameSettings::options();
+    struct Case {
+        MenuCommand command;
+        bool& value;
+    } cases[] = {
+        {MenuCommand::ShowStartup, o.showstartup},
+        {MenuCommand::ShowExitConfirm, o.confirmonexit},
+        {MenuCommand::SaveSettingsOnExit, o.savesetonexit},
+        {MenuCommand::SurnameUpper, FrameSettings::surnameupper()},
+        {MenuCommand::SourceXref, o.xrefp5},
+        {MenuCommand::AllowBeep, o.allowbeep},
+        {MenuCommand::Compress, FileSettings::compress()},
+        {MenuCommand::FewerMessages, FileSettings::fewermsgs()},
+        {MenuCommand::CachedImages, o.cacheallowed},
+        {MenuCommand::CompoundRecords, o.createrec},
+        {MenuCommand::RememberFiles, o.remfiles},
+    };
+    for (bool mark : {true, false, true}) {
+        for (const Case& c : cases) {
+            std::vector<bool> before;
+            for (const Case& other : cases) before.push_back(other.value);
+            rz->runCommand(c.command, mark);
+            for (size_t i = 0; i < std::size(cases); i++)
+                EXPECT_EQ(cases[i].value, &cases[i] == &c ? mark : static_cast<bool>(before[i]))
+                    << static_cast<int>(c.command) << " -> " << static_cast<int>(cases[i].command);
+        }
+    }
+    o.setDefaults();
 }
 
 TEST_F(MenuCommandTest, FileSelectListAndRename) {

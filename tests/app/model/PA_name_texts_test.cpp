@@ -1,7 +1,7 @@
 // tests/app/model/PA_name_texts_test.cpp - person name texts, titles, culture, address and couple texts.
 #include <gtest/gtest.h>
 
-#include "app/services/frame_services.h"
+#include "app/model/model_settings.h"
 #include "tests/app/model/model_fixture.h"
 
 namespace stirpola {
@@ -211,9 +211,9 @@ TEST(PACoupleTexts, CoupleSurnames) {
     EXPECT_EQ(utf8(PA::getCoupleSurname(f.pl, dangling->iid, bz)), "");
     EXPECT_EQ(utf8(PA::getCoupleSurname(f.pl, him->iid, bz)), "");  // not a couple
     EXPECT_EQ(utf8(PA::getHeader(f.pl, both.get(), bz)), "COUPLE " + std::to_string(both->iid) + "  Smith");
-    FrameSettings::surnameupper() = true;
+    ModelSettings::surnameupper() = true;
     EXPECT_EQ(utf8(PA::getHeader(f.pl, both.get(), bz)), "COUPLE " + std::to_string(both->iid) + "  SMITH");
-    FrameSettings::surnameupper() = false;
+    ModelSettings::surnameupper() = false;
 
     // Partner surname: only the person's first couple counts.
     EXPECT_EQ(utf8(PA::getPartnerSurname(f.pl, her.get(), bz)), "Smith");

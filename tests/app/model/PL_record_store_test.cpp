@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/file_window_services.h"
-#include "app/services/frame_services.h"
+#include "app/model/model_settings.h"
+#include "app/model/run_log.h"
 #include "platform/sys/clock.h"
 #include "platform/text/time_zone.h"
 #include "tests/app/model/model_test_util.h"
@@ -123,7 +123,6 @@ TEST(PL, IdsAreHandedOutLowestFirstAndReused) {
 
 TEST(PL, RefusesDuplicateZeroAndOutOfRangeIds) {
     CountingSink sink;
-    setMessageSink(&sink);
     vexomir::Object window;
     PL pl;
     ASSERT_TRUE(pl.put(nullptr, record(u'D', 7)));
@@ -131,7 +130,7 @@ TEST(PL, RefusesDuplicateZeroAndOutOfRangeIds) {
     EXPECT_FALSE(pl.put(nullptr, record(u'D', 7)));  // no owner: no message
     EXPECT_EQ(pl.getDroppedCount(), 1);
     EXPECT_TRUE(sink.numbers.empty());
-    pl.setOwner(&window);
+    pl.setOwner(&window, &sink);
     pl.resetDroppedCount();
     for (int id : {7, 0, -3, vexomir::BU::MAX_ID + 1, 2147483647}) EXPECT_FALSE(pl.put(nullptr, record(u'D', id))) << id;
     EXPECT_FALSE(pl.put(nullptr, record(u'~', 8)));  // no type list for the letter
@@ -154,7 +153,6 @@ TEST(PL, RefusesDuplicateZeroAndOutOfRangeIds) {
     sink.showing = false;
     EXPECT_FALSE(pl.createFastMode2(nullptr, u'D', 7));
     EXPECT_EQ(sink.texts.size(), 5u);
-    setMessageSink(nullptr);
 }
 
 TEST(PL, TypeListsRunNewestFirst) {
@@ -424,8 +422,8 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     touch(root / "MEDIA" / "TEMPa.jpg");
     touch(root / "MEDIA" / "keep.jpg");
     touch(root / "outside.txt");
-    vexomir::String oldDir = FrameSettings::userdir();
-    FrameSettings::userdir() = vexomir::String(root.string());
+    vexomir::String oldDir = ModelSettings::userdir();
+    ModelSettings::userdir() = vexomir::String(root.string());
     PL pl;
     int id = 1;
     for (const char* name : {"TEMP\\a.jpg", "TEMP/b.jpg", "TEMPa.jpg", "temp\\a.jpg", "TEMP\\", "TEMP\\..\\keep.jpg",
@@ -440,7 +438,7 @@ TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
     EXPECT_TRUE(fs::exists(root / "MEDIA" / "TEMPa.jpg"));
     EXPECT_TRUE(fs::exists(root / "MEDIA" / "keep.jpg"));
     EXPECT_TRUE(fs::exists(root / "outside.txt"));
-    FrameSettings::userdir() = oldDir;
+    ModelSettings::userdir() = oldDir;
     fs::remove_all(root);
 }
 
@@ -480,8 +478,8 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
         std::ofstream(other / "TEMP" / "victim.jpg") << "precious";
         std::ofstream(other / "TEMP" / "held.jpg") << "precious too";
         c.shape(root, other);
-        vexomir::String oldDir = FrameSettings::userdir();
-        FrameSettings::userdir() = vexomir::String(root.string());
+        vexomir::String oldDir = ModelSettings::userdir();
+        ModelSettings::userdir() = vexomir::String(root.string());
         std::vector<std::string> log;
         RunLog::setSink([&log](const std::string& l) { log.push_back(l); });
         {
@@ -496,7 +494,7 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
             pl.dispose();
         }
         RunLog::setSink({});
-        FrameSettings::userdir() = oldDir;
+        ModelSettings::userdir() = oldDir;
         EXPECT_TRUE(fs::exists(other / "TEMP" / "victim.jpg"));
         EXPECT_TRUE(fs::exists(other / "TEMP" / "held.jpg"));
         std::string want = c.log;

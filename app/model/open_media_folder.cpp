@@ -1,0 +1,137 @@
+// app/model/open_media_folder.cpp - link-free opening of the media folders, and deleting real files there.
+#include "app/model/open_media_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/io/atomic_file_output.h"
+#include "platform/io/file.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+bool isPlainMediaName(const std::string& n) {
+    return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos &&
+           n.find('\\') == std::string::npos && n.find('\0') == std::string::npos;
+}
+
+OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
+    // The names the program's paths find for the steps (the letter-case fallback of File).
+    String absolute = File(base).getAbsolutePath();
+    std::string root = File(absolute).nativePath();
+    std::string joined = absolute.toUtf8();
+    for (const std::string& s : steps) joined += "/" + s;
+    std::string found = File(String::fromUtf8(joined)).nativePath();
+    std::vector<std::string> names = steps;
+    if (found.size() > root.size() && found.compare(0, root.size(), root) == 0 && found[root.size()] == '/') {
+        std::vector<std::string> parts;
+        size_t at = root.size() + 1;
+        while (at <= found.size()) {
+            size_t end = found.find('/', at);
+            if (end == std::string::npos) end = found.size();
+            parts.push_back(found.substr(at, end - at));
+            at = end + 1;
+        }
+        if (parts.size() == steps.size()) names = parts;
+    }
+    path_ = root;
+    int dfd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        refusal_ = root + " cannot be opened";
+        return;
+    }
+    for (const std::string& n : names) {
+        path_ += "/" + n;
+        if (!isPlainMediaName(n)) {
+            refusal_ = path_ + " is not a plain folder name";
+            ::close(dfd);
+            return;
+        }
+        int next = ::openat(dfd, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make && ::mkdirat(dfd, n.c_str(), 0755) == 0)
+            next = ::openat(dfd, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            struct stat st;
+            if (::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                refusal_ = path_ + (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a folder") +
+                           ", not a real folder inside the working folder";
+            } else if (make) {
+                refusal_ = path_ + " cannot be made";
+            }
+            ::close(dfd);
+            return;
+        }
+        ::close(dfd);
+        dfd = next;
+    }
+    fd_ = dfd;
+}
+
+OpenMediaFolder::~OpenMediaFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+OpenMediaFolder::OpenMediaFolder(OpenMediaFolder&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), refusal_(std::move(other.refusal_)) {
+    other.fd_ = -1;
+}
+
+std::vector<std::string> OpenMediaFolder::names() const {
+    std::vector<std::string> out;
+    if (fd_ < 0) return out;
+    int dup = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dup < 0) return out;
+    DIR* d = ::fdopendir(dup);
+    if (!d) {
+        ::close(dup);
+        return out;
+    }
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") out.push_back(std::move(n));
+    }
+    ::closedir(d);
+    return out;
+}
+
+std::string OpenMediaFolder::refusedLine() const {
+    return refusal_.empty() ? std::string() : "MEDIA FOLDER REFUSED: " + refusal_;
+}
+
+OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, std::string& why) const {
+    why.clear();
+    std::string path = path_ + "/" + name;
+    if (fd_ < 0) return Removal::Missing;
+    if (!isPlainMediaName(name)) {
+        why = path + " is not one plain file name";
+        return Removal::Refused;
+    }
+    struct stat st;
+    if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Removal::Missing : Removal::Failed;
+    if (!S_ISREG(st.st_mode)) {
+        why = path + (S_ISLNK(st.st_mode) ? " is a symbolic link" : S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file") +
+              ", not a real file inside the media folder";
+        return Removal::Refused;
+    }
+    if (::unlinkat(fd_, name.c_str(), 0) != 0) return errno == ENOENT ? Removal::Missing : Removal::Failed;
+    return Removal::Removed;
+}
+
+std::vector<std::string> OpenMediaFolder::removeLeftovers() const {
+    std::vector<std::string> out;
+    if (fd_ < 0) return out;
+    // The sweep of the saves, given the folder this object holds open (the descriptor's own
+    // entry), so that it reaches no other folder whatever the path leads to now.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (const std::string& gone : vexomir::AtomicFileOutputStream::removeLeftoversIn(File(String::fromUtf8(self))))
+        out.push_back(gone.compare(0, self.size(), self) == 0 ? path_ + gone.substr(self.size()) : gone);
+    return out;
+}
+
+}  // namespace stirpola

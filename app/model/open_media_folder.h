@@ -1,0 +1,57 @@
+// app/model/open_media_folder.h - the media folders opened without following links; real files deleted only there.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/lang/lang_string.h"
+
+namespace stirpola {
+
+/// True when `name` is one plain file name: not empty, not "." or "..", without a separator
+/// ('/' or '\\') or a NUL.
+bool isPlainMediaName(const std::string& name);
+
+/// A media folder below a base folder (the working folder), opened step by step so that each
+/// step is a real folder: a symbolic link (wherever it leads) or a file on the way is refused and
+/// nothing is read, written or deleted through it. Each step's name is the one the program's paths
+/// find (an existing "media" where "MEDIA" is missing). Owns its descriptor; one thread; move-only.
+class OpenMediaFolder {
+public:
+    /// Opens base/steps..., making missing steps when `make`. Check ok(); refusal() says why not.
+    OpenMediaFolder(const vexomir::String& base, const std::vector<std::string>& steps, bool make);
+    ~OpenMediaFolder();
+    OpenMediaFolder(OpenMediaFolder&& other) noexcept;
+    OpenMediaFolder& operator=(OpenMediaFolder&&) = delete;
+    OpenMediaFolder(const OpenMediaFolder&) = delete;
+    OpenMediaFolder& operator=(const OpenMediaFolder&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    /// The open folder's descriptor, -1 when not open.
+    int fd() const { return fd_; }
+    /// The folder's path (when not open, the path of the step that failed).
+    const std::string& path() const { return path_; }
+    /// Why the folder is not open ("... is a symbolic link, not a real folder inside the working
+    /// folder"); empty when it is open, or when a step is missing and `make` was false.
+    const std::string& refusal() const { return refusal_; }
+    /// "MEDIA FOLDER REFUSED: " and the refusal, the words the run log and the reports give a
+    /// refused folder (empty when nothing was refused).
+    std::string refusedLine() const;
+    /// The names in the folder (empty when not open).
+    std::vector<std::string> names() const;
+
+    enum class Removal { Removed, Missing, Refused, Failed };
+    /// Deletes the plain file `name` (one plain name) of the folder. A symbolic link, a folder or
+    /// anything else that is not a real file is left alone (Refused, `why` saying what it is), as
+    /// is a name that is not one plain name; a missing name is Missing; a failed delete Failed.
+    Removal removeFile(const std::string& name, std::string& why) const;
+    /// Removes the unfinished files that writes of the folder left when their process ended (the
+    /// saves' sweep, through this folder only); gives their paths. None when not open.
+    std::vector<std::string> removeLeftovers() const;
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    std::string refusal_;
+};
+
+}  // namespace stirpola

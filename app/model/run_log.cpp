@@ -1,0 +1,30 @@
+// app/model/run_log.cpp - the run log's lines, to the installed sink or to standard output.
+#include "app/model/run_log.h"
+
+#include <iostream>
+
+namespace stirpola {
+
+namespace {
+
+std::function<void(const std::string&)>& sink() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
+
+}  // namespace
+
+void RunLog::line(const vexomir::String& text) { line(text.isNull() ? std::string() : text.toUtf8()); }
+
+void RunLog::line(const std::string& utf8) {
+    if (sink())
+        sink()(utf8);
+    else
+        std::cout << utf8 << '\n';
+}
+
+void RunLog::error(const std::string& utf8) { std::cerr << utf8 << std::endl; }
+
+void RunLog::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+
+}  // namespace stirpola

@@ -1,0 +1,22 @@
+// app/model/run_log.h - the run log: the program's standard output, or the sink installed instead.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/lang/lang_string.h"
+
+namespace stirpola {
+
+/// The run log: the program's standard output. Every line goes to the installed sink (tests
+/// and the command-line harness capture it); without one it is written to standard output.
+/// Safe on one thread at a time.
+struct RunLog {
+    static void line(const vexomir::String& text);
+    static void line(const std::string& utf8);
+    /// Error traces and other diagnostics (standard error).
+    static void error(const std::string& utf8);
+    /// Replaces the sink of line(); an empty function restores standard output.
+    static void setSink(std::function<void(const std::string&)> sink);
+};
+
+}  // namespace stirpola
