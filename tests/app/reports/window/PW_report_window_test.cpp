@@ -359,6 +359,22 @@ TEST_F(PWTest, TheSortDialogSortsOnlyTheDataLines) {
     EXPECT_TRUE(harness::matchesPicture(picture, "app/reports/pw_sort_dialog.png"));
 }
 
+TEST_F(PWTest, CardsComeFromTheReportRunNotFromANameThatLooksLikeACode) {
+    // A load report of a file named like a card report ("RPT103.ged") is paged: A4 with its
+    // header, not a 5 x 3 card.
+    pw->setReport(stirpola::output_test::linesOf({"load", "file", "", "line"}), String("RPT103"));
+    vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("load.pdf"));
+    press(IT::WRITEPDF);
+    EXPECT_NE(TempFolder::read(work / "load.pdf").find("/MediaBox [0 0 595 841]"), std::string::npos);
+    // The couple card run from its tab is a card.
+    pw->setCurrentPerson(c.get());
+    run(2, "RPT205");
+    EXPECT_EQ(pw->getReportShown().layout.card, Card::inch5x3);
+    vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("card.pdf"));
+    press(IT::WRITEPDF);
+    EXPECT_NE(TempFolder::read(work / "card.pdf").find("/MediaBox [0 0 360 216]"), std::string::npos);
+}
+
 TEST_F(PWTest, PdfOfTheLinesShownAfterASort) {
     for (int i = 0; i < 7; i++) fam.person(("Zed" + std::to_string(i)).c_str(), "X", 1);
     pw->setFile(fam.pl.get());
