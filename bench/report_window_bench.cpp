@@ -86,7 +86,7 @@ void ReportWrittenAsPdf(benchmark::State& state) {
     vexomir::String path((w ? std::string(w) : std::string("/tmp")) + "/report-window-bench.pdf");
     int pages = 0;
     for (auto _ : state) {
-        pages = ReportPdf::write(path, s.lines, vexomir::String("RPT251"), true);
+        pages = ReportPdf::write(path, s.lines, Card::none, true);
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;

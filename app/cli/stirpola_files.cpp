@@ -15,7 +15,6 @@
 #include "app/datafile/PF_data_file.h"
 #include "app/reports/generators/report_families.h"
 #include "app/reports/output/report_csv.h"
-#include "app/reports/output/report_layout.h"
 #include "app/reports/output/report_pdf.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
@@ -176,10 +175,7 @@ void printGedcom(PF& pf) {
 /// Every offered report name of every family, one per line.
 int listReports() {
     ReportFamilies families;
-    for (const auto& g : families.generators()) {
-        const BE& names = g->getReportList();
-        for (int i = 0; i < names.size(); i++) std::cout << names.get(i).toUtf8() << "\n";
-    }
+    for (const ReportEntry& e : families.entries()) std::cout << e.name.toUtf8() << "\n";
     return 0;
 }
 
@@ -188,7 +184,7 @@ int listReports() {
 /// of being printed.
 int runReport(PF& pf, const std::string& code, int current, const std::string& pdf, const std::string& csv) {
     ReportFamilies families;
-    ReportFamilies::Found found = families.find(String::fromUtf8(code));
+    ReportFamilies::Found found = families.find(String::fromUtf8(code));  // main checked that one is offered
     families.setFile(pf.persons);
     Ref<PA> record = current > 0 ? pf.persons->get(current) : nullptr;
     Ref<BH> lines;
@@ -202,12 +198,11 @@ int runReport(PF& pf, const std::string& code, int current, const std::string& p
         return 1;
     }
     if (!pdf.empty() || !csv.empty()) {
-        String name = found.generator->getReportList().get(found.index);
-        String rcode = name.length() > 6 ? name.substring(0, 6) : name;
         std::string file = pdf;
         try {
             if (!pdf.empty()) {
-                int pages = ReportPdf::write(String::fromUtf8(pdf), lines, rcode, !ReportCodes::isIndexCard(rcode));
+                int pages = ReportPdf::write(String::fromUtf8(pdf), lines, found.entry->layout.card,
+                                             !found.entry->isIndexCard());
                 std::cout << "pdf: " << pdf << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
             }
             file = csv;

@@ -23,7 +23,7 @@ namespace {
 
 /// The entries of a folder, sorted by their bytes, without "." and ".."; false when the folder
 /// cannot be read. Names are taken as the system gives them: a "\\" in a name is part of it.
-bool entries(const std::string& path, std::vector<std::string>& names) {
+bool folderEntries(const std::string& path, std::vector<std::string>& names) {
     names.clear();
     if (!vexomir::file_access::permits(path, 4)) return false;
     DIR* d = ::opendir(path.c_str());
@@ -77,7 +77,7 @@ int PR::filelist(const File& folder) {
 
 int PR::listFolder(const std::string& path) {
     std::vector<std::string> names;
-    if (!entries(path, names)) return 0;
+    if (!folderEntries(path, names)) return 0;
     int count = 0;
     for (const std::string& name : names) {
         // The entry is named by its own path, never remapped, and looked at without following a

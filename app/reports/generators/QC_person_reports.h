@@ -94,6 +94,22 @@ public:
 
 protected:
     void clearRunTables() override { idtable.removeAll(); }
+    /// The persons family's index cards (one row, 103-105, writes all three) by size, and the
+    /// surname list that the report window writes as CSV (151).
+    ReportLayout layoutOf(int number, ReportLayout row) const override {
+        switch (number) {
+            case 103:
+                return {Card::inch5x3};
+            case 104:
+                return {Card::inch6x4};
+            case 105:
+                return {Card::inch8x5};
+            case 151:
+                return {Card::none, true};
+            default:
+                return row;
+        }
+    }
 
 private:
     static const ReportBody<QC> REPORTS[];

@@ -70,6 +70,12 @@ const BE& QD::getReportList() const {
     return r;
 }
 
+void QD::cardReport(PA& c) {
+    indexCard(c);
+    addEmpty();
+    doReportFooter2();
+}
+
 // The couples family's reports by number.
 // clang-format off
 const ReportBody<QD> QD::REPORTS[] = {
@@ -79,11 +85,10 @@ const ReportBody<QD> QD::REPORTS[] = {
          f.couple3(*r.current);
          f.footer();
      }},
-    {205, 207, Selected::couple, [](QD& f, const ReportRun& r) {
-         f.indexCard(*r.current);
-         f.addEmpty();
-         f.doReportFooter2();
-     }},
+    // The index cards, one size each.
+    {205, Selected::couple, {Card::inch5x3}, [](QD& f, const ReportRun& r) { f.cardReport(*r.current); }},
+    {206, Selected::couple, {Card::inch6x4}, [](QD& f, const ReportRun& r) { f.cardReport(*r.current); }},
+    {207, Selected::couple, {Card::inch8x5}, [](QD& f, const ReportRun& r) { f.cardReport(*r.current); }},
     {210, Selected::couple, [](QD& f, const ReportRun& r) { f.statistics(r.index, *r.current); }},
     {211, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 0); }},
     {212, Selected::couple, [](QD& f, const ReportRun& r) { f.descendantsReport(r.index, *r.current, 1); }},

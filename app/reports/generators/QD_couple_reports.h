@@ -32,6 +32,8 @@ public:
     void person1(PA& p, bool sex);
     /// The index card of a couple (without its footer).
     void indexCard(PA& c);
+    /// An index card report of the couple: the card, an empty line and the card footer.
+    void cardReport(PA& c);
     /// The descendants of a couple in walk mode 0 (all), 1 (sons), 2 (daughters); returns the
     /// number of descendant lines.
     int getDescendants(PA& c, int mode);

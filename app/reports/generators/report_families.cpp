@@ -30,6 +30,25 @@ ReportFamilies::ReportFamilies() : lines_(vexomir::make<vexomir::BH>(50000, 2000
     generators_.push_back(std::make_unique<QJ>(lines_));
     generators_.push_back(std::make_unique<QK>(lines_));
     fileLevel->setAllReportsList(allReportNames());
+    for (size_t f = 0; f < generators_.size(); f++) {
+        first_.push_back(entries_.size());
+        for (ReportEntry e : generators_[f]->entries()) {
+            e.family = static_cast<int>(f);
+            entries_.push_back(std::move(e));
+        }
+    }
+    first_.push_back(entries_.size());
+}
+
+const ReportEntry* ReportFamilies::entry(int family, int index) const {
+    if (family < 0 || family >= static_cast<int>(generators_.size()) || index < 0) return nullptr;
+    size_t at = first_[static_cast<size_t>(family)] + static_cast<size_t>(index);
+    return at < first_[static_cast<size_t>(family) + 1] ? &entries_[at] : nullptr;
+}
+
+ReportGenerator* ReportFamilies::generator(int family) const {
+    if (family < 0 || family >= static_cast<int>(generators_.size())) return nullptr;
+    return generators_[static_cast<size_t>(family)].get();
 }
 
 vexomir::Ref<vexomir::BH> ReportFamilies::allReportNames() const {
@@ -48,11 +67,8 @@ void ReportFamilies::setFile(vexomir::Ref<PL> store) {
 }
 
 ReportFamilies::Found ReportFamilies::find(const vexomir::String& code) const {
-    for (auto& g : generators_) {
-        const vexomir::BE& names = g->getReportList();
-        for (int i = 0; i < names.size(); i++)
-            if (names.get(i).startsWith(code)) return {g.get(), i};
-    }
+    for (const ReportEntry& e : entries_)
+        if (e.name.startsWith(code)) return {generator(e.family), e.index, &e};
     return {};
 }
 

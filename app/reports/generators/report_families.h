@@ -23,11 +23,19 @@ public:
     const std::vector<std::unique_ptr<ReportGenerator>>& generators() const { return generators_; }
     vexomir::Ref<vexomir::BH> lines() const { return lines_; }
 
-    /// The generator and catalogue index of the first offered name, in family order, that
-    /// begins with `code`; null generator and -1 when none does.
+    /// The report table: every offered report of every family, in family and catalogue order,
+    /// one entry each (its family and index set).
+    const std::vector<ReportEntry>& entries() const { return entries_; }
+    /// The entry of the name at `index` of family `family`; null outside the catalogue.
+    const ReportEntry* entry(int family, int index) const;
+    /// The generator of a family (null outside the families).
+    ReportGenerator* generator(int family) const;
+    /// The first entry, in family order, whose name begins with `code` (what a user typed, such
+    /// as "RPT101"), with its generator and catalogue index; all null and -1 when none does.
     struct Found {
         ReportGenerator* generator = nullptr;
         int index = -1;
+        const ReportEntry* entry = nullptr;
     };
     Found find(const vexomir::String& code) const;
     /// The offered names of every family in family order, an empty line after each family but
@@ -37,6 +45,8 @@ public:
 private:
     vexomir::Ref<vexomir::BH> lines_;
     std::vector<std::unique_ptr<ReportGenerator>> generators_;
+    std::vector<ReportEntry> entries_;
+    std::vector<size_t> first_;  // per family, the index of its first entry in entries_
 };
 
 }  // namespace stirpola

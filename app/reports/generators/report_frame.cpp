@@ -62,10 +62,45 @@ Ref<BH> ReportFrame::getReport(int index, PA* current, const vexomir::BE* /*ids*
     sorta = -1;
     clearRunTables();
     v->reset();
-    const vexomir::BE& names = getReportList();
-    if (index < 0 || index >= names.size()) return v;
-    writeReport(ReportRun{reportNumber(names.get(index)), index, current});
+    const std::vector<ReportEntry>& rows = entries();
+    if (index < 0 || index >= static_cast<int>(rows.size())) return v;
+    const ReportEntry& e = rows[static_cast<size_t>(index)];
+    // A name whose code holds no number fails here, with the characters it holds.
+    writeReport(ReportRun{e.number >= 0 ? e.number : reportNumber(e.name), index, current});
     return v;
+}
+
+const std::vector<ReportEntry>& ReportFrame::entries() const {
+    if (entriesRead_) return entries_;
+    const vexomir::BE& names = getReportList();
+    entries_.reserve(static_cast<size_t>(names.size()));
+    for (int i = 0; i < names.size(); i++) {
+        ReportEntry e = readName(names.get(i), i);
+        if (e.number >= 0) {
+            reports_.describe(e.number, e.about, e.layout);
+            e.layout = layoutOf(e.number, e.layout);
+        }
+        entries_.push_back(std::move(e));
+    }
+    entriesRead_ = true;
+    return entries_;
+}
+
+ReportEntry ReportFrame::readName(const String& name, int index) {
+    ReportEntry e;
+    e.index = index;
+    e.name = name;
+    e.code = name.length() > 6 ? name.substring(0, 6) : name;
+    e.title = name.length() > 7 ? name.substring(7) : String("");
+    bool ok = name.length() >= 6;
+    int n = 0;
+    for (int i = 3; ok && i < 6; i++) {
+        char16_t c = name.charAt(i);
+        ok = c >= u'0' && c <= u'9';
+        n = n * 10 + (c - u'0');
+    }
+    e.number = ok ? n : -1;
+    return e;
 }
 
 void ReportFrame::noBody(int index) {
@@ -84,18 +119,11 @@ String ReportFrame::getPreviousReportName() const {
 }
 
 int ReportFrame::reportNumber(const String& name) {
+    if (int n = readName(name, 0).number; n >= 0) return n;
     String digits = name.length() >= 6  ? name.substring(3, 6)
                     : name.length() > 3 ? name.substring(3)
                                         : String("");
-    bool ok = digits.length() == 3;
-    int n = 0;
-    for (int i = 0; ok && i < 3; i++) {
-        char16_t c = digits.charAt(i);
-        ok = c >= u'0' && c <= u'9';
-        n = n * 10 + (c - u'0');
-    }
-    if (!ok) throw vexomir::NumberFormatError("For input string: \"" + digits.toUtf8() + "\"");
-    return n;
+    throw vexomir::NumberFormatError("For input string: \"" + digits.toUtf8() + "\"");
 }
 
 void ReportFrame::radd(vexomir::BE& catalogue, const char* name) {

@@ -41,6 +41,9 @@ public:
     /// of the name at the index (reportNumber) picks the body of the family's table, which
     /// writes the report (noBody when the table has none), and the list is returned.
     vexomir::Ref<vexomir::BH> getReport(int index, PA* current, const vexomir::BE* ids) final;
+    /// The catalogue read once: each name's number and title, and from the family's table the
+    /// record the report is about and its layout (layoutOf).
+    const std::vector<ReportEntry>& entries() const final;
     bool isSortable() const override { return sortable; }
     int getSortStartCol() const override { return sorta; }
     vexomir::Ref<vexomir::BH> getPreviousReport() const override { return v; }
@@ -52,6 +55,9 @@ public:
     /// decimal number. Anything but three digits there (such as "RPT18?", or a name shorter
     /// than six characters) fails with NumberFormatError naming the characters.
     static int reportNumber(const vexomir::String& name);
+    /// The entry of a catalogue name: its code, number (-1 for anything but three digits) and
+    /// title; family, record and layout left as they are.
+    static ReportEntry readName(const vexomir::String& name, int index);
     /// Adds a catalogue name to a catalogue unless it begins with "?" (a planned report).
     static void radd(vexomir::BE& catalogue, const char* name);
     /// The record id width of report lines (the frame's idlen).
@@ -78,6 +84,9 @@ protected:
     virtual void noBody(int index);
     /// Empties the family's per-run tables (called at the start of every run).
     virtual void clearRunTables() {}
+    /// The layout of the report of `number`: the one its row gives (`row`), unless the family
+    /// says otherwise.
+    virtual ReportLayout layoutOf(int /*number*/, ReportLayout row) const { return row; }
 
     /// The three header lines: the catalogue name at `index` + nine blanks + " Date Produced:  "
     /// + the store's date and time; "File name: " + the shortened file name; an empty line.
@@ -153,6 +162,8 @@ protected:
 private:
     ReportTable reports_;
     int lineLength_;
+    mutable std::vector<ReportEntry> entries_;
+    mutable bool entriesRead_ = false;
 };
 
 }  // namespace stirpola

@@ -2,7 +2,10 @@
 // generator.
 #pragma once
 
+#include <vector>
+
 #include "app/model/PC_record_constants.h"
+#include "app/reports/generators/report_entry.h"
 #include "platform/lang/lang_object.h"
 #include "toolkit/util/BE_string_list.h"
 #include "toolkit/util/BH_observable_line_list.h"
@@ -33,6 +36,9 @@ public:
     /// The family's catalogue of offered names ("RPT" + three digits + a blank + a title), in
     /// the order the window shows them: the same list object on every call, never changed.
     virtual const vexomir::BE& getReportList() const = 0;
+    /// The family's offered reports as rows: one per catalogue name, in catalogue order (family
+    /// -1: the generator does not know its tab), made once.
+    virtual const std::vector<ReportEntry>& entries() const = 0;
     /// Runs the offered report at `index` with `current` (the navigator's current record, may be
     /// null) and returns the shared line list holding it. An index outside the catalogue gives
     /// the empty list. `ids` (the window's recently current ids, may be null) is not read.

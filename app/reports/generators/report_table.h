@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "app/reports/generators/report_entry.h"
+
 namespace stirpola {
 
 class PA;
@@ -17,15 +19,11 @@ struct ReportRun {
     PA* current;
 };
 
-/// The selected record a report is about: none (the report is about the whole file), a person,
-/// a couple, or a person or a couple. The run frame checks it before the body runs, so a body
-/// about a record always has one of its type (ReportFrame::checkSelected).
-enum class Selected { none, person, couple, personOrCouple };
-
 /// One row of a family's dispatch table: the reports numbered `first` to `last`, about the
 /// `selected` record, are written by `write`, a plain function over the family (a lambda
 /// without captures, written where the family's own members are in reach: the initializer of
-/// a static member of the family).
+/// a static member of the family), and laid out by `layout` (an index card, CSV; A4 pages by
+/// default).
 template <class Family>
 struct ReportBody {
     using Write = void (*)(Family& family, const ReportRun& run);
@@ -34,9 +32,12 @@ struct ReportBody {
     constexpr ReportBody(int number, Selected about, Write body) : ReportBody(number, number, about, body) {}
     constexpr ReportBody(int from, int to, Selected about, Write body)
         : first(from), last(to), selected(about), write(body) {}
+    constexpr ReportBody(int number, Selected about, ReportLayout how, Write body)
+        : first(number), last(number), selected(about), layout(how), write(body) {}
     int first;
     int last;
     Selected selected;
+    ReportLayout layout;
     Write write;
 };
 
@@ -51,13 +52,31 @@ class ReportTable {
 public:
     template <class Family, std::size_t N>
     constexpr ReportTable(const ReportBody<Family> (&rows)[N])
-        : rows_(rows), count_(N), run_(&runRow<Family>) {}
+        : rows_(rows), count_(N), run_(&runRow<Family>), describe_(&describeRow<Family>) {}
 
     /// Writes the report of `run.number` with `family`'s row (or the refusal lines of the
     /// selected-record check); false when no row holds the number.
     bool write(ReportFrame& family, const ReportRun& run) const { return run_(rows_, count_, family, run); }
+    /// The record the report of `number` is about and its layout, from the row that writes it
+    /// (none and A4 pages when no row holds the number).
+    void describe(int number, Selected& about, ReportLayout& layout) const {
+        describe_(rows_, count_, number, about, layout);
+    }
 
 private:
+    template <class Family>
+    static void describeRow(const void* rows, std::size_t count, int number, Selected& about, ReportLayout& layout) {
+        const auto* row = static_cast<const ReportBody<Family>*>(rows);
+        for (std::size_t i = 0; i < count; i++) {
+            if (number < row[i].first || number > row[i].last) continue;
+            about = row[i].selected;
+            layout = row[i].layout;
+            return;
+        }
+        about = Selected::none;
+        layout = ReportLayout{};
+    }
+
     template <class Family>
     static bool runRow(const void* rows, std::size_t count, ReportFrame& family, const ReportRun& run) {
         const auto* row = static_cast<const ReportBody<Family>*>(rows);
@@ -73,6 +92,7 @@ private:
     const void* rows_;
     std::size_t count_;
     bool (*run_)(const void* rows, std::size_t count, ReportFrame& family, const ReportRun& run);
+    void (*describe_)(const void* rows, std::size_t count, int number, Selected& about, ReportLayout& layout);
 };
 
 }  // namespace stirpola

@@ -40,13 +40,15 @@ PH::PH(Notice notice) : notice_(std::move(notice)) {
     prpname_ = FrameSettings::userdir() + String("\\CONFIG\\PRINT.PRP");
 }
 
-void PH::print(Window* owner, const String& code, const Ref<BH>& lines, const Font& font, bool header) {
+void PH::print(Window* owner, const String& code, const Ref<BH>& lines, const Font& font, bool header, Card card) {
     if (!owner || code.isNull() || !lines) return;
     rname_ = code.length() > 6 ? code.substring(0, 6) : code;
+    card_ = card;
     pz_ = hrules_ = header;
     rtitle_ = String("Report ") + rname_;
     printLines(owner, lines, font);
     pz_ = false;
+    card_ = Card::none;
 }
 
 void PH::print(Window* owner, const String& title, const Ref<BH>& lines, const Font& font) {
@@ -130,7 +132,7 @@ void PH::printLines(Window* owner, const Ref<BH>& in, const Font& font) {
         const int perPage = lineheight_ > 0 ? bodyh_ / lineheight_ : 1;
         LineFitter fitter(fm_);
         bh_ = fitter.checkLineLength(in, bodyw_);
-        bh_ = fitter.checkLineCount(bh_, perPage, rname_);
+        bh_ = fitter.checkLineCount(bh_, perPage, card_);
 
         x_ = left_;
         y_ = lineheight_;
@@ -220,9 +222,9 @@ void PH::firstPage() {
     pg_->setFont(newfont_);
     pg_->setColor(Color::black);
     fm_ = pg_->getFontMetrics(newfont_);
-    if (ReportCodes::isIndexCard(rname_)) {  // the card's corner of the sheet
-        pagew_ = std::min(pagew_, r_ * ReportCodes::cardWidthInches(rname_));
-        pageh_ = std::min(pageh_, r_ * ReportCodes::cardHeightInches(rname_));
+    if (card_ != Card::none) {  // the card's corner of the sheet
+        pagew_ = std::min(pagew_, r_ * cardFigures(card_).widthInches);
+        pageh_ = std::min(pageh_, r_ * cardFigures(card_).heightInches);
         top_ = left_ = bottom_ = right_ = r_ / 4;
     } else {
         top_ = r_ / 4;

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "app/reports/generators/report_entry.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/image.h"
@@ -51,12 +52,12 @@ public:
     void setQuestion(Question question) { question_ = std::move(question); }
     const char* className() const override { return "PH"; }
 
-    /// Report print: `code` (cut to its first six characters) chooses cards or pages, the job
-    /// is titled "Report " + code; `header` gives every page the report's header and draws
-    /// blank lines as rules. Nothing happens for a null code or without an owner window (as for
-    /// the text and picture prints).
+    /// Report print: the job is titled "Report " + `code` (cut to its first six characters);
+    /// `card` chooses an index card in the sheet's corner or the job's pages (none); `header`
+    /// gives every page the report's header and draws blank lines as rules. Nothing happens for
+    /// a null code or without an owner window (as for the text and picture prints).
     void print(vexomir::Window* owner, const vexomir::String& code, const vexomir::Ref<vexomir::BH>& lines,
-               const vexomir::Font& font, bool header);
+               const vexomir::Font& font, bool header, Card card);
     /// Text print: the lines as they are under the job title `title`, without page header or
     /// rules. Nothing happens for a null title.
     void print(vexomir::Window* owner, const vexomir::String& title, const vexomir::Ref<vexomir::BH>& lines,
@@ -96,7 +97,7 @@ private:
     bool fileTarget();
     /// A refused file target: the box's text, and the run log's line naming the file.
     void tell(const vexomir::String& text, const vexomir::String& path);
-    /// The first page's surface, the print font and the page geometry (cards by rname_).
+    /// The first page's surface, the print font and the page geometry (cards by card_).
     void firstPage();
     void header();
     void trailer();
@@ -112,6 +113,7 @@ private:
     vexomir::Ref<vexomir::BH> bh_;
     vexomir::CharArray hdr1_, hdr2a_;
     vexomir::String rname_{""}, rtitle_{""};
+    Card card_ = Card::none;
     bool hrules_ = false, pz_ = false;
     vexomir::Font newfont_;
     vexomir::FontMetrics fm_;

@@ -1,4 +1,4 @@
-// app/reports/output/report_layout.cpp - the index-card codes, the page count, line fitting and card filling.
+// app/reports/output/report_layout.cpp - the page count, line fitting and card filling.
 #include "app/reports/output/report_layout.h"
 
 #include <algorithm>
@@ -9,35 +9,7 @@ namespace stirpola {
 
 using namespace vexomir;
 
-int ReportCodes::cardSize(const String& code) {
-    if (code.isNull() || code.length() < 6) return 0;
-    std::u16string_view c = code.view().substr(0, 6);
-    if (c == u"RPT103" || c == u"RPT205") return 1;
-    if (c == u"RPT104" || c == u"RPT206") return 2;
-    if (c == u"RPT105" || c == u"RPT207") return 3;
-    return 0;
-}
-
-int ReportCodes::cardWidthInches(const String& code) {
-    static const int w[4] = {0, 5, 6, 8};
-    return w[cardSize(code)];
-}
-
-int ReportCodes::cardHeightInches(const String& code) {
-    static const int h[4] = {0, 3, 4, 5};
-    return h[cardSize(code)];
-}
-
-int ReportCodes::linesPerPage(const String& code) {
-    static const int n[4] = {62, 15, 21, 27};
-    return n[cardSize(code)];
-}
-
-int ReportCodes::headerLines(const String& code) {
-    return isIndexCard(code) ? 0 : 2;
-}
-
-String ReportCodes::pageCountText(int shown, int perPage, int header) {
+String pageCountText(int shown, int perPage, int header) {
     int n = shown - header;
     int pages = perPage > 0 ? n / perPage + (n % perPage != 0 ? 1 : 0) : 0;
     std::string t = "(" + std::to_string(pages) + (pages == 1 ? " Page)" : " Pages)");
@@ -138,9 +110,9 @@ Ref<BH> LineFitter::checkLineLength(const Ref<BH>& in, int W) {
     return lines;
 }
 
-Ref<BH> LineFitter::checkLineCount(const Ref<BH>& in, int perCard, const String& code) {
+Ref<BH> LineFitter::checkLineCount(const Ref<BH>& in, int perCard, Card card) {
     Ref<BH> lines = in;
-    if (!ReportCodes::isIndexCard(code) || perCard <= 0) return lines;
+    if (card == Card::none || perCard <= 0) return lines;
     int rem = lines->size() % perCard;
     if (rem == 0) return lines;
     copy(lines);

@@ -1,37 +1,22 @@
 // app/reports/output/report_layout.h - what the page count, the PDF output and the printout of a report
-// share: the index-card codes, the page count text, the fitting of lines to a page width and the filling of
+// share: the page count text, the fitting of lines to a page width and the filling of
 // cards.
 #pragma once
 #include <vector>
 
 #include "app/model/load_report.h"
+#include "app/reports/generators/report_entry.h"
 #include "platform/gfx/font_metrics.h"
 #include "platform/lang/lang_string.h"
 #include "toolkit/util/BH_observable_line_list.h"
 
 namespace stirpola {
 
-/// The page figures that follow from a report code (the first six characters of its catalogue
-/// name, such as "RPT101"). Six reports are laid out as index cards without page header: the
-/// persons and couples cards of 5 x 3 inches ("RPT103", "RPT205"), 6 x 4 ("RPT104", "RPT206")
-/// and 8 x 5 ("RPT105", "RPT207"); every other report (and any other name, such as that of a
-/// load report) is paged at 62 body lines after 2 header lines. Pure functions.
-struct ReportCodes {
-    /// 1, 2 or 3 for the three card sizes (in the order above), 0 for any other code or null.
-    static int cardSize(const vexomir::String& code);
-    static bool isIndexCard(const vexomir::String& code) { return cardSize(code) != 0; }
-    /// Card width and height in inches (5 x 3, 6 x 4, 8 x 5); 0 x 0 for a paged report.
-    static int cardWidthInches(const vexomir::String& code);
-    static int cardHeightInches(const vexomir::String& code);
-    /// Lines of a card (15, 21, 27) or of a page of the page count (62).
-    static int linesPerPage(const vexomir::String& code);
-    /// Header lines the page count leaves out: 0 for cards, 2 otherwise.
-    static int headerLines(const vexomir::String& code);
-    /// The page count of `shown` lines: the lines less the header lines, in pages of `perPage`
-    /// lines, a part page counting whole (a negative remainder counts as one page): "(1 Page)",
-    /// "(0 Pages)", "(3 Pages)".
-    static vexomir::String pageCountText(int shown, int perPage, int header);
-};
+/// The page count of `shown` lines: the lines less the header lines, in pages of `perPage`
+/// lines, a part page counting whole (a negative remainder counts as one page): "(1 Page)",
+/// "(0 Pages)", "(3 Pages)". The report's entry gives the lines a page and the header lines
+/// (ReportEntry::linesPerPage, headerLines).
+vexomir::String pageCountText(int shown, int perPage, int header);
 
 /// Fits report lines to a text width and fills index cards, for the PDF output and the
 /// printout, by one set of rules:
@@ -44,7 +29,7 @@ struct ReportCodes {
 ///   it, so every round either ends a line or leaves a shorter one: the splitting ends for any
 ///   input, in time proportional to the characters split. The last line, when it begins with
 ///   "Data" and is too wide, keeps its text up to a "..." and the last 15 characters after it.
-/// - checkLineCount, for an index-card code, inserts blank lines before the last two lines (the
+/// - checkLineCount, for an index card, inserts blank lines before the last two lines (the
 ///   card's closing lines) until the count is a whole number of cards.
 /// Neither changes the list passed in: the first change replaces it by a copy (sharing the line
 /// arrays), made once per fitter. Widths are the metrics' own character advances summed, so a
@@ -55,8 +40,7 @@ public:
     explicit LineFitter(vexomir::FontMetrics metrics) : metrics_(std::move(metrics)) {}
 
     vexomir::Ref<vexomir::BH> checkLineLength(const vexomir::Ref<vexomir::BH>& lines, int width);
-    vexomir::Ref<vexomir::BH> checkLineCount(const vexomir::Ref<vexomir::BH>& lines, int perCard,
-                                             const vexomir::String& code);
+    vexomir::Ref<vexomir::BH> checkLineCount(const vexomir::Ref<vexomir::BH>& lines, int perCard, Card card);
     /// True once a change replaced the caller's list by a copy.
     bool copied() const { return copied_; }
 

@@ -31,7 +31,7 @@ CharArray slice(const CharArray& c, int from, int to) {
 
 }  // namespace
 
-int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, bool header,
+int ReportPdf::write(const String& path, const Ref<BH>& in, Card card, bool header,
                      SA::Notice notice) {
     auto sa = make<SA>(std::move(notice));
     sa->setColor(Color::black);
@@ -43,9 +43,9 @@ int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, 
     FontMetrics safont = sa->getFontMetrics(font);
 
     int pagew, pageh, xborder1, xborder2, yborder1, yborder2;
-    if (ReportCodes::isIndexCard(code)) {
-        pagew = dpi * ReportCodes::cardWidthInches(code);
-        pageh = dpi * ReportCodes::cardHeightInches(code);
+    if (card != Card::none) {
+        pagew = dpi * cardFigures(card).widthInches;
+        pageh = dpi * cardFigures(card).heightInches;
         xborder1 = xborder2 = yborder1 = yborder2 = dpi / 4;
     } else {
         pagew = dpi * 827 / 100;
@@ -62,7 +62,7 @@ int ReportPdf::write(const String& path, const Ref<BH>& in, const String& code, 
     const int textw = pagew - xborder1 - xborder2;
     LineFitter fitter(safont);
     Ref<BH> lines = fitter.checkLineLength(in, textw);
-    lines = fitter.checkLineCount(lines, perPage, code);
+    lines = fitter.checkLineCount(lines, perPage, card);
 
     const int lineone = safont.getAscent() + yborder1 + 1;
     const int y1 = yborder1 + lineheight, y2 = y1 + lineheight, y3 = y2 + lineheight;

@@ -37,8 +37,6 @@ struct Family {
 const Family kFamilies[PW::FAMILIES] = {
     {"General", 100},  {"Persons", 100}, {"Couples", 100}, {"Events", 100}, {"Addresses", 100},
     {"Evidence", 100}, {"Archives", 20}, {"Groups", 20},   {"Notes", 20},   {"Tasks", 20}};
-constexpr int PERSONS = 1;
-
 Ref<CM> field(const char* text) {
     return make<CM>(String(text));
 }
@@ -225,12 +223,17 @@ void PW::showLines(const Ref<BH>& lines) {
 }
 
 void PW::setReport(const Ref<BH>& lines, const String& name) {
+    setReport(lines, ReportEntry::finished(name.isNull() ? String("") : name));
+}
+
+void PW::setReport(const Ref<BH>& lines, const ReportEntry& report) {
     AB* ab = getABOrNull();
     std::optional<Cursor> kept = ab ? ab->getCursor() : std::nullopt;
     if (ab) ab->setCursor(Cursor(Cursor::WAIT_CURSOR));
     showLines(lines);
     ej_->getEM()->setSortEnabled(lines && lines->size() > 0);
-    rname_ = name.isNull() ? String("") : name;
+    report_ = report;
+    rname_ = report.code.isNull() ? String("") : report.code;
     enable({bsave_.get(), bsel_.get()}, false);
     enable({bclear_.get(), bprint_.get(), bpdf_.get()}, true);
     if (ab) ab->setCursor(kept ? *kept : Cursor());
@@ -295,7 +298,7 @@ void PW::actionSignalled(Object* source, int action) {
         case WRITECSV:
             if (rname_.isNull()) break;
             bcsv_->setEnabled(true);
-            if (rname_ == String("RPT151")) writeCsv();
+            if (report_.layout.csv) writeCsv();
             break;
         default:
             break;  // Save and Select Highlighted Id are never enabled
@@ -317,11 +320,11 @@ void PW::run() {
     std::optional<Cursor> kept = ab ? ab->getCursor() : std::nullopt;
     if (ab) ab->setCursor(Cursor(Cursor::WAIT_CURSOR));
     reportrunning_ = true;
-    const BE& names = gen.getReportList();
-    String name = index < names.size() ? names.get(index) : String("");
-    rname_ = name.length() > 6 ? name.substring(0, 6) : name;
-    const int perPage = ReportCodes::linesPerPage(rname_), header = ReportCodes::headerLines(rname_);
-    if (tab == PERSONS && rname_ == String("RPT151")) bcsv_->setEnabled(true);
+    const ReportEntry* chosen = families_.entry(tab, index);
+    report_ = chosen ? *chosen : ReportEntry{};
+    rname_ = chosen ? chosen->code : String("");
+    const int perPage = report_.linesPerPage(), header = report_.headerLines();
+    if (report_.layout.csv) bcsv_->setEnabled(true);
     try {
         if (probe_) probe_(tab, index);
         Ref<BE> ids = ea_->getListData();
@@ -365,13 +368,14 @@ void PW::run() {
 }
 
 String PW::getPageCount(int perPage, int header) const {
-    return ReportCodes::pageCountText(ej_->getCV()->getDataSize(), perPage, header);
+    return pageCountText(ej_->getCV()->getDataSize(), perPage, header);
 }
 
 void PW::clear() {
     ej_->setChars();
     ej_->getEM()->setSortEnabled(false);
     rname_ = String();
+    report_ = ReportEntry{};
     enable({bsave_.get(), bclear_.get(), bprint_.get(), bpdf_.get(), bsel_.get()}, false);
     lab2b_->setChars();
     lab2b_->repaintDirect();
@@ -385,10 +389,6 @@ Ref<BH> PW::shown() const {
     copy->setSuppressEvents(true);
     copy->appendNoCopy(own);
     return copy;
-}
-
-bool PW::headerFlag() const {
-    return !ReportCodes::isIndexCard(rname_);
 }
 
 Window* PW::owner() const {
@@ -438,12 +438,11 @@ void PW::writePdf() {
     if (rname_.isNull()) return;
     Ref<PW> keep = WeakRef<PW>(this).lock();
     Ref<BH> lines = shown();
-    String code = rname_;
-    bool header = headerFlag();
+    const Card card = report_.layout.card;
     String path = choosePath(String("Write Report as PDF File"), pdfdir_);
     if (path.isNull()) return;
     try {
-        ReportPdf::write(path, lines, code, header,
+        ReportPdf::write(path, lines, card, card == Card::none,
                          [this](const String& title, const String& text) { showInfo(title, text); });
     } catch (const Error& e) {
         RunLog::error(std::string("Write PDF File: ") + e.className() + ": " + e.getMessage());
@@ -477,7 +476,7 @@ void PW::print() {
         ph_ = make<PH>([this](const String& title, const String& text) { showInfo(title, text); });
         ph_->setQuestion([this](const String& title, const String& text) { return confirm(title, text); });
     }
-    ph_->print(owner(), rname_, shown(), ej_->getCV()->getFont(), headerFlag());
+    ph_->print(owner(), rname_, shown(), ej_->getCV()->getFont(), !report_.isIndexCard(), report_.layout.card);
 }
 
 // ---- the sort dialog ----

@@ -91,6 +91,8 @@ public:
     /// "Clear", "Print..." and "Write PDF..." on, "Sort" on when there are lines. Null shows an
     /// empty report.
     void setReport(const vexomir::Ref<vexomir::BH>& lines, const vexomir::String& name);
+    /// The same for lines shown as the report `report` (its card and CSV mark count).
+    void setReport(const vexomir::Ref<vexomir::BH>& lines, const ReportEntry& report);
     /// The GEDCOM load report under the loaded file's name. Null does nothing.
     void setReport(const vexomir::Ref<LoadReport>& report, const vexomir::String& name) override;
     /// The window holds no unsaved change.
@@ -117,6 +119,8 @@ public:
     vexomir::CM* getPageCountField() const { return lab2b_.get(); }
     vexomir::CP* button(int action) const;
     const vexomir::String& getReportName() const { return rname_; }
+    /// The row of the report shown (a default entry when nothing is shown).
+    const ReportEntry& getReportShown() const { return report_; }
     bool isRunning() const { return reportrunning_; }
     const ReportFamilies& families() const { return families_; }
     vexomir::AD* getSortDialog() const { return sw_.get(); }
@@ -147,7 +151,6 @@ private:
     bool confirm(const vexomir::String& title, const vexomir::String& text);
     vexomir::Window* owner() const;
     vexomir::Ref<vexomir::BH> shown() const;
-    bool headerFlag() const;
     void enable(std::initializer_list<vexomir::CP*> buttons, bool on);
 
     vexomir::Ref<PL> persons_;
@@ -163,6 +166,7 @@ private:
     vexomir::Ref<vexomir::EJ> ej_;
     vexomir::Ref<vexomir::EK> sp_;
     vexomir::String rname_;  // null: nothing shown
+    ReportEntry report_;     // the row of the report shown: its card and CSV mark
     vexomir::String sorttitle_{""};
     int sorta_ = -1, sortb_ = -1;
     bool reportrunning_ = false;

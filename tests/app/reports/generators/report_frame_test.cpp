@@ -138,6 +138,65 @@ TEST(ReportFrame, TheTablePicksTheBodyOfTheNumber) {
               (std::vector<std::string>{":ERROR: Report RPT509 Missing not found."}));
 }
 
+TEST(ReportTable, OneEntryPerOfferedReportWithItsNumberTitleRecordAndLayout) {
+    ReportFamilies families;
+    // Every offered name is one entry, in family and catalogue order, and finds itself.
+    size_t at = 0;
+    for (size_t f = 0; f < families.generators().size(); f++) {
+        const vexomir::BE& names = families.generators()[f]->getReportList();
+        for (int i = 0; i < names.size(); i++, at++) {
+            ASSERT_LT(at, families.entries().size());
+            const ReportEntry& e = families.entries()[at];
+            EXPECT_EQ(e.family, static_cast<int>(f));
+            EXPECT_EQ(e.index, i);
+            EXPECT_TRUE(e.name == names.get(i));
+            EXPECT_EQ(families.entry(e.family, e.index), &e);
+        }
+        EXPECT_EQ(families.entry(static_cast<int>(f), names.size()), nullptr);
+    }
+    EXPECT_EQ(at, families.entries().size());
+    EXPECT_EQ(families.entry(-1, 0), nullptr);
+    EXPECT_EQ(families.entry(10, 0), nullptr);
+
+    struct Row {
+        const char* code;
+        int family, number;
+        const char* title;
+        Selected about;
+        Card card;
+    } rows[] = {
+        {"RPT001", 0, 1, "Gedcom File Load Report", Selected::none, Card::none},
+        {"RPT101", 1, 101, "Selected Person Summary Details", Selected::person, Card::none},
+        {"RPT103", 1, 103, "Selected Person Index Card (5x3)", Selected::person, Card::inch5x3},
+        {"RPT104", 1, 104, "Selected Person Index Card (6x4)", Selected::person, Card::inch6x4},
+        {"RPT105", 1, 105, "Selected Person Index Card (8x5)", Selected::person, Card::inch8x5},
+        {"RPT140", 1, 140, "All Persons Summary List", Selected::none, Card::none},
+        {"RPT18?", 1, -1, "Persons with Unset List Values", Selected::none, Card::none},
+        {"RPT205", 2, 205, "Selected Couple Index Card (5x3)", Selected::couple, Card::inch5x3},
+        {"RPT206", 2, 206, "Selected Couple Index Card (6x4)", Selected::couple, Card::inch6x4},
+        {"RPT207", 2, 207, "Selected Couple Index Card (8x5)", Selected::couple, Card::inch8x5},
+        {"RPT28?", 2, -1, "Couples with Unset List Values", Selected::none, Card::none},
+        {"RPT382", 3, 382, "Selected Person/Couple Summary Event Details", Selected::personOrCouple, Card::none},
+    };
+    for (const Row& r : rows) {
+        const ReportEntry* e = families.find(String(r.code)).entry;
+        ASSERT_TRUE(e) << r.code;
+        EXPECT_EQ(e->code.toUtf8(), r.code);
+        EXPECT_EQ(e->family, r.family) << r.code;
+        EXPECT_EQ(e->number, r.number) << r.code;
+        EXPECT_EQ(e->title.toUtf8(), r.title) << r.code;
+        EXPECT_EQ(e->about, r.about) << r.code;
+        EXPECT_EQ(e->layout.card, r.card) << r.code;
+    }
+    // The six cards are the only ones, and no offered report is written as CSV.
+    int cards = 0;
+    for (const ReportEntry& e : families.entries()) {
+        cards += e.isIndexCard();
+        EXPECT_FALSE(e.layout.csv) << e.name.toUtf8();
+    }
+    EXPECT_EQ(cards, 6);
+}
+
 /// A family reached with a report number that no catalogue name of it has.
 template <class Family>
 struct NumberProbe : Family {

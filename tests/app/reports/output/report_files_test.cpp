@@ -95,7 +95,7 @@ TEST(ReportPdf, PagesOfAHeadedReport) {
         Ref<BH> lines = report(c.data, c.trailer);
         std::string path = t / ("r" + std::to_string(c.data) + ".pdf");
         int before = lines->size();
-        EXPECT_EQ(ReportPdf::write(String(path), lines, String("RPT140"), true), c.pages) << c.data;
+        EXPECT_EQ(ReportPdf::write(String(path), lines, Card::none, true), c.pages) << c.data;
         EXPECT_EQ(lines->size(), before);
         EXPECT_EQ(qpdfProblems(path), "") << c.data;
         EXPECT_EQ(pdfPages(path), c.pages) << c.data;
@@ -116,7 +116,7 @@ TEST(ReportPdf, PagesOfAHeadedReport) {
     Ref<BH> two = report(0, false);
     two->remove(2);
     std::string path = t / "header-only.pdf";
-    ReportPdf::write(String(path), two, String("RPT140"), true);
+    ReportPdf::write(String(path), two, Card::none, true);
     EXPECT_NE(pdfText(path).find("Page 1 of 1"), std::string::npos) << "a header alone is one page of one";
 }
 
@@ -126,7 +126,7 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
     std::vector<std::string> card;
     for (int i = 0; i < 31; i++) card.push_back("card line " + std::to_string(i));
     std::string path = t / "card.pdf";
-    EXPECT_EQ(ReportPdf::write(String(path), linesOf(card), String("RPT103"), false), 3)
+    EXPECT_EQ(ReportPdf::write(String(path), linesOf(card), Card::inch5x3, false), 3)
         << "31 lines: 3 cards of 15";
     EXPECT_EQ(qpdfProblems(path), "");
     EXPECT_NE(TempFolder::read(path).find("/MediaBox [0 0 360 216]"), std::string::npos)
@@ -140,7 +140,7 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
     for (int i = 0; i < 200; i++) words += "word" + std::to_string(i) + " ";
     Ref<BH> lines = linesOf({"Title", "File name: x", "", words, "[" + std::string(3000, 'z') + "]", "end"});
     path = t / "long.pdf";
-    ReportPdf::write(String(path), lines, String("RPT101"), true);
+    ReportPdf::write(String(path), lines, Card::none, true);
     EXPECT_EQ(qpdfProblems(path), "");
     text = pdfText(path);
     size_t at = 0;
@@ -154,14 +154,14 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
     EXPECT_EQ(text.find("Title"), std::string::npos) << "a title line under 35 characters draws no title";
     std::string plain = "A title line long enough but without the date part at its end";
     path = t / "plain-title.pdf";
-    ReportPdf::write(String(path), linesOf({plain, "File name: y", "", "body"}), String("RPT101"), true);
+    ReportPdf::write(String(path), linesOf({plain, "File name: y", "", "body"}), Card::none, true);
     EXPECT_NE(pdfText(path).find(plain), std::string::npos) << "drawn whole at the left";
 
     // Shorter than its header: one page, nothing read past the end.
     for (int n : {0, 1}) {
         path = t / ("short" + std::to_string(n) + ".pdf");
         std::vector<std::string> l(static_cast<size_t>(n), "only");
-        EXPECT_EQ(ReportPdf::write(String(path), linesOf(l), String("Queen"), true), 1);
+        EXPECT_EQ(ReportPdf::write(String(path), linesOf(l), Card::none, true), 1);
         EXPECT_EQ(qpdfProblems(path), "");
     }
 }
@@ -169,7 +169,7 @@ TEST(ReportPdf, CardsLongLinesAndShortLists) {
 TEST(ReportPdf, AFileThatCannotBeMadeFailsAndLeavesNothing) {
     TempFolder t;
     std::string blocker = t.write("plain", "x");
-    EXPECT_THROW(ReportPdf::write(String(blocker + "/r.pdf"), report(3), String("RPT140"), true),
+    EXPECT_THROW(ReportPdf::write(String(blocker + "/r.pdf"), report(3), Card::none, true),
                  vexomir::Error);
     EXPECT_FALSE(fs::exists(blocker + "/r.pdf"));
 }
@@ -257,7 +257,7 @@ TEST_F(PrintTest, NothingIsPrintedWithoutAnOwnerWindow) {
     FakePrograms fake;
     fake.recordingLp();
     auto ph = make<PH>(notice);
-    ph->print(nullptr, String("RPT140"), report(3), font, true);
+    ph->print(nullptr, String("RPT140"), report(3), font, true, Card::none);
     ph->print(nullptr, String("A note"), linesOf({"one"}), font);
     ph->printImage(nullptr, String("Image Viewer"), vexomir::RasterImage::create(10, 10), 1.0f,
                    String("a.png").toCharArray(), 10, 10, 10, 10);
@@ -340,7 +340,7 @@ TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {
     auto ph = make<PH>(notice);
     // An ordinary report: marks at the corners of the A4 sheet (2480 x 3507 at 300 per inch).
     answerToFile("page.pdf");
-    ph->print(owner.get(), String("RPT140"), report(3), font, true);
+    ph->print(owner.get(), String("RPT140"), report(3), font, true, Card::none);
     Gray page = render(work / "PDF/page.pdf", work / "page");
     ASSERT_GT(page.w, 0) << "unrendered";
     int w = page.w, h = page.h;
@@ -351,7 +351,7 @@ TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {
     // at the card's corners (1500 x 900), none at the sheet's; the lines are filled up to whole
     // cards of 15.
     answerToFile("card.pdf");
-    ph->print(owner.get(), String("RPT103"), report(20), font, false);
+    ph->print(owner.get(), String("RPT103"), report(20), font, false, Card::inch5x3);
     EXPECT_EQ(ph->lastPageCount(), 2) << "3 + 20 + 4 lines on cards of 15";
     Gray card = render(work / "PDF/card.pdf", work / "card");
     ASSERT_GT(card.w, 0);
@@ -378,7 +378,7 @@ TEST_F(PrintTest, ReportBodyStartsAfterOneBlankLine) {
         fake.recordingLp();
         auto ph = make<PH>(notice);
         answer(true);
-        ph->print(owner.get(), String("RPT140"), linesOf(c.lines), font, true);
+        ph->print(owner.get(), String("RPT140"), linesOf(c.lines), font, true, Card::none);
         EXPECT_EQ(ph->lastPageCount(), c.pages);
         if (!tools()) continue;
         std::string text = pdfText(fake.t / "printed.pdf");
@@ -399,7 +399,7 @@ TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
     EXPECT_EQ(ph->settingsPath().toUtf8(), work.path() + "\\CONFIG\\PRINT.PRP");
     answer(true);
     Ref<BH> lines = report(100);
-    ph->print(owner.get(), String("RPT140 All Persons"), lines, font, true);
+    ph->print(owner.get(), String("RPT140 All Persons"), lines, font, true, Card::none);
     EXPECT_TRUE(notices.empty()) << notices.front();
     std::string args = TempFolder::read(fake.t / "args");
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nReport RPT140\n") << args;
@@ -438,16 +438,16 @@ TEST_F(PrintTest, CancelPrintsNothingAndAMissingSpoolerIsReported) {
         fake.recordingLp();
         auto ph = make<PH>(notice);
         answer(false);
-        ph->print(owner.get(), String("RPT103"), report(3), font, false);
+        ph->print(owner.get(), String("RPT103"), report(3), font, false, Card::inch5x3);
         EXPECT_FALSE(fs::exists(fake.t / "args")) << "cancelled: nothing spooled";
         EXPECT_FALSE(fs::exists(work / "CONFIG/PRINT.PRP")) << "cancelled: nothing saved";
-        ph->print(owner.get(), String(), report(3), font, true);  // no code: nothing at all
+        ph->print(owner.get(), String(), report(3), font, true, Card::none);  // no code: nothing at all
         EXPECT_TRUE(notices.empty());
     }
     FakePrograms none(true);
     auto ph = make<PH>(notice);
     answer(true);
-    ph->print(owner.get(), String("RPT140"), report(3), font, true);
+    ph->print(owner.get(), String("RPT140"), report(3), font, true, Card::none);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("Print: Error: the print was not completed."), std::string::npos) << notices[0];
     EXPECT_NE(notices[0].find("no printer available"), std::string::npos) << notices[0];

@@ -1,4 +1,4 @@
-// tests/app/reports/output/report_layout_test.cpp - the page count, the index-card codes, line fitting and
+// tests/app/reports/output/report_layout_test.cpp - the page count, the card figures, line fitting and
 // card filling.
 #include "app/reports/output/report_layout.h"
 
@@ -10,21 +10,24 @@ using namespace stirpola;
 using namespace stirpola::output_test;
 using vexomir::BH;
 
-TEST(ReportCodes, CardsAndPageCounts) {
-    struct Code {
-        const char* code;
-        int card, perPage, header;
-    } codes[] = {
-        {"RPT103", 1, 15, 0}, {"RPT205", 1, 15, 0}, {"RPT104", 2, 21, 0},
-        {"RPT206", 2, 21, 0}, {"RPT105", 3, 27, 0}, {"RPT207", 3, 27, 0},
-        {"RPT101", 0, 62, 2}, {"Queen", 0, 62, 2},  {"", 0, 62, 2},
-    };
-    for (const auto& c : codes) {
-        EXPECT_EQ(ReportCodes::cardSize(String(c.code)), c.card) << c.code;
-        EXPECT_EQ(ReportCodes::linesPerPage(String(c.code)), c.perPage) << c.code;
-        EXPECT_EQ(ReportCodes::headerLines(String(c.code)), c.header) << c.code;
+TEST(ReportPages, CardFiguresAndPageCounts) {
+    struct Figures {
+        Card card;
+        int width, height, lines;
+    } cards[] = {{Card::inch5x3, 5, 3, 15}, {Card::inch6x4, 6, 4, 21}, {Card::inch8x5, 8, 5, 27}, {Card::none, 0, 0, 0}};
+    for (const auto& c : cards) {
+        EXPECT_EQ(cardFigures(c.card).widthInches, c.width);
+        EXPECT_EQ(cardFigures(c.card).heightInches, c.height);
+        EXPECT_EQ(cardFigures(c.card).lines, c.lines);
+        ReportEntry e;
+        e.layout.card = c.card;
+        EXPECT_EQ(e.linesPerPage(), c.card == Card::none ? 62 : c.lines);
+        EXPECT_EQ(e.headerLines(), c.card == Card::none ? 2 : 0);
     }
-    EXPECT_EQ(ReportCodes::cardSize(String()), 0);
+    ReportEntry load = ReportEntry::finished(String("Queen"));
+    EXPECT_FALSE(load.isIndexCard()) << "a load report is paged";
+    EXPECT_FALSE(load.layout.csv);
+    EXPECT_EQ(load.code.toUtf8(), "Queen");
     struct Count {
         int shown, perPage, header;
         const char* text;
@@ -36,7 +39,7 @@ TEST(ReportCodes, CardsAndPageCounts) {
         {30, 15, 0, "(2 Pages)"},  {9999 * 62 + 2, 62, 2, "(9999 Pages)"},
     };
     for (const auto& c : counts)
-        EXPECT_EQ(ReportCodes::pageCountText(c.shown, c.perPage, c.header).toUtf8(), c.text) << c.shown;
+        EXPECT_EQ(pageCountText(c.shown, c.perPage, c.header).toUtf8(), c.text) << c.shown;
 }
 
 TEST(LineFitter, SplitsAtTheLastBlankAndIndentsTheRestToTheRightEdge) {
@@ -108,21 +111,21 @@ TEST(LineFitter, ShortensTheDataFileLineAtItsDots) {
 
 TEST(LineFitter, FillsIndexCardsBeforeTheirClosingLines) {
     struct Case {
-        const char* code;
+        Card card;
         int size, perCard, expect;
     } cases[] = {
-        {"RPT103", 30, 15, 30},
-        {"RPT103", 31, 15, 45},
-        {"RPT206", 5, 21, 21},
-        {"RPT101", 31, 62, 31},
+        {Card::inch5x3, 30, 15, 30},
+        {Card::inch5x3, 31, 15, 45},
+        {Card::inch6x4, 5, 21, 21},
+        {Card::none, 31, 62, 31},
     };
     for (const auto& c : cases) {
         std::vector<std::string> l;
         for (int i = 0; i < c.size; i++) l.push_back("line " + std::to_string(i));
         Ref<BH> in = linesOf(l);
         LineFitter fit(fixedMetrics());
-        Ref<BH> out = fit.checkLineCount(in, c.perCard, String(c.code));
-        ASSERT_EQ(out->size(), c.expect) << c.code << " " << c.size;
+        Ref<BH> out = fit.checkLineCount(in, c.perCard, c.card);
+        ASSERT_EQ(out->size(), c.expect) << c.size;
         EXPECT_EQ(in->size(), c.size) << "the caller's list keeps its lines";
         if (c.expect == c.size) {
             EXPECT_EQ(out.get(), in.get());

@@ -248,9 +248,9 @@ TEST_F(PWTest, PageCountsOfCardsAndReports) {
     for (const auto& c : cases) {
         auto lines = make<BH>(c.lines + 1, 10);
         for (int i = 0; i < c.lines; i++) lines->add(String("x"));
-        pw->setReport(lines, String(c.code));
-        String code(c.code);
-        EXPECT_EQ(u8(pw->getPageCount(ReportCodes::linesPerPage(code), ReportCodes::headerLines(code))),
+        const ReportEntry& e = *pw->families().find(String(c.code)).entry;
+        pw->setReport(lines, e);
+        EXPECT_EQ(u8(pw->getPageCount(pw->getReportShown().linesPerPage(), pw->getReportShown().headerLines())),
                   c.pages)
             << c.code << " " << c.lines;
     }
@@ -359,6 +359,22 @@ TEST_F(PWTest, TheSortDialogSortsOnlyTheDataLines) {
     EXPECT_TRUE(harness::matchesPicture(picture, "app/reports/pw_sort_dialog.png"));
 }
 
+TEST_F(PWTest, CardsComeFromTheReportRunNotFromANameThatLooksLikeACode) {
+    // A load report of a file named like a card report ("RPT103.ged") is paged: A4 with its
+    // header, not a 5 x 3 card.
+    pw->setReport(stirpola::output_test::linesOf({"load", "file", "", "line"}), String("RPT103"));
+    vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("load.pdf"));
+    press(IT::WRITEPDF);
+    EXPECT_NE(TempFolder::read(work / "load.pdf").find("/MediaBox [0 0 595 841]"), std::string::npos);
+    // The couple card run from its tab is a card.
+    pw->setCurrentPerson(c.get());
+    run(2, "RPT205");
+    EXPECT_EQ(pw->getReportShown().layout.card, Card::inch5x3);
+    vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("card.pdf"));
+    press(IT::WRITEPDF);
+    EXPECT_NE(TempFolder::read(work / "card.pdf").find("/MediaBox [0 0 360 216]"), std::string::npos);
+}
+
 TEST_F(PWTest, PdfOfTheLinesShownAfterASort) {
     for (int i = 0; i < 7; i++) fam.person(("Zed" + std::to_string(i)).c_str(), "X", 1);
     pw->setFile(fam.pl.get());
@@ -409,7 +425,9 @@ TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
     harness::ScriptedBoxes boxes;
     auto lines = stirpola::output_test::linesOf({"RPT151 Persons as CSV", "File name: f.ged", "",
                                                  "[000001] BACH, Johann", "[000002] LAMMERHIRT, Elisabeth"});
-    pw->setReport(lines, String("RPT151"));
+    ReportEntry csv = ReportEntry::finished(String("RPT151"));
+    csv.layout.csv = true;  // no offered report is written as CSV
+    pw->setReport(lines, csv);
     vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("p.csv"));
     press(IT::WRITECSV);
     EXPECT_EQ(TempFolder::read(work / "p.csv"),
@@ -419,7 +437,7 @@ TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
     press(IT::CLEAR);
     EXPECT_FALSE(pw->button(IT::WRITECSV)->isEnabled()) << "every other action turns it off";
 
-    pw->setReport(stirpola::output_test::linesOf({"t", "f", "", "[1] A, B", "broken"}), String("RPT151"));
+    pw->setReport(stirpola::output_test::linesOf({"t", "f", "", "[1] A, B", "broken"}), csv);
     vexomir::FileDialog::scriptNextAnswer(String(work.path() + "/"), String("q.csv"));
     boxes.expect("Write CSV File", "OK");
     press(IT::WRITECSV);
@@ -427,8 +445,8 @@ TEST_F(PWTest, CsvOfAPersonListAndItsFailureBox) {
               "Error while saving CSV file:\nRPT151\nError was: line 5: the line has no blank. No file was written.");
     EXPECT_FALSE(std::filesystem::exists(work / "q.csv")) << "a failed CSV leaves no cut file";
 
-    pw->setReport(lines, String("RPT140"));
-    press(IT::WRITECSV);  // any other report: no dialog, no file
+    pw->setReport(lines, String("RPT151"));
+    press(IT::WRITECSV);  // a report not marked CSV, whatever its name: no dialog, no file
     EXPECT_EQ(boxes.pending(), 0);
 }
 
