@@ -47,4 +47,33 @@ TEST_F(EvidencePictures, TabAndEditors) {
     check(p9.get(), "private-evidence");
 }
 
+// A new template panel replacing the free-text one paints whole at once: its captions and
+// background, not only its fields over the old lines. A repaint of everything afterwards
+// changes no pixel.
+TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
+    auto p9 = tab();
+    p9->evidenceList()->setSelectedIndex(0);
+    p9->button(P9::SEL1)->doClick();
+    P8* p8 = p9->globalEditor();
+    p8->templateType()->setSelectedIndex(1);
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    for (int type : {13, 6}) {
+        p8->tabs()->setSelectedIndex(3);
+        p8->tabs()->repaintBorder();
+        h.idle();
+        p8->templateType()->setSelectedIndex(type);
+        p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+        h.idle();
+        ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(type));
+        Ref<RasterImage> first = h.snapshot(p8);
+        p9->repaintDirect();
+        Ref<RasterImage> again = h.snapshot(p8);
+        EXPECT_TRUE(harness::samePixels(first, again, "template-" + std::to_string(type)));
+        // Back to the empty free text for the next type.
+        p8->templateType()->setSelectedIndex(1);
+        p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+        h.idle();
+    }
+}
+
 }  // namespace
