@@ -2,6 +2,7 @@
 #include "tests/harness/text_fit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/gfx/graphics.h"
@@ -145,6 +146,34 @@ std::vector<TextCut> textCuts(AA* root) {
         walk(root, cuts);
     }
     return cuts;
+}
+
+std::vector<DrawnText> drawnTexts(AA* c) {
+    std::vector<DrawnText> out;
+    if (!c) return out;
+    c->validate();
+    std::vector<RecordingGraphics::Text> texts;
+    RecordingGraphics g(&texts, Rectangle{0, 0, c->getWidth(), c->getHeight()});
+    g.setFont(c->getFont());
+    c->paint(g);
+    for (const auto& t : texts) {
+        int w = FB::getStringWidth(t.s, t.f.isNull() ? c->getFont() : t.f);
+        out.push_back({t.s.toUtf8(), t.x, t.x + w, t.y});
+    }
+    return out;
+}
+
+std::string overlaps(const std::vector<DrawnText>& texts) {
+    std::ostringstream o;
+    for (size_t i = 0; i < texts.size(); i++)
+        for (size_t j = i + 1; j < texts.size(); j++) {
+            const DrawnText &a = texts[i], &b = texts[j];
+            if (a.text.empty() || b.text.empty() || std::abs(a.baseline - b.baseline) > 2) continue;
+            if (a.left < b.right && b.left < a.right)
+                o << "\"" << a.text << "\" " << a.left << ".." << a.right << " and \"" << b.text << "\" "
+                  << b.left << ".." << b.right << " at " << a.baseline << "\n";
+        }
+    return o.str();
 }
 
 std::string describe(const std::vector<TextCut>& cuts) {

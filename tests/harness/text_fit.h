@@ -25,6 +25,19 @@ struct TextCut {
 /// their text and are not looked at.
 std::vector<TextCut> textCuts(vexomir::AA* root);
 
+/// One string a component drew, in its coordinates.
+struct DrawnText {
+    std::string text;
+    int left, right, baseline;
+};
+
+/// Every string c draws when painted whole (children included), in c's coordinates, with its
+/// measured extent.
+std::vector<DrawnText> drawnTexts(vexomir::AA* c);
+
+/// Pairs of strings on the same baseline (within 2 pixels) whose extents overlap, as lines.
+std::string overlaps(const std::vector<DrawnText>& texts);
+
 /// The cuts as lines, one per text ("" when none), for a test's message.
 std::string describe(const std::vector<TextCut>& cuts);
 
