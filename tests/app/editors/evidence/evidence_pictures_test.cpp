@@ -71,6 +71,15 @@ TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
         p9->repaintDirect();
         Ref<RasterImage> again = h.snapshot(p8);
         EXPECT_TRUE(harness::samePixels(first, again, "template-" + std::to_string(type)));
+        if (type == 13) {
+            // The certificate's upper part, captions and fields.
+            Ref<RasterImage> panel = h.snapshot(p8->templatePanel());
+            const int w = std::min(panel->getWidth(), 640), hh = std::min(panel->getHeight(), 240);
+            IntArray px(w * hh);
+            panel->getRGB(0, 0, w, hh, px, 0, w);
+            EXPECT_TRUE(harness::matchesPicture(RasterImage::fromPixels(w, hh, px, 0, w),
+                                                "app/editors/evidence/marriage-certificate.png"));
+        }
         // Back to the empty free text for the next type.
         p8->templateType()->setSelectedIndex(1);
         p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
