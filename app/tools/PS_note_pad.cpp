@@ -168,7 +168,10 @@ void PS::menuSignalled(Object* source, const String&) {
     } else if (source == m2SaveAs_.get()) {
         // Nothing: pads are saved into their files and with the settings.
     } else if (source == m2Print_.get()) {
-        if (!ph_) ph_ = make<PH>([this](const String& title, const String& text) { notice(title, text); });
+        if (!ph_) {
+            ph_ = make<PH>([this](const String& title, const String& text) { notice(title, text); });
+            ph_->setQuestion([this](const String& title, const String& text) { return ask(title, text); });
+        }
         ph_->print(this, getTitle(), ed_->getCharsBH(), ed_->getCI()->getFont());
     } else if (source == m2Close_.get()) {
         closeFile();

@@ -364,7 +364,10 @@ void RA::print() {
     String title = pl_->get(i);
     bsel_ = i;
     showDocument();
-    if (!ph_) ph_ = make<PH>([this](const String& t, const String& text) { notice(t, text); });
+    if (!ph_) {
+        ph_ = make<PH>([this](const String& t, const String& text) { notice(t, text); });
+        ph_->setQuestion([this](const String& t, const String& text) { return ask(t, text); });
+    }
     AA* view = type_ == 1 ? static_cast<AA*>(ej2_->getCV()) : static_cast<AA*>(ed2_->getCI());
     Ref<BP> lines = shownLines();
     if (lines) ph_->print(this, title, *lines, view->getFont());

@@ -115,4 +115,11 @@ void ToolWindow::notice(const vexomir::String& title, const vexomir::String& tex
     pm->dispose();
 }
 
+bool ToolWindow::ask(const vexomir::String& title, const vexomir::String& text) {
+    auto pm = vexomir::make<PM>(static_cast<vexomir::Window*>(this), true);
+    int answer = pm->showConfirm(title, text);
+    pm->dispose();
+    return answer == PM::YES;
+}
+
 }  // namespace stirpola

@@ -89,6 +89,8 @@ protected:
                                        char16_t mnemonic, vexomir::IL* receiver);
     /// Shows the text in an information box of this window, titled `title`, until answered.
     void notice(const vexomir::String& title, const vexomir::String& text);
+    /// Asks the question in a confirmation box of this window, titled `title`; true on Yes only.
+    bool ask(const vexomir::String& title, const vexomir::String& text);
     /// The spacer after the last menu: what is added to the bar later stands at its right end.
     void endMenus();
     /// Steps 6-8: the theme over the whole new tree, the pack when asked, and the window as its

@@ -210,24 +210,13 @@ std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name
     return path;
 }
 
-::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name,
-                                          int tolerance, double maxShare) {
-    std::string ref = std::string(STIRPOLA_TEST_DATA) + "/" + name;
-    if (std::getenv("STIRPOLA_UPDATE_PICTURES")) {
-        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
-        actual->writePng(String(ref));
-        return ::testing::AssertionSuccess() << "reference written: " << ref;
-    }
-    std::string flat = name;
-    for (char& ch : flat)
-        if (ch == '/') ch = '_';
-    std::string stem = flat.substr(0, flat.size() > 4 ? flat.size() - 4 : flat.size());
-    if (!std::filesystem::exists(ref)) {
-        std::string got = writeForViewing(actual, stem + "-actual.png");
-        return ::testing::AssertionFailure() << "reference picture missing: " << ref << " (actual written to "
-                                             << got << "; set STIRPOLA_UPDATE_PICTURES=1 to make it)";
-    }
-    Ref<RasterImage> want = RasterImage::read(String(ref));
+namespace {
+
+// Compares actual with want pixel by pixel (see matchesPicture); on failure writes the actual
+// picture and a difference picture named after `stem`, and says what `want` was.
+::testing::AssertionResult comparePictures(const Ref<RasterImage>& actual, const Ref<RasterImage>& want,
+                                           const std::string& wantName, const std::string& stem, int tolerance,
+                                           double maxShare) {
     int w = actual->getWidth(), h = actual->getHeight();
     int n = 0;
     Ref<RasterImage> diff;
@@ -254,12 +243,42 @@ std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name
     std::string got = writeForViewing(actual, stem + "-actual.png");
     auto r = ::testing::AssertionFailure();
     if (!sameSize) {
-        r << "picture is " << w << "x" << h << ", reference " << want->getWidth() << "x" << want->getHeight();
+        r << "picture is " << w << "x" << h << ", " << wantName << " " << want->getWidth() << "x"
+          << want->getHeight();
     } else {
         std::string d = writeForViewing(diff, stem + "-diff.png");
-        r << n << " pixels differ from " << ref << "; difference picture " << d;
+        r << n << " pixels differ from " << wantName << "; difference picture " << d;
     }
     return r << "; actual picture " << got;
+}
+
+}  // namespace
+
+::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name,
+                                          int tolerance, double maxShare) {
+    std::string ref = std::string(STIRPOLA_TEST_DATA) + "/" + name;
+    if (std::getenv("STIRPOLA_UPDATE_PICTURES")) {
+        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
+        actual->writePng(String(ref));
+        return ::testing::AssertionSuccess() << "reference written: " << ref;
+    }
+    std::string flat = name;
+    for (char& ch : flat)
+        if (ch == '/') ch = '_';
+    std::string stem = flat.substr(0, flat.size() > 4 ? flat.size() - 4 : flat.size());
+    if (!std::filesystem::exists(ref)) {
+        std::string got = writeForViewing(actual, stem + "-actual.png");
+        return ::testing::AssertionFailure() << "reference picture missing: " << ref << " (actual written to "
+                                             << got << "; set STIRPOLA_UPDATE_PICTURES=1 to make it)";
+    }
+    return comparePictures(actual, RasterImage::read(String(ref)), ref, stem, tolerance, maxShare);
+}
+
+::testing::AssertionResult samePixels(const Ref<RasterImage>& actual, const Ref<RasterImage>& want,
+                                      const std::string& stem) {
+    auto r = comparePictures(actual, want, "the picture expected", stem, 0, 0.0);
+    if (!r) r << "; expected picture " << writeForViewing(want, stem + "-expected.png");
+    return r;
 }
 
 }  // namespace harness

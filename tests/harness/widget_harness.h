@@ -136,6 +136,11 @@ public:
 ::testing::AssertionResult matchesPicture(const Ref<RasterImage>& actual, const std::string& name,
                                           int tolerance = 48, double maxShare = 0.01);
 
+/// Whether two pictures have the same size and every pixel the same; on failure the three
+/// pictures (actual, expected, difference) go to "picture-failures/<stem>-*.png".
+::testing::AssertionResult samePixels(const Ref<RasterImage>& actual, const Ref<RasterImage>& want,
+                                      const std::string& stem);
+
 /// Writes an image to "picture-failures/<name>" under the working folder (for looking at a
 /// picture while writing a test); returns the path.
 std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name);

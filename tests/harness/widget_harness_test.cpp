@@ -5,6 +5,10 @@
 
 #include "platform/event/event_queue.h"
 #include "platform/event/tick_clock.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/core/CA_panel.h"
+#include "toolkit/text/CM_display_field.h"
 
 using namespace harness;
 
@@ -78,6 +82,31 @@ TEST(WidgetHarness, PictureMismatchWritesTheActualAndTheDifference) {
     EXPECT_TRUE(std::filesystem::exists(dir / "toolkit_frame_split-actual.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "toolkit_frame_split-diff.png"));
     EXPECT_TRUE(matchesPicture(want, "toolkit/frame_split.png"));
+}
+
+TEST(TextFit, ListsTextPastWhatShowsOfItsComponent) {
+    WidgetHarness h;
+    auto box = make<CA>();
+    h.place(box, 10, 10, 300, 120);
+    auto fits = make<CM>(String("Surname"));
+    auto narrow = make<CM>(String("A caption far too long for its box"));
+    auto right = make<CM>(String("Counts: 123"), CM::RIGHT, CM::TOP);
+    auto button = make<CP>(String("Delete Everything"), 1, u'\0', true);
+    auto outside = make<CM>(String("Half out"));
+    for (const Ref<AA>& c : std::vector<Ref<AA>>{fits, narrow, right, button, outside}) box->add(c);
+    fits->setBounds(0, 0, 200, 20);
+    narrow->setBounds(0, 20, 60, 20);
+    right->setBounds(0, 40, 30, 20);
+    button->setBounds(0, 60, 40, 24);
+    outside->setBounds(270, 90, 100, 20);  // the panel shows only its first 30 pixels
+    h.retheme();
+    std::vector<TextCut> cuts = textCuts(box.get());
+    std::vector<std::string> texts;
+    for (auto& c : cuts) texts.push_back(c.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"A caption far too long for its box", "Counts: 123",
+                                               "Delete Everything", "Half out"}))
+        << describe(cuts);
+    EXPECT_EQ(cuts[3].shownRight, 30);
 }
 
 TEST(SignalRecorder, LogsEachKindWithItsSource) {

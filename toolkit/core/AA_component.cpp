@@ -56,13 +56,27 @@ void AA::remove(AA* child) {
 void AA::remove(int index) {
     if (index < 0 || index >= getComponentCount()) throw IndexError(index);
     Ref<AA> c = children_[static_cast<size_t>(index)];
+    // Where a shown child stood is painted again, as the container is now: whatever takes its
+    // place (or the container's body) appears whole, not only what repaints itself.
+    bool shown = c->isShowing();
+    Rectangle was = c->getBounds();
+    detach(index);
+    if (shown) repaintDirect(was.x, was.y, was.width, was.height);
+}
+
+void AA::detach(int index) {
+    Ref<AA> c = children_[static_cast<size_t>(index)];
     children_.erase(children_.begin() + index);
     c->parent_.reset();
     invalidate();
 }
 
 void AA::removeAll() {
-    for (int i = getComponentCount() - 1; i >= 0; --i) remove(i);
+    bool shown = false;
+    for (auto& c : children_) shown = shown || c->isShowing();
+    for (int i = getComponentCount() - 1; i >= 0; --i) detach(i);
+    // One repaint of the whole container in place of one per child.
+    if (shown) repaintDirect();
 }
 
 Ref<AA> AA::getComponent(int i) const {

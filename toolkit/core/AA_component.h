@@ -69,8 +69,10 @@ public:
     /// clears the child's cached root pane.
     virtual void remove(AA* child);
     /// Removes the child at index through the container alone (the layout manager is not told).
+    /// When the child was showing, the area it covered is repainted.
     void remove(int index);
-    /// Removes every child, last first; the layout manager is not told.
+    /// Removes every child, last first; the layout manager is not told. When one was showing,
+    /// the whole container is repainted once.
     virtual void removeAll();
     int getComponentCount() const { return static_cast<int>(children_.size()); }
     /// Fails with IndexError outside 0 .. count-1.
@@ -370,6 +372,8 @@ protected:
     virtual bool isWindowShowing() const { return false; }
 
 private:
+    /// Takes the child at index out, unpainted.
+    void detach(int index);
     int calcHeight();
     /// Posts a component event of id when component events are asked for.
     void postComponentEvent(int id);

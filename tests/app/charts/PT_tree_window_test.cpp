@@ -21,6 +21,7 @@
 #include "toolkit/core/AB_root_pane.h"
 #include "tests/app/reports/generators/person_store.h"
 #include "tests/harness/scripted_boxes.h"
+#include "tests/harness/text_fit.h"
 #include "tests/harness/widget_harness.h"
 
 using namespace stirpola;
@@ -200,6 +201,30 @@ TEST_F(TreeWindow, WorksheetPictureOnScreen) {
     // A box corner of ancestor 1 in the drawing colour, the page background white.
     EXPECT_EQ(h.pixel(637 + 10, 534, qs.get()) & 0xFFFFFF, 0x000000);
     EXPECT_EQ(h.pixel(5, 5, qs.get()) & 0xFFFFFF, 0xFFFFFF);
+}
+
+// Birth and death dates side by side in a box stay apart and inside it.
+TEST_F(TreeWindow, WorksheetDatesStandApart) {
+    s.event(72, "1841-11-09", 73, bob.get(), rec::person::slot::BIRTH_EVENT);
+    s.event(74, "1910-05-06", 75, bob.get(), rec::person::slot::DEATH_EVENT);
+    harness::WidgetHarness h(800, 1130);
+    auto qs = make<QS>(h.frame());
+    qs->setFile(s.pl);
+    qs->setCurrentPerson(ann);
+    h.place(qs, 0, 0, 793, 1122);
+    std::vector<harness::DrawnText> texts = harness::drawnTexts(qs.get());
+    std::string all;
+    for (auto& t : texts) all += t.text + "|";
+    EXPECT_NE(all.find("1841-11-09|"), std::string::npos) << all;
+    EXPECT_NE(all.find("1910-05-06|"), std::string::npos) << all;
+    EXPECT_EQ(harness::overlaps(texts), "");
+    // Bob's box, with his two dates.
+    Ref<vexomir::RasterImage> page = h.snapshot(qs.get());
+    const int x = 478, y = 495, w = 146, hh = 66;
+    vexomir::IntArray px(w * hh);
+    page->getRGB(x, y, w, hh, px, 0, w);
+    EXPECT_TRUE(harness::matchesPicture(vexomir::RasterImage::fromPixels(w, hh, px, 0, w),
+                                        "app/charts/qs_dates.png"));
 }
 
 TEST_F(TreeWindow, PrintsThroughRecordingLpWithTheSharedSettings) {

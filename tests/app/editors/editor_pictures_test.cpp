@@ -4,6 +4,8 @@
 
 #include "app/editors/PN_groups_tab.h"
 #include "tests/app/editors/editor_fixture.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/core/AH_theme.h"
 
 using namespace editortest;
 using namespace vexomir;
@@ -51,5 +53,57 @@ TEST_F(EditorPictures, NotesCardTaskFormAndGroupForm) {
         check(pn.get(), "group-form");
     }
 }
+
+// The same windows show their captions whole, with the theme's font step in force when they
+// are made: the default and the largest.
+class EditorTextFit : public EditorPictures, public ::testing::WithParamInterface<int> {
+protected:
+    void look(AA* c, const std::string& what) {
+        h.idle();
+        auto cuts = harness::textCuts(c);
+        // Known and not yet mended, at the largest step only: the groups tab's upper list title
+        // squeezes its " entries", and the group form is wider than the tab, so its right-hand
+        // combo and date cells are cut at the tab's edge.
+        if (GetParam() == AH::getAvailableFontSizes().length() - 1)
+            std::erase_if(cuts, [&](const harness::TextCut& k) {
+                return (what == "groups tab" && k.text == " entries") ||
+                       (what == "group form" && k.component.find("/PI/") != std::string::npos);
+            });
+        EXPECT_TRUE(cuts.empty()) << what << ":\n" << harness::describe(cuts);
+    }
+};
+
+TEST_P(EditorTextFit, NotesCardTaskFormGroupsTabAndGroupForm) {
+    Ref<AH> theme = AH::createNewInstance();
+    theme->setFonts(GetParam());
+    h.rootPane()->setIH(theme);
+    h.retheme();
+    {
+        auto rm = show(make<RM>(false), p1.get());
+        open(rm->list(), rm->viewButton());
+        look(rm.get(), "notes card");
+    }
+    {
+        auto r7 = show(make<R7>(false), p2.get());
+        open(r7->list(), r7->viewButton());
+        look(r7.get(), "task form");
+    }
+    RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+    Ref<PA> g = edits.create(u'U');
+    g->user->set(rec::globalgroup::user::NAME, String("Choir"));
+    Ref<PA> p = edits.create(u'P');
+    edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p);
+    edits.link(*p, RecordEdits::Place::forward(), *g);
+    auto pn = make<PN>(false);
+    h.place(pn, 0, 0, 1000, 640);
+    pn->setFile(pl.get());
+    pn->setCurrentPerson(p1.get());
+    look(pn.get(), "groups tab");
+    open(pn->upperList(), pn->viewButton());
+    look(pn.get(), "group form");
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, EditorTextFit,
+                         ::testing::Values(0, AH::getAvailableFontSizes().length() - 1));
 
 }  // namespace

@@ -217,6 +217,11 @@ TEST_F(PSTest, PrintSpoolsTheTextUnderTheWindowTitle) {
     EXPECT_EQ(pad->printer(), first) << "one printer for the pad's life";
 }
 
+TEST_F(PSTest, PrintToAnExistingFileAsksFirst) {
+    pad->editor()->setText(String("a line"));
+    printOverAnExistingFileAsks([this] { choose("File", "Print"); });
+}
+
 TEST_F(PSTest, Picture) {
     pad->editor()->setText(String("Ask aunt Mary about the 1851 census.\nFind the parish register."));
     pad->setVisible(true);

@@ -180,6 +180,14 @@ TEST_F(RATest, HelpContentsListAndNavigation) {
     EXPECT_EQ(shown(), "|");
 }
 
+TEST_F(RATest, PrintToAnExistingFileAsksFirst) {
+    file("HELP/HELP0001.HLP", "Getting started\n.np Welcome to the program.\n");
+    open(1);
+    pick(0, true);
+    ASSERT_EQ(ra->currentCard().toUtf8(), "2");
+    printOverAnExistingFileAsks([this] { press(ra->printButton()); });
+}
+
 TEST_F(RATest, MessagesAndEmptyFolders) {
     file("MSG/MSG.MSG", "Whole name\n");
     file("MSG/MSG00001.MSG", "First message\n.np Its text.\n");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/window/print_dialog.h"
+#include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
 namespace tooltest {
@@ -68,6 +71,32 @@ protected:
     std::unique_ptr<harness::WidgetHarness> harness;
     fs::path dir;
     std::vector<std::string> log;
+
+    /// A print to a file of the PDF folder that exists already: `print` runs twice; the window
+    /// asks both times, No keeps the file, Yes replaces it with the print.
+    void printOverAnExistingFileAsks(const std::function<void()>& print) {
+        fs::create_directories(dir / "PDF");
+        std::ofstream(dir / "PDF/kept.pdf") << "kept";
+        auto toFile = [] {
+            vexomir::PrintDialog::scriptNextAnswer([](vexomir::PrintChoices& c) {
+                c.toFile = true;
+                c.fileName = vexomir::String("kept.pdf");
+                return true;
+            });
+        };
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Print", "No");
+        toFile();
+        print();
+        EXPECT_EQ(boxes.pending(), 0) << "asked before replacing";
+        EXPECT_NE(boxes.lastText().find("exists already. Replace it?"), std::string::npos) << boxes.lastText();
+        EXPECT_EQ(read(dir / "PDF/kept.pdf"), "kept");
+        boxes.expect("Print", "Yes");
+        toFile();
+        print();
+        EXPECT_EQ(boxes.pending(), 0);
+        EXPECT_EQ(read(dir / "PDF/kept.pdf").rfind("%PDF-", 0), 0u) << "replaced on Yes";
+    }
 
 private:
     std::vector<const char*> folders_;

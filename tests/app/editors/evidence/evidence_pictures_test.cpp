@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/editors/evidence/evidence_fixture.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/core/AH_theme.h"
 
 using namespace evidencetest;
 
@@ -46,5 +48,80 @@ TEST_F(EvidencePictures, TabAndEditors) {
     p9->button(P9::SEL1)->doClick();
     check(p9.get(), "private-evidence");
 }
+
+// A new template panel replacing the free-text one paints whole at once: its captions and
+// background, not only its fields over the old lines. A repaint of everything afterwards
+// changes no pixel.
+TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
+    auto p9 = tab();
+    p9->evidenceList()->setSelectedIndex(0);
+    p9->button(P9::SEL1)->doClick();
+    P8* p8 = p9->globalEditor();
+    p8->templateType()->setSelectedIndex(1);
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    for (int type : {13, 6}) {
+        p8->tabs()->setSelectedIndex(3);
+        p8->tabs()->repaintBorder();
+        h.idle();
+        p8->templateType()->setSelectedIndex(type);
+        p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+        h.idle();
+        ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(type));
+        Ref<RasterImage> first = h.snapshot(p8);
+        p9->repaintDirect();
+        Ref<RasterImage> again = h.snapshot(p8);
+        EXPECT_TRUE(harness::samePixels(first, again, "template-" + std::to_string(type)));
+        if (type == 13) {
+            // The certificate's upper part, captions and fields.
+            Ref<RasterImage> panel = h.snapshot(p8->templatePanel());
+            const int w = std::min(panel->getWidth(), 640), hh = std::min(panel->getHeight(), 240);
+            IntArray px(w * hh);
+            panel->getRGB(0, 0, w, hh, px, 0, w);
+            EXPECT_TRUE(harness::matchesPicture(RasterImage::fromPixels(w, hh, px, 0, w),
+                                                "app/editors/evidence/marriage-certificate.png"));
+        }
+        // Back to the empty free text for the next type.
+        p8->templateType()->setSelectedIndex(1);
+        p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+        h.idle();
+    }
+}
+
+// Every tab of the global evidence editor and a certificate and a census template show their
+// captions whole, with the theme's font step in force when the window is made.
+class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EvidenceTextFit, GlobalEditor) {
+    Ref<AH> theme = AH::createNewInstance();
+    theme->setFonts(GetParam());
+    h.rootPane()->setIH(theme);
+    h.retheme();
+    auto p9 = tab();
+    p9->evidenceList()->setSelectedIndex(0);
+    p9->button(P9::SEL1)->doClick();
+    P8* p8 = p9->globalEditor();
+    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
+    auto look = [&](const std::string& what) {
+        h.idle();
+        auto cuts = harness::textCuts(p8);
+        // Known and not yet mended: at the largest step the file list's title bar ("Allocated
+        // Files", its count and " entry") is wider than the list the third tab sizes it to.
+        if (largest && what == "tab 3")
+            std::erase_if(cuts, [](const harness::TextCut& c) { return c.text == " entry   "; });
+        EXPECT_TRUE(cuts.empty()) << what << ":\n" << harness::describe(cuts);
+    };
+    for (int t = 0; t < p8->tabs()->getTabCount(); t++) {
+        p8->tabs()->setSelectedIndex(t);
+        look("tab " + std::to_string(t + 1));
+    }
+    for (int type : {13, 6, 1}) {
+        p8->templateType()->setSelectedIndex(type);
+        p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+        look("template type " + std::to_string(type));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, EvidenceTextFit,
+                         ::testing::Values(0, AH::getAvailableFontSizes().length() - 1));
 
 }  // namespace

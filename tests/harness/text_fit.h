@@ -1,0 +1,44 @@
+// tests/harness/text_fit.h - the text-fit check: text drawn by a component that does not
+// scroll must lie inside the part of it that shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/core/AA_component.h"
+
+namespace harness {
+
+/// One text that runs past what shows of its component.
+struct TextCut {
+    std::string component;  // the class name and the path of classes from the root
+    std::string text;
+    int textLeft, textRight;  // in the component's coordinates
+    int shownLeft, shownRight;
+};
+
+/// Walks every showing component under root and paints the body and border of those whose text
+/// never scrolls (labels and displays, buttons, check boxes and radio buttons, tab captions,
+/// titled borders, list titles and table headers) into a recording context; each string whose
+/// measured width runs past the part of the component that shows (its bounds cut by every
+/// ancestor's inner area) is listed. Entry fields, text areas and list or table bodies scroll
+/// their text and are not looked at.
+std::vector<TextCut> textCuts(vexomir::AA* root);
+
+/// One string a component drew, in its coordinates.
+struct DrawnText {
+    std::string text;
+    int left, right, baseline;
+};
+
+/// Every string c draws when painted whole (children included), in c's coordinates, with its
+/// measured extent.
+std::vector<DrawnText> drawnTexts(vexomir::AA* c);
+
+/// Pairs of strings on the same baseline (within 2 pixels) whose extents overlap, as lines.
+std::string overlaps(const std::vector<DrawnText>& texts);
+
+/// The cuts as lines, one per text ("" when none), for a test's message.
+std::string describe(const std::vector<TextCut>& cuts);
+
+}  // namespace harness
