@@ -386,7 +386,9 @@ void SdlBackend::handle(const SDL_Event& e) {
             if (!w) return;
             int mods = keyModifiers(SDL_GetModState());
             if (mods & InputEvent::CTRL_MASK) return;  // made from the key press instead
-            for (char16_t c : String::fromUtf8(e.text.text).view())
+            // The text is held for the whole loop: a view of a temporary would outlive it.
+            String text = String::fromUtf8(e.text.text);
+            for (char16_t c : text.view())
                 w->postEvent(make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, c));
             break;
         }

@@ -1,8 +1,10 @@
 // tests/platform/window/sdl_smoke_test.cpp - real SDL windows, run only when the sdl backend is chosen:
 //   STIRPOLA_DISPLAY=sdl xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/toolkit_tests --gtest_filter='SdlSmoke.*'
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "platform/gfx/image.h"
@@ -52,6 +54,51 @@ TEST(SdlSmoke, RealWindowShowsPaintsAndWakesTheLoop) {
     EXPECT_GE(screen.width, 1024);
     Toolkit::getSystemClipboard().setText("smoke");
     EXPECT_EQ(Toolkit::getSystemClipboard().getText(), String("smoke"));
+    f->dispose();
+    q.dispatchPending();
+}
+
+namespace {
+class TypedFrame : public Frame {
+public:
+    TypedFrame() : Frame("Typed text") {}
+    std::u16string typed;
+    bool opened = false;
+    void processEvent(AWTEvent& e) override {
+        if (e.getID() == WindowEvent::WINDOW_OPENED) opened = true;
+        if (e.getID() == KeyEvent::KEY_TYPED) typed += static_cast<KeyEvent&>(e).getKeyChar();
+        Frame::processEvent(e);
+    }
+};
+}  // namespace
+
+// Text typed in one go (an input method, a paste of keys) reaches the window character by
+// character, every one of them as it was typed.
+TEST(SdlSmoke, TypedTextArrivesWhole) {
+    if (WindowBackend::isHeadless()) GTEST_SKIP() << "needs STIRPOLA_DISPLAY=sdl and a display";
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    auto f = make<TypedFrame>();
+    f->setBounds(50, 50, 200, 120);
+    f->setVisible(true);
+    q.runUntil([&] { return f->opened; });
+    Uint32 id = 0;
+    for (Uint32 i = 1; i < 4096; i++) {
+        SDL_Window* w = SDL_GetWindowFromID(i);
+        if (w && std::strcmp(SDL_GetWindowTitle(w), "Typed text") == 0) id = i;
+    }
+    ASSERT_NE(id, 0u);
+    const char* text = "Stirpola \xC3\x84\xC3\x96\xC3\x9C typed";
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = id;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_SetModState(KMOD_NONE);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    std::u16string want = String::fromUtf8(text).str();
+    bool late = false;
+    q.scheduleTimer(2000, [&] { late = true; });
+    q.runUntil([&] { return late || f->typed.size() >= want.size(); });
+    EXPECT_EQ(f->typed, want);
     f->dispose();
     q.dispatchPending();
 }
