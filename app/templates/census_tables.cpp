@@ -163,11 +163,19 @@ Ref<CensusRow> CensusTable::createRow() {
 }
 
 void CensusTable::inputsOff(CensusRow& r) {
-    for (size_t i = 0; i < columns().size(); ++i) {
+    const std::vector<Column>& cols = columns();
+    for (size_t i = 0; i < cols.size(); ++i) {
         AA* c = r.getObject(static_cast<int>(i));
-        if (auto* cg = dynamic_cast<CG*>(c)) cg->removeGenericReceiver(ir_);
-        if (auto* ea = dynamic_cast<EA*>(c)) ea->removeGenericReceiver(ir_);
-        if (auto* cs = dynamic_cast<CS*>(c); cs && it_) cs->removeActionReceiver(it_);
+        if (!c) continue;
+        // createRow makes each cell of its column's kind: no need to ask the cell.
+        switch (cols[i].kind) {
+            case Column::TEXT:
+            case Column::NUMBER: static_cast<CG*>(c)->removeGenericReceiver(ir_); break;
+            case Column::LIST: static_cast<EA*>(c)->removeGenericReceiver(ir_); break;
+            case Column::CHECK:
+                if (it_) static_cast<CS*>(c)->removeActionReceiver(it_);
+                break;
+        }
     }
 }
 
@@ -313,16 +321,22 @@ void CensusTable::inputsOn(bool b) {
     // long household at each load and save.
     if (b == on_) return;
     on_ = b;
+    const std::vector<Column>& cols = columns();
     for (int i = 0; i < et_->getRowCount(); ++i) {
         CensusRow* r = row(i);
-        for (size_t c = 0; c < columns().size(); ++c) {
+        for (size_t c = 0; c < cols.size(); ++c) {
             AA* w = r->getObject(static_cast<int>(c));
-            if (auto* cg = dynamic_cast<CG*>(w)) cg->setGenericReceiverEnabled(b);
-            if (auto* ea = dynamic_cast<EA*>(w)) ea->setGenericReceiverEnabled(b);
-            if (auto* cs = dynamic_cast<CS*>(w); cs && it_) {
-                // A check box has no switch of its own: the host's receiver leaves it meanwhile.
-                cs->removeActionReceiver(it_);
-                if (b) cs->addActionReceiver(it_);
+            if (!w) continue;
+            switch (cols[c].kind) {
+                case Column::TEXT:
+                case Column::NUMBER: static_cast<CG*>(w)->setGenericReceiverEnabled(b); break;
+                case Column::LIST: static_cast<EA*>(w)->setGenericReceiverEnabled(b); break;
+                case Column::CHECK:
+                    // A check box has no switch of its own: the host's receiver leaves it meanwhile.
+                    if (!it_) break;
+                    static_cast<CS*>(w)->removeActionReceiver(it_);
+                    if (b) static_cast<CS*>(w)->addActionReceiver(it_);
+                    break;
             }
         }
     }

@@ -13,14 +13,14 @@ bool holdsFocus(AA* c) {
     if (c->doNotLayout()) return false;
     if (c->hasFocus()) return true;
     for (int i = 0; i < c->getComponentCount(); ++i)
-        if (holdsFocus(c->getComponent(i).get())) return true;
+        if (holdsFocus(c->childAt(i))) return true;
     return false;
 }
 bool holds(AA* c, AA* target) {
     if (c->doNotLayout()) return false;
     if (c == target) return true;
     for (int i = 0; i < c->getComponentCount(); ++i)
-        if (holds(c->getComponent(i).get(), target)) return true;
+        if (holds(c->childAt(i), target)) return true;
     return false;
 }
 }  // namespace
@@ -90,7 +90,7 @@ void EP::removeAllRows() {
 
 ER* EP::getRow(int index) const {
     if (index < 0 || index >= getRowCount()) return nullptr;
-    return static_cast<ER*>(getComponent(index).get());
+    return static_cast<ER*>(childAt(index));
 }
 
 int EP::getRowIndex(ER* row) const {
@@ -100,13 +100,13 @@ int EP::getRowIndex(ER* row) const {
 int EP::getRowIndexForObject(AA* c) const {
     if (!c) return -1;
     for (int i = 0; i < getRowCount(); ++i)
-        if (holds(getComponent(i).get(), c)) return i;
+        if (holds(childAt(i), c)) return i;
     return -1;
 }
 
 int EP::getFocusRowIndex() {
     for (int i = 0; i < getRowCount(); ++i)
-        if (holdsFocus(getComponent(i).get())) return i;
+        if (holdsFocus(childAt(i))) return i;
     return -1;
 }
 
@@ -143,22 +143,22 @@ void EP::validate() {
 
 void EP::invalidate() {
     AA::invalidate();
-    for (int i = 0; i < getRowCount(); ++i) getComponent(i)->invalidate();
+    for (int i = 0; i < getRowCount(); ++i) childAt(i)->invalidate();
 }
 
 void EP::invalidate(int first) {
     AA::invalidate();
-    for (int i = std::max(first, 0); i < getRowCount(); ++i) getComponent(i)->invalidate();
+    for (int i = std::max(first, 0); i < getRowCount(); ++i) childAt(i)->invalidate();
 }
 
 void EP::setEditable(bool b) {
     editflag_ = b;
-    for (int i = 0; i < getRowCount(); ++i) getComponent(i)->setEditable(b);
+    for (int i = 0; i < getRowCount(); ++i) childAt(i)->setEditable(b);
 }
 
 void EP::setPending(bool b) {
     pendflag_ = b;
-    for (int i = 0; i < getRowCount(); ++i) getComponent(i)->setPending(b);
+    for (int i = 0; i < getRowCount(); ++i) childAt(i)->setPending(b);
 }
 
 void EP::repaintFields() {
@@ -191,7 +191,7 @@ int EP::yToRow(int y) {
     if (!fixedrowheight_) throw StateError("EP must have fixed row height");
     int n = getRowCount();
     if (n == 0) return 0;
-    rowheight_ = getComponent(0)->getHeight();
+    rowheight_ = childAt(0)->getHeight();
     if (rowheight_ <= 0) return 0;
     return std::clamp(y / rowheight_, 0, n - 1);
 }
@@ -199,12 +199,12 @@ int EP::yToRow(int y) {
 void EP::childrenToPaint(const Rectangle& clip, int& first, int& last) {
     int n = getRowCount();
     if (!fixedrowheight_ || n == 0) return;
-    int h = getComponent(0)->getHeight();
-    int top = getComponent(0)->getY();
+    int h = childAt(0)->getHeight();
+    int top = childAt(0)->getY();
     if (h <= 0) return;
     // A row of another height (the program's rows are alike, but nothing forces it) would
     // misplace the range: check the last row's place against the assumption.
-    if (getComponent(n - 1)->getY() != top + (n - 1) * h) return;
+    if (childAt(n - 1)->getY() != top + (n - 1) * h) return;
     first = std::max((clip.y - top) / h - 1, 0);
     last = std::min((clip.y + clip.height - top) / h + 1, n - 1);
 }
@@ -243,7 +243,7 @@ void EP::showRow(int index) {
         t = r * index;
     } else {
         // Without a reference the row's own place and height stand for it.
-        AA* row = getComponent(index).get();
+        AA* row = childAt(index);
         t = row->getY();
         r = row->getHeight();
     }
@@ -291,17 +291,17 @@ void EP::sendGenericEvent(int code) {
 int EP::getFocusColumnIndex() {
     ER* row = getRow(sel_);
     if (!row || row->getComponentCount() == 0) return -1;
-    AA* panel = row->getComponent(0).get();
+    AA* panel = row->childAt(0);
     for (int i = 0; i < panel->getComponentCount(); ++i)
-        if (panel->getComponent(i)->hasFocus()) return i;
+        if (panel->childAt(i)->hasFocus()) return i;
     return -1;
 }
 
 void EP::setFocusColumnIndex(int column) {
     ER* row = getRow(sel_);
     if (!row || row->getComponentCount() == 0 || column < 0) return;
-    AA* panel = row->getComponent(0).get();
-    if (column < panel->getComponentCount()) panel->getComponent(column)->requestFocus();
+    AA* panel = row->childAt(0);
+    if (column < panel->getComponentCount()) panel->childAt(column)->requestFocus();
 }
 
 // ---- keys ----

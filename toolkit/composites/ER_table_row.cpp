@@ -21,7 +21,7 @@ CharArray charsOfString(AA* c) {
 }  // namespace
 
 AA* ER::panel() const {
-    return getComponentCount() > 0 ? getComponent(0).get() : nullptr;
+    return getComponentCount() > 0 ? childAt(0) : nullptr;
 }
 
 int ER::cellCount() const {
@@ -31,7 +31,7 @@ int ER::cellCount() const {
 
 AA* ER::getObject(int column) const {
     if (column < 0 || column >= cellCount()) return nullptr;
-    return panel()->getComponent(column).get();
+    return panel()->childAt(column);
 }
 
 // ---- objects ----
@@ -56,7 +56,7 @@ void ER::removeObject(AA* c) {
 }
 
 void ER::removeAllObjects() {
-    for (int i = getComponentCount() - 1; i >= 0; --i) removeObject(getComponent(i).get());
+    for (int i = getComponentCount() - 1; i >= 0; --i) removeObject(childAt(i));
 }
 
 // ---- typed access ----
@@ -129,7 +129,7 @@ bool ER::getBoolean(int column) const {
 bool ER::isRowEmpty() const {
     int64_t sum = 0;
     for (int i = 0; i < cellCount(); ++i) {
-        AA* cell = panel()->getComponent(i).get();
+        AA* cell = panel()->childAt(i);
         if (auto* cg = dynamic_cast<CG*>(cell)) sum += cg->getLength();
         if (auto* ea = dynamic_cast<EA*>(cell)) sum += ea->getSelectedIndex();
         if (auto* cs = dynamic_cast<CS*>(cell)) sum += cs->isSelected() ? 1 : 0;
@@ -142,12 +142,12 @@ bool ER::isRowEmpty() const {
 void ER::setSelected(bool b) {
     if (b == selected_) return;
     selected_ = b;
-    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->setBackgroundSelected(b);
+    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->setBackgroundSelected(b);
 }
 
 void ER::setEditable(bool b) {
     for (int i = 0; i < cellCount(); ++i) {
-        AA* cell = panel()->getComponent(i).get();
+        AA* cell = panel()->childAt(i);
         if (auto* cg = dynamic_cast<CG*>(cell))
             cg->setEditable(b);
         else if (dynamic_cast<EA*>(cell) || dynamic_cast<CS*>(cell))
@@ -156,16 +156,16 @@ void ER::setEditable(bool b) {
 }
 
 void ER::setPending(bool b) {
-    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->setPending(b);
+    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->setPending(b);
 }
 
 void ER::invalidate() {
     AA::invalidate();
-    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->invalidate();
+    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->invalidate();
 }
 
 void ER::repaintFields() {
-    for (int i = 0; i < cellCount(); ++i) panel()->getComponent(i)->repaintDirect();
+    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->repaintDirect();
 }
 
 void ER::genericSignalled(Object*, int) {

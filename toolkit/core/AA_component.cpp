@@ -84,6 +84,11 @@ Ref<AA> AA::getComponent(int i) const {
     return children_[static_cast<size_t>(i)];
 }
 
+AA* AA::childAt(int i) const {
+    if (i < 0 || i >= getComponentCount()) throw IndexError(i);
+    return children_[static_cast<size_t>(i)].get();
+}
+
 int AA::indexOf(const AA* c) const {
     for (size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == c) return static_cast<int>(i);

@@ -77,6 +77,9 @@ public:
     int getComponentCount() const { return static_cast<int>(children_.size()); }
     /// Fails with IndexError outside 0 .. count-1.
     Ref<AA> getComponent(int i) const;
+    /// The child at index without taking a reference (for walks over many children); fails
+    /// with IndexError outside 0 .. count-1 as getComponent does.
+    AA* childAt(int i) const;
     /// -1 when c is not a child.
     int indexOf(const AA* c) const;
     /// The parent; null when there is none.
