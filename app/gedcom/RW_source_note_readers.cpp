@@ -22,6 +22,11 @@ struct GedcomLoad::ArchiveLists {
     BP recnotes{5, 5};
     BP evidname{10, 5};
     BP evidbp{10, 5};
+
+    /// Empties the address and contact lines a REPO record gathers.
+    void clearAddress() {
+        for (BP* l : {&recad, &recphon, &recemail, &recfax, &recwww, &recnotes}) l->removeAll();
+    }
 };
 
 void GedcomLoad::StateDrop::operator()(ArchiveLists* p) const {
@@ -436,12 +441,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         setUser(r, rec::archive::user::NAME, String("Unidentified Archive").toCharArray());
         return;
     }
-    own.recad.removeAll();
-    own.recphon.removeAll();
-    own.recemail.removeAll();
-    own.recfax.removeAll();
-    own.recwww.removeAll();
-    own.recnotes.removeAll();
+    own.clearAddress();
     BP struc(6, 1);
     struc.setMinimumElements(6);
     bool addressRead = false;
@@ -478,12 +478,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         return;
     Ref<PA> ga = create(GLOBALADDRESS);
     if (!ga) {
-        own.recad.removeAll();
-        own.recphon.removeAll();
-        own.recemail.removeAll();
-        own.recfax.removeAll();
-        own.recwww.removeAll();
-        own.recnotes.removeAll();
+        own.clearAddress();
         return;
     }
     store()->stamp(*ga);

@@ -11,6 +11,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/gedcom/media_file_writer.h"
+#include "tests/app/datafile/picture_gedcom.h"
 #include "platform/sys/random_seed.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
@@ -26,16 +27,7 @@ std::vector<std::string> lines(const vexomir::Ref<vexomir::BP>& l) {
 }
 
 // BLOB text of bytes, high byte first (the order a signature test then picks).
-std::string encode(const std::string& bytes) {
-    static const char* alphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t g = 0;
-        for (size_t k = 0; k < 3; ++k) g = (g << 8) | (i + k < bytes.size() ? static_cast<uint8_t>(bytes[i + k]) : 0xFF);
-        for (int k = 3; k >= 0; --k) out += alphabet[(g >> (6 * k)) & 63];
-    }
-    return out;
-}
+std::string encode(const std::string& bytes) { return testing_support::blobText(bytes); }
 
 // A private working folder for the media files of one test.
 struct MediaFolder {
