@@ -291,6 +291,15 @@ bool RecordEdits::setCode(PA& r, int slot, int value) {
     return true;
 }
 
+bool RecordEdits::mark(PA& r, bool on) {
+    if (!mine(r)) return false;
+    r.hilite = on ? 1 : 0;
+    pl_.setChanged(true);
+    return true;
+}
+
+void RecordEdits::fileChanged() { pl_.setChanged(true); }
+
 bool RecordEdits::unlinkGone(PA& owner, Place place, int id) {
     if (id == 0 || !mine(owner) || pl_.get(id) || !fits(owner, place)) return false;
     if (place.kind == Place::FORWARD) {

@@ -96,6 +96,13 @@ public:
     /// partner-link flag, which the tree diagram redraws itself). False when r is not a record
     /// of this store, or the slot is no int slot of r's type or one that holds record ids.
     bool setCode(PA& r, int slot, int value);
+    /// Marks or unmarks r in the record lists (its hilite, never saved) and marks the store
+    /// changed, as a marked list line does; no stamp and no event. False when r is not a record
+    /// of this store.
+    bool mark(PA& r, bool on);
+    /// Marks the store changed for a change of the data file's own texts (its description,
+    /// originator and notes), which belong to no record; no stamp and no event.
+    void fileChanged();
     /// Deletes the record with that id: RECORD_DELETED (the record) while it is intact and
     /// findable, then removes its id from every record it names or that names it (refby, the
     /// notes, task and evidence lists, id-list slots, the int slots that hold ids, fwdiid; each such record

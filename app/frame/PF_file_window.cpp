@@ -3,6 +3,7 @@
 #include "app/frame/PF_file_window.h"
 
 #include "app/charts/PT_tree_window.h"
+#include "app/edit/record_edits.h"
 #include "app/ui/tool_host.h"
 
 #include "app/frame/RZ_main_frame.h"
@@ -318,7 +319,7 @@ void PFFileWindow::takeFields() {
     if (!same || text(pf_->desc) != desc_->getText() || text(pf_->orig) != orig_->getText()) {
         pf_->desc = desc_->getText();
         pf_->orig = orig_->getText();
-        if (pf_->persons) pf_->persons->setChanged(true);
+        if (pf_->persons) RecordEdits(*pf_->persons, this).fileChanged();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/edit/record_edits.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -287,9 +288,8 @@ void PB::genericSignalled(Object* source, int code) {
         if (!persons_) return;
         Ref<PA> r = persons_->get(getId(row));
         if (!r) return;
-        r->hilite = cd_->getIndex2ValueAt(row) != 0 ? 1 : 0;
+        RecordEdits(*persons_, this).mark(*r, cd_->getIndex2ValueAt(row) != 0);
         sendMarked(row, r.get());
-        persons_->setChanged(true);
     }
 }
 

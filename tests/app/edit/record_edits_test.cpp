@@ -524,6 +524,20 @@ TEST_F(EditsTest, TouchAndCodesTellNobody) {
     ASSERT_TRUE(e.touch(*w));
     EXPECT_EQ(stampOf(*w), now());
     EXPECT_TRUE(fam.pl.isChanged());
+
+    // A marked list line: the mark and the changed flag, no stamp; the file's own texts: the flag.
+    fam.pl.setChanged(false);
+    EXPECT_FALSE(e.mark(stray, true));
+    EXPECT_FALSE(fam.pl.isChanged());
+    ASSERT_TRUE(e.mark(*c, true));
+    EXPECT_EQ(c->hilite, 1);
+    EXPECT_EQ(stampOf(*c), "old");
+    EXPECT_TRUE(fam.pl.isChanged());
+    ASSERT_TRUE(e.mark(*c, false));
+    EXPECT_EQ(c->hilite, 0);
+    fam.pl.setChanged(false);
+    e.fileChanged();
+    EXPECT_TRUE(fam.pl.isChanged());
     EXPECT_TRUE(spy->log.empty());
 }
 
