@@ -3,6 +3,7 @@
 #include "app/editors/two_list_tab.h"
 
 #include "app/edit/record_edits.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_support.h"
@@ -40,7 +41,10 @@ void TwoListTab::buildListCard() {
     head->add(make<CB>(), Constraint("G"));
     head->add(make<CM>(EditorButtons::text(kind_.panelKey), CM::RIGHT), Constraint("P"));
     inner->add(head, Constraint("P"));
-    auto row = make<CA>(make<LD>(kind_.listGap));
+    // The lists share the row evenly; one whose title bar needs more takes it from the other
+    // list, then from the spacers beside the buttons.
+    auto fit = make<FittingRow>(kind_.listGap);
+    auto row = make<CA>(fit);
     pl1_ = make<PB>(this, true, true, kind_.capacity1);
     pl2_ = make<PB>(this, true, true, kind_.capacity2);
     pl1_->setTitle(String(kind_.word) + String("  (Whole File)"));
@@ -74,6 +78,9 @@ void TwoListTab::buildListCard() {
     row->add(column, Constraint("P"));
     row->add(cb2_, Constraint("P"));
     row->add(pl2_, Constraint("G"));
+    for (PB* list : {pl1_.get(), pl2_.get()}) fit->least(list, [list] { return FittingRow::titleWidth(*list); });
+    fit->yields(cb1_.get());
+    fit->yields(cb2_.get());
     inner->add(row, Constraint("G"));
     card->add(inner, Constraint("G"));
     nav_ = make<CM>();

@@ -34,6 +34,7 @@ void LI::removeLayoutComponent(AA* child) {
 void LI::computeSize(AA* p) {
     Insets in = p->getInsets();
     int64_t right = 0, bottom = 0;
+    int end = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
         AA* c = p->getComponent(i).get();
         if (c->doNotLayout()) continue;
@@ -41,15 +42,26 @@ void LI::computeSize(AA* p) {
         if (cell.isNull()) continue;
         int64_t r = cell[0] == 0 ? cellw0_ : int64_t(cell[0] + cell[2]) * xspan_ + xadj_ - xspace_;
         right = std::max(right, r);
+        if (cell[0] != 0) end = capInt(std::max<int64_t>(end, int64_t(cell[0]) + cell[2]));
         bottom = std::max(bottom, int64_t(cell[1]) * yspan_ + cellh_);
     }
     xsize_ = capInt(right + in.left + in.right);
+    end_ = end;
     ysize_ = capInt(bottom + in.top + in.bottom);
 }
 
 void LI::layoutContainer(AA* p) {
     if (xsize_ < 0) computeSize(p);
     Insets in = p->getInsets();
+    // Given less than the preferred width, the columns after the first narrow evenly so that the
+    // last ends at the inner right edge (never below one pixel); the first column keeps its width.
+    int cellw = cellw_;
+    const int64_t inner = int64_t(p->getWidth()) - in.left - in.right;
+    if (end_ >= 2 && cellw_ > 1 && inner < int64_t(xsize_) - in.left - in.right) {
+        int64_t w = (inner - cellw0_ - int64_t(end_ - 2) * xspace_) / (end_ - 1);
+        cellw = capInt(std::clamp<int64_t>(w, 1, cellw_));
+    }
+    const int xspan = cellw + xspace_, xadj = cellw0_ - xspace_ - cellw;
     for (int i = 0; i < p->getComponentCount(); ++i) {
         AA* c = p->getComponent(i).get();
         if (c->doNotLayout()) continue;
@@ -59,7 +71,7 @@ void LI::layoutContainer(AA* p) {
         if (cell[0] == 0)
             c->setBounds(in.left, y, cellw0_, cellh_);
         else
-            c->setBounds(in.left + xadj_ + cell[0] * xspan_, y, cell[2] * xspan_ - xspace_, cellh_);
+            c->setBounds(in.left + xadj + cell[0] * xspan, y, cell[2] * xspan - xspace_, cellh_);
     }
 }
 

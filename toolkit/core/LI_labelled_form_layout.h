@@ -7,7 +7,8 @@ namespace vexomir {
 
 /// Labelled forms: a first column cellw0 wide, then equal columns cellw wide with xspace gaps,
 /// rows cellh high with yspace gaps. Constraint int[3]: column, row, column span (ignored in
-/// column 0). The preferred size is computed on demand and kept until the next change.
+/// column 0). The preferred size is computed on demand and kept until the next change. Laid out
+/// in less than its preferred width, the columns after the first narrow evenly to fit.
 class LI : public Object, public ID {
 public:
     LI() : LI(0, 0, 0, 0, 0) {}
@@ -27,6 +28,7 @@ private:
     int cellw0_ = 0, cellw_ = 0, cellh_ = 0, xspace_ = 0, yspace_ = 0;
     int xspan_ = 0, yspan_ = 0, xadj_ = 0;
     int xsize_ = -1, ysize_ = 0;
+    int end_ = 0;  // the largest column + span of a cell after the first column
     CellTable ctab_;
 };
 

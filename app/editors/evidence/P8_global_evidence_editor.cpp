@@ -6,6 +6,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/evidence_media.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -80,7 +81,10 @@ P8::P8(LC* lc, bool viewonly)
     cfid_ = make<CL>();
     idrow->add(bold("Evidence Id:"), Constraint("P"));
     idrow->add(cfid_, Constraint("G"));
-    auto work = make<CA>(make<LD>(M::GAP3));
+    // The files' column keeps its width while the actions and the title bar of the list of users
+    // fit beside it; past that it gives way, and the form under the file list narrows.
+    auto workRow = make<FittingRow>(M::GAP3);
+    auto work = make<CA>(workRow);
     auto filecol = make<CA>(make<LE>(M::GAP8));
     cffiles_ = make<PB>(this, true, true, 20);
     cffiles_->setTitle(String("Allocated Files"));
@@ -114,6 +118,13 @@ P8::P8(LC* lc, bool viewonly)
     right->add(prev, Constraint("G"));
     work->add(filecol, Constraint("P"));
     work->add(right, Constraint("G"));
+    workRow->yields(filecol.get());
+    workRow->least(right.get(), [right = right.get(), actionrow = actionrow.get(), group = group.get(),
+                                 users = cfrefby_.get()] {
+        Insets a = right->getInsets(), b = actionrow->getInsets();
+        return a.left + a.right + b.left + b.right + group->getPreferredSize().width + M::GAP6 +
+               FittingRow::titleWidth(*users);
+    });
     p3->add(idrow, Constraint("P"));
     p3->add(work, Constraint("G"));
     // 4. Data Template

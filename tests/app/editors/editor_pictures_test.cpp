@@ -61,14 +61,6 @@ protected:
     void look(AA* c, const std::string& what) {
         h.idle();
         auto cuts = harness::textCuts(c);
-        // Known and not yet mended, at the largest step only: the groups tab's upper list title
-        // squeezes its " entries", and the group form is wider than the tab, so its right-hand
-        // combo and date cells are cut at the tab's edge.
-        if (GetParam() == AH::getAvailableFontSizes().length() - 1)
-            std::erase_if(cuts, [&](const harness::TextCut& k) {
-                return (what == "groups tab" && k.text == " entries") ||
-                       (what == "group form" && k.component.find("/PI/") != std::string::npos);
-            });
         EXPECT_TRUE(cuts.empty()) << what << ":\n" << harness::describe(cuts);
     }
 };

@@ -45,6 +45,33 @@ TEST(LI, CellsAndPreferredSize) {
     EXPECT_EQ(errorText([&] { p->add(make<AA>(), AA::NOLAYOUT); }), "");
 }
 
+// Given less than its preferred width the form narrows its value columns evenly, so the last one
+// ends at the inner right edge; the label column keeps its width, and a width of one pixel is the least.
+TEST(LI, NarrowerThanPreferredTheValueColumnsNarrow) {
+    auto p = make<AA>();
+    p->setLayoutManager(make<LI>(50, 20, 4, 2, 100));
+    p->setBorder(String(), AA::EMPTY, 0, 0, 5, 0, 5);
+    auto a = child(p, cell({0, 0, 1})), b = child(p, cell({1, 0, 1})), c = child(p, cell({2, 0, 2}));
+    const struct {
+        int width;
+        Rectangle b, c;
+    } cases[] = {
+        {10 + 258, {105, 0, 50, 20}, {159, 0, 104, 20}},  // preferred: as placed
+        {10 + 400, {105, 0, 50, 20}, {159, 0, 104, 20}},  // wider: as placed
+        {10 + 200, {105, 0, 30, 20}, {139, 0, 64, 20}},   // 100 + 3 x 30 + 2 x 4 = 198 of 200
+        {10 + 90, {105, 0, 1, 20}, {110, 0, 6, 20}},      // no room: one pixel each
+    };
+    for (const auto& k : cases) {
+        p->setBounds(0, 0, k.width, 100);
+        p->invalidate();
+        p->validate();
+        EXPECT_EQ(a->getBounds(), (Rectangle{5, 0, 100, 20})) << k.width;
+        EXPECT_EQ(b->getBounds(), k.b) << k.width;
+        EXPECT_EQ(c->getBounds(), k.c) << k.width;
+        EXPECT_EQ(p->getPreferredSize(), (Dimension{268, 20})) << k.width;
+    }
+}
+
 TEST(LI, ConstraintIsCopied) {
     auto p = make<AA>();
     p->setLayoutManager(make<LI>(50, 20, 0, 0, 100));

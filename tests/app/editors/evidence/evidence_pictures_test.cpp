@@ -100,14 +100,9 @@ TEST_P(EvidenceTextFit, GlobalEditor) {
     p9->evidenceList()->setSelectedIndex(0);
     p9->button(P9::SEL1)->doClick();
     P8* p8 = p9->globalEditor();
-    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
     auto look = [&](const std::string& what) {
         h.idle();
         auto cuts = harness::textCuts(p8);
-        // Known and not yet mended: at the largest step the file list's title bar ("Allocated
-        // Files", its count and " entry") is wider than the list the third tab sizes it to.
-        if (largest && what == "tab 3")
-            std::erase_if(cuts, [](const harness::TextCut& c) { return c.text == " entry   "; });
         EXPECT_TRUE(cuts.empty()) << what << ":\n" << harness::describe(cuts);
     };
     for (int t = 0; t < p8->tabs()->getTabCount(); t++) {

@@ -1,0 +1,57 @@
+// app/editors/fitting_row.h - FittingRow: a row whose grid children keep the least width their
+// texts need (a list's title bar, say), taken from the other children where the even share
+// falls short.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/lang/lang_object.h"
+#include "toolkit/core/LD_row_layout.h"
+
+namespace vexomir {
+class AA;
+}
+
+namespace stirpola {
+
+class PB;
+
+/// Children side by side as in the row layout: "P" children at their preferred width, every
+/// other child an even share of what is left. A grid child given a least width (`least`) that its
+/// share falls short of takes the missing pixels first from the other grid children's share above
+/// their own least width, then from the preferred children marked as yielding (`yields`, in the
+/// order they were marked, each down to nothing). With room enough it lays out as the row layout,
+/// and its preferred size is the row layout's.
+class FittingRow : public vexomir::Object, public vexomir::ID {
+public:
+    explicit FittingRow(int gap) : gap_(gap < 0 ? 0 : gap), row_(vexomir::make<vexomir::LD>(gap)) {}
+    const char* className() const override { return "FittingRow"; }
+
+    void least(vexomir::AA* child, std::function<int()> width);
+    void yields(vexomir::AA* child);
+
+    void addLayoutComponent(vexomir::AA* child, const vexomir::Constraint& c) override;
+    void removeLayoutComponent(vexomir::AA* child) override;
+    void layoutContainer(vexomir::AA* container) override;
+    void invalidateLayout(vexomir::AA*) override {}
+    vexomir::Dimension preferredLayoutSize(vexomir::AA* container) override;
+
+    /// The width a record list needs to show its title bar whole: the bar's preferred width and
+    /// the list's side insets.
+    static int titleWidth(PB& list);
+
+private:
+    struct Least {
+        vexomir::WeakRef<vexomir::AA> child;
+        std::function<int()> width;
+    };
+    int leastOf(const vexomir::AA* c) const;
+    bool is(const std::vector<vexomir::WeakRef<vexomir::AA>>& v, const vexomir::AA* c) const;
+
+    int gap_;
+    vexomir::Ref<vexomir::LD> row_;  // the constraints' checks and the preferred size
+    std::vector<vexomir::WeakRef<vexomir::AA>> pref_, yield_;
+    std::vector<Least> least_;
+};
+
+}  // namespace stirpola
