@@ -51,6 +51,7 @@ std::string ScriptedBoxes::lastText() const {
 }
 
 void ScriptedBoxes::answer(Dialog& d) {
+    if (look_) look_(d);
     Box box;
     box.title = d.getTitle().toUtf8();
     std::vector<CP*> buttons;

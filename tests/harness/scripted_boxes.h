@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,14 @@ public:
     int pending() const { return static_cast<int>(script_.size()); }
     /// The text lines of the last box joined by "\n" ("" before the first).
     std::string lastText() const;
+    /// Called with each box as it shows, before it is answered (to look at its picture or text).
+    void onShow(std::function<void(vexomir::Dialog&)> look) { look_ = std::move(look); }
 
 private:
     void answer(vexomir::Dialog& d);
     std::deque<std::pair<std::string, std::string>> script_;
     std::vector<Box> transcript_;
+    std::function<void(vexomir::Dialog&)> look_;
 };
 
 }  // namespace harness

@@ -1,6 +1,8 @@
 // toolkit/core/AB_root_pane.cpp - the panes, theme walks, focus hand-over and paint requests of AB.
 #include "toolkit/core/AB_root_pane.h"
 
+#include <functional>
+
 #include "platform/sys/system.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CA_panel.h"
@@ -127,6 +129,15 @@ void AB::fontTrees() {
     for (AA* p : ps) fontTree(p);
     for (AA* p : ps) calcTree(p);
     if (windowCalc) windowCalc();
+    // New fonts, new sizes: every component measures again (cards not showing too) and the
+    // window lays out at once, so no caption keeps the width it had at the old step.
+    std::function<void(AA*)> invalidateAll = [&](AA* c) {
+        c->invalidate();
+        for (int i = 0; i < c->getComponentCount(); ++i) invalidateAll(c->getComponent(i).get());
+    };
+    for (AA* p : ps) invalidateAll(p);
+    invalidate();
+    validate();
 }
 void AB::trees() {
     auto ps = parts();

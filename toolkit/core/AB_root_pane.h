@@ -74,6 +74,8 @@ public:
     void trees(AA* c);
     /// Colour walk then calculation walk over content, menu bar, menu, pop-up and glass panes.
     void colorTrees();
+    /// Font walk then calculation walk over the same panes; then every component of them
+    /// measures anew and the pane lays out again.
     void fontTrees();
     void trees();
     /// Run after every whole-window walk: the window's own recalculation (none without a window).

@@ -2,8 +2,11 @@
 // the record events.
 #include "app/editors/person/P1_person_panel.h"
 
+#include <algorithm>
+
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
@@ -124,7 +127,10 @@ Ref<AA> P1::buildSummary() {
     head->add(make<CM>(q.stxt(q.P1A), CM::RIGHT), Constraint("P"));
     inner->add(head, Constraint("P"));
 
-    auto two = row(M::GAP3);
+    // The form keeps its width while the statistics, the buttons, the check boxes and the
+    // evidence buttons fit beside it; past that it gives way and narrows its value columns.
+    auto twoRow = make<FittingRow>(M::GAP3);
+    auto two = make<CA>(twoRow);
     auto left = column(0);
     ip1_ = make<PI>(PI::Layout::Person, this);
     left->add(ip1_, Constraint("P"));
@@ -171,6 +177,16 @@ Ref<AA> P1::buildSummary() {
     r1_ = make<R1>(lc_.get(), viewonly_, true);
     right->add(r1_, Constraint("G"));
     two->add(right, Constraint("G"));
+    twoRow->yields(left.get());
+    twoRow->least(right.get(), [right = right.get(), rc1 = rc1_.get(), boxes = boxes.get(), docs = docs.get(),
+                                 r1 = r1_.get()] {
+        Insets in = right->getInsets(), r1in = r1->getInsets(), din = docs->getInsets();
+        // The check boxes' title is wider than the boxes under it.
+        int column = std::max(boxes->getPreferredSize().width, docs->getBorderTextWidth() + din.left + din.right);
+        int stats = rc1->getPreferredSize().width + M::GAP3 + column;
+        int buttons = r1->viewButton()->getParent()->getPreferredSize().width + r1in.left + r1in.right;
+        return in.left + in.right + std::max(stats, buttons);
+    });
     inner->add(two, Constraint("G"));
     return page;
 }

@@ -1,0 +1,121 @@
+// tests/app/frame/text_fit_sweep_test.cpp - the running program's windows show their texts whole at
+// the default font step and at the largest: the main frame with every navigator tab, the file
+// window, the tree window, the tool windows the menus open and the message boxes; and a step
+// chosen while they are open lays them out again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/charts/PT_tree_window.h"
+#include "app/frame/main_menu_layout.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/core/AC_frame.h"
+#include "toolkit/core/AD_dialog.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/core/CH_tab_panel.h"
+
+namespace stirpola {
+namespace {
+
+const int kLargest = AH::getAvailableFontSizes().length() - 1;
+
+class TextFitSweep : public MainRoadTest {
+protected:
+    /// The cuts of every window, one entry per window or navigator tab that has any.
+    std::map<std::string, std::string> cuts;
+
+    void look(const std::string& what, AA* root) {
+        settle();
+        std::string c = harness::describe(harness::textCuts(root));
+        if (!c.empty()) cuts[what] += c;
+    }
+    AB* rootOf(Window* w) {
+        if (auto* f = dynamic_cast<AC*>(w)) return f->getRootPane();
+        if (auto* d = dynamic_cast<AD*>(w)) return d->getRootPane();
+        return nullptr;
+    }
+    /// Every tab of the navigator that can be chosen, as the user's choice reaches it.
+    void lookAtTabs(PD* pd) {
+        CH* tabs = pd->getTabs();
+        for (int i = 0; i < tabs->getTabCount(); i++) {
+            if (!tabs->isEnabledAt(i)) continue;
+            if (tabs->requestTabChange(i)) tabs->sendGenericEvent();
+            look("main frame, tab " + tabs->getTitleAt(i).toUtf8(), rz->getRootPane());
+        }
+        tabs->requestTabChange(0);
+        tabs->sendGenericEvent();
+    }
+    /// Loads bach.ged, makes Johann Sebastian current, opens the tree window, the tool windows
+    /// of the Window, Edit, Options and Help menus, and answers the About box.
+    void openEverything(harness::ScriptedBoxes& boxes) {
+        PD* pd = loadNavigator("bach.ged", boxes);
+        openId(pd->getPeopleList(), 93);
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bach.ged");
+        ASSERT_TRUE(pf);
+        clickCentre(pf->treeChartButton());
+        ASSERT_TRUE(pf->treeWindow());
+        for (MenuCommand c : {MenuCommand::OpenNotePad, MenuCommand::OpenCharacterMap, MenuCommand::Help,
+                              MenuCommand::UserMemo})
+            rz->runCommand(c);
+        rz->runCommand(MenuCommand::ShowClipboard, true);
+        settle();
+    }
+    void lookAtEverything(harness::ScriptedBoxes& boxes, const std::string& step) {
+        lookAtTabs(navigator(0));
+        for (auto& w : rz->getWindows())
+            if (AB* root = rootOf(w.get()); root && w->isVisible())
+                look(step + " " + std::string(w->className()) + " \"" + w->getTitle().toUtf8() + "\"", root);
+        boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d)); });
+        boxes.expect("Product Information", "OK");
+        rz->runCommand(MenuCommand::About);
+        boxes.onShow({});
+    }
+    std::string all() const {
+        std::string s;
+        for (const auto& [what, c] : cuts) s += what + ":\n" + c;
+        return s;
+    }
+};
+
+class TextFitSweepAtStep : public TextFitSweep, public ::testing::WithParamInterface<int> {};
+
+// The step chosen first: every window is built at it.
+TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
+    rz->setThemeFonts(GetParam());
+    harness::ScriptedBoxes boxes;
+    openEverything(boxes);
+    lookAtEverything(boxes, "step " + std::to_string(GetParam()));
+    EXPECT_TRUE(cuts.empty()) << all();
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, TextFitSweepAtStep, ::testing::Values(0, kLargest));
+
+// The largest step chosen while every window is open: they lay out again at once, with the
+// sizes a window built at that step has.
+TEST_F(TextFitSweep, AStepChosenWhileWindowsAreOpenLaysThemOutAgain) {
+    harness::ScriptedBoxes boxes;
+    openEverything(boxes);
+    rz->setThemeFonts(kLargest);
+    lookAtEverything(boxes, "after the change");
+    EXPECT_TRUE(cuts.empty()) << all();
+    // Every push button of every window is as wide as its caption needs at the new step.
+    std::string narrow;
+    std::function<void(AA*)> buttons = [&](AA* c) {
+        if (!c->isVisible()) return;
+        if (auto* b = dynamic_cast<CP*>(c); b && b->getWidth() > 0 && b->getWidth() < b->getPreferredSize().width)
+            narrow += b->getText().toUtf8() + " " + std::to_string(b->getWidth()) + " of " +
+                      std::to_string(b->getPreferredSize().width) + "\n";
+        for (int i = 0; i < c->getComponentCount(); i++) buttons(c->getComponent(i).get());
+    };
+    for (auto& w : rz->getWindows())
+        if (AB* root = rootOf(w.get()); root && w->isVisible()) buttons(root);
+    EXPECT_EQ(narrow, "");
+}
+
+}  // namespace
+}  // namespace stirpola
