@@ -4,9 +4,11 @@
 // chosen while they are open lays them out again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/charts/PT_tree_window.h"
 #include "app/frame/main_menu_layout.h"
@@ -27,7 +29,9 @@ protected:
     /// The cuts of every window, one entry per window or navigator tab that has any.
     std::map<std::string, std::string> cuts;
 
+    std::vector<std::string> looked;
     void look(const std::string& what, AA* root) {
+        looked.push_back(what);
         settle();
         std::string c = harness::describe(harness::textCuts(root));
         if (!c.empty()) cuts[what] += c;
@@ -43,7 +47,24 @@ protected:
         for (int i = 0; i < tabs->getTabCount(); i++) {
             if (!tabs->isEnabledAt(i)) continue;
             if (tabs->requestTabChange(i)) tabs->sendGenericEvent();
-            look("main frame, tab " + tabs->getTitleAt(i).toUtf8(), rz->getRootPane());
+            std::string name = "main frame, tab " + tabs->getTitleAt(i).toUtf8();
+            look(name, rz->getRootPane());
+            // The tabs inside the page (the person editor's, the evidence editor's).
+            std::vector<CH*> inner;
+            std::function<void(AA*)> find = [&](AA* c) {
+                if (!c->isVisible()) return;
+                if (auto* ch = dynamic_cast<CH*>(c); ch && ch != tabs) inner.push_back(ch);
+                for (int k = 0; k < c->getComponentCount(); k++) find(c->getComponent(k).get());
+            };
+            find(tabs);
+            for (CH* ch : inner) {
+                for (int k = 0; k < ch->getTabCount(); k++) {
+                    if (!ch->isEnabledAt(k)) continue;
+                    if (ch->requestTabChange(k)) ch->sendGenericEvent();
+                    look(name + " / " + ch->getTitleAt(k).toUtf8(), rz->getRootPane());
+                }
+                if (ch->requestTabChange(0)) ch->sendGenericEvent();
+            }
         }
         tabs->requestTabChange(0);
         tabs->sendGenericEvent();
@@ -90,6 +111,12 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     openEverything(boxes);
     lookAtEverything(boxes, "step " + std::to_string(GetParam()));
     EXPECT_TRUE(cuts.empty()) << all();
+    for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
+                             "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 "}) {
+        bool seen = std::any_of(looked.begin(), looked.end(),
+                                [&](const std::string& l) { return l.find(what) != std::string::npos; });
+        EXPECT_TRUE(seen) << what;
+    }
     EXPECT_EQ(boxes.pending(), 0);
 }
 
