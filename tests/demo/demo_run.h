@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/event/event_queue.h"
@@ -27,11 +28,19 @@ public:
     void windowClosing(vexomir::WindowEvent&) override { vexomir::EventQueue::getSystemEventQueue().quit(); }
 };
 
+/// A fresh default theme at the font step the environment names (STIRPOLA_DEMO_FONT_STEP, 0 to
+/// the largest; the default step when unset), for looking at a window at every step.
+inline vexomir::Ref<vexomir::AH> theme() {
+    auto ah = vexomir::AH::createNewInstance();
+    if (const char* step = std::getenv("STIRPOLA_DEMO_FONT_STEP")) ah->setFonts(std::atoi(step));
+    return ah;
+}
+
 /// The frame of a demo that shows one panel: titled, themed, at (20, 20) 1180 x 760, `panel`
 /// filling its content pane; not yet shown.
 inline vexomir::Ref<QuitOnCloseFrame> panelFrame(const char* title, const vexomir::Ref<vexomir::AA>& panel) {
     auto frame = vexomir::make<QuitOnCloseFrame>(title);
-    frame->getRootPane()->setIH(vexomir::AH::createNewInstance());
+    frame->getRootPane()->setIH(theme());
     frame->setBounds(20, 20, 1180, 760);
     frame->getRootPane()->getContentPane()->setLayoutManager(vexomir::make<vexomir::LA>());
     frame->getRootPane()->getContentPane()->add(panel);

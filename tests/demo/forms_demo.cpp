@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<demo::QuitOnCloseFrame>("Record detail forms");
-    frame->getRootPane()->setIH(AH::createNewInstance());
+    frame->getRootPane()->setIH(demo::theme());
     frame->setBounds(10, 10, 1500, 940);
     auto panel = make<EV>();
     frame->getRootPane()->getContentPane()->add(panel);

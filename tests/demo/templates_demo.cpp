@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto frame = make<demo::QuitOnCloseFrame>("Evidence transcription templates");
-    frame->getRootPane()->setIH(AH::createNewInstance());
+    frame->getRootPane()->setIH(demo::theme());
     frame->setBounds(10, 10, 1480, 900);
     auto panel = make<EV>();
     frame->getRootPane()->getContentPane()->add(panel);

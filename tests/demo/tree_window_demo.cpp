@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     auto pt = make<PT>(2, true);
     pt->setFile(pf.persons);
     pt->setCurrentPerson(pf.persons->get(person));
+    if (std::getenv("STIRPOLA_DEMO_FONT_STEP")) {
+        pt->getRootPane()->setIH(demo::theme());
+        pt->getRootPane()->trees();
+    }
     pt->setBounds(10, 10, 1000, 740);
     pt->setVisible(true);
     q.dispatchPending();

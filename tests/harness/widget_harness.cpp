@@ -1,6 +1,8 @@
 // tests/harness/widget_harness.cpp - the harness frame, input and time helpers, recorder and picture compare.
 #include "tests/harness/widget_harness.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -202,6 +204,16 @@ std::vector<int> SignalRecorder::codes() const {
     std::vector<int> out;
     for (const Signal& s : log) out.push_back(s.code);
     return out;
+}
+
+Ref<RasterImage> part(const Ref<RasterImage>& img, int x, int y, int w, int h) {
+    x = std::clamp(x, 0, img->getWidth());
+    y = std::clamp(y, 0, img->getHeight());
+    w = std::clamp(w, 1, std::max(1, img->getWidth() - x));
+    h = std::clamp(h, 1, std::max(1, img->getHeight() - y));
+    IntArray px(w * h);
+    img->getRGB(x, y, w, h, px, 0, w);
+    return RasterImage::fromPixels(w, h, px, 0, w);
 }
 
 std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name) {

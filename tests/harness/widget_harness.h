@@ -141,6 +141,9 @@ public:
 ::testing::AssertionResult samePixels(const Ref<RasterImage>& actual, const Ref<RasterImage>& want,
                                       const std::string& stem);
 
+/// The part (x, y, w, h) of a picture, cut to the picture's bounds.
+Ref<RasterImage> part(const Ref<RasterImage>& img, int x, int y, int w, int h);
+
 /// Writes an image to "picture-failures/<name>" under the working folder (for looking at a
 /// picture while writing a test); returns the path.
 std::string writeForViewing(const Ref<RasterImage>& img, const std::string& name);

@@ -19,6 +19,7 @@
 #include "toolkit/controls/DC_menu.h"
 #include "toolkit/controls/DG_menu_separator.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/core/AH_theme.h"
 #include "tests/app/reports/generators/person_store.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/text_fit.h"
@@ -225,6 +226,30 @@ TEST_F(TreeWindow, WorksheetDatesStandApart) {
     page->getRGB(x, y, w, hh, px, 0, w);
     EXPECT_TRUE(harness::matchesPicture(vexomir::RasterImage::fromPixels(w, hh, px, 0, w),
                                         "app/charts/qs_dates.png"));
+}
+
+// At the largest font step the tree window's menu bar and mode caption are whole, and the
+// worksheet keeps its boxes (their fonts are the page's, not the theme's).
+TEST_F(TreeWindow, LargestFontStepShowsTheWindowWhole) {
+    auto pt = make<PT>(9, true);
+    Ref<AH> theme = AH::createNewInstance();
+    theme->setFonts(AH::getAvailableFontSizes().length() - 1);
+    pt->getRootPane()->setIH(theme);
+    pt->getRootPane()->trees();
+    pt->setFile(s.pl);
+    pt->setCurrentPerson(ann);
+    pt->setBounds(10, 10, 1000, 740);
+    pt->setVisible(true);
+    idle();
+    pt->getRootPane()->validate();
+    idle();
+    EXPECT_EQ(harness::describe(harness::textCuts(pt->getRootPane())), "");
+    // The menu bar with the mode caption, and the subject's box with his parents'.
+    Ref<RasterImage> window = pt->getSurfaceImage();
+    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 0, 0, 1000, 22), "app/charts/pt-16pt-bar.png"));
+    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 476, 512, 304, 136), "app/charts/pt-16pt-boxes.png"));
+    pt->dispose();
+    idle();
 }
 
 TEST_F(TreeWindow, PrintsThroughRecordingLpWithTheSharedSettings) {

@@ -90,9 +90,17 @@ TEST_P(EditorTextFit, NotesCardTaskFormGroupsTabAndGroupForm) {
     h.place(pn, 0, 0, 1000, 640);
     pn->setFile(pl.get());
     pn->setCurrentPerson(p1.get());
+    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
     look(pn.get(), "groups tab");
+    // At the largest step: the list title bars over the lists, and the group's form.
+    if (largest)
+        EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(pn.get()), 0, 50, 1000, 70),
+                                            "app/editors/groups-list-16pt.png"));
     open(pn->upperList(), pn->viewButton());
     look(pn.get(), "group form");
+    if (largest)
+        EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(pn.get()), 0, 55, 420, 240),
+                                            "app/editors/group-form-16pt.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, EditorTextFit,

@@ -109,10 +109,17 @@ TEST_P(EvidenceTextFit, GlobalEditor) {
         p8->tabs()->setSelectedIndex(t);
         look("tab " + std::to_string(t + 1));
     }
+    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
+    p8->tabs()->setSelectedIndex(3);  // the template's tab
     for (int type : {13, 6, 1}) {
         p8->templateType()->setSelectedIndex(type);
         p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
         look("template type " + std::to_string(type));
+        // The marriage certificate at the largest step: its captions and first cells.
+        if (largest && type == 13) {
+            EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(p8), 0, 90, 620, 300),
+                                                "app/editors/evidence/certificate-16pt.png"));
+        }
     }
 }
 
