@@ -69,11 +69,14 @@ protected:
         tabs->requestTabChange(0);
         tabs->sendGenericEvent();
     }
-    /// Loads bach.ged, makes Johann Sebastian current, opens the tree window, the tool windows
+    /// Loads bach.ged, makes Johann Sebastian current, opens the quick entry, the tree window, the tool windows
     /// of the Window, Edit, Options and Help menus, and answers the About box.
     void openEverything(harness::ScriptedBoxes& boxes) {
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
+        ctrlKey(u'S');
+        clickCentre(pd->button("Person Quick Add"));
+        ASSERT_TRUE(pd->quickEntryWindow());
         ctrlKey(u'M');
         PFFileWindow* pf = fileWindow("bach.ged");
         ASSERT_TRUE(pf);
@@ -112,7 +115,7 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     lookAtEverything(boxes, "step " + std::to_string(GetParam()));
     EXPECT_TRUE(cuts.empty()) << all();
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
-                             "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 "}) {
+                             "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE "}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
         EXPECT_TRUE(seen) << what;
