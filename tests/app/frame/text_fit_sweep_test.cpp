@@ -12,6 +12,7 @@
 
 #include "app/charts/PT_tree_window.h"
 #include "app/frame/main_menu_layout.h"
+#include "app/reports/window/PW_report_window.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/core/AC_frame.h"
@@ -96,6 +97,17 @@ protected:
         boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d)); });
         boxes.expect("Product Information", "OK");
         rz->runCommand(MenuCommand::About);
+        // A confirmation: Window > Close of the first window it lists, answered No.
+        auto close = rz->windowDDList(u'C');
+        ASSERT_FALSE(close.empty());
+        boxes.expect("Confirm Window Close", "No");
+        rz->chooseWindowItem(close[0].command);
+        // The report window's sort dialog (untitled) over the load report, closed by its close
+        // control.
+        auto* pw = dynamic_cast<PW*>(navigator(0)->page(NavTab::Reports));
+        ASSERT_TRUE(pw);
+        boxes.expect("", "");
+        pw->sortSignalled(pw->getView()->getEM());
         boxes.onShow({});
     }
     std::string all() const {
@@ -115,7 +127,8 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     lookAtEverything(boxes, "step " + std::to_string(GetParam()));
     EXPECT_TRUE(cuts.empty()) << all();
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
-                             "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE "}) {
+                             "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE ",
+                             "box \"Confirm Window Close", "box \"\""}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
         EXPECT_TRUE(seen) << what;
