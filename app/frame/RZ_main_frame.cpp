@@ -1,6 +1,8 @@
 // app/frame/RZ_main_frame.cpp - the main frame's start-up, layout, message helpers and closing.
 #include "app/frame/RZ_main_frame.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -496,7 +498,12 @@ void RZ::walkTheme(bool colours) {
     };
     walk(getRootPane());
     repaint();
-    for (auto& w : std::vector<Ref<Window>>(frames_)) {
+    // The registered windows and every other window the platform holds (the image viewers,
+    // which are not in the window list), each once.
+    std::vector<Ref<Window>> windows(frames_);
+    for (auto& w : Window::getWindows())
+        if (w.get() != this && std::find(windows.begin(), windows.end(), w) == windows.end()) windows.push_back(w);
+    for (auto& w : windows) {
         if (auto* f = dynamic_cast<AC*>(w.get()))
             walk(f->getRootPane());
         else if (auto* d = dynamic_cast<AD*>(w.get()))

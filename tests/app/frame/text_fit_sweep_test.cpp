@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/charts/PT_tree_window.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/reports/window/PW_report_window.h"
+#include "app/tools/PV_image_viewer.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/core/AC_frame.h"
@@ -71,7 +73,7 @@ protected:
         tabs->sendGenericEvent();
     }
     /// Loads bach.ged, makes Johann Sebastian current, opens the quick entry, the tree window, the tool windows
-    /// of the Window, Edit, Options and Help menus, and answers the About box.
+    /// of the Window, Edit, Options and Help menus and the image viewer.
     void openEverything(harness::ScriptedBoxes& boxes) {
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -87,6 +89,11 @@ protected:
                               MenuCommand::UserMemo})
             rz->runCommand(c);
         rz->runCommand(MenuCommand::ShowClipboard, true);
+        // The image viewer over a picture of the media folder.
+        std::filesystem::create_directories(dir / "MEDIA");
+        auto img = RasterImage::create(300, 200);
+        img->writePng(String((dir / "MEDIA" / "ROOF.PNG").string()));
+        ASSERT_TRUE(PV::createInstance(String("ROOF.PNG")));
         settle();
     }
     void lookAtEverything(harness::ScriptedBoxes& boxes, const std::string& step) {
@@ -94,6 +101,8 @@ protected:
         for (auto& w : rz->getWindows())
             if (AB* root = rootOf(w.get()); root && w->isVisible())
                 look(step + " " + std::string(w->className()) + " \"" + w->getTitle().toUtf8() + "\"", root);
+        // The image viewer is not among the main frame's windows.
+        if (Ref<PV> pv = PV::lastInstance().lock()) look(step + " PV \"" + pv->getTitle().toUtf8() + "\"", pv->getRootPane());
         boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d)); });
         boxes.expect("Product Information", "OK");
         rz->runCommand(MenuCommand::About);
@@ -128,7 +137,7 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     EXPECT_TRUE(cuts.empty()) << all();
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
                              "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE ",
-                             "box \"Confirm Window Close", "box \"\""}) {
+                             "box \"Confirm Window Close", "box \"\"", "PV "}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
         EXPECT_TRUE(seen) << what;
@@ -158,6 +167,11 @@ TEST_F(TextFitSweep, AStepChosenWhileWindowsAreOpenLaysThemOutAgain) {
     for (auto& w : rz->getWindows())
         if (AB* root = rootOf(w.get()); root && w->isVisible()) buttons(root);
     EXPECT_EQ(narrow, "");
+    // The image viewer, which is not in the window list, takes the new step too.
+    Ref<PV> pv = PV::lastInstance().lock();
+    ASSERT_TRUE(pv);
+    EXPECT_EQ(pv->getRootPane()->getContentPane()->getFont().getSize(),
+              rz->getRootPane()->getContentPane()->getFont().getSize());
 }
 
 }  // namespace
