@@ -15,7 +15,8 @@ namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
 void GedcomLoad::linked(PA& a, PA& b) {
-    edits().linked(a, b);
+    // A fast load tells nothing: no edit service (and no command text for it) is made.
+    if (!isFast()) edits().linked(a, b);
 }
 
 void GedcomLoad::listSource(PA& ge) {

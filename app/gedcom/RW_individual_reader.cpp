@@ -89,7 +89,7 @@ void stamp(GedcomLoad& rw, PA& rec) {
 }
 
 void linkedEvent(GedcomLoad& rw, PA& a, PA& b) {
-    rw.edits().linked(a, b);
+    rw.linked(a, b);
 }
 
 // "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into

@@ -138,29 +138,44 @@ CharArray GedcomLoad::reportMessage(std::u16string_view message) {
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
+// The line goes into the load report's texts and the load's shared texts: it is hashed once,
+// and both tables' slots for it are fetched together before either is read (in a large load
+// each is a miss of the memory caches, and they no longer wait one for the other).
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
-    if (store() && store()->loaderr) {
-        store()->loaderr->add(bzText());
-        store()->loaderr->add(line);
+    if (line.isNull()) throw NullError("line is null");
+    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
+    std::uint32_t hash = vexomir::text_scan::hashChars(text);
+    LoadReport* report = store() ? store()->loaderr.get() : nullptr;
+    if (report) report->prefetch(hash);
+    if (rec) SharedTexts::prefetch(hash);
+    if (report) {
+        report->add(bzText());
+        report->add(text, hash);
     }
     if (rec) {
         BP& notes = rec->editNotes();
         std::u16string_view message = bzText();
         notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
                                     : reportMessage(message));
-        notes.addNoCopy(SharedTexts::of(line, 0));
+        notes.addNoCopy(SharedTexts::of(text, hash));
     }
 }
 
 void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
-    if (store() && store()->loaderr) {
-        store()->loaderr->add(message);
-        store()->loaderr->add(line);
+    if (line.isNull()) throw NullError("line is null");
+    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
+    std::uint32_t hash = vexomir::text_scan::hashChars(text);
+    LoadReport* report = store() ? store()->loaderr.get() : nullptr;
+    if (report) report->prefetch(hash);
+    if (rec) SharedTexts::prefetch(hash);
+    if (report) {
+        report->add(message);
+        report->add(text, hash);
     }
     if (rec) {
         BP& notes = rec->editNotes();
         notes.addNoCopy(message);
-        notes.addNoCopy(SharedTexts::of(line, 0));
+        notes.addNoCopy(SharedTexts::of(text, hash));
     }
 }
 
