@@ -10,11 +10,11 @@ namespace stirpola {
 
 using namespace vexomir;
 
-void LoadReport::place(Slot slot) {
+void LoadReport::place(int number) {
     std::size_t mask = slots_.size() - 1;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].number != 0) i = (i + 1) & mask;
-    slots_[i] = slot;
+    std::size_t i = hashes_[static_cast<std::size_t>(number)] & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = number + 1;
 }
 
 // The numbers of the texts sit in a flat open-addressed table (linear probing, at most half full),
@@ -22,12 +22,11 @@ void LoadReport::place(Slot slot) {
 void LoadReport::add(std::u16string_view text) { add(text, vexomir::text_scan::hashChars(text)); }
 
 void LoadReport::add(std::u16string_view text, std::uint32_t h) {
-    if (slots_.empty()) slots_.assign(1024, Slot());
+    if (slots_.empty()) slots_.assign(1024, 0);
     std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask; slots_[i].number != 0; i = (i + 1) & mask) {
-        if (slots_[i].hash != h) continue;
-        int n = slots_[i].number - 1;
-        if (vexomir::text_scan::sameChars(texts_[static_cast<std::size_t>(n)], text)) {
+    for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {
+        int n = slots_[i] - 1;
+        if (hashes_[static_cast<std::size_t>(n)] == h && vexomir::text_scan::sameChars(texts_[static_cast<std::size_t>(n)], text)) {
             lines_.push_back(n);
             return;
         }
@@ -44,14 +43,14 @@ void LoadReport::add(std::u16string_view text, std::uint32_t h) {
     std::u16string_view stored(at, text.size());
     int number = static_cast<int>(texts_.size());
     texts_.push_back(stored);
+    hashes_.push_back(h);
     lines_.push_back(number);
     if (texts_.size() * 2 > slots_.size()) {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& s : old)
-            if (s.number != 0) place(s);
+        slots_.assign(slots_.size() * 2, 0);
+        for (int n = 0; n <= number; ++n) place(n);
+    } else {
+        place(number);
     }
-    place(Slot{h, number + 1});
 }
 
 void LoadReport::add(const CharArray& line) {
@@ -80,6 +79,7 @@ CharArray LoadReport::get(int i) const {
 void LoadReport::reset() {
     lines_.clear();
     slots_.clear();
+    hashes_.clear();
     texts_.clear();
     blocks_.clear();
     blockRoom_ = blockUsed_ = 0;

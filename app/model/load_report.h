@@ -52,19 +52,15 @@ public:
 private:
     static constexpr std::size_t kBlock = 16384;  // characters per block of texts
 
+    /// Enters text `number` in the slots.
+    void place(int number);
 
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     std::size_t blockRoom_ = 0;                             // characters in the last block
     std::size_t blockUsed_ = 0;                             // characters used of them
     std::vector<std::u16string_view> texts_;                // by text number, viewing the blocks
-    /// A text's hash beside its number: a look-up reads the slots alone until a hash matches.
-    struct Slot {
-        std::uint32_t hash = 0;
-        int number = 0;  // text number + 1, 0 for a free slot
-    };
-    std::vector<Slot> slots_;  // at the place the text's hash gives
-    /// Enters a slot at the place its hash gives.
-    void place(Slot slot);
+    std::vector<std::uint32_t> hashes_;  // by text number
+    std::vector<int> slots_;  // text number + 1 at the place its hash gives, 0 for none
     std::vector<int> lines_;                                // text number of each line
 };
 
