@@ -240,7 +240,8 @@ Ref<PA> QY::makeName(PA* person, char16_t type, int slot, std::u16string_view wo
 }
 
 void QY::linked(PA* person, PA* rec) {
-    if (person && rec) RecordEdits(*persons_, this, fast_ ? RecordEdits::Mode::Fast : RecordEdits::Mode::Normal).linked(*person, *rec);
+    // A fast load tells nothing (the edit service's link event would be dropped unmade).
+    if (person && rec && !fast_) RecordEdits(*persons_, this, RecordEdits::Mode::Normal).linked(*person, *rec);
 }
 
 Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {

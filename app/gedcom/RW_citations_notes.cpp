@@ -15,7 +15,8 @@ namespace VU = rec::globalevidence::user;
 namespace YU = rec::computerfile::user;
 
 void GedcomLoad::linked(PA& a, PA& b) {
-    edits().linked(a, b);
+    // A fast load tells nothing: no edit service (and no command text for it) is made.
+    if (!isFast()) edits().linked(a, b);
 }
 
 void GedcomLoad::listSource(PA& ge) {
@@ -260,8 +261,8 @@ struct Citation {
     int L;  // the level of the citation's own lines
 
     void unrecognised(const char* msg, const LineTag& t, const CharArray& l, PA& r) {
-        rw.bz.reset();
-        rw.bz.append(msg).appendView(t.text);
+        rw.line().bz.reset();
+        rw.line().bz.append(msg).appendView(t.text);
         rw.reportWithLine(l, &r);
     }
     bool commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target);
@@ -281,7 +282,7 @@ struct Citation {
 bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe, PA& ge, PA& target) {
     switch (t.code) {
         case tc("DATE"):
-            rw.ru.convertDate(sl, rw.cur.aftertagpos, &target, 1);
+            rw.dates().convertDate(sl, rw.line().cur.aftertagpos, &target, 1);
             return true;
         case tc("LOCA"):
             rw.noteValue(target, "SOUR.LOCA: ", sl);
@@ -295,10 +296,10 @@ bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe
         case tc("CONS"):
         case tc("DIRE"):
         case tc("SOQU"):
-            assess(rw, t.code, rw.copyField(sl, rw.cur.aftertagpos), pe, ge);
+            assess(rw, t.code, rw.copyField(sl, rw.line().cur.aftertagpos), pe, ge);
             return true;
         case tc("QUAY"):
-            if (hv) pe.gconfi = rw.quayCode(sl, rw.cur.aftertagpos, "SOUR.QUAY");
+            if (hv) pe.gconfi = rw.quayCode(sl, rw.line().cur.aftertagpos, "SOUR.QUAY");
             return true;
         default:
             return false;
@@ -310,14 +311,14 @@ bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe
 void Citation::pageContinuations(PA& pe) {
     CharArray l2;
     LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         bool conc = t2.is(tc("CONC"));
         if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
-        rw.bz.reset();
+        rw.line().bz.reset();
         CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
-        rw.bz.append(old);
-        if (!conc && old.length() > 0) rw.bz.blank();
-        rw.bz.append(l2, rw.cur.aftertagpos);
+        rw.line().bz.append(old);
+        if (!conc && old.length() > 0) rw.line().bz.blank();
+        rw.line().bz.append(l2, rw.line().cur.aftertagpos);
         GedcomLoad::setUserText(pe, QU::REFERENCE, rw.bzText());
     }
 }
@@ -325,7 +326,7 @@ void Citation::pageContinuations(PA& pe) {
 void Citation::evenLines(PA& pe) {
     CharArray l2;
     LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         if (t2.is(tc("ROLE")))
             rw.noteValue(pe, "SOUR.EVEN.ROLE: ", l2);
         else
@@ -335,19 +336,19 @@ void Citation::evenLines(PA& pe) {
 
 void Citation::dataText(PA& pe, const CharArray& l2) {
     static constexpr std::u16string_view imp = u"Date of Import: ";
-    int n = l2.length() - rw.cur.aftertagpos;
-    bool import = n > 15 && gedtext::fieldView(l2, rw.cur.aftertagpos).substr(0, 16) == imp;
+    int n = l2.length() - rw.line().cur.aftertagpos;
+    bool import = n > 15 && gedtext::fieldView(l2, rw.line().cur.aftertagpos).substr(0, 16) == imp;
     if (import)
-        rw.ru.convertDate(l2, rw.cur.aftertagpos + 16, &pe, 1);
+        rw.dates().convertDate(l2, rw.line().cur.aftertagpos + 16, &pe, 1);
     else if (n > 0)
-        SharedTexts::add(pe.editNotes(), l2, rw.cur.aftertagpos);
+        SharedTexts::add(pe.editNotes(), l2, rw.line().cur.aftertagpos);
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(lines, L + 2, l3, t3)) {
+    while (rw.line().cur.nextTagLine(lines, L + 2, l3, t3)) {
         if (t3.is(tc("CONC"))) {
-            pe.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            pe.editNotes().conc(l3, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
         } else if (t3.is(tc("CONT"))) {
-            if (rw.cur.contpos < l3.length()) SharedTexts::add(pe.editNotes(), l3, rw.cur.contpos);
+            if (rw.line().cur.contpos < l3.length()) SharedTexts::add(pe.editNotes(), l3, rw.line().cur.contpos);
         } else {
             unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
         }
@@ -357,11 +358,11 @@ void Citation::dataText(PA& pe, const CharArray& l2) {
 void Citation::dataLines(PA& pe) {
     CharArray l2;
     LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         if (t2.is(tc("DATE")))
-            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 1);
+            rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 1);
         else if (t2.is(tc("_DATE2")))
-            rw.ru.convertDate(l2, rw.cur.aftertagpos, &pe, 2);
+            rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 2);
         else if (t2.is(tc("TEXT")))
             dataText(pe, l2);
         else
@@ -374,21 +375,21 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
     switch (t.code) {
         case tc("PAGE"):
             if (hv) {
-                rw.bz.reset();
+                rw.line().bz.reset();
                 CharArray old = GedcomLoad::getUser(*pe, QU::REFERENCE);
-                rw.bz.append(old);
-                if (old.length() > 0) rw.bz.blank();
-                rw.bz.append(sl, rw.cur.aftertagpos);
+                rw.line().bz.append(old);
+                if (old.length() > 0) rw.line().bz.blank();
+                rw.line().bz.append(sl, rw.line().cur.aftertagpos);
                 GedcomLoad::setUserText(*pe, QU::REFERENCE, rw.bzText());
             }
             pageContinuations(*pe);
             break;
         case tc("REFN"):
         case tc("TEXT"):
-            if (hv) SharedTexts::add(pe->editNotes(), sl, rw.cur.aftertagpos);
+            if (hv) SharedTexts::add(pe->editNotes(), sl, rw.line().cur.aftertagpos);
             break;
         case tc("SSN"):
-            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, gedtext::fieldView(sl, rw.line().cur.aftertagpos));
             break;
         case tc("EVEN"):
             rw.noteValue(*pe, "SOUR.EVEN: ", sl);
@@ -407,7 +408,7 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             break;
         case tc("RIN"):
         case tc("_RIN"): {
-            CharArray v = rw.copyField(sl, rw.cur.aftertagpos);
+            CharArray v = rw.copyField(sl, rw.line().cur.aftertagpos);
             if (ge->previds->index(v) < 0) rw.addPrevIdNoCopy(*ge, v, t.is(tc("RIN")) ? 3 : 4);
             break;
         }
@@ -416,10 +417,10 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
     }
 }
 
-// The pointer form: the citation names a SOUR record (rw.tagt); `before` is the text before the
+// The pointer form: the citation names a SOUR record (rw.line().tagt); `before` is the text before the
 // pointer, a description of the source.
 void Citation::pointerForm(PA& owner, CharArray before) {
-    Ref<PA> ge = rw.findOrCreate(rw.tagt, PC::GLOBALEVIDENCE, lines);
+    Ref<PA> ge = rw.findOrCreate(rw.line().tagt, PC::GLOBALEVIDENCE, lines);
     if (!ge) return;
     Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
@@ -431,21 +432,21 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     }
     CharArray sl;
     LineTag t;
-    while (rw.cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    while (rw.line().cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
     rw.listSource(*ge);
 }
 
 void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
     BP& textbp = rw.citationLists().textbp;
     textbp.removeAll();
-    if (hv) textbp.add(sl, rw.cur.aftertagpos);
+    if (hv) textbp.add(sl, rw.line().cur.aftertagpos);
     CharArray l2;
     LineTag t2;
-    while (rw.cur.nextTagLine(lines, L + 1, l2, t2)) {
+    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         if (t2.is(tc("CONC")))
-            textbp.conc(l2, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            textbp.conc(l2, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
         else if (t2.is(tc("CONT")))
-            textbp.add(l2, rw.cur.contpos <= l2.length() ? rw.cur.contpos : l2.length());
+            textbp.add(l2, rw.line().cur.contpos <= l2.length() ? rw.line().cur.contpos : l2.length());
         else
             unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
     }
@@ -468,17 +469,17 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge)
     bool hv = hasValue(rw, sl);
     switch (t.code) {
         case tc("CONC"):
-            ge.editNotes().conc(sl, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            ge.editNotes().conc(sl, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
             break;
         case tc("CONT"):
-            if (rw.cur.contpos < sl.length()) ge.editNotes().add(sl, rw.cur.contpos);
+            if (rw.line().cur.contpos < sl.length()) ge.editNotes().add(sl, rw.line().cur.contpos);
             break;
         case tc("PAGE"):
-            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, gedtext::fieldView(sl, rw.cur.aftertagpos));
+            if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, gedtext::fieldView(sl, rw.line().cur.aftertagpos));
             pageContinuations(pe);
             break;
         case tc("SSN"):
-            if (hv) ge.editNotes().add(sl, rw.cur.aftertagpos);
+            if (hv) ge.editNotes().add(sl, rw.line().cur.aftertagpos);
             break;
         case tc("TEXT"):
             textLines(ge, sl, hv);
@@ -506,8 +507,8 @@ void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     if (vpos >= 0 && vpos < line.length()) {
         text = rw.copyField(line, vpos);
     } else {
-        if (rw.cur.getRequestedLevel(lines, L).isNull()) return;
-        rw.cur.backtrackLevel();
+        if (rw.line().cur.getRequestedLevel(lines, L).isNull()) return;
+        rw.line().cur.backtrackLevel();
     }
     Ref<PA> pe = rw.create(PC::PRIVATEEVIDENCE);
     if (!pe) return;
@@ -522,7 +523,7 @@ void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     }
     CharArray sl;
     LineTag t;
-    while (rw.cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge);
+    while (rw.line().cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge);
     rw.listSource(*ge);
 }
 

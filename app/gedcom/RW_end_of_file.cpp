@@ -242,7 +242,7 @@ void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, cons
 
 void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
     BZ names(4096);
-    BJ& bz = rw.bz;
+    BJ& bz = rw.line().bz;
     PL& pl = *rw.store();
     for (auto& [couple, ids] : coupleEvents_) {
         if (!couple || !ids) continue;

@@ -109,8 +109,8 @@ struct EvenRecord {
 };
 
 void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from) {
-    r.rw.bz.reset();
-    r.rw.bz.append(label).append(text, from);
+    r.rw.line().bz.reset();
+    r.rw.line().bz.append(label).append(text, from);
     r.ev.editNotes().addNoCopy(SharedTexts::of(r.rw.bzText()));
 }
 
@@ -118,7 +118,7 @@ void evenNote(EvenRecord& r, const char* label, const CharArray& text, int from)
 void evenQuayOnly(EvenRecord& r, const char* quayReport, const char* report, Ref<PA>* evidence) {
     CharArray sl;
     Tag t2;
-    while (r.rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+    while (r.rw.line().cur.nextTagLine(r.lines, 2, sl, t2)) {
         if (t2.is(tc("QUAY")))
             r.rw.quaySources(r.lines, 3, r.ev, sl, quayReport, r.ev, evidence);
         else
@@ -128,19 +128,19 @@ void evenQuayOnly(EvenRecord& r, const char* quayReport, const char* report, Ref
 
 void evenDate(EvenRecord& r, const CharArray& line, bool dated) {
     GedcomLoad& rw = r.rw;
-    rw.ru.convertDate(line, rw.cur.aftertagpos, &r.ev, 1);
+    rw.dates().convertDate(line, rw.line().cur.aftertagpos, &r.ev, 1);
     CharArray sl;
     Tag t2;
-    while (rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+    while (rw.line().cur.nextTagLine(r.lines, 2, sl, t2)) {
         const uint64_t t = t2.code;
         if (t == tc("QUAY")) {
             rw.quaySources(r.lines, 3, r.ev, sl, "UNRECOGNISED EVEN.DATE.QUAY TAG: ", r.ev, nullptr);
         } else if (t == tc("DATP")) {
-            evenNote(r, "DATP: ", rw.copyField(sl, rw.cur.aftertagpos), 0);
+            evenNote(r, "DATP: ", rw.copyField(sl, rw.line().cur.aftertagpos), 0);
         } else if (t == tc("DATD") || t == tc("DATM") || t == tc("DATY") || t == tc("DATS")) {
             // date display forms of another program: not kept
         } else if (t == tc("DATF")) {
-            if (!dated) rw.ru.convertDate(sl, rw.cur.aftertagpos, &r.ev, 1);
+            if (!dated) rw.dates().convertDate(sl, rw.line().cur.aftertagpos, &r.ev, 1);
         } else {
             rw.recordReport("UNRECOGNISED EVEN.DATE TAG: ", t2.text, r.ev, sl, &r.ev.editNotes());
         }
@@ -171,29 +171,29 @@ int evenRoleSlot(EvenRecord& r, const CharArray& role, const std::function<void(
 bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     GedcomLoad& rw = r.rw;
     PA& ev = r.ev;
-    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
-    rw.cur.getId3(line, rw.tagt);
-    if (rw.tagt[0] == 0) {
+    CharArray value = rw.copyField(line, rw.line().cur.aftertagpos);
+    rw.line().cur.getId3(line, rw.line().tagt);
+    if (rw.line().tagt[0] == 0) {
         // A role without a person: reported and kept, and the rest of the record still read.
         rw.recordReport("MISSING PERSON IN EVEN TAG: ", t.text, ev, line, &ev.editNotes());
         return true;
     }
-    CharArray role = rw.cur.tagparm.isNull() ? CharArray(0) : rw.cur.tagparm.clone();
+    CharArray role = rw.line().cur.tagparm.isNull() ? CharArray(0) : rw.line().cur.tagparm.clone();
     int e = role.length();
     while (e > 0 && role[e - 1] <= u' ') --e;
     role = role.copyOfRange(0, e);
     gedtext::upperInPlace(role);
-    Ref<PA> person = rw.findOrCreate(rw.tagt, PC::PERSON, r.lines);
+    Ref<PA> person = rw.findOrCreate(rw.line().tagt, PC::PERSON, r.lines);
     if (!person) return false;
     auto note = [&](const char* label, bool withRole) {
-        rw.bz.reset();
-        rw.bz.append(label).append(value);
+        rw.line().bz.reset();
+        rw.line().bz.append(label).append(value);
         if (withRole)
-            rw.bz.blank().append(role).blank();
+            rw.line().bz.blank().append(role).blank();
         else
-            rw.bz.append(" for id ");
-        rw.bz.append(person->iid);
-        ev.editNotes().addNoCopy(rw.bz.getChars());
+            rw.line().bz.append(" for id ");
+        rw.line().bz.append(person->iid);
+        ev.editNotes().addNoCopy(rw.line().bz.getChars());
     };
     int slot = evenRoleSlot(r, role, note);
     if (slot > -2) {
@@ -207,15 +207,15 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
     }
     CharArray sl;
     Tag t2;
-    while (rw.cur.nextTagLine(r.lines, 2, sl, t2)) {
+    while (rw.line().cur.nextTagLine(r.lines, 2, sl, t2)) {
         if (t2.is(tc("PRIN")) || t2.is(tc("PRIM"))) {
-            rw.bz.reset();
-            rw.bz.appendView(t2.text)
+            rw.line().bz.reset();
+            rw.line().bz.appendView(t2.text)
                 .append(": ")
-                .append(rw.copyField(sl, rw.cur.aftertagpos))
+                .append(rw.copyField(sl, rw.line().cur.aftertagpos))
                 .append(" for id ")
                 .append(person->iid);
-            ev.editNotes().addNoCopy(rw.bz.getChars());
+            ev.editNotes().addNoCopy(rw.line().bz.getChars());
         } else if (t2.is(tc("QUAY"))) {
             rw.quaySources(r.lines, 3, ev, sl, "UNRECOGNISED EVEN.ROLE.QUAY TAG: ", ev, nullptr);
         } else {
@@ -229,12 +229,12 @@ bool evenRole(EvenRecord& r, const CharArray& line, const Tag& t) {
 /// rather than dropped). False when the record cannot go on.
 bool evenPlace(EvenRecord& r, const CharArray& line) {
     GedcomLoad& rw = r.rw;
-    rw.cur.getId3(line, rw.tagt);
-    if (rw.tagt[0] == 0) {
+    rw.line().cur.getId3(line, rw.line().tagt);
+    if (rw.line().tagt[0] == 0) {
         rw.noteValue(r.ev, "EVEN.PLAC: ", line);
         return true;
     }
-    Ref<PA> place = rw.findOrCreate(rw.tagt, PC::GLOBALADDRESS, r.lines);
+    Ref<PA> place = rw.findOrCreate(rw.line().tagt, PC::GLOBALADDRESS, r.lines);
     if (!place) return false;
     r.ev.fwdiid = place->iid;
     place->editRefby().add(r.ev.iid);
@@ -244,12 +244,12 @@ bool evenPlace(EvenRecord& r, const CharArray& line) {
 /// MMED: a media record of the event, with its QUAY citations. False when the record cannot go on.
 bool evenMedia(EvenRecord& r, const CharArray& line, const Tag& t) {
     GedcomLoad& rw = r.rw;
-    rw.cur.getId3(line, rw.tagt);
-    if (rw.tagt[0] == 0) {
+    rw.line().cur.getId3(line, rw.line().tagt);
+    if (rw.line().tagt[0] == 0) {
         rw.recordReport("MISSING MEDIA IN EVEN TAG: ", t.text, r.ev, line, &r.ev.editNotes());
         return true;
     }
-    Ref<PA> file = rw.findOrCreate(rw.tagt, PC::COMPUTERFILE, r.lines);
+    Ref<PA> file = rw.findOrCreate(rw.line().tagt, PC::COMPUTERFILE, r.lines);
     if (!file) return false;
     Ref<PA> pe;
     evenQuayOnly(r, "UNRECOGNISED EVEN.MMED.QUAY TAG: ", "UNRECOGNISED EVEN.MMED TAG: ", &pe);

@@ -212,8 +212,8 @@ struct EventRead {
         : rw(r), lines(l), ge(g), et(tag), ec(GedcomLineCursor::tagCode(tag)), owner(o), place(p) {}
 
     void unrecognised(const char* msg, std::u16string_view t, const CharArray& l) {
-        rw.bz.reset();
-        rw.bz.append(msg).appendView(t);
+        rw.line().bz.reset();
+        rw.line().bz.append(msg).appendView(t);
         rw.reportWithLine(l, &ge);
     }
 };
@@ -221,18 +221,18 @@ struct EventRead {
 // TYPE: an event category, or words added to the event's name.
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    CharArray v = gedtext::upperCopy(rw.copyField(sl, rw.cur.aftertagpos));
+    CharArray v = gedtext::upperCopy(rw.copyField(sl, rw.line().cur.aftertagpos));
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {
         e.ge.type2 = static_cast<int8_t>(cat);
         return;
     }
-    rw.bz.reset();
+    rw.line().bz.reset();
     CharArray old = GedcomLoad::getUser(e.ge, TU::EVENT_NAME);
-    rw.bz.append(old);
-    if (old.length() > 0) rw.bz.blank();
-    rw.bz.append(v);
+    rw.line().bz.append(old);
+    if (old.length() > 0) rw.line().bz.blank();
+    rw.line().bz.append(v);
     GedcomLoad::setUserText(e.ge, TU::EVENT_NAME, rw.bzText());
 }
 
@@ -240,19 +240,19 @@ void eventType(EventRead& e, const CharArray& sl) {
 void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
     GedcomLoad& rw = e.rw;
     if (hv) {
-        e.place.assign(sl.data() + rw.cur.aftertagpos, sl.data() + sl.length());
+        e.place.assign(sl.data() + rw.line().cur.aftertagpos, sl.data() + sl.length());
         e.havePlace = true;
     }
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
         if (t3.is(tc("CONC"))) {
             if (hasValue(rw, l3)) {
-                e.place.append(l3.data() + rw.cur.aftertagpos, l3.data() + l3.length());
+                e.place.append(l3.data() + rw.line().cur.aftertagpos, l3.data() + l3.length());
                 e.havePlace = true;
             }
         } else if (t3.is(tc("FORM"))) {
-            if (hasValue(rw, l3)) e.form = rw.copyField(l3, rw.cur.aftertagpos);
+            if (hasValue(rw, l3)) e.form = rw.copyField(l3, rw.line().cur.aftertagpos);
         } else if (t3.is(tc("SOUR"))) {
             rw.readSourceStruc(l3, e.lines, &e.ge);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
@@ -268,13 +268,13 @@ void eventPartnerAge(EventRead& e, const CharArray& sl, const LineTag& tt, bool 
     GedcomLoad& rw = e.rw;
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
         if (t3.is(tc("AGE"))) {
             rw.noteValue(e.ge, husband ? "Husband Age at Event " : "Wife Age at Event ", l3);
         } else {
-            rw.bz.reset();
-            rw.bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
-            rw.bz.appendView(e.et).append(u'.').appendView(tt.text).append(u'.').appendView(t3.text);
+            rw.line().bz.reset();
+            rw.line().bz.append(husband ? "UNRECOGNISED EVEN.HUSB TAG: " : "UNRECOGNISED EVEN.WIFE TAG: ");
+            rw.line().bz.appendView(e.et).append(u'.').appendView(tt.text).append(u'.').appendView(t3.text);
             rw.reportWithLine(sl, &e.ge);
         }
     }
@@ -286,7 +286,7 @@ void eventAdoptingFamily(EventRead& e, const CharArray& sl) {
     rw.noteValue(e.ge, "ADOP.FAMC: ", sl);
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
         if (t3.is(tc("ADOP")))
             rw.noteValue(e.ge, "ADOP.FAMC.ADOP ", l3);
         else
@@ -297,14 +297,14 @@ void eventAdoptingFamily(EventRead& e, const CharArray& sl) {
 // TEXT: lines of the event's own text, kept in its notes.
 void eventText(EventRead& e, const CharArray& sl, bool hv) {
     GedcomLoad& rw = e.rw;
-    if (hv) e.ge.editNotes().add(sl, rw.cur.aftertagpos);
+    if (hv) e.ge.editNotes().add(sl, rw.line().cur.aftertagpos);
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
         if (t3.is(tc("CONC")))
-            e.ge.editNotes().conc(l3, rw.cur.aftertagpos, GedcomLoad::MAXL);
+            e.ge.editNotes().conc(l3, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
         else if (t3.is(tc("CONT")))
-            e.ge.editNotes().add(l3, rw.cur.contpos <= l3.length() ? rw.cur.contpos : l3.length());
+            e.ge.editNotes().add(l3, rw.line().cur.contpos <= l3.length() ? rw.line().cur.contpos : l3.length());
         else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")}))
             rw.readNoteStruc(l3, e.lines, &e.ge);
         else
@@ -339,9 +339,9 @@ BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
 // The event's name: the kind's name, then the words of its TYPE lines in brackets.
 void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
     CharArray typeText = GedcomLoad::getUser(ge, TU::EVENT_NAME);
-    rw.bz.reset();
-    rw.bz.appendView(name).append(": ");
-    if (typeText.length() > 0) rw.bz.append(u'(').append(typeText).append(")  ");
+    rw.line().bz.reset();
+    rw.line().bz.appendView(name).append(": ");
+    if (typeText.length() > 0) rw.line().bz.append(u'(').append(typeText).append(")  ");
     GedcomLoad::setUserText(ge, TU::EVENT_NAME, rw.bzText());
 }
 
@@ -362,14 +362,14 @@ void linkEventPair(GedcomLoad& rw, PA& owner, PA& p, PA& g) {
 // record could be made (the event ends there).
 bool eventRole(EventRead& e, PA& owner, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    rw.cur.getId3(sl, rw.tagt);
-    CharArray word = gedtext::upperInPlace(rw.cur.tagparm.clone());
-    if (rw.tagt[0] == 0) {
+    rw.line().cur.getId3(sl, rw.line().tagt);
+    CharArray word = gedtext::upperInPlace(rw.line().cur.tagparm.clone());
+    if (rw.line().tagt[0] == 0) {
         // Reported and passed over: the rest of the event is still read.
         e.unrecognised("EVEN.ROLE WITHOUT POINTER: ", e.et, sl);
         return true;
     }
-    Ref<PA> target = rw.findOrCreate(rw.tagt, PC::GLOBALEVENT, e.lines);
+    Ref<PA> target = rw.findOrCreate(rw.line().tagt, PC::GLOBALEVENT, e.lines);
     if (!target) return true;  // a type conflict is reported; the event goes on
     Ref<PA> rp = rw.create(PC::PRIVATEEVENT);
     if (!rp) return false;
@@ -385,7 +385,7 @@ void eventOverride(EventRead& e, const CharArray& sl) {
     rw.noteValue(e.ge, "EVEN._OVER: ", sl);
     CharArray l3;
     LineTag t3;
-    while (rw.cur.nextTagLine(e.lines, 3, l3, t3)) {
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
         if (t3.is(tc("CONC")))
             rw.noteValue(e.ge, "EVEN._OVER.CONC: ", l3);
         else
@@ -425,15 +425,15 @@ void eventNoteLine(EventRead& e, const CharArray& sl, const char* prefix,
                    std::initializer_list<std::u16string_view> parts) {
     GedcomLoad& rw = e.rw;
     if (!hasValue(rw, sl)) return;
-    rw.bz.reset();
-    rw.bz.append(prefix);
+    rw.line().bz.reset();
+    rw.line().bz.append(prefix);
     bool first = true;
     for (std::u16string_view p : parts) {
-        if (!first) rw.bz.append(u'.');
-        rw.bz.appendView(p);
+        if (!first) rw.line().bz.append(u'.');
+        rw.line().bz.appendView(p);
         first = false;
     }
-    rw.bz.append(": ").append(sl, rw.cur.aftertagpos);
+    rw.line().bz.append(": ").append(sl, rw.line().cur.aftertagpos);
     e.ge.editNotes().addNoCopy(SharedTexts::of(rw.bzText()));
 }
 
@@ -441,8 +441,8 @@ void eventNoteLine(EventRead& e, const CharArray& sl, const char* prefix,
 void eventCause(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     if (!hasValue(rw, sl)) return;
-    std::u16string_view v(sl.data() + rw.cur.aftertagpos,
-                          static_cast<std::size_t>(sl.length() - rw.cur.aftertagpos));
+    std::u16string_view v(sl.data() + rw.line().cur.aftertagpos,
+                          static_cast<std::size_t>(sl.length() - rw.line().cur.aftertagpos));
     GedcomLoad::setUserText(e.ge, TU::CAUSE, v);
     if (e.ec == tc("DEAT") && e.owner.type == PC::PERSON)
         GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
@@ -465,14 +465,14 @@ void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (const char* label = eventNoteLabel(t.code)) {
         rw.noteValue(e.ge, label, sl);
     } else if (BP* contact = eventContactList(rw, t)) {
-        if (hasValue(rw, sl)) contact->add(sl, rw.cur.aftertagpos);
+        if (hasValue(rw, sl)) contact->add(sl, rw.line().cur.aftertagpos);
     } else if (isParticipantTag(t)) {
         eventNoteLine(e, sl, "EVEN.", {t.text});
     } else {
         CharArray message = rw.eventLists().evenMessages.find(e.ec, t.code);
         if (message.isNull()) {
-            rw.bz.reset();
-            rw.bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
+            rw.line().bz.reset();
+            rw.line().bz.append("UNRECOGNISED EVEN TAG: ").appendView(e.et).append(u'.').appendView(t.text);
             message = SharedTexts::of(rw.bzText());
             rw.eventLists().evenMessages.put(e.ec, t.code, message);
         }
@@ -488,9 +488,9 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     if (t.is(tc("TYPE"))) {
         eventType(e, sl);
     } else if (t.is(tc("DATE"))) {
-        rw.ru.convertDate(sl, rw.cur.aftertagpos, ge, 1);
+        rw.dates().convertDate(sl, rw.line().cur.aftertagpos, ge, 1);
     } else if (t.is(tc("_DATE2"))) {
-        rw.ru.convertDate(sl, rw.cur.aftertagpos, ge, 2);
+        rw.dates().convertDate(sl, rw.line().cur.aftertagpos, ge, 2);
     } else if (t.is(tc("PLAC"))) {
         eventPlace(e, sl, hasValue(rw, sl));
     } else if (t.is(tc("SOUR"))) {

@@ -3,6 +3,10 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/model/shared_texts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace stirpola {
 
 using namespace vexomir;
@@ -203,88 +207,92 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
     }
 }
 
-// The handlers of every family tag other than partners and children; false for a tag that no
-// handler knows.
+// The handlers of every family tag other than partners and children, found by the tag's code;
+// false for a tag that no handler knows.
 bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t) {
-    for (const FamilyEvent& e : kFamilyEvents) {
-        if (t != e.tag) continue;
-        std::u16string_view label(e.label);
-        Ref<PA> pe = readEventStruc(tag, e.kind, line, lines, &couple, label, *familyLists().cevents);
-        if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
-        return true;
+    // A handler and what it takes besides the couple, the line and the record's lines: the index
+    // of its entry in kFamilyEvents or kFamilyNoteTags, or the kind of other id.
+    using Run = void (*)(GedcomLoad&, PA&, const CharArray&, BP&, int);
+    struct Handler {
+        uint64_t tag;
+        Run run;
+        int arg;
+    };
+    static const std::vector<Handler> handlers = [] {
+        std::vector<Handler> h;
+        // The first handler given a tag is the one it keeps.
+        auto add = [&h](uint64_t tag, Run run, int arg = 0) {
+            for (const Handler& e : h)
+                if (e.tag == tag) return;
+            h.push_back({tag, run, arg});
+        };
+        auto notes = [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.readNoteStruc(l, ls, &c); };
+        auto ignored = [](GedcomLoad&, PA&, const CharArray&, BP&, int) {};
+        auto otherType = [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int) {
+            setUserText(c, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(l, g.cur.aftertagpos));
+        };
+        for (int i = 0; i < static_cast<int>(std::size(kFamilyEvents)); ++i)
+            add(kFamilyEvents[i].tag, [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int k) {
+                g.familyEvent(c, kFamilyEvents[k].tag, kFamilyEvents[k].kind, kFamilyEvents[k].label, l, ls);
+            }, i);
+        for (int i = 0; i < static_cast<int>(std::size(kFamilyNoteTags)); ++i)
+            add(kFamilyNoteTags[i].tag, [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int k) {
+                g.familyNote(c, kFamilyNoteTags[k].prefix, l);
+            }, i);
+        for (const rwline::OtherIdKind& k : rwline::kOtherIdKinds)
+            add(k.tag, [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int kind) {
+                g.addPrevIdNoCopy(c, g.copyField(l, g.cur.aftertagpos), kind);
+            }, k.kind);
+        add(tc("SOUR"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.readSourceStruc(l, ls, &c); });
+        add(tc("QUAY"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.familyQuay(c, l, ls); });
+        for (uint64_t tag : {tc("NOTE"), tc("_MEN"), tc("INFO"), tc("COMM")}) add(tag, notes);
+        add(tc("OBJE"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.readMultimediaStruc(l, ls, &c); });
+        add(tc("CHAN"), [](GedcomLoad& g, PA& c, const CharArray&, BP& ls, int) { g.readChangeDate(ls, &c, g.tag); });
+        add(tc("MSTA"), [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int) {
+            g.cur.getId3(l, g.tagt);
+            g.endOfLoad_.statusReference(true, String(std::to_string(c.iid)), String(countedView(g.tagt)));
+        });
+        add(tc("SUBM"), [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int) {
+            if (int id = g.submitterId(l); id >= 0) c.editIds(ES::SUBMITTERS).add(id);
+        });
+        add(tc("_MST"), [](GedcomLoad& g, PA& c, const CharArray&, BP& ls, int) { g.familyMarriageStatus(c, ls); });
+        add(tc("SLGS"), [](GedcomLoad& g, PA& c, const CharArray&, BP& ls, int) { g.familySealing(c, ls); });
+        add(tc("REFN"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) {
+            g.readReference(
+                ls, 2, c, l, ReferenceTypes::Every,
+                [&](const LineTag&, const CharArray& l2) { g.familyReport(c, "FAM.REFN", l2); }, &g.tag);
+        });
+        add(tc("ADDR"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.familyAddress(c, l, ls); });
+        for (uint64_t tag : {tc("UID"), tc("_UID"), tc("HTML"), tc("_HTML")}) add(tag, ignored);
+        add(tc("_STAT"), otherType);
+        add(tc("_MSTAT"), otherType);
+        add(tc("_MEND"), [](GedcomLoad& g, PA& c, const CharArray& l, BP&, int) { g.familyEnd(c, l); });
+        std::sort(h.begin(), h.end(), [](const Handler& a, const Handler& b) { return a.tag < b.tag; });
+        return h;
+    }();
+    auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
+                               [](const Handler& h, uint64_t tag) { return h.tag < tag; });
+    if (it == handlers.end() || it->tag != t) return false;
+    it->run(*this, couple, line, lines, it->arg);
+    return true;
+}
+
+// A family event; the first MARR event is the couple's marriage.
+void GedcomLoad::familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line,
+                             BP& lines) {
+    Ref<PA> pe = readEventStruc(tag, kind, line, lines, &couple, std::u16string_view(label), *familyLists().cevents);
+    if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
+}
+
+// _MST: the marriage status's notes.
+void GedcomLoad::familyMarriageStatus(PA& couple, BP& lines) {
+    CharArray l2;
+    while (cur.nextTagLine(lines, 2, l2, tag)) {
+        if (cur.tagcode == tc("NOTE"))
+            familyNote(couple, "FAM._MST.NOTE: ", l2);
+        else
+            familyReport(couple, "FAM._MST", l2);
     }
-    for (const NoteTag& n : kFamilyNoteTags) {
-        if (t != n.tag) continue;
-        familyNote(couple, n.prefix, line);
-        return true;
-    }
-    if (int kind = rwline::otherIdKind(t)) {
-        addPrevIdNoCopy(couple, copyField(line, cur.aftertagpos), kind);
-        return true;
-    }
-    switch (t) {
-        case tc("SOUR"):
-            readSourceStruc(line, lines, &couple);
-            return true;
-        case tc("QUAY"):
-            familyQuay(couple, line, lines);
-            return true;
-        case tc("NOTE"):
-        case tc("_MEN"):
-        case tc("INFO"):
-        case tc("COMM"):
-            readNoteStruc(line, lines, &couple);
-            return true;
-        case tc("OBJE"):
-            readMultimediaStruc(line, lines, &couple);
-            return true;
-        case tc("CHAN"):
-            readChangeDate(lines, &couple, tag);
-            return true;
-        case tc("MSTA"):
-            cur.getId3(line, tagt);
-            endOfLoad_.statusReference(true, String(std::to_string(couple.iid)), String(countedView(tagt)));
-            return true;
-        case tc("SUBM"):
-            if (int id = submitterId(line); id >= 0) couple.editIds(ES::SUBMITTERS).add(id);
-            return true;
-        case tc("_MST"): {
-            CharArray l2;
-            while (cur.nextTagLine(lines, 2, l2, tag)) {
-                if (cur.tagcode == tc("NOTE"))
-                    familyNote(couple, "FAM._MST.NOTE: ", l2);
-                else
-                    familyReport(couple, "FAM._MST", l2);
-            }
-            return true;
-        }
-        case tc("SLGS"):
-            familySealing(couple, lines);
-            return true;
-        case tc("REFN"):
-            readReference(
-                lines, 2, couple, line, ReferenceTypes::Every,
-                [&](const LineTag&, const CharArray& l2) { familyReport(couple, "FAM.REFN", l2); }, &tag);
-            return true;
-        case tc("ADDR"):
-            familyAddress(couple, line, lines);
-            return true;
-        case tc("UID"):
-        case tc("_UID"):
-        case tc("HTML"):
-            return true;
-        default: break;
-    }
-    if (t == tc("_HTML")) return true;
-    if (t == tc("_STAT") || t == tc("_MSTAT")) {
-        setUserText(couple, rec::couple::user::OTHER_COUPLE_TYPE, fieldView(line, cur.aftertagpos));
-        return true;
-    }
-    if (t == tc("_MEND")) {
-        familyEnd(couple, line);
-        return true;
-    }
-    return false;
 }
 
 // QUAY: the quality of the family's evidence, given to the sources cited under it.

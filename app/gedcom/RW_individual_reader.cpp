@@ -89,23 +89,23 @@ void stamp(GedcomLoad& rw, PA& rec) {
 }
 
 void linkedEvent(GedcomLoad& rw, PA& a, PA& b) {
-    rw.edits().linked(a, b);
+    rw.linked(a, b);
 }
 
 // "UNRECOGNISED <path> TAG: <tag>", with " in <id>/<xref>" in the long form, and the line, into
 // the load report and the person's notes.
 void unrecognised(GedcomLoad& rw, Indi& st, const char* path, const CharArray& line, bool longForm = true) {
-    rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    if (longForm) rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
+    rw.line().bz.reset();
+    rw.line().bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
+    if (longForm) rw.line().bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, &st.person, longForm);
 }
 
 // The report line goes to the load report, and a different label with the line to `rec`'s notes.
 void misplaced(GedcomLoad& rw, Indi& st, const char* path, const CharArray& line, PA& rec, const char* noteLabel) {
-    rw.bz.reset();
-    rw.bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
-    rw.bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
+    rw.line().bz.reset();
+    rw.line().bz.append("UNRECOGNISED ").append(path).append(" TAG: ").append3(st.tag);
+    rw.line().bz.append(" in ").append(st.person.iid).append(u'/').appendView(st.xref);
     rw.reportWithLine(line, nullptr);
     addNote(rec, chars(noteLabel));
     addNote(rec, line.clone());
@@ -118,8 +118,8 @@ bool isNoteCode(uint64_t c) {
 
 // When the line has no value, whether a level-2 line follows (the cursor is left before it).
 bool subordinateFollows(GedcomLoad& rw, BP& lines) {
-    if (rw.cur.getRequestedLevel(lines, 2).isNull()) return false;
-    rw.cur.backtrackLevel();
+    if (rw.line().cur.getRequestedLevel(lines, 2).isNull()) return false;
+    rw.line().cur.backtrackLevel();
     return true;
 }
 
@@ -175,7 +175,7 @@ void identityAddress(PA& glob, const char* label, const CharArray& value) {
 // NAME and ALIA
 
 void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.cur.getId3(line, rw.tagt);
+    rw.line().cur.getId3(line, rw.line().tagt);
     if (!st.alias) {
         Ref<PA> group = rw.create(PC::GLOBALGROUP);
         if (!group) return;
@@ -195,9 +195,9 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
             linkedEvent(rw, *priv, *group);
         }
     }
-    rw.bz.reset();
-    rw.bz.append("Gedcom ALIA tag cites id ").append(rw.translateId(rw.tagt));
-    addNote(*st.alias, rw.bz.getChars());
+    rw.line().bz.reset();
+    rw.line().bz.append("Gedcom ALIA tag cites id ").append(rw.translateId(rw.line().tagt));
+    addNote(*st.alias, rw.line().bz.getChars());
 }
 
 // The export writes the notes of a person's name records as one note under NAME per kind of
@@ -259,19 +259,19 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
     int64_t total = value.length();
     CharArray c;
-    while (rw.cur.nextTagLine(st.lines, level, c, st.tag)) {
-        if (rw.cur.tagcode != tc("CONC")) {
-            rw.cur.backtrackLevel();
+    while (rw.line().cur.nextTagLine(st.lines, level, c, st.tag)) {
+        if (rw.line().cur.tagcode != tc("CONC")) {
+            rw.line().cur.backtrackLevel();
             break;
         }
-        int from = rw.cur.aftertagpos;
+        int from = rw.line().cur.aftertagpos;
         if (from >= c.length()) continue;
         if (total + c.length() - from > kMaxJoinedValue) {
-            rw.bz.reset();
-            rw.bz.append("VALUE LONGER THAN ")
+            rw.line().bz.reset();
+            rw.line().bz.append("VALUE LONGER THAN ")
                 .append(kMaxJoinedValue)
                 .append(" CHARACTERS, CONC LINE NOT JOINED in ");
-            rw.bz.append(st.person.iid).append(u'/').appendView(st.xref);
+            rw.line().bz.append(st.person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(c, &st.person, true);
             continue;
         }
@@ -291,26 +291,26 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
 
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    int start = rw.cur.aftertagpos;
+    int start = rw.line().cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
-    st.name = rw.qy->extractNAME(value, start, &person);
+    st.name = rw.names().extractNAME(value, start, &person);
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.cur.aftertagpos;
-        const uint64_t t = rw.cur.tagcode;
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.line().cur.aftertagpos;
+        const uint64_t t = rw.line().cur.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
         if (t == tc("GIVN"))
-            rw.qy->extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
+            rw.names().extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
         else if (t == tc("SURN"))
-            rw.qy->extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
+            rw.names().extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
         else if (t == tc("NPFX"))
-            rw.qy->extractNPFX(l2, p, &person);
+            rw.names().extractNPFX(l2, p, &person);
         else if (t == tc("NSFX") || t == tc("TITL"))
-            rw.qy->extractNSFX(l2, p, &person);
+            rw.names().extractNSFX(l2, p, &person);
         else if (t == tc("SPFX"))
-            rw.qy->extractSPFX(l2, p, &person);
+            rw.names().extractSPFX(l2, p, &person);
         else if (t == tc("NICK"))
-            rw.qy->extractNICK(l2, p, &person);
+            rw.names().extractNICK(l2, p, &person);
         else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
@@ -318,7 +318,7 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.readNoteStruc(l2, st.lines, &noteHolder);
             returnNameNotes(rw, person, noteHolder, from);
         } else if (t == tc("AKA") || t == tc("_AKA") || t == tc("_AKAN"))
-            rw.qy->extractAKA(l2, p, &person);
+            rw.names().extractAKA(l2, p, &person);
         else if (t == tc("ALIA"))
             aliasLine(rw, st, l2);
         else if (t == tc("_MARN"))
@@ -331,7 +331,7 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
-    rw.qy->endOfTag();
+    rw.names().endOfTag();
     return NEXT;
 }
 
@@ -375,7 +375,7 @@ void readTagEvent(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readSex(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     if (!hasValue(line, p)) return;
     char16_t c = line[p];
     st.person.type2 = c == u'M'   ? rec::code::sex::MALE
@@ -394,7 +394,7 @@ struct CultureKind {
 
 // CAST, EDUC, NATI, OCCU, RELI and the military tags read as occupations.
 bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureKind& kind) {
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> rec = rw.create(kind.type);
@@ -413,7 +413,7 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
 // Physical description and medical tags: the value joined with ". " to a user field of the
 // medical record, or (field -1) added as a line of its notes.
 bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
     if (hasValue(line, p)) {
@@ -422,10 +422,10 @@ bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
             addNote(*med, value);
         } else {
             CharArray old = GedcomLoad::getUser(*med, field);
-            rw.bz.reset();
-            rw.bz.append(old);
-            if (old.length() > 0) rw.bz.append(". ");
-            rw.bz.append(value);
+            rw.line().bz.reset();
+            rw.line().bz.append(old);
+            if (old.length() > 0) rw.line().bz.append(". ");
+            rw.line().bz.append(value);
             GedcomLoad::setUserText(*med, field, rw.bzText());
         }
     }
@@ -434,7 +434,7 @@ bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
 }
 
 bool readIdentity(GedcomLoad& rw, Indi& st, const CharArray& line, const char* label) {
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     if (hasValue(line, p)) {
         Ref<PA> priv, glob;
         if (!addressPair(rw, st.person, priv, glob)) return END;
@@ -455,7 +455,7 @@ void readNoteAttribute(GedcomLoad& rw, Indi& st, const CharArray& line, const ch
 // ---------------------------------------------------------------------------------------------
 // RESI
 
-void parseDate(GedcomLoad& rw, const CharArray& text, int start, PA& rec, int slot) { rw.ru.convertDate(text, start, &rec, slot); }
+void parseDate(GedcomLoad& rw, const CharArray& text, int start, PA& rec, int slot) { rw.dates().convertDate(text, start, &rec, slot); }
 
 // FROM and TO of a residence: the bare date, then marked as the start or end of a period when
 // it parsed as a plain date. (Handing "TO 1861" to the end date would always give a narrative.)
@@ -470,9 +470,9 @@ void periodDate(GedcomLoad& rw, const CharArray& line, int p, PA& rec, bool from
 void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
     PA& person = st.person;
     CharArray l3;
-    while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-        int r = rw.cur.aftertagpos;
-        const uint64_t t3 = rw.cur.tagcode;
+    while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        int r = rw.line().cur.aftertagpos;
+        const uint64_t t3 = rw.line().cur.tagcode;
         if (t3 == tc("FORM")) {
             if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, gedtext::fieldView(l3, r));
         } else if (t3 == tc("SOUR")) {
@@ -481,14 +481,14 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
             rw.readNoteStruc(l3, st.lines, &priv);
         } else if (t3 == tc("CONC")) {
             if (hasValue(l3, r)) {
-                rw.bz.reset();
-                rw.bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
+                rw.line().bz.reset();
+                rw.line().bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
                 GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
             }
         } else {
-            rw.bz.reset();
-            rw.bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
-            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
+            rw.line().bz.reset();
+            rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
+            rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(l3, &priv, true);
         }
     }
@@ -521,7 +521,7 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
@@ -535,10 +535,10 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     own.resinotes.removeAll();
     if (value) own.resiad.add(line, p);
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int q = rw.cur.aftertagpos;
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int q = rw.line().cur.aftertagpos;
         bool hv = hasValue(l2, q);
-        const uint64_t t = rw.cur.tagcode;
+        const uint64_t t = rw.line().cur.tagcode;
         if (t == tc("TYPE")) {
             if (hv)
                 GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
@@ -576,8 +576,8 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             if (hv) own.resiwww.add(l2, q);
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
-                rw.bz.reset();
-                rw.bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
+                rw.line().bz.reset();
+                rw.line().bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, SharedTexts::of(rw.bzText()));
             }
         } else if (t == tc("SITE")) {
@@ -613,9 +613,9 @@ int pedigree(const CharArray& upper) {
 
 bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.cur.getId3(line, rw.tagt);
+    rw.line().cur.getId3(line, rw.line().tagt);
     Ref<PA> couple;
-    Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
+    Found found = findOrMake(rw, rw.line().tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     RecordEdits edits = rw.edits();
@@ -623,18 +623,18 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     if (!f) f = edits.linkChild(person, *couple, rec::code::UNSET);
     if (!f) return NEXT;
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.cur.aftertagpos;
-        if (rw.cur.tagcode == tc("PEDI")) {
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.line().cur.aftertagpos;
+        if (rw.line().cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
                 int k = pedigree(gedtext::upperCopy(rw.copyField(l2, p)));
                 if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
             }
             CharArray l3;
-            while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-                int r = rw.cur.aftertagpos;
-                bool husb = rw.cur.tagcode == tc("_HUSB");
-                if (husb || rw.cur.tagcode == tc("_WIFE")) {
+            while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+                int r = rw.line().cur.aftertagpos;
+                bool husb = rw.line().cur.tagcode == tc("_HUSB");
+                if (husb || rw.line().cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
                     int k = pedigree(gedtext::upperCopy(rw.copyField(l3, r)));
                     if (k > rec::code::UNSET)
@@ -644,14 +644,14 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
                 }
             }
-        } else if (rw.cur.tagcode == tc("STAT")) {
+        } else if (rw.line().cur.tagcode == tc("STAT")) {
             rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
-        } else if (isNoteCode(rw.cur.tagcode)) {
+        } else if (isNoteCode(rw.line().cur.tagcode)) {
             rw.readNoteStruc(l2, st.lines, &person);
-        } else if (rw.cur.tagcode == tc("ADOP")) {
+        } else if (rw.line().cur.tagcode == tc("ADOP")) {
             f->type4 = f->type5 = rec::code::parentage::ADOPTED;
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
-        } else if (rw.cur.tagcode == tc("_PRIMARY")) {
+        } else if (rw.line().cur.tagcode == tc("_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
         } else {
             unrecognised(rw, st, "INDI.FAMC", l2);
@@ -661,15 +661,15 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    rw.cur.getId3(line, rw.tagt);
+    rw.line().cur.getId3(line, rw.line().tagt);
     Ref<PA> couple;
-    Found found = findOrMake(rw, rw.tagt, PC::COUPLE, st.lines, couple);
+    Found found = findOrMake(rw, rw.line().tagt, PC::COUPLE, st.lines, couple);
     if (found == Found::Conflict) return END;
     if (found == Found::Refused) return NEXT;
     st.couples.push_back(couple);
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (isNoteCode(rw.cur.tagcode))
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (isNoteCode(rw.line().cur.tagcode))
             rw.readNoteStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.FAMS", l2, false);
     }
@@ -678,14 +678,14 @@ bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
 
 void readAssociation(GedcomLoad& rw, Indi& st) {
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.cur.tagcode == tc("TYPE"))
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (rw.line().cur.tagcode == tc("TYPE"))
             rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
-        else if (rw.cur.tagcode == tc("RELA"))
+        else if (rw.line().cur.tagcode == tc("RELA"))
             rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
-        else if (isNoteCode(rw.cur.tagcode))
+        else if (isNoteCode(rw.line().cur.tagcode))
             rw.readNoteStruc(l2, st.lines, &st.person);
-        else if (rw.cur.tagcode == tc("SOUR"))
+        else if (rw.line().cur.tagcode == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &st.person);
         else unrecognised(rw, st, "INDI.ASSO", l2);
     }
@@ -694,15 +694,15 @@ void readAssociation(GedcomLoad& rw, Indi& st) {
 void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestors) {
     rw.noteValue(st.person, ancestors ? "INDI.ANCI: " : "INDI.DESI: ", line);
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        int p = rw.cur.aftertagpos;
-        if (rw.cur.tagcode == tc("SUBM")) {
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        int p = rw.line().cur.aftertagpos;
+        if (rw.line().cur.tagcode == tc("SUBM")) {
             if (!hasValue(l2, p)) continue;
-            rw.cur.getId3(l2, rw.tagt);
-            rw.bz.reset();
-            rw.bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
-            rw.bz.append(rw.translateId(rw.tagt)).append(" (").append3(rw.tagt).append(u')');
-            addNote(st.person, rw.bz.getChars());
+            rw.line().cur.getId3(l2, rw.line().tagt);
+            rw.line().bz.reset();
+            rw.line().bz.append(ancestors ? "INDI.ANCI.SUBM: " : "INDI.DESI.SUBM: ").append(l2, p).append(u' ');
+            rw.line().bz.append(rw.translateId(rw.line().tagt)).append(" (").append3(rw.line().tagt).append(u')');
+            addNote(st.person, rw.line().bz.getChars());
         } else {
             unrecognised(rw, st, ancestors ? "INDI.ANCI" : "INDI.DESI", l2);
         }
@@ -713,10 +713,10 @@ void readInterest(GedcomLoad& rw, Indi& st, const CharArray& line, bool ancestor
 // QUAY, MMED, identifiers
 
 void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    int8_t q = rw.quayCode(line, rw.cur.aftertagpos, "INDI.QUAY");
+    int8_t q = rw.quayCode(line, rw.line().cur.aftertagpos, "INDI.QUAY");
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.cur.tagcode == tc("SOUR")) {
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (rw.line().cur.tagcode == tc("SOUR")) {
             Ref<PA> ev = rw.readSOURStruc(l2, st.lines, &st.person);
             if (ev) ev->gconfi = q;
         } else {
@@ -727,28 +727,28 @@ void readQuality(GedcomLoad& rw, Indi& st, const CharArray& line) {
 
 bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
-    rw.cur.getId3(line, rw.tagt);
-    if (rw.tagt[0] == 0) {
+    rw.line().cur.getId3(line, rw.line().tagt);
+    if (rw.line().tagt[0] == 0) {
         // A MMED line must point at a media record; without one the line is reported and
         // skipped rather than silently dropping the rest of the person.
-        rw.bz.reset();
-        rw.bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').appendView(st.xref);
+        rw.line().bz.reset();
+        rw.line().bz.append("INDI.MMED WITHOUT POINTER in ").append(person.iid).append(u'/').appendView(st.xref);
         rw.reportWithLine(line, &person, true);
         return NEXT;
     }
     Ref<PA> file;
-    if (findOrMake(rw, rw.tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
+    if (findOrMake(rw, rw.line().tagt, PC::COMPUTERFILE, st.lines, file) != Found::Ok) return END;
     Ref<PA> link;
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.cur.tagcode != tc("QUAY")) {
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        if (rw.line().cur.tagcode != tc("QUAY")) {
             unrecognised(rw, st, "INDI.MMED", l2);
             continue;
         }
-        int8_t q = rw.quayCode(l2, rw.cur.aftertagpos, "INDI.MMED.QUAY");
+        int8_t q = rw.quayCode(l2, rw.line().cur.aftertagpos, "INDI.MMED.QUAY");
         CharArray l3;
-        while (rw.cur.nextTagLine(st.lines, 3, l3, st.tag)) {
-            if (rw.cur.tagcode == tc("SOUR")) {
+        while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+            if (rw.line().cur.tagcode == tc("SOUR")) {
                 Ref<PA> ev = rw.readSOURStruc(l3, st.lines, &person);
                 if (ev) {
                     ev->gconfi = q;
@@ -788,7 +788,7 @@ bool readMediaLink(GedcomLoad& rw, Indi& st, const CharArray& line) {
 }
 
 void readOtherId(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
-    CharArray value = rw.copyField(line, rw.cur.aftertagpos);
+    CharArray value = rw.copyField(line, rw.line().cur.aftertagpos);
     if (st.person.previds->index(value) >= 0) return;
     rw.addPrevIdNoCopy(st.person, std::move(value), code);
 }
@@ -808,14 +808,14 @@ void readSubmitter(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // tags outside the table
 
 void collect(GedcomLoad& rw, BP& list, const CharArray& line) {
-    if (hasValue(line, rw.cur.aftertagpos)) list.add(line, rw.cur.aftertagpos);
+    if (hasValue(line, rw.line().cur.aftertagpos)) list.add(line, rw.line().cur.aftertagpos);
 }
 
 bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
     // The tag just cut; a tag that does not pack (code 0) is none of these.
-    auto is = [code = rw.cur.tagcode](std::initializer_list<uint64_t> tags) {
+    auto is = [code = rw.line().cur.tagcode](std::initializer_list<uint64_t> tags) {
         return GedcomLineCursor::codeIn(code, tags);
     };
     if (is({tc("_NAMS")})) {
@@ -841,7 +841,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     } else if (is({tc("_MDC"), tc("_MDCL")})) {
         return readMedical(rw, st, line, -1);
     } else if (is({tc("BIRTS")})) {
-        CharArray value = rw.copyField(line, rw.cur.aftertagpos);
+        CharArray value = rw.copyField(line, rw.line().cur.aftertagpos);
         if (value.length() > 0 && !gedtext::equals2(gedtext::upperCopy(value), "UNDEFINED"))
             rw.noteValue(person, "INDI.BIRTS: ", line);
     } else if (is({tc("_OTHN")})) {
@@ -863,15 +863,15 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
 
 // DSCR: the physical description, joined to the person's medical record.
 bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
-    int p = rw.cur.aftertagpos;
+    int p = rw.line().cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
     if (hasValue(line, p)) {
         CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
-        rw.bz.reset();
-        rw.bz.append(old);
-        if (old.length() > 0) rw.bz.append(". ");
-        rw.bz.append(line, p);
+        rw.line().bz.reset();
+        rw.line().bz.append(old);
+        if (old.length() > 0) rw.line().bz.append(". ");
+        rw.line().bz.append(line, p);
         GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
     }
     rw.processAttribute(st.tag, st.lines, st.person, *med);
@@ -885,13 +885,13 @@ void readOrdinance(GedcomLoad& rw, Indi& st, int which) {
     const char* path = paths[which];
     PA& person = st.person;
     CharArray l2;
-    while (rw.cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        const uint64_t t = rw.cur.tagcode;
+    while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
+        const uint64_t t = rw.line().cur.tagcode;
         if (GedcomLineCursor::codeIn(t, {tc("STAT"), tc("DATE"), tc("TEMP"), tc("PLAC")}) ||
             (which == 3 && t == tc("FAMC"))) {
-            if (!hasValue(l2, rw.cur.aftertagpos)) continue;
-            rw.bz.reset();
-            rw.bz.append(path).append(u'.').append3(st.tag).append(": ").append(l2, rw.cur.aftertagpos);
+            if (!hasValue(l2, rw.line().cur.aftertagpos)) continue;
+            rw.line().bz.reset();
+            rw.line().bz.append(path).append(u'.').append3(st.tag).append(": ").append(l2, rw.line().cur.aftertagpos);
             addNote(person, SharedTexts::of(rw.bzText()));
         } else if (t == tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, &person);
@@ -936,7 +936,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 54:
         case 55: return readMedical(rw, st, line, -1);                          // CAUS, HEAL
         case 56:                                                                 // HIST
-            if (hasValue(line, rw.cur.aftertagpos)) addNote(person, rw.copyField(line, rw.cur.aftertagpos));
+            if (hasValue(line, rw.line().cur.aftertagpos)) addNote(person, rw.copyField(line, rw.line().cur.aftertagpos));
             return NEXT;
         case 57: return readMedical(rw, st, line, 4);                           // EYES, EYEC
         case 58: return readMedical(rw, st, line, 3);                           // HAIR
@@ -958,7 +958,7 @@ bool dispatch(GedcomLoad& rw, Indi& st, const CharArray& line, int code) {
         case 81: readInterest(rw, st, line, true); return NEXT;
         case 82: readInterest(rw, st, line, false); return NEXT;
         case 83: rw.noteValue(person, "INDI.SIGN: ", line); return NEXT;
-        case 84: rw.qy->extractNICK(line, rw.cur.aftertagpos, &person); return NEXT;
+        case 84: rw.names().extractNICK(line, rw.line().cur.aftertagpos, &person); return NEXT;
         case 86: rw.readSourceStruc(line, st.lines, &person); return NEXT;
         case 87: rw.readMultimediaStruc(line, st.lines, &person); return NEXT;
         case 88: rw.readNoteStruc(line, st.lines, &person); return NEXT;
@@ -1006,10 +1006,10 @@ void titleEvents(GedcomLoad& rw, PA& person) {
         Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
         CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
-        rw.bz.reset();
-        rw.bz.append(title);
-        if (title.length() > 0) rw.bz.append(u' ');
-        rw.bz.append(sur).append(u' ').append(fore);
+        rw.line().bz.reset();
+        rw.line().bz.append(title);
+        if (title.length() > 0) rw.line().bz.append(u' ');
+        rw.line().bz.append(sur).append(u' ').append(fore);
         GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
     }
     own.events.removeAll();
@@ -1036,10 +1036,10 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
         } else if ((female ? first : second) == 0) {
             edits.linkPartner(person, *couple, otherSlot);
         } else {
-            rw.bz.reset();
-            rw.bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
-            rw.bz.append(first).append(" AND ").append(second);
-            rw.bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
+            rw.line().bz.reset();
+            rw.line().bz.append("INDI.FAMS COUPLE ").append(cid).append(" ALREADY HAS PARTNERS ");
+            rw.line().bz.append(first).append(" AND ").append(second);
+            rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
         }
     }
@@ -1073,12 +1073,12 @@ void sortParentages(GedcomLoad& rw, PA& person) {
     keys.reserve(2 * list->size());
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
-        CharArray key = rw.zerochar;
+        CharArray key = rw.line().zerochar;
         Ref<PA> f = rw.store()->get(id);
         if (f && f->refby->size() > 0) {
             Ref<PA> child = rw.store()->get(f->refby->get(0));
             Ref<QA> birth = child ? child->peekInt(PS::BIRTH_EVENT) : nullptr;
-            if (birth) key = eventDate(rw, birth->getInt(), rw.zerochar);
+            if (birth) key = eventDate(rw, birth->getInt(), rw.line().zerochar);
         }
         keys[id] = key;
     }
@@ -1093,7 +1093,7 @@ void sortCouples(GedcomLoad& rw, PA& person) {
     for (int i = 0; i < list->size(); ++i) {
         int id = list->get(i);
         Ref<PA> couple = rw.store()->get(id);
-        keys[id] = couple ? eventDate(rw, couple->fwdiid, rw.zerochar) : rw.zerochar;
+        keys[id] = couple ? eventDate(rw, couple->fwdiid, rw.line().zerochar) : rw.line().zerochar;
     }
     rw.sort(*list, keys);
 }

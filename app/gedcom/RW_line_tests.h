@@ -14,17 +14,19 @@ consteval uint64_t tc(const char* t) {
 
 /// True when the current line holds a value after its tag (a null line holds none).
 inline bool hasValue(const GedcomLoad& rw, const vexomir::CharArray& line) {
-    return rw.cur.aftertagpos >= 0 && rw.cur.aftertagpos < line.lengthOrZero();
+    return rw.line().cur.aftertagpos >= 0 && rw.line().cur.aftertagpos < line.lengthOrZero();
 }
 
 /// The kind of other id that a RIN, _RIN, RFN, _RFN or NUMB line gives its record (the code of
 /// its tag); 0 for any other tag.
+struct OtherIdKind {
+    uint64_t tag;
+    int kind;
+};
+inline constexpr OtherIdKind kOtherIdKinds[] = {
+    {tc("RIN"), 3}, {tc("_RIN"), 4}, {tc("RFN"), 5}, {tc("_RFN"), 6}, {tc("NUMB"), 11}};
 inline int otherIdKind(uint64_t tag) {
-    static constexpr struct {
-        uint64_t tag;
-        int kind;
-    } kKinds[] = {{tc("RIN"), 3}, {tc("_RIN"), 4}, {tc("RFN"), 5}, {tc("_RFN"), 6}, {tc("NUMB"), 11}};
-    for (const auto& k : kKinds)
+    for (const OtherIdKind& k : kOtherIdKinds)
         if (tag == k.tag) return k.kind;
     return 0;
 }

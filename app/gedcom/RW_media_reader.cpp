@@ -48,13 +48,13 @@ struct ObjeRecord {
 
 /// "TAG=value" of a line.
 CharArray tagIsValue(GedcomLoad& rw, std::u16string_view tag, const CharArray& line) {
-    rw.bz.reset();
-    rw.bz.append(String(tag)).append(u'=').append(line, rw.cur.aftertagpos);
-    return rw.bz.getChars();
+    rw.line().bz.reset();
+    rw.line().bz.append(String(tag)).append(u'=').append(line, rw.line().cur.aftertagpos);
+    return rw.line().bz.getChars();
 }
 
 void objeForm(ObjeRecord& o, const CharArray& line) {
-    int from = o.rw.cur.aftertagpos;
+    int from = o.rw.line().cur.aftertagpos;
     if (from < line.length() && line[from] == u'*') ++from;
     if (from < line.length() && line[from] == u'.') ++from;
     CharArray f = o.rw.copyField(line, from).clone();
@@ -65,9 +65,9 @@ void objeForm(ObjeRecord& o, const CharArray& line) {
 void objeBlob(ObjeRecord& o) {
     CharArray sl;
     Tag t2;
-    while (o.rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+    while (o.rw.line().cur.nextTagLine(o.lines, 2, sl, t2)) {
         if (t2.is(tc("CONT")))
-            o.blob->add(o.rw.copyField(sl, o.rw.cur.aftertagpos));
+            o.blob->add(o.rw.copyField(sl, o.rw.line().cur.aftertagpos));
         else
             o.rw.recordReport("UNRECOGNISED OBJE.BLOB TAG: ", t2.text, o.r, sl, &o.r.editNotes());
     }
@@ -75,7 +75,7 @@ void objeBlob(ObjeRecord& o) {
 
 /// The next object of a chain: the first token of the value between at signs ("@M2@" gives M2).
 void objeNext(ObjeRecord& o, const CharArray& line) {
-    int a = o.rw.cur.aftertagpos, n = line.length();
+    int a = o.rw.line().cur.aftertagpos, n = line.length();
     while (a < n && line[a] == u'@') ++a;
     int e = a;
     while (e < n && line[e] != u'@' && line[e] != u' ') ++e;
@@ -83,13 +83,13 @@ void objeNext(ObjeRecord& o, const CharArray& line) {
     CharArray counted(e - a + 1);
     counted[0] = static_cast<char16_t>(e - a);
     for (int k = a; k < e; ++k) counted[k - a + 1] = line[k];
-    o.rw.bz.reset();
-    o.rw.bz.append(o.rw.translateId(counted));
-    o.next = o.rw.bz.getChars();
+    o.rw.line().bz.reset();
+    o.rw.line().bz.append(o.rw.translateId(counted));
+    o.next = o.rw.line().bz.getChars();
 }
 
 void objeType(ObjeRecord& o, const CharArray& line) {
-    CharArray v = o.rw.copyField(line, o.rw.cur.aftertagpos);
+    CharArray v = o.rw.copyField(line, o.rw.line().cur.aftertagpos);
     CharArray up = v.clone();
     gedtext::upperInPlace(up);
     if (gedtext::equals2(up, "PHOTO")) {
@@ -106,13 +106,13 @@ void objeSlideShow(ObjeRecord& o, const Tag& t, const CharArray& line, bool hv) 
     if (hv) o.sshow = tagIsValue(rw, t.text, line);
     CharArray sl;
     Tag t2;
-    while (rw.cur.nextTagLine(o.lines, 2, sl, t2)) {
+    while (rw.line().cur.nextTagLine(o.lines, 2, sl, t2)) {
         if (t2.is(tc("_STIME"))) {
             if (!hasValue(rw, sl)) continue;
-            rw.bz.reset();
-            if (!o.sshow.isNull()) rw.bz.append(o.sshow).blank();
-            rw.bz.appendView(t2.text).append(u'=').append(sl, rw.cur.aftertagpos);
-            o.sshow = rw.bz.getChars();
+            rw.line().bz.reset();
+            if (!o.sshow.isNull()) rw.line().bz.append(o.sshow).blank();
+            rw.line().bz.appendView(t2.text).append(u'=').append(sl, rw.line().cur.aftertagpos);
+            o.sshow = rw.line().bz.getChars();
         } else {
             rw.recordReport("UNRECOGNISED OBJE._SSHOW TAG: ", t2.text, o.r, sl, &o.r.editNotes());
         }
@@ -131,7 +131,7 @@ void objeEnd(ObjeRecord& o) {
     const CharArray &file = o.file, &form = o.form, &title = o.title, &next = o.next, &scbk = o.scbk,
                     &sshow = o.sshow;
     const Ref<BP>& blob = o.blob;
-    BJ& bz = rw.bz;
+    BJ& bz = rw.line().bz;
     rw.listSource(r);
     if (!scbk.isNull() || !sshow.isNull()) {
         bz.reset();
@@ -141,13 +141,13 @@ void objeEnd(ObjeRecord& o) {
         r.editNotes().addNoCopy(SharedTexts::of(rw.bzText()));
     }
     if (blob->size() > 0 || !next.isNull()) {
-        blob->add(file.isNull() ? rw.zerochar : file);
-        blob->add(form.isNull() ? rw.zerochar : form);
-        blob->add(title.isNull() ? rw.zerochar : title);
+        blob->add(file.isNull() ? rw.line().zerochar : file);
+        blob->add(form.isNull() ? rw.line().zerochar : form);
+        blob->add(title.isNull() ? rw.line().zerochar : title);
         bz.reset();
         bz.append(r.iid);
         blob->addNoCopy(bz.getChars());
-        blob->add(next.isNull() ? rw.zerochar : next);
+        blob->add(next.isNull() ? rw.line().zerochar : next);
         rw.keepMediaParts(blob);
         return;
     }

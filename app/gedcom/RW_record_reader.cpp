@@ -43,7 +43,7 @@ void GedcomLoad::runLog(const String& text) {
 
 void GedcomLoad::setRunLogSink(std::function<void(const String&)> sink) { runLogSink() = std::move(sink); }
 
-GedcomLoad::GedcomLoad(bool fastFlag) : GedcomLoadContext(fastFlag, this) {
+GedcomLoad::GedcomLoad(bool fastFlag) : GedcomLoadContext(fastFlag, this), GedcomRecordLine(this) {
     recid = CharArray(20);
     tag = CharArray(32);
     tagt = CharArray(32);
@@ -138,29 +138,44 @@ CharArray GedcomLoad::reportMessage(std::u16string_view message) {
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
+// The line goes into the load report's texts and the load's shared texts: it is hashed once,
+// and both tables' slots for it are fetched together before either is read (in a large load
+// each is a miss of the memory caches, and they no longer wait one for the other).
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
-    if (store() && store()->loaderr) {
-        store()->loaderr->add(bzText());
-        store()->loaderr->add(line);
+    if (line.isNull()) throw NullError("line is null");
+    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
+    std::uint32_t hash = vexomir::text_scan::hashChars(text);
+    LoadReport* report = store() ? store()->loaderr.get() : nullptr;
+    if (report) report->prefetch(hash);
+    if (rec) SharedTexts::prefetch(hash);
+    if (report) {
+        report->add(bzText());
+        report->add(text, hash);
     }
     if (rec) {
         BP& notes = rec->editNotes();
         std::u16string_view message = bzText();
         notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
                                     : reportMessage(message));
-        notes.addNoCopy(SharedTexts::of(line, 0));
+        notes.addNoCopy(SharedTexts::of(text, hash));
     }
 }
 
 void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
-    if (store() && store()->loaderr) {
-        store()->loaderr->add(message);
-        store()->loaderr->add(line);
+    if (line.isNull()) throw NullError("line is null");
+    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
+    std::uint32_t hash = vexomir::text_scan::hashChars(text);
+    LoadReport* report = store() ? store()->loaderr.get() : nullptr;
+    if (report) report->prefetch(hash);
+    if (rec) SharedTexts::prefetch(hash);
+    if (report) {
+        report->add(message);
+        report->add(text, hash);
     }
     if (rec) {
         BP& notes = rec->editNotes();
         notes.addNoCopy(message);
-        notes.addNoCopy(SharedTexts::of(line, 0));
+        notes.addNoCopy(SharedTexts::of(text, hash));
     }
 }
 
@@ -489,25 +504,25 @@ struct HeadReader {
 
     void labelled(const char* label, const CharArray& line) {
         if (!hasValue(rw, line)) return;
-        rw.bz.reset();
-        rw.bz.append(label).append(line, rw.cur.aftertagpos);
-        gedhead.addNoCopy(rw.bz.getChars());
+        rw.line().bz.reset();
+        rw.line().bz.append(label).append(line, rw.line().cur.aftertagpos);
+        gedhead.addNoCopy(rw.line().bz.getChars());
     }
     void report(const char* msg, std::u16string_view t, const CharArray& line) {
-        rw.bz.reset();
-        rw.bz.append(msg).appendView(t);
+        rw.line().bz.reset();
+        rw.line().bz.append(msg).appendView(t);
         rw.reportBz();
         rw.report(line);
     }
     /// A remembered value: a copy of the line's value when it has one, labelled in the header.
     void keep(CharArray& into, const char* label, const CharArray& line) {
         if (!hasValue(rw, line)) return;
-        into = rw.copyField(line, rw.cur.aftertagpos);
+        into = rw.copyField(line, rw.line().cur.aftertagpos);
         labelled(label, line);
     }
 
     void step(const HeadPath& p, const CharArray& line) {
-        int at = rw.cur.aftertagpos;
+        int at = rw.line().cur.aftertagpos;
         switch (p.step) {
         case HeadStep::Skip: break;
         case HeadStep::Label: labelled(p.label, line); break;
@@ -515,13 +530,13 @@ struct HeadReader {
             if (hasValue(rw, line)) gedhead.conc(line, at, GedcomLoad::MAXL);
             break;
         case HeadStep::ContIndent:
-            rw.bz.reset();
-            rw.bz.append(p.label).append(line, at);
-            gedhead.addNoCopy(rw.bz.getChars());
+            rw.line().bz.reset();
+            rw.line().bz.append(p.label).append(line, at);
+            gedhead.addNoCopy(rw.line().bz.getChars());
             break;
         case HeadStep::Value: gedhead.add(line, at); break;
         case HeadStep::ContValue:
-            if (rw.cur.contpos < line.length()) gedhead.add(line, rw.cur.contpos);
+            if (rw.line().cur.contpos < line.length()) gedhead.add(line, rw.line().cur.contpos);
             break;
         case HeadStep::GedcVers: keep(version, p.label, line); break;
         case HeadStep::GedcForm: keep(form, p.label, line); break;
@@ -540,16 +555,16 @@ struct HeadReader {
             }
             break;
         case HeadStep::NoteCont: {
-            int from = rw.cur.contpos <= line.length() ? rw.cur.contpos : line.length();
+            int from = rw.line().cur.contpos <= line.length() ? rw.line().cur.contpos : line.length();
             fnotes.add(line, from);
             gedhead.add(line, from);
             break;
         }
         case HeadStep::FileNote:
             if (hasValue(rw, line)) {
-                rw.bz.reset();
-                rw.bz.append(p.label).append(line, at);
-                fnotes.addNoCopy(rw.bz.getChars());
+                rw.line().bz.reset();
+                rw.line().bz.append(p.label).append(line, at);
+                fnotes.addNoCopy(rw.line().bz.getChars());
             }
             break;
         }
@@ -560,12 +575,12 @@ struct HeadReader {
         const char* unknown = kHeadPaths[parent].unknown;
         CharArray line;
         Tag t;
-        while (rw.cur.nextTagLine(lines, level, line, t)) {
+        while (rw.line().cur.nextTagLine(lines, level, line, t)) {
             int k = headPath(parent, t.code);
             if (k < 0) {
                 report(unknown, t.text, line);
                 if (kHeadPaths[parent].step == HeadStep::Notes) {
-                    fnotes.addNoCopy(rw.bz.getChars());
+                    fnotes.addNoCopy(rw.line().bz.getChars());
                     fnotes.add(line);
                 }
                 continue;
@@ -578,9 +593,9 @@ struct HeadReader {
     /// The run-log line of a header value pair, when either is there.
     void runLog(const char* label, const CharArray& a, const CharArray& b) {
         if (a.length() <= 0 && b.length() <= 0) return;
-        rw.bz.reset();
-        rw.bz.append(label).append(a).blank().append(b);
-        GedcomLoad::runLog(rw.bz.getString());
+        rw.line().bz.reset();
+        rw.line().bz.append(label).append(a).blank().append(b);
+        GedcomLoad::runLog(rw.line().bz.getString());
     }
 };
 

@@ -58,7 +58,7 @@ bool readIdentifier(GedcomLoad& rw, const LineTag& t, const CharArray& line, BP&
         return true;
     }
     if (int kind = rwline::otherIdKind(t.code)) {
-        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.cur.aftertagpos), kind);
+        rw.addPrevIdNoCopy(r, rw.copyField(line, rw.line().cur.aftertagpos), kind);
         return true;
     }
     return t.in({tc("UID"), tc("_UID"), tc("HTML"), tc("_HTML")});

@@ -55,17 +55,34 @@ using vexomir::BJ;
 /// in that reader's file alone (IndiLists, ArchiveLists, PlaceLists, EventLists, FamilyLists,
 /// CitationLists: this header names them only); what the end of the load needs the readers hand
 /// to GedcomEndOfLoad (endOfLoad()); the record counts, the TRLR flag and the message cache are
-/// private. What is left public is what every reader shares while it reads one record: the line
-/// cursor and its counted buffers, the message buffer `bz`, and the date, name and place parsers.
-/// Nothing outside app/gedcom sees this header.
+/// private, as are the load-wide parsers (dates(), names() are their faces; the place table and
+/// the church names have one reader each). The line state of the record being read is a
+/// GedcomRecordLine (a private base): the readers' helpers in their own files receive it through
+/// line(). There is no public data member. Nothing outside app/gedcom sees this header.
 ///
 /// Counted buffers: a CharArray whose element 0 holds the length n of the text in elements
 /// 1..n. The reader's counted buffers (`recid`, `tag`, `tagt`) grow when a text does not fit,
 /// so a long cross-reference or tag never fails a load.
+/// The line state of the one record being read, which every reader of it works in: the line
+/// cursor and its counted buffers (the record's cross-reference, the tag cut last, a second tag),
+/// the empty text a missing field gives, the message buffer `bz` and a tokenizer. It lives as
+/// long as the load; a reader leaves nothing in it that the next record reads.
+struct GedcomRecordLine {
+    explicit GedcomRecordLine(GedcomLineCursor::Sink* sink) : cur(sink) {}
+    GedcomLineCursor cur;
+    CharArray recid;
+    CharArray tag;
+    CharArray tagt;
+    CharArray zerochar;
+    BJ bz{4096};
+    BO bo;
+};
+
 class GedcomLoad : public vexomir::Object,
                    public PC,
                    public GedcomLineCursor::Sink,
-                   public GedcomLoadContext {
+                   public GedcomLoadContext,
+                   private GedcomRecordLine {
 public:
     /// Width to which text joined from CONC lines is wrapped.
     static constexpr int MAXL = 80;
@@ -324,15 +341,6 @@ public:
     };
 
 
-    // ---- line state ----
-    GedcomLineCursor cur{this};
-    CharArray recid;
-    CharArray tag;
-    CharArray tagt;
-    CharArray zerochar;
-    BJ bz{4096};
-    BO bo;
-
     // ---- the readers' own working lists ----
     // Each set is defined in its reader's file alone (made at its first use, dropped by setFile and
     // at the end of the load): another file sees only the name.
@@ -349,16 +357,25 @@ public:
     FamilyLists& familyLists();
     CitationLists& citationLists();
 
-    // ---- helpers ----
-    RU ru;
-    Ref<QY> qy;
-    std::unique_ptr<QX> qx;
-    std::unique_ptr<std::unordered_set<std::u16string>> churches;
+    /// The line state of the record being read, for the readers' helpers in their own files.
+    GedcomRecordLine& line() { return *this; }
+    const GedcomRecordLine& line() const { return *this; }
+    /// The load's date parser.
+    RU& dates() { return ru; }
+    /// The load's name parser.
+    QY& names() { return *qy; }
 
     /// What the readers hand to the end of the load.
     GedcomEndOfLoad& endOfLoad() { return endOfLoad_; }
 
 private:
+    // The load-wide parsers: dates, names, the place table (made at the first place), the church
+    // names of the attribute reader (made at its first use).
+    RU ru;
+    Ref<QY> qy;
+    std::unique_ptr<QX> qx;
+    std::unique_ptr<std::unordered_set<std::u16string>> churches;
+
     // The media reader's lists for the end of the load: the media parts kept (keepMediaParts), the
     // names of the media files written from BLOB data as the file gave them and as written, and
     // the files not included (fileNotIncluded).
@@ -420,6 +437,8 @@ private:
     // Address structure pieces.
     bool addressPartConc(BP& lines, int level, BP& struc, int entry);
     bool addressNote(BP& lines, int level, BP& notes);
+    void familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line, BP& lines);
+    void familyMarriageStatus(PA& couple, BP& lines);
     void familyQuay(PA& couple, const CharArray& line, BP& lines);
     void familySealing(PA& couple, BP& lines);
     void familyAddress(PA& couple, const CharArray& line, BP& lines);

@@ -19,8 +19,9 @@ void LoadReport::place(int number) {
 
 // The numbers of the texts sit in a flat open-addressed table (linear probing, at most half full),
 // found by the text's hash and then its characters.
-void LoadReport::add(std::u16string_view text) {
-    std::uint32_t h = vexomir::text_scan::hashChars(text);
+void LoadReport::add(std::u16string_view text) { add(text, vexomir::text_scan::hashChars(text)); }
+
+void LoadReport::add(std::u16string_view text, std::uint32_t h) {
     if (slots_.empty()) slots_.assign(1024, 0);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {

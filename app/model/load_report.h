@@ -29,6 +29,13 @@ public:
 
     int size() const { return static_cast<int>(lines_.size()); }
     void add(std::u16string_view text);
+    /// The same with the text's hash (text_scan::hashChars) already made.
+    void add(std::u16string_view text, std::uint32_t hash);
+    /// Starts fetching the slot a text of this hash is looked for in, so that an add soon after
+    /// does not wait for it; changes nothing.
+    void prefetch(std::uint32_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
     void add(const vexomir::CharArray& line);
     void add(const vexomir::String& text);
     /// The text of line i, valid until the report is reset or destroyed; IndexError(i) outside

@@ -23,6 +23,15 @@ CharArray SharedTexts::of(std::u16string_view chars) {
     return CharArray::of(chars.data(), static_cast<int>(chars.size()));
 }
 
+CharArray SharedTexts::of(std::u16string_view chars, std::uint32_t hash) {
+    if (open) return open->text(chars, hash);
+    return CharArray::of(chars.data(), static_cast<int>(chars.size()));
+}
+
+void SharedTexts::prefetch(std::uint32_t hash) {
+    if (open && !open->slots_.empty()) __builtin_prefetch(&open->slots_[hash & (open->slots_.size() - 1)]);
+}
+
 CharArray SharedTexts::of(const CharArray& line, int from) {
     if (open) return open->text(line, from);
     int n = line.length();
@@ -34,9 +43,10 @@ CharArray SharedTexts::of(const CharArray& line, int from) {
 // its hash, then its characters. A table that has grown past kOpenUntil texts while fewer than
 // one text in kFewHits was met again is closed (a file of texts that never repeat): it still
 // gives the texts it holds, and new ones are made plain, so it costs no more room or time.
-CharArray SharedTexts::text(std::u16string_view chars) {
+CharArray SharedTexts::text(std::u16string_view chars) { return text(chars, text_scan::hashChars(chars)); }
+
+CharArray SharedTexts::text(std::u16string_view chars, std::uint32_t h) {
     if (slots_.empty()) slots_.resize(1024);
-    std::uint32_t h = text_scan::hashChars(chars);
     std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
     for (; !slots_[i].text.isNull(); i = (i + 1) & mask) {

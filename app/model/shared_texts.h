@@ -50,6 +50,11 @@ public:
     static vexomir::CharArray of(std::u16string_view chars);
     /// The same for `line` from `from` to its end (see text(line, from)).
     static vexomir::CharArray of(const vexomir::CharArray& line, int from);
+    /// of(chars) with the characters' hash (text_scan::hashChars) already made.
+    static vexomir::CharArray of(std::u16string_view chars, std::uint32_t hash);
+    /// Starts fetching the slot of a text of this hash in the calling thread's open table (none
+    /// open: nothing), so that a look-up soon after does not wait for it; changes nothing.
+    static void prefetch(std::uint32_t hash);
     /// Appends the text of c from `from` to `into` as the line list's add(c, from) does (a negative
     /// from appends nothing, from == length an empty line, a from past the end nothing; a null c
     /// fails with NullError), the text taken through of().
@@ -65,6 +70,8 @@ public:
     /// them, the same array at every later call with equal characters. The view may point into
     /// any buffer; it is not kept.
     vexomir::CharArray text(std::u16string_view chars);
+    /// The same with the characters' hash (text_scan::hashChars) already made.
+    vexomir::CharArray text(std::u16string_view chars, std::uint32_t hash);
     /// The characters of `line` from `from` to its end; a `from` at or past the end gives the
     /// empty text. A null line fails with NullError.
     vexomir::CharArray text(const vexomir::CharArray& line, int from);

@@ -214,3 +214,29 @@ TEST(RWFamily, ASecondHusbandOrWifeIsReportedNotLinked) {
     for (int i = 0; i < f->notes->size(); ++i) notes.push_back(u8(f->notes->get(i)));
     EXPECT_NE(std::find(notes.begin(), notes.end(), "1 HUSB @I2@"), notes.end()) << "nothing is lost";
 }
+
+// Each family tag that has a handler is taken in without an "UNRECOGNISED FAM TAG" line, whatever
+// its place in the reader's table; a tag without one is reported with the line.
+TEST(RWFamily, EveryHandledTagIsTakenInAndAnOtherOneReported) {
+    const char* handled[] = {"MARR",  "EVEN",   "ANUL",  "DIV",   "DIVF", "ENGA",   "MARB", "MARC", "MARL",
+                             "MARS",  "SEPA",   "_SEPR", "_FA1",  "_FA9", "CENS",   "CEN5", "UMAR", "SITE",
+                             "PHON",  "EMAIL",  "EMAL",  "_EMAIL", "_EMAL", "FAX",  "_FAX", "WWW",  "_WWW",
+                             "URL",   "_URL",   "RESN",  "_NONE", "RIN",  "_RIN",   "RFN",  "_RFN", "NUMB",
+                             "SOUR",  "QUAY",   "NOTE",  "_MEN",  "INFO", "COMM",   "OBJE", "CHAN", "MSTA",
+                             "SUBM",  "_MST",   "SLGS",  "REFN",  "ADDR", "UID",    "_UID", "HTML", "_HTML",
+                             "_STAT", "_MSTAT", "_MEND", "NCHI"};
+    auto unrecognised = [](const std::vector<std::string>& report) {
+        for (const std::string& l : report)
+            if (l.rfind("UNRECOGNISED FAM TAG: ", 0) == 0) return l;
+        return std::string();
+    };
+    for (const char* tag : handled) {
+        Bound b;
+        b.feedLines({"0 @F1@ FAM", std::string("1 ") + tag + " value"});
+        EXPECT_EQ(unrecognised(b.report()), "") << tag;
+    }
+    Bound b;
+    b.feedLines({"0 @F1@ FAM", "1 _NOSUCH value"});
+    EXPECT_EQ(unrecognised(b.report()).rfind("UNRECOGNISED FAM TAG: _NOSUCH in ", 0), 0u);
+    EXPECT_TRUE(b.reported("1 _NOSUCH value"));
+}
