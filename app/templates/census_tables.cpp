@@ -182,27 +182,22 @@ void CensusTable::inputsOff(CensusRow& r) {
 void CensusTable::removeAndDisposeRow(CensusRow* r) {
     Ref<Object> keep = r->selfRef();
     et_->removeRow(r);
-    Ref<AA> cells = r->getComponentCount() > 0 ? r->getComponent(0) : nullptr;
-    inputsOff(*r);
-    r->removeAllObjects();
-    if (cells) cells->removeAll();
+    disposeCells(*r);
 }
 
-void CensusTable::replaceTable() {
-    // The table body lays every row out again at each removal, so taking a household's rows
-    // out one by one costs the square of their number: the old rows leave with their table.
-    for (int i = 0; i < et_->getRowCount(); ++i) inputsOff(*row(i));
-    Ref<ET> fresh = make<ET>(Ref<AA>());
-    fresh->getPane()->setSizingLines(lines_);
-    if (xcellext_ > 0) {
-        titles_ = createTitlesPane();
-        fresh->setTitlesPane(titles_);
-        fresh->setRef(titles_.get());
-    }
-    remove(et_.get());
-    add(fresh, Constraint("P"), 0);
-    et_ = fresh;
-    if (getABOrNull()) trees(et_.get());
+void CensusTable::removeRowsFrom(int first) {
+    std::vector<Ref<AA>> gone;
+    for (int i = std::max(first, 0); i < et_->getRowCount(); ++i) gone.push_back(et_->getPane()->getComponent(i));
+    if (gone.empty()) return;
+    et_->removeRowsFrom(first);
+    for (const Ref<AA>& r : gone) disposeCells(static_cast<CensusRow&>(*r));
+}
+
+void CensusTable::disposeCells(CensusRow& r) {
+    Ref<AA> cells = r.getComponentCount() > 0 ? r.getComponent(0) : nullptr;
+    inputsOff(r);
+    r.removeAllObjects();
+    if (cells) cells->removeAll();
 }
 
 void CensusTable::updateRowCount() {
@@ -235,18 +230,27 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
     persons_ = WeakRef<PL>(store);
     per_ = record;
-    if (et_->getRowCount() > 0) replaceTable();
     Ref<BP> list = templates::peekTemplate(record.get());
     int per = perRow();
-    // All rows go into the table at once: one layout pass, not one per row.
+    int want = list && list->size() > 4 ? (list->size() - 4 + per - 1) / per : 0;
+    int have = et_->getRowCount();
+    // The rows the table has are refilled (as reloadInfo does) and only the difference is made
+    // or taken away: building and throwing away a long household's rows at every load cost
+    // most of the load.
+    removeRowsFrom(want);
+    et_->setSelectedIndex(-1);  // no row selected, as after the first load
+    for (int i = 0; i < std::min(have, want); ++i) fill(*row(i), list.get(), i);
+    // New rows go into the table at once: one layout pass, not one per row.
     BA rows;
-    for (int k = 0; list && 4 + per * k < list->size(); ++k) {
+    for (int k = have; k < want; ++k) {
         Ref<CensusRow> r = createRow();
         fill(*r, list.get(), k);
         rows.add(r);
     }
-    if (et_->isShowing())
-        et_->loadRows(&rows);
+    if (rows.size() == 0)  // refilled rows keep their places: no layout, only the first row shown
+        et_->showRow(0);
+    else if (et_->isShowing())
+        et_->loadRows(&rows);  // and scrolls to the first row, as a new table shows it
     else  // loadRows scrolls to the first row, which needs a shown table
         for (int i = 0; i < rows.size(); ++i) et_->addRow(std::static_pointer_cast<CensusRow>(rows.get(i)));
     afterLoad();
@@ -282,13 +286,17 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
             list->addNoCopy(kept ? r.stored[k] : now[k]);
         }
         // Trim the cells as the entries were, and remember the row as saved.
-        for (size_t c = 0; c < columns().size(); ++c)
-            if (CG* cg = dynamic_cast<CG*>(r.getObject(static_cast<int>(c))))
-                // Only a cell that changes is touched: a change lays the whole table out again.
-                if (cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+        const std::vector<Column>& cols = columns();
+        for (size_t c = 0; c < cols.size(); ++c) {
+            if (cols[c].kind != Column::TEXT && cols[c].kind != Column::NUMBER) continue;
+            auto* cg = static_cast<CG*>(r.getObject(static_cast<int>(c)));  // createRow made it so
+            // Only a cell that changes is touched: a change lays the whole table out again.
+            if (cg && cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+        }
         r.stored.clear();
         for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
-        r.shown = writeRow(r);
+        // The entries read the cells trimmed: trimming the cells leaves them as they are.
+        r.shown = std::move(now);
     }
     record->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
     et_->setPending(false);

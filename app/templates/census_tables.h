@@ -103,8 +103,9 @@ private:
     vexomir::Ref<AA> createTitlesPane();
     vexomir::Ref<CensusRow> createRow();
     void removeAndDisposeRow(CensusRow* r);
+    void removeRowsFrom(int first);
+    void disposeCells(CensusRow& r);
     void inputsOff(CensusRow& r);
-    void replaceTable();
     void updateRowCount();
     void fill(CensusRow& r, const vexomir::BP* list, int index);
     void afterLoad();
