@@ -57,7 +57,7 @@ CharArray decimal(int v) {
 // ---- the shared table ----
 
 CensusTable::CensusTable(IR* ir, IT* it, int lines, const char* xs, int divisor)
-    : ir_(ir), it_(it), lines_(lines), divisor_(divisor), xs_(xs) {
+    : ir_(ir), it_(it), relay_(make<Relay>(*this)), lines_(lines), divisor_(divisor), xs_(xs) {
     setLayoutManager(make<LD>(FrameMetrics::GAP6));
     et_ = make<ET>(Ref<AA>());
     et_->getPane()->setSizingLines(lines_);
@@ -127,8 +127,7 @@ Ref<CensusRow> CensusTable::createRow() {
                 Ref<CG> cg = make<CG>(c.kind == Column::NUMBER ? 3 : templates::ENTRY_MAX);
                 if (c.kind == Column::NUMBER) cg->setNumericOnly(true);
                 if (!editable_) cg->setEditable(false);
-                cg->addGenericReceiver(ir_);
-                cg->setGenericReceiverEnabled(on_);
+                cg->addGenericReceiver(relay_.get());
                 w = cg;
                 break;
             }
@@ -136,15 +135,14 @@ Ref<CensusRow> CensusTable::createRow() {
                 Ref<EA> ea = make<EA>(*c.list);
                 ea->setPendingAllowed(true);
                 if (!editable_) ea->setEnabled(false);
-                ea->addGenericReceiver(ir_);
-                ea->setGenericReceiverEnabled(on_);
+                ea->addGenericReceiver(relay_.get());
                 w = ea;
                 break;
             }
             case Column::CHECK: {
                 Ref<CS> cs = make<CS>();
                 if (!editable_) cs->setEnabled(false);
-                if (it_ && on_) cs->addActionReceiver(it_);
+                cs->addActionReceiver(relay_.get());
                 w = cs;
                 break;
             }
@@ -170,11 +168,9 @@ void CensusTable::inputsOff(CensusRow& r) {
         // createRow makes each cell of its column's kind: no need to ask the cell.
         switch (cols[i].kind) {
             case Column::TEXT:
-            case Column::NUMBER: static_cast<CG*>(c)->removeGenericReceiver(ir_); break;
-            case Column::LIST: static_cast<EA*>(c)->removeGenericReceiver(ir_); break;
-            case Column::CHECK:
-                if (it_) static_cast<CS*>(c)->removeActionReceiver(it_);
-                break;
+            case Column::NUMBER: static_cast<CG*>(c)->removeGenericReceiver(relay_.get()); break;
+            case Column::LIST: static_cast<EA*>(c)->removeGenericReceiver(relay_.get()); break;
+            case Column::CHECK: static_cast<CS*>(c)->removeActionReceiver(relay_.get()); break;
         }
     }
 }
@@ -324,30 +320,8 @@ void CensusTable::setGenericReceiverEnabled(bool b) {
 }
 
 void CensusTable::inputsOn(bool b) {
-    // Every row in the table reports exactly when on_ says (createRow makes its cells so, and
-    // this sets them all): nothing to do when it stays, which spares a pass over every cell of a
-    // long household at each load and save.
-    if (b == on_) return;
+    // The cells report through the relay, which reads the flag.
     on_ = b;
-    const std::vector<Column>& cols = columns();
-    for (int i = 0; i < et_->getRowCount(); ++i) {
-        CensusRow* r = row(i);
-        for (size_t c = 0; c < cols.size(); ++c) {
-            AA* w = r->getObject(static_cast<int>(c));
-            if (!w) continue;
-            switch (cols[c].kind) {
-                case Column::TEXT:
-                case Column::NUMBER: static_cast<CG*>(w)->setGenericReceiverEnabled(b); break;
-                case Column::LIST: static_cast<EA*>(w)->setGenericReceiverEnabled(b); break;
-                case Column::CHECK:
-                    // A check box has no switch of its own: the host's receiver leaves it meanwhile.
-                    if (!it_) break;
-                    static_cast<CS*>(w)->removeActionReceiver(it_);
-                    if (b) static_cast<CS*>(w)->addActionReceiver(it_);
-                    break;
-            }
-        }
-    }
 }
 
 void CensusTable::repaintFields() {
