@@ -302,3 +302,22 @@ TEST(Census1851to1901, ALoadAfterAnotherShowsOnlyTheNewHouseholdAsAFreshTableDoe
     typeInto(w.h, static_cast<vexomir::CG*>(w.table->row(0)->getObject(0)), u"Ann");
     EXPECT_FALSE(w.host->log.empty());
 }
+
+TEST(Census1841, ATableMadeReadOnlyStaysSoThroughEveryLoad) {
+    // The rows of a second load used to come from a new table that took typing again.
+    Evidence ev;
+    Entries two = {"H", "", "", "", "Ann", "", "/1//Y/", "Bob", "", "/2//N/"};
+    Entries three = {"H", "", "", "", "Cy", "", "/3//Y/", "Di", "", "/4//N/", "Ed", "", "/5//N/"};
+    Ref<PA> a = ev.record(&two), b = ev.record(&three);
+    TableWindow<RG> w;
+    w.table->setEditable(false);
+    for (const Ref<PA>& r : {a, b, a, b}) {
+        w.table->loadInfo(ev.pl, r);
+        for (int row = 0; row < w.table->getCount(); ++row) {
+            SCOPED_TRACE(row);
+            for (int col : {0, 1, 2, 3, 5})
+                EXPECT_FALSE(static_cast<vexomir::CG*>(w.table->row(row)->getObject(col))->isEditable()) << col;
+            EXPECT_FALSE(w.table->row(row)->getObject(4)->isEnabled());
+        }
+    }
+}
