@@ -9,6 +9,9 @@
 
 #include "bench/big_gedcom.h"
 #include "bench/headless_frame.h"
+#include "platform/window/dialog.h"
+#include "toolkit/controls/CP_push_button.h"
+#include "toolkit/core/AD_dialog.h"
 
 namespace stirpola::bench {
 
@@ -32,5 +35,32 @@ inline vexomir::Ref<PL> namedStore(benchmark::State& state, const char* var) {
     state.SkipWithError(text.c_str());
     return nullptr;
 }
+
+/// While it lives, every modal box is answered with its enabled button of the caption given
+/// ("Yes" for a delete's confirmation), or closed when it has none.
+class AnswerBoxes {
+public:
+    explicit AnswerBoxes(std::string caption) {
+        vexomir::Dialog::setModalShowHook([caption](vexomir::Dialog& d) {
+            auto* ad = dynamic_cast<vexomir::AD*>(&d);
+            if (vexomir::CP* b = ad ? find(ad->getRootPane()->getContentPane(), caption) : nullptr)
+                b->doClick();
+            else
+                d.nativeCloseRequested();
+        });
+    }
+    ~AnswerBoxes() { vexomir::Dialog::setModalShowHook({}); }
+    AnswerBoxes(const AnswerBoxes&) = delete;
+    AnswerBoxes& operator=(const AnswerBoxes&) = delete;
+
+private:
+    static vexomir::CP* find(vexomir::AA* c, const std::string& caption) {
+        if (!c || !c->isVisible()) return nullptr;
+        if (auto* b = dynamic_cast<vexomir::CP*>(c); b && b->isEnabled() && b->getText().toUtf8() == caption) return b;
+        for (int i = 0; i < c->getComponentCount(); ++i)
+            if (vexomir::CP* b = find(c->childAt(i), caption)) return b;
+        return nullptr;
+    }
+};
 
 }  // namespace stirpola::bench

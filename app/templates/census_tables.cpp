@@ -57,7 +57,7 @@ CharArray decimal(int v) {
 // ---- the shared table ----
 
 CensusTable::CensusTable(IR* ir, IT* it, int lines, const char* xs, int divisor)
-    : ir_(ir), it_(it), lines_(lines), divisor_(divisor), xs_(xs) {
+    : ir_(ir), it_(it), relay_(make<Relay>(*this)), lines_(lines), divisor_(divisor), xs_(xs) {
     setLayoutManager(make<LD>(FrameMetrics::GAP6));
     et_ = make<ET>(Ref<AA>());
     et_->getPane()->setSizingLines(lines_);
@@ -127,8 +127,7 @@ Ref<CensusRow> CensusTable::createRow() {
                 Ref<CG> cg = make<CG>(c.kind == Column::NUMBER ? 3 : templates::ENTRY_MAX);
                 if (c.kind == Column::NUMBER) cg->setNumericOnly(true);
                 if (!editable_) cg->setEditable(false);
-                cg->addGenericReceiver(ir_);
-                cg->setGenericReceiverEnabled(on_);
+                cg->addGenericReceiver(relay_.get());
                 w = cg;
                 break;
             }
@@ -136,15 +135,14 @@ Ref<CensusRow> CensusTable::createRow() {
                 Ref<EA> ea = make<EA>(*c.list);
                 ea->setPendingAllowed(true);
                 if (!editable_) ea->setEnabled(false);
-                ea->addGenericReceiver(ir_);
-                ea->setGenericReceiverEnabled(on_);
+                ea->addGenericReceiver(relay_.get());
                 w = ea;
                 break;
             }
             case Column::CHECK: {
                 Ref<CS> cs = make<CS>();
                 if (!editable_) cs->setEnabled(false);
-                if (it_ && on_) cs->addActionReceiver(it_);
+                cs->addActionReceiver(relay_.get());
                 w = cs;
                 break;
             }
@@ -170,11 +168,9 @@ void CensusTable::inputsOff(CensusRow& r) {
         // createRow makes each cell of its column's kind: no need to ask the cell.
         switch (cols[i].kind) {
             case Column::TEXT:
-            case Column::NUMBER: static_cast<CG*>(c)->removeGenericReceiver(ir_); break;
-            case Column::LIST: static_cast<EA*>(c)->removeGenericReceiver(ir_); break;
-            case Column::CHECK:
-                if (it_) static_cast<CS*>(c)->removeActionReceiver(it_);
-                break;
+            case Column::NUMBER: static_cast<CG*>(c)->removeGenericReceiver(relay_.get()); break;
+            case Column::LIST: static_cast<EA*>(c)->removeGenericReceiver(relay_.get()); break;
+            case Column::CHECK: static_cast<CS*>(c)->removeActionReceiver(relay_.get()); break;
         }
     }
 }
@@ -182,27 +178,22 @@ void CensusTable::inputsOff(CensusRow& r) {
 void CensusTable::removeAndDisposeRow(CensusRow* r) {
     Ref<Object> keep = r->selfRef();
     et_->removeRow(r);
-    Ref<AA> cells = r->getComponentCount() > 0 ? r->getComponent(0) : nullptr;
-    inputsOff(*r);
-    r->removeAllObjects();
-    if (cells) cells->removeAll();
+    disposeCells(*r);
 }
 
-void CensusTable::replaceTable() {
-    // The table body lays every row out again at each removal, so taking a household's rows
-    // out one by one costs the square of their number: the old rows leave with their table.
-    for (int i = 0; i < et_->getRowCount(); ++i) inputsOff(*row(i));
-    Ref<ET> fresh = make<ET>(Ref<AA>());
-    fresh->getPane()->setSizingLines(lines_);
-    if (xcellext_ > 0) {
-        titles_ = createTitlesPane();
-        fresh->setTitlesPane(titles_);
-        fresh->setRef(titles_.get());
-    }
-    remove(et_.get());
-    add(fresh, Constraint("P"), 0);
-    et_ = fresh;
-    if (getABOrNull()) trees(et_.get());
+void CensusTable::removeRowsFrom(int first) {
+    std::vector<Ref<AA>> gone;
+    for (int i = std::max(first, 0); i < et_->getRowCount(); ++i) gone.push_back(et_->getPane()->getComponent(i));
+    if (gone.empty()) return;
+    et_->removeRowsFrom(first);
+    for (const Ref<AA>& r : gone) disposeCells(static_cast<CensusRow&>(*r));
+}
+
+void CensusTable::disposeCells(CensusRow& r) {
+    Ref<AA> cells = r.getComponentCount() > 0 ? r.getComponent(0) : nullptr;
+    inputsOff(r);
+    r.removeAllObjects();
+    if (cells) cells->removeAll();
 }
 
 void CensusTable::updateRowCount() {
@@ -235,18 +226,27 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
     persons_ = WeakRef<PL>(store);
     per_ = record;
-    if (et_->getRowCount() > 0) replaceTable();
     Ref<BP> list = templates::peekTemplate(record.get());
     int per = perRow();
-    // All rows go into the table at once: one layout pass, not one per row.
+    int want = list && list->size() > 4 ? (list->size() - 4 + per - 1) / per : 0;
+    int have = et_->getRowCount();
+    // The rows the table has are refilled (as reloadInfo does) and only the difference is made
+    // or taken away: building and throwing away a long household's rows at every load cost
+    // most of the load.
+    removeRowsFrom(want);
+    et_->setSelectedIndex(-1);  // no row selected, as after the first load
+    for (int i = 0; i < std::min(have, want); ++i) fill(*row(i), list.get(), i);
+    // New rows go into the table at once: one layout pass, not one per row.
     BA rows;
-    for (int k = 0; list && 4 + per * k < list->size(); ++k) {
+    for (int k = have; k < want; ++k) {
         Ref<CensusRow> r = createRow();
         fill(*r, list.get(), k);
         rows.add(r);
     }
-    if (et_->isShowing())
-        et_->loadRows(&rows);
+    if (rows.size() == 0)  // refilled rows keep their places: no layout, only the first row shown
+        et_->showRow(0);
+    else if (et_->isShowing())
+        et_->loadRows(&rows);  // and scrolls to the first row, as a new table shows it
     else  // loadRows scrolls to the first row, which needs a shown table
         for (int i = 0; i < rows.size(); ++i) et_->addRow(std::static_pointer_cast<CensusRow>(rows.get(i)));
     afterLoad();
@@ -282,13 +282,17 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
             list->addNoCopy(kept ? r.stored[k] : now[k]);
         }
         // Trim the cells as the entries were, and remember the row as saved.
-        for (size_t c = 0; c < columns().size(); ++c)
-            if (CG* cg = dynamic_cast<CG*>(r.getObject(static_cast<int>(c))))
-                // Only a cell that changes is touched: a change lays the whole table out again.
-                if (cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+        const std::vector<Column>& cols = columns();
+        for (size_t c = 0; c < cols.size(); ++c) {
+            if (cols[c].kind != Column::TEXT && cols[c].kind != Column::NUMBER) continue;
+            auto* cg = static_cast<CG*>(r.getObject(static_cast<int>(c)));  // createRow made it so
+            // Only a cell that changes is touched: a change lays the whole table out again.
+            if (cg && cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+        }
         r.stored.clear();
         for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
-        r.shown = writeRow(r);
+        // The entries read the cells trimmed: trimming the cells leaves them as they are.
+        r.shown = std::move(now);
     }
     record->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
     et_->setPending(false);
@@ -316,30 +320,8 @@ void CensusTable::setGenericReceiverEnabled(bool b) {
 }
 
 void CensusTable::inputsOn(bool b) {
-    // Every row in the table reports exactly when on_ says (createRow makes its cells so, and
-    // this sets them all): nothing to do when it stays, which spares a pass over every cell of a
-    // long household at each load and save.
-    if (b == on_) return;
+    // The cells report through the relay, which reads the flag.
     on_ = b;
-    const std::vector<Column>& cols = columns();
-    for (int i = 0; i < et_->getRowCount(); ++i) {
-        CensusRow* r = row(i);
-        for (size_t c = 0; c < cols.size(); ++c) {
-            AA* w = r->getObject(static_cast<int>(c));
-            if (!w) continue;
-            switch (cols[c].kind) {
-                case Column::TEXT:
-                case Column::NUMBER: static_cast<CG*>(w)->setGenericReceiverEnabled(b); break;
-                case Column::LIST: static_cast<EA*>(w)->setGenericReceiverEnabled(b); break;
-                case Column::CHECK:
-                    // A check box has no switch of its own: the host's receiver leaves it meanwhile.
-                    if (!it_) break;
-                    static_cast<CS*>(w)->removeActionReceiver(it_);
-                    if (b) static_cast<CS*>(w)->addActionReceiver(it_);
-                    break;
-            }
-        }
-    }
 }
 
 void CensusTable::repaintFields() {

@@ -103,8 +103,9 @@ private:
     vexomir::Ref<AA> createTitlesPane();
     vexomir::Ref<CensusRow> createRow();
     void removeAndDisposeRow(CensusRow* r);
+    void removeRowsFrom(int first);
+    void disposeCells(CensusRow& r);
     void inputsOff(CensusRow& r);
-    void replaceTable();
     void updateRowCount();
     void fill(CensusRow& r, const vexomir::BP* list, int index);
     void afterLoad();
@@ -113,6 +114,24 @@ private:
     void deleteRowNow();
     void tell(int action);
 
+    /// What every cell reports to: it passes the reports on to the host's receivers while the
+    /// table reports (on_), so that a load or save switches one flag, not every cell.
+    class Relay : public vexomir::Object, public vexomir::IR, public vexomir::IT {
+    public:
+        explicit Relay(CensusTable& t) : t_(t) {}
+        const char* className() const override { return "CensusTable::Relay"; }
+        void genericSignalled(vexomir::Object* source, int code) override {
+            if (t_.on_ && t_.ir_) t_.ir_->genericSignalled(source, code);
+        }
+        void actionSignalled(vexomir::Object* source, int action) override {
+            if (t_.on_ && t_.it_) t_.it_->actionSignalled(source, action);
+        }
+
+    private:
+        CensusTable& t_;  // its owner
+    };
+
+    vexomir::Ref<Relay> relay_;
     vexomir::Ref<vexomir::ET> et_;
     vexomir::Ref<AA> titles_;
     vexomir::Ref<vexomir::CM> cl1_, cl2_;

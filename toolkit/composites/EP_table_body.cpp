@@ -1,6 +1,9 @@
 // toolkit/composites/EP_table_body.cpp - the table body's rows, selection, keys, row geometry and scrolling.
 #include "toolkit/composites/EP_table_body.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -80,6 +83,35 @@ void EP::removeRow(ER* row) {
 
 void EP::removeRow(int index) {
     if (ER* r = getRow(index)) removeRow(r);
+}
+
+void EP::removeRowsFrom(int first) {
+    first = std::max(first, 0);
+    int n = getRowCount();
+    if (first >= n) return;
+    Ref<Object> keepBody = selfRef();
+    ER* selected = getRow(sel_);
+    std::vector<Ref<AA>> gone;
+    gone.reserve(static_cast<size_t>(n - first));
+    for (int i = first; i < n; ++i) gone.push_back(getComponent(i));
+    removeFrom(first);
+    const Ref<ID>& column = getLayoutManager();  // as remove(row) tells it of each row
+    for (const Ref<AA>& r : gone) {
+        if (column) {
+            column->removeLayoutComponent(r.get());
+            r->removeAB();
+        }
+        r->setLayoutManager(nullptr);
+        r->reportKeyEventToParent(false);
+    }
+    if (isShowing()) checkHeight();
+    if (sel_ == -1) return;
+    if (selected) {
+        selected->setSelected(false);
+        selected->repaintDirect();
+    }
+    sel_ = -1;
+    sendSelectedIndex();
 }
 
 void EP::removeAllRows() {

@@ -55,6 +55,9 @@ public:
     void addRow(const Ref<ER>& row);
     void removeRow(ER* row);
     void removeRow(int index);
+    /// Removes the rows from `first` to the end as removeRow does each, with one height check
+    /// (and one SELECT of -1 when a row was selected).
+    void removeRowsFrom(int first);
     void removeAllRows();
     int getFocusRowIndex();
     int getRowIndex(ER* row) const;
@@ -63,6 +66,9 @@ public:
     ER* getRow(int index) const;
     bool moveRowUp(int index);
     bool moveRowDown(int index);
+    /// Scrolls the row at the index into view through the scroll pane's bar (nothing for an
+    /// index without a row or a body outside a scroll pane).
+    void showRow(int index);
 
     // ---- IG ----
     void setScrollerX(IF*) override {}
@@ -103,7 +109,6 @@ private:
     void setUpRow(const Ref<ER>& row);
     void checkHeight();
     void setFocusColumnIndex(int column);
-    void showRow(int index);
     void sendGenericEvent(int code);
     void sendSelectedIndex();
 

@@ -50,9 +50,11 @@ public:
     ER* getRow(int index) const { return ep_->getRow(index); }
     void removeRow(ER* row) { ep_->removeRow(row); }
     void removeRow(int index) { ep_->removeRow(index); }
+    void removeRowsFrom(int first) { ep_->removeRowsFrom(first); }
     void removeAllRows() { ep_->removeAllRows(); }
     bool moveRowUp(int index) { return ep_->moveRowUp(index); }
     bool moveRowDown(int index) { return ep_->moveRowDown(index); }
+    void showRow(int index) { ep_->showRow(index); }
     EP* getPane() const { return ep_.get(); }
     AA* getPortal() const { return em_->getPortal(); }
     EM* getScrollPane() const { return em_.get(); }

@@ -72,9 +72,22 @@ void AA::detach(int index) {
 }
 
 void AA::removeAll() {
+    removeFrom(0);
+}
+
+void AA::removeFrom(int first) {
+    size_t from = static_cast<size_t>(std::max(first, 0));
+    if (from >= children_.size()) return;
     bool shown = false;
-    for (auto& c : children_) shown = shown || c->isShowing();
-    for (int i = getComponentCount() - 1; i >= 0; --i) detach(i);
+    for (size_t i = from; i < children_.size(); ++i) shown = shown || children_[i]->isShowing();
+    // One invalidation for all: a container whose invalidation walks its children (a table
+    // body) would otherwise cost the square of their number.
+    while (children_.size() > from) {
+        Ref<AA> c = std::move(children_.back());
+        children_.pop_back();
+        c->parent_.reset();
+    }
+    invalidate();
     // One repaint of the whole container in place of one per child.
     if (shown) repaintDirect();
 }
@@ -110,9 +123,11 @@ void AA::doLayout() {
 void AA::validate() {
     if (valid_) return;
     doLayout();
-    // Copy: a child's layout may not change our children, but keep them alive meanwhile.
-    std::vector<Ref<AA>> kids = children_;
-    for (auto& c : kids) c->validate();
+    // By index, the count read at each step, without a copy of the list (an allocation and a
+    // handle per child at every pass over a large table): a validation may validate its
+    // parent again (a table body's height check) and a layout may change its own children,
+    // but none takes a child away from its parent.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->validate();
     valid_ = true;
 }
 

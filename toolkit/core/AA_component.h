@@ -74,6 +74,10 @@ public:
     /// Removes every child, last first; the layout manager is not told. When one was showing,
     /// the whole container is repainted once.
     virtual void removeAll();
+    /// Removes the children from index `first` (0 when negative) to the end, last first, as
+    /// removeAll does: the layout manager is not told, the container is invalidated once and,
+    /// when one of them was showing, repainted once.
+    void removeFrom(int first);
     int getComponentCount() const { return static_cast<int>(children_.size()); }
     /// Fails with IndexError outside 0 .. count-1.
     Ref<AA> getComponent(int i) const;

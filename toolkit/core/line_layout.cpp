@@ -17,9 +17,8 @@ int across(const Dimension& d, bool v) {
 }  // namespace
 
 bool LineLayout::isPref(const AA* c) const {
-    for (const auto& r : prf_)
-        if (r.refersTo(c)) return true;
-    return false;
+    auto it = prf_.find(c);
+    return it != prf_.end() && it->second.refersTo(c);
 }
 
 void LineLayout::addLayoutComponent(AA* child, const Constraint& c) {
@@ -32,30 +31,26 @@ void LineLayout::addLayoutComponent(AA* child, const Constraint& c) {
     }
     if (c.is(PREF)) {
         if (isPref(child)) throw ArgumentError(duplicate_);
-        prf_.emplace_back(child);
+        prf_.insert_or_assign(child, WeakRef<AA>(child));  // a gone child's entry at the same address goes
     }
     sizes_ = IntArray();
 }
 
 void LineLayout::removeLayoutComponent(AA* child) {
-    for (size_t i = 0; i < prf_.size(); ++i) {
-        if (prf_[i].refersTo(child)) {
-            prf_.erase(prf_.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
-    // Dead entries belong to children that are gone.
-    std::erase_if(prf_, [](const WeakRef<AA>& r) { return !r.alive(); });
+    prf_.erase(child);
     sizes_ = IntArray();
 }
 
 void LineLayout::compute(AA* p) {
     const int n = p->getComponentCount();
+    // Entries of children that are gone (a child dropped without removeLayoutComponent).
+    if (prf_.size() > 2 * static_cast<size_t>(n) + 16)
+        std::erase_if(prf_, [](const auto& e) { return !e.second.alive(); });
     Insets in = p->getInsets();
     int m = 0, np = 0;
     int64_t S = 0;
     for (int i = 0; i < n; ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
         ++m;
         if (isPref(c)) {
@@ -78,7 +73,7 @@ void LineLayout::compute(AA* p) {
     }
     IntArray sz(n);
     for (int i = 0; i < n; ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout())
             sz[i] = 0;
         else if (isPref(c))
@@ -102,7 +97,7 @@ void LineLayout::layoutContainer(AA* p) {
         int H = p->getHeight() - in.top - in.bottom;
         int R = p->getWidth() - in.right;
         for (int i = 0; i < n; ++i) {
-            AA* c = p->getComponent(i).get();
+            AA* c = p->childAt(i);
             if (c->doNotLayout()) continue;
             int w = sizes_[i];
             if (!centre_) {
@@ -118,7 +113,7 @@ void LineLayout::layoutContainer(AA* p) {
         int W = p->getWidth() - in.left - in.right;
         int B = p->getHeight() - in.bottom;
         for (int i = 0; i < n; ++i) {
-            AA* c = p->getComponent(i).get();
+            AA* c = p->childAt(i);
             if (c->doNotLayout()) continue;
             int h = sizes_[i];
             if (!centre_) {
@@ -137,7 +132,7 @@ Dimension LineLayout::preferredLayoutSize(AA* p) {
     int64_t sum = 0, mx = 0;
     int m = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
         ++m;
         Dimension d = c->getPreferredSize();

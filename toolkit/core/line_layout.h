@@ -1,6 +1,6 @@
 // toolkit/core/line_layout.h - LineLayout, the shared rules of the row and column layouts (LD, LE).
 #pragma once
-#include <vector>
+#include <unordered_map>
 
 #include "platform/lang/lang_object.h"
 #include "toolkit/core/ID_layout_manager.h"
@@ -35,7 +35,11 @@ private:
     int gap_;
     bool centre_;
     const char* duplicate_;
-    std::vector<WeakRef<AA>> prf_;
+    /// The "P" children, by address (a table body's column holds a row per entry: a list
+    /// searched at each child cost the square of the rows). An entry whose child is gone is
+    /// no child's: dropped when found, and all such at a computation of a container with
+    /// far fewer children.
+    std::unordered_map<const AA*, WeakRef<AA>> prf_;
     IntArray sizes_;  // one length per child index; null when not computed
 };
 

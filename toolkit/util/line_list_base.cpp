@@ -343,10 +343,33 @@ int LineListBase::indexStartsWith(const String& s) const {
     return indexStartsWith(s.toCharArray());
 }
 
+namespace {
+/// The number the line's first blank-delimited token reads as, when that token is one to nine
+/// ASCII digits (a list line's id); false otherwise (the tokenizer and parser then decide).
+bool leadingDigits(const CharArray& line, int& value) {
+    if (line.isNull()) return false;
+    int len = line.length(), at = len > 0 && line[0] == u' ' ? 1 : 0, v = 0, digits = 0;
+    for (; at < len && line[at] != u' '; ++at, ++digits) {
+        char16_t c = line[at];
+        if (c < u'0' || c > u'9' || digits == 9) return false;
+        v = v * 10 + (c - u'0');
+    }
+    value = v;
+    return digits > 0;
+}
+}  // namespace
+
 int LineListBase::indexStartsWith(int n) const {
+    // Every line of a record list starts with its id: read without a tokenizer and a text per
+    // line, which made a search of a million-line list cost tens of milliseconds.
     BO tok;
     tok.setDelimiter(u' ');
     for (int i = 0; i < k_; ++i) {
+        int v = 0;
+        if (leadingDigits(lines_[i], v)) {
+            if (v == n) return i;
+            continue;
+        }
         tok.setString(lines_[i]);
         if (lang::parseInt(tok.next()) == n) return i;
     }

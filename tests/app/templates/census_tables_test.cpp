@@ -251,3 +251,73 @@ TEST(Census1851to1901, PackedEntriesReadAndWritten) {
     old.table->saveInfo(v);
     EXPECT_EQ(entries(*v)[7], "/30//2///2/Head");
 }
+
+TEST(Census1851to1901, ALoadAfterAnotherShowsOnlyTheNewHouseholdAsAFreshTableDoes) {
+    // A load refills the rows the table already has and makes or takes away only the
+    // difference: each step must look and read as a table that never showed another record.
+    Evidence ev;
+    Entries a = {"RG11/1", "1", "", "Kew", "Ann Grey", "Laundress", "Kew", "//28/3///1/Wife",
+                 "Bob Grey", "Carter", "Ham", "/40//2///2/Head", "Cy Grey", "", "", "/5//1///0/Son"};
+    Entries b = {"RG11/2", "2", "", "Ham", "Di Brown", "", "", "/"};
+    Entries c = {"RG11/3", "3", "", "Esher", "E1", "", "", "/1", "E2", "", "", "/2//1",
+                 "E3", "Smith", "", "/3", "E4", "", "Cobham", "//4/4///7/Aunt"};
+    Entries none = {"RG11/4"};
+    Ref<PA> va = ev.record(&a), vb = ev.record(&b), vc = ev.record(&c), vn = ev.record(&none);
+    TableWindow<RF> w(1881);
+    auto rows = [](TableWindow<RF>& t) {
+        std::string s;
+        for (int r = 0; r < t.table->getCount(); ++r) {
+            for (int col = 0; col < 8; ++col) s += t.cell(r, col) + (col < 7 ? "|" : "");
+            s += "\n";
+        }
+        return s + t.count();
+    };
+    struct Step {
+        const char* what;
+        Ref<PA> record;
+    };
+    for (const Step& step : {Step{"three rows", va}, Step{"fewer rows", vb}, Step{"more rows", vc},
+                             Step{"no rows", vn}, Step{"three again", va}}) {
+        SCOPED_TRACE(step.what);
+        if (w.table->getCount() > 0) w.table->table()->setSelectedIndex(0);
+        w.table->setPending(true);
+        w.table->loadInfo(ev.pl, step.record);
+        TableWindow<RF> fresh(1881);
+        fresh.table->loadInfo(ev.pl, step.record);
+        EXPECT_EQ(rows(w), rows(fresh));
+        EXPECT_EQ(w.table->table()->getSelectedIndex(), -1);
+        EXPECT_EQ(w.table->deleteButton()->isEnabled(), w.table->getCount() > 0);
+        for (TableWindow<RF>* t : {&w, &fresh}) {
+            t->table->validate();  // as the window does before it paints
+            t->table->repaintFields();  // as the host does after a load
+            t->h.idle();
+        }
+        EXPECT_TRUE(harness::samePixels(w.h.snapshot(), fresh.h.snapshot(), "census_reload"));
+        Entries stored = entries(*step.record);
+        w.table->saveInfo(step.record);
+        EXPECT_EQ(entries(*step.record), stored) << "untouched rows go back as stored";
+    }
+    // A refilled row still reports typing to the host.
+    w.host->log.clear();
+    typeInto(w.h, static_cast<vexomir::CG*>(w.table->row(0)->getObject(0)), u"Ann");
+    EXPECT_FALSE(w.host->log.empty());
+}
+
+TEST(Census1841, ATableMadeReadOnlyStaysSoThroughEveryLoad) {
+    // The rows of a second load used to come from a new table that took typing again.
+    Evidence ev;
+    Entries two = {"H", "", "", "", "Ann", "", "/1//Y/", "Bob", "", "/2//N/"};
+    Entries three = {"H", "", "", "", "Cy", "", "/3//Y/", "Di", "", "/4//N/", "Ed", "", "/5//N/"};
+    Ref<PA> a = ev.record(&two), b = ev.record(&three);
+    TableWindow<RG> w;
+    w.table->setEditable(false);
+    for (const Ref<PA>& r : {a, b, a, b}) {
+        w.table->loadInfo(ev.pl, r);
+        for (int row = 0; row < w.table->getCount(); ++row) {
+            SCOPED_TRACE(row);
+            for (int col : {0, 1, 2, 3, 5})
+                EXPECT_FALSE(static_cast<vexomir::CG*>(w.table->row(row)->getObject(col))->isEditable()) << col;
+            EXPECT_FALSE(w.table->row(row)->getObject(4)->isEnabled());
+        }
+    }
+}

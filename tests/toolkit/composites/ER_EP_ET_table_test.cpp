@@ -355,6 +355,34 @@ TEST(EP, RowsComeGoAndMoveAndRemovingClearsTheRightMark) {
     EXPECT_EQ(t.et->getRowCount(), 0);
 }
 
+TEST(EP, RemovingTheRowsFromAnIndexActsAsRemovingEachAndTheyMayComeBack) {
+    Table t(6);
+    t.et->setSelectedIndex(4);
+    ER* marked = t.et->getRow(4);
+    Ref<AA> kept[2] = {t.body()->getComponent(4), t.body()->getComponent(5)};
+    t.rec->clear();
+    t.et->removeRowsFrom(4);
+    EXPECT_EQ(t.et->getRowCount(), 4);
+    EXPECT_EQ(t.et->getSelectedIndex(), -1);
+    EXPECT_FALSE(marked->isSelected());
+    EXPECT_EQ(t.rec->codes(), (std::vector<int>{IT::SELECT})) << "one SELECT for all";
+    EXPECT_EQ(kept[0]->getParent(), nullptr);
+    EXPECT_EQ(kept[0]->getLayoutManager(), nullptr);
+    t.et->removeRowsFrom(9);
+    EXPECT_EQ(t.et->getRowCount(), 4) << "nothing past the last row";
+    EXPECT_EQ(t.rec->codes().size(), 1u);
+    t.h.rootPane()->validate();
+    EXPECT_EQ(t.body()->getHeight(), 4 * t.et->getRow(0)->getHeight()) << "the body shrinks to its rows";
+    // The column layout forgot them: each comes back at its preferred height.
+    t.et->addRow(std::static_pointer_cast<ER>(kept[0]));
+    t.et->addRow(std::static_pointer_cast<ER>(kept[1]));
+    t.h.rootPane()->validate();
+    EXPECT_EQ(t.et->getRowCount(), 6);
+    EXPECT_EQ(t.et->getRow(5)->getY(), 5 * t.et->getRow(0)->getHeight());
+    t.et->removeRowsFrom(-1);
+    EXPECT_EQ(t.et->getRowCount(), 0);
+}
+
 TEST(EP, RowGeometryAndScrollingTheSelectionIntoView) {
     Table t(30);
     EP* body = t.body();

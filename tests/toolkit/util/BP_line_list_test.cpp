@@ -187,6 +187,12 @@ TEST(BP, LeadingNumbers) {
     bad.add(String(""));
     bad.add(String("7 b"));
     EXPECT_THROW(bad.indexStartsWith(7), NumberFormatError);
+    // The id is the first blank-delimited token, read as the number parser reads it, whatever
+    // its form: leading zeros, a blank first, a sign, more digits than an int's nine.
+    BP forms;
+    for (const char* line : {"000012  a", " 34 b", "+56 c", "0000000000078 d", "90"}) forms.add(String(line));
+    for (auto [id, at] : {std::pair{12, 0}, {34, 1}, {56, 2}, {78, 3}, {90, 4}, {0, -1}, {1, -1}})
+        EXPECT_EQ(forms.indexStartsWith(id), at) << id;
 }
 
 TEST(BP, SearchesAndComparisons) {

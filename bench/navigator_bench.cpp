@@ -1,0 +1,317 @@
+// bench/navigator_bench.cpp - the navigator of a large file with every tab's editor: each tab shown, the
+// current person changed with each tab shown, and the single-record actions of the tabs with record
+// lists (Add, a move up and down, Delete, Unlink), each laid out and painted as the window would.
+//   navigator_bench [benchmark flags]                      # the 100,000-person file (big_gedcom.h)
+//   STIRPOLA_NAV_FILE=/tmp/pres430.ged navigator_bench     # another file (the million-person store)
+//
+// Every figure is one user step: the counters give its mean and its longest time in ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "app/editors/attachment_panel.h"
+#include "app/editors/editor_pages.h"
+#include "app/editors/two_list_tab.h"
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/person/P1_person_panel.h"
+#include "app/frame/navigator_page_makers.h"
+#include "app/model/record_slots.h"
+#include "app/navigator/PD_navigator.h"
+#include "bench/editor_bench.h"
+#include "toolkit/controls/CT_check_box.h"
+
+using namespace stirpola;
+using vexomir::make;
+using vexomir::Ref;
+
+namespace {
+
+/// The navigator in a headless frame, attached to the file, a person of the middle of the list
+/// current.
+struct Scene {
+    bench::HeadlessFrame hf;
+    PF* pf = nullptr;
+    Ref<PD> pd;
+    vexomir::IntArray persons;
+    int middle = 0;
+    Scene() {
+        setUpNavigatorPages();
+        pf = std::getenv("STIRPOLA_NAV_FILE") ? bench::namedFile("STIRPOLA_NAV_FILE") : &bigFile();
+        if (!pf || !pf->persons) return;
+        pd = make<PD>(false);
+        hf.show(pd);
+        pd->setBounds(0, 0, 1180, 680);
+        pd->validate();
+        pd->setFile(pf->persons.get());
+        persons = pf->persons->indexKeysToSortedIntArray(u'D');
+        middle = persons.length() > 0 ? persons[persons.length() / 2] : 0;
+        // The person with the most events of the first 20,000: the lists the actions change.
+        size_t most = 0;
+        for (int i = 0; i < std::min(persons.length(), 20000); ++i)
+            if (Ref<PA> p = pf->persons->get(persons[i])) {
+                Ref<BB> ev = p->peekIds(rec::person::slot::PRIVATE_EVENTS);
+                size_t n = ev ? static_cast<size_t>(ev->size()) : 0;
+                if (n > most) {
+                    most = n;
+                    middle = persons[i];
+                }
+            }
+        pd->selectPerson(middle);
+    }
+    /// Shows the tab as a click on it does: selected, laid out and painted.
+    void show(int tab) {
+        pd->getTabs()->setSelectedIndex(tab);
+        settle();
+    }
+    void settle() {
+        pd->validate();
+        hf.paint(*pd);
+    }
+};
+
+Scene* scene(benchmark::State& state) {
+    Scene& s = bench::headlessScene<Scene>();
+    if (s.pd && s.persons.length() > 0) return &s;
+    state.SkipWithError("the file did not load");
+    return nullptr;
+}
+
+/// Mean and longest time of the steps timed with it, in ms, as counters.
+struct Steps {
+    double total = 0, longest = 0;
+    int n = 0;
+    template <class F>
+    void time(F&& f) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        total += ms;
+        longest = std::max(longest, ms);
+        ++n;
+    }
+    void report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_ms"] = n ? total / n : 0;
+        state.counters[name + "_max_ms"] = longest;
+    }
+};
+
+constexpr NavTab kTabs[] = {NavTab::Persons,  NavTab::Couples, NavTab::Events,  NavTab::Addresses, NavTab::Evidence,
+                            NavTab::Groups,   NavTab::Notes,   NavTab::Reports, NavTab::Tasks};
+
+void tabArgs(benchmark::internal::Benchmark* b) {
+    for (NavTab t : kTabs) b->Arg(tabIndex(t));
+}
+
+/// The tab shown from the selection page (the person current), each change timed.
+void BM_TabChange(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    int tab = static_cast<int>(state.range(0));
+    state.SetLabel(navTabInfo(tabAt(tab)).title);
+    Steps steps;
+    for (auto _ : state) {
+        s->show(tabIndex(NavTab::Selection));
+        steps.time([&] { s->show(tab); });
+    }
+    steps.report(state, "change");
+}
+BENCHMARK(BM_TabChange)->Apply(tabArgs)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// With the tab shown, 200 persons spread over the list made current one after the other (as a
+/// click in the persons list does; every page is told), each change timed.
+void BM_CurrentPersonChange(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    int tab = static_cast<int>(state.range(0));
+    state.SetLabel(navTabInfo(tabAt(tab)).title);
+    s->show(tab);
+    Steps steps;
+    int n = s->persons.length(), step = std::max(1, n / 200);
+    for (auto _ : state)
+        for (int i = 0; i < n; i += step)
+            steps.time([&] {
+                s->pd->selectPerson(s->persons[i]);
+                s->settle();
+            });
+    steps.report(state, "change");
+    s->pd->selectPerson(s->middle);
+}
+BENCHMARK(BM_CurrentPersonChange)->Apply(tabArgs)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// One click of a button of the tab, laid out and painted.
+void click(Scene& s, vexomir::CP* b) {
+    b->doClick();
+    s.settle();
+}
+
+/// Shows the tab with the person of the scene current (range(1) 0) or the whole file (1, the
+/// lists of every record of the kind); false when the page is not of the kind wanted.
+void prepare(Scene& s, benchmark::State& state, bool& whole) {
+    int tab = static_cast<int>(state.range(0));
+    whole = state.range(1) != 0;
+    state.SetLabel(std::string(navTabInfo(tabAt(tab)).title) + (whole ? ", whole file" : ", one person"));
+    if (whole)
+        s.pd->selectWholeFile();
+    else
+        s.pd->selectPerson(s.middle);
+    s.show(tab);
+}
+
+void listArgs(benchmark::internal::Benchmark* b, std::initializer_list<NavTab> tabs) {
+    for (NavTab t : tabs)
+        for (int whole : {0, 1}) b->Args({tabIndex(t), whole});
+}
+
+/// The actions of a two-list tab (Events, Addresses, Groups) on the current person's list or
+/// the whole file's: Add (the new line selected), a move up and a move down (the person's list
+/// only), Delete (confirmed); each timed.
+void BM_TwoListActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    bool whole = false;
+    prepare(*s, state, whole);
+    int tab = static_cast<int>(state.range(0));
+    auto* t = dynamic_cast<TwoListTab*>(&s->pd->page(tabAt(tab))->component());
+    if (!t) {
+        state.SkipWithError("not a two-list tab");
+        return;
+    }
+    bench::AnswerBoxes yes("Yes");
+    Steps add, up, down, del;
+    int before = t->leftList()->dataSize(), lost = 0;
+    for (auto _ : state) {
+        add.time([&] { click(*s, t->addButton()); });
+        if (!whole) {
+            up.time([&] { click(*s, t->moveUpButton()); });
+            down.time([&] { click(*s, t->moveDownButton()); });
+        }
+        del.time([&] { click(*s, t->deleteButton()); });
+        lost += t->leftList()->dataSize() != before;
+    }
+    add.report(state, "add");
+    if (!whole) {
+        up.report(state, "up");
+        down.report(state, "down");
+    }
+    del.report(state, "delete");
+    state.counters["lines"] = before;
+    state.counters["not_deleted"] = lost;  // 0: every added line was deleted again
+}
+BENCHMARK(BM_TwoListActions)
+    ->Apply([](benchmark::internal::Benchmark* b) { listArgs(b, {NavTab::Events, NavTab::Addresses, NavTab::Groups}); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+/// The actions of the Notes and Tasks tabs on the current person's list or the whole file's:
+/// Add, a move up, a move down, Delete (confirmed), and on a person's list Add then Unlink;
+/// each timed.
+void BM_AttachmentActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    bool whole = false;
+    prepare(*s, state, whole);
+    int tab = static_cast<int>(state.range(0));
+    auto* page = dynamic_cast<AttachmentTabPage*>(s->pd->page(tabAt(tab)));
+    AttachmentPanel* t = page ? page->panel() : nullptr;
+    if (!t) {
+        state.SkipWithError("not a notes or tasks tab");
+        return;
+    }
+    bench::AnswerBoxes yes("Yes");
+    Steps add, up, down, del, unlink;
+    int before = t->list()->dataSize(), lost = 0;
+    for (auto _ : state) {
+        add.time([&] { click(*s, t->addButton()); });
+        if (!whole) {
+            up.time([&] { click(*s, t->moveUpButton()); });
+            down.time([&] { click(*s, t->moveDownButton()); });
+        }
+        del.time([&] { click(*s, t->deleteButton()); });
+        if (!whole) {
+            add.time([&] { click(*s, t->addButton()); });
+            unlink.time([&] { click(*s, t->unlinkButton()); });
+        }
+        lost += t->list()->dataSize() != before;
+    }
+    add.report(state, "add");
+    if (!whole) {
+        up.report(state, "up");
+        down.report(state, "down");
+        unlink.report(state, "unlink");
+    }
+    del.report(state, "delete");
+    state.counters["lines"] = before;
+    state.counters["not_removed"] = lost;  // 0: every added line went again
+}
+BENCHMARK(BM_AttachmentActions)
+    ->Apply([](benchmark::internal::Benchmark* b) { listArgs(b, {NavTab::Notes, NavTab::Tasks}); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+/// Apply in the person editor (the current person's birth certificate mark changed first) and in
+/// the couple editor (the current couple's marriage certificate mark): the record written, its
+/// line in the navigator's list and every page told; each Apply timed, and the change of the
+/// mark that enables it.
+void BM_EditorApply(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    bool couple = state.range(0) == tabIndex(NavTab::Couples);
+    state.SetLabel(couple ? "Couples" : "Persons");
+    vexomir::CT* mark = nullptr;
+    std::function<void()> apply;  // what the editor's Apply runs
+    std::function<bool()> pending;
+    if (couple) {
+        vexomir::IntArray couples = s->pf->persons->indexKeysToSortedIntArray(PC::COUPLE);
+        if (couples.length() == 0) {
+            state.SkipWithError("no couple");
+            return;
+        }
+        s->pd->selectCouple(couples[couples.length() / 2]);
+        auto* p2 = dynamic_cast<P2*>(&s->pd->page(NavTab::Couples)->component());
+        CoupleCard* card = p2 ? p2->card() : nullptr;
+        mark = card ? card->certificate() : nullptr;
+        if (card) apply = [card] { card->applyButton()->doClick(); };
+        pending = [p2] { return p2->changePending(); };
+    } else {
+        s->pd->selectPerson(s->middle);
+        auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+        mark = p1 ? p1->birthCertificate() : nullptr;
+        if (p1) apply = [p1] { p1->applyButton()->doClick(); };
+        pending = [p1] { return p1->changePending(); };
+    }
+    if (!mark || !apply) {
+        state.SkipWithError("no editor");
+        return;
+    }
+    s->show(static_cast<int>(state.range(0)));
+    Steps change, applied;
+    int missed = 0;
+    for (auto _ : state) {
+        change.time([&] {
+            mark->setSelected(!mark->isSelected());
+            s->settle();
+        });
+        missed += !pending();
+        applied.time([&] {
+            apply();
+            s->settle();
+        });
+        missed += pending();
+    }
+    change.report(state, "change");
+    applied.report(state, "apply");
+    state.counters["missed"] = missed;  // 0: each change made Apply pending and Apply cleared it
+}
+BENCHMARK(BM_EditorApply)
+    ->Arg(tabIndex(NavTab::Persons))
+    ->Arg(tabIndex(NavTab::Couples))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
