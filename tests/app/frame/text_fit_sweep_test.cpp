@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/charts/PT_tree_window.h"
+#include "app/frame/PO_progress_window.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/tools/PV_image_viewer.h"
@@ -93,7 +94,7 @@ protected:
         clickCentre(pf->treeChartButton());
         ASSERT_TRUE(pf->treeWindow());
         for (MenuCommand c : {MenuCommand::OpenNotePad, MenuCommand::OpenCharacterMap, MenuCommand::Help,
-                              MenuCommand::UserMemo})
+                              MenuCommand::SystemMessages, MenuCommand::UserMemo})
             rz->runCommand(c);
         rz->runCommand(MenuCommand::ShowClipboard, true);
         // The image viewer over a picture of the media folder.
@@ -125,6 +126,12 @@ protected:
         boxes.expect("", "");
         pw->sortSignalled(pw->getView()->getEM());
         boxes.onShow({});
+        // The progress window of a long load, running, with a file name as its first line.
+        PO po(rz.get());
+        po.start(String("Loading File"));
+        po.setTitle(String((dir / "DATA" / "bach.ged").string()));
+        look(step + " PO \"" + po.dialog()->getTitle().toUtf8() + "\"", po.dialog()->getRootPane(), po.dialog());
+        po.dispose();
     }
     std::string all() const {
         std::string s;
@@ -144,7 +151,8 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     EXPECT_TRUE(cuts.empty()) << all();
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
                              "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE ",
-                             "box \"Confirm Window Close", "box \"\"", "PV "}) {
+                             "box \"Confirm Window Close", "box \"\"", "PV ", "PO \"Loading File\"",
+                             "RA \"Stirpola System Messages"}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
         EXPECT_TRUE(seen) << what;
