@@ -1,6 +1,8 @@
 // app/frame/PO_progress_window.cpp - PO: the progress window's dialog around its progress display.
 #include "app/frame/PO_progress_window.h"
 
+#include <algorithm>
+
 #include "app/services/frame_metrics.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -50,6 +52,16 @@ void PO::start(const String& title) {
 
 void PO::setTitle(const String& text) {
     ec_->setTitle0(text.isNull() ? String("") : text);
+    // A showing window widens, centred again, to show a longer line whole (up to the screen).
+    if (!dg1_ || !dg1_->isVisible()) return;
+    AB* rp = dg1_->getRootPane();
+    Dimension d = rp->getPreferredSize();
+    Dimension screen = FB::getScreenSize();
+    int w = std::min(d.width, screen.width), h = std::max(d.height, rp->getHeight());
+    if (w <= rp->getWidth()) return;
+    dg1_->setBounds((screen.width - w) / 2, (screen.height - h) / 2, w, h);
+    rp->setBounds(0, 0, w, h);
+    rp->validate();
 }
 
 void PO::dispose() {

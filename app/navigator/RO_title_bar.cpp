@@ -1,6 +1,8 @@
 // app/navigator/RO_title_bar.cpp - RO: the title bar of a record list.
 #include "app/navigator/RO_title_bar.h"
 
+#include "app/services/frame_metrics.h"
+#include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 
 namespace stirpola {
@@ -13,6 +15,10 @@ RO::RO(const String& title) {
     count_ = make<CM>(String("?"), CM::RIGHT);
     literal_ = make<CL>(String(" entries"));
     add(title_, "P");
+    // The count keeps a gap from the title, counted in the bar's least width.
+    auto gap = make<CB>();
+    gap->setPreferredSize(FrameMetrics::GAP20, 0);
+    add(gap, "P");
     add(count_, "G");
     add(literal_, "P");
 }

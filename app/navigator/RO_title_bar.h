@@ -7,7 +7,8 @@
 namespace stirpola {
 
 /// The one-line bar above a record list: the title at the left, the number of entries and the
-/// word "entries" (or "entry   " for one) at the right.
+/// word "entries" (or "entry   " for one) at the right, a gap apart from the title however narrow
+/// the bar.
 class RO : public vexomir::AA {
 public:
     RO() : RO(vexomir::String("")) {}

@@ -129,10 +129,15 @@ void walk(AA* c, std::vector<TextCut>& cuts) {
     Rectangle shown = shownPart(c);
     for (const auto& t : texts) {
         if (t.s.length() == 0) continue;
-        int w = FB::getStringWidth(t.s, t.f.isNull() ? c->getFont() : t.f);
+        const Font& f = t.f.isNull() ? c->getFont() : t.f;
+        int w = FB::getStringWidth(t.s, f);
+        int bottom = t.y + FB::getDescent(f);
         // One pixel of slack at each end: a glyph's side bearing.
         if (t.x < shown.x - 1 || t.x + w > shown.x + shown.width + 1)
             cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width});
+        else if (bottom > shown.y + shown.height + 1)
+            cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width, bottom,
+                            shown.y + shown.height, true});
     }
     for (int i = 0; i < c->getComponentCount(); i++) walk(c->getComponent(i).get(), cuts);
 }
@@ -179,8 +184,12 @@ std::string overlaps(const std::vector<DrawnText>& texts) {
 std::string describe(const std::vector<TextCut>& cuts) {
     std::ostringstream o;
     for (const auto& c : cuts)
-        o << c.component << ": \"" << c.text << "\" at " << c.textLeft << ".." << c.textRight << ", shows "
-          << c.shownLeft << ".." << c.shownRight << "\n";
+        if (c.below)
+            o << c.component << ": \"" << c.text << "\" ends at " << c.textBottom << ", shows down to " << c.shownBottom
+              << "\n";
+        else
+            o << c.component << ": \"" << c.text << "\" at " << c.textLeft << ".." << c.textRight << ", shows "
+              << c.shownLeft << ".." << c.shownRight << "\n";
     return o.str();
 }
 

@@ -15,13 +15,15 @@ struct TextCut {
     std::string text;
     int textLeft, textRight;  // in the component's coordinates
     int shownLeft, shownRight;
+    int textBottom = 0, shownBottom = 0;  // the line box's bottom (baseline and descent) and what shows
+    bool below = false;                   // cut at the bottom, not at a side
 };
 
 /// Walks every showing component under root and paints the body and border of those whose text
 /// never scrolls (labels and displays, buttons, check boxes and radio buttons, tab captions,
 /// titled borders, list titles and table headers) into a recording context; each string whose
 /// measured width runs past the part of the component that shows (its bounds cut by every
-/// ancestor's inner area) is listed. Entry fields, text areas and list or table bodies scroll
+/// ancestor's inner area), or whose line box (baseline and descent) runs below it, is listed. Entry fields, text areas and list or table bodies scroll
 /// their text and are not looked at.
 std::vector<TextCut> textCuts(vexomir::AA* root);
 

@@ -111,6 +111,34 @@ P1::~P1() {
     if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
 }
 
+namespace {
+// The summary's right column: the statistics with the check boxes over the evidence list, each an
+// even share; where the share falls short of the statistics' height they take it whole and the
+// list under them, which scrolls, what is left.
+class StatsAbove final : public LE {
+public:
+    explicit StatsAbove(int gap) : LE(gap), gap_(gap) {}
+    const char* className() const override { return "StatsAbove"; }
+    void layoutContainer(AA* p) override {
+        LE::layoutContainer(p);
+        if (p->getComponentCount() != 2) return;
+        AA* stats = p->getComponent(0).get();
+        AA* list = p->getComponent(1).get();
+        const int need = stats->getPreferredSize().height;
+        if (stats->getHeight() >= need) return;
+        Insets in = p->getInsets();
+        const int W = p->getWidth() - in.left - in.right, B = p->getHeight() - in.bottom;
+        const int h = std::min(need, std::max(0, B - in.top));
+        stats->setBounds(in.left, in.top, W, h);
+        const int y = in.top + h + gap_;
+        list->setBounds(in.left, y, W, std::max(0, B - y));
+    }
+
+private:
+    int gap_;
+};
+}  // namespace
+
 Ref<AA> P1::buildSummary() {
     QP& q = QP::getInstance();
     Ref<CA> inner;
@@ -152,7 +180,7 @@ Ref<AA> P1::buildSummary() {
     left->add(notesRow_, Constraint("G"));
     two->add(left, Constraint("P"));
 
-    auto right = column(M::GAP6);
+    auto right = make<CA>(make<StatsAbove>(M::GAP6));
     auto statsRow = row(M::GAP3);
     rc1_ = make<RC>(1, false, String(""));
     statsRow->add(rc1_, Constraint("P"));

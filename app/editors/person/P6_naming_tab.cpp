@@ -2,6 +2,9 @@
 // actions, and the name card.
 #include "app/editors/person/P6_naming_tab.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
 #include "app/model/record_slots.h"
@@ -41,6 +44,71 @@ const ListSpec kSpecs[3][3] = {
      {PC::OCCUPATION, ps::OCCUPATIONS, PI::Layout::Career, "Occupation  (Current Person)", "Occupation", "New Occupation "},
      {0, -1, PI::Layout{}, "", "", ""}},
 };
+// A list with its action buttons beside it, one under another; where the list's height is short of
+// the buttons' the buttons go on in a further column, so that every button shows whole.
+class ListAndButtons final : public Object, public ID {
+public:
+    explicit ListAndButtons(int gap) : gap_(gap) {}
+    const char* className() const override { return "ListAndButtons"; }
+    void addLayoutComponent(AA*, const Constraint&) override {}
+    void removeLayoutComponent(AA*) override {}
+    void invalidateLayout(AA*) override {}
+    void layoutContainer(AA* p) override {
+        const int n = p->getComponentCount();
+        if (n == 0) return;
+        Insets in = p->getInsets();
+        const int W = p->getWidth() - in.left - in.right, H = p->getHeight() - in.top - in.bottom;
+        // The columns the buttons need at this height, each filled in turn.
+        std::vector<std::vector<AA*>> cols(1);
+        int bw = 0, h = 0;
+        for (int i = 1; i < n; ++i) {
+            AA* b = p->getComponent(i).get();
+            Dimension d = b->getPreferredSize();
+            bw = std::max(bw, d.width);
+            if (h + d.height > H && !cols.back().empty()) {
+                cols.emplace_back();
+                h = 0;
+            }
+            cols.back().push_back(b);
+            h += d.height;
+        }
+        const int k = static_cast<int>(cols.size());
+        const int buttons = k * bw + (k - 1) * gap_;
+        const int listW = std::max(0, W - buttons - gap_);
+        p->getComponent(0)->setBounds(in.left, in.top, listW, H);
+        int x = in.left + listW + gap_;
+        for (const auto& col : cols) {
+            int sum = 0;
+            for (AA* b : col) sum += b->getPreferredSize().height;
+            int y = in.top + std::max(0, (H - sum) / 2);
+            for (AA* b : col) {
+                int bh = b->getPreferredSize().height;
+                b->setBounds(x, y, bw, bh);
+                y += bh;
+            }
+            x += bw + gap_;
+        }
+    }
+    Dimension preferredLayoutSize(AA* p) override {
+        Insets in = p->getInsets();
+        Dimension list, buttons;
+        for (int i = 0; i < p->getComponentCount(); ++i) {
+            Dimension d = p->getComponent(i)->getPreferredSize();
+            if (i == 0) {
+                list = d;
+                continue;
+            }
+            buttons.width = std::max(buttons.width, d.width);
+            buttons.height += d.height;
+        }
+        return Dimension{in.left + in.right + list.width + gap_ + buttons.width,
+                         in.top + in.bottom + std::max(list.height, buttons.height)};
+    }
+
+private:
+    int gap_;
+};
+
 const char* kCaptions[] = {"NAMING", "CULTURE", "OCCUPATIONS"};
 const char* kSelections[] = {"Naming Selection", "Culture Selection", "Occupation Selection"};
 // Mnemonic positions in the catalogue's letters of View Task List..., Move Up, Move Down.
@@ -181,13 +249,9 @@ P6::P6(int format, bool viewonly) : PersonTab(viewonly, "1"), format_(format) {
         l.notes = EditorButtons::make(20, IT::SELECT, 0, false, this);
         l.up = EditorButtons::make(18, IT::MOVEUP, kUpLetter[k], false, this);
         l.down = EditorButtons::make(19, IT::MOVEDOWN, kDownLetter[k], false, this);
-        auto block = make<CA>(make<LD>(M::GAP4));
+        auto block = make<CA>(make<ListAndButtons>(M::GAP4));
         block->add(l.pl, Constraint("G"));
-        auto column = make<CA>(make<LE>(0));
-        column->add(make<CB>(), Constraint("G"));
-        for (const Ref<CP>& b : {l.view, l.add, l.del, l.tasks, l.notes, l.up, l.down}) column->add(b, Constraint("P"));
-        column->add(make<CB>(), Constraint("G"));
-        block->add(column, Constraint("P"));
+        for (const Ref<CP>& b : {l.view, l.add, l.del, l.tasks, l.notes, l.up, l.down}) block->add(b, Constraint("P"));
         body->add(block, Constraint("G"));
         l.card = make<NameCard>(*this, s.type, s.layout, format, lc_.get(), viewonly);
         l.cardName = String("2") + String(std::string(1, static_cast<char>('a' + k)));

@@ -235,7 +235,8 @@ TEST_F(TreeWindow, LargestFontStepShowsTheWindowWhole) {
     Ref<AH> theme = AH::createNewInstance();
     theme->setFonts(AH::getAvailableFontSizes().length() - 1);
     pt->getRootPane()->setIH(theme);
-    pt->getRootPane()->trees();
+    // As a font step chosen in the program reaches an open window: every component measures anew.
+    pt->getRootPane()->fontTrees();
     pt->setFile(s.pl);
     pt->setCurrentPerson(ann);
     pt->setBounds(10, 10, 1000, 740);
@@ -246,8 +247,9 @@ TEST_F(TreeWindow, LargestFontStepShowsTheWindowWhole) {
     EXPECT_EQ(harness::describe(harness::textCuts(pt->getRootPane())), "");
     // The menu bar with the mode caption, and the subject's box with his parents'.
     Ref<RasterImage> window = pt->getSurfaceImage();
-    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 0, 0, 1000, 22), "app/charts/pt-16pt-bar.png"));
-    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 476, 512, 304, 136), "app/charts/pt-16pt-boxes.png"));
+    if (std::getenv("STIRPOLA_SWEEP_PICTURES")) harness::writeForViewing(window, "pt-16pt-window.png");
+    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 0, 0, 1000, 26), "app/charts/pt-16pt-bar.png"));
+    EXPECT_TRUE(harness::matchesPicture(harness::part(window, 476, 517, 304, 136), "app/charts/pt-16pt-boxes.png"));
     pt->dispose();
     idle();
 }

@@ -2,7 +2,11 @@
 // the private group form, each showing a record of the small family store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/editors/PN_groups_tab.h"
+#include "app/navigator/RO_title_bar.h"
+#include "app/services/frame_metrics.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/core/AH_theme.h"
@@ -56,6 +60,31 @@ TEST_F(EditorPictures, NotesCardTaskFormAndGroupForm) {
 
 // The same windows show their captions whole, with the theme's font step in force when they
 // are made: the default and the largest.
+// A list title bar at its least width, at the default and the largest step: the count stands a
+// gap apart from the title.
+TEST_F(EditorPictures, ListTitleBarKeepsAGapBeforeTheCount) {
+    for (int step : {0, AH::getAvailableFontSizes().length() - 1}) {
+        Ref<AH> theme = AH::createNewInstance();
+        theme->setFonts(step);
+        h.rootPane()->setIH(theme);
+        auto ro = make<RO>(String("Person)"));
+        ro->setCount(1);
+        h.place(ro, 0, 0, 10, 10);
+        h.retheme();
+        ro->setBounds(0, 0, ro->getPreferredSize().width, ro->getPreferredSize().height);
+        ro->invalidate();
+        auto texts = harness::drawnTexts(ro.get());
+        auto find = [&](const std::string& t) {
+            auto i = std::find_if(texts.begin(), texts.end(), [&](const harness::DrawnText& d) { return d.text == t; });
+            return i == texts.end() ? harness::DrawnText{} : *i;
+        };
+        harness::DrawnText title = find("Person)"), count = find("1");
+        ASSERT_FALSE(title.text.empty() || count.text.empty()) << step;
+        EXPECT_GE(count.left - title.right, FrameMetrics::GAP20) << "step " << step;
+        h.content()->remove(ro.get());
+    }
+}
+
 class EditorTextFit : public EditorPictures, public ::testing::WithParamInterface<int> {
 protected:
     void look(AA* c, const std::string& what) {
@@ -93,14 +122,16 @@ TEST_P(EditorTextFit, NotesCardTaskFormGroupsTabAndGroupForm) {
     const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
     look(pn.get(), "groups tab");
     // At the largest step: the list title bars over the lists, and the group's form.
-    if (largest)
+    if (largest) {
         EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(pn.get()), 0, 50, 1000, 70),
                                             "app/editors/groups-list-16pt.png"));
+    }
     open(pn->upperList(), pn->viewButton());
     look(pn.get(), "group form");
-    if (largest)
+    if (largest) {
         EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(pn.get()), 0, 55, 420, 240),
                                             "app/editors/group-form-16pt.png"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, EditorTextFit,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/charts/PT_tree_window.h"
+#include "app/frame/PO_progress_window.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/tools/PV_image_viewer.h"
@@ -33,11 +35,17 @@ protected:
     std::map<std::string, std::string> cuts;
 
     std::vector<std::string> looked;
-    void look(const std::string& what, AA* root) {
+    /// Looks at root's texts; with STIRPOLA_SWEEP_PICTURES set, the window's picture is written
+    /// for viewing too.
+    void look(const std::string& what, AA* root, Window* w = nullptr) {
         looked.push_back(what);
         settle();
         std::string c = harness::describe(harness::textCuts(root));
         if (!c.empty()) cuts[what] += c;
+        if (w && std::getenv("STIRPOLA_SWEEP_PICTURES")) {
+            std::string name = "sweep-" + std::to_string(looked.size()) + ".png";
+            if (Ref<RasterImage> img = w->getSurfaceImage()) harness::writeForViewing(img, name);
+        }
     }
     AB* rootOf(Window* w) {
         if (auto* f = dynamic_cast<AC*>(w)) return f->getRootPane();
@@ -51,7 +59,7 @@ protected:
             if (!tabs->isEnabledAt(i)) continue;
             if (tabs->requestTabChange(i)) tabs->sendGenericEvent();
             std::string name = "main frame, tab " + tabs->getTitleAt(i).toUtf8();
-            look(name, rz->getRootPane());
+            look(name, rz->getRootPane(), rz.get());
             // The tabs inside the page (the person editor's, the evidence editor's).
             std::vector<CH*> inner;
             std::function<void(AA*)> find = [&](AA* c) {
@@ -64,7 +72,7 @@ protected:
                 for (int k = 0; k < ch->getTabCount(); k++) {
                     if (!ch->isEnabledAt(k)) continue;
                     if (ch->requestTabChange(k)) ch->sendGenericEvent();
-                    look(name + " / " + ch->getTitleAt(k).toUtf8(), rz->getRootPane());
+                    look(name + " / " + ch->getTitleAt(k).toUtf8(), rz->getRootPane(), rz.get());
                 }
                 if (ch->requestTabChange(0)) ch->sendGenericEvent();
             }
@@ -86,7 +94,7 @@ protected:
         clickCentre(pf->treeChartButton());
         ASSERT_TRUE(pf->treeWindow());
         for (MenuCommand c : {MenuCommand::OpenNotePad, MenuCommand::OpenCharacterMap, MenuCommand::Help,
-                              MenuCommand::UserMemo})
+                              MenuCommand::SystemMessages, MenuCommand::UserMemo})
             rz->runCommand(c);
         rz->runCommand(MenuCommand::ShowClipboard, true);
         // The image viewer over a picture of the media folder.
@@ -100,10 +108,10 @@ protected:
         lookAtTabs(navigator(0));
         for (auto& w : rz->getWindows())
             if (AB* root = rootOf(w.get()); root && w->isVisible())
-                look(step + " " + std::string(w->className()) + " \"" + w->getTitle().toUtf8() + "\"", root);
+                look(step + " " + std::string(w->className()) + " \"" + w->getTitle().toUtf8() + "\"", root, w.get());
         // The image viewer is not among the main frame's windows.
-        if (Ref<PV> pv = PV::lastInstance().lock()) look(step + " PV \"" + pv->getTitle().toUtf8() + "\"", pv->getRootPane());
-        boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d)); });
+        if (Ref<PV> pv = PV::lastInstance().lock()) look(step + " PV \"" + pv->getTitle().toUtf8() + "\"", pv->getRootPane(), pv.get());
+        boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d), &d); });
         boxes.expect("Product Information", "OK");
         rz->runCommand(MenuCommand::About);
         // A confirmation: Window > Close of the first window it lists, answered No.
@@ -118,6 +126,12 @@ protected:
         boxes.expect("", "");
         pw->sortSignalled(pw->getView()->getEM());
         boxes.onShow({});
+        // The progress window of a long load, running, with a file name as its first line.
+        PO po(rz.get());
+        po.start(String("Loading File"));
+        po.setTitle(String((dir / "DATA" / "bach.ged").string()));
+        look(step + " PO \"" + po.dialog()->getTitle().toUtf8() + "\"", po.dialog()->getRootPane(), po.dialog());
+        po.dispose();
     }
     std::string all() const {
         std::string s;
@@ -137,7 +151,8 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     EXPECT_TRUE(cuts.empty()) << all();
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
                              "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE ",
-                             "box \"Confirm Window Close", "box \"\"", "PV "}) {
+                             "box \"Confirm Window Close", "box \"\"", "PV ", "PO \"Loading File\"",
+                             "RA \"Stirpola System Messages"}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
         EXPECT_TRUE(seen) << what;
