@@ -5,9 +5,11 @@
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/model/PC_record_constants.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/event/tick_clock.h"
 #include "platform/io/file.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
@@ -157,18 +159,27 @@ void OpenFiles::startJob(Job job) {
     }
     WeakRef<Object> frame(&rz_);
     Ref<PFFileWindow> keep = pf;
-    auto work = [this, frame, keep, job]() mutable {
+    const bool upper = FrameSettings::surnameupper();
+    auto work = [this, frame, keep, job, upper]() mutable {
         // A load that fails unexpectedly still ends its job: the file is not opened.
-        GedcomLoadReport report;
+        auto loaded = std::make_shared<Loaded>();
         try {
-            report = keep->data().loadFile(job.path).report;
+            loaded->report = keep->data().loadFile(job.path).report;
+            // The navigator's whole-file lines are made here too, while no window sees the store.
+            Ref<PL> store = keep->getPersons();
+            if (store && keep->data().getFileStatus() == String("OK")) {
+                loaded->people = PB::makeWholeFileList(*store, PC::PERSON, upper);
+                loaded->couples = PB::makeWholeFileList(*store, PC::COUPLE, upper);
+            }
         } catch (const std::exception& e) {
             RunLog::error(std::string("Error in the loader: ") + e.what());
             keep->data().status = String("ERROR");
+            loaded->people.reset();
+            loaded->couples.reset();
         }
         // The loader keeps no reference: the window is released on the event thread only.
-        EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, report = std::move(report)]() mutable {
-            finishJob(std::move(job), keep, report);
+        EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, loaded]() mutable {
+            finishJob(std::move(job), keep, std::move(*loaded));
         });
     };
     {
@@ -196,24 +207,70 @@ void OpenFiles::worker() {
     }
 }
 
-void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, const GedcomLoadReport& report) {
+void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, Loaded loaded) {
+    if (pf->data().getFileStatus() != String("OK")) {
+        endJob(job);
+        runNext();
+        return;
+    }
+    // The loaded file is attached in slices of about 25 ms on the event thread (a timer between
+    // them, so that the window paints and answers); the job ends with the last slice.
+    auto a = std::make_unique<Attaching>();
+    a->job = std::move(job);
+    a->pf = std::move(pf);
+    a->report = std::move(loaded.report);
+    a->files.people = std::move(loaded.people);
+    a->files.couples = std::move(loaded.couples);
+    attaching_ = std::move(a);
+    attachMore();
+}
+
+void OpenFiles::attachMore() {
+    if (!attaching_) return;
+    Attaching& a = *attaching_;
+    bool done = false;
     // Whatever happens while the file is attached, the job ends and the next one runs.
     try {
-        if (pf->data().getFileStatus() == String("OK")) attach(job, pf, report);
+        done = attachSlice(a, std::chrono::steady_clock::now() + std::chrono::milliseconds(25));
     } catch (const std::exception& e) {
         RunLog::error(std::string("Error attaching a loaded file: ") + e.what());
+        done = true;
     }
-    endJob(job);
+    if (!done) {
+        WeakRef<Object> frame(&rz_);
+        EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [frame] {
+            if (Ref<Object> o = frame.lock()) static_cast<RZ*>(o.get())->openFiles().attachMore();
+        });
+        return;
+    }
+    std::unique_ptr<Attaching> ended = std::move(attaching_);
+    endJob(ended->job);
     runNext();
 }
 
-void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf, const GedcomLoadReport& report) {
-    pf->showLoaded();
-    join(pf, job.show, report);
-    if (job.menu && pf->data().getDroppedCount() == 0)
+bool OpenFiles::attachSlice(Attaching& a, std::chrono::steady_clock::time_point until) {
+    if (a.stage == 0) {
+        a.pf->showLoaded();
+        a.pd = makeNavigator(a.pf);
+        a.files.store = a.pf->getPersons().get();
+        a.files.misc = a.pf;
+        a.stage = 1;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    if (a.stage == 1) {
+        if (!a.pd->attachFile(a.files, until)) return false;
+        a.stage = 2;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    // The load report goes to the report tab once the file is attached: attaching makes the
+    // whole file current, which clears a report shown before.
+    if (a.report.lines) a.pd->setReport(a.report.lines, a.report.name);
+    joinEnd(a.pf, a.pd, a.job.show);
+    if (a.job.menu && a.pf->data().getDroppedCount() == 0)
         rz_.showInfo2(
             String("File Load Completed"),
-            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+            String("File:\n" + PF::pathPieces(a.pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+    return true;
 }
 
 void OpenFiles::newFile() {
@@ -227,12 +284,8 @@ void OpenFiles::newFile() {
     rz_.setCursor(kept);
 }
 
-void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report) {
-    EA* sel = rz_.fileSelector();
-    int kept = sel->getSelectedIndex();
-    pflist_.push_back(pf);
+Ref<PD> OpenFiles::makeNavigator(const Ref<PFFileWindow>& pf) {
     auto pd = make<PD>(rz_.isViewOnly());
-    pdlist_.push_back(pd);
     rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
     // The file window follows the navigator's current record and answers for its pending edits.
     WeakRef<PFFileWindow> window(pf);
@@ -240,10 +293,20 @@ void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show, const GedcomLoadRep
         if (PFFileWindow* w = window.get()) w->setCurrentPerson(r);
     });
     pf->setNavigator(pd.get());
+    return pd;
+}
+
+void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
+    Ref<PD> pd = makeNavigator(pf);
     pd->setFile(pf->getPersons().get(), pf);
-    // The load report goes to the report tab once the file is attached: attaching makes the
-    // whole file current, which clears a report shown before.
-    if (report.lines) pd->setReport(report.lines, report.name);
+    joinEnd(pf, pd, show);
+}
+
+void OpenFiles::joinEnd(const Ref<PFFileWindow>& pf, const Ref<PD>& pd, bool show) {
+    EA* sel = rz_.fileSelector();
+    int kept = sel->getSelectedIndex();
+    pflist_.push_back(pf);
+    pdlist_.push_back(pd);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     // Attaching the file laid the navigator out before it had fonts: lay it out afresh.

@@ -2,13 +2,16 @@
 // closing and shut-down.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "app/gedcom/gedcom_load_target.h"
+#include "app/navigator/PD_navigator.h"
 #include "platform/lang/lang_string.h"
 #include "platform/sys/thread.h"
 
@@ -16,7 +19,6 @@ namespace stirpola {
 
 class RZ;
 class PFFileWindow;
-class PD;
 
 /// The open files of the main frame, index-parallel with the selector's entries after
 /// "(None Selected)": each open file is one file window, shown as a card of the frame's card
@@ -78,14 +80,34 @@ private:
     };
     void runNext();
     void startJob(Job job);
-    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, const GedcomLoadReport& report);
-    /// A loaded file joins the open files: its navigator, card, selector entry and load report
-    /// (the one its load handed back; no lines after a native load).
-    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf, const GedcomLoadReport& report);
-    /// An open file's window joins the lists: its navigator as a card, the selector's entry, and
-    /// a load report shown in its Reports tab once the file is attached; `show` shows and selects
-    /// it.
-    void join(const vexomir::Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report = {});
+    /// What the loader hands back: the load report (no lines after a native load) and the
+    /// navigator's whole-file lines, made on the loader (none when the load failed).
+    struct Loaded {
+        GedcomLoadReport report;
+        std::shared_ptr<WholeFileLines> people, couples;
+    };
+    /// A loaded file being attached, a slice at a time.
+    struct Attaching {
+        Job job;
+        vexomir::Ref<PFFileWindow> pf;
+        GedcomLoadReport report;
+        vexomir::Ref<PD> pd;
+        PD::FileAttach files;
+        int stage = 0;  ///< 0 the navigator to make, 1 the store being attached, 2 the rest
+    };
+    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, Loaded loaded);
+    /// The next slice of the attach in hand; the job ends with the last one.
+    void attachMore();
+    /// A loaded file joins the open files until `until`: its navigator, card, the store
+    /// attached, selector entry, load report and success box. True once done.
+    bool attachSlice(Attaching& a, std::chrono::steady_clock::time_point until);
+    /// The navigator of an open file's window, a card of the card area, followed by the window.
+    vexomir::Ref<PD> makeNavigator(const vexomir::Ref<PFFileWindow>& pf);
+    /// An open file's window joins the lists at once: its navigator attached to its store.
+    void join(const vexomir::Ref<PFFileWindow>& pf, bool show);
+    /// The attached navigator joins the open files: the lists, the theme, the selector's entry;
+    /// `show` shows and selects it, else the selection stays.
+    void joinEnd(const vexomir::Ref<PFFileWindow>& pf, const vexomir::Ref<PD>& pd, bool show);
     void endJob(const Job& job);
     void worker();
     void showFile(const vexomir::String& name);
@@ -97,6 +119,7 @@ private:
     /// holds the file window as its last tab.
     std::vector<vexomir::Ref<PD>> pdlist_;
     std::deque<Job> jobs_;
+    std::unique_ptr<Attaching> attaching_;
     bool running_ = false;
     int menuLoads_ = 0;
     int newfileseq_ = 0;

@@ -1,5 +1,8 @@
 // app/navigator/PB_record_list.h - PB: the record list component and its list builders.
 #pragma once
+#include <chrono>
+#include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,32 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+/// The lines of a store's whole-file person or couple list, made away from the list
+/// (`PB::makeWholeFileList`) and waiting to be taken in (`PB::takeWholeFileList`).
+class WholeFileLines {
+public:
+    ~WholeFileLines();
+    WholeFileLines(const WholeFileLines&) = delete;
+    WholeFileLines& operator=(const WholeFileLines&) = delete;
+    PL* store() const { return pl_; }
+    char16_t type() const { return type_; }
+    /// Whether the surnames were made in capitals.
+    bool upper() const { return upper_; }
+
+private:
+    friend class PB;
+    struct Part;
+    WholeFileLines(PL* pl, char16_t type, bool upper);
+    PL* pl_;
+    char16_t type_;
+    bool upper_;
+    std::vector<Part> parts_;
+    std::vector<std::exception_ptr> failed_;
+    int ids_ = 0;                ///< how many ids the lines were made for (the room reserved)
+    bool started_ = false;       ///< the list has been emptied for them
+    size_t part_ = 0, line_ = 0, at_ = 0;  ///< the next line to take in: part, line, first character
+};
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and kept
@@ -111,6 +140,15 @@ public:
     void setPersonList(PL* pl, bool upper, const vexomir::IntArray& ids);
     void setCoupleList(PL* pl, bool upper);
     void setCoupleList(PL* pl, bool upper, const vexomir::IntArray& ids);
+    /// The lines setPersonList(pl, upper) (type PERSON) or setCoupleList(pl, upper) (COUPLE)
+    /// shows, made without a list: on any thread, reading the store only, which must not change
+    /// until they are taken in. Made in parts on a few threads for a large store.
+    static std::shared_ptr<WholeFileLines> makeWholeFileList(PL& pl, char16_t type, bool upper);
+    /// Takes made lines in: the same lines, marks, sort fields, first line shown and count as
+    /// the fill of the store they were made for, a part at a time so the window can paint
+    /// between. The first call empties the list; each call takes lines in until `until` (at
+    /// least a few hundred) and gives true once the list is whole. Event thread.
+    bool takeWholeFileList(WholeFileLines& made, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
     // Each empties the list, sets the "Value" sort columns and the sort dialog's title, adds one
@@ -224,6 +262,12 @@ private:
     /// threads, a writer each, so a writer must only read the store and what it owns.
     template <class MakeWriter>
     void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, MakeWriter makeWriter);
+    /// The lines of the records of the type among `ids`, made as fillList adds them.
+    template <class MakeWriter>
+    static void makeLines(WholeFileLines& made, const vexomir::IntArray& ids, MakeWriter makeWriter);
+    /// Adds made lines, with the events held back by the caller, until `until`; once all are
+    /// in, shows the first line, lets events through and counts the lines (true).
+    bool takeLines(WholeFileLines& made, std::chrono::steady_clock::time_point until);
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to
