@@ -598,7 +598,7 @@ bool PB::takeLines(WholeFileLines& made, std::chrono::steady_clock::time_point u
         WholeFileLines::Part& part = made.parts_[made.part_];
         const char16_t* chars = part.chars.data();
         while (made.line_ < part.lines.size()) {
-            if ((++taken & 255) == 0 && std::chrono::steady_clock::now() >= until) return false;
+            if ((++taken & 63) == 0 && std::chrono::steady_clock::now() >= until) return false;
             const WholeFileLines::Part::Line& m = part.lines[made.line_++];
             cd_->addNoCopyNoShow(CharArray::of(chars + made.at_, static_cast<int>(m.end - made.at_)));
             made.at_ = m.end;

@@ -147,7 +147,7 @@ public:
     /// Takes made lines in: the same lines, marks, sort fields, first line shown and count as
     /// the fill of the store they were made for, a part at a time so the window can paint
     /// between. The first call empties the list; each call takes lines in until `until` (at
-    /// least a few hundred) and gives true once the list is whole. Event thread.
+    /// least 63) and gives true once the list is whole. Event thread.
     bool takeWholeFileList(WholeFileLines& made, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
