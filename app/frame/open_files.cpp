@@ -182,9 +182,13 @@ void OpenFiles::startJob(Job job) {
             finishJob(std::move(job), keep, std::move(*loaded));
         });
     };
+    post(std::move(work));
+}
+
+void OpenFiles::post(std::function<void()> work) {
     {
         std::lock_guard<std::mutex> g(m_);
-        work_ = std::move(work);
+        work_.push_back(std::move(work));
     }
     cv_.notify_all();
 }
@@ -194,10 +198,10 @@ void OpenFiles::worker() {
         std::function<void()> w;
         {
             std::unique_lock<std::mutex> g(m_);
-            cv_.wait(g, [this] { return stop_ || work_; });
+            cv_.wait(g, [this] { return stop_ || !work_.empty(); });
             if (stop_) return;
-            w = std::move(work_);
-            work_ = nullptr;
+            w = std::move(work_.front());
+            work_.pop_front();
         }
         try {
             w();
@@ -338,6 +342,17 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
         pdlist_.erase(pdlist_.begin() + static_cast<long>(i));
     } else {
         rz_.cardArea()->remove(pf);
+    }
+    // A loaded store's blocks were made on the loader thread; they are freed there as well, so
+    // that its next load takes them again: blocks freed on the event thread would stay on the
+    // event thread's free lists, and every load and close would keep the store's size.
+    if (Ref<PL> store = pf->data().persons; store && thread_) {
+        pf->data().persons = nullptr;
+        post([store = std::move(store)]() mutable {
+            store->removeAllFastMode(nullptr);
+            store->dispose();
+            store = nullptr;
+        });
     }
     pf->data().closeFile();
     std::vector<String>& names = rz_.loadednames();

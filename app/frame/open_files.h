@@ -110,6 +110,8 @@ private:
     void joinEnd(const vexomir::Ref<PFFileWindow>& pf, const vexomir::Ref<PD>& pd, bool show);
     void endJob(const Job& job);
     void worker();
+    /// Queues a piece of work for the worker "L".
+    void post(std::function<void()> work);
     void showFile(const vexomir::String& name);
     bool askAboutUnsaved();
 
@@ -125,10 +127,10 @@ private:
     int newfileseq_ = 0;
     bool exitAsked_ = false;
 
-    // The worker "L": its one pending piece of work and the stop request.
+    // The worker "L": its pending pieces of work, in order, and the stop request.
     std::mutex m_;
     std::condition_variable cv_;
-    std::function<void()> work_;
+    std::deque<std::function<void()>> work_;
     bool stop_ = false;
     vexomir::Ref<vexomir::Thread> thread_;
 };

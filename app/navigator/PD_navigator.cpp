@@ -258,10 +258,11 @@ void PD::afterLists() {
 bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) {
     constexpr int kFileSteps = static_cast<int>(std::size(kFileOrder));
     constexpr int kRecordSteps = static_cast<int>(std::size(kRecordOrder));
-    // Steps: 0 the registration and the Misc. tab; then each page's setFile; the people list;
-    // the couple list (both a part at a time when their lines were made); then the whole file
-    // made current, each record tab told in a step of its own.
-    constexpr int kPeople = 1 + kFileSteps, kCouples = kPeople + 1, kWhole = kCouples + 1,
+    // Steps: 0 the registration and the Misc. tab; the people list; the couple list (both a
+    // part at a time when their lines were made: taken in first, so that the lines made for
+    // them are let go before the pages fill their own lists); each page's setFile; the tabs
+    // and commands; then the whole file made current, each record tab told in a step of its own.
+    constexpr int kPeople = 1, kCouples = 2, kPages = 3, kTabs = kPages + kFileSteps, kWhole = kTabs + 1,
                   kLast = kWhole + 1 + kRecordSteps;
     const bool upper = FrameSettings::surnameupper();
     auto takeOrFill = [&](PB& list, std::shared_ptr<WholeFileLines>& made, bool people) {
@@ -283,14 +284,14 @@ bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) 
                 misc_ = a.misc;
                 ch_->replaceTabAt(tabIndex(NavTab::Misc), a.misc);
             }
-        } else if (step < kPeople) {
-            if (auto* p = page(kFileOrder[step - 1])) p->setFile(a.store);
         } else if (step == kPeople) {
-            if (a.sub++ == 0)
-                for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
             if (!takeOrFill(*pl4_, a.people, true)) continue;
         } else if (step == kCouples) {
             if (!takeOrFill(*pl6_, a.couples, false)) continue;
+        } else if (step < kTabs) {
+            if (auto* p = page(kFileOrder[step - kPages])) p->setFile(a.store);
+        } else if (step == kTabs) {
+            for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
             setHighlight(3);
             afterLists();
         } else if (step == kWhole) {
@@ -301,7 +302,6 @@ bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) 
         } else {
             wholeFileAfter(NavTab::Selection);
         }
-        a.sub = 0;
         if (++a.step > kLast) return true;
     } while (std::chrono::steady_clock::now() < until);
     return false;

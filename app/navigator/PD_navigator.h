@@ -51,7 +51,6 @@ public:
         /// while attaching; lines made with other capitals than the option's now are made anew.
         std::shared_ptr<WholeFileLines> people, couples;
         int step = 0;
-        size_t sub = 0;
     };
     /// setFile(a.store, a.misc) in steps, so that the window paints between them: each call
     /// goes on until `until` (one step at least) and gives true once the navigator stands as
