@@ -5,7 +5,6 @@
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/navigator/PD_navigator.h"
-#include "app/model/PC_record_constants.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
@@ -159,27 +158,18 @@ void OpenFiles::startJob(Job job) {
     }
     WeakRef<Object> frame(&rz_);
     Ref<PFFileWindow> keep = pf;
-    const bool upper = FrameSettings::surnameupper();
-    auto work = [this, frame, keep, job, upper]() mutable {
+    auto work = [this, frame, keep, job]() mutable {
         // A load that fails unexpectedly still ends its job: the file is not opened.
-        auto loaded = std::make_shared<Loaded>();
+        GedcomLoadReport report;
         try {
-            loaded->report = keep->data().loadFile(job.path).report;
-            // The navigator's whole-file lines are made here too, while no window sees the store.
-            Ref<PL> store = keep->getPersons();
-            if (store && keep->data().getFileStatus() == String("OK")) {
-                loaded->people = PB::makeWholeFileList(*store, PC::PERSON, upper);
-                loaded->couples = PB::makeWholeFileList(*store, PC::COUPLE, upper);
-            }
+            report = keep->data().loadFile(job.path).report;
         } catch (const std::exception& e) {
             RunLog::error(std::string("Error in the loader: ") + e.what());
             keep->data().status = String("ERROR");
-            loaded->people.reset();
-            loaded->couples.reset();
         }
         // The loader keeps no reference: the window is released on the event thread only.
-        EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, loaded]() mutable {
-            finishJob(std::move(job), keep, std::move(*loaded));
+        EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, report = std::move(report)]() mutable {
+            finishJob(std::move(job), keep, std::move(report));
         });
     };
     post(std::move(work));
@@ -211,7 +201,7 @@ void OpenFiles::worker() {
     }
 }
 
-void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, Loaded loaded) {
+void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, GedcomLoadReport report) {
     if (pf->data().getFileStatus() != String("OK")) {
         endJob(job);
         runNext();
@@ -222,9 +212,7 @@ void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, Loaded loaded) {
     auto a = std::make_unique<Attaching>();
     a->job = std::move(job);
     a->pf = std::move(pf);
-    a->report = std::move(loaded.report);
-    a->files.people = std::move(loaded.people);
-    a->files.couples = std::move(loaded.couples);
+    a->report = std::move(report);
     attaching_ = std::move(a);
     attachMore();
 }

@@ -80,12 +80,6 @@ private:
     };
     void runNext();
     void startJob(Job job);
-    /// What the loader hands back: the load report (no lines after a native load) and the
-    /// navigator's whole-file lines, made on the loader (none when the load failed).
-    struct Loaded {
-        GedcomLoadReport report;
-        std::shared_ptr<WholeFileLines> people, couples;
-    };
     /// A loaded file being attached, a slice at a time.
     struct Attaching {
         Job job;
@@ -95,7 +89,7 @@ private:
         PD::FileAttach files;
         int stage = 0;  ///< 0 the navigator to make, 1 the store being attached, 2 the rest
     };
-    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, Loaded loaded);
+    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, GedcomLoadReport report);
     /// The next slice of the attach in hand; the job ends with the last one.
     void attachMore();
     /// A loaded file joins the open files until `until`: its navigator, card, the store

@@ -500,7 +500,7 @@ struct WholeFileLines::Part {
     std::vector<Line> lines;
 };
 
-WholeFileLines::WholeFileLines(PL* pl, char16_t type, bool upper) : pl_(pl), type_(type), upper_(upper) {}
+WholeFileLines::WholeFileLines(PL* pl, char16_t type) : pl_(pl), type_(type) {}
 
 WholeFileLines::~WholeFileLines() = default;
 
@@ -552,7 +552,6 @@ void PB::makeLines(WholeFileLines& made, const IntArray& ids, MakeWriter makeWri
     PL* pl = made.pl_;
     const char16_t type = made.type_;
     const size_t n = ids.isNull() ? 0 : static_cast<size_t>(ids.length());
-    made.ids_ = static_cast<int>(n);
     // The lines of disjoint runs of ids are made at once, a run per thread, and taken in in
     // order: the same lines in the same order as one pass would add. A writer only reads the
     // store (no record, count or cache changes), and every thread has ended when the block
@@ -592,27 +591,25 @@ void PB::makeLines(WholeFileLines& made, const IntArray& ids, MakeWriter makeWri
     makePart(0);
 }
 
-bool PB::takeLines(WholeFileLines& made, std::chrono::steady_clock::time_point until) {
-    int taken = 0;
-    while (made.part_ < made.parts_.size()) {
-        WholeFileLines::Part& part = made.parts_[made.part_];
+void PB::addMade(WholeFileLines& made) {
+    for (size_t k = 0; k < made.parts_.size(); ++k) {
+        WholeFileLines::Part& part = made.parts_[k];
         const char16_t* chars = part.chars.data();
-        while (made.line_ < part.lines.size()) {
-            if ((++taken & 63) == 0 && std::chrono::steady_clock::now() >= until) return false;
-            const WholeFileLines::Part::Line& m = part.lines[made.line_++];
-            cd_->addNoCopyNoShow(CharArray::of(chars + made.at_, static_cast<int>(m.end - made.at_)));
-            made.at_ = m.end;
+        size_t at = 0;
+        for (const WholeFileLines::Part::Line& m : part.lines) {
+            cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
+            at = m.end;
             if (m.marked) cd_->setIndex2ValueAt(1, dataSize() - 1);
         }
         part = WholeFileLines::Part();
-        made.line_ = made.at_ = 0;
-        const size_t k = made.part_++;
         if (made.failed_[k]) std::rethrow_exception(made.failed_[k]);
     }
+}
+
+void PB::endFill() {
     cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
-    return true;
 }
 
 template <class MakeWriter>
@@ -626,34 +623,44 @@ void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWri
         return;
     }
     cd_->setMinimumSpace(ids.length());
-    WholeFileLines made(pl, type, false);
+    WholeFileLines made(pl, type);
     makeLines(made, ids, makeWriter);
-    takeLines(made, std::chrono::steady_clock::time_point::max());
+    addMade(made);
+    endFill();
 }
 
-std::shared_ptr<WholeFileLines> PB::makeWholeFileList(PL& pl, char16_t type, bool upper) {
-    std::shared_ptr<WholeFileLines> made(new WholeFileLines(&pl, type, upper));
-    const int width = FileSettings::idlen();
-    PL* store = &pl;
-    IntArray ids = idsInOrder(pl, type);
-    if (type == PC::COUPLE)
-        makeLines(*made, ids, [store, upper, width] { return CoupleLineWriter(*store, upper, width); });
-    else
-        makeLines(*made, ids, [store, upper, width] { return PersonLineWriter(*store, upper, width); });
-    return made;
-}
-
-bool PB::takeWholeFileList(WholeFileLines& made, std::chrono::steady_clock::time_point until) {
+bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until) {
     HoldEvents s(*cd_);
-    if (!made.started_) {
-        made.started_ = true;
-        if (made.type_ == PC::COUPLE)
-            start(made.pl_, FileSettings::idlen() * 3 + 5, "Sort Couples List");
+    if (!f.started) {
+        f.started = true;
+        if (f.type == PC::COUPLE)
+            start(f.store, FileSettings::idlen() * 3 + 5, "Sort Couples List");
         else
-            start(made.pl_, FileSettings::idlen() + 2, "Sort Person List");
-        cd_->setMinimumSpace(made.ids_);
+            start(f.store, FileSettings::idlen() + 2, "Sort Person List");
+        f.ids = idsInOrder(*f.store, f.type);
+        cd_->setMinimumSpace(f.ids.length());
     }
-    return takeLines(made, until);
+    // Runs of ids of about two parts' worth, each made at once on a few threads and added, as
+    // fillList makes the whole: the same lines in the same order.
+    constexpr int kRun = 32768;
+    const int width = FileSettings::idlen();
+    PL* store = f.store;
+    const bool upper = f.upper;
+    do {
+        const int n = std::min(kRun, f.ids.length() - f.next);
+        if (n <= 0) break;
+        IntArray run = IntArray::of(f.ids.data() + f.next, n);
+        f.next += n;
+        WholeFileLines made(store, f.type);
+        if (f.type == PC::COUPLE)
+            makeLines(made, run, [store, upper, width] { return CoupleLineWriter(*store, upper, width); });
+        else
+            makeLines(made, run, [store, upper, width] { return PersonLineWriter(*store, upper, width); });
+        addMade(made);
+    } while (std::chrono::steady_clock::now() < until);
+    if (f.next < f.ids.length()) return false;
+    endFill();
+    return true;
 }
 
 void PB::setPersonList(PL* pl, bool upper) {

@@ -24,30 +24,31 @@
 
 namespace stirpola {
 
-/// The lines of a store's whole-file person or couple list, made away from the list
-/// (`PB::makeWholeFileList`) and waiting to be taken in (`PB::takeWholeFileList`).
+/// The lines of part of a whole-file person or couple list, made at once on a few threads.
 class WholeFileLines {
 public:
     ~WholeFileLines();
     WholeFileLines(const WholeFileLines&) = delete;
     WholeFileLines& operator=(const WholeFileLines&) = delete;
-    PL* store() const { return pl_; }
-    char16_t type() const { return type_; }
-    /// Whether the surnames were made in capitals.
-    bool upper() const { return upper_; }
 
 private:
     friend class PB;
     struct Part;
-    WholeFileLines(PL* pl, char16_t type, bool upper);
+    WholeFileLines(PL* pl, char16_t type);
     PL* pl_;
     char16_t type_;
-    bool upper_;
     std::vector<Part> parts_;
     std::vector<std::exception_ptr> failed_;
-    int ids_ = 0;                ///< how many ids the lines were made for (the room reserved)
-    bool started_ = false;       ///< the list has been emptied for them
-    size_t part_ = 0, line_ = 0, at_ = 0;  ///< the next line to take in: part, line, first character
+};
+
+/// A whole-file person or couple list being filled a part at a time (PB::fillWholeFileList).
+struct WholeFileFill {
+    PL* store = nullptr;
+    char16_t type = 0;   ///< PC::PERSON or PC::COUPLE
+    bool upper = false;  ///< surnames in capitals
+    vexomir::IntArray ids;
+    int next = 0;
+    bool started = false;
 };
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
@@ -140,15 +141,12 @@ public:
     void setPersonList(PL* pl, bool upper, const vexomir::IntArray& ids);
     void setCoupleList(PL* pl, bool upper);
     void setCoupleList(PL* pl, bool upper, const vexomir::IntArray& ids);
-    /// The lines setPersonList(pl, upper) (type PERSON) or setCoupleList(pl, upper) (COUPLE)
-    /// shows, made without a list: on any thread, reading the store only, which must not change
-    /// until they are taken in. Made in parts on a few threads for a large store.
-    static std::shared_ptr<WholeFileLines> makeWholeFileList(PL& pl, char16_t type, bool upper);
-    /// Takes made lines in: the same lines, marks, sort fields, first line shown and count as
-    /// the fill of the store they were made for, a part at a time so the window can paint
-    /// between. The first call empties the list; each call takes lines in until `until` (at
-    /// least 63) and gives true once the list is whole. Event thread.
-    bool takeWholeFileList(WholeFileLines& made, std::chrono::steady_clock::time_point until);
+    /// setPersonList(f.store, f.upper) (type PERSON) or setCoupleList(f.store, f.upper)
+    /// (COUPLE) a part at a time, so that the window can paint between: the same lines, marks,
+    /// sort fields, first line shown and count. The first call empties the list; each call adds
+    /// lines until `until` (32,768 at least) and gives true once the list is whole. The store
+    /// must not change until then.
+    bool fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
     // Each empties the list, sets the "Value" sort columns and the sort dialog's title, adds one
@@ -265,9 +263,11 @@ private:
     /// The lines of the records of the type among `ids`, made as fillList adds them.
     template <class MakeWriter>
     static void makeLines(WholeFileLines& made, const vexomir::IntArray& ids, MakeWriter makeWriter);
-    /// Adds made lines, with the events held back by the caller, until `until`; once all are
-    /// in, shows the first line, lets events through and counts the lines (true).
-    bool takeLines(WholeFileLines& made, std::chrono::steady_clock::time_point until);
+    /// Adds made lines with the events held back by the caller; a failure in a part is passed
+    /// on once the lines before it are in.
+    void addMade(WholeFileLines& made);
+    /// The end of a fill: shows the first line, lets events through, counts the lines.
+    void endFill();
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to

@@ -258,23 +258,18 @@ void PD::afterLists() {
 bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) {
     constexpr int kFileSteps = static_cast<int>(std::size(kFileOrder));
     constexpr int kRecordSteps = static_cast<int>(std::size(kRecordOrder));
-    // Steps: 0 the registration and the Misc. tab; the people list; the couple list (both a
-    // part at a time when their lines were made: taken in first, so that the lines made for
-    // them are let go before the pages fill their own lists); each page's setFile; the tabs
-    // and commands; then the whole file made current, each record tab told in a step of its own.
+    // Steps: 0 the registration and the Misc. tab; the people list and the couple list, each a
+    // part at a time; each page's setFile; the tabs and commands; then the whole file made
+    // current, each record tab told in a step of its own.
     constexpr int kPeople = 1, kCouples = 2, kPages = 3, kTabs = kPages + kFileSteps, kWhole = kTabs + 1,
                   kLast = kWhole + 1 + kRecordSteps;
-    const bool upper = FrameSettings::surnameupper();
-    auto takeOrFill = [&](PB& list, std::shared_ptr<WholeFileLines>& made, bool people) {
-        if (made && made->store() == a.store && made->upper() == upper) {
-            if (!list.takeWholeFileList(*made, until)) return false;
-        } else if (people) {
-            list.setPersonList(a.store, upper);
-        } else {
-            list.setCoupleList(a.store, upper);
+    auto fill = [&](PB& list, WholeFileFill& f, char16_t type) {
+        if (!f.started) {
+            f.store = a.store;
+            f.type = type;
+            f.upper = FrameSettings::surnameupper();
         }
-        made.reset();
-        return true;
+        return list.fillWholeFileList(f, until);
     };
     do {
         const int step = a.step;
@@ -285,9 +280,9 @@ bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) 
                 ch_->replaceTabAt(tabIndex(NavTab::Misc), a.misc);
             }
         } else if (step == kPeople) {
-            if (!takeOrFill(*pl4_, a.people, true)) continue;
+            if (!fill(*pl4_, a.people, PC::PERSON)) continue;
         } else if (step == kCouples) {
-            if (!takeOrFill(*pl6_, a.couples, false)) continue;
+            if (!fill(*pl6_, a.couples, PC::COUPLE)) continue;
         } else if (step < kTabs) {
             if (auto* p = page(kFileOrder[step - kPages])) p->setFile(a.store);
         } else if (step == kTabs) {

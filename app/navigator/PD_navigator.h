@@ -47,9 +47,7 @@ public:
     struct FileAttach {
         PL* store = nullptr;
         vexomir::Ref<vexomir::AA> misc;
-        /// The whole-file lines made for the store (PB::makeWholeFileList), or null to make them
-        /// while attaching; lines made with other capitals than the option's now are made anew.
-        std::shared_ptr<WholeFileLines> people, couples;
+        WholeFileFill people, couples;
         int step = 0;
     };
     /// setFile(a.store, a.misc) in steps, so that the window paints between them: each call

@@ -554,12 +554,11 @@ TEST_F(NavTest, TenThousandCharacterName) {
         << u8(pd->getStatus()->getText()).substr(0, 80);
 }
 
-// A large store attached a step at a time, with its whole-file lines made beforehand (as the
-// loader makes them), leaves the navigator as setFile does: the same lines and marks in both
-// lists, sort fields, counts, current record, status, tabs and buttons. Lines made with other
-// capitals than the option's are made anew.
+// A large store attached a step at a time leaves the navigator as setFile does: the same
+// lines and marks in both lists, sort fields, counts, current record, status, tabs and buttons,
+// with surnames in capitals or not.
 TEST_F(NavTest, AttachedInStepsAsAtOnce) {
-    for (int i = 0; i < 40000; i++) {
+    for (int i = 0; i < 80000; i++) {
         std::string s = "Sur" + std::to_string(i % 977), g = "Given" + std::to_string(i);
         Ref<PA> p = fam.person(s.c_str(), g.c_str(), 1 + i % 2, i % 3 ? "1801" : nullptr, i % 5 ? nullptr : "1870");
         if (i % 7 == 0) p->hilite = 1;
@@ -585,18 +584,26 @@ TEST_F(NavTest, AttachedInStepsAsAtOnce) {
                       std::to_string(nav.button("4 Couple")->isEnabled()));
         return out;
     };
-    for (bool madeUpper : {false, true}) {
-        pd->setFile(fam.pl.get());
-        std::vector<std::string> atOnce = describe(*pd);
-        ASSERT_GT(atOnce.size(), 60000u);
+    for (bool upper : {false, true}) {
+        FrameSettings::surnameupper() = upper;
+        // One pass over all, as the list is refilled by the sort dialog's "Data Sequence".
+        PB whole(nullptr, true, true);
+        whole.setPersonList(fam.pl.get(), upper);
         auto other = h.place(make<PD>(false), 0, 0, 1180, 680);
         PD::FileAttach a;
         a.store = fam.pl.get();
-        a.people = PB::makeWholeFileList(*fam.pl, PC::PERSON, madeUpper);
-        a.couples = PB::makeWholeFileList(*fam.pl, PC::COUPLE, madeUpper);
         int calls = 1;
         while (!other->attachFile(a, std::chrono::steady_clock::now())) calls++;
-        EXPECT_GT(calls, madeUpper ? 10 : 100) << "a step, or a few hundred lines, a call";
-        EXPECT_EQ(describe(*other), atOnce) << "lines made in capitals " << madeUpper;
+        EXPECT_GT(calls, 20) << "a step, or a run of lines, a call";
+        pd->setFile(fam.pl.get());
+        std::vector<std::string> atOnce = describe(*pd);
+        ASSERT_GT(atOnce.size(), 120000u);
+        EXPECT_EQ(describe(*other), atOnce) << "capitals " << upper;
+        ASSERT_EQ(whole.dataSize(), other->getPeopleList()->dataSize());
+        for (int i = 0; i < whole.dataSize(); i++) {
+            ASSERT_EQ(u8(whole.get(i)), u8(other->getPeopleList()->get(i))) << i;
+            ASSERT_EQ(whole.getCD()->getIndex2ValueAt(i), other->getPeopleList()->getCD()->getIndex2ValueAt(i));
+        }
     }
+    FrameSettings::surnameupper() = false;
 }
