@@ -27,9 +27,10 @@ class PFFileWindow;
 /// One load job per file: the checks and the new file window are made on the event thread; the
 /// file is read into a store that no window sees yet on the one long-lived worker thread "L"
 /// (joined when the program ends); its boxes are asked on the event thread while "L" waits, its
-/// progress goes to the frame's progress line; the store is attached, the lists and the
-/// selector filled and the success box shown back on the event thread. The event thread never
-/// waits on "L". Jobs run one after the other, in the order asked.
+/// progress goes to the frame's progress line; the store is attached (in slices of about 25 ms,
+/// the window painting between them), the lists and the selector filled and the success box
+/// shown back on the event thread. A closed file's store is freed on "L", where its blocks were
+/// made. The event thread never waits on "L". Jobs run one after the other, in the order asked.
 ///
 /// Owned by the main frame, which it must not outlive; every call on the event thread.
 class OpenFiles {
