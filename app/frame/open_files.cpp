@@ -8,6 +8,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/event/tick_clock.h"
 #include "platform/io/file.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
@@ -168,12 +169,16 @@ void OpenFiles::startJob(Job job) {
         }
         // The loader keeps no reference: the window is released on the event thread only.
         EventQueue::invokeLater(frame, [this, keep = std::move(keep), job, report = std::move(report)]() mutable {
-            finishJob(std::move(job), keep, report);
+            finishJob(std::move(job), keep, std::move(report));
         });
     };
+    post(std::move(work));
+}
+
+void OpenFiles::post(std::function<void()> work) {
     {
         std::lock_guard<std::mutex> g(m_);
-        work_ = std::move(work);
+        work_.push_back(std::move(work));
     }
     cv_.notify_all();
 }
@@ -183,10 +188,10 @@ void OpenFiles::worker() {
         std::function<void()> w;
         {
             std::unique_lock<std::mutex> g(m_);
-            cv_.wait(g, [this] { return stop_ || work_; });
+            cv_.wait(g, [this] { return stop_ || !work_.empty(); });
             if (stop_) return;
-            w = std::move(work_);
-            work_ = nullptr;
+            w = std::move(work_.front());
+            work_.pop_front();
         }
         try {
             w();
@@ -196,24 +201,68 @@ void OpenFiles::worker() {
     }
 }
 
-void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, const GedcomLoadReport& report) {
+void OpenFiles::finishJob(Job job, Ref<PFFileWindow> pf, GedcomLoadReport report) {
+    if (pf->data().getFileStatus() != String("OK")) {
+        endJob(job);
+        runNext();
+        return;
+    }
+    // The loaded file is attached in slices of about 25 ms on the event thread (a timer between
+    // them, so that the window paints and answers); the job ends with the last slice.
+    auto a = std::make_unique<Attaching>();
+    a->job = std::move(job);
+    a->pf = std::move(pf);
+    a->report = std::move(report);
+    attaching_ = std::move(a);
+    attachMore();
+}
+
+void OpenFiles::attachMore() {
+    if (!attaching_) return;
+    Attaching& a = *attaching_;
+    bool done = false;
     // Whatever happens while the file is attached, the job ends and the next one runs.
     try {
-        if (pf->data().getFileStatus() == String("OK")) attach(job, pf, report);
+        done = attachSlice(a, std::chrono::steady_clock::now() + std::chrono::milliseconds(25));
     } catch (const std::exception& e) {
         RunLog::error(std::string("Error attaching a loaded file: ") + e.what());
+        done = true;
     }
-    endJob(job);
+    if (!done) {
+        WeakRef<Object> frame(&rz_);
+        EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [frame] {
+            if (Ref<Object> o = frame.lock()) static_cast<RZ*>(o.get())->openFiles().attachMore();
+        });
+        return;
+    }
+    std::unique_ptr<Attaching> ended = std::move(attaching_);
+    endJob(ended->job);
     runNext();
 }
 
-void OpenFiles::attach(const Job& job, const Ref<PFFileWindow>& pf, const GedcomLoadReport& report) {
-    pf->showLoaded();
-    join(pf, job.show, report);
-    if (job.menu && pf->data().getDroppedCount() == 0)
+bool OpenFiles::attachSlice(Attaching& a, std::chrono::steady_clock::time_point until) {
+    if (a.stage == 0) {
+        a.pf->showLoaded();
+        a.pd = makeNavigator(a.pf);
+        a.files.store = a.pf->getPersons().get();
+        a.files.misc = a.pf;
+        a.stage = 1;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    if (a.stage == 1) {
+        if (!a.pd->attachFile(a.files, until)) return false;
+        a.stage = 2;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    // The load report goes to the report tab once the file is attached: attaching makes the
+    // whole file current, which clears a report shown before.
+    if (a.report.lines) a.pd->setReport(a.report.lines, a.report.name);
+    joinEnd(a.pf, a.pd, a.job.show);
+    if (a.job.menu && a.pf->data().getDroppedCount() == 0)
         rz_.showInfo2(
             String("File Load Completed"),
-            String("File:\n" + PF::pathPieces(pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+            String("File:\n" + PF::pathPieces(a.pf->getFileName()).toUtf8() + "was successfully loaded.\n"));
+    return true;
 }
 
 void OpenFiles::newFile() {
@@ -227,12 +276,8 @@ void OpenFiles::newFile() {
     rz_.setCursor(kept);
 }
 
-void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report) {
-    EA* sel = rz_.fileSelector();
-    int kept = sel->getSelectedIndex();
-    pflist_.push_back(pf);
+Ref<PD> OpenFiles::makeNavigator(const Ref<PFFileWindow>& pf) {
     auto pd = make<PD>(rz_.isViewOnly());
-    pdlist_.push_back(pd);
     rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
     // The file window follows the navigator's current record and answers for its pending edits.
     WeakRef<PFFileWindow> window(pf);
@@ -240,10 +285,20 @@ void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show, const GedcomLoadRep
         if (PFFileWindow* w = window.get()) w->setCurrentPerson(r);
     });
     pf->setNavigator(pd.get());
+    return pd;
+}
+
+void OpenFiles::join(const Ref<PFFileWindow>& pf, bool show) {
+    Ref<PD> pd = makeNavigator(pf);
     pd->setFile(pf->getPersons().get(), pf);
-    // The load report goes to the report tab once the file is attached: attaching makes the
-    // whole file current, which clears a report shown before.
-    if (report.lines) pd->setReport(report.lines, report.name);
+    joinEnd(pf, pd, show);
+}
+
+void OpenFiles::joinEnd(const Ref<PFFileWindow>& pf, const Ref<PD>& pd, bool show) {
+    EA* sel = rz_.fileSelector();
+    int kept = sel->getSelectedIndex();
+    pflist_.push_back(pf);
+    pdlist_.push_back(pd);
     rz_.getRootPane()->colorTrees();
     rz_.getRootPane()->fontTrees();
     // Attaching the file laid the navigator out before it had fonts: lay it out afresh.
@@ -275,6 +330,17 @@ void OpenFiles::closeFileTidy(PFFileWindow* pf) {
         pdlist_.erase(pdlist_.begin() + static_cast<long>(i));
     } else {
         rz_.cardArea()->remove(pf);
+    }
+    // A loaded store's blocks were made on the loader thread; they are freed there as well, so
+    // that its next load takes them again: blocks freed on the event thread would stay on the
+    // event thread's free lists, and every load and close would keep the store's size.
+    if (Ref<PL> store = pf->data().persons; store && thread_) {
+        pf->data().persons = nullptr;
+        post([store = std::move(store)]() mutable {
+            store->removeAllFastMode(nullptr);
+            store->dispose();
+            store = nullptr;
+        });
     }
     pf->data().closeFile();
     std::vector<String>& names = rz_.loadednames();

@@ -2,13 +2,16 @@
 // closing and shut-down.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "app/gedcom/gedcom_load_target.h"
+#include "app/navigator/PD_navigator.h"
 #include "platform/lang/lang_string.h"
 #include "platform/sys/thread.h"
 
@@ -16,7 +19,6 @@ namespace stirpola {
 
 class RZ;
 class PFFileWindow;
-class PD;
 
 /// The open files of the main frame, index-parallel with the selector's entries after
 /// "(None Selected)": each open file is one file window, shown as a card of the frame's card
@@ -25,9 +27,10 @@ class PD;
 /// One load job per file: the checks and the new file window are made on the event thread; the
 /// file is read into a store that no window sees yet on the one long-lived worker thread "L"
 /// (joined when the program ends); its boxes are asked on the event thread while "L" waits, its
-/// progress goes to the frame's progress line; the store is attached, the lists and the
-/// selector filled and the success box shown back on the event thread. The event thread never
-/// waits on "L". Jobs run one after the other, in the order asked.
+/// progress goes to the frame's progress line; the store is attached (in slices of about 25 ms,
+/// the window painting between them), the lists and the selector filled and the success box
+/// shown back on the event thread. A closed file's store is freed on "L", where its blocks were
+/// made. The event thread never waits on "L". Jobs run one after the other, in the order asked.
 ///
 /// Owned by the main frame, which it must not outlive; every call on the event thread.
 class OpenFiles {
@@ -78,16 +81,32 @@ private:
     };
     void runNext();
     void startJob(Job job);
-    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, const GedcomLoadReport& report);
-    /// A loaded file joins the open files: its navigator, card, selector entry and load report
-    /// (the one its load handed back; no lines after a native load).
-    void attach(const Job& job, const vexomir::Ref<PFFileWindow>& pf, const GedcomLoadReport& report);
-    /// An open file's window joins the lists: its navigator as a card, the selector's entry, and
-    /// a load report shown in its Reports tab once the file is attached; `show` shows and selects
-    /// it.
-    void join(const vexomir::Ref<PFFileWindow>& pf, bool show, const GedcomLoadReport& report = {});
+    /// A loaded file being attached, a slice at a time.
+    struct Attaching {
+        Job job;
+        vexomir::Ref<PFFileWindow> pf;
+        GedcomLoadReport report;
+        vexomir::Ref<PD> pd;
+        PD::FileAttach files;
+        int stage = 0;  ///< 0 the navigator to make, 1 the store being attached, 2 the rest
+    };
+    void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, GedcomLoadReport report);
+    /// The next slice of the attach in hand; the job ends with the last one.
+    void attachMore();
+    /// A loaded file joins the open files until `until`: its navigator, card, the store
+    /// attached, selector entry, load report and success box. True once done.
+    bool attachSlice(Attaching& a, std::chrono::steady_clock::time_point until);
+    /// The navigator of an open file's window, a card of the card area, followed by the window.
+    vexomir::Ref<PD> makeNavigator(const vexomir::Ref<PFFileWindow>& pf);
+    /// An open file's window joins the lists at once: its navigator attached to its store.
+    void join(const vexomir::Ref<PFFileWindow>& pf, bool show);
+    /// The attached navigator joins the open files: the lists, the theme, the selector's entry;
+    /// `show` shows and selects it, else the selection stays.
+    void joinEnd(const vexomir::Ref<PFFileWindow>& pf, const vexomir::Ref<PD>& pd, bool show);
     void endJob(const Job& job);
     void worker();
+    /// Queues a piece of work for the worker "L".
+    void post(std::function<void()> work);
     void showFile(const vexomir::String& name);
     bool askAboutUnsaved();
 
@@ -97,15 +116,16 @@ private:
     /// holds the file window as its last tab.
     std::vector<vexomir::Ref<PD>> pdlist_;
     std::deque<Job> jobs_;
+    std::unique_ptr<Attaching> attaching_;
     bool running_ = false;
     int menuLoads_ = 0;
     int newfileseq_ = 0;
     bool exitAsked_ = false;
 
-    // The worker "L": its one pending piece of work and the stop request.
+    // The worker "L": its pending pieces of work, in order, and the stop request.
     std::mutex m_;
     std::condition_variable cv_;
-    std::function<void()> work_;
+    std::deque<std::function<void()>> work_;
     bool stop_ = false;
     vexomir::Ref<vexomir::Thread> thread_;
 };

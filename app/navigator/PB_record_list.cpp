@@ -472,21 +472,6 @@ private:
     }
 };
 
-/// The lines one part of a whole-file list made, as characters: the list's texts are made
-/// from them on the list's thread, so that every line's text comes from that thread's blocks
-/// of the small-block pool, where the list's former lines went back (texts made on a part's
-/// thread would take new blocks at every fill, while the former ones wait on the list's
-/// thread).
-struct MadeLines {
-    /// Where a line ends in `chars`, and whether its record is highlighted (its mark 2).
-    struct Line {
-        size_t end;
-        bool marked;
-    };
-    std::vector<char16_t> chars;  ///< the lines' characters, each line whole, one after another
-    std::vector<Line> lines;
-};
-
 /// The number of parts a whole-file list of n lines is made in, each on a thread of its own:
 /// the list is bound by waits for memory (each line reads a few dozen scattered cache lines),
 /// which threads overlap. One part, on the calling thread alone, below two parts' worth of
@@ -499,6 +484,25 @@ int linePartsFor(size_t n) {
 }
 
 }  // namespace
+
+/// The lines one part of a whole-file list made, as characters: the list's texts are made
+/// from them on the list's thread, so that every line's text comes from that thread's blocks
+/// of the small-block pool, where the list's former lines went back (texts made on a part's
+/// thread would take new blocks at every fill, while the former ones wait on the list's
+/// thread).
+struct WholeFileLines::Part {
+    /// Where a line ends in `chars`, and whether its record is highlighted (its mark 2).
+    struct Line {
+        size_t end;
+        bool marked;
+    };
+    std::vector<char16_t> chars;  ///< the lines' characters, each line whole, one after another
+    std::vector<Line> lines;
+};
+
+WholeFileLines::WholeFileLines(PL* pl, char16_t type) : pl_(pl), type_(type) {}
+
+WholeFileLines::~WholeFileLines() = default;
 
 void PB::appendYear(BJ& b, PL& pl, PA* r, bool circa) {
     appendYearTo(b, pl, r, circa);
@@ -544,28 +548,21 @@ IntArray PB::idsInOrder(const PL& pl, char16_t type) {
 }
 
 template <class MakeWriter>
-void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWriter) {
-    HoldEvents s(*cd_);
-    persons_ = pl;
-    cd_->removeAll();
-    cd_->clearBothIndexes();
-    if (!pl || ids.isNull()) {
-        if (ro_) ro_->setCount(0);
-        return;
-    }
-    const size_t n = static_cast<size_t>(ids.length());
-    cd_->setMinimumSpace(ids.length());
-    // The lines of disjoint runs of ids are made at once, a run per thread, then added in
-    // order on this thread: the same lines in the same order as one pass would add. A writer
-    // only reads the store (no record, count or cache changes), and every thread has ended
-    // when the block below is left. A failure in a run is passed on once the lines before it
-    // are in the list, as one pass would have left it.
+void PB::makeLines(WholeFileLines& made, const IntArray& ids, MakeWriter makeWriter) {
+    PL* pl = made.pl_;
+    const char16_t type = made.type_;
+    const size_t n = ids.isNull() ? 0 : static_cast<size_t>(ids.length());
+    // The lines of disjoint runs of ids are made at once, a run per thread, and taken in in
+    // order: the same lines in the same order as one pass would add. A writer only reads the
+    // store (no record, count or cache changes), and every thread has ended when the block
+    // below is left. A failure in a run is passed on once the lines before it are in the list,
+    // as one pass would have left it.
     const int parts = linePartsFor(n);
-    std::vector<MadeLines> made(static_cast<size_t>(parts));
-    std::vector<std::exception_ptr> failed(static_cast<size_t>(parts));
-    const int* id = ids.data();
+    made.parts_.resize(static_cast<size_t>(parts));
+    made.failed_.resize(static_cast<size_t>(parts));
+    const int* id = ids.isNull() ? nullptr : ids.data();
     auto makePart = [&](int k) noexcept {
-        MadeLines& out = made[static_cast<size_t>(k)];
+        WholeFileLines::Part& out = made.parts_[static_cast<size_t>(k)];
         try {
             auto line = makeWriter();
             const size_t from = n * static_cast<size_t>(k) / static_cast<size_t>(parts);
@@ -579,35 +576,91 @@ void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWri
                 out.lines.push_back({out.chars.size(), r->hilite == 1});
             }
         } catch (...) {
-            failed[static_cast<size_t>(k)] = std::current_exception();
+            made.failed_[static_cast<size_t>(k)] = std::current_exception();
         }
     };
-    {
-        std::vector<std::jthread> threads;  // joined as the block ends, on every way out
-        threads.reserve(static_cast<size_t>(parts));
-        for (int k = 1; k < parts; ++k) {
-            try {
-                threads.emplace_back(makePart, k);
-            } catch (const std::system_error&) {
-                makePart(k);  // no thread to be had: this one makes the run
-            }
+    std::vector<std::jthread> threads;  // joined as the function ends, on every way out
+    threads.reserve(static_cast<size_t>(parts));
+    for (int k = 1; k < parts; ++k) {
+        try {
+            threads.emplace_back(makePart, k);
+        } catch (const std::system_error&) {
+            makePart(k);  // no thread to be had: this one makes the run
         }
-        makePart(0);
     }
-    for (size_t k = 0; k < made.size(); ++k) {
-        const char16_t* chars = made[k].chars.data();
+    makePart(0);
+}
+
+void PB::addMade(WholeFileLines& made) {
+    for (size_t k = 0; k < made.parts_.size(); ++k) {
+        WholeFileLines::Part& part = made.parts_[k];
+        const char16_t* chars = part.chars.data();
         size_t at = 0;
-        for (const MadeLines::Line& m : made[k].lines) {
+        for (const WholeFileLines::Part::Line& m : part.lines) {
             cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
             at = m.end;
             if (m.marked) cd_->setIndex2ValueAt(1, dataSize() - 1);
         }
-        made[k] = MadeLines();
-        if (failed[k]) std::rethrow_exception(failed[k]);
+        part = WholeFileLines::Part();
+        if (made.failed_[k]) std::rethrow_exception(made.failed_[k]);
     }
+}
+
+void PB::endFill() {
     cd_->showTop();
     cd_->setSuppressEvents(false);
     if (ro_) ro_->setCount(dataSize());
+}
+
+template <class MakeWriter>
+void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWriter) {
+    HoldEvents s(*cd_);
+    persons_ = pl;
+    cd_->removeAll();
+    cd_->clearBothIndexes();
+    if (!pl || ids.isNull()) {
+        if (ro_) ro_->setCount(0);
+        return;
+    }
+    cd_->setMinimumSpace(ids.length());
+    WholeFileLines made(pl, type);
+    makeLines(made, ids, makeWriter);
+    addMade(made);
+    endFill();
+}
+
+bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until) {
+    HoldEvents s(*cd_);
+    if (!f.started) {
+        f.started = true;
+        if (f.type == PC::COUPLE)
+            start(f.store, FileSettings::idlen() * 3 + 5, "Sort Couples List");
+        else
+            start(f.store, FileSettings::idlen() + 2, "Sort Person List");
+        f.ids = idsInOrder(*f.store, f.type);
+        cd_->setMinimumSpace(f.ids.length());
+    }
+    // Runs of ids of about two parts' worth, each made at once on a few threads and added, as
+    // fillList makes the whole: the same lines in the same order.
+    constexpr int kRun = 32768;
+    const int width = FileSettings::idlen();
+    PL* store = f.store;
+    const bool upper = f.upper;
+    do {
+        const int n = std::min(kRun, f.ids.length() - f.next);
+        if (n <= 0) break;
+        IntArray run = IntArray::of(f.ids.data() + f.next, n);
+        f.next += n;
+        WholeFileLines made(store, f.type);
+        if (f.type == PC::COUPLE)
+            makeLines(made, run, [store, upper, width] { return CoupleLineWriter(*store, upper, width); });
+        else
+            makeLines(made, run, [store, upper, width] { return PersonLineWriter(*store, upper, width); });
+        addMade(made);
+    } while (std::chrono::steady_clock::now() < until);
+    if (f.next < f.ids.length()) return false;
+    endFill();
+    return true;
 }
 
 void PB::setPersonList(PL* pl, bool upper) {

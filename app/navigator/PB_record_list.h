@@ -1,5 +1,8 @@
 // app/navigator/PB_record_list.h - PB: the record list component and its list builders.
 #pragma once
+#include <chrono>
+#include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,33 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+/// The lines of part of a whole-file person or couple list, made at once on a few threads.
+class WholeFileLines {
+public:
+    ~WholeFileLines();
+    WholeFileLines(const WholeFileLines&) = delete;
+    WholeFileLines& operator=(const WholeFileLines&) = delete;
+
+private:
+    friend class PB;
+    struct Part;
+    WholeFileLines(PL* pl, char16_t type);
+    PL* pl_;
+    char16_t type_;
+    std::vector<Part> parts_;
+    std::vector<std::exception_ptr> failed_;
+};
+
+/// A whole-file person or couple list being filled a part at a time (PB::fillWholeFileList).
+struct WholeFileFill {
+    PL* store = nullptr;
+    char16_t type = 0;   ///< PC::PERSON or PC::COUPLE
+    bool upper = false;  ///< surnames in capitals
+    vexomir::IntArray ids;
+    int next = 0;
+    bool started = false;
+};
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and kept
@@ -111,6 +141,12 @@ public:
     void setPersonList(PL* pl, bool upper, const vexomir::IntArray& ids);
     void setCoupleList(PL* pl, bool upper);
     void setCoupleList(PL* pl, bool upper, const vexomir::IntArray& ids);
+    /// setPersonList(f.store, f.upper) (type PERSON) or setCoupleList(f.store, f.upper)
+    /// (COUPLE) a part at a time, so that the window can paint between: the same lines, marks,
+    /// sort fields, first line shown and count. The first call empties the list; each call adds
+    /// lines until `until` (32,768 at least) and gives true once the list is whole. The store
+    /// must not change until then.
+    bool fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
     // Each empties the list, sets the "Value" sort columns and the sort dialog's title, adds one
@@ -224,6 +260,14 @@ private:
     /// threads, a writer each, so a writer must only read the store and what it owns.
     template <class MakeWriter>
     void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, MakeWriter makeWriter);
+    /// The lines of the records of the type among `ids`, made as fillList adds them.
+    template <class MakeWriter>
+    static void makeLines(WholeFileLines& made, const vexomir::IntArray& ids, MakeWriter makeWriter);
+    /// Adds made lines with the events held back by the caller; a failure in a part is passed
+    /// on once the lines before it are in.
+    void addMade(WholeFileLines& made);
+    /// The end of a fill: shows the first line, lets events through, counts the lines.
+    void endFill();
     vexomir::CharArray zf(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to

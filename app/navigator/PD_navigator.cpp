@@ -2,6 +2,9 @@
 // and the current record, person and couple lines, record events and cross-reference.
 #include "app/navigator/PD_navigator.h"
 
+#include <chrono>
+#include <iterator>
+
 #include "app/edit/record_edits.h"
 #include "app/ui/PM_message_dialog.h"
 #include "app/model/record_slots.h"
@@ -219,34 +222,84 @@ void PD::enable(CP* b, bool on) {
 }
 
 void PD::setFile(PL* store, const Ref<AA>& misc) {
+    if (store) {
+        FileAttach a;
+        a.store = store;
+        a.misc = misc;
+        attachFile(a, std::chrono::steady_clock::time_point::max());
+        return;
+    }
+    moveRegistration(nullptr);
+    for (NavTab t : kFileOrder)
+        if (auto* p = page(t)) p->setFile(nullptr);
+    for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, false);
+    pl4_->setPersonList(nullptr, false);
+    pl6_->setCoupleList(nullptr, false);
+    setHighlight(0);
+    afterLists();
+    setCurrentPerson(nullptr, NavTab::Selection, true);
+}
+
+void PD::moveRegistration(PL* store) {
     if (persons_ && personslife_.alive()) persons_->removePersonReceiver(this);
     persons_ = store;
     personslife_ = WeakRef<Object>(store);
     if (store) store->addPersonReceiver(this);
-    if (store && misc) {
-        misc_ = misc;
-        ch_->replaceTabAt(tabIndex(NavTab::Misc), misc);
-    }
-    for (NavTab t : kFileOrder)
-        if (auto* p = page(t)) p->setFile(store);
-    if (!store) {
-        for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, false);
-        pl4_->setPersonList(nullptr, false);
-        pl6_->setCoupleList(nullptr, false);
-        setHighlight(0);
-    } else {
-        for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
-        bool upper = FrameSettings::surnameupper();
-        pl4_->setPersonList(store, upper);
-        pl6_->setCoupleList(store, upper);
-        setHighlight(3);
-    }
+}
+
+void PD::afterLists() {
     pl4sel_ = pl6sel_ = -1;
     for (CP* b : {bsel1_.get(), bsel2_.get(), badd2_.get(), badd3_.get(), badd4_.get(), badd5_.get(),
                   blink1_.get(), blink2_.get(), bdel1_.get(), bdel2_.get()})
         enable(b, false);
     ch_->invalidateTabs();
-    setCurrentPerson(nullptr, NavTab::Selection, true);
+}
+
+bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) {
+    constexpr int kFileSteps = static_cast<int>(std::size(kFileOrder));
+    constexpr int kRecordSteps = static_cast<int>(std::size(kRecordOrder));
+    // Steps: 0 the registration and the Misc. tab; the people list and the couple list, each a
+    // part at a time; each page's setFile; the tabs and commands; then the whole file made
+    // current, each record tab told in a step of its own.
+    constexpr int kPeople = 1, kCouples = 2, kPages = 3, kTabs = kPages + kFileSteps, kWhole = kTabs + 1,
+                  kLast = kWhole + 1 + kRecordSteps;
+    auto fill = [&](PB& list, WholeFileFill& f, char16_t type) {
+        if (!f.started) {
+            f.store = a.store;
+            f.type = type;
+            f.upper = FrameSettings::surnameupper();
+        }
+        return list.fillWholeFileList(f, until);
+    };
+    do {
+        const int step = a.step;
+        if (step == 0) {
+            moveRegistration(a.store);
+            if (a.misc) {
+                misc_ = a.misc;
+                ch_->replaceTabAt(tabIndex(NavTab::Misc), a.misc);
+            }
+        } else if (step == kPeople) {
+            if (!fill(*pl4_, a.people, PC::PERSON)) continue;
+        } else if (step == kCouples) {
+            if (!fill(*pl6_, a.couples, PC::COUPLE)) continue;
+        } else if (step < kTabs) {
+            if (auto* p = page(kFileOrder[step - kPages])) p->setFile(a.store);
+        } else if (step == kTabs) {
+            for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
+            setHighlight(3);
+            afterLists();
+        } else if (step == kWhole) {
+            beginCurrent(nullptr, true);
+            wholeFileBefore();
+        } else if (step < kLast) {
+            page(kRecordOrder[step - kWhole - 1])->setCurrentPerson(nullptr);
+        } else {
+            wholeFileAfter(NavTab::Selection);
+        }
+        if (++a.step > kLast) return true;
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
 }
 
 PA* PD::getCurrentPerson() const {
@@ -255,8 +308,7 @@ PA* PD::getCurrentPerson() const {
     return persons_->get(currid_).get();
 }
 
-void PD::setCurrentPerson(PA* r, NavTab tab, bool report) {
-    Ref<PA> keep = r ? persons_ ? persons_->get(r->iid) : nullptr : nullptr;
+void PD::beginCurrent(PA* r, bool report) {
     currother_ = nullptr;
     currid_ = r ? r->iid : 0;
     currtype_ = r ? r->type : 0;
@@ -264,27 +316,46 @@ void PD::setCurrentPerson(PA* r, NavTab tab, bool report) {
     if (report)
         if (auto* t = page(NavTab::Reports)) t->setCurrentPerson(r);
     if (currenthook_) currenthook_(r);
+}
+
+void PD::wholeFileBefore() {
     NavigatorPage* p1 = page(NavTab::Persons);
     NavigatorPage* p2 = page(NavTab::Couples);
+    if (p1->currentId() != 0) p1->setCurrentPersonAt(nullptr, 0);
+    if (p2->currentId() != 0) p2->setCurrentPerson(nullptr);
+}
+
+void PD::wholeFileAfter(NavTab tab) {
+    ch_->setEnabledAt(tabIndex(NavTab::Persons), false);
+    ch_->setEnabledAt(tabIndex(NavTab::Couples), false);
+    cd4_->setActiveIndex(-1);
+    cd6_->setActiveIndex(-1);
+    setHighlight(3);
+    status_->setText(String("Whole File"));
+    doXref(1, 0);
+    doXref(2, 0);
+    status_->repaintDirect();
+    ch_->setSelectedIndex2(tabIndex(tab));
+}
+
+void PD::setCurrentPerson(PA* r, NavTab tab, bool report) {
+    Ref<PA> keep = r ? persons_ ? persons_->get(r->iid) : nullptr : nullptr;
+    beginCurrent(r, report);
     auto tellRecordTabs = [this](PA* record) {
         for (NavTab t : kRecordOrder) page(t)->setCurrentPerson(record);
     };
+    if (!r && persons_) {
+        wholeFileBefore();
+        tellRecordTabs(nullptr);
+        wholeFileAfter(tab);
+        return;
+    }
+    NavigatorPage* p1 = page(NavTab::Persons);
+    NavigatorPage* p2 = page(NavTab::Couples);
     const int personsTab = tabIndex(NavTab::Persons), couplesTab = tabIndex(NavTab::Couples);
     BZ bz(512);
     if (!r) {
-        if (!persons_) {
-            status_->setText(String("No File Attached"));
-        } else {
-            if (p1->currentId() != 0) p1->setCurrentPersonAt(nullptr, 0);
-            if (p2->currentId() != 0) p2->setCurrentPerson(nullptr);
-            tellRecordTabs(nullptr);
-            ch_->setEnabledAt(personsTab, false);
-            ch_->setEnabledAt(couplesTab, false);
-            cd4_->setActiveIndex(-1);
-            cd6_->setActiveIndex(-1);
-            setHighlight(3);
-            status_->setText(String("Whole File"));
-        }
+        status_->setText(String("No File Attached"));
         doXref(1, 0);
         doXref(2, 0);
     } else if (r->type == u'D') {

@@ -1,6 +1,8 @@
 // app/navigator/PD_navigator.h - PD: the navigator of one open file.
 #pragma once
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/model/PK_record_listener.h"
@@ -41,6 +43,17 @@ public:
     /// Attaches the navigator to a store (none detaches it). `misc` is the page of the last
     /// tab, "Misc." (the file window); none keeps the last tab's page.
     void setFile(PL* store, const vexomir::Ref<vexomir::AA>& misc = nullptr);
+    /// A store being attached a step at a time (attachFile).
+    struct FileAttach {
+        PL* store = nullptr;
+        vexomir::Ref<vexomir::AA> misc;
+        WholeFileFill people, couples;
+        int step = 0;
+    };
+    /// setFile(a.store, a.misc) in steps, so that the window paints between them: each call
+    /// goes on until `until` (one step at least) and gives true once the navigator stands as
+    /// setFile leaves it. The store must not change until then.
+    bool attachFile(FileAttach& a, std::chrono::steady_clock::time_point until);
     PL* getFile() const { return persons_; }
     /// Makes the record (a person, a couple or none) current, tells the pages and shows the tab;
     /// `report`: the Reports tab is told too.
@@ -118,6 +131,18 @@ public:
 
 private:
     vexomir::Ref<vexomir::CA> createsel();
+    /// The navigator's record-listener registration moved to the store (none: removed).
+    void moveRegistration(PL* store);
+    /// After the people and couple lists were filled: no line chosen, the commands that need
+    /// one disabled.
+    void afterLists();
+    /// The start of every change of the current record: the ids, the Reports tab (`report`)
+    /// and the hook told.
+    void beginCurrent(PA* r, bool report);
+    /// The whole file made current with a store: the editors emptied before the record tabs
+    /// are told; then the tabs, the lists' active lines, the status and the tab shown after.
+    void wholeFileBefore();
+    void wholeFileAfter(NavTab tab);
     void setHighlight(int which);
     void refresh(int person, int couple);
     void showInfo(int n, const std::vector<vexomir::String>& args);

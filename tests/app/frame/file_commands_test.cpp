@@ -22,6 +22,7 @@
 #include "app/reports/window/PW_report_window.h"
 #include "app/services/frame_services.h"
 #include "platform/window/file_dialog.h"
+#include "platform/lang/small_block_pool.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -755,3 +756,72 @@ TEST_F(FileCommandsTest, ProgressOfAFileCutInHalfStaysWithinAHundred) {
     EXPECT_EQ(rz->progressLine()->getText().toUtf8().substr(rz->progressLine()->getText().length() - 4), "100%");
     EXPECT_TRUE(open("half.ged"));
 }
+
+namespace {
+
+// A closed file leaves nothing behind: its file window, navigator and store are released once
+// it is closed, after its navigator was used (a person and a couple current, tabs shown).
+TEST_F(FileCommandsTest, AClosedFileReleasesItsWindowNavigatorAndStore) {
+    harness::ScriptedBoxes boxes;
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
+    ASSERT_TRUE(pf);
+    PD* pd = files().navigators()[0].get();
+    vexomir::WeakRef<vexomir::Object> window(pf), navigator(pd), store(pf->getPersons().get());
+    pd->selectPerson(pd->getPeopleList()->getId(3));
+    pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Events));
+    pd->getTabs()->setSelectedIndex2(tabIndex(NavTab::Persons));
+    pd->selectCouple(pd->getCoupleList()->getId(0));
+    pd->selectWholeFile();
+    frametest::idle();
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked());
+    FileSettings::fewermsgs() = false;
+    pf = nullptr;
+    pd = nullptr;
+    frametest::idle();
+    EXPECT_TRUE(files().files().empty());
+    EXPECT_FALSE(window.alive()) << "the file window";
+    EXPECT_FALSE(navigator.alive()) << "the navigator";
+    // The store is freed on the loader thread.
+    for (int i = 0; i < 5000 && store.alive(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(store.alive()) << "the store";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+namespace {
+
+// The store of a loaded file is made on the loader thread and freed there when the file is
+// closed, so that the next load takes the same blocks again: loading and closing a file over
+// and over keeps the process's size (the blocks were kept on the event thread's lists, and each
+// load and close of Queen.ged kept about 13 MB).
+class LoadCloseCycles : public frametest::DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        startWithData({"Queen.ged"});
+    }
+};
+
+TEST_F(LoadCloseCycles, TheNextLoadTakesTheBlocksOfTheLastOneAgain) {
+    std::vector<int64_t> chunks;
+    for (int c = 0; c < 4; c++) {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("File Load Completed", "OK");
+        menuLoad("Queen.ged");
+        ASSERT_EQ(rz->openFiles().files().size(), 1u);
+        PFFileWindow* pf = rz->openFiles().files()[0].get();
+        vexomir::WeakRef<vexomir::Object> store(pf->getPersons().get());
+        FileSettings::fewermsgs() = true;
+        EXPECT_TRUE(pf->closeAsked());
+        FileSettings::fewermsgs() = false;
+        frametest::idle();
+        for (int i = 0; i < 5000 && store.alive(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(store.alive()) << "the store is freed";
+        chunks.push_back(vexomir::SmallBlockPool::global().figures().chunkBytes);
+    }
+    EXPECT_LT(chunks[3] - chunks[1], 2 << 20) << chunks[1] << " bytes of blocks after the second cycle, "
+                                              << chunks[3] << " after the fourth";
+}
+
+}  // namespace

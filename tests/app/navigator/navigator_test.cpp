@@ -553,3 +553,57 @@ TEST_F(NavTest, TenThousandCharacterName) {
     EXPECT_EQ(u8(pd->getStatus()->getText()).rfind("PERSON " + std::to_string(big->iid), 0), 0u)
         << u8(pd->getStatus()->getText()).substr(0, 80);
 }
+
+// A large store attached a step at a time leaves the navigator as setFile does: the same
+// lines and marks in both lists, sort fields, counts, current record, status, tabs and buttons,
+// with surnames in capitals or not.
+TEST_F(NavTest, AttachedInStepsAsAtOnce) {
+    for (int i = 0; i < 80000; i++) {
+        std::string s = "Sur" + std::to_string(i % 977), g = "Given" + std::to_string(i);
+        Ref<PA> p = fam.person(s.c_str(), g.c_str(), 1 + i % 2, i % 3 ? "1801" : nullptr, i % 5 ? nullptr : "1870");
+        if (i % 7 == 0) p->hilite = 1;
+        if (i % 2) fam.couple(p.get(), w.get(), 1 + i % 3);
+    }
+    auto describe = [](PD& nav) {
+        std::vector<std::string> out;
+        for (PB* l : {nav.getPeopleList(), nav.getCoupleList()}) {
+            for (int i = 0; i < l->dataSize(); i++)
+                out.push_back(u8(l->get(i)) + "|" + std::to_string(l->getCD()->getIndex2ValueAt(i)));
+            out.push_back("sort " + std::to_string(l->getSortA()) + " " + u8(l->getSortTitle()) + " count " +
+                          std::to_string(l->getRO() ? l->getRO()->getCount() : -1) + " selected " +
+                          std::to_string(l->getSelectedIndex()) + " active " +
+                          std::to_string(l->getCD()->getActiveIndex()));
+        }
+        std::string tabs;
+        for (int i = 0; i < kNavTabCount; i++) tabs += nav.getTabs()->isEnabledAt(i) ? '1' : '0';
+        out.push_back("tabs " + tabs + " shown " + std::to_string(nav.getCurrentTabIndex()) + " highlight " +
+                      std::to_string(nav.highlighted()) + " status " + u8(nav.getStatus()->getText()) +
+                      " current " + std::to_string(nav.getCurrentPerson() ? nav.getCurrentPerson()->iid : 0) +
+                      " buttons " + std::to_string(nav.button("Person")->isEnabled()) +
+                      std::to_string(nav.button("Couple")->isEnabled()) +
+                      std::to_string(nav.button("4 Couple")->isEnabled()));
+        return out;
+    };
+    for (bool upper : {false, true}) {
+        FrameSettings::surnameupper() = upper;
+        // One pass over all, as the list is refilled by the sort dialog's "Data Sequence".
+        PB whole(nullptr, true, true);
+        whole.setPersonList(fam.pl.get(), upper);
+        auto other = h.place(make<PD>(false), 0, 0, 1180, 680);
+        PD::FileAttach a;
+        a.store = fam.pl.get();
+        int calls = 1;
+        while (!other->attachFile(a, std::chrono::steady_clock::now())) calls++;
+        EXPECT_GT(calls, 20) << "a step, or a run of lines, a call";
+        pd->setFile(fam.pl.get());
+        std::vector<std::string> atOnce = describe(*pd);
+        ASSERT_GT(atOnce.size(), 120000u);
+        EXPECT_EQ(describe(*other), atOnce) << "capitals " << upper;
+        ASSERT_EQ(whole.dataSize(), other->getPeopleList()->dataSize());
+        for (int i = 0; i < whole.dataSize(); i++) {
+            ASSERT_EQ(u8(whole.get(i)), u8(other->getPeopleList()->get(i))) << i;
+            ASSERT_EQ(whole.getCD()->getIndex2ValueAt(i), other->getPeopleList()->getCD()->getIndex2ValueAt(i));
+        }
+    }
+    FrameSettings::surnameupper() = false;
+}
