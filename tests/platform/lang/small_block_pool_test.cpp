@@ -271,5 +271,7 @@ TEST(SmallBlockPool, ArraysHandedBetweenThreadsKeepTheirTextsAndCounts) {
     }
     for (Box& b : boxes) b.texts.clear();
     EXPECT_FALSE(wrong);
-    if (SmallBlockPool::kInUse) EXPECT_EQ(SmallBlockPool::global().figures().usedBlocks, used);
+    if (SmallBlockPool::kInUse) {
+        EXPECT_EQ(SmallBlockPool::global().figures().usedBlocks, used);
+    }
 }
