@@ -246,8 +246,19 @@ private:
         if (p) __gnu_cxx::__atomic_add_dispatch(&head(p)->refs, 1);
     }
     /// Drops one handle; the last one destroys the elements, last first, and frees the block.
+    /// Once threads run, a count of 1 read with acquire order means this is the last handle (any
+    /// other thread would need a handle of its own to raise it, and every one dropped elsewhere was
+    /// dropped with release order), so the block goes without an atomic subtraction, as most
+    /// short-lived arrays do.
     static void release(T* p) noexcept {
-        if (!p || __gnu_cxx::__exchange_and_add_dispatch(&head(p)->refs, -1) != 1) return;
+        if (!p) return;
+        _Atomic_word* refs = &head(p)->refs;
+        if (__libc_single_threaded) {
+            if (--*refs != 0) return;
+        } else if (__atomic_load_n(refs, __ATOMIC_ACQUIRE) != 1 &&
+                   __atomic_fetch_add(refs, -1, __ATOMIC_ACQ_REL) != 1) {
+            return;
+        }
         if constexpr (!std::is_trivially_destructible_v<T>) {
             for (int i = head(p)->n; i > 0;) p[--i].~T();
         }

@@ -12,16 +12,6 @@ namespace vexomir {
 
 constinit pool_detail::GlobalPool pool_detail::globalPool;
 
-/// A thread's lists of the process-wide pool, on the live threads' list while the thread uses
-/// them. Trivially destroyed, so they stay readable until the thread's storage goes; Retirer gives
-/// them back before that.
-struct SmallBlockPool::ThreadLists {
-    enum State : int { kUnused, kInUse, kGivenBack };
-    Lists lists;
-    ThreadLists* next = nullptr;
-    State state = kUnused;
-};
-
 struct SmallBlockPool::Retirer {
     void arm() noexcept {}
     ~Retirer() {

@@ -60,9 +60,11 @@ public:
 
     /// The process-wide pool.
     static SmallBlockPool& global() noexcept;
-    /// A block of at least `bytes` bytes from the process-wide pool.
+    /// A block of at least `bytes` bytes from the process-wide pool. Once threads run, a thread
+    /// whose lists are in use takes from them here, inline, without a lock or an atomic change.
     static void* allocate(size_t bytes);
-    /// Frees a block got from allocate(bytes) with the same `bytes`.
+    /// Frees a block got from allocate(bytes) with the same `bytes` (inline onto the calling
+    /// thread's lists once threads run, as allocate takes from them).
     static void release(void* p, size_t bytes) noexcept;
 
     /// The slot size that serves a request of `bytes` (0 < bytes <= kMaxBytes).
@@ -109,7 +111,15 @@ private:
         Count freeBytes;
         Count usedBlocks;
     };
-    struct ThreadLists;
+    /// A thread's lists of the process-wide pool, on the live threads' list while the thread uses
+    /// them. Trivially destroyed, so they stay readable until the thread's storage goes; Retirer
+    /// gives them back before that.
+    struct ThreadLists {
+        enum State : int { kUnused, kInUse, kGivenBack };
+        Lists lists;
+        ThreadLists* next = nullptr;
+        State state = kUnused;
+    };
     struct Retirer;
 
     static constexpr int classOf(size_t bytes) noexcept {
@@ -179,7 +189,9 @@ private:
                                           true, true, true, true, true, true, true, true, true, true, true,
                                           true, true, true, true, true, true, true, true, true, true};
     mutable std::mutex lock_;
-    static thread_local ThreadLists mine_;  ///< the calling thread's lists of the process-wide pool
+    /// The calling thread's lists of the process-wide pool (constant-initialised, so a use from
+    /// inline code needs no call to set it up).
+    static constinit thread_local ThreadLists mine_ __attribute__((tls_model("initial-exec")));
     static thread_local Retirer retirer_;   ///< gives them back when the thread ends
 };
 
@@ -197,10 +209,25 @@ inline SmallBlockPool& SmallBlockPool::global() noexcept {
     return pool_detail::globalPool.pool;
 }
 inline void* SmallBlockPool::allocate(size_t bytes) {
-    return pool_detail::globalPool.pool.get(bytes);
+    SmallBlockPool& pool = pool_detail::globalPool.pool;
+    if (!__libc_single_threaded && bytes - 1 < kMaxBytes) {
+        // The common path once threads run: the thread's own lists, already in use, with a slot
+        // free or no spare slots of the class waiting in the pool's own lists.
+        ThreadLists& t = mine_;
+        const int c = classOf(bytes);
+        if (t.state == ThreadLists::kInUse &&
+            (t.lists.free[c] || !pool.spare_[c].load(std::memory_order_relaxed)))
+            return pool.take(t.lists, c);
+    }
+    return pool.get(bytes);
 }
 inline void SmallBlockPool::release(void* p, size_t bytes) noexcept {
-    pool_detail::globalPool.pool.put(p, bytes);
+    SmallBlockPool& pool = pool_detail::globalPool.pool;
+    if (!__libc_single_threaded && p && bytes - 1 < kMaxBytes) {
+        ThreadLists& t = mine_;
+        if (t.state == ThreadLists::kInUse) return give(t.lists, p, classOf(bytes));
+    }
+    pool.put(p, bytes);
 }
 
 }  // namespace vexomir

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -208,4 +209,46 @@ TEST(Array, HandlesCopiedAndDroppedAcrossThreads) {
         other.join();
     }
     EXPECT_EQ(Tracked::live, 0);
+}
+
+namespace {
+/// An element that counts its destructions on any thread.
+struct Counted {
+    static inline std::atomic<int> destroyed{0};
+    int value = 0;
+    ~Counted() { destroyed.fetch_add(1, std::memory_order_relaxed); }
+};
+}  // namespace
+
+TEST(Array, LastHandlesDroppedOnManyThreadsAtOnceFreeEachArrayOnce) {
+    // Several threads hold the only handles of the same arrays and drop them at the same moment:
+    // a count that loses a change either frees an array while a handle remains (its elements
+    // destroyed twice, or read after they went) or never frees it.
+    constexpr int kThreads = 4, kRounds = 3000, kLength = 3;
+    Counted::destroyed = 0;
+    std::vector<Array<Counted>> arrays;
+    for (int r = 0; r < kRounds; ++r) {
+        Array<Counted> a(kLength);
+        a[0].value = r;
+        arrays.push_back(a);
+    }
+    std::vector<std::vector<Array<Counted>>> held(kThreads, arrays);
+    arrays.clear();
+    std::atomic<int> ready{0};
+    std::atomic<bool> wrong{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) {
+            }
+            for (int r = 0; r < kRounds; ++r) {
+                Array<Counted> copy = held[t][r];  // one more handle, then both dropped
+                if (copy[0].value != r) wrong = true;
+                held[t][r] = nullptr;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_FALSE(wrong);
+    EXPECT_EQ(Counted::destroyed.load(), kRounds * kLength);
 }

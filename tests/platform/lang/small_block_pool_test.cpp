@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -217,4 +219,59 @@ TEST(SmallBlockPool, ArraysAndRecordObjectsUseThePoolUpToItsLimit) {
         EXPECT_EQ(pool.figures().usedBlocks, used + 4 * one);
     }
     EXPECT_EQ(pool.figures().usedBlocks, used);
+}
+
+TEST(SmallBlockPool, ArraysHandedBetweenThreadsKeepTheirTextsAndCounts) {
+    // Threads make texts from the process-wide pool, copy their handles and hand them to the next
+    // thread, which checks and drops them: no block is handed out twice, no count is lost (a lost
+    // one frees a block still in use, which another thread then overwrites) and every block comes
+    // back.
+    std::thread([] {}).join();  // threads run from here on
+    const int64_t used = SmallBlockPool::global().figures().usedBlocks;
+    constexpr int kThreads = 4, kTexts = 20000;
+    struct Box {
+        std::mutex lock;
+        std::vector<CharArray> texts;
+    };
+    std::vector<Box> boxes(kThreads);
+    std::atomic<bool> wrong{false};
+    auto fill = [](int t, int i) { return static_cast<char16_t>(t * 1000 + i % 997); };
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                Box& next = boxes[(t + 1) % kThreads];
+                Box& mine = boxes[t];
+                const int from = (t + kThreads - 1) % kThreads;
+                std::vector<CharArray> kept;
+                for (int i = 0; i < kTexts; ++i) {
+                    CharArray a(1 + i % 100);
+                    a.fill(fill(t, i));
+                    CharArray twice = a;
+                    if (i % 4 == 0) kept.push_back(twice);
+                    {
+                        std::lock_guard<std::mutex> g(next.lock);
+                        next.texts.push_back(std::move(a));
+                    }
+                    std::vector<CharArray> got;
+                    {
+                        std::lock_guard<std::mutex> g(mine.lock);
+                        got.swap(mine.texts);
+                    }
+                    for (const CharArray& g : got)
+                        for (char16_t c : g)
+                            if (c / 1000 != from || c != g[0]) wrong = true;
+                    if (kept.size() > 64) kept.erase(kept.begin(), kept.begin() + 32);
+                }
+                for (const CharArray& k : kept)
+                    for (char16_t c : k)
+                        if (c / 1000 != t || c != k[0]) wrong = true;
+            });
+        for (auto& th : threads) th.join();
+    }
+    for (Box& b : boxes) b.texts.clear();
+    EXPECT_FALSE(wrong);
+    if (SmallBlockPool::kInUse) {
+        EXPECT_EQ(SmallBlockPool::global().figures().usedBlocks, used);
+    }
 }
