@@ -149,6 +149,8 @@ void RZ::open() {
 
 RZ::~RZ() {
     if (ToolHost::current() == this) ToolHost::setCurrent(nullptr);
+    for (const Ref<Window>& w : frames_)
+        if (w) w->removeWindowListener(this);
 }
 
 void RZ::writeHeader() {
@@ -336,7 +338,13 @@ void RZ::leave(int code) {
     left_ = true;
     startupDone_ = true;
     setVisible(false);
-    for (auto& w : std::vector<Ref<Window>>(frames_)) w->dispose();
+    // A window disposed here may still be closed later by what holds it (a file window closes its
+    // tree window as the frame's tabs go): it forgets the frame now, so that closing never reaches
+    // a frame taken apart.
+    for (auto& w : std::vector<Ref<Window>>(frames_)) {
+        w->dispose();
+        w->removeWindowListener(this);
+    }
     frames_.clear();
     dispose();
     if (env_.exit) {
