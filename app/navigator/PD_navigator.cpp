@@ -284,7 +284,7 @@ bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) 
         } else if (step == kCouples) {
             if (!fill(*pl6_, a.couples, PC::COUPLE)) continue;
         } else if (step < kTabs) {
-            if (auto* p = page(kFileOrder[step - kPages])) p->setFile(a.store);
+            if (auto* p = page(kFileOrder[step - kPages]); p && !p->attachFile(a.store, until)) continue;
         } else if (step == kTabs) {
             for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
             setHighlight(3);

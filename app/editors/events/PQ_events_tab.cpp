@@ -51,11 +51,66 @@ CharArray PQ::globalText(PA& g) const {
     return EditorLines::title(g);
 }
 
+void PQ::setFile(PL* store) {
+    filled_ = false;
+    fill_ = GlobalEventFill();
+    attachFile(store, std::chrono::steady_clock::time_point::max());
+}
+
+bool PQ::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
+    PB& list = *leftList();
+    if (filled_ || !fill_.started || fill_.store != store) {
+        filled_ = false;
+        fill_ = GlobalEventFill();
+        fill_.store = store;
+    }
+    if (!list.fillGlobalEventList(fill_, until)) return false;
+    filled_ = true;
+    sorts_ = list.sortCount();
+    TwoListTab::setFile(store);
+    return true;
+}
+
 void PQ::fillGlobal(PB& list) {
-    list.setGlobalEventList(getFile(), 0);
+    if (filled_ && &list == leftList() && fill_.store == getFile() && list.sortCount() == sorts_) {
+        list.showAsFilled();
+        return;
+    }
+    filled_ = false;
+    fill_ = GlobalEventFill();
+    fill_.store = getFile();
+    list.fillGlobalEventList(fill_, std::chrono::steady_clock::time_point::max());
+    filled_ = &list == leftList();
+    sorts_ = list.sortCount();
 }
 void PQ::fillPrivate(PB& list, const BB* ids) {
+    if (&list == leftList()) filled_ = false;
     list.setEventList(getFile(), ids);
+}
+
+void PQ::personMarked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personMarked(e);
+}
+void PQ::personAdded(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personAdded(e);
+}
+void PQ::personChanged(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personChanged(e);
+}
+void PQ::personDeleted(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personDeleted(e);
+}
+void PQ::personLinked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personLinked(e);
+}
+void PQ::personUnLinked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personUnLinked(e);
 }
 void PQ::fillCouples(PB& list, PA& person) {
     list.setPersonCouplesEventList(getFile(), &person);

@@ -16,6 +16,20 @@ class PQ : public TwoListTab {
 public:
     explicit PQ(bool viewonly);
     const char* className() const override { return "PQ"; }
+    /// attachFile with no end.
+    void setFile(PL* store) override;
+    /// The whole-file list filled a run of rows at a time, then the rest of setFile, whose
+    /// whole-file view finds the list made.
+    bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
+
+    // A record event (even the tab's own) means the whole-file list may no longer be the one a
+    // fill makes.
+    void personMarked(const PJ& e) override;
+    void personAdded(const PJ& e) override;
+    void personChanged(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
+    void personLinked(const PJ& e) override;
+    void personUnLinked(const PJ& e) override;
 
 protected:
     vexomir::CharArray globalText(PA& g) const override;
@@ -31,6 +45,14 @@ protected:
     void opening(RecordEditor& editor) override { static_cast<OwnedEditor&>(editor).setOwner(currentId()); }
     bool refusePrivateDelete(PA& owner, PA& p) override;
     void sharedDelete(PA& p) override;
+
+private:
+    /// The left list's whole-file fill (in hand while `filled_` is false).
+    GlobalEventFill fill_;
+    /// The left list holds the whole-file list fill_ made of the tab's store, unchanged since
+    /// (no record event, no sort, no other list): the whole-file view does not fill it again.
+    bool filled_ = false;
+    int sorts_ = 0;
 };
 
 }  // namespace stirpola
