@@ -192,6 +192,11 @@ void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
     if (auto* pw = page(NavTab::Reports)) pw->setReport(lines, title);
 }
 
+bool PD::showReport(const Ref<LoadReport>& lines, const String& title, std::chrono::steady_clock::time_point until) {
+    auto* pw = page(NavTab::Reports);
+    return !pw || pw->showReport(lines, title, until);
+}
+
 void PD::uiCalc() {
     AA::uiCalc();
     BJ b(32);

@@ -102,6 +102,15 @@ public:
         (void)lines;
         (void)name;
     }
+    /// setReport in steps, for an attach that lets the window paint between them: each call
+    /// goes on until `until` and gives true once the report is shown as setReport shows it (the
+    /// first call for a report starts it). By default setReport at once.
+    virtual bool showReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name,
+                            std::chrono::steady_clock::time_point until) {
+        (void)until;
+        setReport(lines, name);
+        return true;
+    }
 };
 
 /// The one place where the page of a navigator tab is made. Every tab with a page gets the
