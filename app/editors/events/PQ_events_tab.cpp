@@ -65,6 +65,7 @@ bool PQ::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
         fill_.store = store;
     }
     if (!list.fillGlobalEventList(fill_, until)) return false;
+    fill_.ids = IntArray();  // only the store is kept of a finished fill
     filled_ = true;
     sorts_ = list.sortCount();
     TwoListTab::setFile(store);
@@ -80,6 +81,7 @@ void PQ::fillGlobal(PB& list) {
     fill_ = GlobalEventFill();
     fill_.store = getFile();
     list.fillGlobalEventList(fill_, std::chrono::steady_clock::time_point::max());
+    fill_.ids = IntArray();
     filled_ = &list == leftList();
     sorts_ = list.sortCount();
 }
