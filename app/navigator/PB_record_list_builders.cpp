@@ -360,7 +360,7 @@ bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time
         }
     }
     // Runs of rows with the clock read between them; the same rows in the same order as one pass.
-    constexpr int kRun = 4096;
+    constexpr int kRun = 512;
     const int total = f.store ? f.ids.length() : 0;
     BJ b(120);
     while (f.next < total) {
