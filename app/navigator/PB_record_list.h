@@ -229,6 +229,9 @@ public:
     /// The line setCoupleList(pl, person) shows for one couple, not added; resets
     /// the search and sets the store. Empty for a null store, couple or person.
     vexomir::CharArray getCoupleItem(PL* pl, PA* couple, PA* person);
+    /// The line the event lists show for one global event (as the global event list) or private
+    /// event (as the private event lists). Empty for a null store or event.
+    static vexomir::CharArray getEventItem(PL* pl, PA* event);
     /// A global address's text: its address lines up to the last non-empty one joined by ", "
     /// (a blank alone after a line ending in ","); without lines the short form, else the
     /// GEDCOM place. Empty for null. Reads without making the line list.

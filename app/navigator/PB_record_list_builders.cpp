@@ -175,6 +175,13 @@ bool privateEventLine(BJ& b, PL& pl, PA& e, PA*& mark) {
     return true;
 }
 
+/// A global event: its name and the year.
+void globalEventLine(BJ& b, PA& e) {
+    idThen(b, e.iid);
+    appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
+    appendEventYear(b, *e.sdp);
+}
+
 /// A task of one category: the id of the record it belongs to and its description.
 auto taskLine(int8_t category) {
     return [category](BJ& b, PL&, PA& t, PA*&) {
@@ -369,9 +376,7 @@ bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time
             Ref<PA> e = f.store->get(f.ids[f.next]);
             if (!e || (f.type != 0 && e->type2 != f.type)) continue;
             b.reset();
-            idThen(b, e->iid);
-            appendText(b, userLine(e.get(), rec::globalevent::user::EVENT_NAME));
-            appendEventYear(b, *e->sdp);
+            globalEventLine(b, *e);
             addBuilt(b, e.get());
         }
         if (f.next < total && std::chrono::steady_clock::now() >= until) return false;
@@ -379,6 +384,17 @@ bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time
     cd_->showTop();
     if (ro_) ro_->setCount(dataSize());
     return true;
+}
+
+CharArray PB::getEventItem(PL* pl, PA* event) {
+    if (!pl || !event) return CharArray();
+    BJ b(120);
+    PA* mark = event;
+    if (event->type == PC::GLOBALEVENT)
+        globalEventLine(b, *event);
+    else
+        privateEventLine(b, *pl, *event, mark);
+    return b.getChars();
 }
 
 void PB::setEventList(PL* pl, const BB* ids) {

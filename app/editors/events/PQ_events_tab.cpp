@@ -97,10 +97,12 @@ void PQ::personMarked(const PJ& e) {
 void PQ::personAdded(const PJ& e) {
     filled_ = false;
     TwoListTab::personAdded(e);
+    followRows(e.getId1(), true);
 }
 void PQ::personChanged(const PJ& e) {
     filled_ = false;
     TwoListTab::personChanged(e);
+    followRows(e.getId1(), true);
 }
 void PQ::personDeleted(const PJ& e) {
     filled_ = false;
@@ -109,11 +111,32 @@ void PQ::personDeleted(const PJ& e) {
 void PQ::personLinked(const PJ& e) {
     filled_ = false;
     TwoListTab::personLinked(e);
+    followRows(e.getId1(), false);
+    followRows(e.getId2(), false);
 }
 void PQ::personUnLinked(const PJ& e) {
     filled_ = false;
     TwoListTab::personUnLinked(e);
+    followRows(e.getId1(), false);
 }
+void PQ::followRows(int id, bool users) {
+    PL* pl = getFile();
+    Ref<PA> r = pl ? pl->get(id) : nullptr;
+    if (!r || (r->type != kind().global && r->type != kind().priv)) return;
+    auto follow = [&](PA& x) {
+        CharArray line = PB::getEventItem(pl, &x);
+        for (PB* l : {leftList(), rightList()}) {
+            if (l->indexStartsWith(x.iid) < 0) continue;
+            l->setStartsWith(x.iid, line);
+            l->repaintRow(x.iid);
+        }
+    };
+    follow(*r);
+    if (!users || r->type != kind().global) return;
+    for (int k = 0; k < r->refby->size(); k++)
+        if (Ref<PA> p = pl->get(r->refby->get(k)); p && p->type == kind().priv) follow(*p);
+}
+
 void PQ::fillCouples(PB& list, PA& person) {
     list.setPersonCouplesEventList(getFile(), &person);
 }

@@ -7,7 +7,7 @@ namespace stirpola {
 
 /// The Events tab: every global event of the file (whole-file mode), or the private events of the
 /// current person or couple beside those of its couples or partners. Opens the global event
-/// editor P3 and the private event editor PY; a global event's row text is its name. A new
+/// editor P3 and the private event editor PY; a row shows the line the event fills make (name and year). A new
 /// global event is "New Global Event", a new private event "New Private Event". Delete refuses a
 /// person's birth, death or burial event and a couple's marriage event (message 144); a private
 /// event held by more than one record is deleted after a run-log line, and its global event is
@@ -47,6 +47,9 @@ protected:
     void sharedDelete(PA& p) override;
 
 private:
+    /// The rows of an event (and, with `users`, of the private events pointing to a global one)
+    /// set to the lines the fills make, after TwoListTab rebuilt them with its own texts.
+    void followRows(int id, bool users);
     /// The left list's whole-file fill (in hand while `filled_` is false).
     GlobalEventFill fill_;
     /// The left list holds the whole-file list fill_ made of the tab's store, unchanged since

@@ -424,6 +424,60 @@ TEST_F(EventsTabTest, RecordEventsOfOtherWindowsChangeRowsById) {
     EXPECT_EQ(pq->leftList()->dataSize(), 1);
 }
 
+// A row another window's change, add or link rebuilds reads as a fill of the list makes it:
+// the global event's year included, the private event's own year before its global event's.
+TEST_F(EventsTabTest, RowsFollowingOtherWindowsAreTheLinesOfAFill) {
+    RecordEdits other(*pl, nullptr);
+    auto rowOf = [](PB& l, int id) {
+        int row = l.indexStartsWith(id);
+        return row < 0 ? std::string("(no row)") : u8(l.get(row));
+    };
+    auto freshWhole = [&](int id) {
+        PB one(nullptr, true, true);
+        one.setGlobalEventList(pl.get(), 0);
+        return rowOf(one, id);
+    };
+    auto freshOwn = [&](int id) {
+        PB one(nullptr, true, true);
+        one.setEventList(pl.get(), p1->idsIn(rec::person::slot::PRIVATE_EVENTS));
+        return rowOf(one, id);
+    };
+    auto dated = [&](PA& r, const char* year) {
+        r.editSdp().date1 = String(year).toCharArray();
+        other.change(r);
+    };
+
+    // The whole-file list.
+    pq->setCurrentPerson(nullptr);
+    t7->user->set(rec::globalevent::user::EVENT_NAME, String("Crowning"));
+    dated(*t7, "1953");
+    EXPECT_EQ(rowOf(*pq->leftList(), 7), "000007  Crowning  (1953)");
+    EXPECT_EQ(rowOf(*pq->leftList(), 7), freshWhole(7));
+    Ref<PA> g = other.add(u'T');
+    g->user->set(rec::globalevent::user::EVENT_NAME, String("Jubilee"));
+    g->editSdp().date1 = String("1977-06").toCharArray();
+    g->editSdp().date1type = 2;
+    other.change(*g);
+    EXPECT_EQ(rowOf(*pq->leftList(), g->iid), freshWhole(g->iid));
+    EXPECT_NE(rowOf(*pq->leftList(), g->iid).find("(c.1977)"), std::string::npos);
+
+    // The person's own list: the global event's year, then the private event's own.
+    pq->setCurrentPerson(p1.get());
+    dated(*t7, "1954");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), "000008  000007  Crowning  (1954)");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    dated(*o8, "1960");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    EXPECT_NE(rowOf(*pq->leftList(), 8).find("(1960)"), std::string::npos);
+    other.link(*o8, RecordEdits::Place::forward(), *g);  // relinked elsewhere
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    Ref<PA> o = other.create(u'O');
+    other.link(*o, RecordEdits::Place::forward(), *t7);
+    other.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_EVENTS), *o);
+    EXPECT_NE(rowOf(*pq->leftList(), o->iid).find("  000007  Crowning  (1954)"), std::string::npos);
+    EXPECT_EQ(rowOf(*pq->leftList(), o->iid), freshOwn(o->iid));
+}
+
 }  // namespace
 
 namespace {
