@@ -469,8 +469,11 @@ TEST_F(EventsTabTest, RowsFollowingOtherWindowsAreTheLinesOfAFill) {
     dated(*o8, "1960");
     EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
     EXPECT_NE(rowOf(*pq->leftList(), 8).find("(1960)"), std::string::npos);
-    other.link(*o8, RecordEdits::Place::forward(), *g);  // relinked elsewhere
+    ASSERT_TRUE(other.unlinkGlobal(*o8));
     EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    ASSERT_TRUE(other.linkGlobal(*o8, *g));  // relinked elsewhere
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    EXPECT_NE(rowOf(*pq->leftList(), 8).find("  000012  Jubilee  (1960)"), std::string::npos);
     Ref<PA> o = other.create(u'O');
     other.link(*o, RecordEdits::Place::forward(), *t7);
     other.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_EVENTS), *o);
