@@ -256,7 +256,11 @@ bool OpenFiles::attachSlice(Attaching& a, std::chrono::steady_clock::time_point 
     }
     // The load report goes to the report tab once the file is attached: attaching makes the
     // whole file current, which clears a report shown before.
-    if (a.report.lines) a.pd->setReport(a.report.lines, a.report.name);
+    if (a.stage == 2) {
+        if (a.report.lines && !a.pd->showReport(a.report.lines, a.report.name, until)) return false;
+        a.stage = 3;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
     joinEnd(a.pf, a.pd, a.job.show);
     if (a.job.menu && a.pf->data().getDroppedCount() == 0)
         rz_.showInfo2(

@@ -88,7 +88,7 @@ private:
         GedcomLoadReport report;
         vexomir::Ref<PD> pd;
         PD::FileAttach files;
-        int stage = 0;  ///< 0 the navigator to make, 1 the store being attached, 2 the rest
+        int stage = 0;  ///< 0 the navigator to make, 1 the store being attached, 2 the load report, 3 the rest
     };
     void finishJob(Job job, vexomir::Ref<PFFileWindow> pf, GedcomLoadReport report);
     /// The next slice of the attach in hand; the job ends with the last one.

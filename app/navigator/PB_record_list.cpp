@@ -606,6 +606,15 @@ void PB::addMade(WholeFileLines& made) {
     }
 }
 
+void PB::showAsFilled() {
+    HoldEvents s(*cd_);
+    em_->resetSearch();
+    cd_->clearSelection();
+    cd_->setActiveIndex(-1);
+    cd_->clearBothIndexes();
+    cd_->showTop();
+}
+
 void PB::endFill() {
     cd_->showTop();
     cd_->setSuppressEvents(false);
@@ -693,6 +702,7 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
 
 void PB::sortDataSequence(bool upper) {
     if (!persons_ || sortopt_ == 0) return;
+    ++sorts_;
     int active = cd_->getActiveIndex();
     int keep = active >= 0 ? getId(active) : active;
     char16_t t = sortopt_ == 1 ? u'D' : u'E';
@@ -754,6 +764,7 @@ void PB::sortSignalled(Object* source) {
 }
 
 void PB::sortBy(int key, bool descending) {
+    ++sorts_;
     int active = cd_->getActiveIndex();
     int keep = active >= 0 ? getId(active) : active;
     if (key == 0) {

@@ -51,6 +51,16 @@ struct WholeFileFill {
     bool started = false;
 };
 
+/// A whole-file global event list being filled a run of rows at a time
+/// (PB::fillGlobalEventList).
+struct GlobalEventFill {
+    PL* store = nullptr;
+    int type = 0;  ///< type2 of the events listed, 0 all
+    vexomir::IntArray ids;
+    int next = 0;
+    bool started = false;
+};
+
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and kept
 /// whole, as the editors' own lines are when a row is rebuilt after a change. Whole-file builders take the sorted id array of one type
@@ -167,7 +177,18 @@ public:
     /// kind 1 the name groups (type5, two digits) before kind 2's text; other kinds empty lines.
     void setNameList(PL* pl, int kind, const BB* ids, int option);
     /// All global events, or those whose type2 is `type` (0 all): the name and the year.
+    /// fillGlobalEventList with no end.
     void setGlobalEventList(PL* pl, int type);
+    /// setGlobalEventList(f.store, f.type) a run of rows at a time, so that the window can
+    /// paint between: the first call empties the list; each call adds rows until `until` (one
+    /// run at least) and gives true once the list is whole. The store must not change until then.
+    bool fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until);
+    /// The list as a fill leaves it, for lines still those the last fill made: no search, no
+    /// selection or active line, the first line shown.
+    void showAsFilled();
+    /// Counts the sorts of the lines (sortBy, sortDataSequence): while it stays the same, a
+    /// fill's lines are still in its order.
+    int sortCount() const { return sorts_; }
     /// Private events: forward id, the global event's name ("(not found)" when it is gone) and
     /// year; the mark is the global event's.
     void setEventList(PL* pl, const BB* ids);
@@ -208,6 +229,9 @@ public:
     /// The line setCoupleList(pl, person) shows for one couple, not added; resets
     /// the search and sets the store. Empty for a null store, couple or person.
     vexomir::CharArray getCoupleItem(PL* pl, PA* couple, PA* person);
+    /// The line the event lists show for one global event (as the global event list) or private
+    /// event (as the private event lists). Empty for a null store or event.
+    static vexomir::CharArray getEventItem(PL* pl, PA* event);
     /// A global address's text: its address lines up to the last non-empty one joined by ", "
     /// (a blank alone after a line ending in ","); without lines the short form, else the
     /// GEDCOM place. Empty for null. Reads without making the line list.
@@ -284,6 +308,7 @@ private:
     vexomir::String sorttitle_{"Sort un-named list"};
     int sorta_ = -1, sortb_ = -1;
     int sortopt_ = 0;
+    int sorts_ = 0;
     PL* persons_ = nullptr;
     std::vector<std::pair<PK*, vexomir::WeakRef<vexomir::Object>>> al_;
     vexomir::BJ bz_{512}, wbz_{512};

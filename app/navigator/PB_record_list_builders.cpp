@@ -1,6 +1,7 @@
 // app/navigator/PB_record_list_builders.cpp - PB: the record list builders of the editors, link
 // panels and tool windows (children, names, events, addresses, evidence, groups, tasks, notes,
 // referring records, sub-groupings, a person's couples).
+#include <algorithm>
 #include <utility>
 
 #include "app/model/record_slots.h"
@@ -174,6 +175,13 @@ bool privateEventLine(BJ& b, PL& pl, PA& e, PA*& mark) {
     return true;
 }
 
+/// A global event: its name and the year.
+void globalEventLine(BJ& b, PA& e) {
+    idThen(b, e.iid);
+    appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
+    appendEventYear(b, *e.sdp);
+}
+
 /// A task of one category: the id of the record it belongs to and its description.
 auto taskLine(int8_t category) {
     return [category](BJ& b, PL&, PA& t, PA*&) {
@@ -342,14 +350,51 @@ void PB::setNameList(PL* pl, int kind, const BB* ids, int option) {
 // ---- events and addresses ----
 
 void PB::setGlobalEventList(PL* pl, int type) {
-    buildLines(pl, idlen() + 2, "Sort Global Event List", fromType(PC::GLOBALEVENT),
-               [&](BJ& b, PL&, PA& e, PA*&) {
-                   if (type != 0 && e.type2 != type) return false;
-                   idThen(b, e.iid);
-                   appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
-                   appendEventYear(b, *e.sdp);
-                   return true;
-               });
+    GlobalEventFill f;
+    f.store = pl;
+    f.type = type;
+    fillGlobalEventList(f, std::chrono::steady_clock::time_point::max());
+}
+
+bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until) {
+    HoldEvents hold(*cd_);
+    if (!f.started) {
+        f.started = true;
+        start(f.store, idlen() + 2, "Sort Global Event List");
+        if (f.store) {
+            f.ids = f.store->indexKeysToSortedIntArray(PC::GLOBALEVENT);
+            cd_->setMinimumSpace(dataSize() + f.ids.length());
+        }
+    }
+    // Runs of rows with the clock read between them; the same rows in the same order as one pass.
+    constexpr int kRun = 512;
+    const int total = f.store ? f.ids.length() : 0;
+    BJ b(120);
+    while (f.next < total) {
+        const int end = std::min(total, f.next + kRun);
+        for (; f.next < end; ++f.next) {
+            Ref<PA> e = f.store->get(f.ids[f.next]);
+            if (!e || (f.type != 0 && e->type2 != f.type)) continue;
+            b.reset();
+            globalEventLine(b, *e);
+            addBuilt(b, e.get());
+        }
+        if (f.next < total && std::chrono::steady_clock::now() >= until) return false;
+    }
+    cd_->showTop();
+    if (ro_) ro_->setCount(dataSize());
+    return true;
+}
+
+CharArray PB::getEventItem(PL* pl, PA* event) {
+    if (!pl || !event) return CharArray();
+    BJ b(120);
+    PA* mark = event;
+    if (event->type == PC::GLOBALEVENT)
+        globalEventLine(b, *event);
+    else
+        privateEventLine(b, *pl, *event, mark);
+    return b.getChars();
 }
 
 void PB::setEventList(PL* pl, const BB* ids) {

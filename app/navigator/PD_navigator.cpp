@@ -192,6 +192,11 @@ void PD::setReport(const Ref<LoadReport>& lines, const String& title) {
     if (auto* pw = page(NavTab::Reports)) pw->setReport(lines, title);
 }
 
+bool PD::showReport(const Ref<LoadReport>& lines, const String& title, std::chrono::steady_clock::time_point until) {
+    auto* pw = page(NavTab::Reports);
+    return !pw || pw->showReport(lines, title, until);
+}
+
 void PD::uiCalc() {
     AA::uiCalc();
     BJ b(32);
@@ -284,7 +289,7 @@ bool PD::attachFile(FileAttach& a, std::chrono::steady_clock::time_point until) 
         } else if (step == kCouples) {
             if (!fill(*pl6_, a.couples, PC::COUPLE)) continue;
         } else if (step < kTabs) {
-            if (auto* p = page(kFileOrder[step - kPages])) p->setFile(a.store);
+            if (auto* p = page(kFileOrder[step - kPages]); p && !p->attachFile(a.store, until)) continue;
         } else if (step == kTabs) {
             for (int i = 0; i < kNavTabCount; ++i) ch_->setEnabledAt(i, navTabInfo(tabAt(i)).enabledWithFile);
             setHighlight(3);

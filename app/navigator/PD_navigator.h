@@ -69,6 +69,9 @@ public:
     /// Hands a finished report (the GEDCOM load report) to the report tab; null lines or no
     /// report tab do nothing.
     void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& title);
+    /// setReport in steps until `until`: true once shown (NavigatorPage::showReport).
+    bool showReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& title,
+                    std::chrono::steady_clock::time_point until);
     void uiCalc() override;
     void doXrefEvid(bool) {}
     void holdDiagrams(bool) {}

@@ -1,6 +1,7 @@
 // app/navigator/navigator_page.h - the navigator's tabs by name (NavTab), the contract of a tab's page
 // (NavigatorPage) and the one place where a tab's page is made (NavigatorPages).
 #pragma once
+#include <chrono>
 #include <functional>
 
 #include "app/model/PA_record.h"
@@ -71,6 +72,14 @@ public:
     virtual vexomir::AA& component() = 0;
     /// The file's store (none: no file). The store outlives the page's use of it.
     virtual void setFile(PL* store) = 0;
+    /// setFile(store) in steps, for an attach that lets the window paint between them: each
+    /// call goes on until `until` and gives true once the page stands as setFile leaves it (the
+    /// first call for a store starts it). By default setFile at once.
+    virtual bool attachFile(PL* store, std::chrono::steady_clock::time_point until) {
+        (void)until;
+        setFile(store);
+        return true;
+    }
     /// The navigator's current record changed: a person, a couple or none (the whole file).
     virtual void setCurrentPerson(PA* record) = 0;
     /// The person editor's form (Persons tab): the person and its index in the people list (0
@@ -92,6 +101,15 @@ public:
     virtual void setReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name) {
         (void)lines;
         (void)name;
+    }
+    /// setReport in steps, for an attach that lets the window paint between them: each call
+    /// goes on until `until` and gives true once the report is shown as setReport shows it (the
+    /// first call for a report starts it). By default setReport at once.
+    virtual bool showReport(const vexomir::Ref<LoadReport>& lines, const vexomir::String& name,
+                            std::chrono::steady_clock::time_point until) {
+        (void)until;
+        setReport(lines, name);
+        return true;
     }
 };
 

@@ -51,12 +51,92 @@ CharArray PQ::globalText(PA& g) const {
     return EditorLines::title(g);
 }
 
+void PQ::setFile(PL* store) {
+    filled_ = false;
+    fill_ = GlobalEventFill();
+    attachFile(store, std::chrono::steady_clock::time_point::max());
+}
+
+bool PQ::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
+    PB& list = *leftList();
+    if (filled_ || !fill_.started || fill_.store != store) {
+        filled_ = false;
+        fill_ = GlobalEventFill();
+        fill_.store = store;
+    }
+    if (!list.fillGlobalEventList(fill_, until)) return false;
+    fill_.ids = IntArray();  // only the store is kept of a finished fill
+    filled_ = true;
+    sorts_ = list.sortCount();
+    TwoListTab::setFile(store);
+    return true;
+}
+
 void PQ::fillGlobal(PB& list) {
-    list.setGlobalEventList(getFile(), 0);
+    if (filled_ && &list == leftList() && fill_.store == getFile() && list.sortCount() == sorts_) {
+        list.showAsFilled();
+        return;
+    }
+    filled_ = false;
+    fill_ = GlobalEventFill();
+    fill_.store = getFile();
+    list.fillGlobalEventList(fill_, std::chrono::steady_clock::time_point::max());
+    fill_.ids = IntArray();
+    filled_ = &list == leftList();
+    sorts_ = list.sortCount();
 }
 void PQ::fillPrivate(PB& list, const BB* ids) {
+    if (&list == leftList()) filled_ = false;
     list.setEventList(getFile(), ids);
 }
+
+void PQ::personMarked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personMarked(e);
+}
+void PQ::personAdded(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personAdded(e);
+    followRows(e.getId1(), true);
+}
+void PQ::personChanged(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personChanged(e);
+    followRows(e.getId1(), true);
+}
+void PQ::personDeleted(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personDeleted(e);
+}
+void PQ::personLinked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personLinked(e);
+    followRows(e.getId1(), false);
+    followRows(e.getId2(), false);
+}
+void PQ::personUnLinked(const PJ& e) {
+    filled_ = false;
+    TwoListTab::personUnLinked(e);
+    followRows(e.getId1(), false);
+}
+void PQ::followRows(int id, bool users) {
+    PL* pl = getFile();
+    Ref<PA> r = pl ? pl->get(id) : nullptr;
+    if (!r || (r->type != kind().global && r->type != kind().priv)) return;
+    auto follow = [&](PA& x) {
+        CharArray line = PB::getEventItem(pl, &x);
+        for (PB* l : {leftList(), rightList()}) {
+            if (l->indexStartsWith(x.iid) < 0) continue;
+            l->setStartsWith(x.iid, line);
+            l->repaintRow(x.iid);
+        }
+    };
+    follow(*r);
+    if (!users || r->type != kind().global) return;
+    for (int k = 0; k < r->refby->size(); k++)
+        if (Ref<PA> p = pl->get(r->refby->get(k)); p && p->type == kind().priv) follow(*p);
+}
+
 void PQ::fillCouples(PB& list, PA& person) {
     list.setPersonCouplesEventList(getFile(), &person);
 }

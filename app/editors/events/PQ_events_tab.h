@@ -7,7 +7,7 @@ namespace stirpola {
 
 /// The Events tab: every global event of the file (whole-file mode), or the private events of the
 /// current person or couple beside those of its couples or partners. Opens the global event
-/// editor P3 and the private event editor PY; a global event's row text is its name. A new
+/// editor P3 and the private event editor PY; a row shows the line the event fills make (name and year). A new
 /// global event is "New Global Event", a new private event "New Private Event". Delete refuses a
 /// person's birth, death or burial event and a couple's marriage event (message 144); a private
 /// event held by more than one record is deleted after a run-log line, and its global event is
@@ -16,6 +16,20 @@ class PQ : public TwoListTab {
 public:
     explicit PQ(bool viewonly);
     const char* className() const override { return "PQ"; }
+    /// attachFile with no end.
+    void setFile(PL* store) override;
+    /// The whole-file list filled a run of rows at a time, then the rest of setFile, whose
+    /// whole-file view finds the list made.
+    bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
+
+    // A record event (even the tab's own) means the whole-file list may no longer be the one a
+    // fill makes.
+    void personMarked(const PJ& e) override;
+    void personAdded(const PJ& e) override;
+    void personChanged(const PJ& e) override;
+    void personDeleted(const PJ& e) override;
+    void personLinked(const PJ& e) override;
+    void personUnLinked(const PJ& e) override;
 
 protected:
     vexomir::CharArray globalText(PA& g) const override;
@@ -31,6 +45,17 @@ protected:
     void opening(RecordEditor& editor) override { static_cast<OwnedEditor&>(editor).setOwner(currentId()); }
     bool refusePrivateDelete(PA& owner, PA& p) override;
     void sharedDelete(PA& p) override;
+
+private:
+    /// The rows of an event (and, with `users`, of the private events pointing to a global one)
+    /// set to the lines the fills make, after TwoListTab rebuilt them with its own texts.
+    void followRows(int id, bool users);
+    /// The left list's whole-file fill (in hand while `filled_` is false).
+    GlobalEventFill fill_;
+    /// The left list holds the whole-file list fill_ made of the tab's store, unchanged since
+    /// (no record event, no sort, no other list): the whole-file view does not fill it again.
+    bool filled_ = false;
+    int sorts_ = 0;
 };
 
 }  // namespace stirpola

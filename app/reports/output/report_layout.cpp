@@ -124,16 +124,30 @@ Ref<BH> LineFitter::checkLineCount(const Ref<BH>& in, int perCard, Card card) {
 // ---- line lists ----
 
 Ref<BH> loadReportLines(const LoadReport* report) {
-    int n = report ? report->size() : 0;
-    auto rows = make<BH>(n + 1, 1000);
-    rows->setSuppressEvents(true);
-    std::unordered_map<std::u16string_view, CharArray> texts;
-    for (int i = 0; i < n; i++) {
-        auto [at, added] = texts.try_emplace(report->view(i));
-        if (added) at->second = report->get(i);
-        rows->addNoCopy(at->second);
+    LoadReportLinesFill f;
+    f.report = report;
+    loadReportLinesPart(f, std::chrono::steady_clock::time_point::max());
+    return f.rows;
+}
+
+bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time_point until) {
+    const LoadReport* report = f.report;
+    const int n = report ? report->size() : 0;
+    if (!f.rows) {
+        f.rows = make<BH>(n + 1, 1000);
+        f.rows->setSuppressEvents(true);
     }
-    return rows;
+    constexpr int kRun = 8192;  // lines between two readings of the clock
+    while (f.next < n) {
+        const int end = std::min(n, f.next + kRun);
+        for (; f.next < end; f.next++) {
+            auto [at, added] = f.texts.try_emplace(report->view(f.next));
+            if (added) at->second = report->get(f.next);
+            f.rows->addNoCopy(at->second);
+        }
+        if (f.next < n && std::chrono::steady_clock::now() >= until) return false;
+    }
+    return true;
 }
 
 CharArray lineOrEmpty(const BH& lines, int i) {

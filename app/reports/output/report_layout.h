@@ -2,6 +2,9 @@
 // share: the page count text, the fitting of lines to a page width and the filling of
 // cards.
 #pragma once
+#include <chrono>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/model/load_report.h"
@@ -58,7 +61,20 @@ private:
 
 /// A report's line list holding a load report's lines, the lines of one text sharing one array
 /// (a large file's load report repeats a few texts many times). Empty for null.
+/// loadReportLinesPart with no end.
 vexomir::Ref<vexomir::BH> loadReportLines(const LoadReport* report);
+
+/// A load report's line list being made a run of lines at a time (loadReportLinesPart).
+struct LoadReportLinesFill {
+    const LoadReport* report = nullptr;
+    vexomir::Ref<vexomir::BH> rows;  ///< made at the first call
+    std::unordered_map<std::u16string_view, vexomir::CharArray> texts;
+    int next = 0;
+};
+/// Adds f.report's lines to f.rows until `until` (one run at least), so that the window can
+/// paint between; true once every line is in (the list loadReportLines makes). The report must
+/// not change until then.
+bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time_point until);
 
 /// Line `i` of the list, or an empty array past its end (a report shorter than its header).
 vexomir::CharArray lineOrEmpty(const vexomir::BH& lines, int i);

@@ -241,8 +241,23 @@ void PW::setReport(const Ref<BH>& lines, const ReportEntry& report) {
 }
 
 void PW::setReport(const Ref<LoadReport>& report, const String& name) {
-    if (!report) return;
-    setReport(loadReportLines(report.get()), name);
+    reportfill_.reset();
+    showReport(report, name, std::chrono::steady_clock::time_point::max());
+}
+
+bool PW::showReport(const Ref<LoadReport>& report, const String& name, std::chrono::steady_clock::time_point until) {
+    if (!report) return true;
+    if (!reportfill_ || reportfillof_ != report) {
+        reportfill_ = std::make_unique<LoadReportLinesFill>();
+        reportfill_->report = report.get();
+        reportfillof_ = report;
+    }
+    if (!loadReportLinesPart(*reportfill_, until)) return false;
+    Ref<BH> lines = std::move(reportfill_->rows);
+    reportfill_.reset();
+    reportfillof_ = nullptr;
+    setReport(lines, name);
+    return true;
 }
 
 // ---- list and tab events ----

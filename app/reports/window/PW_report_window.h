@@ -1,7 +1,9 @@
 // app/reports/window/PW_report_window.h - PW, the report window: the navigator's "Reports" tab that runs,
 // shows, sorts, prints and writes the reports of the ten report families.
 #pragma once
+#include <chrono>
 #include <functional>
+#include <memory>
 
 #include "app/model/PA_record.h"
 #include "app/model/PK_record_listener.h"
@@ -29,6 +31,8 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace stirpola {
+
+struct LoadReportLinesFill;
 
 /// The report window: the "Reports" tab of the navigator of one open file. A title row (the
 /// combo box of the records that were current, most recent first, "none" last, and "Generate
@@ -95,6 +99,9 @@ public:
     void setReport(const vexomir::Ref<vexomir::BH>& lines, const ReportEntry& report);
     /// The GEDCOM load report under the loaded file's name. Null does nothing.
     void setReport(const vexomir::Ref<LoadReport>& report, const vexomir::String& name) override;
+    /// The same with the lines made a run at a time until `until`; true once shown.
+    bool showReport(const vexomir::Ref<LoadReport>& report, const vexomir::String& name,
+                    std::chrono::steady_clock::time_point until) override;
     /// The window holds no unsaved change.
     bool changePending() const override { return false; }
 
@@ -170,6 +177,9 @@ private:
     vexomir::String sorttitle_{""};
     int sorta_ = -1, sortb_ = -1;
     bool reportrunning_ = false;
+    /// The load report's lines being made by showReport, and that report.
+    std::unique_ptr<LoadReportLinesFill> reportfill_;
+    vexomir::Ref<LoadReport> reportfillof_;
     vexomir::Ref<PH> ph_;
     vexomir::String pdfdir_, csvdir_, savedir_;
     // The sort dialog, built anew at each opening.

@@ -2,6 +2,8 @@
 // editors: views, Add, Delete and its refusals, moves, Apply with the shared-event caution, and the
 // link box of the private event editor (Add, Unlink, View).
 #include <gtest/gtest.h>
+#include <chrono>
+#include <functional>
 
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
@@ -422,6 +424,63 @@ TEST_F(EventsTabTest, RecordEventsOfOtherWindowsChangeRowsById) {
     EXPECT_EQ(pq->leftList()->dataSize(), 1);
 }
 
+// A row another window's change, add or link rebuilds reads as a fill of the list makes it:
+// the global event's year included, the private event's own year before its global event's.
+TEST_F(EventsTabTest, RowsFollowingOtherWindowsAreTheLinesOfAFill) {
+    RecordEdits other(*pl, nullptr);
+    auto rowOf = [](PB& l, int id) {
+        int row = l.indexStartsWith(id);
+        return row < 0 ? std::string("(no row)") : u8(l.get(row));
+    };
+    auto freshWhole = [&](int id) {
+        PB one(nullptr, true, true);
+        one.setGlobalEventList(pl.get(), 0);
+        return rowOf(one, id);
+    };
+    auto freshOwn = [&](int id) {
+        PB one(nullptr, true, true);
+        one.setEventList(pl.get(), p1->idsIn(rec::person::slot::PRIVATE_EVENTS));
+        return rowOf(one, id);
+    };
+    auto dated = [&](PA& r, const char* year) {
+        r.editSdp().date1 = String(year).toCharArray();
+        other.change(r);
+    };
+
+    // The whole-file list.
+    pq->setCurrentPerson(nullptr);
+    t7->user->set(rec::globalevent::user::EVENT_NAME, String("Crowning"));
+    dated(*t7, "1953");
+    EXPECT_EQ(rowOf(*pq->leftList(), 7), "000007  Crowning  (1953)");
+    EXPECT_EQ(rowOf(*pq->leftList(), 7), freshWhole(7));
+    Ref<PA> g = other.add(u'T');
+    g->user->set(rec::globalevent::user::EVENT_NAME, String("Jubilee"));
+    g->editSdp().date1 = String("1977-06").toCharArray();
+    g->editSdp().date1type = 2;
+    other.change(*g);
+    EXPECT_EQ(rowOf(*pq->leftList(), g->iid), freshWhole(g->iid));
+    EXPECT_NE(rowOf(*pq->leftList(), g->iid).find("(c.1977)"), std::string::npos);
+
+    // The person's own list: the global event's year, then the private event's own.
+    pq->setCurrentPerson(p1.get());
+    dated(*t7, "1954");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), "000008  000007  Crowning  (1954)");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    dated(*o8, "1960");
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    EXPECT_NE(rowOf(*pq->leftList(), 8).find("(1960)"), std::string::npos);
+    ASSERT_TRUE(other.unlinkGlobal(*o8));
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    ASSERT_TRUE(other.linkGlobal(*o8, *g));  // relinked elsewhere
+    EXPECT_EQ(rowOf(*pq->leftList(), 8), freshOwn(8));
+    EXPECT_NE(rowOf(*pq->leftList(), 8).find("  000012  Jubilee  (1960)"), std::string::npos);
+    Ref<PA> o = other.create(u'O');
+    other.link(*o, RecordEdits::Place::forward(), *t7);
+    other.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_EVENTS), *o);
+    EXPECT_NE(rowOf(*pq->leftList(), o->iid).find("  000007  Crowning  (1954)"), std::string::npos);
+    EXPECT_EQ(rowOf(*pq->leftList(), o->iid), freshOwn(o->iid));
+}
+
 }  // namespace
 
 namespace {
@@ -466,6 +525,112 @@ TEST_F(EventsTabTest, TaskAndNotesListsOfTheSelectedEvent) {
     ASSERT_TRUE(pq->notesPanel());
     EXPECT_EQ(pq->notesPanel()->currentId(), 8);
     EXPECT_FALSE(pq->changePending());
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a list with their marks, then its sort fields, count, selection and active row.
+std::vector<std::string> describeList(PB& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.dataSize(); i++)
+        out.push_back(u8(l.get(i)) + "|" + std::to_string(l.getCD()->getIndex2ValueAt(i)));
+    out.push_back("sort " + std::to_string(l.getSortA()) + " " + std::to_string(l.getSortB()) + " " +
+                  u8(l.getSortTitle()) + " count " + std::to_string(l.getRO() ? l.getRO()->getCount() : -1) +
+                  " selected " + std::to_string(l.getSelectedIndex()) + " active " +
+                  std::to_string(l.getCD()->getActiveIndex()));
+    return out;
+}
+
+// The whole-file view asked for again while the tab already shows it fills the list again only
+// when something may have changed it: a record event (even the tab's own Add) or a sort.
+TEST_F(EventsTabTest, WholeFileListFilledAgainOnlyAfterAChange) {
+    PB* list = pq->leftList();
+    auto fresh = [&] {
+        PB one(nullptr, true, true);
+        one.setGlobalEventList(pl.get(), 0);
+        return describeList(one);
+    };
+    const char16_t* before = list->getCD()->get(0).data();
+    pq->setCurrentPerson(nullptr);
+    EXPECT_EQ(list->getCD()->get(0).data(), before) << "nothing changed: not filled again";
+    EXPECT_EQ(describeList(*list), fresh());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"another window's change", [&] {
+             t7->user->set(rec::globalevent::user::EVENT_NAME, String("Crowning"));
+             t7->editSdp().date1 = String("1953").toCharArray();
+             RecordEdits(*pl, nullptr).change(*t7);
+         }},
+        {"another window's add", [&] { RecordEdits(*pl, nullptr).add(u'T'); }},
+        {"the tab's own add", [&] {
+             pq->addButton()->doClick();
+             h.idle();
+         }},
+        {"a sort", [&] { list->sortBy(0, true); }},
+        {"a row selected", [&] { list->setSelectedIndex(1); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        pq->setCurrentPerson(nullptr);
+        EXPECT_EQ(describeList(*list), fresh()) << c.what;
+    }
+    pq->setCurrentPerson(p1.get());
+    pq->setCurrentPerson(nullptr);
+    EXPECT_EQ(describeList(*list), fresh()) << "after a person's view";
+}
+
+// The tab attached a run of rows at a time stands as setFile leaves it: the same rows, marks,
+// sort fields, count, titles and buttons; one pass and runs give the same list.
+TEST_F(EventsTabTest, AttachedInRunsAsAtOnce) {
+    {
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        for (int i = 0; i < 10000; i++) {
+            Ref<PA> g = edits.create(u'T');
+            g->user->set(rec::globalevent::user::EVENT_NAME, String("Event " + std::to_string(i)));
+            g->type2 = static_cast<int8_t>(i % 3);
+            if (i % 7 == 0) g->hilite = 1;
+            if (i % 2) g->editSdp().date1 = String(std::to_string(1700 + i % 300)).toCharArray();
+        }
+    }
+    auto describeTab = [](PQ& t) {
+        std::vector<std::string> out = describeList(*t.leftList());
+        out.push_back(u8(t.leftList()->getTitle()) + " | " + u8(t.heading()->getText()) + " | " +
+                      u8(t.pathLabel()->getText()) + " | right " + std::to_string(t.rightList()->dataSize()) +
+                      " buttons " + std::to_string(t.viewButton()->isEnabled()) +
+                      std::to_string(t.deleteButton()->isEnabled()) + std::to_string(t.addButton()->isEnabled()));
+        return out;
+    };
+    pq->setFile(pl.get());
+    std::vector<std::string> atOnce = describeTab(*pq);
+    ASSERT_GT(atOnce.size(), 10000u);
+    for (int type : {0, 2}) {
+        PB one(nullptr, true, true), runs(nullptr, true, true);
+        one.setGlobalEventList(pl.get(), type);
+        GlobalEventFill f;
+        f.store = pl.get();
+        f.type = type;
+        int calls = 1;
+        while (!runs.fillGlobalEventList(f, std::chrono::steady_clock::now())) calls++;
+        EXPECT_GE(calls, 3) << "a run of rows a call";
+        EXPECT_EQ(describeList(runs), describeList(one)) << "type " << type;
+    }
+    auto other = make<PQ>(false);
+    h.place(other, 0, 0, 1000, 640);
+    int calls = 1;
+    while (!other->attachFile(pl.get(), std::chrono::steady_clock::now())) calls++;
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(describeTab(*other), atOnce);
+    const char16_t* made = other->leftList()->getCD()->get(0).data();
+    other->setCurrentPerson(nullptr);
+    EXPECT_EQ(other->leftList()->getCD()->get(0).data(), made) << "the navigator's whole-file view costs nothing";
+    EXPECT_EQ(describeTab(*other), atOnce);
+    other->setFile(nullptr);
 }
 
 }  // namespace

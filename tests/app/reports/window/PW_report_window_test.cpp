@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <new>
 
@@ -273,6 +274,30 @@ TEST_F(PWTest, AFinishedReportIsShownUntilTheNextRecord) {
     pw->setCurrentPerson(js.get());
     EXPECT_EQ(shown(), std::vector<std::string>{""});
     EXPECT_EQ(states(), "0000000 0");
+}
+
+// A load report shown a run of lines at a time (the attach of a loaded file) is shown as in one
+// pass: the same lines, buttons and name.
+TEST_F(PWTest, ALoadReportShownInRunsAsAtOnce) {
+    auto report = make<stirpola::LoadReport>();
+    report->add(String("GEDCOM load of big.ged"));
+    for (int i = 0; i < 30000; i++)
+        report->add(String(i % 3 ? "Line " + std::to_string(i) + ": unknown tag" : std::string("Repeated text")));
+    pw->setReport(report, String("big"));
+    const std::vector<std::string> atOnce = shown();
+    const std::string buttons = states();
+    ASSERT_EQ(atOnce.size(), 30001u);
+    pw->setCurrentPerson(js.get());
+    ASSERT_EQ(shown(), std::vector<std::string>{""});
+    int calls = 1;
+    while (!pw->showReport(report, String("big"), std::chrono::steady_clock::now())) {
+        calls++;
+        ASSERT_EQ(shown(), std::vector<std::string>{""}) << "nothing shown before the last run";
+    }
+    EXPECT_GE(calls, 3) << "a run of lines a call";
+    EXPECT_EQ(shown(), atOnce);
+    EXPECT_EQ(states(), buttons);
+    EXPECT_EQ(pw->getReportName().toUtf8(), "big");
 }
 
 TEST_F(PWTest, AFailedRunShowsItsBoxAndLeavesTheWindowUsable) {
