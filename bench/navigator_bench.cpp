@@ -1,6 +1,8 @@
 // bench/navigator_bench.cpp - the navigator of a large file with every tab's editor: each tab shown, the
 // current person changed with each tab shown, and the single-record actions of the tabs with record
-// lists (Add, a move up and down, Delete, Unlink), each laid out and painted as the window would.
+// lists (Add, a move up and down, Delete, Link through the link dialog, Unlink), the Evidence tab's
+// own actions and the person and couple editors' naming and twins lists, each laid out and painted
+// as the window would.
 //   navigator_bench [benchmark flags]                      # the 100,000-person file (big_gedcom.h)
 //   STIRPOLA_NAV_FILE=/tmp/pres430.ged navigator_bench     # another file (the million-person store)
 //
@@ -17,12 +19,16 @@
 #include "app/editors/editor_pages.h"
 #include "app/editors/two_list_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/link_dialog.h"
 #include "app/editors/person/P1_person_panel.h"
+#include "app/editors/person/P6_naming_tab.h"
 #include "app/frame/navigator_page_makers.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "bench/editor_bench.h"
 #include "toolkit/controls/CT_check_box.h"
+#include "toolkit/core/CH_tab_panel.h"
 
 using namespace stirpola;
 using vexomir::make;
@@ -311,6 +317,222 @@ BENCHMARK(BM_EditorApply)
     ->Arg(tabIndex(NavTab::Couples))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+/// A click as `click`, then the selection reports the lists queued delivered.
+void clickAndDeliver(Scene& s, vexomir::CP* b) {
+    b->doClick();
+    vexomir::EventQueue::getSystemEventQueue().dispatchPending();
+    s.settle();
+}
+
+/// A line of a list selected as a click on it selects it, its reports delivered.
+void pick(Scene& s, PB* list, int row) {
+    list->setSelectedIndex(row);
+    vexomir::EventQueue::getSystemEventQueue().dispatchPending();
+    s.settle();
+}
+
+/// Link and Unlink through the link dialog of the Notes or Tasks tab, for the current person:
+/// the dialog opened from the tab (its list of every record of the kind filled at the first
+/// opening), a record not linked yet selected, Link, Unlink, and back to the tab; each timed.
+void BM_LinkInTab(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    bool whole = false;
+    prepare(*s, state, whole);
+    int tab = static_cast<int>(state.range(0));
+    auto* page = dynamic_cast<AttachmentTabPage*>(s->pd->page(tabAt(tab)));
+    AttachmentPanel* t = page ? page->panel() : nullptr;
+    if (!t) {
+        state.SkipWithError("not a notes or tasks tab");
+        return;
+    }
+    bench::AnswerBoxes yes("Yes");
+    // A file without records of the kind gets a few, unlinked (as an Add then an Unlink leaves
+    // them), before the count below.
+    clickAndDeliver(*s, t->linkButton());
+    bool none = t->linkDialog() && t->linkDialog()->availableList()->dataSize() == 0;
+    if (t->linkDialog()) clickAndDeliver(*s, t->linkDialog()->returnButton());
+    for (int i = 0; none && i < 5; ++i) {
+        clickAndDeliver(*s, t->addButton());
+        clickAndDeliver(*s, t->unlinkButton());
+    }
+    Steps open, choose, link, unlink, back;
+    int before = t->list()->dataSize(), missed = 0, row = 0, lines = 0;
+    for (auto _ : state) {
+        open.time([&] { clickAndDeliver(*s, t->linkButton()); });
+        LinkDialog* d = t->linkDialog();
+        if (!d) {
+            state.SkipWithError("no link dialog");
+            return;
+        }
+        PB* all = d->availableList();
+        lines = all->dataSize();
+        if (lines == 0) {
+            state.SkipWithError("nothing to link");
+            return;
+        }
+        // The records spread over the list; one already linked is passed over.
+        bool ready = false;
+        for (int tries = 0; tries < 50 && !ready; ++tries) {
+            row = (row + std::max(1, lines / 23)) % lines;
+            choose.time([&] { pick(*s, all, row); });
+            ready = d->linkButton()->isEnabled();
+        }
+        if (!ready) {
+            ++missed;
+            clickAndDeliver(*s, d->returnButton());
+            continue;
+        }
+        link.time([&] { clickAndDeliver(*s, d->linkButton()); });
+        missed += !d->unlinkButton()->isEnabled();
+        unlink.time([&] { clickAndDeliver(*s, d->unlinkButton()); });
+        back.time([&] { clickAndDeliver(*s, d->returnButton()); });
+        missed += t->list()->dataSize() != before;
+    }
+    open.report(state, "open");
+    choose.report(state, "select");
+    link.report(state, "link");
+    unlink.report(state, "unlink");
+    back.report(state, "return");
+    state.counters["lines"] = lines;
+    state.counters["missed"] = missed;  // 0: every Link linked and every Unlink took it away again
+}
+BENCHMARK(BM_LinkInTab)
+    ->Args({tabIndex(NavTab::Notes), 0})
+    ->Args({tabIndex(NavTab::Tasks), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+/// The Evidence tab's own actions over the whole file (where it makes, files and deletes):
+/// a new evidence record and a new archive (each selected), the evidence filed in the archive
+/// (Link) and taken out again (Unlink), both deleted (confirmed); each timed.
+void BM_EvidenceActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    s->pd->selectWholeFile();
+    s->show(tabIndex(NavTab::Evidence));
+    auto* p9 = dynamic_cast<P9*>(&s->pd->page(NavTab::Evidence)->component());
+    if (!p9) {
+        state.SkipWithError("no evidence tab");
+        return;
+    }
+    bench::AnswerBoxes yes("Yes");
+    Steps addEv, addArc, link, unlink, delEv, delArc;
+    int evidence = p9->evidenceList()->dataSize(), archives = p9->archiveList()->dataSize(), missed = 0;
+    for (auto _ : state) {
+        addEv.time([&] { clickAndDeliver(*s, p9->button(P9::ADD1)); });
+        addArc.time([&] { clickAndDeliver(*s, p9->button(P9::ADD2)); });
+        missed += !p9->button(P9::LINK)->isEnabled();
+        link.time([&] { clickAndDeliver(*s, p9->button(P9::LINK)); });
+        missed += !p9->button(P9::UNLINK)->isEnabled();
+        unlink.time([&] { clickAndDeliver(*s, p9->button(P9::UNLINK)); });
+        delEv.time([&] { clickAndDeliver(*s, p9->button(P9::DEL1)); });
+        delArc.time([&] { clickAndDeliver(*s, p9->button(P9::DEL2)); });
+        missed += p9->evidenceList()->dataSize() != evidence || p9->archiveList()->dataSize() != archives;
+    }
+    addEv.report(state, "add_evidence");
+    addArc.report(state, "add_archive");
+    link.report(state, "link");
+    unlink.report(state, "unlink");
+    delEv.report(state, "delete_evidence");
+    delArc.report(state, "delete_archive");
+    state.counters["evidence_lines"] = evidence;
+    state.counters["archive_lines"] = archives;
+    state.counters["missed"] = missed;  // 0: every step could run and both lists came back
+}
+BENCHMARK(BM_EvidenceActions)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The person editor's Naming tab: in each of its lists (surnames, forenames, titles) Add, a
+/// move up, a move down and Delete (confirmed); each timed.
+void BM_NamingActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    s->pd->selectPerson(s->middle);
+    s->show(tabIndex(NavTab::Persons));
+    auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+    P6* p6 = p1 ? p1->naming() : nullptr;
+    if (!p6) {
+        state.SkipWithError("no naming tab");
+        return;
+    }
+    p1->tabs()->setSelectedIndex(static_cast<int>(P1::TabId::Naming));
+    s->settle();
+    int k = static_cast<int>(state.range(0));
+    state.SetLabel(k == 0 ? "surnames" : k == 1 ? "forenames" : "titles");
+    bench::AnswerBoxes yes("Yes");
+    Steps add, up, down, del;
+    int before = p6->list(k)->dataSize(), lost = 0;
+    for (auto _ : state) {
+        add.time([&] { clickAndDeliver(*s, p6->addButton(k)); });
+        up.time([&] { clickAndDeliver(*s, p6->moveUpButton(k)); });
+        down.time([&] { clickAndDeliver(*s, p6->moveDownButton(k)); });
+        del.time([&] { clickAndDeliver(*s, p6->deleteButton(k)); });
+        lost += p6->list(k)->dataSize() != before;
+    }
+    add.report(state, "add");
+    up.report(state, "up");
+    down.report(state, "down");
+    del.report(state, "delete");
+    state.counters["lines"] = before;
+    state.counters["not_deleted"] = lost;
+    p1->tabs()->setSelectedIndex(0);
+}
+BENCHMARK(BM_NamingActions)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The couple editor's twins lists: Add (the new list selected), a child of the couple selected
+/// and linked into it, unlinked again, and the list deleted (confirmed); each timed. The couple
+/// is the one with the most children of the first 20,000 couples.
+void BM_TwinsActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    vexomir::IntArray couples = s->pf->persons->indexKeysToSortedIntArray(PC::COUPLE);
+    int best = 0, most = -1;
+    for (int i = 0; i < std::min(couples.length(), 20000); ++i)
+        if (Ref<PA> c = s->pf->persons->get(couples[i])) {
+            Ref<BB> kids = c->peekIds(rec::couple::slot::CHILDREN);
+            int n = kids ? kids->size() : 0;
+            if (n > most) {
+                most = n;
+                best = couples[i];
+            }
+        }
+    if (best == 0) {
+        state.SkipWithError("no couple");
+        return;
+    }
+    s->pd->selectCouple(best);
+    s->show(tabIndex(NavTab::Couples));
+    auto* p2 = dynamic_cast<P2*>(&s->pd->page(NavTab::Couples)->component());
+    CoupleCard* card = p2 ? p2->card() : nullptr;
+    if (!card) {
+        state.SkipWithError("no couple editor");
+        return;
+    }
+    bench::AnswerBoxes yes("Yes");
+    Steps add, choose, link, unlink, del;
+    int before = card->twins()->dataSize(), missed = 0;
+    for (auto _ : state) {
+        add.time([&] { clickAndDeliver(*s, card->twinsAddButton()); });
+        if (card->children()->dataSize() > 0) {
+            choose.time([&] { pick(*s, card->children(), 0); });
+            missed += !card->twinsLinkButton()->isEnabled();
+            link.time([&] { clickAndDeliver(*s, card->twinsLinkButton()); });
+            missed += !card->twinsUnlinkButton()->isEnabled();
+            unlink.time([&] { clickAndDeliver(*s, card->twinsUnlinkButton()); });
+        }
+        del.time([&] { clickAndDeliver(*s, card->twinsDeleteButton()); });
+        missed += card->twins()->dataSize() != before;
+    }
+    add.report(state, "add");
+    choose.report(state, "select_child");
+    link.report(state, "link");
+    unlink.report(state, "unlink");
+    del.report(state, "delete");
+    state.counters["children"] = card->children()->dataSize();
+    state.counters["missed"] = missed;  // 0: every step could run and the twins lists came back
+}
+BENCHMARK(BM_TwinsActions)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -86,6 +86,13 @@ CensusTable::CensusTable(IR* ir, IT* it, int lines, const char* xs, int divisor)
 CensusTable::~CensusTable() {
     cp1_->removeActionReceiver(this);
     cp2_->removeActionReceiver(this);
+    // The spare rows go with the table, as its shown rows do (columns() is no longer there to
+    // take their cells apart).
+}
+
+void CensusTable::dropSpareRows() {
+    for (const Ref<CensusRow>& r : spare_) disposeCells(*r);
+    spare_.clear();
 }
 
 CensusRow* CensusTable::row(int i) const {
@@ -99,6 +106,7 @@ void CensusTable::uiCalc() {
     ab->trees(sample.get());
     xcellext_ = sample->getSizeFor(String(xs_)).width;
     ycellext_ = sample->getSizeFor(String("Xy")).height;
+    dropSpareRows();  // made for the sizes and the theme before
     titles_ = createTitlesPane();
     et_->setTitlesPane(titles_);
     et_->setRef(titles_.get());
@@ -186,7 +194,23 @@ void CensusTable::removeRowsFrom(int first) {
     for (int i = std::max(first, 0); i < et_->getRowCount(); ++i) gone.push_back(et_->getPane()->getComponent(i));
     if (gone.empty()) return;
     et_->removeRowsFrom(first);
-    for (const Ref<AA>& r : gone) disposeCells(static_cast<CensusRow&>(*r));
+    // Kept for the next longer household: making a row (two combo boxes in every row of the
+    // later years) cost most of a load that must make its rows. Each keeps its cells and its
+    // reports; the load that takes it back refills every cell and the table sets its pending and
+    // editable states.
+    // Taken back from the end, each row goes back to its place.
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        Ref<CensusRow> r = std::static_pointer_cast<CensusRow>(*it);
+        r->setSelected(false);
+        spare_.push_back(std::move(r));
+    }
+}
+
+Ref<CensusRow> CensusTable::takeRow() {
+    if (spare_.empty()) return createRow();
+    Ref<CensusRow> r = std::move(spare_.back());
+    spare_.pop_back();
+    return r;
 }
 
 void CensusTable::disposeCells(CensusRow& r) {
@@ -239,7 +263,7 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     // New rows go into the table at once: one layout pass, not one per row.
     BA rows;
     for (int k = have; k < want; ++k) {
-        Ref<CensusRow> r = createRow();
+        Ref<CensusRow> r = takeRow();
         fill(*r, list.get(), k);
         rows.add(r);
     }
@@ -366,8 +390,10 @@ void CensusTable::deleteRowNow() {
     AB* ab = getABOrNull();
     CensusRow* r = nullptr;
     if (ab) {
-        r = getAncestorER(ab->getCurrentFocussedRecord());
-        if (!r) r = getAncestorER(ab->getPreviousFocussedRecord());
+        // Only a row of the table: a spare row may still be the one last focussed.
+        auto shown = [this](CensusRow* c) { return c && et_->getRowIndex(c) >= 0 ? c : nullptr; };
+        r = shown(getAncestorER(ab->getCurrentFocussedRecord()));
+        if (!r) r = shown(getAncestorER(ab->getPreviousFocussedRecord()));
     }
     bool removed = false;
     if (r) {

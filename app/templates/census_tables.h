@@ -47,7 +47,8 @@ public:
 /// nothing. A load or save reports no cell change to the receivers (their reporting is off,
 /// restored by a scope guard).
 ///
-/// Ownership: owns its rows and widgets; the store is held weakly and the record while shown;
+/// Ownership: owns its rows and widgets, and the rows a load of a shorter household took out
+/// (kept for the next longer one, dropped at a theme change and with the table); the store is held weakly and the record while shown;
 /// receivers are the host's. Event thread only.
 class CensusTable : public vexomir::AA, public PC, public vexomir::IT {
 public:
@@ -103,7 +104,11 @@ private:
     vexomir::Ref<AA> createTitlesPane();
     vexomir::Ref<CensusRow> createRow();
     void removeAndDisposeRow(CensusRow* r);
+    /// Takes the rows from `first` out of the table into the spare rows.
     void removeRowsFrom(int first);
+    /// A spare row, or a new one.
+    vexomir::Ref<CensusRow> takeRow();
+    void dropSpareRows();
     void disposeCells(CensusRow& r);
     void inputsOff(CensusRow& r);
     void updateRowCount();
@@ -132,6 +137,7 @@ private:
     };
 
     vexomir::Ref<Relay> relay_;
+    std::vector<vexomir::Ref<CensusRow>> spare_;  ///< rows a shorter household left, for the next load
     vexomir::Ref<vexomir::ET> et_;
     vexomir::Ref<AA> titles_;
     vexomir::Ref<vexomir::CM> cl1_, cl2_;

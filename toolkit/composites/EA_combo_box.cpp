@@ -302,6 +302,13 @@ void EA::actionSignalled(Object*, int action) {
     if (!ppp_.get()) {
         AA* pane = getPopupPane();
         if (!pane) return;
+        // The pane is watched only from the first pop-up on: every combo box of a long table
+        // hears a REJECT at its first layout, and a listener per combo box made taking a
+        // table down cost the square of its rows.
+        if (action != IT::POPUP) {
+            if (action == IT::ESCAPE) cr_->requestFocus();  // nothing is popped up
+            return;
+        }
         ppp_ = WeakRef<AA>(pane);
         pane->addComponentListener(&panelistener_);
         cnp_ = WeakRef<AA>(getContentPane());

@@ -321,3 +321,49 @@ TEST(Census1841, ATableMadeReadOnlyStaysSoThroughEveryLoad) {
         }
     }
 }
+
+TEST(Census1851to1901, RowsAShorterHouseholdLeftWorkWhenTakenBack) {
+    // The rows a short household takes out are kept for the next long one: a row taken back
+    // must read, save, open its value list and report as a new one, and a row out of the table
+    // is never the one Delete removes.
+    Evidence ev;
+    Entries three = {"RG11/1", "1", "", "Kew", "Ann Grey", "Laundress", "Kew", "//28/3///1/Wife",
+                     "Bob Grey", "Carter", "Ham", "/40//2///2/Head", "Cy Grey", "", "", "/5//1///0/Son"};
+    Entries one = {"RG11/2", "2", "", "Ham", "Di Brown", "", "", "/"};
+    Ref<PA> a = ev.record(&three), b = ev.record(&one);
+    TableWindow<RF> w(1881);
+    w.table->loadInfo(ev.pl, a);
+    vexomir::AA* kept = w.table->row(2);
+    w.h.focus(w.table->row(2)->getObject(0));
+    w.table->loadInfo(ev.pl, b);
+    ASSERT_EQ(w.table->getCount(), 1);
+    {
+        harness::ScriptedBoxes boxes;  // none may show: the focussed row left the table
+        w.table->actionSignalled(w.table->deleteButton(), IT::DELETE);
+        EXPECT_TRUE(boxes.transcript().empty());
+    }
+    EXPECT_EQ(w.table->getCount(), 1);
+    EXPECT_EQ(entries(*b), one) << "nothing deleted";
+    w.table->loadInfo(ev.pl, a);
+    ASSERT_EQ(w.table->getCount(), 3);
+    EXPECT_EQ(static_cast<vexomir::AA*>(w.table->row(2)), kept) << "the row was taken back";
+    EXPECT_EQ(w.cell(2, 0), "Cy Grey");
+    EXPECT_EQ(w.cell(2, 2), u8(PA::getMarriageConditionList()[1]));
+    w.table->saveInfo(a);
+    EXPECT_EQ(entries(*a), three) << "an untouched row goes back as stored";
+    // Its marriage condition opens and a choice reaches the host and the saved entry.
+    auto* ea = static_cast<vexomir::EA*>(w.table->row(2)->getObject(2));
+    w.table->validate();
+    w.h.idle();
+    w.host->log.clear();
+    vexomir::CR* arrow = ea->getArrow();
+    w.h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, vexomir::InputEvent::BUTTON1_MASK, arrow);
+    ASSERT_TRUE(ea->isPoppedUp());
+    w.h.key(vexomir::KeyEvent::VK_DOWN);
+    w.h.key(vexomir::KeyEvent::VK_ENTER, 0, u'\n');
+    EXPECT_FALSE(ea->isPoppedUp());
+    EXPECT_EQ(ea->getSelectedIndex(), 2);
+    EXPECT_FALSE(w.host->log.empty()) << "the choice reported";
+    w.table->saveInfo(a);
+    EXPECT_EQ(entries(*a)[15], "/5//2///0/Son");
+}

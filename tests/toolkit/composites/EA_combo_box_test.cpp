@@ -235,3 +235,17 @@ TEST(EA, NoListenerOutlivesTheComboBox) {
     EXPECT_EQ(h.rootPane()->getPopupPane()->getComponentCount(), 0)
         << "the open list left with the combo box";
 }
+
+TEST(EA, ThePopUpPaneIsWatchedFromTheFirstPopUp) {
+    Combo c(4, 10);
+    c.ea->unpop();  // as a layout or a hidden parent tells a combo box that never opened
+    c.ea->actionSignalled(c.ea.get(), IT::ESCAPE);
+    EXPECT_FALSE(c.ea->isPoppedUp());
+    EXPECT_TRUE(c.ea->getArrow()->hasFocus()) << "Escape before any pop-up still goes to the arrow";
+    c.arrow();
+    ASSERT_TRUE(c.ea->isPoppedUp());
+    c.h.frame()->setBounds(0, 0, 300, 220);  // the pop-up pane resizes
+    c.h.idle();
+    EXPECT_FALSE(c.ea->isPoppedUp()) << "the first pop-up watches the pane";
+    EXPECT_TRUE(c.rec->log.empty());
+}
