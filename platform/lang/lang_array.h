@@ -259,6 +259,11 @@ private:
                    __atomic_fetch_add(refs, -1, __ATOMIC_ACQ_REL) != 1) {
             return;
         }
+        destroy(p);
+    }
+    /// Destroys the elements of the last handle's block, last first, and frees it. Kept out of
+    /// line so that release(), which every dropped handle runs, stays small enough to be inlined.
+    [[gnu::noinline]] static void destroy(T* p) noexcept {
         if constexpr (!std::is_trivially_destructible_v<T>) {
             for (int i = head(p)->n; i > 0;) p[--i].~T();
         }
