@@ -1,7 +1,9 @@
 // tests/demo/editors_demo.cpp - the navigator of a loaded data file with its Notes, Tasks and Groups tabs,
 // in a real frame, for looking at them on a display. Not installed.
-//   editors_demo FILE --person ID [--tab notes|tasks|groups] [--open] [--snapshot FILE.png] [--seconds N]
-// The person becomes current and the tab shows; --open adds a record there and opens its card.
+//   editors_demo FILE --person ID [--tab notes|tasks|groups|evidence] [--open] [--height H] [--snapshot FILE.png] [--seconds N]
+// The person becomes current and the tab shows; --open adds a record there and opens its card
+// (on the Evidence tab: opens the first global evidence on its template tab as a marriage
+// certificate).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_pages.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/frame/navigator_page_makers.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/services/file_window_services.h"
@@ -28,7 +31,7 @@ using namespace stirpola;
 
 int main(int argc, char** argv) {
     std::string file, snapshot, tab = "notes";
-    int seconds = 0, person = 0;
+    int seconds = 0, person = 0, height = 0;
     bool open = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
             snapshot = argv[++i];
         else if (i + 1 < argc && a == "--seconds")
             seconds = std::atoi(argv[++i]);
+        else if (i + 1 < argc && a == "--height")
+            height = std::atoi(argv[++i]);
         else if (i + 1 < argc && a == "--person")
             person = std::atoi(argv[++i]);
         else if (i + 1 < argc && a == "--tab")
@@ -48,8 +53,8 @@ int main(int argc, char** argv) {
             file.clear(), i = argc;
     }
     if (file.empty()) {
-        std::fprintf(stderr, "usage: editors_demo FILE --person ID [--tab notes|tasks|groups] [--open] "
-                             "[--snapshot FILE.png] [--seconds N]\n");
+        std::fprintf(stderr, "usage: editors_demo FILE --person ID [--tab notes|tasks|groups|evidence] [--open] "
+                             "[--height H] [--snapshot FILE.png] [--seconds N]\n");
         return 2;
     }
     RunLog::setSink([](const std::string&) {});
@@ -64,13 +69,17 @@ int main(int argc, char** argv) {
     EventQueue& q = EventQueue::getSystemEventQueue();
     auto pd = make<PD>(false);
     auto frame = demo::panelFrame("Editors", pd);
+    if (height > 0) frame->setBounds(20, 20, 1180, height);
     pd->setFile(pf.persons.get());
     AB* rp = frame->getRootPane();
     rp->trees();
     frame->setVisible(true);
     q.dispatchPending();
     rp->validate();
-    NavTab t = tab == "tasks" ? NavTab::Tasks : tab == "groups" ? NavTab::Groups : NavTab::Notes;
+    NavTab t = tab == "tasks"      ? NavTab::Tasks
+               : tab == "groups"   ? NavTab::Groups
+               : tab == "evidence" ? NavTab::Evidence
+                                   : NavTab::Notes;
     if (Ref<PA> p = pf.persons->get(person)) pd->setCurrentPerson(p.get(), NavTab::Selection, false);
     pd->getTabs()->setSelectedIndex(tabIndex(t));
     q.dispatchPending();
@@ -83,6 +92,14 @@ int main(int argc, char** argv) {
         } else if (auto* pn = dynamic_cast<PN*>(pd->page(t))) {
             pn->addButton()->doClick();
             pn->viewButton()->doClick();
+        } else if (auto* p9 = dynamic_cast<P9*>(pd->page(t))) {
+            p9->evidenceList()->setSelectedIndex(0);
+            p9->button(P9::SEL1)->doClick();
+            if (P8* p8 = p9->globalEditor()) {
+                p8->tabs()->setSelectedIndex(3);
+                p8->templateType()->setSelectedIndex(13);
+                p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+            }
         }
     }
     rp->validate();

@@ -9,6 +9,7 @@
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/toggle_base.h"
 #include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/core/IG_scrollable.h"
 #include "toolkit/text/CL_label.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/CN_aligned_label.h"
@@ -95,16 +96,25 @@ bool fixedText(AA* c) {
 }
 
 // The part of c that shows, in c's coordinates: its bounds cut by each ancestor's inner area.
+// Above scrolled content (IG with a bar along an axis) nothing cuts along that axis: the bar
+// brings every part of the content into view.
 Rectangle shownPart(AA* c) {
     Rectangle r{0, 0, c->getWidth(), c->getHeight()};
     int dx = 0, dy = 0;
+    bool scrollsX = false, scrollsY = false;
     for (AA* k = c; k->getParent(); k = k->getParent()) {
+        if (auto* ig = dynamic_cast<IG*>(k)) {
+            scrollsX = scrollsX || ig->getScrollerX();
+            scrollsY = scrollsY || ig->getScrollerY();
+        }
         dx += k->getX();
         dy += k->getY();
         AA* p = k->getParent();
         Insets in = p->getInsets();
         Rectangle inner{in.left - dx, in.top - dy, p->getWidth() - in.left - in.right,
                         p->getHeight() - in.top - in.bottom};
+        if (scrollsX) inner.x = r.x, inner.width = r.width;
+        if (scrollsY) inner.y = r.y, inner.height = r.height;
         r = r.intersection(inner);
     }
     return r;

@@ -7,7 +7,9 @@
 #include "platform/event/tick_clock.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/controls/CP_push_button.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/core/CA_panel.h"
+#include "toolkit/core/IG_scrollable.h"
 #include "toolkit/text/CM_display_field.h"
 
 using namespace harness;
@@ -107,6 +109,50 @@ TEST(TextFit, ListsTextPastWhatShowsOfItsComponent) {
                                                "Delete Everything", "Half out"}))
         << describe(cuts);
     EXPECT_EQ(cuts[3].shownRight, 30);
+}
+
+// A panel of captions that a scroll pane's bar moves.
+struct ScrolledPanel : CA, IG {
+    IF* y = nullptr;
+    void setScrollerX(IF*) override {}
+    void setScrollerY(IF* bar) override { y = bar; }
+    IF* getScrollerX() override { return nullptr; }
+    IF* getScrollerY() override { return y; }
+    int getUnitIncrement(int, int) override { return 10; }
+    Dimension getPortalPreferredSize() override { return getPreferredSize(); }
+    int searchFor(const CharArray&) override { return -1; }
+    void positionTo(int) override {}
+    void resetSearch(int, int) override {}
+};
+
+// Below the portal of a vertical bar is not cut (the bar brings it up); past its own width still is.
+TEST(TextFit, ScrolledContentIsCutOnlyAcrossItsBar) {
+    WidgetHarness h;
+    auto content = make<ScrolledPanel>();
+    content->setPreferredSize(260, 300);
+    auto below = make<CM>(String("Further down"));
+    auto narrow = make<CM>(String("A caption far too long for its box"));
+    content->add(below);
+    content->add(narrow);
+    auto pane = make<EM>(content, false, true);
+    h.place(pane, 10, 10, 300, 120);
+    h.retheme();
+    pane->validate();
+    below->setBounds(0, 250, 200, 20);
+    narrow->setBounds(0, 0, 60, 20);
+    std::vector<TextCut> cuts = textCuts(pane.get());
+    ASSERT_EQ(cuts.size(), 1u) << describe(cuts);
+    EXPECT_EQ(cuts[0].text, "A caption far too long for its box");
+    // The same captions in a panel with no bar: the lower one is cut below.
+    auto plain = make<CA>();
+    h.place(plain, 10, 140, 300, 120);
+    auto alone = make<CM>(String("Further down"));
+    plain->add(alone);
+    alone->setBounds(0, 110, 200, 20);
+    h.retheme();
+    cuts = textCuts(plain.get());
+    ASSERT_EQ(cuts.size(), 1u) << describe(cuts);
+    EXPECT_TRUE(cuts[0].below);
 }
 
 TEST(SignalRecorder, LogsEachKindWithItsSource) {

@@ -166,9 +166,12 @@ P8::P8(LC* lc, bool viewonly)
     p6->add(r6b, Constraint("G"));
 
     ch_->addTab(String("1. Basic"), p1, u'1');
-    ch_->addTab(String("2. Document"), p2, u'2');
+    // The document form and the template keep their fixed rows; at a large font step they
+    // are taller than the tab and scroll.
+    ch_->addTab(String("2. Document"), make<EvidenceScroll>(p2), u'2');
     ch_->addTab(String("3. Computer Files"), p3, u'3');
-    ch_->addTab(String("4. Data Template"), page4_, u'4');
+    page4box_ = make<EvidenceScroll>(page4_);
+    ch_->addTab(String("4. Data Template"), page4box_, u'4');
     ch_->addTab(String("5. Notes"), p5, u'5');
     ch_->addTab(String("6. Sub-Groups"), p6, u'6');
     body().add(ch_, Constraint("G"));
@@ -296,7 +299,7 @@ void P8::setTemplate(int index, PA* r, bool reset) {
         rd3box_->add(rd3_, Constraint("G"));
         if (AB* ab = getABOrNull()) ab->trees(rd3box_.get());
         rd3_->setEditable(!isViewOnly());
-        relayout(rd3_.get(), page4_.get());
+        relayout(rd3_.get(), page4box_.get());
     }
     PL* pl = getFile();
     Ref<PL> store = WeakRef<PL>(pl).lock();

@@ -1,6 +1,7 @@
 // app/editors/evidence/P8_global_evidence_editor.h - P8, the global evidence editor: six tabs (basic
 // form, document, computer files, data template, notes and assessment, sub-groups).
 #pragma once
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/evidence/QT_computer_file_panel.h"
 #include "app/editors/links/R0_subrecord_panel.h"
 #include "app/editors/record_editor.h"
@@ -105,6 +106,7 @@ private:
     vexomir::Ref<PB> pl2refby_;
     vexomir::Ref<RD> rd1_, rd3_;
     vexomir::Ref<vexomir::CA> rd3box_, page4_;
+    vexomir::Ref<EvidenceScroll> page4box_;
     vexomir::Ref<vexomir::CL> clid_, ctcl_, r0cl_, cfid_;
     vexomir::Ref<vexomir::EA> tt_;
     vexomir::Ref<vexomir::ED> ctnotes_, ctasmt_;

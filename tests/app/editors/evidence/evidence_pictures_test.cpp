@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/editors/evidence/evidence_scroll.h"
 #include "tests/app/editors/evidence/evidence_fixture.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/core/AH_theme.h"
@@ -105,26 +106,44 @@ TEST_P(EvidenceTextFit, GlobalEditor) {
     auto look = [&](const std::string& what) {
         h.idle();
         auto cuts = harness::textCuts(p8);
-        // Known and still open: at the largest step the document form's and the certificate's
-        // fixed rows run below the tab's foot (the last caption's line box); they are listed
-        // here so that any other cut shows.
-        std::erase_if(cuts, [&](const harness::TextCut& c) {
-            return c.below && c.component.find("/RD/") != std::string::npos &&
-                   (c.text == "Search Arguments " || c.text == "Certificate No.");
-        });
         EXPECT_TRUE(cuts.empty()) << what << ":\n" << harness::describe(cuts);
         if (std::getenv("STIRPOLA_SWEEP_PICTURES")) harness::writeForViewing(h.snapshot(p8), "evidence-" + what + ".png");
+    };
+    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
+    // The document form and the certificate are taller than the tab only at the largest step:
+    // there a bar shows and its end brings the content's foot into view; otherwise the content
+    // fills the tab and no bar shows.
+    auto scrolls = [&](AA* content, const std::string& what) {
+        EvidenceScroll* box = nullptr;
+        for (AA* k = content; k && !box; k = k->getParent()) box = dynamic_cast<EvidenceScroll*>(k);
+        ASSERT_NE(box, nullptr) << what;
+        AA* holder = box->holder();
+        EXPECT_EQ(box->bar()->isVisible(), largest) << what;
+        if (!largest) {
+            EXPECT_EQ(holder->getBounds(), (Rectangle{0, 0, box->getWidth(), box->getHeight()})) << what;
+            return;
+        }
+        EXPECT_GT(holder->getHeight(), box->portal()->getHeight()) << what;
+        EXPECT_EQ(holder->getWidth(), box->getWidth() - box->bar()->getWidth()) << what;
+        box->bar()->setPosition(box->bar()->getMaxPosition());
+        // The bar's offsets round half up towards zero (the toolkit's rule): the end may leave
+        // the content's last pixel row, its foot padding, out of view.
+        EXPECT_LE(holder->getY() + holder->getHeight() - box->portal()->getHeight(), 1) << what;
+        EXPECT_LT(holder->getY(), 0) << what;
+        box->bar()->setPosition(0);
+        EXPECT_EQ(holder->getY(), 0) << what;
     };
     for (int t = 0; t < p8->tabs()->getTabCount(); t++) {
         p8->tabs()->setSelectedIndex(t);
         look("tab " + std::to_string(t + 1));
+        if (t == 1) scrolls(p8->document(), "the document form");
     }
-    const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
     p8->tabs()->setSelectedIndex(3);  // the template's tab
     for (int type : {13, 6, 1}) {
         p8->templateType()->setSelectedIndex(type);
         p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
         look("template type " + std::to_string(type));
+        if (type == 13) scrolls(p8->templatePanel(), "the marriage certificate");
         // The marriage certificate at the largest step: its captions and first cells.
         if (largest && type == 13) {
             EXPECT_TRUE(harness::matchesPicture(harness::part(h.snapshot(p8), 0, 90, 620, 300),
