@@ -172,6 +172,40 @@ void listArgs(benchmark::internal::Benchmark* b, std::initializer_list<NavTab> t
         for (int whole : {0, 1}) b->Args({tabIndex(t), whole});
 }
 
+/// Rounds of the actions of a tab with a list and Add, Move Up, Move Down and Delete buttons,
+/// on the current person's list or the whole file's: Add (the new line selected), a move up and
+/// a move down (the person's list only), Delete (confirmed), and where the tab has one, on a
+/// person's list Add then Unlink; each timed. `not_removed` 0: every added line went again.
+template <class Tab, class List>
+void listRounds(Scene& s, benchmark::State& state, Tab& t, bool whole, List* list, vexomir::CP* unlinkButton) {
+    bench::AnswerBoxes yes("Yes");
+    bool unlinks = unlinkButton && !whole;
+    Steps add, up, down, del, unlink;
+    int before = list->dataSize(), lost = 0;
+    for (auto _ : state) {
+        add.time([&] { click(s, t.addButton()); });
+        if (!whole) {
+            up.time([&] { click(s, t.moveUpButton()); });
+            down.time([&] { click(s, t.moveDownButton()); });
+        }
+        del.time([&] { click(s, t.deleteButton()); });
+        if (unlinks) {
+            add.time([&] { click(s, t.addButton()); });
+            unlink.time([&] { click(s, unlinkButton); });
+        }
+        lost += list->dataSize() != before;
+    }
+    add.report(state, "add");
+    if (!whole) {
+        up.report(state, "up");
+        down.report(state, "down");
+    }
+    if (unlinks) unlink.report(state, "unlink");
+    del.report(state, "delete");
+    state.counters["lines"] = before;
+    state.counters["not_removed"] = lost;
+}
+
 /// The actions of a two-list tab (Events, Addresses, Groups) on the current person's list or
 /// the whole file's: Add (the new line selected), a move up and a move down (the person's list
 /// only), Delete (confirmed); each timed.
@@ -186,31 +220,23 @@ void BM_TwoListActions(benchmark::State& state) {
         state.SkipWithError("not a two-list tab");
         return;
     }
-    bench::AnswerBoxes yes("Yes");
-    Steps add, up, down, del;
-    int before = t->leftList()->dataSize(), lost = 0;
-    for (auto _ : state) {
-        add.time([&] { click(*s, t->addButton()); });
-        if (!whole) {
-            up.time([&] { click(*s, t->moveUpButton()); });
-            down.time([&] { click(*s, t->moveDownButton()); });
-        }
-        del.time([&] { click(*s, t->deleteButton()); });
-        lost += t->leftList()->dataSize() != before;
-    }
-    add.report(state, "add");
-    if (!whole) {
-        up.report(state, "up");
-        down.report(state, "down");
-    }
-    del.report(state, "delete");
-    state.counters["lines"] = before;
-    state.counters["not_deleted"] = lost;  // 0: every added line was deleted again
+    listRounds(*s, state, *t, whole, t->leftList(), nullptr);
 }
 BENCHMARK(BM_TwoListActions)
     ->Apply([](benchmark::internal::Benchmark* b) { listArgs(b, {NavTab::Events, NavTab::Addresses, NavTab::Groups}); })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+/// The Notes or Tasks tab of the benchmark's argument, prepared; null (the run skipped) for
+/// another tab.
+AttachmentPanel* attachmentTab(Scene& s, benchmark::State& state, bool& whole) {
+    prepare(s, state, whole);
+    int tab = static_cast<int>(state.range(0));
+    auto* page = dynamic_cast<AttachmentTabPage*>(s.pd->page(tabAt(tab)));
+    AttachmentPanel* t = page ? page->panel() : nullptr;
+    if (!t) state.SkipWithError("not a notes or tasks tab");
+    return t;
+}
 
 /// The actions of the Notes and Tasks tabs on the current person's list or the whole file's:
 /// Add, a move up, a move down, Delete (confirmed), and on a person's list Add then Unlink;
@@ -219,39 +245,9 @@ void BM_AttachmentActions(benchmark::State& state) {
     Scene* s = scene(state);
     if (!s) return;
     bool whole = false;
-    prepare(*s, state, whole);
-    int tab = static_cast<int>(state.range(0));
-    auto* page = dynamic_cast<AttachmentTabPage*>(s->pd->page(tabAt(tab)));
-    AttachmentPanel* t = page ? page->panel() : nullptr;
-    if (!t) {
-        state.SkipWithError("not a notes or tasks tab");
-        return;
-    }
-    bench::AnswerBoxes yes("Yes");
-    Steps add, up, down, del, unlink;
-    int before = t->list()->dataSize(), lost = 0;
-    for (auto _ : state) {
-        add.time([&] { click(*s, t->addButton()); });
-        if (!whole) {
-            up.time([&] { click(*s, t->moveUpButton()); });
-            down.time([&] { click(*s, t->moveDownButton()); });
-        }
-        del.time([&] { click(*s, t->deleteButton()); });
-        if (!whole) {
-            add.time([&] { click(*s, t->addButton()); });
-            unlink.time([&] { click(*s, t->unlinkButton()); });
-        }
-        lost += t->list()->dataSize() != before;
-    }
-    add.report(state, "add");
-    if (!whole) {
-        up.report(state, "up");
-        down.report(state, "down");
-        unlink.report(state, "unlink");
-    }
-    del.report(state, "delete");
-    state.counters["lines"] = before;
-    state.counters["not_removed"] = lost;  // 0: every added line went again
+    AttachmentPanel* t = attachmentTab(*s, state, whole);
+    if (!t) return;
+    listRounds(*s, state, *t, whole, t->list(), t->unlinkButton());
 }
 BENCHMARK(BM_AttachmentActions)
     ->Apply([](benchmark::internal::Benchmark* b) { listArgs(b, {NavTab::Notes, NavTab::Tasks}); })
@@ -339,14 +335,8 @@ void BM_LinkInTab(benchmark::State& state) {
     Scene* s = scene(state);
     if (!s) return;
     bool whole = false;
-    prepare(*s, state, whole);
-    int tab = static_cast<int>(state.range(0));
-    auto* page = dynamic_cast<AttachmentTabPage*>(s->pd->page(tabAt(tab)));
-    AttachmentPanel* t = page ? page->panel() : nullptr;
-    if (!t) {
-        state.SkipWithError("not a notes or tasks tab");
-        return;
-    }
+    AttachmentPanel* t = attachmentTab(*s, state, whole);
+    if (!t) return;
     bench::AnswerBoxes yes("Yes");
     // A file without records of the kind gets a few, unlinked (as an Add then an Unlink leaves
     // them), before the count below.

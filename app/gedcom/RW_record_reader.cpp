@@ -136,18 +136,32 @@ CharArray GedcomLoad::reportMessage(std::u16string_view message) {
     return slot.text;
 }
 
+namespace {
+/// A line bound for the load report (and a record's notes): its text, hashed once, and both
+/// tables' slots for it fetched before either is read.
+struct ReportedLine {
+    std::u16string_view text;
+    std::uint32_t hash;
+};
+
+ReportedLine reportedLine(const CharArray& line, LoadReport* report, bool toRecord) {
+    if (line.isNull()) throw NullError("line is null");
+    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
+    std::uint32_t hash = vexomir::text_scan::hashChars(text);
+    if (report) report->prefetch(hash);
+    if (toRecord) SharedTexts::prefetch(hash);
+    return {text, hash};
+}
+}  // namespace
+
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
 // The line goes into the load report's texts and the load's shared texts: it is hashed once,
 // and both tables' slots for it are fetched together before either is read (in a large load
 // each is a miss of the memory caches, and they no longer wait one for the other).
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
-    if (line.isNull()) throw NullError("line is null");
-    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
-    std::uint32_t hash = vexomir::text_scan::hashChars(text);
     LoadReport* report = store() ? store()->loaderr.get() : nullptr;
-    if (report) report->prefetch(hash);
-    if (rec) SharedTexts::prefetch(hash);
+    auto [text, hash] = reportedLine(line, report, rec != nullptr);
     if (report) {
         report->add(bzText());
         report->add(text, hash);
@@ -162,12 +176,8 @@ void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord
 }
 
 void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
-    if (line.isNull()) throw NullError("line is null");
-    std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
-    std::uint32_t hash = vexomir::text_scan::hashChars(text);
     LoadReport* report = store() ? store()->loaderr.get() : nullptr;
-    if (report) report->prefetch(hash);
-    if (rec) SharedTexts::prefetch(hash);
+    auto [text, hash] = reportedLine(line, report, rec != nullptr);
     if (report) {
         report->add(message);
         report->add(text, hash);

@@ -69,6 +69,10 @@ void EP::removeRow(ER* row) {
     remove(row);
     row->setLayoutManager(nullptr);
     row->reportKeyEventToParent(false);
+    afterRowsRemoved(selected);
+}
+
+void EP::afterRowsRemoved(ER* selected) {
     if (isShowing()) checkHeight();
     if (sel_ == -1) return;
     // The index no longer names the same row: unmark the row that was selected, not the one
@@ -104,14 +108,7 @@ void EP::removeRowsFrom(int first) {
         r->setLayoutManager(nullptr);
         r->reportKeyEventToParent(false);
     }
-    if (isShowing()) checkHeight();
-    if (sel_ == -1) return;
-    if (selected) {
-        selected->setSelected(false);
-        selected->repaintDirect();
-    }
-    sel_ = -1;
-    sendSelectedIndex();
+    afterRowsRemoved(selected);
 }
 
 void EP::removeAllRows() {

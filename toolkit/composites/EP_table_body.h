@@ -111,6 +111,9 @@ private:
     void setFocusColumnIndex(int column);
     void sendGenericEvent(int code);
     void sendSelectedIndex();
+    /// After rows went: the height checked again and a selection forgotten (its index no longer
+    /// names the same row).
+    void afterRowsRemoved(ER* selected);
 
     Ref<ID> lm_;
     int sel_ = -1;
