@@ -41,27 +41,26 @@ for n in ${FAMILY:-10000 20000 100000}; do
     fi
 done
 
+# line_reports FILE N PREFIX LAST FIRST: the ancestor reports from the youngest man of a line of
+# N men (Man0 .. Man<N-1>), the descendant reports from the oldest; each timed.
+line_reports() {
+    top=$(person_id "$1" Man0)
+    last=$(person_id "$1" "Man$(($2 - 1))")
+    for code in RPT110 RPT111 RPT112 RPT113; do
+        time_run "$3$code$4" "$bin" report "$1" $code --current "$last" --workdir "$work"
+    done
+    for code in RPT121 RPT122 RPT123; do
+        time_run "$3$code$5" "$bin" report "$1" $code --current "$top" --workdir "$work"
+    done
+}
+
 for n in ${DEEP:-100000}; do
     python3 "$here/make_hostile_file.py" deepline "$n" > "$work/deep.ged"
     time_run "load: male line of $n generations" "$bin" load "$work/deep.ged" --workdir "$work"
-    top=$(person_id "$work/deep.ged" Man0)
-    last=$(person_id "$work/deep.ged" "Man$((n - 1))")
-    for code in RPT110 RPT111 RPT112 RPT113; do
-        time_run "  $code from the youngest man" "$bin" report "$work/deep.ged" $code --current "$last" --workdir "$work"
-    done
-    for code in RPT121 RPT122 RPT123; do
-        time_run "  $code from the oldest man" "$bin" report "$work/deep.ged" $code --current "$top" --workdir "$work"
-    done
+    line_reports "$work/deep.ged" "$n" "  " " from the youngest man" " from the oldest man"
 done
 
 for n in ${PAIRS:-20 64}; do
     python3 "$here/make_hostile_file.py" collapsed "$n" > "$work/pairs.ged"
-    top=$(person_id "$work/pairs.ged" Man0)
-    last=$(person_id "$work/pairs.ged" "Man$((n - 1))")
-    for code in RPT110 RPT111 RPT112 RPT113; do
-        time_run "  $n intermarried pairs: $code, last man" "$bin" report "$work/pairs.ged" $code --current "$last" --workdir "$work"
-    done
-    for code in RPT121 RPT122 RPT123; do
-        time_run "  $n intermarried pairs: $code, first man" "$bin" report "$work/pairs.ged" $code --current "$top" --workdir "$work"
-    done
+    line_reports "$work/pairs.ged" "$n" "  $n intermarried pairs: " ", last man" ", first man"
 done

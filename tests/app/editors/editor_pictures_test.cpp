@@ -18,6 +18,37 @@ namespace {
 
 class EditorPictures : public EditorTest {
 protected:
+    /// The notes card of person 1 and the task form of person 2, each opened on its first line;
+    /// `see` looks at each.
+    template <class See>
+    void notesCardAndTaskForm(See see) {
+        {
+            auto rm = show(make<RM>(false), p1.get());
+            open(rm->list(), rm->viewButton());
+            see(rm.get(), "notes-card");
+        }
+        {
+            auto r7 = show(make<R7>(false), p2.get());
+            open(r7->list(), r7->viewButton());
+            see(r7.get(), "task-form");
+        }
+    }
+    /// Person 1 in the global group "Choir" (a private group with a note), and the Groups tab
+    /// showing person 1.
+    Ref<PN> groupsTabWithChoir() {
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        Ref<PA> g = edits.create(u'U');
+        g->user->set(rec::globalgroup::user::NAME, String("Choir"));
+        Ref<PA> p = edits.create(u'P');
+        edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p);
+        edits.link(*p, RecordEdits::Place::forward(), *g);
+        p->editNotes().add(String("Sang in the town choir."));
+        auto pn = make<PN>(false);
+        h.place(pn, 0, 0, 1000, 640);
+        pn->setFile(pl.get());
+        pn->setCurrentPerson(p1.get());
+        return pn;
+    }
     void open(PB* list, CP* view) {
         list->setSelectedIndex(0);
         view->doClick();
@@ -30,32 +61,11 @@ protected:
 };
 
 TEST_F(EditorPictures, NotesCardTaskFormAndGroupForm) {
-    {
-        auto rm = show(make<RM>(false), p1.get());
-        open(rm->list(), rm->viewButton());
-        check(rm.get(), "notes-card");
-    }
-    {
-        auto r7 = show(make<R7>(false), p2.get());
-        open(r7->list(), r7->viewButton());
-        check(r7.get(), "task-form");
-    }
-    {
-        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
-        Ref<PA> g = edits.create(u'U');
-        g->user->set(rec::globalgroup::user::NAME, String("Choir"));
-        Ref<PA> p = edits.create(u'P');
-        edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p);
-        edits.link(*p, RecordEdits::Place::forward(), *g);
-        p->editNotes().add(String("Sang in the town choir."));
-        auto pn = make<PN>(false);
-        h.place(pn, 0, 0, 1000, 640);
-        pn->setFile(pl.get());
-        pn->setCurrentPerson(p1.get());
-        check(pn.get(), "groups-list");
-        open(pn->upperList(), pn->viewButton());
-        check(pn.get(), "group-form");
-    }
+    notesCardAndTaskForm([&](AA* c, const char* name) { check(c, name); });
+    auto pn = groupsTabWithChoir();
+    check(pn.get(), "groups-list");
+    open(pn->upperList(), pn->viewButton());
+    check(pn.get(), "group-form");
 }
 
 // The same windows show their captions whole, with the theme's font step in force when they
@@ -99,26 +109,8 @@ TEST_P(EditorTextFit, NotesCardTaskFormGroupsTabAndGroupForm) {
     theme->setFonts(GetParam());
     h.rootPane()->setIH(theme);
     h.retheme();
-    {
-        auto rm = show(make<RM>(false), p1.get());
-        open(rm->list(), rm->viewButton());
-        look(rm.get(), "notes card");
-    }
-    {
-        auto r7 = show(make<R7>(false), p2.get());
-        open(r7->list(), r7->viewButton());
-        look(r7.get(), "task form");
-    }
-    RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
-    Ref<PA> g = edits.create(u'U');
-    g->user->set(rec::globalgroup::user::NAME, String("Choir"));
-    Ref<PA> p = edits.create(u'P');
-    edits.link(*p1, RecordEdits::Place::ids(rec::person::slot::PRIVATE_GROUPS), *p);
-    edits.link(*p, RecordEdits::Place::forward(), *g);
-    auto pn = make<PN>(false);
-    h.place(pn, 0, 0, 1000, 640);
-    pn->setFile(pl.get());
-    pn->setCurrentPerson(p1.get());
+    notesCardAndTaskForm([&](AA* c, const char* name) { look(c, name); });
+    auto pn = groupsTabWithChoir();
     const bool largest = GetParam() == AH::getAvailableFontSizes().length() - 1;
     look(pn.get(), "groups tab");
     // At the largest step: the list title bars over the lists, and the group's form.
