@@ -1,8 +1,9 @@
 // bench/navigator_bench.cpp - the navigator of a large file with every tab's editor: each tab shown, the
 // current person changed with each tab shown, and the single-record actions of the tabs with record
 // lists (Add, a move up and down, Delete, Link through the link dialog, Unlink), the Evidence tab's
-// own actions and the person and couple editors' naming and twins lists, each laid out and painted
-// as the window would.
+// own actions, the person and couple editors' naming and twins lists and their special event boxes
+// (birth, death, burial, marriage: Add, Link through their own dialog, Unlink), each laid out and
+// painted as the window would.
 //   navigator_bench [benchmark flags]                      # the 100,000-person file (big_gedcom.h)
 //   STIRPOLA_NAV_FILE=/tmp/pres430.ged navigator_bench     # another file (the million-person store)
 //
@@ -470,18 +471,15 @@ void BM_NamingActions(benchmark::State& state) {
 }
 BENCHMARK(BM_NamingActions)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// The couple editor's twins lists: Add (the new list selected), a child of the couple selected
-/// and linked into it, unlinked again, and the list deleted (confirmed); each timed. The couple
-/// is the one with the most children of the first 20,000 couples.
-void BM_TwinsActions(benchmark::State& state) {
-    Scene* s = scene(state);
-    if (!s) return;
-    vexomir::IntArray couples = s->pf->persons->indexKeysToSortedIntArray(PC::COUPLE);
+/// The couple editor showing the couple of the first 20,000 with the most of the slot's ids,
+/// the Couples tab shown; null (the run skipped) without a couple or an editor.
+CoupleCard* coupleWithMost(Scene& s, benchmark::State& state, int slot) {
+    vexomir::IntArray couples = s.pf->persons->indexKeysToSortedIntArray(PC::COUPLE);
     int best = 0, most = -1;
     for (int i = 0; i < std::min(couples.length(), 20000); ++i)
-        if (Ref<PA> c = s->pf->persons->get(couples[i])) {
-            Ref<BB> kids = c->peekIds(rec::couple::slot::CHILDREN);
-            int n = kids ? kids->size() : 0;
+        if (Ref<PA> c = s.pf->persons->get(couples[i])) {
+            Ref<BB> ids = c->peekIds(slot);
+            int n = ids ? ids->size() : 0;
             if (n > most) {
                 most = n;
                 best = couples[i];
@@ -489,16 +487,24 @@ void BM_TwinsActions(benchmark::State& state) {
         }
     if (best == 0) {
         state.SkipWithError("no couple");
-        return;
+        return nullptr;
     }
-    s->pd->selectCouple(best);
-    s->show(tabIndex(NavTab::Couples));
-    auto* p2 = dynamic_cast<P2*>(&s->pd->page(NavTab::Couples)->component());
+    s.pd->selectCouple(best);
+    s.show(tabIndex(NavTab::Couples));
+    auto* p2 = dynamic_cast<P2*>(&s.pd->page(NavTab::Couples)->component());
     CoupleCard* card = p2 ? p2->card() : nullptr;
-    if (!card) {
-        state.SkipWithError("no couple editor");
-        return;
-    }
+    if (!card) state.SkipWithError("no couple editor");
+    return card;
+}
+
+/// The couple editor's twins lists: Add (the new list selected), a child of the couple selected
+/// and linked into it, unlinked again, and the list deleted (confirmed); each timed. The couple
+/// is the one with the most children of the first 20,000 couples.
+void BM_TwinsActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    CoupleCard* card = coupleWithMost(*s, state, rec::couple::slot::CHILDREN);
+    if (!card) return;
     bench::AnswerBoxes yes("Yes");
     Steps add, choose, link, unlink, del;
     int before = card->twins()->dataSize(), missed = 0;
@@ -523,6 +529,101 @@ void BM_TwinsActions(benchmark::State& state) {
     state.counters["missed"] = missed;  // 0: every step could run and the twins lists came back
 }
 BENCHMARK(BM_TwinsActions)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Rounds of a special event box's own buttons (a person's birth, death or burial tab, the
+/// couple's marriage event): the first button reads Add or View..., the second Link... or
+/// Unlink. Each round: Unlink in the box (when the record has its special event), Add (a new
+/// event made and linked), Unlink, Link... (the link dialog of the record's own events opened),
+/// an event selected, Link, Unlink and Link in the dialog, Return; each timed. `missed` 0: every
+/// step could run and the record ended each round with its special event.
+void specialRounds(Scene& s, benchmark::State& state, vexomir::CP* add, vexomir::CP* link,
+                   const std::function<P5*()>& dialog, const std::function<bool()>& linked) {
+    bench::AnswerBoxes yes("Yes");
+    Steps adds, unlinks, open, choose, links, dialogUnlink, back;
+    int missed = 0, row = 0, lines = 0;
+    for (auto _ : state) {
+        if (linked()) unlinks.time([&] { clickAndDeliver(s, link); });
+        missed += linked();
+        adds.time([&] { clickAndDeliver(s, add); });
+        missed += !linked();
+        unlinks.time([&] { clickAndDeliver(s, link); });
+        open.time([&] { clickAndDeliver(s, link); });
+        P5* d = dialog();
+        if (!d || !d->isShowing()) {
+            state.SkipWithError("no link dialog");
+            return;
+        }
+        PB* all = d->availableList();
+        lines = all->dataSize();
+        if (lines == 0) {
+            state.SkipWithError("no event to link");
+            return;
+        }
+        row = (row + 1) % lines;
+        choose.time([&] { pick(s, all, row); });
+        missed += !d->linkButton()->isEnabled();
+        links.time([&] { clickAndDeliver(s, d->linkButton()); });
+        missed += !d->unlinkButton()->isEnabled();
+        dialogUnlink.time([&] { clickAndDeliver(s, d->unlinkButton()); });
+        missed += linked();
+        links.time([&] { clickAndDeliver(s, d->linkButton()); });
+        back.time([&] { clickAndDeliver(s, d->returnButton()); });
+        missed += !linked();
+    }
+    adds.report(state, "add");
+    unlinks.report(state, "unlink");
+    open.report(state, "open");
+    choose.report(state, "select");
+    links.report(state, "link");
+    dialogUnlink.report(state, "dialog_unlink");
+    back.report(state, "return");
+    state.counters["events"] = lines;
+    state.counters["missed"] = missed;
+}
+
+/// The special event boxes' own buttons: range(0) 1, 2, 3 the birth, death and burial tabs of
+/// the person editor (the scene's person), 0 the couple editor's marriage event (the couple with
+/// the most events of the first 20,000).
+void BM_SpecialEventActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    int kind = static_cast<int>(state.range(0));
+    static const char* const names[] = {"marriage", "birth", "death", "burial"};
+    state.SetLabel(names[kind]);
+    if (kind == 0) {
+        CoupleCard* card = coupleWithMost(*s, state, rec::couple::slot::PRIVATE_EVENTS);
+        if (!card) return;
+        int best = card->recordId();
+        auto* p2 = dynamic_cast<P2*>(&s->pd->page(NavTab::Couples)->component());
+        specialRounds(
+            *s, state, card->eventAddButton(), card->eventLinkButton(), [p2] { return p2->linkDialog(); },
+            [s, best] {
+                Ref<PA> c = s->pf->persons->get(best);
+                return c && c->fwdiid != 0;
+            });
+        return;
+    }
+    s->pd->selectPerson(s->middle);
+    s->show(tabIndex(NavTab::Persons));
+    auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+    PX* px = p1 ? static_cast<PX*>(p1->tab(kind)) : nullptr;
+    if (!px) {
+        state.SkipWithError("no special event tab");
+        return;
+    }
+    p1->tabs()->setSelectedIndex(kind);
+    s->settle();
+    int slot = kind == 1 ? rec::person::slot::BIRTH_EVENT : kind == 2 ? rec::person::slot::DEATH_EVENT
+                                                                      : rec::person::slot::BURIAL_EVENT;
+    int person = s->middle;
+    specialRounds(*s, state, px->moreButton(), px->linkButton(), [px] { return px->linkDialog(); },
+                  [s, person, slot] {
+                      Ref<PA> p = s->pf->persons->get(person);
+                      return p && p->peekIntValue(slot) != 0;
+                  });
+    p1->tabs()->setSelectedIndex(0);
+}
+BENCHMARK(BM_SpecialEventActions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
