@@ -1,8 +1,10 @@
 // bench/templates_bench.cpp - load and save of the evidence document panel: an 1881 census household of
-// many rows and a marriage certificate.
+// many rows (shown by a table that has its rows, by one that must make them, and by a new one) and a
+// marriage certificate.
 //   templates_bench [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/model/record_slots.h"
@@ -83,6 +85,50 @@ void BM_CensusLoadAfterEmpty(benchmark::State& state) {
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_CensusLoadAfterEmpty)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+/// The first household a table shows: at each iteration a new census panel (no rows, none kept)
+/// is shown, then the household of range(0) rows is loaded and saved; the load and the save are
+/// timed (`load_ms`, `save_ms`), the new panel apart (`panel_ms`), its disposal not at all.
+void BM_CensusFirstHousehold(benchmark::State& state) {
+    int rows = static_cast<int>(state.range(0));
+    bench::HeadlessFrame hf;
+    Ref<PL> pl = make<PL>();
+    Ref<PA> v = household(*pl, rows);
+    double made = 0, loaded = 0, saved = 0;
+    auto since = [](std::chrono::steady_clock::time_point& t) {
+        auto now = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(now - t).count();
+        t = now;
+        return s;
+    };
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        Ref<RD> panel = make<RD>(PA::getEAIndexToRDType(6), nullptr, nullptr);
+        hf.show(panel);
+        made += since(t);
+        panel->loadInfo(pl, v, false);
+        double l = since(t);
+        panel->saveInfo(v);
+        vexomir::EventQueue::getSystemEventQueue().dispatchPending();  // what the load and save posted
+        double w = since(t);
+        loaded += l;
+        saved += w;
+        state.SetIterationTime(l + w);
+        hf.frame->getRootPane()->getContentPane()->remove(panel.get());
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["panel_ms"] = 1000 * made / n;
+    state.counters["load_ms"] = 1000 * loaded / n;
+    state.counters["save_ms"] = 1000 * saved / n;
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_CensusFirstHousehold)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_CertificateLoadAndSave(benchmark::State& state) {
     bench::HeadlessFrame hf;

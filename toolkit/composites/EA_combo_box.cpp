@@ -22,29 +22,42 @@ EA::EA(const Array<String>& items) {
     cr_ = make<CR>(SOUTH, IT::POPUP, CR::SMALL, false);
     add(cr_, "P");
     cr_->addActionReceiver(this);
-    ce_ = items.isNull() ? make<CE>() : make<CE>(items);
-    add(ce_, NOLAYOUT);
-    ce_->setOwner(this);
-    ce_->setDoNotLayout(true);
-    ce_->setVisible(false);
+    items_ = items;
     if (!items.isNull() && items.length() > 0) {
-        ce_->setSelectedIndex(0);
+        chosen_ = 0;
         cm_->setText(items[0]);
     }
     cm_->addMouseListener(&fieldclicks_);
-    ce_->addMouseListener(&listclicks_);
-    ce_->addKeyListener(this);
-    ce_->addGenericReceiver(this);
     addComponentListener(this);
     addFocusListener(this);
 }
 
+CE& EA::list() const {
+    if (ce_) return *ce_;
+    auto* self = const_cast<EA*>(this);
+    Ref<CE> ce = items_.isNull() ? make<CE>() : make<CE>(items_);
+    self->items_ = Array<String>();
+    self->add(ce, NOLAYOUT);
+    ce->setOwner(self);
+    ce->setDoNotLayout(true);
+    ce->setVisible(false);
+    if (chosen_ >= 0) ce->setSelectedIndex(chosen_);  // before the combo box hears the list
+    if (!isEnabled()) ce->setEnabled(false);
+    ce->addMouseListener(&self->listclicks_);
+    ce->addKeyListener(self);
+    ce->addGenericReceiver(self);
+    // Themed as the theme walk over the combo box would have themed it.
+    if (AB* ab = self->getABOrNull()) ab->trees(ce.get());
+    ce_ = std::move(ce);
+    return *ce_;
+}
+
 EA::~EA() {
     cm_->removeMouseListener(&fieldclicks_);
-    ce_->removeMouseListener(&listclicks_);
+    if (ce_) ce_->removeMouseListener(&listclicks_);
     if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
     AA* shown = em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());
-    if (popup_ && shown->getParent() && shown->getParent() != this) shown->getParent()->remove(shown);
+    if (popup_ && shown && shown->getParent() && shown->getParent() != this) shown->getParent()->remove(shown);
 }
 
 // ---- state ----
@@ -53,7 +66,7 @@ void EA::setEnabled(bool b) {
     actionSignalled(this, IT::REJECT);
     AA::setEnabled(b);
     cr_->setEnabled(b);
-    ce_->setEnabled(b);
+    if (ce_) ce_->setEnabled(b);
 }
 
 void EA::uiCalc() {
@@ -66,7 +79,7 @@ void EA::repaintAll() {
     cm_->repaintDirect();
     cr_->repaintDirect();
     if (em_) em_->repaintDirect();
-    if (ce_->isShowing()) ce_->repaintDirect();
+    if (ce_ && ce_->isShowing()) ce_->repaintDirect();
 }
 
 void EA::setBorderDrops(bool right) {
@@ -118,7 +131,12 @@ void EA::unpopAndFocus() {
 // ---- data ----
 
 void EA::refresh() {
-    if (i9_) {
+    if (!ce_) {
+        if (i9_) list();  // the provider reads the list
+    }
+    if (!ce_) {
+        cm_->setText(chosen_ >= 0 && !items_[chosen_].isNull() ? items_[chosen_] : String(""));
+    } else if (i9_) {
         cm_->setChars(i9_->getDisplayValue(ce_->getListData(), *ce_->getSelectedIndexes()));
     } else if (ce_->getSelectedIndex() >= 0 && ce_->getSelectedIndex() < ce_->getDataSize()) {
         cm_->setChars(ce_->getSelectedValue());
@@ -129,7 +147,7 @@ void EA::refresh() {
 
 void EA::setListData(const Array<String>& items) {
     actionSignalled(this, IT::REJECT);
-    ce_->setListData(items);
+    list().setListData(items);
     if (!items.isNull() && items.length() > 0) {
         cm_->setText(items[0]);
         ce_->setSelectedIndex(0);
@@ -141,14 +159,26 @@ void EA::setListData(const Array<String>& items) {
 
 void EA::setListData() {
     actionSignalled(this, IT::REJECT);
-    ce_->setListData();
+    list().setListData();
     cm_->setText();
 }
 
 void EA::setSelectedIndex(int i) {
-    int n = ce_->getDataSize();
+    int n = dataSize();
     i = std::max(0, i);
     if (i >= n) i = n - 1;
+    if (!ce_) {
+        // As the list would: the index taken, the field refreshed, INDEX_VALUE_CHANGED told.
+        chosen_ = std::max(i, -1);
+        Ref<Object> keep = selfRef();
+        refresh();
+        cm_->repaintDirect();
+        if (i2enabled_) gl_.send([this](IR& r) { r.genericSignalled(this, IR::INDEX_VALUE_CHANGED); });
+        if (ce_) ce_->repaintDirect();
+        refresh();
+        cm_->repaintDirect();
+        return;
+    }
     ce_->setSelectedIndex(i);
     ce_->repaintDirect();
     refresh();
@@ -160,12 +190,14 @@ void EA::setSelectedIndex(const String& s) {
 }
 
 String EA::getSelectedValue() const {
+    if (!ce_) return chosen_ >= 0 && !items_[chosen_].isNull() ? items_[chosen_] : String("");
     int i = ce_->getSelectedIndex();
     if (i < 0 || i >= ce_->getDataSize()) return String("");
     return String::fromChars(ce_->getSelectedValue());
 }
 
 void EA::addItem(const String& s) {
+    list();
     if (s.isNull() || ce_->index(s) >= 0) return;
     ce_->addItem(s);
     actionSignalled(this, IT::ADD);
@@ -173,6 +205,7 @@ void EA::addItem(const String& s) {
 }
 
 void EA::addAtFront(const String& s) {
+    list();
     actionSignalled(this, IT::ADD);
     int current = ce_->getSelectedIndex();
     int n = ce_->getDataSize();
@@ -185,6 +218,7 @@ void EA::addAtFront(const String& s) {
 }
 
 void EA::setItem(const String& old, const String& now) {
+    list();
     if (old.isNull() || now.isNull()) return;
     int i = ce_->index(old);
     if (i >= 0) ce_->set(i, now);
@@ -199,6 +233,7 @@ void EA::afterRemove(int current) {
 
 void EA::removeItem(int i) {
     actionSignalled(this, IT::REJECT);
+    list();
     int c = ce_->getSelectedIndex();
     ce_->removeItem(i);
     afterRemove(c);
@@ -206,12 +241,14 @@ void EA::removeItem(int i) {
 
 void EA::removeItem(const String& s) {
     actionSignalled(this, IT::REJECT);
+    list();
     int c = ce_->getSelectedIndex();
     ce_->removeItem(s);
     afterRemove(c);
 }
 
 void EA::removeAllItems() {
+    list();
     actionSignalled(this, IT::REJECT);
     ce_->removeAllItems();
     ce_->setSelectedIndex(-1);
@@ -219,6 +256,7 @@ void EA::removeAllItems() {
 }
 
 Ref<BE> EA::getListData() const {
+    list();
     auto e = make<BE>(std::max(1, ce_->getDataSize()));
     for (int i = 0; i < ce_->getDataSize(); ++i) e->add(ce_->getListData()[i]);
     return e;
@@ -233,6 +271,7 @@ Point EA::popupPosition() {
 }
 
 void EA::popUp() {
+    list();
     AA* pane = ppp_.get();
     popup_ = true;
     dropPopups();
@@ -297,6 +336,9 @@ void EA::takeDown(bool repaint) {
 }
 
 void EA::actionSignalled(Object*, int action) {
+    // Nothing is up to take down: no need to look for the pop-up pane (every enabling and
+    // every new list sends one).
+    if (action == IT::REJECT && !popup_) return;
     if (!isEnabled()) return;
     Ref<Object> keep = selfRef();
     if (!ppp_.get()) {
@@ -320,7 +362,7 @@ void EA::actionSignalled(Object*, int action) {
             break;
         case IT::POPUP:
             if (vetoholder_ && vetoholder_->veto(this)) return;
-            if (ce_->getDataSize() == 0) return;
+            if (list().getDataSize() == 0) return;
             if (ce_->getSelectedIndex() < 0) ce_->setSelectedIndex(0);
             if (popup_) {
                 popup_ = false;
@@ -385,7 +427,7 @@ void EA::keyReleased(KeyEvent& e) {
 }
 
 void EA::componentMoved(ComponentEvent&) {
-    if (!isShowing() || !ppp_.get()) return;
+    if (!ppp_.get() || !isShowing()) return;  // no pop-up before the pane is watched
     Point p = popupPosition();
     int y = p.y + cm_->getHeight();
     AA* shown = scroll_ && em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());

@@ -31,7 +31,9 @@ namespace vexomir {
 /// own events with the combo box as source, silenced by setGenericReceiverEnabled(false);
 /// action ones held as often as added, hearing ACCEPT. The combo box owns its parts and the
 /// scroll pane made for a pop-up, which is dropped (and detached from the list) when the list
-/// goes down. Event thread only.
+/// goes down. The list is made at its first use (the choices held as given until then, the
+/// chosen index kept by the combo box): a combo box that is only set and read, as every cell of
+/// a long table is, never makes it. Event thread only.
 class EA : public AA,
            public IR,
            public IT,
@@ -59,7 +61,7 @@ public:
     void setDisplayValueProvider(I9* p) { i9_ = p; }
     CM* getTextField() const { return cm_.get(); }
     CR* getArrow() const { return cr_.get(); }
-    CE* getList() const { return ce_.get(); }
+    CE* getList() const { return &list(); }
     /// The scroll pane of a scroll-mode pop-up while it is up; null otherwise.
     EM* getPopupScrollPane() const { return em_.get(); }
     bool isPoppedUp() const { return popup_; }
@@ -67,10 +69,10 @@ public:
     void unpopAndFocus() override;
     void setBorderDrops(bool right);
     void setBorderDrops(bool top, bool left, bool bottom, bool right);
-    void setMultiMode(bool b) { ce_->setMultiMode(b); }
-    bool isMultiMode() const { return ce_->isMultiMode(); }
-    Ref<BB> getSelectedIndexes() const { return ce_->getSelectedIndexes(); }
-    void clearSelection() { ce_->clearSelection(); }
+    void setMultiMode(bool b) { list().setMultiMode(b); }
+    bool isMultiMode() const { return ce_ && ce_->isMultiMode(); }
+    Ref<BB> getSelectedIndexes() const { return list().getSelectedIndexes(); }
+    void clearSelection() { list().clearSelection(); }
     void setPendingAllowed(bool b) { cm_->setPendingAllowed(b); }
     void setNoRepaintOnAccept(bool b) { nroa_ = b; }
     void setGenericReceiverEnabled(bool b) { i2enabled_ = b; }
@@ -88,7 +90,7 @@ public:
     /// The number the text reads as (null: 0).
     void setSelectedIndex(const String& s);
     /// The current row, 0 when there is none.
-    int getSelectedIndex() const { return std::max(0, ce_->getSelectedIndex()); }
+    int getSelectedIndex() const { return std::max(0, ce_ ? ce_->getSelectedIndex() : chosen_); }
     String getSelectedValue() const;
     void addItem(const String& s);
     void addAtFront(const String& s);
@@ -97,8 +99,8 @@ public:
     void removeItem(const String& s);
     void removeAllItems();
     Ref<BE> getListData() const;
-    int dataSize() const { return ce_->getDataSize(); }
-    int index(const String& s) const { return ce_->index(s); }
+    int dataSize() const { return ce_ ? ce_->getDataSize() : items_.lengthOrZero(); }
+    int index(const String& s) const { return list().index(s); }
 
     // ---- listeners ----
     void keyReleased(KeyEvent& e) override;
@@ -124,6 +126,8 @@ private:
     };
     void listClicked(MouseEvent& e);
     void fieldClicked(MouseEvent& e);
+    /// The list, made now if it is not there yet.
+    CE& list() const;
     void refresh();
     void sendSelectionValueChanged();
     void sendAccept();
@@ -134,7 +138,9 @@ private:
 
     Ref<CM> cm_;
     Ref<CR> cr_;
-    Ref<CE> ce_;
+    mutable Ref<CE> ce_;
+    Array<String> items_;  ///< the choices while the list is not made (shared, not copied)
+    int chosen_ = -1;      ///< the chosen index while the list is not made
     Ref<EM> em_;
     int notedindex_ = -1;
     I9* i9_ = nullptr;

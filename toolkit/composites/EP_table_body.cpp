@@ -43,6 +43,7 @@ void EP::setUpRow(const Ref<ER>& row) {
 }
 
 void EP::loadRows(const BA* rows) {
+    int fresh = getRowCount();
     if (rows) {
         for (int i = 0; i < rows->size(); ++i) {
             auto row = std::dynamic_pointer_cast<ER>(rows->get(i));
@@ -50,7 +51,7 @@ void EP::loadRows(const BA* rows) {
             setUpRow(row);
         }
     }
-    checkHeight();
+    checkHeight(fresh);
     if (rows && getRowCount() > 0) showRow(0);
 }
 
@@ -158,9 +159,14 @@ bool EP::moveRowDown(int index) {
 // ---- upkeep ----
 
 void EP::checkHeight() {
+    checkHeight(getRowCount());
+}
+
+void EP::checkHeight(int fresh) {
     bool was = checking_;
     checking_ = true;
-    invalidate();
+    AA::invalidate();
+    for (int i = 0; i < std::min(fresh, getRowCount()); ++i) childAt(i)->invalidate();
     if (AA* p = getParent()) p->validate();
     checking_ = was;
 }

@@ -108,6 +108,9 @@ protected:
 private:
     void setUpRow(const Ref<ER>& row);
     void checkHeight();
+    /// checkHeight when the rows from `fresh` on were added since the last check: they were
+    /// invalidated as they came in and are not invalidated again.
+    void checkHeight(int fresh);
     void setFocusColumnIndex(int column);
     void sendGenericEvent(int code);
     void sendSelectedIndex();

@@ -249,3 +249,44 @@ TEST(EA, ThePopUpPaneIsWatchedFromTheFirstPopUp) {
     EXPECT_FALSE(c.ea->isPoppedUp()) << "the first pop-up watches the pane";
     EXPECT_TRUE(c.rec->log.empty());
 }
+
+TEST(EA, SetAndReadBeforeTheListIsMadeAsAfter) {
+    Combo c(5, 10);
+    EXPECT_EQ(c.ea->getComponentCount(), 2) << "the field and the arrow: the list waits for its first use";
+    c.ea->setSelectedIndex(3);
+    EXPECT_EQ(c.ea->getSelectedIndex(), 3);
+    EXPECT_EQ(c.ea->getSelectedValue().str(), u"yellow");
+    EXPECT_EQ(c.ea->getTextField()->getText().str(), u"yellow");
+    EXPECT_EQ(c.rec->codes(), (std::vector<int>{IR::INDEX_VALUE_CHANGED})) << "told as the list tells it";
+    EXPECT_EQ(c.rec->log.back().source, c.ea.get());
+    c.ea->setSelectedIndex(99);
+    EXPECT_EQ(c.ea->getSelectedIndex(), 4);
+    c.ea->setSelectedIndex(-7);
+    EXPECT_EQ(c.ea->getSelectedValue().str(), u"red");
+    c.ea->setSelectedIndex(2);
+    c.ea->setEnabled(false);
+    EXPECT_EQ(c.ea->dataSize(), 5);
+    EXPECT_EQ(c.ea->getComponentCount(), 2);
+
+    CE* ce = c.ea->getList();  // made now, as it would have been all along
+    EXPECT_EQ(ce->getSelectedIndex(), 2);
+    EXPECT_EQ(ce->getSelectedIndexes()->size(), 1);
+    EXPECT_FALSE(ce->isEnabled()) << "disabled with the combo box";
+    EXPECT_FALSE(ce->getFont().isNull()) << "themed as the combo box";
+    c.ea->setEnabled(true);
+    c.rec->clear();
+    c.arrow();
+    ASSERT_TRUE(c.ea->isPoppedUp());
+    c.h.key(KeyEvent::VK_DOWN);
+    c.h.keyDown(KeyEvent::VK_ENTER, 0, u'\n');
+    c.h.keyUp(KeyEvent::VK_ENTER, 0, u'\n');
+    EXPECT_EQ(c.ea->getSelectedValue().str(), u"yellow");
+    EXPECT_EQ(c.rec->codes().back(), IT::ACCEPT);
+
+    auto empty = make<EA>();
+    empty->setSelectedIndex(2);
+    EXPECT_EQ(empty->getSelectedIndex(), 0);
+    EXPECT_EQ(empty->getSelectedValue().str(), u"");
+    EXPECT_EQ(empty->getTextField()->getText().str(), u"");
+    EXPECT_EQ(empty->dataSize(), 0);
+}
