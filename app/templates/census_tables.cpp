@@ -43,8 +43,9 @@ CharArray packed(const std::vector<CharArray>& parts) {
     return out;
 }
 
-/// A cell's text trimmed, the cell left as it is.
+/// A cell's text trimmed, the cell left as it is (an entry field's characters copied once).
 CharArray cell(const ER& r, int column) {
+    if (auto* cg = dynamic_cast<CG*>(r.getObject(column))) return cg->getCharsTrimmed();
     return templates::trimmed(r.getChars(column));
 }
 

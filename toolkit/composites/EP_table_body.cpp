@@ -178,7 +178,15 @@ void EP::validate() {
 
 void EP::invalidate() {
     AA::invalidate();
+    if (resizing_) return;
     for (int i = 0; i < getRowCount(); ++i) childAt(i)->invalidate();
+}
+
+void EP::setBounds(int x, int y, int w, int h) {
+    bool was = resizing_;
+    resizing_ = true;
+    AA::setBounds(x, y, w, h);
+    resizing_ = was;
 }
 
 void EP::invalidate(int first) {

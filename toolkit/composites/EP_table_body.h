@@ -36,8 +36,12 @@ public:
 
     /// The base's validation, then checkHeight (not again from inside checkHeight).
     void validate() override;
-    /// The base's, then every row's.
+    /// The base's, then every row's (not when the body itself is resized: see setBounds).
     void invalidate() override;
+    /// A new size lays the rows out again, and a row whose size changes invalidates itself; a
+    /// row's own size does not follow the body's, so a resize does not invalidate every row.
+    void setBounds(int x, int y, int w, int h) override;
+    using AA::setBounds;
     void invalidate(int first);
     /// Key presses only (from the rows, which pass their keys on); no key goes further.
     void processKeyEvent(KeyEvent& e) override;
@@ -130,6 +134,7 @@ private:
     bool irignore_ = false;
     bool editflag_ = true, pendflag_ = false;
     bool checking_ = false;
+    bool resizing_ = false;  ///< inside setBounds
 };
 
 }  // namespace vexomir
