@@ -28,7 +28,6 @@ EA::EA(const Array<String>& items) {
         cm_->setText(items[0]);
     }
     cm_->addMouseListener(&fieldclicks_);
-    addComponentListener(this);
     addFocusListener(this);
 }
 
@@ -272,6 +271,12 @@ Point EA::popupPosition() {
 
 void EA::popUp() {
     list();
+    if (!watching_) {
+        // Its own moves, resizes and hiding matter only to an open list: heard from the first
+        // pop-up on (every cell of a long table is moved and resized at its first layout).
+        watching_ = true;
+        addComponentListener(this);
+    }
     AA* pane = ppp_.get();
     popup_ = true;
     dropPopups();

@@ -147,6 +147,7 @@ private:
     IE* vetoholder_ = nullptr;
     WeakRef<AA> ppp_, cnp_;
     bool popup_ = false, scroll_ = false, nroa_ = false, i2enabled_ = true;
+    bool watching_ = false;  ///< its own component events heard (from the first pop-up on)
     SignalList<IT> al_;
     SignalList<IR> gl_;
     Clicks listclicks_{*this, &EA::listClicked};

@@ -282,6 +282,16 @@ TEST(EA, SetAndReadBeforeTheListIsMadeAsAfter) {
     c.h.keyUp(KeyEvent::VK_ENTER, 0, u'\n');
     EXPECT_EQ(c.ea->getSelectedValue().str(), u"yellow");
     EXPECT_EQ(c.rec->codes().back(), IT::ACCEPT);
+    c.arrow();
+    ASSERT_TRUE(c.ea->isPoppedUp());
+    c.ea->setSize(140, 22);
+    c.h.idle();
+    EXPECT_FALSE(c.ea->isPoppedUp()) << "its own resize closes the list, heard from the first pop-up on";
+    c.arrow();
+    ASSERT_TRUE(c.ea->isPoppedUp());
+    c.ea->setVisible(false);
+    c.h.idle();
+    EXPECT_FALSE(c.ea->isPoppedUp()) << "and so does hiding it";
 
     auto empty = make<EA>();
     empty->setSelectedIndex(2);
