@@ -329,6 +329,63 @@ void pick(Scene& s, PB* list, int row) {
     s.settle();
 }
 
+/// Rows of the dialog's list spread over it selected (`row` the last one) until one can be
+/// linked, at most 50; each selection timed by `choose` when given. False when none could.
+bool pickLinkable(Scene& s, LinkDialog& d, int& row, Steps* choose) {
+    PB* all = d.availableList();
+    int lines = all->dataSize();
+    for (int tries = 0; tries < 50 && lines > 0; ++tries) {
+        row = (row + std::max(1, lines / 23)) % lines;
+        if (choose)
+            choose->time([&] { pick(s, all, row); });
+        else
+            pick(s, all, row);
+        if (d.linkButton()->isEnabled()) return true;
+    }
+    return false;
+}
+
+/// Rounds through the link dialog that `open` opens: the dialog opened (its list filled at the
+/// first opening), a record not linked yet selected (the rows spread over the list; one already
+/// linked passed over), Link, Unlink, and Return; each timed. `missed` 0: every Link linked,
+/// every Unlink took the link away again and the host's list (`count`) came back as it was.
+void dialogRounds(Scene& s, benchmark::State& state, vexomir::CP* openButton, const std::function<LinkDialog*()>& dialog,
+                  const std::function<int()>& count) {
+    Steps open, choose, link, unlink, back;
+    int before = count(), missed = 0, row = 0, lines = 0;
+    for (auto _ : state) {
+        open.time([&] { clickAndDeliver(s, openButton); });
+        LinkDialog* d = dialog();
+        if (!d) {
+            state.SkipWithError("no link dialog");
+            return;
+        }
+        PB* all = d->availableList();
+        lines = all->dataSize();
+        if (lines == 0) {
+            state.SkipWithError("nothing to link");
+            return;
+        }
+        if (!pickLinkable(s, *d, row, &choose)) {
+            ++missed;
+            clickAndDeliver(s, d->returnButton());
+            continue;
+        }
+        link.time([&] { clickAndDeliver(s, d->linkButton()); });
+        missed += !d->unlinkButton()->isEnabled();
+        unlink.time([&] { clickAndDeliver(s, d->unlinkButton()); });
+        back.time([&] { clickAndDeliver(s, d->returnButton()); });
+        missed += count() != before;
+    }
+    open.report(state, "open");
+    choose.report(state, "select");
+    link.report(state, "link");
+    unlink.report(state, "unlink");
+    back.report(state, "return");
+    state.counters["lines"] = lines;
+    state.counters["missed"] = missed;
+}
+
 /// Link and Unlink through the link dialog of the Notes or Tasks tab, for the current person:
 /// the dialog opened from the tab (its list of every record of the kind filled at the first
 /// opening), a record not linked yet selected, Link, Unlink, and back to the tab; each timed.
@@ -348,46 +405,9 @@ void BM_LinkInTab(benchmark::State& state) {
         clickAndDeliver(*s, t->addButton());
         clickAndDeliver(*s, t->unlinkButton());
     }
-    Steps open, choose, link, unlink, back;
-    int before = t->list()->dataSize(), missed = 0, row = 0, lines = 0;
-    for (auto _ : state) {
-        open.time([&] { clickAndDeliver(*s, t->linkButton()); });
-        LinkDialog* d = t->linkDialog();
-        if (!d) {
-            state.SkipWithError("no link dialog");
-            return;
-        }
-        PB* all = d->availableList();
-        lines = all->dataSize();
-        if (lines == 0) {
-            state.SkipWithError("nothing to link");
-            return;
-        }
-        // The records spread over the list; one already linked is passed over.
-        bool ready = false;
-        for (int tries = 0; tries < 50 && !ready; ++tries) {
-            row = (row + std::max(1, lines / 23)) % lines;
-            choose.time([&] { pick(*s, all, row); });
-            ready = d->linkButton()->isEnabled();
-        }
-        if (!ready) {
-            ++missed;
-            clickAndDeliver(*s, d->returnButton());
-            continue;
-        }
-        link.time([&] { clickAndDeliver(*s, d->linkButton()); });
-        missed += !d->unlinkButton()->isEnabled();
-        unlink.time([&] { clickAndDeliver(*s, d->unlinkButton()); });
-        back.time([&] { clickAndDeliver(*s, d->returnButton()); });
-        missed += t->list()->dataSize() != before;
-    }
-    open.report(state, "open");
-    choose.report(state, "select");
-    link.report(state, "link");
-    unlink.report(state, "unlink");
-    back.report(state, "return");
-    state.counters["lines"] = lines;
-    state.counters["missed"] = missed;  // 0: every Link linked and every Unlink took it away again
+    AttachmentPanel* panel = t;
+    dialogRounds(*s, state, t->linkButton(), [panel] { return panel->linkDialog(); },
+                 [panel] { return panel->list()->dataSize(); });
 }
 BENCHMARK(BM_LinkInTab)
     ->Args({tabIndex(NavTab::Notes), 0})
@@ -624,6 +644,55 @@ void BM_SpecialEventActions(benchmark::State& state) {
     p1->tabs()->setSelectedIndex(0);
 }
 BENCHMARK(BM_SpecialEventActions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The person editor's assigned evidence panel (its summary tab, the scene's person): range(0) 0,
+/// the Link Evidence dialog's rounds (as `dialogRounds`, over every global evidence record);
+/// 1, Link in the dialog, Return, the new assignment selected in the panel and the panel's own
+/// Unlink (confirmed); each timed.
+void BM_EvidencePanelActions(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    s->pd->selectPerson(s->middle);
+    s->show(tabIndex(NavTab::Persons));
+    auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+    R1* r1 = p1 ? p1->evidence() : nullptr;
+    if (!r1) {
+        state.SkipWithError("no evidence panel");
+        return;
+    }
+    p1->tabs()->setSelectedIndex(0);
+    s->settle();
+    bench::AnswerBoxes yes("Yes");
+    if (state.range(0) == 0) {
+        state.SetLabel("link dialog");
+        dialogRounds(*s, state, r1->linkButton(), [r1] { return static_cast<LinkDialog*>(r1->linkDialog()); },
+                     [r1] { return r1->list()->dataSize(); });
+        return;
+    }
+    state.SetLabel("panel unlink");
+    Steps choose, unlink;
+    int before = r1->list()->dataSize(), missed = 0, row = 0;
+    for (auto _ : state) {
+        clickAndDeliver(*s, r1->linkButton());
+        LinkDialog* d = r1->linkDialog();
+        int lines = d ? d->availableList()->dataSize() : 0;
+        if (lines == 0) {
+            state.SkipWithError("nothing to link");
+            return;
+        }
+        if (pickLinkable(*s, *d, row, nullptr)) clickAndDeliver(*s, d->linkButton());
+        clickAndDeliver(*s, d->returnButton());
+        missed += r1->list()->dataSize() != before + 1;
+        choose.time([&] { pick(*s, r1->list(), r1->list()->dataSize() - 1); });
+        missed += !r1->unlinkButton()->isEnabled();
+        unlink.time([&] { clickAndDeliver(*s, r1->unlinkButton()); });
+        missed += r1->list()->dataSize() != before;
+    }
+    choose.report(state, "select");
+    unlink.report(state, "unlink");
+    state.counters["missed"] = missed;  // 0: every link made one assignment and Unlink took it away
+}
+BENCHMARK(BM_EvidencePanelActions)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
