@@ -24,6 +24,7 @@
 #include "app/editors/link_dialog.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/P6_naming_tab.h"
+#include "app/editors/person/R3_parents_tab.h"
 #include "app/frame/navigator_page_makers.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
@@ -693,6 +694,57 @@ void BM_EvidencePanelActions(benchmark::State& state) {
     state.counters["missed"] = missed;  // 0: every link made one assignment and Unlink took it away
 }
 BENCHMARK(BM_EvidencePanelActions)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The moves of the person editor's own ordered lists: range(0) 0, the person's couples (its
+/// Couples tab), 1, its parentages (the Parents tab). The person is the first of the list with
+/// at least two of them; its second line selected, then a move up and a move down,
+/// each timed. `missed` 0: every move could run.
+void BM_PersonOrderMoves(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    bool parents = state.range(0) == 1;
+    state.SetLabel(parents ? "parentages" : "couples");
+    int slot = parents ? rec::person::slot::PARENTAGES : rec::person::slot::COUPLES, person = 0;
+    for (int i = 0; i < s->persons.length() && person == 0; ++i)
+        if (Ref<PA> p = s->pf->persons->get(s->persons[i])) {
+            Ref<BB> ids = p->peekIds(slot);
+            if (ids && ids->size() >= 2) person = s->persons[i];
+        }
+    if (person == 0) {
+        state.SkipWithError("no person with two of them");
+        return;
+    }
+    s->pd->selectPerson(person);
+    s->show(tabIndex(NavTab::Persons));
+    auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+    R3* r3 = p1 ? p1->parents() : nullptr;
+    if (!r3) {
+        state.SkipWithError("no person editor");
+        return;
+    }
+    p1->tabs()->setSelectedIndex(static_cast<int>(parents ? P1::TabId::Parents : P1::TabId::Couples));
+    s->settle();
+    PB* list = parents ? r3->list() : p1->couples();
+    vexomir::CP* up = parents ? r3->moveUpButton() : p1->moveUpButton();
+    vexomir::CP* down = parents ? r3->moveDownButton() : p1->moveDownButton();
+    Steps choose, ups, downs;
+    int missed = 0;
+    for (auto _ : state) {
+        choose.time([&] { pick(*s, list, 1); });
+        missed += !up->isEnabled();
+        ups.time([&] { clickAndDeliver(*s, up); });
+        missed += !down->isEnabled();
+        downs.time([&] { clickAndDeliver(*s, down); });
+    }
+    choose.report(state, "select");
+    ups.report(state, "up");
+    downs.report(state, "down");
+    state.counters["lines"] = list->dataSize();
+    state.counters["missed"] = missed;
+    p1->tabs()->setSelectedIndex(0);
+    s->pd->selectPerson(s->middle);
+}
+BENCHMARK(BM_PersonOrderMoves)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
