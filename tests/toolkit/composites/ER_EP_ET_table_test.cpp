@@ -474,3 +474,25 @@ TEST(EP, AReceiverMayRemoveTheTableWhileTold) {
     EXPECT_FALSE(weak.alive()) << "gone once the send is over";
     t.h.idle();
 }
+
+TEST(EP, RowsFollowTheBodysWidthAndLoadedRowsAreLaidOutOnce) {
+    Table t(3);
+    EP* body = t.body();
+    BA more(2, 2);
+    for (int i = 0; i < 2; ++i) more.add(makeRow("n"));
+    t.et->loadRows(&more);
+    ASSERT_EQ(body->getRowCount(), 5);
+    EXPECT_TRUE(t.et->getRow(0)->isValid()) << "a taller body leaves the rows it had as they were";
+    for (int r : {0, 4}) {
+        EXPECT_EQ(t.et->getRow(r)->getWidth(), body->getWidth()) << r;
+        EXPECT_EQ(t.cell(r, 1)->getX(), 100) << r;
+        EXPECT_EQ(t.cell(r, 2)->getWidth(), 100) << r;
+    }
+    EXPECT_EQ(t.et->getRow(4)->getY(), 4 * 20);
+    t.et->setSize(390, 150);
+    t.h.rootPane()->validate();
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(t.et->getRow(r)->getWidth(), body->getWidth()) << "wider: " << r;
+    body->invalidate();
+    EXPECT_FALSE(t.et->getRow(2)->isValid()) << "the body's own invalidation still reaches every row";
+    EXPECT_FALSE(t.cell(2, 0)->isValid());
+}
