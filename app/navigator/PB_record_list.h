@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct WholeFileFill {
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
+    int run = 0;  ///< the next run's ids, from the time the last run took (0 before the first)
+    /// The walk along the store's list of the type that gathers the ids, newest first.
+    std::optional<PL::IndexIterator> walk;
+    std::vector<int> walked;
 };
 
 /// A whole-file global event list being filled a run of rows at a time
@@ -154,8 +159,9 @@ public:
     /// setPersonList(f.store, f.upper) (type PERSON) or setCoupleList(f.store, f.upper)
     /// (COUPLE) a part at a time, so that the window can paint between: the same lines, marks,
     /// sort fields, first line shown and count. The first call empties the list; each call adds
-    /// lines until `until` (32,768 at least) and gives true once the list is whole. The store
-    /// must not change until then.
+    /// runs of lines, each sized from the time the last one took to take about 25 ms and to end
+    /// by `until` (1,024 lines at least, so that a call always gains), and gives true once the
+    /// list is whole. The store must not change until then.
     bool fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
@@ -276,6 +282,8 @@ private:
     void addLine(const vexomir::CharArray& line, const PA* markFrom);
     /// Every id of the type in ascending order, read from the store's list of the type.
     static vexomir::IntArray idsInOrder(const PL& pl, char16_t type);
+    /// The ids in ascending order (sorted only when they are not).
+    static vexomir::IntArray sortedIds(vexomir::IntArray ids);
     /// Empties the list and, with the events held back, adds a line for each record of the
     /// type among `ids`, in their order (ids of no record or of a record of another type are
     /// left out), with the record's highlight as its mark 2; then counts the lines in the title
