@@ -544,6 +544,26 @@ IntArray PB::idsInOrder(const PL& pl, char16_t type) {
     return sortedIds(pl.indexKeysToIntArray(type));
 }
 
+bool IdWalk::gather(PL& store, char16_t type, IntArray& out, std::chrono::steady_clock::time_point until) {
+    // A run of entries between looks at the clock: the walk of a million entries, a memory wait
+    // each, would hold the window for a tenth of a second and more.
+    constexpr int kRun = 8192;
+    if (!at) {
+        ids.clear();
+        at = std::make_unique<PL::IndexIterator>(store, type);
+    }
+    while (at->hasNext()) {
+        for (int i = 0; i < kRun && at->hasNext(); ++i)
+            if (Ref<PA> r = at->next()) ids.push_back(r->iid);
+        if (at->hasNext() && std::chrono::steady_clock::now() >= until) return false;
+    }
+    at.reset();
+    std::reverse(ids.begin(), ids.end());
+    out = PB::sortedIds(IntArray::of(ids.data(), static_cast<int>(ids.size())));
+    std::vector<int>().swap(ids);
+    return true;
+}
+
 IntArray PB::sortedIds(IntArray ids) {
     if (!std::is_sorted(ids.begin(), ids.end()))
         heapsort::sortAll(ids.data(), ids.length(), [](int x, int y) { return x > y; });
@@ -649,22 +669,11 @@ bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_poi
             start(f.store, FileSettings::idlen() * 3 + 5, "Sort Couples List");
         else
             start(f.store, FileSettings::idlen() + 2, "Sort Person List");
-        f.walk.emplace(*f.store, f.type);
     }
     using Clock = std::chrono::steady_clock;
-    if (f.walk) {
-        // The ids as idsInOrder takes them, gathered in runs: the walk of a million entries,
-        // a memory wait each, would hold the window for a tenth of a second and more.
-        constexpr int kWalkRun = 8192;
-        while (f.walk->hasNext()) {
-            for (int i = 0; i < kWalkRun && f.walk->hasNext(); ++i)
-                if (Ref<PA> r = f.walk->next()) f.walked.push_back(r->iid);
-            if (f.walk->hasNext() && Clock::now() >= until) return false;
-        }
-        f.walk.reset();
-        std::reverse(f.walked.begin(), f.walked.end());
-        f.ids = sortedIds(IntArray::of(f.walked.data(), static_cast<int>(f.walked.size())));
-        std::vector<int>().swap(f.walked);
+    if (f.ended) return true;
+    if (f.ids.isNull()) {
+        if (!f.walk.gather(*f.store, f.type, f.ids, until)) return false;
         cd_->setMinimumSpace(f.ids.length());
         if (Clock::now() >= until) return false;
     }
@@ -678,7 +687,7 @@ bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_poi
     PL* store = f.store;
     const bool upper = f.upper;
     for (Clock::time_point now = Clock::now();;) {
-        const int left = f.ids.lengthOrZero() - f.next;
+        const int left = f.ids.length() - f.next;
         if (left <= 0) break;
         int n = f.run > 0 ? f.run : kFirstRun;
         if (f.run > 0 && until != Clock::time_point::max()) {
@@ -706,8 +715,9 @@ bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_poi
         now = end;
         if (now >= until) break;
     }
-    if (f.next < f.ids.lengthOrZero()) return false;
+    if (f.next < f.ids.length()) return false;
     f.ids = IntArray();  // not held while the rest of the attach runs
+    f.ended = true;
     endFill();
     return true;
 }
