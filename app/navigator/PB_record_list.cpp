@@ -541,7 +541,30 @@ IntArray PB::idsInOrder(const PL& pl, char16_t type) {
     // The ids as the store's list of the type holds them, oldest first, read from its entries
     // alone (the records are read by the parts that write their lines): for a file as loaded
     // they are in ascending order already and need no sort.
-    IntArray ids = pl.indexKeysToIntArray(type);
+    return sortedIds(pl.indexKeysToIntArray(type));
+}
+
+bool IdWalk::gather(PL& store, char16_t type, IntArray& out, std::chrono::steady_clock::time_point until) {
+    // A run of entries between looks at the clock: the walk of a million entries, a memory wait
+    // each, would hold the window for a tenth of a second and more.
+    constexpr int kRun = 8192;
+    if (!at) {
+        ids.clear();
+        at = std::make_unique<PL::IndexIterator>(store, type);
+    }
+    while (at->hasNext()) {
+        for (int i = 0; i < kRun && at->hasNext(); ++i)
+            if (Ref<PA> r = at->next()) ids.push_back(r->iid);
+        if (at->hasNext() && std::chrono::steady_clock::now() >= until) return false;
+    }
+    at.reset();
+    std::reverse(ids.begin(), ids.end());
+    out = PB::sortedIds(IntArray::of(ids.data(), static_cast<int>(ids.size())));
+    std::vector<int>().swap(ids);
+    return true;
+}
+
+IntArray PB::sortedIds(IntArray ids) {
     if (!std::is_sorted(ids.begin(), ids.end()))
         heapsort::sortAll(ids.data(), ids.length(), [](int x, int y) { return x > y; });
     return ids;
@@ -646,28 +669,55 @@ bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_poi
             start(f.store, FileSettings::idlen() * 3 + 5, "Sort Couples List");
         else
             start(f.store, FileSettings::idlen() + 2, "Sort Person List");
-        f.ids = idsInOrder(*f.store, f.type);
-        cd_->setMinimumSpace(f.ids.length());
     }
-    // Runs of ids of about two parts' worth, each made at once on a few threads and added, as
-    // fillList makes the whole: the same lines in the same order.
-    constexpr int kRun = 32768;
+    using Clock = std::chrono::steady_clock;
+    if (f.ended) return true;
+    if (f.ids.isNull()) {
+        if (!f.walk.gather(*f.store, f.type, f.ids, until)) return false;
+        cd_->setMinimumSpace(f.ids.length());
+        if (Clock::now() >= until) return false;
+    }
+    // Runs of ids, each made at once (on a few threads when long enough) and added, as fillList
+    // makes the whole: the same lines in the same order whatever the runs' lengths. A run's length
+    // comes from the time a line took in the last run, so that a run takes about kRunTime and ends
+    // by `until` whatever the machine's load (the first run is short, to learn the pace).
+    constexpr int kFirstRun = 4096, kLeastRun = 1024, kMostRun = 65536;
+    constexpr auto kRunTime = std::chrono::microseconds(25000);
     const int width = FileSettings::idlen();
     PL* store = f.store;
     const bool upper = f.upper;
-    do {
-        const int n = std::min(kRun, f.ids.length() - f.next);
-        if (n <= 0) break;
+    for (Clock::time_point now = Clock::now();;) {
+        const int left = f.ids.length() - f.next;
+        if (left <= 0) break;
+        int n = f.run > 0 ? f.run : kFirstRun;
+        if (f.run > 0 && until != Clock::time_point::max()) {
+            // No longer than the time to `until` allows at the last run's pace.
+            const auto rest = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
+            const auto fits = static_cast<long long>(f.run) * std::max<long long>(rest, 0) / kRunTime.count();
+            n = static_cast<int>(std::min<long long>(n, fits));
+        }
+        n = std::min(std::max(n, kLeastRun), left);
         IntArray run = IntArray::of(f.ids.data() + f.next, n);
         f.next += n;
-        WholeFileLines made(store, f.type);
-        if (f.type == PC::COUPLE)
-            makeLines(made, run, [store, upper, width] { return CoupleLineWriter(*store, upper, width); });
-        else
-            makeLines(made, run, [store, upper, width] { return PersonLineWriter(*store, upper, width); });
-        addMade(made);
-    } while (std::chrono::steady_clock::now() < until);
+        {
+            WholeFileLines made(store, f.type);
+            if (f.type == PC::COUPLE)
+                makeLines(made, run, [store, upper, width] { return CoupleLineWriter(*store, upper, width); });
+            else
+                makeLines(made, run, [store, upper, width] { return PersonLineWriter(*store, upper, width); });
+            addMade(made);
+        }
+        const Clock::time_point end = Clock::now();
+        const auto took = std::max<long long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(end - now).count(), 1);
+        f.run = static_cast<int>(std::clamp<long long>(static_cast<long long>(n) * kRunTime.count() / took,
+                                                       kLeastRun, kMostRun));
+        now = end;
+        if (now >= until) break;
+    }
     if (f.next < f.ids.length()) return false;
+    f.ids = IntArray();  // not held while the rest of the attach runs
+    f.ended = true;
     endFill();
     return true;
 }

@@ -41,6 +41,15 @@ private:
     std::vector<std::exception_ptr> failed_;
 };
 
+/// The ids of one type of a store gathered a run at a time along the store's list of the type
+/// (its entries newest first), as PL::indexKeysToIntArray gives them, then put in ascending order.
+struct IdWalk {
+    std::unique_ptr<PL::IndexIterator> at;
+    std::vector<int> ids;
+    /// Starts the walk, or goes on with it: true once `out` holds every id, in ascending order.
+    bool gather(PL& store, char16_t type, vexomir::IntArray& out, std::chrono::steady_clock::time_point until);
+};
+
 /// A whole-file person or couple list being filled a part at a time (PB::fillWholeFileList).
 struct WholeFileFill {
     PL* store = nullptr;
@@ -49,6 +58,9 @@ struct WholeFileFill {
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
+    int run = 0;  ///< the next run's ids, from the time the last run took (0 before the first)
+    bool ended = false;
+    IdWalk walk;
 };
 
 /// A whole-file global event list being filled a run of rows at a time
@@ -59,6 +71,7 @@ struct GlobalEventFill {
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
+    IdWalk walk;
 };
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
@@ -154,8 +167,9 @@ public:
     /// setPersonList(f.store, f.upper) (type PERSON) or setCoupleList(f.store, f.upper)
     /// (COUPLE) a part at a time, so that the window can paint between: the same lines, marks,
     /// sort fields, first line shown and count. The first call empties the list; each call adds
-    /// lines until `until` (32,768 at least) and gives true once the list is whole. The store
-    /// must not change until then.
+    /// runs of lines, each sized from the time the last one took to take about 25 ms and to end
+    /// by `until` (1,024 lines at least, so that a call always gains), and gives true once the
+    /// list is whole. The store must not change until then.
     bool fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_point until);
 
     // ---- the other builders (PB_record_list_builders.cpp) ----
@@ -250,6 +264,8 @@ public:
     void sortBy(int key, bool descending);
     vexomir::AD* getSortDialog() const { return sw_.get(); }
 
+    /// The ids in ascending order (sorted only when they are not).
+    static vexomir::IntArray sortedIds(vexomir::IntArray ids);
     /// Appends id with leading zeros to idlen digits.
     static void appendId(vexomir::BJ& b, int id);
     /// Appends the text gathered in z, read where it lies (no copy of it is made).
@@ -276,6 +292,7 @@ private:
     void addLine(const vexomir::CharArray& line, const PA* markFrom);
     /// Every id of the type in ascending order, read from the store's list of the type.
     static vexomir::IntArray idsInOrder(const PL& pl, char16_t type);
+
     /// Empties the list and, with the events held back, adds a line for each record of the
     /// type among `ids`, in their order (ids of no record or of a record of another type are
     /// left out), with the record's highlight as its mark 2; then counts the lines in the title

@@ -361,10 +361,10 @@ bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time
     if (!f.started) {
         f.started = true;
         start(f.store, idlen() + 2, "Sort Global Event List");
-        if (f.store) {
-            f.ids = f.store->indexKeysToSortedIntArray(PC::GLOBALEVENT);
-            cd_->setMinimumSpace(dataSize() + f.ids.length());
-        }
+    }
+    if (f.store && f.ids.isNull()) {
+        if (!f.walk.gather(*f.store, PC::GLOBALEVENT, f.ids, until)) return false;
+        cd_->setMinimumSpace(dataSize() + f.ids.length());
     }
     // Runs of rows with the clock read between them; the same rows in the same order as one pass.
     constexpr int kRun = 512;

@@ -62,9 +62,17 @@ int CD::measureRow(const CharArray& c) const {
     return c.isNull() || c.length() == 0 ? 0 : FB::getCharsWidth(c, widthfont_);
 }
 
-void CD::noteRowIn(const CharArray& c) {
+void CD::noteRowIn(const CharArray& c, bool atEnd) {
     if (!widthsvalid_) return;
-    if (suppress_ || !(getFont() == widthfont_)) {  // a fill: measured once at its end
+    const bool sameFont = getFont() == widthfont_;
+    if (suppress_ && atEnd && sameFont && list_->size() == (appendedfrom_ < 0 ? widthrows_ : appendedto_)) {
+        // A fill adding at the end: the rows counted so far stay counted, and the rows added are
+        // measured when the size is next asked (a fill made in steps measures each row once).
+        if (appendedfrom_ < 0) appendedfrom_ = list_->size();
+        appendedto_ = list_->size() + 1;
+        return;
+    }
+    if (suppress_ || !sameFont || appendedfrom_ >= 0) {  // a fill: measured once at its end
         widthsvalid_ = false;
         return;
     }
@@ -73,6 +81,7 @@ void CD::noteRowIn(const CharArray& c) {
 }
 
 void CD::noteRowOut(int i) {
+    if (appendedfrom_ >= 0) widthsvalid_ = false;
     if (!widthsvalid_ || i < 0 || i >= list_->size()) return;
     auto it = !suppress_ && getFont() == widthfont_ ? widths_.find(measureRow(list_->get(i))) : widths_.end();
     if (it == widths_.end()) {
@@ -85,14 +94,20 @@ void CD::noteRowOut(int i) {
 
 int CD::widestRow(const Font& f) {
     int n = list_->size();
-    if (!widthsvalid_ || widthrows_ != n || !(f == widthfont_)) {
-        widths_.clear();
+    // Rows added at the end by a fill since the last count: only they are measured.
+    int from = 0;
+    if (appendedfrom_ >= 0) {
+        if (widthsvalid_ && f == widthfont_ && appendedfrom_ == widthrows_ && appendedto_ == n) from = widthrows_;
+        appendedfrom_ = -1;
+    }
+    if (from > 0 || !widthsvalid_ || widthrows_ != n || !(f == widthfont_)) {
+        if (from == 0) widths_.clear();
         widthfont_ = f;
         {
             FontMetrics fm = FB::getFM(f);
             std::lock_guard<std::recursive_mutex> g(FB::lock());  // as each measure of FB holds it
             int last = -1, count = 0;  // runs of rows of one width go in at once
-            for (int i = 0; i < n; ++i) {
+            for (int i = from; i < n; ++i) {
                 const CharArray& c = list_->get(i);
                 int w = c.isNull() || c.length() == 0 ? 0 : fm.charsWidth(c, 0, c.length());
                 if (w != last) {
@@ -114,32 +129,32 @@ int CD::widestRow(const Font& f) {
 
 void CD::add(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     list_->add(c);
     showRow(list_->size() - 1);
 }
 
 void CD::addNoShow(const String& s) {
     RowWidths w(*this);
-    if (!s.isNull()) noteRowIn(s.toCharArray());
+    if (!s.isNull()) noteRowIn(s.toCharArray(), true);
     list_->add(s);
 }
 
 void CD::addNoShow(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     list_->add(c);
 }
 
 void CD::addNoCopyNoShow(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     list_->addNoCopy(c);
 }
 
 void CD::addNoCopy(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     list_->addNoCopy(c);
     showRow(list_->size() - 1);
 }
@@ -160,7 +175,7 @@ void CD::addAtFront(const CharArray& c) {
 
 int CD::addAndNote(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     int i = list_->addAndNote(c);
     showRow(i);
     return i;
@@ -168,7 +183,7 @@ int CD::addAndNote(const CharArray& c) {
 
 int CD::addNoCopyAndNote(const CharArray& c) {
     RowWidths w(*this);
-    noteRowIn(c);
+    noteRowIn(c, true);
     int i = list_->addNoCopyAndNote(c);
     showRow(i);
     return i;
@@ -219,6 +234,7 @@ void CD::removeAll() {
         RowWidths w(*this);
         widths_.clear();
         widthrows_ = 0;
+        appendedfrom_ = -1;
         list_->removeAll();
     }
     clearBothIndexes();
@@ -231,6 +247,7 @@ void CD::setListData() {
         RowWidths w(*this);
         widths_.clear();
         widthrows_ = 0;
+        appendedfrom_ = -1;
         list_->removeAll();
     }
     clearSelection();
@@ -240,6 +257,8 @@ void CD::setListData() {
 
 void CD::setListNoCopy(const Ref<BH>& lines) {
     setSuppressEvents(true);
+    widthsvalid_ = false;  // every row new: measured afresh
+    appendedfrom_ = -1;
     list_->removeAll();
     int n = lines ? lines->size() : 0;
     list_->setMinimumSpace(n);
@@ -252,6 +271,8 @@ void CD::setListNoCopy(const Ref<BH>& lines) {
 
 void CD::setListNoCopy(const Ref<BE>& strings) {
     setSuppressEvents(true);
+    widthsvalid_ = false;
+    appendedfrom_ = -1;
     list_->removeAll();
     int n = strings ? strings->size() : 0;
     list_->setMinimumSpace(n);

@@ -171,15 +171,19 @@ private:
     /// row operations add the width of a row they put in and take out that of a row they remove
     /// or replace, before the line list changes (its count events ask for the size at once);
     /// while events are suppressed (a fill) they drop the counts instead, so that a fill is
-    /// measured once, at its end. Any other change to the line list (a count event outside those operations, a row count
+    /// measured once, at its end; rows a fill only adds at the end are measured when the size is
+    /// next asked, those rows alone (a fill made in steps measures each row once). Any other change to the line list (a count event outside those operations, a row count
     /// that differs from the counted one, another font, a failure inside an operation) drops
     /// the counts; the next size measures every row once.
     class RowWidths;
-    void noteRowIn(const CharArray& c);
+    void noteRowIn(const CharArray& c, bool atEnd = false);
     void noteRowOut(int i);
     int measureRow(const CharArray& c) const;
     std::map<int, int> widths_;
     int widthrows_ = 0;
+    /// Rows appendedfrom_ .. appendedto_ - 1, added at the end while events were held back, are
+    /// not counted yet (appendedfrom_ -1: none); every row before them is.
+    int appendedfrom_ = -1, appendedto_ = 0;
     int ownchanges_ = 0;
     bool widthsvalid_ = false;
     Font widthfont_;

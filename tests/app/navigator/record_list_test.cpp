@@ -373,3 +373,51 @@ TEST(PB, ListsRunInIdOrderAfterAnIdIsReused) {
     EXPECT_LT(pb.getId(0), pb.getId(1));
     EXPECT_EQ(pb.getId(0), std::min(c->iid, e->iid));
 }
+
+// The whole-file lists filled a run at a time, with no time to spare at each call (the ids
+// gathered in runs, then lines in runs sized from the pace of the last one), end as one pass
+// leaves them: every line and mark in order and the count, with ids in order after an id is
+// reused too; every call gains, and a call after the end changes nothing.
+TEST(PB, WholeFileListInRunsAsInOnePass) {
+    LargeFamily lf(70000, 35000);
+    const int reused = lf.persons[5]->iid;
+    lf.f.pl->removeFastMode(nullptr, reused);
+    auto late = lf.f.person("Late", "L", 1);
+    ASSERT_EQ(late->iid, reused) << "newest in the store's list, not last in id order";
+    auto lines = [](PB& pb) {
+        std::vector<std::string> out;
+        for (int i = 0; i < pb.dataSize(); ++i)
+            out.push_back(u8(pb.get(i)) + "|" + std::to_string(pb.getCD()->getIndex2ValueAt(i)));
+        out.push_back(u8(pb.getRO()->countText()) + " " + std::to_string(pb.getSortA()) + " " +
+                      u8(pb.getSortTitle()));
+        return out;
+    };
+    for (char16_t type : {PC::PERSON, PC::COUPLE}) {
+        for (bool upper : {false, true}) {
+            PB once(nullptr, true, true, 10), runs(nullptr, true, true, 10);
+            if (type == PC::PERSON)
+                once.setPersonList(lf.f.pl.get(), upper);
+            else
+                once.setCoupleList(lf.f.pl.get(), upper);
+            runs.add(vexomir::String("a line of before"));
+            WholeFileFill f;
+            f.store = lf.f.pl.get();
+            f.type = type;
+            f.upper = upper;
+            int calls = 0, rows = 0;
+            bool whole = false;
+            while (!whole) {
+                whole = runs.fillWholeFileList(f, std::chrono::steady_clock::now());
+                ++calls;
+                ASSERT_LT(calls, 1000);
+                ASSERT_TRUE(runs.dataSize() > rows || f.next == 0 || whole) << "call " << calls;
+                rows = runs.dataSize();
+            }
+            EXPECT_GT(calls, 3) << "runs, not one pass";
+            std::vector<std::string> want = lines(once);
+            ASSERT_EQ(lines(runs), want) << "type " << static_cast<int>(type) << " upper " << upper;
+            EXPECT_TRUE(runs.fillWholeFileList(f, std::chrono::steady_clock::now()));
+            EXPECT_EQ(lines(runs), want);
+        }
+    }
+}

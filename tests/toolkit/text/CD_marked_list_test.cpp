@@ -253,6 +253,40 @@ TEST(CD, PreferredWidthFollowsEveryRowChange) {
              cd->getBH()->add(String("y"));
              cd->setSuppressEvents(false);
          }},
+        {"rows added at the end in two holds, the size asked between",
+         [&] {
+             for (const char* t : {"held 1", "held row 2, wider than any row before it", "h3"}) {
+                 cd->setSuppressEvents(true);
+                 cd->addNoCopyNoShow(chars(t));
+                 cd->setSuppressEvents(false);
+                 EXPECT_EQ(width(), widest()) << t;
+             }
+         }},
+        {"the widest added in a hold, then removed in the next",
+         [&] {
+             cd->setSuppressEvents(true);
+             cd->addNoShow(chars("held and the widest row of the list by far, wwwwwwwwwwwwwwwwwwww"));
+             cd->add(chars("h4"));
+             cd->setSuppressEvents(false);
+             EXPECT_EQ(width(), widest());
+             cd->setSuppressEvents(true);
+             cd->add(chars("h5"));
+             cd->remove(cd->getDataSize() - 3);
+             cd->setSuppressEvents(false);
+         }},
+        {"added at the end and replaced in one hold",
+         [&] {
+             cd->setSuppressEvents(true);
+             cd->addAndNote(chars("h6 a row of some width, wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"));
+             cd->set(cd->getDataSize() - 1, chars("h6"));
+             cd->setSuppressEvents(false);
+         }},
+        {"added at the end in a hold, then at the front", [&] {
+             cd->setSuppressEvents(true);
+             cd->addNoCopy(chars("h7"));
+             cd->addAtFront(chars("h8 at the front, wider than the rest, wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"));
+             cd->setSuppressEvents(false);
+         }},
         {"another font", [&] { cd->setFont(Font("Monospaced", Font::BOLD, 20)); }},
         {"a row removed in the new font", [&] { cd->remove(0); }},
         {"the whole list replaced", [&] {
