@@ -107,12 +107,13 @@ CharArray SharedTexts::textReported(std::u16string_view chars, std::uint32_t h, 
     }
     int number = report.addText(chars, h);
     CharArray made = CharArray::of(chars.data(), static_cast<int>(chars.size()));
-    // Entering may move the slots (the table grows): the number goes in first.
+    // Entering may move the slots (the table grows): the number goes in first. A closed table
+    // takes no new text, and its free slot keeps no number.
     if (!closed_) {
         slots_[i].reported = number + 1;
         anyReported_ = true;
     }
-    if (!enter(i, made, h)) slots_[i].reported = 0;
+    enter(i, made, h);
     return made;
 }
 
