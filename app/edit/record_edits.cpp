@@ -47,6 +47,16 @@ void RecordEdits::changed(PA& r) const {
 void RecordEdits::deleted(PA& r) const {
     if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_DELETED, &r);
 }
+namespace {
+// The command text of a link told without one (made once, not at every link).
+const String& noCommand() {
+    static const String none("");
+    return none;
+}
+}  // namespace
+
+void RecordEdits::linked(PA& a, PA& b) const { linked(a, b, noCommand()); }
+void RecordEdits::unlinked(PA& a, PA& b) const { unlinked(a, b, noCommand()); }
 void RecordEdits::linked(PA& a, PA& b, const String& command) const {
     if (!fast_) pl_.sendPersonEvent(src_, PJ::RECORD_LINKED, &a, &b, command);
 }
@@ -55,7 +65,7 @@ void RecordEdits::unlinked(PA& a, PA& b, const String& command) const {
 }
 
 bool RecordEdits::mine(const PA& r) const {
-    return pl_.get(r.iid).get() == &r;
+    return pl_.peek(r.iid) == &r;
 }
 
 // ---- records ----
@@ -149,17 +159,18 @@ Ref<PA> RecordEdits::findParentage(PA& child, PA& couple) const {
     const BB* parents = child.idsIn(ps::PARENTAGES);
     if (!children || !parents) return nullptr;
     if (parents->size() <= children->size()) {
+        // Records are only read until one matches (a handle is taken on that one alone).
         for (int i = 0; i < parents->size(); ++i) {
-            Ref<PA> f = pl_.get(parents->get(i));
+            const PA* f = pl_.peek(parents->get(i));
             if (f && f->type == PC::PARENTAGE && f->fwdiid == couple.iid && f->refby->size() > 0 &&
                 f->refby->get(0) == child.iid)
-                return f;
+                return pl_.get(parents->get(i));
         }
         return nullptr;
     }
     for (int i = 0; i < children->size(); ++i) {
-        Ref<PA> f = pl_.get(children->get(i));
-        if (f && f->refby->size() > 0 && f->refby->get(0) == child.iid) return f;
+        const PA* f = pl_.peek(children->get(i));
+        if (f && f->refby->size() > 0 && f->refby->get(0) == child.iid) return pl_.get(children->get(i));
     }
     return nullptr;
 }

@@ -74,8 +74,10 @@ public:
     void added(PA& r) const;
     void changed(PA& r) const;
     void deleted(PA& r) const;
-    void linked(PA& a, PA& b, const vexomir::String& command = vexomir::String("")) const;
-    void unlinked(PA& a, PA& b, const vexomir::String& command = vexomir::String("")) const;
+    void linked(PA& a, PA& b) const;
+    void linked(PA& a, PA& b, const vexomir::String& command) const;
+    void unlinked(PA& a, PA& b) const;
+    void unlinked(PA& a, PA& b, const vexomir::String& command) const;
 
     // ---- records ----
     /// A new empty record of the type with the lowest free id, stamped; no event. Null when the

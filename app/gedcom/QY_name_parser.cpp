@@ -247,11 +247,12 @@ void QY::linked(PA* person, PA* rec) {
 Ref<PA> QY::found(PA* person, int slot, std::u16string_view text) const {
     BB* ids = &person->editIds(slot);
     if (!ids || !persons_) return nullptr;
+    // The records are only read until one matches (no handle is taken on the others).
     for (int i = 0; i < ids->size(); ++i) {
-        Ref<PA> r = persons_->get(ids->get(i));
+        PA* r = persons_->peek(ids->get(i));
         if (r && r->user && r->user->size() > rec::name::user::NAME &&
             upperEquals(r->user->get(rec::name::user::NAME), text))
-            return r;
+            return persons_->get(ids->get(i));
     }
     return nullptr;
 }

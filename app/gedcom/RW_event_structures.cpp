@@ -476,7 +476,7 @@ void eventOtherLine(EventRead& e, const CharArray& sl, const LineTag& t) {
             message = SharedTexts::of(rw.bzText());
             rw.eventLists().evenMessages.put(e.ec, t.code, message);
         }
-        rw.reportWithLine(message, sl, &e.ge);
+        rw.reportWithLine(message, rw.eventLists().evenMessages.number(e.ec, t.code), sl, &e.ge);
     }
 }
 

@@ -124,16 +124,26 @@ void GedcomLoad::reportBz() {
 
 // The messages of a file's reports are a few texts repeated many times: the last ones used are
 // kept by their hash, so that a repeat needs no look in the large table of the load's texts.
-CharArray GedcomLoad::reportMessage(std::u16string_view message) {
+// The report's number of each is kept with it, so a repeat is no look in the report's table either.
+CharArray GedcomLoad::reportMessage(std::u16string_view message, LoadReport* report) {
     std::uint32_t h = vexomir::text_scan::hashChars(message);
     MessageSlot& slot = messageCache_[h % kMessageCache];
+    bool held = false;
     if (slot.hash == h && !slot.text.isNull()) {
         std::u16string_view kept(slot.text.data(), static_cast<std::size_t>(slot.text.length()));
-        if (vexomir::text_scan::sameChars(kept, message)) return slot.text;
+        held = vexomir::text_scan::sameChars(kept, message);
     }
-    slot.hash = h;
-    slot.text = SharedTexts::of(message);
+    if (!held) slot = {h, SharedTexts::of(message), {}};
+    if (report) addKept(*report, message, slot.number);
     return slot.text;
+}
+
+void GedcomLoad::addKept(LoadReport& report, std::u16string_view text, ReportNumber& kept) {
+    if (kept.epoch == report.epoch() && kept.number >= 0) {
+        report.addNumber(kept.number);
+        return;
+    }
+    kept = {report.epoch(), report.addText(text, vexomir::text_scan::hashChars(text))};
 }
 
 namespace {
@@ -148,45 +158,63 @@ ReportedLine reportedLine(const CharArray& line, LoadReport* report, bool toReco
     if (line.isNull()) throw NullError("line is null");
     std::u16string_view text(line.data(), static_cast<std::size_t>(line.length()));
     std::uint32_t hash = vexomir::text_scan::hashChars(text);
-    if (report) report->prefetch(hash);
-    if (toRecord) SharedTexts::prefetch(hash);
+    if (toRecord)
+        SharedTexts::prefetch(hash);
+    else if (report)
+        report->prefetch(hash);
     return {text, hash};
 }
 }  // namespace
 
 // The report holds each distinct text once (a file repeats a few messages and lines a great many
 // times), and so do the record's notes through the load's SharedTexts: no one writes into them.
-// The line goes into the load report's texts and the load's shared texts: it is hashed once,
-// and both tables' slots for it are fetched together before either is read (in a large load
-// each is a miss of the memory caches, and they no longer wait one for the other).
+// The line goes into the load report's texts and the load's shared texts: it is hashed once and
+// looked up in the shared texts, whose slot keeps the number the report gave the text, so a line
+// met again is added to the report by that number (in a large load each table's look-up is a
+// miss of the memory caches).
 void GedcomLoad::reportWithLine(const CharArray& line, PA* rec, bool namesRecord) {
     LoadReport* report = store() ? store()->loaderr.get() : nullptr;
     auto [text, hash] = reportedLine(line, report, rec != nullptr);
-    if (report) {
-        report->add(bzText());
-        report->add(text, hash);
+    std::u16string_view message = bzText();
+    if (!rec || namesRecord) {
+        if (report) report->add(message);
+        if (!rec) {
+            if (report) report->add(text, hash);
+            return;
+        }
     }
-    if (rec) {
-        BP& notes = rec->editNotes();
-        std::u16string_view message = bzText();
-        notes.addNoCopy(namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
-                                    : reportMessage(message));
-        notes.addNoCopy(SharedTexts::of(text, hash));
-    }
+    CharArray noted = namesRecord ? CharArray::of(message.data(), static_cast<int>(message.size()))
+                                  : reportMessage(message, report);
+    CharArray shared = report ? SharedTexts::reported(text, hash, *report) : SharedTexts::of(text, hash);
+    BP& notes = rec->editNotes();
+    notes.addNoCopy(std::move(noted));
+    notes.addNoCopy(std::move(shared));
 }
 
 void GedcomLoad::reportWithLine(const CharArray& message, const CharArray& line, PA* rec) {
+    reportWithLine(message, nullptr, line, rec);
+}
+
+void GedcomLoad::reportWithLine(const CharArray& message, ReportNumber* kept, const CharArray& line, PA* rec) {
     LoadReport* report = store() ? store()->loaderr.get() : nullptr;
     auto [text, hash] = reportedLine(line, report, rec != nullptr);
-    if (report) {
+    if (report && kept)
+        addKept(*report, std::u16string_view(message.data(), static_cast<std::size_t>(message.length())), *kept);
+    else if (report)
         report->add(message);
-        report->add(text, hash);
+    reportAfterMessage(report, text, hash, message, rec);
+}
+
+void GedcomLoad::reportAfterMessage(LoadReport* report, std::u16string_view text, std::uint32_t hash,
+                                    const CharArray& message, PA* rec) {
+    if (!rec) {
+        if (report) report->add(text, hash);
+        return;
     }
-    if (rec) {
-        BP& notes = rec->editNotes();
-        notes.addNoCopy(message);
-        notes.addNoCopy(SharedTexts::of(text, hash));
-    }
+    CharArray shared = report ? SharedTexts::reported(text, hash, *report) : SharedTexts::of(text, hash);
+    BP& notes = rec->editNotes();
+    notes.addNoCopy(message);
+    notes.addNoCopy(std::move(shared));
 }
 
 void GedcomLoad::noteValue(PA& rec, const char* label, const CharArray& line) {

@@ -192,6 +192,15 @@ public:
     /// Adds a line to the load report.
     void report(const CharArray& line);
     void report(const String& text);
+    /// The number a load report gave a text, kept beside the text by whoever adds it again and
+    /// again (valid while the report's epoch is the one it was given in).
+    struct ReportNumber {
+        std::uint64_t epoch = 0;
+        int number = -1;
+    };
+    /// Adds the text as a line of the report: by the kept number when it is of this filling of
+    /// the report, else looked up (and its number kept).
+    static void addKept(LoadReport& report, std::u16string_view text, ReportNumber& kept);
     /// The message in `bz` and then a copy of `line`, into the load report and, when rec is not
     /// null, the record's notes. The notes take both texts from the load's shared texts, the
     /// message as a plain copy when it `namesRecord` (an id, a cross-reference: it never repeats,
@@ -199,6 +208,9 @@ public:
     void reportWithLine(const CharArray& line, PA* rec, bool namesRecord = false);
     /// The same with a message made already (a text of the load's shared texts).
     void reportWithLine(const CharArray& message, const CharArray& line, PA* rec);
+    /// The same, the message's report number kept in `kept` from one call to the next (none kept
+    /// when null).
+    void reportWithLine(const CharArray& message, ReportNumber* kept, const CharArray& line, PA* rec);
     /// The messages of one report site by the two tag codes they name (an event's and the
     /// line's): a message is made once for each pair met, not at every line.
     class KeyedMessages {
@@ -209,7 +221,13 @@ public:
             return a && b && s.a == a && s.b == b ? s.text : CharArray();
         }
         void put(uint64_t a, uint64_t b, const CharArray& text) {
-            if (a && b) slots_[index(a, b)] = Slot{a, b, text};
+            if (a && b) slots_[index(a, b)] = Slot{a, b, text, {}};
+        }
+        /// The report number kept with the pair's message, null when the pair keeps none (valid
+        /// after find or put gave the message).
+        ReportNumber* number(uint64_t a, uint64_t b) {
+            Slot& s = slots_[index(a, b)];
+            return a && b && s.a == a && s.b == b ? &s.number : nullptr;
         }
         void clear() {
             for (Slot& s : slots_) s = Slot();
@@ -219,6 +237,7 @@ public:
         struct Slot {
             uint64_t a = 0, b = 0;
             CharArray text;
+            ReportNumber number;
         };
         static std::size_t index(uint64_t a, uint64_t b) {
             return static_cast<std::size_t>(((a * 0x9E3779B97F4A7C15ull) ^ b) * 0xC2B2AE3D27D4EB4Full >> 58);
@@ -406,11 +425,16 @@ private:
     void dropReaderLists();
 
     /// The shared text of a report message (a few messages repeat many times), through a small
-    /// cache of the last ones used.
-    vexomir::CharArray reportMessage(std::u16string_view message);
+    /// cache of the last ones used; the message also goes into `report` when there is one.
+    vexomir::CharArray reportMessage(std::u16string_view message, LoadReport* report);
+    /// The rest of reportWithLine once its message is in the report: the line, and both into
+    /// rec's notes.
+    void reportAfterMessage(LoadReport* report, std::u16string_view text, std::uint32_t hash,
+                            const CharArray& message, PA* rec);
     struct MessageSlot {
         std::uint32_t hash = 0;
         vexomir::CharArray text;
+        ReportNumber number;
     };
     static constexpr std::size_t kMessageCache = 64;
     MessageSlot messageCache_[kMessageCache];

@@ -205,7 +205,7 @@ void PA::personInit() {
 }
 
 void PA::fillUser() {
-    if (user) user.setMinimumElements(user.capacity(), zerochar());
+    if (user) user.fillToCapacity();
 }
 
 // ---- the dates and common lists, made at the first write ----

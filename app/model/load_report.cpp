@@ -2,6 +2,7 @@
 #include "app/model/load_report.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
@@ -21,14 +22,24 @@ void LoadReport::place(int number) {
 // found by the text's hash and then its characters.
 void LoadReport::add(std::u16string_view text) { add(text, vexomir::text_scan::hashChars(text)); }
 
-void LoadReport::add(std::u16string_view text, std::uint32_t h) {
+std::uint64_t LoadReport::nextEpoch() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void LoadReport::addNumber(int number) {
+    if (number < 0 || number >= distinctTexts()) throw IndexError(number);
+    lines_.push_back(number);
+}
+
+int LoadReport::addText(std::u16string_view text, std::uint32_t h) {
     if (slots_.empty()) slots_.assign(1024, 0);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask; slots_[i] != 0; i = (i + 1) & mask) {
         int n = slots_[i] - 1;
         if (hashes_[static_cast<std::size_t>(n)] == h && vexomir::text_scan::sameChars(texts_[static_cast<std::size_t>(n)], text)) {
             lines_.push_back(n);
-            return;
+            return n;
         }
     }
     // A text longer than a block gets a block of its own; blocks never move, so views stay valid.
@@ -51,6 +62,7 @@ void LoadReport::add(std::u16string_view text, std::uint32_t h) {
     } else {
         place(number);
     }
+    return number;
 }
 
 void LoadReport::add(const CharArray& line) {
@@ -83,6 +95,7 @@ void LoadReport::reset() {
     texts_.clear();
     blocks_.clear();
     blockRoom_ = blockUsed_ = 0;
+    epoch_ = nextEpoch();
 }
 
 }  // namespace stirpola

@@ -30,7 +30,16 @@ public:
     int size() const { return static_cast<int>(lines_.size()); }
     void add(std::u16string_view text);
     /// The same with the text's hash (text_scan::hashChars) already made.
-    void add(std::u16string_view text, std::uint32_t hash);
+    void add(std::u16string_view text, std::uint32_t hash) { addText(text, hash); }
+    /// add(text, hash), giving the number of the line's text: a caller that meets the same text
+    /// again may add it by that number (addNumber) without its look-up, until the report is reset.
+    int addText(std::u16string_view text, std::uint32_t hash);
+    /// Adds a line of the text numbered `number` by addText since the last reset; IndexError for
+    /// a number the report has not given.
+    void addNumber(int number);
+    /// Tells one filling of a report from another: a new value for every report made and at
+    /// every reset (so a text's number is valid while the epoch it was given in lasts).
+    std::uint64_t epoch() const { return epoch_; }
     /// Starts fetching the slot a text of this hash is looked for in, so that an add soon after
     /// does not wait for it; changes nothing.
     void prefetch(std::uint32_t hash) const {
@@ -62,6 +71,8 @@ private:
     std::vector<std::uint32_t> hashes_;  // by text number
     std::vector<int> slots_;  // text number + 1 at the place its hash gives, 0 for none
     std::vector<int> lines_;                                // text number of each line
+    std::uint64_t epoch_ = nextEpoch();
+    static std::uint64_t nextEpoch();
 };
 
 }  // namespace stirpola

@@ -1,6 +1,7 @@
 // app/model/shared_texts.cpp - the table of a load's distinct texts.
 #include "app/model/shared_texts.h"
 
+#include "app/model/load_report.h"
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
@@ -45,7 +46,8 @@ CharArray SharedTexts::of(const CharArray& line, int from) {
 // gives the texts it holds, and new ones are made plain, so it costs no more room or time.
 CharArray SharedTexts::text(std::u16string_view chars) { return text(chars, text_scan::hashChars(chars)); }
 
-CharArray SharedTexts::text(std::u16string_view chars, std::uint32_t h) {
+// find and enter are the inner steps of every look-up: kept inline in text() and textReported().
+[[gnu::always_inline]] inline std::size_t SharedTexts::find(std::u16string_view chars, std::uint32_t h) {
     if (slots_.empty()) slots_.resize(1024);
     std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
@@ -55,21 +57,70 @@ CharArray SharedTexts::text(std::u16string_view chars, std::uint32_t h) {
         if (text_scan::sameChars(std::u16string_view(t.data(), static_cast<std::size_t>(t.length())), chars))
         {
             ++hits_;
-            return t;
+            return i;
         }
     }
-    CharArray made = CharArray::of(chars.data(), static_cast<int>(chars.size()));
-    if (closed_) return made;
+    return i;
+}
+
+[[gnu::always_inline]] inline bool SharedTexts::enter(std::size_t i, const CharArray& made, std::uint32_t h) {
+    if (closed_) return false;
     slots_[i].text = made;
     slots_[i].hash = h;
     if (++count_ * 4 > slots_.size() * 3) {
         if (count_ >= kOpenUntil && hits_ * kFewHits < count_) {
             closed_ = true;
-            return made;
+            return true;
         }
         grow();
     }
+    return true;
+}
+
+CharArray SharedTexts::text(std::u16string_view chars, std::uint32_t h) {
+    std::size_t i = find(chars, h);
+    if (!slots_[i].text.isNull()) return slots_[i].text;
+    CharArray made = CharArray::of(chars.data(), static_cast<int>(chars.size()));
+    enter(i, made, h);
     return made;
+}
+
+// The numbers are those of one filling of one report: another report (or this one reset) finds
+// them all dropped first.
+CharArray SharedTexts::textReported(std::u16string_view chars, std::uint32_t h, LoadReport& report) {
+    if (report.epoch() != reportEpoch_) {
+        if (anyReported_)
+            for (Slot& s : slots_) s.reported = 0;
+        anyReported_ = false;
+        reportEpoch_ = report.epoch();
+    }
+    std::size_t i = find(chars, h);
+    if (!slots_[i].text.isNull()) {
+        Slot& s = slots_[i];
+        if (s.reported > 0) {
+            report.addNumber(s.reported - 1);
+        } else {
+            s.reported = report.addText(chars, h) + 1;
+            anyReported_ = true;
+        }
+        return s.text;
+    }
+    int number = report.addText(chars, h);
+    CharArray made = CharArray::of(chars.data(), static_cast<int>(chars.size()));
+    // Entering may move the slots (the table grows): the number goes in first. A closed table
+    // takes no new text, and its free slot keeps no number.
+    if (!closed_) {
+        slots_[i].reported = number + 1;
+        anyReported_ = true;
+    }
+    enter(i, made, h);
+    return made;
+}
+
+CharArray SharedTexts::reported(std::u16string_view chars, std::uint32_t hash, LoadReport& report) {
+    if (open) return open->textReported(chars, hash, report);
+    report.add(chars, hash);
+    return CharArray::of(chars.data(), static_cast<int>(chars.size()));
 }
 
 CharArray SharedTexts::text(const CharArray& line, int from) {
@@ -101,6 +152,7 @@ void SharedTexts::clear() {
     decltype(slots_)().swap(slots_);
     count_ = hits_ = 0;
     closed_ = false;
+    anyReported_ = false;
 }
 
 }  // namespace stirpola

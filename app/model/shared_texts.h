@@ -12,6 +12,8 @@
 
 namespace stirpola {
 
+class LoadReport;
+
 /// The texts one load makes for the records it builds. A file repeats the same short texts
 /// (places, ages, sources, the lines of tags the reader does not take in) in thousands of
 /// records; each distinct text is made once here and every record that holds it holds that same
@@ -52,6 +54,10 @@ public:
     static vexomir::CharArray of(const vexomir::CharArray& line, int from);
     /// of(chars) with the characters' hash (text_scan::hashChars) already made.
     static vexomir::CharArray of(std::u16string_view chars, std::uint32_t hash);
+    /// of(chars, hash), the text also added as a line of `report`. A text the table holds that
+    /// went into this report before is added by the number the report gave it then, with no
+    /// look-up in the report's own table (a large load reports the same lines again and again).
+    static vexomir::CharArray reported(std::u16string_view chars, std::uint32_t hash, LoadReport& report);
     /// Starts fetching the slot of a text of this hash in the calling thread's open table (none
     /// open: nothing), so that a look-up soon after does not wait for it; changes nothing.
     static void prefetch(std::uint32_t hash);
@@ -72,6 +78,8 @@ public:
     vexomir::CharArray text(std::u16string_view chars);
     /// The same with the characters' hash (text_scan::hashChars) already made.
     vexomir::CharArray text(std::u16string_view chars, std::uint32_t hash);
+    /// text(chars, hash), the text also added as a line of `report` (see reported()).
+    vexomir::CharArray textReported(std::u16string_view chars, std::uint32_t hash, LoadReport& report);
     /// The characters of `line` from `from` to its end; a `from` at or past the end gives the
     /// empty text. A null line fails with NullError.
     vexomir::CharArray text(const vexomir::CharArray& line, int from);
@@ -92,16 +100,26 @@ public:
 
 private:
     void grow();
+    /// The slot of these characters: the one holding them, or the free one they would take.
+    std::size_t find(std::u16string_view chars, std::uint32_t hash);
+    /// Enters a text made for free slot i; false once the table is closed (the slot stays free).
+    bool enter(std::size_t i, const vexomir::CharArray& made, std::uint32_t hash);
 
-    /// A text and its hash side by side: a lookup reads one slot, and growing hashes nothing again.
+    /// A text and its hash side by side: a lookup reads one slot, and growing hashes nothing
+    /// again. `reported` (in what would be the slot's padding) is the number + 1 the load report
+    /// of epoch reportEpoch_ gave the text, 0 while it has none.
     struct Slot {
         vexomir::CharArray text;  // null for a free slot
         std::uint32_t hash = 0;
+        std::int32_t reported = 0;
     };
+    static_assert(sizeof(void*) != 8 || sizeof(Slot) == 16, "the report's number takes no room");
     std::vector<Slot, PageRoom<Slot>> slots_;
     std::size_t count_ = 0;
     std::size_t hits_ = 0;
     bool closed_ = false;
+    std::uint64_t reportEpoch_ = 0;  // the report the slots' numbers are of
+    bool anyReported_ = false;       // some slot holds a number
 };
 
 }  // namespace stirpola

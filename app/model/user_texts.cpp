@@ -218,6 +218,18 @@ void UserTexts::setMinimumElements(int n, const CharArray& c) {
     setFigures(n, capacity());
 }
 
+void UserTexts::fillToCapacity() {
+    // A list just made: its figures alone change (as setMinimumElements leaves them).
+    if ((rest_ & kInline) && field(rest_, kSizeAt) == 0) {
+        int cap = field(rest_, kCapAt);
+        if (cap == 0) return;
+        stamp_ = emptyText();
+        rest_ = packed(cap, cap, field(rest_, kIncrAt));
+        return;
+    }
+    setMinimumElements(capacity(), emptyText());
+}
+
 void UserTexts::removeAll() {
     int k = size();
     if (k == 0) return;

@@ -81,6 +81,9 @@ public:
     void setMinimumElements(int n);
     /// The same, appending c (which no one may write into) up to n; a null c appends nulls.
     void setMinimumElements(int n, const CharArray& c);
+    /// setMinimumElements(capacity(), emptyText()): every line up to the capacity an empty text
+    /// (a new record's set-up; a list just made holds no block and gets none).
+    void fillToCapacity();
     /// Drops the entries; the capacity stays.
     void removeAll();
 

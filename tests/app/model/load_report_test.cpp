@@ -1,5 +1,7 @@
 // tests/app/model/load_report_test.cpp - the load report: lines in order, texts held once, copies handed out.
 #include "app/model/load_report.h"
+#include "platform/io/text_scan.h"
+#include "platform/lang/lang_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,30 @@ TEST(LoadReport, TextsOfAnyLengthStayValidAsTheReportGrows) {
     EXPECT_EQ(at(r, 20002 + 2999), "id 2999");
     EXPECT_EQ(at(r, 20002 + 3000 + 1234), "id 1234");
     EXPECT_EQ(r.view(20001), std::u16string(u"line 9") + std::u16string(49, u'x'));
+}
+
+// A text's number stands for it until the report is reset: added by number, it gives the line
+// a plain add would; a number not given is refused; every report and every reset has an epoch
+// of its own.
+TEST(LoadReport, NumbersOfTextsStandForThemUntilReset) {
+    LoadReport r;
+    int a = r.addText(u"UNRECOGNISED EVEN TAG: BIRT._UID", vexomir::text_scan::hashChars(u"UNRECOGNISED EVEN TAG: BIRT._UID"));
+    int b = r.addText(u"2 RIN MH:IF1", vexomir::text_scan::hashChars(u"2 RIN MH:IF1"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(r.addText(u"2 RIN MH:IF1", vexomir::text_scan::hashChars(u"2 RIN MH:IF1")), b) << "a text met again keeps its number";
+    r.addNumber(a);
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r.view(3), u"UNRECOGNISED EVEN TAG: BIRT._UID");
+    EXPECT_EQ(r.distinctTexts(), 2);
+    EXPECT_THROW(r.addNumber(2), vexomir::IndexError);
+    EXPECT_THROW(r.addNumber(-1), vexomir::IndexError);
+    EXPECT_EQ(r.size(), 4);
+    std::uint64_t before = r.epoch();
+    r.reset();
+    EXPECT_NE(r.epoch(), before);
+    EXPECT_THROW(r.addNumber(a), vexomir::IndexError) << "no number stands after a reset";
+    LoadReport other;
+    EXPECT_NE(other.epoch(), r.epoch());
 }
 
 }  // namespace stirpola

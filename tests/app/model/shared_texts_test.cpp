@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/model/load_report.h"
 #include "app/model/shared_texts.h"
+#include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
 
 using namespace stirpola;
@@ -139,4 +141,64 @@ TEST(SharedTexts, ATableOfTextsThatNeverRepeatStopsTakingNewOnes) {
     for (int i = 0; i < 120000; ++i) repeating.text(numbered("place ", i % 1000 == 0 ? i : i % 20000));
     EXPECT_FALSE(repeating.closed());
     EXPECT_TRUE(repeating.text(u"place 7").same(repeating.text(u"place 7")));
+}
+
+// A text going into both the table and a load report: the report's lines are those plain adds
+// would give, whether the text is new, met again (added by its kept number), met after the table
+// grew, after the report was reset, in another report, or once the table is closed; the notes'
+// arrays are the table's.
+TEST(SharedTexts, ReportedTextsGiveTheLinesOfPlainAdds) {
+    auto numbered = [](int i) {
+        std::u16string s = u"1 _UID ";
+        for (char c : std::to_string(i)) s += static_cast<char16_t>(c);
+        return s;
+    };
+    auto lines = [](const LoadReport& r) {
+        std::vector<std::u16string> out;
+        for (int i = 0; i < r.size(); ++i) out.emplace_back(r.view(i));
+        return out;
+    };
+    auto both = [](SharedTexts& t, LoadReport& r, LoadReport& plain, const std::u16string& s) {
+        std::uint32_t h = text_scan::hashChars(s);
+        plain.add(s, h);
+        return t.textReported(s, h, r);
+    };
+    SharedTexts t;
+    LoadReport report, plain;
+    CharArray first = both(t, report, plain, u"1 RIN MH:1");
+    EXPECT_TRUE(both(t, report, plain, u"1 RIN MH:1").same(first)) << "met again: the table's array";
+    t.text(u"2 PLAC Leeds");  // in the table, not yet in the report
+    both(t, report, plain, u"2 PLAC Leeds");
+    for (int i = 0; i < 5000; ++i) both(t, report, plain, numbered(i % 2000));  // the table grows
+    report.add(std::u16string_view(u"a line of its own"));
+    plain.add(std::u16string_view(u"a line of its own"));
+    both(t, report, plain, u"1 RIN MH:1");
+    EXPECT_EQ(lines(report), lines(plain));
+    EXPECT_EQ(report.distinctTexts(), plain.distinctTexts());
+
+    report.reset();  // its numbers are given again from 0
+    plain.reset();
+    report.add(std::u16string_view(u"title"));
+    plain.add(std::u16string_view(u"title"));
+    for (int i = 0; i < 3; ++i) both(t, report, plain, numbered(7 - i));
+    both(t, report, plain, u"1 RIN MH:1");
+    EXPECT_EQ(lines(report), lines(plain));
+
+    LoadReport other, otherPlain;  // another report: the numbers kept are not its own
+    both(t, other, otherPlain, numbered(5));
+    both(t, other, otherPlain, u"2 PLAC Leeds");
+    both(t, other, otherPlain, numbered(5));
+    EXPECT_EQ(lines(other), lines(otherPlain));
+
+    SharedTexts closedTable;
+    for (int i = 0; !closedTable.closed(); ++i) closedTable.text(numbered(100000 + i));
+    LoadReport late, latePlain;
+    for (int i = 0; i < 4; ++i) both(closedTable, late, latePlain, numbered(i % 2));
+    EXPECT_EQ(lines(late), lines(latePlain)) << "a closed table's new texts still reach the report";
+
+    LoadReport noScope;
+    CharArray copy = SharedTexts::reported(u"1 RIN MH:2", text_scan::hashChars(u"1 RIN MH:2"), noScope);
+    EXPECT_EQ(text(copy), u"1 RIN MH:2");
+    ASSERT_EQ(noScope.size(), 1);
+    EXPECT_EQ(noScope.view(0), u"1 RIN MH:2");
 }

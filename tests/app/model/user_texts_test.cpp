@@ -57,7 +57,8 @@ struct Steps {
 
 TEST(UserTexts, EveryCallGivesWhatTheLineListGives) {
     // The same calls on a line list and on the user texts, with empty, null, short and long
-    // texts, indexes in and out of range and growth past the first block, compared after each.
+    // texts, indexes in and out of range, growth past the first block and a fill to the capacity,
+    // compared after each.
     const CharArray texts[] = {CharArray(), CharArray(0), PA::zerochar(), testing::chars("stamp"),
                                testing::chars(std::string(300, 'x').c_str())};
     struct Start { int initial, increment; } starts[] = {{7, 10}, {0, 0}, {1, 2}, {4, 10}, {12, 1}};
@@ -67,13 +68,18 @@ TEST(UserTexts, EveryCallGivesWhatTheLineListGives) {
         BP want(st.initial, st.increment);
         UserTexts got;
         got.make(st.initial, st.increment);
+        if (seed % 3 == 0) {  // a record's set-up: a list just made, filled to its capacity
+            want.setMinimumElements(want.capacity(), PA::zerochar());
+            got.fillToCapacity();
+            expectSame(want, got, "filled at the start, seed " + std::to_string(seed));
+        }
         for (int step = 0; step < 300; step++) {
             int i = r.next(want.size() + 3) - 1;
             const CharArray& c = texts[r.next(5)];
             String s = r.next(4) == 0 ? String() : String::fromChars(c.isNull() ? PA::zerochar() : c);
             int n = r.next(40) - 2;
             std::string a, b;
-            switch (r.next(11)) {
+            switch (r.next(12)) {
                 case 0: a = outcome([&] { want.set(i, c); }), b = outcome([&] { got.set(i, c); }); break;
                 case 1: a = outcome([&] { want.set(i, s); }), b = outcome([&] { got.set(i, s); }); break;
                 case 2: case 3: a = outcome([&] { want.setNoCopy(i, c); }), b = outcome([&] { got.setNoCopy(i, c); }); break;
@@ -87,6 +93,7 @@ TEST(UserTexts, EveryCallGivesWhatTheLineListGives) {
                     if (r.next(8) == 0) want.removeAll(), got.removeAll();
                     a = outcome([&] { want.getLength(i); }), b = outcome([&] { got.getLength(i); });
                     break;
+                case 11: want.setMinimumElements(want.capacity(), PA::zerochar()), got.fillToCapacity(); break;
             }
             ASSERT_EQ(b, a) << "seed " << seed << " step " << step;
             expectSame(want, got, "seed " + std::to_string(seed) + " step " + std::to_string(step));
