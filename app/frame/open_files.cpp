@@ -280,9 +280,19 @@ void OpenFiles::newFile() {
     rz_.setCursor(kept);
 }
 
+void OpenFiles::applyTheme(AA* c) {
+    AB* root = rz_.getRootPane();
+    root->colorTree(c);
+    root->fontTree(c);
+    root->calcTree(c);
+}
+
 Ref<PD> OpenFiles::makeNavigator(const Ref<PFFileWindow>& pf) {
     auto pd = make<PD>(rz_.isViewOnly());
     rz_.cardArea()->add(pd, Constraint(pf->getFileName()));
+    // The theme before the store's lines go in, so that the lists measure their rows in the
+    // fonts they keep.
+    applyTheme(pd.get());
     // The file window follows the navigator's current record and answers for its pending edits.
     WeakRef<PFFileWindow> window(pf);
     pd->setCurrentRecordHook([window](PA* r) {
@@ -303,9 +313,10 @@ void OpenFiles::joinEnd(const Ref<PFFileWindow>& pf, const Ref<PD>& pd, bool sho
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
     pdlist_.push_back(pd);
-    rz_.getRootPane()->colorTrees();
-    rz_.getRootPane()->fontTrees();
-    // Attaching the file laid the navigator out before it had fonts: lay it out afresh.
+    // The theme once more over the navigator, for parts made while it was attached (nothing
+    // else in the window changed): in the same fonts, no list measures its rows again.
+    applyTheme(pd.get());
+    if (AB* root = rz_.getRootPane(); root->windowCalc) root->windowCalc();
     invalidateTree(pd.get());
     sel->addItem(pf->getFileName());
     if (show)

@@ -96,7 +96,10 @@ private:
     /// A loaded file joins the open files until `until`: its navigator, card, the store
     /// attached, selector entry, load report and success box. True once done.
     bool attachSlice(Attaching& a, std::chrono::steady_clock::time_point until);
-    /// The navigator of an open file's window, a card of the card area, followed by the window.
+    /// The window's theme over c's subtree: colours, fonts, then the calculation walk.
+    void applyTheme(vexomir::AA* c);
+    /// The navigator of an open file's window, in the theme, a card of the card area, followed
+    /// by the window.
     vexomir::Ref<PD> makeNavigator(const vexomir::Ref<PFFileWindow>& pf);
     /// An open file's window joins the lists at once: its navigator attached to its store.
     void join(const vexomir::Ref<PFFileWindow>& pf, bool show);

@@ -634,7 +634,7 @@ void PB::showAsFilled() {
     em_->resetSearch();
     cd_->clearSelection();
     cd_->setActiveIndex(-1);
-    cd_->clearBothIndexes();
+    cd_->clearIndex1Values();  // the highlights (index 2) are the fill's own marks
     cd_->showTop();
 }
 

@@ -198,7 +198,8 @@ public:
     /// run at least) and gives true once the list is whole. The store must not change until then.
     bool fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until);
     /// The list as a fill leaves it, for lines still those the last fill made: no search, no
-    /// selection or active line, the first line shown.
+    /// selection, active line or cross-reference mark (the highlights kept), the first line
+    /// shown.
     void showAsFilled();
     /// Counts the sorts of the lines (sortBy, sortDataSequence): while it stays the same, a
     /// fill's lines are still in its order.

@@ -72,11 +72,42 @@ void CV::setChars(const LineListBase& list) {
 }
 
 void CV::setCharsNoCopy(const LineListBase& list) {
-    replaceRows([&](BH& h) {
-        h.setMinimumSpace(list.size());
-        for (int i = 0; i < list.size(); ++i) h.addNoCopy(list.get(i));
-        if (list.size() == 0) h.add(CharArray(0));
-    });
+    TextRowsFill f;
+    setCharsNoCopyPart(f, list, std::chrono::steady_clock::time_point::max());
+}
+
+bool CV::setCharsNoCopyPart(TextRowsFill& f, const LineListBase& list,
+                            std::chrono::steady_clock::time_point until) {
+    const int n = list.size();
+    if (!f.started) {
+        f.started = true;
+        f.rows = make<BH>(std::max(n, 1));
+        f.rows->setSuppressEvents(true);
+        f.font = getFont();
+    }
+    // Runs of rows with the clock read between them: each row taken and measured once.
+    constexpr int kRun = 4096;
+    while (f.next < n) {
+        const int from = f.next, to = std::min(n, from + kRun);
+        for (int i = from; i < to; ++i) f.rows->addNoCopy(list.get(i));
+        f.widest = std::max(f.widest, widestOf(list, from, to, f.font));
+        f.next = to;
+        if (f.next < n && std::chrono::steady_clock::now() >= until) return false;
+    }
+    if (n == 0) f.rows->add(CharArray(0));
+    // The taken rows become the view's: the old ones go at once, not one by one.
+    curr_ = AN();
+    lines_->removeGenericReceiver(this);
+    Ref<BH> old = std::move(lines_);
+    lines_ = std::move(f.rows);
+    lines_->resetSearch(old->getSearchRow(), old->getSearchCol());
+    lines_->addGenericReceiver(this);
+    rowsReplaced();
+    widestKnown(f.widest, f.font);
+    currentrow_ = 0;
+    f = TextRowsFill();
+    lines_->setSuppressEvents(suppress_);
+    return true;
 }
 
 void CV::append(const CharArray& c) {

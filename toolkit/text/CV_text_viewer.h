@@ -1,6 +1,7 @@
 // toolkit/text/CV_text_viewer.h - CV, the multi-line read-only text viewer with search, sort and row jumps.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "toolkit/core/IX_owned_popup.h"
@@ -11,6 +12,16 @@
 #include "toolkit/util/IR_generic_receiver.h"
 
 namespace vexomir {
+
+/// Rows being put into a text viewer a part at a time (CV::setCharsNoCopyPart): kept by the
+/// caller between the calls, started by the first.
+struct TextRowsFill {
+    Ref<BH> rows;  ///< the rows to be shown, taken so far
+    int next = 0;
+    int widest = 0;  ///< the widest of them in `font`
+    Font font;
+    bool started = false;
+};
 
 /// A line list (BH) shown one row per line, read-only and unwrapped, with a movable position,
 /// mouse and keyboard selection, copy, searching, sorting and jumping to a row. Made for long
@@ -43,6 +54,12 @@ public:
     void setChars(const LineListBase& list);
     /// The same, sharing the caller's arrays.
     void setCharsNoCopy(const LineListBase& list);
+    /// setCharsNoCopy(list) a part at a time, so that the window can paint between: each call
+    /// takes rows and measures their widths until `until` (a run at least); the view shows its
+    /// rows as they were until the last call, which shows the new ones as setCharsNoCopy shows
+    /// them and gives true. The list must not change until then.
+    bool setCharsNoCopyPart(TextRowsFill& f, const LineListBase& list,
+                            std::chrono::steady_clock::time_point until);
     void append(const CharArray& c);
     void append(const BH& list);
     void conc(const CharArray& c) { lines_->conc(c); }

@@ -48,23 +48,41 @@ int TextRowsView::rowWidth(int r) {
     return n == 0 ? 0 : FB::getCharsWidth(rowChars(r), 0, n, getFont());
 }
 
+namespace {
+/// The widest of n rows in the font: one look-up of the font's measures for all of them (a long
+/// report has hundreds of thousands).
+template <class Chars, class Length>
+int widestIn(const Font& font, int n, Chars chars, Length length) {
+    int w = 0;
+    if (font.isNull()) return 0;
+    FontMetrics fm = FB::getFM(font);
+    std::lock_guard<std::recursive_mutex> g(FB::lock());  // as each measure of FB holds it
+    for (int r = 0; r < n; ++r) {
+        int len = length(r);
+        if (len > 0) w = std::max(w, fm.charsWidth(chars(r), 0, len));
+    }
+    return w;
+}
+}  // namespace
+
 int TextRowsView::widest() {
-    if (maxwidth_ < 0) {
-        // One look-up of the font's measures for all rows: a long report has hundreds of
-        // thousands of them.
-        int w = 0;
-        Font font = getFont();
-        if (!font.isNull()) {
-            FontMetrics fm = FB::getFM(font);
-            std::lock_guard<std::recursive_mutex> g(FB::lock());  // as each measure of FB holds it
-            for (int r = 0, n = getDataSize(); r < n; ++r) {
-                int len = rowLength(r);
-                if (len > 0) w = std::max(w, fm.charsWidth(rowChars(r), 0, len));
-            }
-        }
-        maxwidth_ = w;
+    Font f = getFont();
+    if (maxwidth_ < 0 || !(f == widthfont_)) {
+        maxwidth_ = widestIn(f, getDataSize(), [this](int r) { return rowChars(r); },
+                             [this](int r) { return rowLength(r); });
+        widthfont_ = f;
     }
     return maxwidth_;
+}
+
+void TextRowsView::widestKnown(int width, const Font& in) {
+    maxwidth_ = in.isNull() ? -1 : width;
+    widthfont_ = in;
+}
+
+int TextRowsView::widestOf(const LineListBase& lines, int from, int to, const Font& f) {
+    return widestIn(f, to - from, [&](int k) { return lines.get(from + k); },
+                    [&](int k) { return lines.getLength(from + k); });
 }
 
 void TextRowsView::rowEdited(int r) {
@@ -771,7 +789,6 @@ void TextRowsView::uiFonts(IH& ih) {
     cursorht_ = rowheight_ - 1;
     prevrow_ = -1;
     hilite_ = false;
-    maxwidth_ = -1;
     invalidate();
 }
 

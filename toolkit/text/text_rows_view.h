@@ -6,6 +6,7 @@
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IG_scrollable.h"
 #include "toolkit/util/AN_text_position.h"
+#include "toolkit/util/line_list_base.h"
 
 namespace vexomir {
 
@@ -19,7 +20,7 @@ namespace vexomir {
 /// the portal; character widths are measured for one row at a time (tab, a running sum of the
 /// per-character advances the text is drawn at, 32-bit), rebuilt only for another row or after
 /// an edit; the widest row's width for the preferred size is kept and measured again over all
-/// rows only after the rows were replaced.
+/// rows only after the rows were replaced or in another font.
 ///
 /// The subclasses hold the rows (a document for the area, a line list for the viewer) and
 /// answer the row access below. The vertical bar is held weakly. Event thread only.
@@ -142,6 +143,12 @@ protected:
     void rowEdited(int r);
     /// The row count changed: the widest width is measured again when asked.
     void widthsStale() { maxwidth_ = -1; }
+    /// The widest of the lines [from, to) in the font, as the preferred size measures the rows
+    /// (0 for a null font).
+    static int widestOf(const LineListBase& lines, int from, int to, const Font& f);
+    /// The widest row's width measured by the caller in the font `in` (measured again when
+    /// asked in another font).
+    void widestKnown(int width, const Font& in);
     /// The insertion point to p: the row limited to the rows, a negative column 0, a column at
     /// or past the row's end before its last character (0 on an empty row).
     void placeCurrent(const AN& p);
@@ -182,7 +189,10 @@ private:
     WeakRef<Object> scrollerLife_;
     IF* scrollery_ = nullptr;
     bool scrollerWeak_ = false;
+    /// The widest row's width (-1 not known) and the font it was measured in: measured again
+    /// in another font.
     int maxwidth_ = -1;
+    Font widthfont_;
 };
 
 }  // namespace vexomir

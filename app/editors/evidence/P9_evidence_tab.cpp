@@ -135,6 +135,7 @@ P9::~P9() {
 // ---- file, mode, filling ----
 
 void P9::setFile(PL* store) {
+    fillsChanged();
     if (PL* old = pl_.get()) old->removePersonReceiver(this);
     pl_ = WeakRef<PL>(store);
     if (store) store->addPersonReceiver(this);
@@ -170,12 +171,18 @@ void P9::setText() {
     PL* pl = pl_.get();
     if (!pl) return;
     Ref<PA> per = perid_ ? pl->get(perid_) : nullptr;
+    // The whole file shown again with nothing changed since its fill: the same lines, shown as
+    // a fill leaves them (a long file's lists are not made twice).
+    const bool again = !per && filledWhole();
     std::string title = TITLE1;
     if (!per) {
         perid_ = 0;
         ce1_->setText(PA::getTitle(u'V'));
         title += "  (Whole File)";
-        pl1_->setGlobalEvidList(pl);
+        if (again)
+            pl1_->showAsFilled();
+        else
+            pl1_->setGlobalEvidList(pl);
         pl1_->getCD()->setDividers(shincr_);
         nav_->setText(String("Whole File / Global Evidence Selection"));
     } else {
@@ -199,7 +206,14 @@ void P9::setText() {
     }
     pl1_->setTitle(String(title));
     pl2_->setTitle(String(std::string(TITLE2) + "  (Whole File)"));
-    pl2_->setArcList(pl);
+    if (again)
+        pl2_->showAsFilled();
+    else
+        pl2_->setArcList(pl);
+    filled_ = !per;
+    sorts1_ = pl1_->sortCount();
+    sorts2_ = pl2_->sortCount();
+    records_ = pl->getRecordCount();
     pl2_->getCD()->setDividers(shincr_);
     b_[ADD1]->setEnabled(whole());
     b_[ADD2]->setEnabled(whole());
@@ -212,6 +226,12 @@ void P9::setText() {
     }
     relayout(ce1_.get(), this);
     relayout(pl1_->getRO() ? static_cast<AA*>(pl1_->getRO()) : pl1_.get(), this);
+}
+
+bool P9::filledWhole() const {
+    const PL* pl = pl_.get();
+    return filled_ && pl && pl->getRecordCount() == records_ && pl1_->sortCount() == sorts1_ &&
+           pl2_->sortCount() == sorts2_;
 }
 
 Ref<BB> P9::getPersonEvidList(PL& pl, PA* person) {
@@ -352,6 +372,7 @@ void P9::xrefArctoEvid() {
 // ---- actions ----
 
 void P9::actionSignalled(Object* source, int action) {
+    fillsChanged();
     if (!pl_.get()) return;
     if (source == jbj_.get()) {
         xref() = jbj_->isSelected();
@@ -642,6 +663,7 @@ void P9::repaintLine(PB* list, int id) {
 }
 
 void P9::personAdded(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
@@ -654,6 +676,7 @@ void P9::personAdded(const PJ& e) {
 }
 
 void P9::personChanged(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
@@ -676,6 +699,7 @@ void P9::personChanged(const PJ& e) {
 }
 
 void P9::personDeleted(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
@@ -687,6 +711,7 @@ void P9::personDeleted(const PJ& e) {
 }
 
 void P9::personMarked(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
@@ -699,6 +724,7 @@ void P9::personMarked(const PJ& e) {
 }
 
 void P9::personLinked(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this || whole()) return;
     Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());
@@ -711,6 +737,7 @@ void P9::personLinked(const PJ& e) {
 }
 
 void P9::personUnLinked(const PJ& e) {
+    fillsChanged();
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this || whole()) return;
     Ref<PA> a = pl->get(e.getId1()), b = pl->get(e.getId2());

@@ -103,7 +103,14 @@ private:
     void refreshLine(PB* list, PA& r);
     static bool exclusiveTaken(const PA& archive);
 
+    /// The whole-file lists still as the last fill made them: no record event, action or sort
+    /// since and as many records in the store (a person's or couple's view ends it).
+    bool filledWhole() const;
+    void fillsChanged() { filled_ = false; }
+
     bool viewonly_;
+    bool filled_ = false;
+    int sorts1_ = 0, sorts2_ = 0, records_ = 0;
     vexomir::WeakRef<PL> pl_;
     int perid_ = 0;
     char16_t pertype_ = 0;

@@ -137,7 +137,7 @@ bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time
         f.rows = make<BH>(n + 1, 1000);
         f.rows->setSuppressEvents(true);
     }
-    constexpr int kRun = 8192;  // lines between two readings of the clock
+    constexpr int kRun = 2048;  // lines between two readings of the clock
     while (f.next < n) {
         const int end = std::min(n, f.next + kRun);
         for (; f.next < end; f.next++) {

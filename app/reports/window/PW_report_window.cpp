@@ -215,11 +215,17 @@ void PW::setCurrentPerson(PA* r) {
 }
 
 void PW::showLines(const Ref<BH>& lines) {
-    if (lines)
-        ej_->setCharsNoCopy(lines.get());
-    else
+    TextRowsFill f;
+    showLinesPart(f, lines, std::chrono::steady_clock::time_point::max());
+}
+
+bool PW::showLinesPart(TextRowsFill& f, const Ref<BH>& lines, std::chrono::steady_clock::time_point until) {
+    if (!lines)
         ej_->setChars();
+    else if (!ej_->getCV()->setCharsNoCopyPart(f, *lines, until))
+        return false;
     ej_->getCV()->showTop();
+    return true;
 }
 
 void PW::setReport(const Ref<BH>& lines, const String& name) {
@@ -227,10 +233,19 @@ void PW::setReport(const Ref<BH>& lines, const String& name) {
 }
 
 void PW::setReport(const Ref<BH>& lines, const ReportEntry& report) {
+    TextRowsFill f;
+    showReportLines(f, lines, report, std::chrono::steady_clock::time_point::max());
+}
+
+bool PW::showReportLines(TextRowsFill& f, const Ref<BH>& lines, const ReportEntry& report,
+                         std::chrono::steady_clock::time_point until) {
     AB* ab = getABOrNull();
     std::optional<Cursor> kept = ab ? ab->getCursor() : std::nullopt;
     if (ab) ab->setCursor(Cursor(Cursor::WAIT_CURSOR));
-    showLines(lines);
+    if (!showLinesPart(f, lines, until)) {
+        if (ab) ab->setCursor(kept ? *kept : Cursor());
+        return false;
+    }
     ej_->getEM()->setSortEnabled(lines && lines->size() > 0);
     report_ = report;
     rname_ = report.code.isNull() ? String("") : report.code;
@@ -238,6 +253,7 @@ void PW::setReport(const Ref<BH>& lines, const ReportEntry& report) {
     enable({bclear_.get(), bprint_.get(), bpdf_.get()}, true);
     if (ab) ab->setCursor(kept ? *kept : Cursor());
     ej_->repaintDirect();
+    return true;
 }
 
 void PW::setReport(const Ref<LoadReport>& report, const String& name) {
@@ -251,12 +267,13 @@ bool PW::showReport(const Ref<LoadReport>& report, const String& name, std::chro
         reportfill_ = std::make_unique<LoadReportLinesFill>();
         reportfill_->report = report.get();
         reportfillof_ = report;
+        reportview_ = TextRowsFill();
     }
     if (!loadReportLinesPart(*reportfill_, until)) return false;
-    Ref<BH> lines = std::move(reportfill_->rows);
+    const ReportEntry entry = ReportEntry::finished(name.isNull() ? String("") : name);
+    if (!showReportLines(reportview_, reportfill_->rows, entry, until)) return false;
     reportfill_.reset();
     reportfillof_ = nullptr;
-    setReport(lines, name);
     return true;
 }
 

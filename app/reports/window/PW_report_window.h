@@ -154,6 +154,13 @@ private:
     /// The save dialog of the PDF and CSV outputs: the chosen path, or null (the box said why).
     vexomir::String choosePath(const vexomir::String& title, vexomir::String& folder);
     void showLines(const vexomir::Ref<vexomir::BH>& lines);
+    /// showLines a part at a time (CV::setCharsNoCopyPart): true once shown.
+    bool showLinesPart(vexomir::TextRowsFill& f, const vexomir::Ref<vexomir::BH>& lines,
+                       std::chrono::steady_clock::time_point until);
+    /// setReport(lines, report) with the lines taken into the view a part at a time: true once
+    /// shown.
+    bool showReportLines(vexomir::TextRowsFill& f, const vexomir::Ref<vexomir::BH>& lines,
+                         const ReportEntry& report, std::chrono::steady_clock::time_point until);
     void showInfo(const vexomir::String& title, const vexomir::String& text);
     bool confirm(const vexomir::String& title, const vexomir::String& text);
     vexomir::Window* owner() const;
@@ -177,8 +184,10 @@ private:
     vexomir::String sorttitle_{""};
     int sorta_ = -1, sortb_ = -1;
     bool reportrunning_ = false;
-    /// The load report's lines being made by showReport, and that report.
+    /// The load report's lines being made by showReport, and that report; then the lines being
+    /// taken into the view.
     std::unique_ptr<LoadReportLinesFill> reportfill_;
+    vexomir::TextRowsFill reportview_;
     vexomir::Ref<LoadReport> reportfillof_;
     vexomir::Ref<PH> ph_;
     vexomir::String pdfdir_, csvdir_, savedir_;

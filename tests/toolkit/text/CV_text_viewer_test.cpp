@@ -98,3 +98,50 @@ TEST(CV, ALongReportScrollsToTheEndAndBack) {
     EXPECT_EQ(cv->getY(), 0);
     EXPECT_TRUE(cv->isRowShowing(0));
 }
+
+TEST(CV, RowsTakenInPartsAsAtOnce) {
+    WidgetHarness h;
+    auto big = make<BH>(20000);
+    for (int i = 0; i < 20000; ++i) big->add(String("line ") + String::valueOf(i));
+    big->set(17000, String("the widest line of all, far into the last parts").toCharArray());
+    struct View {
+        Ref<CV> cv = make<CV>();
+        Ref<EM> em = make<EM>(cv, false, true, EM::BOTH);
+    };
+    View once, parts;
+    h.place(once.em, 10, 10, 280, 150);
+    h.place(parts.em, 300, 10, 280, 150);
+    // Each case: what happens to the view in parts between two calls (to the other before its
+    // one call).
+    const std::pair<const char*, std::function<void(CV&)>> cases[] = {
+        {"nothing", [](CV&) {}},
+        {"another font", [](CV& cv) { cv.setFont(Font("Monospaced", Font::BOLD, 20)); }},
+    };
+    for (const auto& [what, between] : cases) {
+        SCOPED_TRACE(what);
+        once.cv->setChars(*lines({"old", "rows"}));
+        parts.cv->setChars(*lines({"old", "rows"}));
+        parts.cv->searchFor(String("rows").toCharArray());
+        once.cv->searchFor(String("rows").toCharArray());
+        between(*once.cv);
+        once.cv->setCharsNoCopy(*big);
+        TextRowsFill f;
+        int calls = 1;
+        while (!parts.cv->setCharsNoCopyPart(f, *big, std::chrono::steady_clock::now())) {
+            if (calls++ == 1) between(*parts.cv);
+            ASSERT_EQ(rows(*parts.cv), (std::vector<std::u16string>{u"old", u"rows"}))
+                << "the old rows until the last call";
+        }
+        EXPECT_GE(calls, 3);
+        h.idle();
+        EXPECT_EQ(rows(*parts.cv), rows(*once.cv));
+        EXPECT_EQ(parts.cv->getPreferredSize(), once.cv->getPreferredSize()) << "the widest row measured";
+        EXPECT_EQ(parts.cv->getCurrentPos().row, once.cv->getCurrentPos().row);
+        EXPECT_EQ(parts.cv->getCurrentRow(), once.cv->getCurrentRow());
+        EXPECT_EQ(parts.em->getSortButton()->isEnabled(), once.em->getSortButton()->isEnabled());
+        const CharArray widest = String("widest").toCharArray();
+        EXPECT_EQ(parts.cv->searchFor(widest), once.cv->searchFor(widest));
+        EXPECT_EQ(parts.cv->getBH().getSearchRow(), once.cv->getBH().getSearchRow());
+        EXPECT_TRUE(big->get(5).same(parts.cv->getBH().get(5))) << "the caller's arrays shared";
+    }
+}

@@ -76,6 +76,64 @@ TEST_F(EvidenceTabTest, ModesAndGathering) {
     EXPECT_FALSE(pl->get(19));
 }
 
+// The whole file asked for again while the tab shows it (the navigator's attach after setFile)
+// makes its lists again only after a change: each list stands as a fresh fill leaves it, the
+// highlights included.
+TEST_F(EvidenceTabTest, WholeFileListsFilledAgainOnlyAfterAChange) {
+    g12->hilite = 1;
+    a9->hilite = 1;
+    p9->setFile(pl.get());
+    auto describe = [](PB& l) {
+        std::string out;
+        for (int i = 0; i < l.dataSize(); i++)
+            out += u8(l.get(i)) + " " + std::to_string(l.getCD()->getIndex1ValueAt(i)) +
+                   std::to_string(l.getCD()->getIndex2ValueAt(i)) + "\n";
+        return out + u8(l.getTitle()) + " sort " + std::to_string(l.getSortA()) + " " + u8(l.getSortTitle()) +
+               " count " + std::to_string(l.getRO() ? l.getRO()->getCount() : -1) + " selected " +
+               std::to_string(l.getSelectedIndex()) + " active " +
+               std::to_string(l.getCD()->getActiveIndex());
+    };
+    auto same = [&](const char* what) {
+        PB evidence(nullptr, true, true), archives(nullptr, true, true);
+        evidence.setGlobalEvidList(pl.get());
+        archives.setArcList(pl.get());
+        evidence.setTitle(p9->evidenceList()->getTitle());
+        archives.setTitle(p9->archiveList()->getTitle());
+        EXPECT_EQ(describe(*p9->evidenceList()), describe(evidence)) << what;
+        EXPECT_EQ(describe(*p9->archiveList()), describe(archives)) << what;
+        EXPECT_NE(describe(evidence).find("Parish register 01"), std::string::npos) << "a highlight";
+    };
+    const char16_t* before = p9->evidenceList()->getCD()->get(0).data();
+    p9->setCurrentPerson(nullptr);
+    EXPECT_EQ(p9->evidenceList()->getCD()->get(0).data(), before) << "nothing changed: not made again";
+    same("nothing changed");
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another window's change",
+         [&] {
+             g11->user->set(rec::globalevidence::user::DESCRIPTION, String("Census 1891"));
+             RecordEdits(*pl, nullptr).change(*g11);
+         }},
+        {"another window's add", [&] { RecordEdits(*pl, nullptr).add(u'V'); }},
+        {"the tab's own add", [&] { click(P9::ADD2); }},
+        {"a sort", [&] { p9->evidenceList()->sortBy(0, true); }},
+        {"rows selected and marked", [&] {
+             P9::xref() = true;
+             pick(p9->archiveList(), 9);
+             pick(p9->evidenceList(), 12);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        change();
+        p9->setCurrentPerson(nullptr);
+        same(what);
+    }
+    P9::xref() = false;
+    p9->setCurrentPerson(p1.get());
+    p9->setCurrentPerson(nullptr);
+    same("after a person's view");
+}
+
 TEST_F(EvidenceTabTest, CreateAndFileWithTheRefusals) {
     click(P9::ADD1);
     EXPECT_EQ(spy->log, std::vector<std::string>{"ADDED P9 19"});
