@@ -253,25 +253,10 @@ void CG::uiColors(IH& ih) {
     notedcolor_ = notedColour(ih);
 }
 
-namespace {
-// The height of the font the last field was given: the fields of a window (a table's many rows)
-// share one or two fonts, and the metrics table is a locked look-up.
-int fontHeight(const Font& f) {
-    thread_local Font last;
-    thread_local int height = 0;
-    if (f.isNull()) return 0;
-    if (last.isNull() || !(last == f)) {
-        height = FB::getHeight(f);
-        last = f;
-    }
-    return height;
-}
-}  // namespace
-
 void CG::uiFonts(IH& ih) {
     Font f = fstyle_ == 1 ? ih.getLabelFont() : ih.getApplicationFont();
     setFont(f);
-    cursorht_ = fontHeight(f) - 2;
+    cursorht_ = FB::getHeight(f) - 2;
     tab_ = IntArray();
     hilite_ = false;
     histartpos_ = -1;
