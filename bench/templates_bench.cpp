@@ -120,6 +120,9 @@ void BM_CensusFirstHousehold(benchmark::State& state) {
     state.counters["panel_ms"] = 1000 * made / n;
     state.counters["load_ms"] = 1000 * loaded / n;
     state.counters["save_ms"] = 1000 * saved / n;
+    // Components left invalid inside a valid parent: while there are any, every invalidation
+    // walks up to the root.
+    state.counters["stray"] = vexomir::AA::strayInvalidCount();
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_CensusFirstHousehold)

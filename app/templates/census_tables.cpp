@@ -312,7 +312,7 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
             if (cols[c].kind != Column::TEXT && cols[c].kind != Column::NUMBER) continue;
             auto* cg = static_cast<CG*>(r.getObject(static_cast<int>(c)));  // createRow made it so
             // Only a cell that changes is touched: a change lays the whole table out again.
-            if (cg && cg->getLength() != cg->getCharsTrimmed().length()) cg->trimAndGetChars();
+            if (cg && !cg->isTrimmed()) cg->trimAndGetChars();
         }
         r.stored.clear();
         for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));

@@ -128,8 +128,9 @@ bool ER::getBoolean(int column) const {
 
 bool ER::isRowEmpty() const {
     int64_t sum = 0;
-    for (int i = 0; i < cellCount(); ++i) {
-        AA* cell = panel()->childAt(i);
+    AA* p = panel();
+    for (int i = 0, n = cellCount(); i < n; ++i) {
+        AA* cell = p->childAt(i);
         if (auto* cg = dynamic_cast<CG*>(cell)) sum += cg->getLength();
         if (auto* ea = dynamic_cast<EA*>(cell)) sum += ea->getSelectedIndex();
         if (auto* cs = dynamic_cast<CS*>(cell)) sum += cs->isSelected() ? 1 : 0;
@@ -142,30 +143,29 @@ bool ER::isRowEmpty() const {
 void ER::setSelected(bool b) {
     if (b == selected_) return;
     selected_ = b;
-    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->setBackgroundSelected(b);
+    forEachCell([b](AA* c) { c->setBackgroundSelected(b); });
 }
 
 void ER::setEditable(bool b) {
-    for (int i = 0; i < cellCount(); ++i) {
-        AA* cell = panel()->childAt(i);
+    forEachCell([b](AA* cell) {
         if (auto* cg = dynamic_cast<CG*>(cell))
             cg->setEditable(b);
         else if (dynamic_cast<EA*>(cell) || dynamic_cast<CS*>(cell))
             cell->setEnabled(b);
-    }
+    });
 }
 
 void ER::setPending(bool b) {
-    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->setPending(b);
+    forEachCell([b](AA* c) { c->setPending(b); });
 }
 
 void ER::invalidate() {
     AA::invalidate();
-    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->invalidate();
+    forEachCell([](AA* c) { c->invalidate(); });
 }
 
 void ER::repaintFields() {
-    for (int i = 0; i < cellCount(); ++i) panel()->childAt(i)->repaintDirect();
+    forEachCell([](AA* c) { c->repaintDirect(); });
 }
 
 void ER::genericSignalled(Object*, int) {

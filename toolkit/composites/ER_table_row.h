@@ -72,6 +72,12 @@ private:
     CG* textCell(int column) const;
     AA* panel() const;
     int cellCount() const;
+    /// f(cell) for every cell, the panel looked up once (a cell's call may not add or take cells).
+    template <class F>
+    void forEachCell(F f) const {
+        AA* p = panel();
+        for (int i = 0, n = p ? p->getComponentCount() : 0; i < n; ++i) f(p->childAt(i));
+    }
 
     int format_ = 0;
     bool selected_ = false;

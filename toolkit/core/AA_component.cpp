@@ -2,6 +2,7 @@
 #include "toolkit/core/AA_component.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/event/event_queue.h"
 #include "toolkit/core/AB_root_pane.h"
@@ -12,10 +13,34 @@ namespace vexomir {
 
 AA::AA() = default;
 
+namespace {
+// How many components are invalid under a valid parent (left so by a validation that ended
+// with a child invalidated again). While there is none, every invalid component's ancestors
+// are invalid and an invalidation stops at the first ancestor already invalid; while there
+// is one, an invalidation walks up to the root.
+std::atomic<int> strayInvalid{0};
+}  // namespace
+
 AA::~AA() {
     // Children outlive nothing of ours: drop their parent links explicitly so a child kept alive
     // elsewhere does not see a half-destroyed parent.
-    for (auto& c : children_) c->parent_.reset();
+    for (auto& c : children_) c->unparent();
+    setStray(false);
+}
+
+void AA::setStray(bool b) {
+    if (b == stray_) return;
+    stray_ = b;
+    strayInvalid.fetch_add(b ? 1 : -1, std::memory_order_relaxed);
+}
+
+void AA::unparent() {
+    parent_.reset();
+    setStray(false);
+}
+
+int AA::strayInvalidCount() {
+    return strayInvalid.load(std::memory_order_relaxed);
 }
 
 // ---- children ----
@@ -67,7 +92,7 @@ void AA::remove(int index) {
 void AA::detach(int index) {
     Ref<AA> c = children_[static_cast<size_t>(index)];
     children_.erase(children_.begin() + index);
-    c->parent_.reset();
+    c->unparent();
     invalidate();
 }
 
@@ -85,7 +110,7 @@ void AA::removeFrom(int first) {
     while (children_.size() > from) {
         Ref<AA> c = std::move(children_.back());
         children_.pop_back();
-        c->parent_.reset();
+        c->unparent();
     }
     invalidate();
     // One repaint of the whole container in place of one per child.
@@ -129,13 +154,26 @@ void AA::validate() {
     // but none takes a child away from its parent.
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->validate();
     valid_ = true;
+    setStray(false);
+    // A child invalidated again while its later siblings were validated stays invalid under
+    // this now valid container: noted, so that invalidations below it reach the root.
+    for (const Ref<AA>& c : children_)
+        if (!c->valid_) c->setStray(true);
 }
 
 void AA::invalidate() {
     prfsz_ = setprfsz_;
     hasPrfsz_ = hasSetprfsz_;
     if (lm_) lm_->invalidateLayout(this);
-    for (AA* c = this; c; c = c->getParent()) c->valid_ = false;
+    valid_ = false;
+    if (strayInvalid.load(std::memory_order_relaxed) == 0) {
+        for (AA* c = getParent(); c && c->valid_; c = c->getParent()) c->valid_ = false;
+        return;
+    }
+    for (AA* c = this; c; c = c->getParent()) {
+        c->setStray(false);  // its parent is made invalid now, if it has one
+        c->valid_ = false;
+    }
 }
 
 // ---- sizes ----

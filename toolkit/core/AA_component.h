@@ -101,6 +101,9 @@ public:
     /// this component and its ancestors invalid.
     virtual void invalidate();
     bool isValid() const { return valid_; }
+    /// How many components are invalid inside a valid parent (a validation left a child that
+    /// was invalidated again during it); for tests.
+    static int strayInvalidCount();
     void setInvalidateStop(bool b) { invalidatestop_ = b; }
     void setDoNotLayout(bool b) { nolayout_ = b; }
     bool doNotLayout() const { return nolayout_; }
@@ -381,6 +384,9 @@ protected:
 private:
     /// Takes the child at index out, unpainted.
     void detach(int index);
+    /// Drops the parent link (the child taken out or its parent gone).
+    void unparent();
+    void setStray(bool b);
     int calcHeight();
     /// Posts a component event of id when component events are asked for.
     void postComponentEvent(int id);
@@ -391,6 +397,7 @@ private:
     WeakRef<AA> ab_;  // the cached root pane, held as the AA it is
     int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
     bool visible_ = true, enabled_ = true, valid_ = false;
+    bool stray_ = false;  // invalid inside a valid parent
     Color foreground_, background_;
     Font font_;
 

@@ -79,6 +79,10 @@ CharArray CG::getCharsTrimmed() const {
     return CharArray::of(text_.data() + s, e - s + 1);
 }
 
+bool CG::isTrimmed() const {
+    return numchars_ == 0 || (!isBlankOrBelow(text_[0]) && !isBlankOrBelow(text_[numchars_ - 1]));
+}
+
 String CG::getTextTrimmed() const {
     return String::fromChars(getCharsTrimmed());
 }

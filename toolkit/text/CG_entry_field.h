@@ -101,6 +101,8 @@ public:
     /// A new array of exactly the characters.
     CharArray getChars() const;
     CharArray getCharsTrimmed() const;
+    /// No blank (or control character) at either end: trimming would leave the text as it is.
+    bool isTrimmed() const;
     /// Removes leading and trailing characters at or below U+0020 from the field itself (an edit:
     /// pending 0, TEXT_CHANGED when anything went); returns a copy of what is left.
     CharArray trimAndGetChars();

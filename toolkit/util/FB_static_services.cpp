@@ -87,7 +87,18 @@ int FB::metricsTableSize() {
 int FB::getAscent(const Font& font) { return font.isNull() ? 0 : getFM(font).getAscent(); }
 int FB::getDescent(const Font& font) { return font.isNull() ? 0 : getFM(font).getDescent(); }
 int FB::getLeading(const Font& font) { return font.isNull() ? 0 : getFM(font).getLeading(); }
-int FB::getHeight(const Font& font) { return font.isNull() ? 0 : getFM(font).getHeight(); }
+int FB::getHeight(const Font& font) {
+    // The height of the font last asked for: the many fields of a window (a long table's rows
+    // at their theme walk) ask for one or two fonts, and the metrics table is a locked look-up.
+    thread_local Font last;
+    thread_local int height = 0;
+    if (font.isNull()) return 0;
+    if (!(last == font)) {
+        height = getFM(font).getHeight();
+        last = font;
+    }
+    return height;
+}
 
 int FB::getStringWidth(const String& s, const Font& font) {
     if (font.isNull()) return 0;

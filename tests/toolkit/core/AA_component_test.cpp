@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/gfx/image.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
@@ -124,6 +127,76 @@ TEST(AA, InvalidateMarksAncestorsAndValidateLaysOut) {
     lm->calls.clear();
     root->validate();
     EXPECT_EQ(lm->calls, std::vector<std::string>{"layout"});
+}
+
+// A layout that runs a step at its next layout.
+struct StepLayout : RecordingLayout {
+    std::function<void()> step;
+    void layoutContainer(AA* c) override {
+        RecordingLayout::layoutContainer(c);
+        if (auto f = std::exchange(step, nullptr)) f();
+    }
+};
+
+// An invalidation stops at an ancestor already invalid: it must still reach every container
+// whose layout it needs, also after a validation left a child invalid inside a valid parent.
+TEST(AA, InvalidationReachesTheRootAfterAValidationLeftAChildInvalid) {
+    auto root = make<AA>(), a = make<AA>(), a1 = make<AA>(), b = make<AA>();
+    auto la = make<RecordingLayout>();
+    auto lb = make<StepLayout>();
+    a->setLayoutManager(la);
+    b->setLayoutManager(lb);
+    root->add(a);
+    a->add(a1);
+    root->add(b);
+    root->validate();
+    const int before = AA::strayInvalidCount();  // other tests' components
+
+    // Added into a valid tree: every ancestor is invalid again.
+    auto deep = make<AA>();
+    a1->add(deep);
+    EXPECT_FALSE(a1->isValid() || a->isValid() || root->isValid());
+    root->validate();
+    deep->invalidate();
+    deep->invalidate();  // the second stops at once, the chain is already invalid
+    EXPECT_FALSE(a1->isValid() || a->isValid() || root->isValid());
+    root->validate();
+
+    // b's layout invalidates a1 after a was validated: a stays invalid inside a valid root.
+    b->invalidate();
+    lb->step = [&] { a1->invalidate(); };
+    root->validate();
+    EXPECT_TRUE(root->isValid());
+    EXPECT_FALSE(a->isValid());
+    EXPECT_EQ(AA::strayInvalidCount(), before + 1);
+    // A later invalidation below a reaches the root, and the next validation lays a out.
+    deep->invalidate();
+    EXPECT_FALSE(root->isValid());
+    la->calls.clear();
+    root->validate();
+    EXPECT_EQ(la->calls, std::vector<std::string>{"layout"});
+    EXPECT_TRUE(a->isValid());
+    EXPECT_EQ(AA::strayInvalidCount(), before);
+
+    // A child left invalid and then taken out, or dying, is not counted any more.
+    b->invalidate();
+    lb->step = [&] { a1->invalidate(); };
+    root->validate();
+    EXPECT_EQ(AA::strayInvalidCount(), before + 1);
+    root->remove(a.get());
+    EXPECT_EQ(AA::strayInvalidCount(), before);
+    {
+        auto other = make<AA>(), c = make<AA>(), c1 = make<AA>(), d = make<AA>();
+        auto ld = make<StepLayout>();
+        d->setLayoutManager(ld);
+        other->add(c);
+        c->add(c1);
+        other->add(d);
+        ld->step = [&] { c1->invalidate(); };
+        other->validate();
+        EXPECT_EQ(AA::strayInvalidCount(), before + 1);
+    }
+    EXPECT_EQ(AA::strayInvalidCount(), before);
 }
 
 TEST(AA, PaintsBodyThenChildrenLastFirstClippedAndTranslated) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
@@ -178,6 +180,12 @@ TEST(CG, PastedLineBreaksBecomeBlanksAndNoCopyTextStaysTheCallers) {
     EXPECT_EQ(f.text(), u"padded");
     EXPECT_TRUE(f.cg->isPending());
     EXPECT_EQ(f.rec->codes(), (std::vector<int>{TEXT_CHANGED}));
+    // Whether trimming would change the field, read without a copy.
+    for (auto [text, trimmed] : std::vector<std::pair<const char*, bool>>{
+             {"", true}, {"a", true}, {"a b", true}, {" a", false}, {"a ", false}, {" ", false}, {"\ta", false}}) {
+        f.cg->setText(String(text));
+        EXPECT_EQ(f.cg->isTrimmed(), trimmed) << '"' << text << '"';
+    }
 }
 
 TEST(CG, KeysMoveSelectAndEdit) {
