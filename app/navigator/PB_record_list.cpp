@@ -34,6 +34,7 @@ PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     em_ = make<EM>(cd_, false, true, sortable ? 3 : 0);
     AA::add(em_, "G");
     cd_->setMarkable(true);
+    cd_->keepIds();  // records are looked up by id on every record event: never a pass over the lines
     if (sortable) em_->setSorter(this);
     setPaintBackground(false);
     cd_->addGenericReceiver(this);

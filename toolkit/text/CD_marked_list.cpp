@@ -278,6 +278,7 @@ void CD::setListNoCopy(const Ref<BH>& lines) {
     int n = lines ? lines->size() : 0;
     list_->setMinimumSpace(n);
     for (int i = 0; i < n; ++i) list_->add(lines->get(i));
+    idsRemade();
     setSuppressEvents(false);
     clearSelection();
     setActiveIndex(-1);
@@ -293,6 +294,7 @@ void CD::setListNoCopy(const Ref<BE>& strings) {
     int n = strings ? strings->size() : 0;
     list_->setMinimumSpace(n);
     for (int i = 0; i < n; ++i) list_->add(strings->get(i));
+    idsRemade();
     setSuppressEvents(false);
     clearSelection();
     setActiveIndex(-1);
@@ -355,6 +357,18 @@ void CD::idsBuild() const {
 void CD::idsDrop() const {
     idsvalid_ = false;
     std::vector<int>().swap(rowids_);
+}
+
+void CD::keepIds() {
+    idsused_ = true;
+    if (!idsvalid_) idsBuild();
+}
+
+void CD::idsRemade() {
+    if (idsused_)
+        idsBuild();
+    else
+        idsDrop();
 }
 
 void CD::idsAppended() {
@@ -604,8 +618,8 @@ void CD::sort() {
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();
-    idsDrop();
     list_->sort();
+    idsRemade();
     showTop();
 }
 
@@ -613,15 +627,15 @@ void CD::sort(int order, int first, int last) {
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();
-    idsDrop();
     list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last);
+    idsRemade();
     showTop();
 }
 
 void CD::sort(int order, int first, int last, int fromRow, int toRow) {
-    idsDrop();
     list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last,
                 std::max(fromRow, 0), std::max(toRow, 0));
+    idsRemade();
     showTop();
 }
 

@@ -104,6 +104,9 @@ public:
     /// every row has such a token; -2 when a row without one comes first (the caller then searches
     /// the lines themselves). Costs a scan of the ids, not of the lines.
     int rowOfId(int id) const;
+    /// Keeps the id index from now on (as after a first look-up by id), through fills, sorts and
+    /// whole new line lists, so that no later look-up waits for it to be made.
+    void keepIds();
     static bool startsWith(const CharArray& a, const CharArray& b) { return BH::startsWith(a, b); }
     static bool startsWith(const CharArray& a, const String& b) { return BH::startsWith(a, b); }
     /// Row i itself (the stored array).
@@ -198,15 +201,17 @@ private:
 
     /// The id index: the leading number of each row (kNoId for a row without one), in row order,
     /// so that a row is found by its record id with a scan of these ints instead of the lines. Made
-    /// by the first look-up by id (and again after anything it cannot follow); from then on kept
-    /// by the list's own row operations (appends, merges, sets, removals, emptying), which a fill
-    /// goes through too. Sorts, whole new line lists and changes of the line count made to the
-    /// line list from outside drop it; a row it names is checked against the line before it is
-    /// returned, and a mismatch drops it too.
+    /// by the first look-up by id or keepIds() (and again after anything it cannot follow); from
+    /// then on kept by the list's own row operations (appends, merges, sets, removals, emptying),
+    /// which a fill goes through too, and made again after a sort or a whole new line list. A
+    /// change of the line count made to the line list from outside drops it; a row it names is
+    /// checked against the line before it is returned, and a mismatch drops it too. Changes made
+    /// to the line list itself that keep its count are not seen: rows change through the list.
     static constexpr int kNoId = -2147483647 - 1;
     static int leadingId(const CharArray& line);
     void idsBuild() const;
     void idsDrop() const;
+    void idsRemade();
     void idsAppended();
     void idsInserted(int i);
     void idsSet(int i);
