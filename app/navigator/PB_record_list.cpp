@@ -34,6 +34,7 @@ PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     em_ = make<EM>(cd_, false, true, sortable ? 3 : 0);
     AA::add(em_, "G");
     cd_->setMarkable(true);
+    cd_->keepIds();  // records are looked up by id on every record event: never a pass over the lines
     if (sortable) em_->setSorter(this);
     setPaintBackground(false);
     cd_->addGenericReceiver(this);
@@ -97,6 +98,19 @@ int PB::indexStartsWith(int id) const {
     return cd_->indexStartsWith(id);
 }
 
+int PB::rowStartingWith(int id) const {
+    int i = cd_->rowOfId(id);
+    if (i == -1) return -1;
+    CharArray p = zf(id);
+    if (i >= 0) {
+        const CharArray& line = cd_->getListNoCopy()->at(i);
+        bool starts = line.length() >= p.length();
+        for (int k = 0; starts && k < p.length(); ++k) starts = line[k] == p[k];
+        if (starts) return i;
+    }
+    return cd_->indexStartsWith(p);  // lines of another form: by the lines themselves
+}
+
 void PB::add(const CharArray& c) {
     cd_->add(c);
     cd_->addToBothIndexes(dataSize() - 1);
@@ -143,7 +157,7 @@ void PB::setAndSelect(int i, const CharArray& c) {
 }
 
 void PB::setStartsWith(int id, const CharArray& c) {
-    int i = cd_->indexStartsWith(zf(id));
+    int i = rowStartingWith(id);
     if (i >= 0) set(i, c);
 }
 
@@ -178,7 +192,7 @@ void PB::removeSelectedIndex() {
 }
 
 void PB::removeStartsWith(int id) {
-    remove(cd_->indexStartsWith(zf(id)));
+    remove(rowStartingWith(id));
 }
 
 void PB::removeAll() {
@@ -233,12 +247,12 @@ void PB::setIndex1WordAtEquals(int position, int number) {
 }
 
 void PB::repaintRow(int id) {
-    int i = cd_->indexStartsWith(zf(id));
+    int i = rowStartingWith(id);
     if (i >= 0) cd_->repaintRow(i);
 }
 
 void PB::repaintFrom(int id) {
-    int i = cd_->indexStartsWith(zf(id));
+    int i = rowStartingWith(id);
     for (; i >= 0 && i < dataSize(); ++i) cd_->repaintRow(i);
 }
 

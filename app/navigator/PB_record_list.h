@@ -311,6 +311,10 @@ private:
     /// The end of a fill: shows the first line, lets events through, counts the lines.
     void endFill();
     vexomir::CharArray zf(int id) const;
+    /// The first row beginning with the zero-filled id (what setStartsWith, removeStartsWith,
+    /// repaintRow and repaintFrom act on), or -1; found by the list's id index, the lines
+    /// themselves searched only when a line of another form comes first.
+    int rowStartingWith(int id) const;
     /// The refill every builder of PB_record_list_builders.cpp runs: start (a null title keeps
     /// the sort fields); with a store, `sources(store, each)` hands each id list in turn to
     /// `each`, and `line(b, store, record, mark)` writes the line of each record found (false

@@ -131,6 +131,7 @@ void CD::add(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->add(c);
+    idsAppended();
     showRow(list_->size() - 1);
 }
 
@@ -138,24 +139,28 @@ void CD::addNoShow(const String& s) {
     RowWidths w(*this);
     if (!s.isNull()) noteRowIn(s.toCharArray(), true);
     list_->add(s);
+    idsAppended();
 }
 
 void CD::addNoShow(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->add(c);
+    idsAppended();
 }
 
 void CD::addNoCopyNoShow(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->addNoCopy(c);
+    idsAppended();
 }
 
 void CD::addNoCopy(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->addNoCopy(c);
+    idsAppended();
     showRow(list_->size() - 1);
 }
 
@@ -163,6 +168,7 @@ void CD::addAtFront(const String& s) {
     RowWidths w(*this);
     if (!s.isNull()) noteRowIn(s.toCharArray());
     list_->addAtFront(s);
+    idsInserted(0);
     showRow(0);
 }
 
@@ -170,6 +176,7 @@ void CD::addAtFront(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c);
     list_->addAtFront(c);
+    idsInserted(0);
     showRow(0);
 }
 
@@ -177,6 +184,7 @@ int CD::addAndNote(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     int i = list_->addAndNote(c);
+    idsAppended();
     showRow(i);
     return i;
 }
@@ -185,6 +193,7 @@ int CD::addNoCopyAndNote(const CharArray& c) {
     RowWidths w(*this);
     noteRowIn(c, true);
     int i = list_->addNoCopyAndNote(c);
+    idsAppended();
     showRow(i);
     return i;
 }
@@ -196,6 +205,7 @@ void CD::set(int i, const CharArray& c) {
         noteRowIn(c);
     }
     list_->set(i, c);
+    idsSet(i);
     showRow(i);
 }
 
@@ -204,6 +214,7 @@ int CD::mergeImpl(const CharArray& c, bool show) {
     if (!c.isNull()) noteRowIn(c);
     int i = list_->mergeAndNote(c);
     if (i < 0) return i;
+    idsInserted(i);
     if (markable_) insertBothIndexesAt(i);
     if (show) showRow(i);
     return i;
@@ -214,6 +225,7 @@ void CD::remove(int i) {
         RowWidths w(*this);
         noteRowOut(i);
         list_->remove(i);
+        idsRemoved(i);
     }
     removeBothIndexesAt(i);
     if (i == selectedindex_) clearSelection();
@@ -236,6 +248,7 @@ void CD::removeAll() {
         widthrows_ = 0;
         appendedfrom_ = -1;
         list_->removeAll();
+        idsEmptied();
     }
     clearBothIndexes();
     setActiveIndex(-1);
@@ -249,6 +262,7 @@ void CD::setListData() {
         widthrows_ = 0;
         appendedfrom_ = -1;
         list_->removeAll();
+        idsEmptied();
     }
     clearSelection();
     setActiveIndex(-1);
@@ -260,9 +274,11 @@ void CD::setListNoCopy(const Ref<BH>& lines) {
     widthsvalid_ = false;  // every row new: measured afresh
     appendedfrom_ = -1;
     list_->removeAll();
+    idsDrop();
     int n = lines ? lines->size() : 0;
     list_->setMinimumSpace(n);
     for (int i = 0; i < n; ++i) list_->add(lines->get(i));
+    idsRemade();
     setSuppressEvents(false);
     clearSelection();
     setActiveIndex(-1);
@@ -274,9 +290,11 @@ void CD::setListNoCopy(const Ref<BE>& strings) {
     widthsvalid_ = false;
     appendedfrom_ = -1;
     list_->removeAll();
+    idsDrop();
     int n = strings ? strings->size() : 0;
     list_->setMinimumSpace(n);
     for (int i = 0; i < n; ++i) list_->add(strings->get(i));
+    idsRemade();
     setSuppressEvents(false);
     clearSelection();
     setActiveIndex(-1);
@@ -313,6 +331,93 @@ void CD::swap(int a, int b) {
     else if (s == b)
         setSelectedIndex(a);
     setSuppressEvents(false);
+}
+
+// ---- rows by id ----
+
+int CD::leadingId(const CharArray& line) {
+    // The rule of the line list's search by number for a line it reads without its tokenizer.
+    if (line.isNull()) return kNoId;
+    int len = line.length(), at = len > 0 && line[0] == u' ' ? 1 : 0, v = 0, digits = 0;
+    for (; at < len && line[at] != u' '; ++at, ++digits) {
+        char16_t c = line[at];
+        if (c < u'0' || c > u'9' || digits == 9) return kNoId;
+        v = v * 10 + (c - u'0');
+    }
+    return digits > 0 ? v : kNoId;
+}
+
+void CD::idsBuild() const {
+    int n = list_->size();
+    rowids_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) rowids_[static_cast<size_t>(i)] = leadingId(list_->at(i));
+    idsvalid_ = true;
+}
+
+void CD::idsDrop() const {
+    idsvalid_ = false;
+    std::vector<int>().swap(rowids_);
+}
+
+void CD::keepIds() {
+    idsused_ = true;
+    if (!idsvalid_) idsBuild();
+}
+
+void CD::idsRemade() {
+    if (idsused_)
+        idsBuild();
+    else
+        idsDrop();
+}
+
+void CD::idsAppended() {
+    if (!idsvalid_) return;
+    if (static_cast<int>(rowids_.size()) + 1 != list_->size()) return idsDrop();
+    rowids_.push_back(leadingId(list_->at(list_->size() - 1)));
+}
+
+void CD::idsInserted(int i) {
+    if (!idsvalid_) return;
+    if (static_cast<int>(rowids_.size()) + 1 != list_->size() || i < 0 || i >= list_->size()) return idsDrop();
+    rowids_.insert(rowids_.begin() + i, leadingId(list_->at(i)));
+}
+
+void CD::idsSet(int i) {
+    if (!idsvalid_) return;
+    if (static_cast<int>(rowids_.size()) != list_->size() || i < 0 || i >= list_->size()) return idsDrop();
+    rowids_[static_cast<size_t>(i)] = leadingId(list_->at(i));
+}
+
+void CD::idsRemoved(int i) {
+    if (!idsvalid_) return;
+    if (static_cast<int>(rowids_.size()) != list_->size() + 1 || i < 0 || i > list_->size()) return idsDrop();
+    rowids_.erase(rowids_.begin() + i);
+}
+
+void CD::idsEmptied() {
+    rowids_.clear();
+    idsvalid_ = idsused_;  // a list looked up by id keeps its index through the next fill
+}
+
+int CD::rowOfId(int id) const {
+    idsused_ = true;
+    int n = list_->size();
+    if (!idsvalid_ || static_cast<int>(rowids_.size()) != n) idsBuild();
+    const int* d = rowids_.data();
+    int r = 0;
+    while (r < n && d[r] != id && d[r] != kNoId) ++r;
+    if (r == n) return -1;
+    if (d[r] == kNoId) return -2;
+    if (leadingId(list_->at(r)) == id) return r;
+    idsDrop();  // the lines were changed where the index could not see it
+    idsBuild();
+    return rowOfId(id);
+}
+
+int CD::indexStartsWith(int id) const {
+    int r = rowOfId(id);
+    return r == -2 ? list_->indexStartsWith(id) : r;
 }
 
 // ---- marks ----
@@ -500,6 +605,7 @@ CharArray CD::getSelectedValue() const {
 void CD::genericSignalled(Object* source, int) {
     if (source != list_.get()) return;
     if (ownchanges_ == 0) widthsvalid_ = false;  // the line list was changed from outside
+    if (ownchanges_ == 0) idsDrop();
     invalidate();
     if (AA* p = getParent()) p->validate();
     sendLineCountChanged();
@@ -513,6 +619,7 @@ void CD::sort() {
     setActiveIndex(-1);
     clearBothIndexes();
     list_->sort();
+    idsRemade();
     showTop();
 }
 
@@ -521,12 +628,14 @@ void CD::sort(int order, int first, int last) {
     setActiveIndex(-1);
     clearBothIndexes();
     list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last);
+    idsRemade();
     showTop();
 }
 
 void CD::sort(int order, int first, int last, int fromRow, int toRow) {
     list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last,
                 std::max(fromRow, 0), std::max(toRow, 0));
+    idsRemade();
     showTop();
 }
 

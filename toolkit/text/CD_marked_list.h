@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "toolkit/core/sortable_content.h"
 #include "toolkit/text/row_list.h"
@@ -95,7 +96,17 @@ public:
     }
     int indexStartsWith(const String& s) const { return list_->indexStartsWith(s); }
     int indexStartsWith(const CharArray& c) const { return list_->indexStartsWith(c); }
-    int indexStartsWith(int id) const { return list_->indexStartsWith(id); }
+    /// The line list's indexStartsWith(int), answered from the rows' ids (see the id index below)
+    /// without a pass over every line.
+    int indexStartsWith(int id) const;
+    /// The first row whose first token is the number id written in one to nine digits (after at
+    /// most one blank), every row before it having such a token too; -1 when no row has it and
+    /// every row has such a token; -2 when a row without one comes first (the caller then searches
+    /// the lines themselves). Costs a scan of the ids, not of the lines.
+    int rowOfId(int id) const;
+    /// Keeps the id index from now on (as after a first look-up by id), through fills, sorts and
+    /// whole new line lists, so that no later look-up waits for it to be made.
+    void keepIds();
     static bool startsWith(const CharArray& a, const CharArray& b) { return BH::startsWith(a, b); }
     static bool startsWith(const CharArray& a, const String& b) { return BH::startsWith(a, b); }
     /// Row i itself (the stored array).
@@ -187,6 +198,28 @@ private:
     int ownchanges_ = 0;
     bool widthsvalid_ = false;
     Font widthfont_;
+
+    /// The id index: the leading number of each row (kNoId for a row without one), in row order,
+    /// so that a row is found by its record id with a scan of these ints instead of the lines. Made
+    /// by the first look-up by id or keepIds() (and again after anything it cannot follow); from
+    /// then on kept by the list's own row operations (appends, merges, sets, removals, emptying),
+    /// which a fill goes through too, and made again after a sort or a whole new line list. A
+    /// change of the line count made to the line list from outside drops it; a row it names is
+    /// checked against the line before it is returned, and a mismatch drops it too. Changes made
+    /// to the line list itself that keep its count are not seen: rows change through the list.
+    static constexpr int kNoId = -2147483647 - 1;
+    static int leadingId(const CharArray& line);
+    void idsBuild() const;
+    void idsDrop() const;
+    void idsRemade();
+    void idsAppended();
+    void idsInserted(int i);
+    void idsSet(int i);
+    void idsRemoved(int i);
+    void idsEmptied();
+    mutable std::vector<int> rowids_;
+    mutable bool idsvalid_ = false;
+    mutable bool idsused_ = false;
 
     Ref<BH> list_;
     int selectedindex_ = -1;

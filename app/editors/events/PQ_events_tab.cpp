@@ -126,9 +126,10 @@ void PQ::followRows(int id, bool users) {
     auto follow = [&](PA& x) {
         CharArray line = PB::getEventItem(pl, &x);
         for (PB* l : {leftList(), rightList()}) {
-            if (l->indexStartsWith(x.iid) < 0) continue;
-            l->setStartsWith(x.iid, line);
-            l->repaintRow(x.iid);
+            int row = l->indexStartsWith(x.iid);  // looked up once, then acted on by its index
+            if (row < 0) continue;
+            l->set(row, line);
+            l->getCD()->repaintRow(row);
         }
     };
     follow(*r);

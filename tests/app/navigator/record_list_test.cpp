@@ -421,3 +421,48 @@ TEST(PB, WholeFileListInRunsAsInOnePass) {
         }
     }
 }
+
+// The id-keyed row operations (setStartsWith, removeStartsWith, repaintRow) act on the row that
+// begins with the zero-filled id after merges, sorts, removals and refills; a line whose id is
+// not zero-filled, or one without an id, is left alone as before.
+TEST(PB, RowsByIdAfterMergesSortsAndRefills) {
+    PB pb(nullptr, true, true, 10);
+    auto line = [&](int id, const char* text) {
+        vexomir::BJ b(16);
+        PB::appendId(b, id);
+        return (String::fromChars(b.getChars()) + String("  ") + String(text)).toCharArray();
+    };
+    auto rows = [&] {
+        std::string out;
+        for (int i = 0; i < pb.dataSize(); ++i) out += u8(pb.get(i)).substr(4) + "|";
+        return out;
+    };
+    for (int id : {5, 2, 9}) pb.merge(line(id, "x"));
+    ASSERT_EQ(rows(), "02  x|05  x|09  x|");
+    pb.setStartsWith(5, line(5, "five"));
+    pb.merge(line(3, "y"));
+    pb.setStartsWith(5, line(5, "5b"));
+    pb.setStartsWith(9, line(9, "nine"));
+    EXPECT_EQ(rows(), "02  x|03  y|05  5b|09  nine|");
+    pb.sortBy(0, true);  // by id, descending
+    pb.setStartsWith(3, line(3, "three"));
+    pb.removeStartsWith(9);
+    pb.repaintRow(2);
+    EXPECT_EQ(rows(), "05  5b|03  three|02  x|") << "after a sort";
+    pb.setListData();
+    for (int id : {7, 4}) pb.add(line(id, "z"));
+    pb.setStartsWith(4, line(4, "four"));
+    pb.setStartsWith(5, line(5, "gone"));
+    pb.removeStartsWith(7);
+    EXPECT_EQ(rows(), "04  four|") << "after a refill";
+    // Lines of other forms before the row: the row beginning with the zero-filled id still.
+    for (const char* first : {"(none)", "6  not zero-filled"}) {
+        vexomir::BE other;
+        other.add(String(first));
+        other.add(String::fromChars(line(6, "six")));
+        pb.setListData(other);
+        pb.setStartsWith(6, line(6, "6b"));
+        EXPECT_EQ(u8(pb.get(0)), first);
+        EXPECT_EQ(u8(pb.get(1)), u8(String::fromChars(line(6, "6b")))) << first;
+    }
+}

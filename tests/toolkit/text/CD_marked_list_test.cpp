@@ -385,3 +385,71 @@ TEST(CD, MarksMatchThePlainArraysOverMixedOperations) {
         }
     }
 }
+
+// The search of a row by its record id, answered from the id index the list keeps, against the
+// line list's own pass over every line, after each kind of change: the index must follow
+// inserts, removals, replaced rows, swaps, sorts, refills, whole new line lists and changes made
+// to the line list itself (a changed line count).
+TEST(CD, RowsByIdFollowEveryChange) {
+    auto cd = make<CD>();
+    auto line = [](int id, const char* text) {
+        std::string t = std::to_string(id);
+        return String(std::string(6 - std::min<size_t>(6, t.size()), '0') + t + "  " + text).toCharArray();
+    };
+    auto same = [&](const char* what) {
+        for (int id = 0; id <= 40; ++id)
+            ASSERT_EQ(cd->indexStartsWith(id), cd->getBH()->indexStartsWith(id)) << what << ", id " << id;
+    };
+    for (int id : {3, 7, 12, 20}) cd->addNoShow(line(id, "a"));
+    same("filled");  // the first look-up makes the index
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    std::vector<Step> steps = {
+        {"merged in the middle", [&] { cd->mergeAndNote(line(9, "b")); }},
+        {"merged at the front", [&] { cd->mergeAndNote(line(1, "c")); }},
+        {"added at the end", [&] { cd->add(line(30, "d")); }},
+        {"added at the front", [&] { cd->addAtFront(line(25, "e")); }},
+        {"added as noted", [&] { cd->addNoCopyAndNote(line(31, "f")); }},
+        {"a row given another id", [&] { cd->set(2, line(33, "g")); }},
+        {"rows swapped", [&] { cd->swap(0, 4); }},
+        {"a row removed", [&] { cd->remove(3); }},
+        {"removed by its text", [&] { cd->remove(line(30, "d")); }},
+        {"the same id twice", [&] { cd->add(line(12, "again")); }},
+        {"sorted by the text after the id", [&] { cd->sort(CD::DESCENDING, 8, -1); }},
+        {"part sorted", [&] { cd->sort(CD::ASCENDING, 0, -1, 1, 3); }},
+        {"emptied and filled again with events held",
+         [&] {
+             cd->removeAll();
+             cd->setSuppressEvents(true);
+             for (int id : {40, 5, 17}) cd->addNoCopyNoShow(line(id, "h"));
+             cd->setSuppressEvents(false);
+         }},
+        {"emptied by setListData and filled", [&] {
+             cd->setListData();
+             for (int id : {2, 4}) cd->add(line(id, "i"));
+         }},
+        {"a whole new line list",
+         [&] {
+             auto b = make<BH>();
+             for (int id : {8, 6, 11}) b->add(line(id, "j"));
+             cd->setListNoCopy(b);
+         }},
+        {"a line added to the line list itself", [&] { cd->getBH()->add(line(14, "k")); }},
+        {"a line removed from the line list itself", [&] { cd->getBH()->remove(0); }},
+        {"an id not zero-filled, after a blank", [&] { cd->add(String(" 19 l").toCharArray()); }},
+    };
+    for (const Step& st : steps) {
+        st.act();
+        same(st.what);
+    }
+    // A line without a leading number before the row: the lines themselves decide, as before
+    // (the line list's search refuses a first token that is no number).
+    cd->addAtFront(String("(none)").toCharArray());
+    EXPECT_EQ(cd->rowOfId(11), -2);
+    EXPECT_THROW(cd->indexStartsWith(11), std::exception);
+    cd->remove(0);
+    same("the line of another form removed");
+    EXPECT_EQ(cd->rowOfId(99), -1);
+}
