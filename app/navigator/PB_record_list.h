@@ -64,7 +64,7 @@ struct WholeFileFill {
 };
 
 /// A whole-file list of one record type being filled a run of rows at a time
-/// (PB::fillGlobalEventList, fillGlobalEvidList, fillArcList).
+/// (PB::fillGlobalEventList, fillGlobalEvidList, fillArcList, fillGlobalGroupList).
 struct GlobalListFill {
     PL* store = nullptr;
     int type = 0;  ///< type2 of the records listed, 0 all (the global events only)
@@ -230,7 +230,10 @@ public:
     void setArcList(PL* pl);
     /// setArcList(f.store) a run of rows at a time, as fillGlobalEventList.
     bool fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
+    /// Every global group: the name. fillGlobalGroupList with no end.
     void setGlobalGroupList(PL* pl);
+    /// setGlobalGroupList(f.store) a run of rows at a time, as fillGlobalEventList.
+    bool fillGlobalGroupList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     /// Private groups: forward id and the global group's name, "?" when it is gone.
     void setGroupList(PL* pl, const BB* ids);
     void setPersonCouplesGroupList(PL* pl, PA* person);

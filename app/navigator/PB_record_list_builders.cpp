@@ -481,8 +481,14 @@ bool PB::fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point un
 }
 
 void PB::setGlobalGroupList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort Global Group List", fromType(PC::GLOBALGROUP),
-               mainTextLine(rec::globalgroup::user::NAME));
+    GlobalListFill f;
+    f.store = pl;
+    fillGlobalGroupList(f, std::chrono::steady_clock::time_point::max());
+}
+
+bool PB::fillGlobalGroupList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::GLOBALGROUP, idlen() + 2, "Sort Global Group List",
+                      mainTextLine(rec::globalgroup::user::NAME), until);
 }
 
 void PB::setGroupList(PL* pl, const BB* ids) {
