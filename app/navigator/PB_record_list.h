@@ -63,16 +63,17 @@ struct WholeFileFill {
     IdWalk walk;
 };
 
-/// A whole-file global event list being filled a run of rows at a time
-/// (PB::fillGlobalEventList).
-struct GlobalEventFill {
+/// A whole-file list of one record type being filled a run of rows at a time
+/// (PB::fillGlobalEventList, fillGlobalEvidList, fillArcList, fillGlobalGroupList).
+struct GlobalListFill {
     PL* store = nullptr;
-    int type = 0;  ///< type2 of the events listed, 0 all
+    int type = 0;  ///< type2 of the records listed, 0 all (the global events only)
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
     IdWalk walk;
 };
+using GlobalEventFill = GlobalListFill;
 
 /// A titled, scrollable, markable list of record lines, each beginning with the record id with
 /// leading zeros. Lines are built in growable buffers (never a fixed 512-character one) and kept
@@ -217,13 +218,22 @@ public:
     void setAddrList(PL* pl, const BB* ids);
     void setPersonCouplesAddrList(PL* pl, PA* person);
     void setPartnersAddrList(PL* pl, PA* couple);
+    /// Every global evidence record: the description. fillGlobalEvidList with no end.
     void setGlobalEvidList(PL* pl);
+    /// setGlobalEvidList(f.store) a run of rows at a time, as fillGlobalEventList.
+    bool fillGlobalEvidList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     /// Private evidence: forward id and the global evidence's description, "?" when it is gone.
     void setEvidList(PL* pl, const BB* ids);
     /// Computer-file records: the description (user line 3).
     void setEvidFileList(PL* pl, const BB* ids);
+    /// Every archive: the name. fillArcList with no end.
     void setArcList(PL* pl);
+    /// setArcList(f.store) a run of rows at a time, as fillGlobalEventList.
+    bool fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
+    /// Every global group: the name. fillGlobalGroupList with no end.
     void setGlobalGroupList(PL* pl);
+    /// setGlobalGroupList(f.store) a run of rows at a time, as fillGlobalEventList.
+    bool fillGlobalGroupList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     /// Private groups: forward id and the global group's name, "?" when it is gone.
     void setGroupList(PL* pl, const BB* ids);
     void setPersonCouplesGroupList(PL* pl, PA* person);
@@ -322,6 +332,12 @@ private:
     /// every way out; shows the first line; counts the lines.
     template <class Sources, class Line>
     void buildLines(PL* pl, int sorta, const char* title, Sources sources, Line line);
+    /// A whole-file list of the records of `type` in ascending id order, filled a run of rows
+    /// at a time as fillGlobalEventList: the lines buildLines(f.store, sorta, title,
+    /// every record of the type, line) makes, in the same order.
+    template <class Line>
+    bool fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* title, Line line,
+                    std::chrono::steady_clock::time_point until);
 
     vexomir::Ref<vexomir::EM> em_;
     vexomir::Ref<vexomir::CD> cd_;

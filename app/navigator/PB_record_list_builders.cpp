@@ -211,6 +211,38 @@ int subGroupingSlot(char16_t type) {
 
 }  // namespace
 
+template <class Line>
+bool PB::fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* title, Line line,
+                    std::chrono::steady_clock::time_point until) {
+    HoldEvents hold(*cd_);
+    if (!f.started) {
+        f.started = true;
+        start(f.store, sorta, title);
+    }
+    if (f.store && f.ids.isNull()) {
+        if (!f.walk.gather(*f.store, type, f.ids, until)) return false;
+        cd_->setMinimumSpace(dataSize() + f.ids.length());
+    }
+    // Runs of rows with the clock read between them; the same rows in the same order as one pass.
+    constexpr int kRun = 512;
+    const int total = f.store ? f.ids.length() : 0;
+    BJ b(120);
+    while (f.next < total) {
+        const int end = std::min(total, f.next + kRun);
+        for (; f.next < end; ++f.next) {
+            Ref<PA> r = f.store->get(f.ids[f.next]);
+            if (!r) continue;
+            b.reset();
+            PA* mark = r.get();
+            if (line(b, *f.store, *r, mark)) addBuilt(b, mark);
+        }
+        if (f.next < total && std::chrono::steady_clock::now() >= until) return false;
+    }
+    cd_->showTop();
+    if (ro_) ro_->setCount(dataSize());
+    return true;
+}
+
 template <class Sources, class Line>
 void PB::buildLines(PL* pl, int sorta, const char* title, Sources sources, Line line) {
     int keepA = sorta_, keepB = sortb_;
@@ -357,33 +389,13 @@ void PB::setGlobalEventList(PL* pl, int type) {
 }
 
 bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until) {
-    HoldEvents hold(*cd_);
-    if (!f.started) {
-        f.started = true;
-        start(f.store, idlen() + 2, "Sort Global Event List");
-    }
-    if (f.store && f.ids.isNull()) {
-        if (!f.walk.gather(*f.store, PC::GLOBALEVENT, f.ids, until)) return false;
-        cd_->setMinimumSpace(dataSize() + f.ids.length());
-    }
-    // Runs of rows with the clock read between them; the same rows in the same order as one pass.
-    constexpr int kRun = 512;
-    const int total = f.store ? f.ids.length() : 0;
-    BJ b(120);
-    while (f.next < total) {
-        const int end = std::min(total, f.next + kRun);
-        for (; f.next < end; ++f.next) {
-            Ref<PA> e = f.store->get(f.ids[f.next]);
-            if (!e || (f.type != 0 && e->type2 != f.type)) continue;
-            b.reset();
-            globalEventLine(b, *e);
-            addBuilt(b, e.get());
-        }
-        if (f.next < total && std::chrono::steady_clock::now() >= until) return false;
-    }
-    cd_->showTop();
-    if (ro_) ro_->setCount(dataSize());
-    return true;
+    return fillInRuns(f, PC::GLOBALEVENT, idlen() + 2, "Sort Global Event List",
+                      [type = f.type](BJ& b, PL&, PA& e, PA*&) {
+                          if (type != 0 && e.type2 != type) return false;
+                          globalEventLine(b, e);
+                          return true;
+                      },
+                      until);
 }
 
 CharArray PB::getEventItem(PL* pl, PA* event) {
@@ -438,8 +450,14 @@ void PB::setPartnersAddrList(PL* pl, PA* couple) {
 // ---- evidence, archives, groups ----
 
 void PB::setGlobalEvidList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort Global Evidence List", fromType(PC::GLOBALEVIDENCE),
-               mainTextLine(rec::globalevidence::user::DESCRIPTION));
+    GlobalListFill f;
+    f.store = pl;
+    fillGlobalEvidList(f, std::chrono::steady_clock::time_point::max());
+}
+
+bool PB::fillGlobalEvidList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::GLOBALEVIDENCE, idlen() + 2, "Sort Global Evidence List",
+                      mainTextLine(rec::globalevidence::user::DESCRIPTION), until);
 }
 
 void PB::setEvidList(PL* pl, const BB* ids) {
@@ -452,13 +470,25 @@ void PB::setEvidFileList(PL* pl, const BB* ids) {
 }
 
 void PB::setArcList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort Archive List", fromType(PC::ARCHIVE),
-               mainTextLine(rec::archive::user::NAME));
+    GlobalListFill f;
+    f.store = pl;
+    fillArcList(f, std::chrono::steady_clock::time_point::max());
+}
+
+bool PB::fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::ARCHIVE, idlen() + 2, "Sort Archive List", mainTextLine(rec::archive::user::NAME),
+                      until);
 }
 
 void PB::setGlobalGroupList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort Global Group List", fromType(PC::GLOBALGROUP),
-               mainTextLine(rec::globalgroup::user::NAME));
+    GlobalListFill f;
+    f.store = pl;
+    fillGlobalGroupList(f, std::chrono::steady_clock::time_point::max());
+}
+
+bool PB::fillGlobalGroupList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::GLOBALGROUP, idlen() + 2, "Sort Global Group List",
+                      mainTextLine(rec::globalgroup::user::NAME), until);
 }
 
 void PB::setGroupList(PL* pl, const BB* ids) {

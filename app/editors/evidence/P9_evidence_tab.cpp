@@ -135,6 +135,36 @@ P9::~P9() {
 // ---- file, mode, filling ----
 
 void P9::setFile(PL* store) {
+    attaching_ = false;
+    attachFile(store, std::chrono::steady_clock::time_point::max());
+}
+
+bool P9::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
+    if (!attaching_ || evidFill_.store != store) {
+        beginAttach(store);
+        if (!store) {
+            setCurrentPerson(nullptr);
+            return true;
+        }
+        attaching_ = true;
+        evidFill_ = GlobalListFill();
+        evidFill_.store = store;
+        arcFill_ = GlobalListFill();
+        arcFill_.store = store;
+    }
+    if (!pl1_->fillGlobalEvidList(evidFill_, until) || !pl2_->fillArcList(arcFill_, until)) return false;
+    attaching_ = false;
+    evidFill_ = GlobalListFill();  // the lines are in the lists; nothing else of the fills is kept
+    arcFill_ = GlobalListFill();
+    filled_ = true;
+    sorts1_ = pl1_->sortCount();
+    sorts2_ = pl2_->sortCount();
+    records_ = store->getRecordCount();
+    setCurrentPerson(nullptr);
+    return true;
+}
+
+void P9::beginAttach(PL* store) {
     fillsChanged();
     if (PL* old = pl_.get()) old->removePersonReceiver(this);
     pl_ = WeakRef<PL>(store);
@@ -150,7 +180,6 @@ void P9::setFile(PL* store) {
     pg_.setFile(store);
     r7_.setFile(store);
     for (Button b : {SEL1, SEL2, SELTE, SELTA, DEL1, DEL2}) b_[b]->setEnabled(false);
-    setCurrentPerson(nullptr);
 }
 
 void P9::setCurrentPerson(PA* record) {

@@ -38,7 +38,11 @@ public:
     const char* className() const override { return "P9"; }
 
     vexomir::AA& component() override { return *this; }
+    /// attachFile with no end.
     void setFile(PL* store) override;
+    /// The whole-file evidence list, then the archive list, filled a run of rows at a time;
+    /// then the rest of setFile, whose whole-file view finds both lists made.
+    bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
     void setCurrentPerson(PA* record) override;
     int currentId() const override { return perid_; }
     bool changePending() const override;
@@ -107,9 +111,14 @@ private:
     /// since and as many records in the store (a person's or couple's view ends it).
     bool filledWhole() const;
     void fillsChanged() { filled_ = false; }
+    /// The start of an attach: the store registered and handed to the editors, nothing listed.
+    void beginAttach(PL* store);
 
     bool viewonly_;
     bool filled_ = false;
+    /// An attach under way (attachFile): the fills of the two lists, in hand until both end.
+    bool attaching_ = false;
+    GlobalListFill evidFill_, arcFill_;
     int sorts1_ = 0, sorts2_ = 0, records_ = 0;
     vexomir::WeakRef<PL> pl_;
     int perid_ = 0;

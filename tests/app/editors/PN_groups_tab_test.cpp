@@ -2,6 +2,9 @@
 // the moves, the group forms (Apply, message 110) and the global group box of a private group.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "app/editors/PN_groups_tab.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/app/editors/notes_rows.h"
@@ -46,6 +49,92 @@ TEST_F(GroupsTabTest, ViewsOfTheWholeFileAndOfAPerson) {
     EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000005  Choir");
     EXPECT_TRUE(pn->lowerList()->isVisible());
     EXPECT_EQ(u8(pn->lowerList()->getTitle()), "Group  (Couples for Current Person)");
+}
+
+/// A list's lines with their highlight marks, sort fields, count, selection and active line.
+std::vector<std::string> describeList(PB& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.dataSize(); i++)
+        out.push_back(u8(l.get(i)) + "|" + std::to_string(l.getCD()->getIndex2ValueAt(i)));
+    out.push_back("sort " + std::to_string(l.getSortA()) + " " + std::to_string(l.getSortB()) + " " +
+                  u8(l.getSortTitle()) + " count " + std::to_string(l.getRO() ? l.getRO()->getCount() : -1) +
+                  " selected " + std::to_string(l.getSelectedIndex()) + " active " +
+                  std::to_string(l.getCD()->getActiveIndex()) + " " + u8(l.getTitle()));
+    return out;
+}
+
+// The tab attached a run of rows at a time stands as setFile leaves it, and one pass and runs
+// give the same list; the whole-file view asked for again fills the list again only after
+// something may have changed it.
+TEST_F(GroupsTabTest, AttachedInRunsAsAtOnceAndFilledAgainOnlyAfterAChange) {
+    {
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        for (int i = 0; i < 5000; i++) {
+            Ref<PA> g = edits.create(u'U');
+            g->user->set(rec::globalgroup::user::NAME, String("Group " + std::to_string(i)));
+            if (i % 7 == 0) g->hilite = 1;
+        }
+    }
+    auto describeTab = [](PN& t) {
+        std::vector<std::string> out = describeList(*t.upperList());
+        out.push_back(u8(t.heading()->getText()) + " | " + u8(t.pathLabel()->getText()) + " | lower " +
+                      std::to_string(t.lowerList()->dataSize()) + " buttons " +
+                      std::to_string(t.viewButton()->isEnabled()) + std::to_string(t.deleteButton()->isEnabled()) +
+                      std::to_string(t.addButton()->isEnabled()));
+        return out;
+    };
+    pn->setFile(pl.get());
+    const std::vector<std::string> atOnce = describeTab(*pn);
+    ASSERT_EQ(atOnce.size(), 5003u);
+    {
+        PB one(nullptr, true, true), runs(nullptr, true, true);
+        one.setGlobalGroupList(pl.get());
+        GlobalListFill f;
+        f.store = pl.get();
+        int calls = 1;
+        while (!runs.fillGlobalGroupList(f, std::chrono::steady_clock::now())) calls++;
+        EXPECT_GE(calls, 3) << "a run of rows a call";
+        EXPECT_EQ(describeList(runs), describeList(one));
+    }
+    auto other = make<PN>(false);
+    h.place(other, 0, 0, 1000, 640);
+    int calls = 1;
+    while (!other->attachFile(pl.get(), std::chrono::steady_clock::now())) calls++;
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(describeTab(*other), atOnce);
+    PB* list = other->upperList();
+    const char16_t* made = list->getCD()->get(0).data();
+    other->setCurrentPerson(nullptr);
+    EXPECT_EQ(list->getCD()->get(0).data(), made) << "the navigator's whole-file view costs nothing";
+    EXPECT_EQ(describeTab(*other), atOnce);
+
+    auto fresh = [&] {
+        PB one(nullptr, true, true);
+        one.setGlobalGroupList(pl.get());
+        one.setTitle(list->getTitle());
+        return describeList(one);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another window's change",
+         [&] {
+             g5->user->set(rec::globalgroup::user::NAME, String("Chapel choir"));
+             RecordEdits(*pl, nullptr).change(*g5);
+         }},
+        {"another window's add", [&] { RecordEdits(*pl, nullptr).add(u'U'); }},
+        {"the tab's own add", [&] {
+             other->addButton()->doClick();
+             h.idle();
+         }},
+        {"a sort", [&] { list->sortBy(0, true); }},
+        {"a row selected", [&] { list->setSelectedIndex(1); }},
+        {"a person's view", [&] { other->setCurrentPerson(p1.get()); }},
+    };
+    for (const auto& [what, change] : cases) {
+        change();
+        other->setCurrentPerson(nullptr);
+        EXPECT_EQ(describeList(*list), fresh()) << what;
+    }
+    other->setFile(nullptr);
 }
 
 TEST_F(GroupsTabTest, AddAndDeleteWithTheirRefusals) {

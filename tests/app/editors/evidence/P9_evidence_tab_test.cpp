@@ -2,6 +2,9 @@
 // cross-reference marks, opening the editors, and the actions with their refusals and record events.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <tuple>
+
 #include "tests/app/editors/evidence/evidence_fixture.h"
 
 using namespace evidencetest;
@@ -76,6 +79,17 @@ TEST_F(EvidenceTabTest, ModesAndGathering) {
     EXPECT_FALSE(pl->get(19));
 }
 
+/// A list's lines with their marks, its title, sort fields, count, selection and active line.
+std::string describe(PB& l) {
+    std::string out;
+    for (int i = 0; i < l.dataSize(); i++)
+        out += u8(l.get(i)) + " " + std::to_string(l.getCD()->getIndex1ValueAt(i)) +
+               std::to_string(l.getCD()->getIndex2ValueAt(i)) + "\n";
+    return out + u8(l.getTitle()) + " sort " + std::to_string(l.getSortA()) + " " + u8(l.getSortTitle()) +
+           " count " + std::to_string(l.getRO() ? l.getRO()->getCount() : -1) + " selected " +
+           std::to_string(l.getSelectedIndex()) + " active " + std::to_string(l.getCD()->getActiveIndex());
+}
+
 // The whole file asked for again while the tab shows it (the navigator's attach after setFile)
 // makes its lists again only after a change: each list stands as a fresh fill leaves it, the
 // highlights included.
@@ -83,16 +97,6 @@ TEST_F(EvidenceTabTest, WholeFileListsFilledAgainOnlyAfterAChange) {
     g12->hilite = 1;
     a9->hilite = 1;
     p9->setFile(pl.get());
-    auto describe = [](PB& l) {
-        std::string out;
-        for (int i = 0; i < l.dataSize(); i++)
-            out += u8(l.get(i)) + " " + std::to_string(l.getCD()->getIndex1ValueAt(i)) +
-                   std::to_string(l.getCD()->getIndex2ValueAt(i)) + "\n";
-        return out + u8(l.getTitle()) + " sort " + std::to_string(l.getSortA()) + " " + u8(l.getSortTitle()) +
-               " count " + std::to_string(l.getRO() ? l.getRO()->getCount() : -1) + " selected " +
-               std::to_string(l.getSelectedIndex()) + " active " +
-               std::to_string(l.getCD()->getActiveIndex());
-    };
     auto same = [&](const char* what) {
         PB evidence(nullptr, true, true), archives(nullptr, true, true);
         evidence.setGlobalEvidList(pl.get());
@@ -132,6 +136,63 @@ TEST_F(EvidenceTabTest, WholeFileListsFilledAgainOnlyAfterAChange) {
     p9->setCurrentPerson(p1.get());
     p9->setCurrentPerson(nullptr);
     same("after a person's view");
+}
+
+// The tab attached a run of rows at a time stands as setFile leaves it: the same lines, marks,
+// sort fields, counts, titles and buttons; each list filled in runs is the one-pass list.
+TEST_F(EvidenceTabTest, AttachedInRunsAsAtOnce) {
+    {
+        RecordEdits e(*pl, nullptr, RecordEdits::Mode::Fast);
+        for (int i = 0; i < 6000; i++) {
+            Ref<PA> g = global(e, ("Register " + std::to_string(i)).c_str());
+            if (i % 7 == 0) g->hilite = 1;
+            if (i % 3 == 0) archive(e, ("Office " + std::to_string(i)).c_str(), 1)->hilite = i % 2 ? 1 : 0;
+        }
+    }
+    auto describeTab = [](P9& t) {
+        std::string out = describe(*t.evidenceList()) + "\n" + describe(*t.archiveList()) + "\n" +
+                          u8(t.heading()->getText()) + " | " + u8(t.pathLabel()->getText()) + " | buttons ";
+        for (int b = 0; b < P9::BUTTONS; b++) out += std::to_string(t.button(P9::Button(b))->isEnabled());
+        return out;
+    };
+    p9->setFile(pl.get());
+    const std::string atOnce = describeTab(*p9);
+    ASSERT_EQ(p9->evidenceList()->dataSize(), 6002);
+    ASSERT_EQ(p9->archiveList()->dataSize(), 2002);
+
+    using Fill = bool (PB::*)(GlobalListFill&, std::chrono::steady_clock::time_point);
+    using Once = void (PB::*)(PL*);
+    const std::tuple<const char*, Once, Fill> lists[] = {
+        {"evidence", &PB::setGlobalEvidList, &PB::fillGlobalEvidList},
+        {"archives", &PB::setArcList, &PB::fillArcList},
+    };
+    for (const auto& [what, once, fill] : lists) {
+        PB one(nullptr, true, true), runs(nullptr, true, true);
+        (one.*once)(pl.get());
+        GlobalListFill f;
+        f.store = pl.get();
+        int calls = 1;
+        while (!(runs.*fill)(f, std::chrono::steady_clock::now())) calls++;
+        EXPECT_GE(calls, 3) << what << ": a run of rows a call";
+        EXPECT_EQ(describe(runs), describe(one)) << what;
+    }
+
+    auto other = make<P9>(false);
+    h.place(other, 0, 0, 1000, 640);
+    // An attach left half done and the file taken away: nothing listed; then a whole attach.
+    EXPECT_FALSE(other->attachFile(pl.get(), std::chrono::steady_clock::now()));
+    other->setFile(nullptr);
+    EXPECT_EQ(other->evidenceList()->dataSize(), 0);
+    EXPECT_EQ(other->archiveList()->dataSize(), 0);
+    int calls = 1;
+    while (!other->attachFile(pl.get(), std::chrono::steady_clock::now())) calls++;
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(describeTab(*other), atOnce);
+    const char16_t* made = other->evidenceList()->getCD()->get(0).data();
+    other->setCurrentPerson(nullptr);
+    EXPECT_EQ(other->evidenceList()->getCD()->get(0).data(), made) << "the navigator's whole-file view costs nothing";
+    EXPECT_EQ(describeTab(*other), atOnce);
+    other->setFile(nullptr);
 }
 
 TEST_F(EvidenceTabTest, CreateAndFileWithTheRefusals) {
