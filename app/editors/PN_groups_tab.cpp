@@ -185,50 +185,15 @@ PN::PN(bool viewonly) : TwoListTab(groupKind(), viewonly) {
 }
 
 void PN::setFile(PL* store) {
-    filled_ = false;
-    fill_ = GlobalListFill();
+    restartKept();
     attachFile(store, std::chrono::steady_clock::time_point::max());
 }
 
 bool PN::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
-    PB& list = *upperList();
-    if (filled_ || !fill_.started || fill_.store != store) {
-        filled_ = false;
-        fill_ = GlobalListFill();
-        fill_.store = store;
-    }
-    if (!list.fillGlobalGroupList(fill_, until)) return false;
-    fill_.ids = IntArray();  // only the store is kept of a finished fill
-    filled_ = true;
-    sorts_ = list.sortCount();
+    if (!fillKept(store, until)) return false;
     r6_.setFile(store);
     TwoListTab::setFile(store);
     return true;
-}
-
-void PN::personMarked(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personMarked(e);
-}
-void PN::personAdded(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personAdded(e);
-}
-void PN::personChanged(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personChanged(e);
-}
-void PN::personDeleted(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personDeleted(e);
-}
-void PN::personLinked(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personLinked(e);
-}
-void PN::personUnLinked(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personUnLinked(e);
 }
 
 CharArray PN::globalText(PA& g) const {
@@ -236,20 +201,10 @@ CharArray PN::globalText(PA& g) const {
 }
 
 void PN::fillGlobal(PB& list) {
-    if (filled_ && &list == upperList() && fill_.store == getFile() && list.sortCount() == sorts_) {
-        list.showAsFilled();
-        return;
-    }
-    filled_ = false;
-    fill_ = GlobalListFill();
-    fill_.store = getFile();
-    list.fillGlobalGroupList(fill_, std::chrono::steady_clock::time_point::max());
-    fill_.ids = IntArray();
-    filled_ = &list == upperList();
-    sorts_ = list.sortCount();
+    fillGlobalKept(list);
 }
 void PN::fillPrivate(PB& list, const BB* ids) {
-    if (&list == upperList()) filled_ = false;
+    leftNotKept(list);
     list.setGroupList(getFile(), ids);
 }
 void PN::fillCouples(PB& list, PA& person) {

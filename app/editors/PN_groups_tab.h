@@ -76,15 +76,6 @@ public:
     /// whole-file view finds the list made.
     bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
 
-    // A record event (even the tab's own) means the whole-file list may no longer be the one a
-    // fill makes.
-    void personMarked(const PJ& e) override;
-    void personAdded(const PJ& e) override;
-    void personChanged(const PJ& e) override;
-    void personDeleted(const PJ& e) override;
-    void personLinked(const PJ& e) override;
-    void personUnLinked(const PJ& e) override;
-
     PB* upperList() const { return leftList(); }
     PB* lowerList() const { return rightList(); }
     GroupForm* globalForm() const { return form2_.get(); }
@@ -101,6 +92,10 @@ protected:
     vexomir::CharArray globalText(PA& g) const override;
     void fillGlobal(PB& list) override;
     void fillPrivate(PB& list, const vexomir::BB* ids) override;
+    bool fillWholeFile(PB& list, GlobalListFill& f,
+                       std::chrono::steady_clock::time_point until) override {
+        return list.fillGlobalGroupList(f, until);
+    }
     void fillCouples(PB& list, PA& person) override;
     void fillPartners(PB& list, PA& couple) override;
     vexomir::CharArray initGlobal(PA& g) override;
@@ -114,12 +109,6 @@ private:
     /// A private group's link changed here: its rows and, when shown, the private form's box.
     void linkShown(PA& p);
 
-    /// The upper list's whole-file fill (in hand while `filled_` is false).
-    GlobalListFill fill_;
-    /// The upper list holds the whole-file list fill_ made of the tab's store, unchanged since
-    /// (no record event, no sort, no other list): the whole-file view does not fill it again.
-    bool filled_ = false;
-    int sorts_ = 0;
     int retid_ = 0;
     vexomir::Ref<GroupForm> form2_, form3_;
     OnceCard<R6> r6_;

@@ -432,7 +432,39 @@ void TwoListTab::replaceUsersOf(PA& g) {
         if (Ref<PA> p = EditorLines::find(pl, g.refby->get(k), kind_.priv)) replaceRows(*p);
 }
 
+bool TwoListTab::fillKept(PL* store, std::chrono::steady_clock::time_point until) {
+    if (filled_ || !fill_.started || fill_.store != store) {
+        filled_ = false;
+        fill_ = GlobalListFill();
+        fill_.store = store;
+    }
+    if (!fillWholeFile(*pl1_, fill_, until)) return false;
+    fill_.ids = IntArray();  // only the store is kept of a finished fill
+    filled_ = true;
+    sorts_ = pl1_->sortCount();
+    return true;
+}
+
+void TwoListTab::restartKept() {
+    filled_ = false;
+    fill_ = GlobalListFill();
+}
+
+void TwoListTab::fillGlobalKept(PB& list) {
+    if (filled_ && &list == pl1_.get() && fill_.store == pl_.get() && list.sortCount() == sorts_) {
+        list.showAsFilled();
+        return;
+    }
+    restartKept();
+    fill_.store = pl_.get();
+    fillWholeFile(list, fill_, std::chrono::steady_clock::time_point::max());
+    fill_.ids = IntArray();
+    filled_ = &list == pl1_.get();
+    sorts_ = list.sortCount();
+}
+
 void TwoListTab::personMarked(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = EditorLines::find(pl, e.getId1(), perid_ ? kind_.priv : kind_.global);
@@ -448,6 +480,7 @@ void TwoListTab::personMarked(const PJ& e) {
 }
 
 void TwoListTab::personAdded(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> g = EditorLines::find(pl, e.getId1(), kind_.global);
@@ -461,6 +494,7 @@ void TwoListTab::personAdded(const PJ& e) {
 }
 
 void TwoListTab::personChanged(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
@@ -475,6 +509,7 @@ void TwoListTab::personChanged(const PJ& e) {
 }
 
 void TwoListTab::personDeleted(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || e.getSource() == this) return;
     Ref<PA> r = EditorLines::find(pl, e.getId1(), perid_ ? kind_.priv : kind_.global);
@@ -494,6 +529,7 @@ void TwoListTab::personDeleted(const PJ& e) {
 }
 
 void TwoListTab::personLinked(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || perid_ == 0 || e.getSource() == this) return;
     Ref<PA> a = pl->get(e.getId1());
@@ -510,6 +546,7 @@ void TwoListTab::personLinked(const PJ& e) {
 }
 
 void TwoListTab::personUnLinked(const PJ& e) {
+    filled_ = false;
     PL* pl = pl_.get();
     if (!pl || perid_ == 0 || e.getSource() == this) return;
     Ref<PA> a = pl->get(e.getId1());

@@ -164,6 +164,26 @@ protected:
                     const vexomir::Ref<RecordEditor>& priv, const vexomir::String& privateName);
     /// Rebuilds the rows of a global or private record in both lists.
     void replaceRows(PA& r);
+
+    // A tab whose left list's whole-file fill is made in runs during an attach and kept while
+    // nothing may have changed it (no record event, the tab's own included; no sort; no other
+    // list shown): the whole-file view then shows it as filled in place of a new fill.
+    /// One run of the kept fill (the tab's stepped whole-file fill: true once the list is whole).
+    virtual bool fillWholeFile(PB& list, GlobalListFill& f,
+                               std::chrono::steady_clock::time_point until) {
+        (void)list, (void)f, (void)until;
+        return true;
+    }
+    /// The kept fill of `store` carried on until `until`: true once the left list is whole.
+    bool fillKept(PL* store, std::chrono::steady_clock::time_point until);
+    /// A new kept fill from the start (setFile).
+    void restartKept();
+    /// fillGlobal of such a tab: the kept list shown as filled, or a whole new fill kept.
+    void fillGlobalKept(PB& list);
+    /// fillPrivate of such a tab: the left list no longer the kept one.
+    void leftNotKept(PB& list) {
+        if (&list == pl1_.get()) filled_ = false;
+    }
     const Kind& kind() const { return kind_; }
     bool isViewOnly() const { return viewonly_; }
 
@@ -196,6 +216,11 @@ private:
     OnceCard<R7> r7_;
     OnceCard<RM> rm_;
     vexomir::IntArray shincr_, princr_;
+    /// The left list's kept whole-file fill (in hand while `filled_` is false).
+    GlobalListFill fill_;
+    /// The left list holds the whole-file list fill_ made of the tab's store, unchanged since.
+    bool filled_ = false;
+    int sorts_ = 0;
 };
 
 }  // namespace stirpola

@@ -52,70 +52,38 @@ CharArray PQ::globalText(PA& g) const {
 }
 
 void PQ::setFile(PL* store) {
-    filled_ = false;
-    fill_ = GlobalEventFill();
+    restartKept();
     attachFile(store, std::chrono::steady_clock::time_point::max());
 }
 
 bool PQ::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
-    PB& list = *leftList();
-    if (filled_ || !fill_.started || fill_.store != store) {
-        filled_ = false;
-        fill_ = GlobalEventFill();
-        fill_.store = store;
-    }
-    if (!list.fillGlobalEventList(fill_, until)) return false;
-    fill_.ids = IntArray();  // only the store is kept of a finished fill
-    filled_ = true;
-    sorts_ = list.sortCount();
+    if (!fillKept(store, until)) return false;
     TwoListTab::setFile(store);
     return true;
 }
 
 void PQ::fillGlobal(PB& list) {
-    if (filled_ && &list == leftList() && fill_.store == getFile() && list.sortCount() == sorts_) {
-        list.showAsFilled();
-        return;
-    }
-    filled_ = false;
-    fill_ = GlobalEventFill();
-    fill_.store = getFile();
-    list.fillGlobalEventList(fill_, std::chrono::steady_clock::time_point::max());
-    fill_.ids = IntArray();
-    filled_ = &list == leftList();
-    sorts_ = list.sortCount();
+    fillGlobalKept(list);
 }
 void PQ::fillPrivate(PB& list, const BB* ids) {
-    if (&list == leftList()) filled_ = false;
+    leftNotKept(list);
     list.setEventList(getFile(), ids);
 }
 
-void PQ::personMarked(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personMarked(e);
-}
 void PQ::personAdded(const PJ& e) {
-    filled_ = false;
     TwoListTab::personAdded(e);
     followRows(e.getId1(), true);
 }
 void PQ::personChanged(const PJ& e) {
-    filled_ = false;
     TwoListTab::personChanged(e);
     followRows(e.getId1(), true);
 }
-void PQ::personDeleted(const PJ& e) {
-    filled_ = false;
-    TwoListTab::personDeleted(e);
-}
 void PQ::personLinked(const PJ& e) {
-    filled_ = false;
     TwoListTab::personLinked(e);
     followRows(e.getId1(), false);
     followRows(e.getId2(), false);
 }
 void PQ::personUnLinked(const PJ& e) {
-    filled_ = false;
     TwoListTab::personUnLinked(e);
     followRows(e.getId1(), false);
 }

@@ -22,12 +22,9 @@ public:
     /// whole-file view finds the list made.
     bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
 
-    // A record event (even the tab's own) means the whole-file list may no longer be the one a
-    // fill makes.
-    void personMarked(const PJ& e) override;
+    // The rows a record event rebuilt made again as the fills make them.
     void personAdded(const PJ& e) override;
     void personChanged(const PJ& e) override;
-    void personDeleted(const PJ& e) override;
     void personLinked(const PJ& e) override;
     void personUnLinked(const PJ& e) override;
 
@@ -35,6 +32,10 @@ protected:
     vexomir::CharArray globalText(PA& g) const override;
     void fillGlobal(PB& list) override;
     void fillPrivate(PB& list, const vexomir::BB* ids) override;
+    bool fillWholeFile(PB& list, GlobalListFill& f,
+                       std::chrono::steady_clock::time_point until) override {
+        return list.fillGlobalEventList(f, until);
+    }
     void fillCouples(PB& list, PA& person) override;
     void fillPartners(PB& list, PA& couple) override;
     vexomir::Ref<RecordEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;
@@ -50,12 +51,6 @@ private:
     /// The rows of an event (and, with `users`, of the private events pointing to a global one)
     /// set to the lines the fills make, after TwoListTab rebuilt them with its own texts.
     void followRows(int id, bool users);
-    /// The left list's whole-file fill (in hand while `filled_` is false).
-    GlobalEventFill fill_;
-    /// The left list holds the whole-file list fill_ made of the tab's store, unchanged since
-    /// (no record event, no sort, no other list): the whole-file view does not fill it again.
-    bool filled_ = false;
-    int sorts_ = 0;
 };
 
 }  // namespace stirpola
