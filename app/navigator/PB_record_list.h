@@ -214,6 +214,8 @@ public:
     void setPartnersEventList(PL* pl, PA* couple);
     /// All global addresses, or those whose type2 is `type` (0 all): the address text.
     void setGlobalAddrList(PL* pl, int type);
+    /// setGlobalAddrList(f.store, 0) a run of rows at a time, as fillGlobalEventList.
+    bool fillGlobalAddrList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     /// Private addresses: forward id and the global address's text (empty when it is gone).
     void setAddrList(PL* pl, const BB* ids);
     void setPersonCouplesAddrList(PL* pl, PA* person);

@@ -433,6 +433,16 @@ void PB::setGlobalAddrList(PL* pl, int type) {
                });
 }
 
+bool PB::fillGlobalAddrList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::GLOBALADDRESS, idlen() + 2, "Sort Global Address List",
+                      [](BJ& b, PL&, PA& a, PA*&) {
+                          idThen(b, a.iid);
+                          appendText(b, getAddrLines(&a));
+                          return true;
+                      },
+                      until);
+}
+
 void PB::setAddrList(PL* pl, const BB* ids) {
     buildLines(pl, idlen() + 4, "Sort Private Address List", fromList(ids), forwardAddressLine);
 }

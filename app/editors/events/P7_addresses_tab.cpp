@@ -48,10 +48,22 @@ CharArray P7::globalText(PA& g) const {
     return PB::getAddrLines(&g);
 }
 
+void P7::setFile(PL* store) {
+    restartKept();
+    attachFile(store, std::chrono::steady_clock::time_point::max());
+}
+
+bool P7::attachFile(PL* store, std::chrono::steady_clock::time_point until) {
+    if (!fillKept(store, until)) return false;
+    TwoListTab::setFile(store);
+    return true;
+}
+
 void P7::fillGlobal(PB& list) {
-    list.setGlobalAddrList(getFile(), 0);
+    fillGlobalKept(list);
 }
 void P7::fillPrivate(PB& list, const BB* ids) {
+    leftNotKept(list);
     list.setAddrList(getFile(), ids);
 }
 void P7::fillCouples(PB& list, PA& person) {

@@ -15,11 +15,20 @@ class P7 : public TwoListTab {
 public:
     explicit P7(bool viewonly);
     const char* className() const override { return "P7"; }
+    /// attachFile with no end.
+    void setFile(PL* store) override;
+    /// The whole-file list filled a run of rows at a time, then the rest of setFile, whose
+    /// whole-file view finds the list made.
+    bool attachFile(PL* store, std::chrono::steady_clock::time_point until) override;
 
 protected:
     vexomir::CharArray globalText(PA& g) const override;
     void fillGlobal(PB& list) override;
     void fillPrivate(PB& list, const vexomir::BB* ids) override;
+    bool fillWholeFile(PB& list, GlobalListFill& f,
+                       std::chrono::steady_clock::time_point until) override {
+        return list.fillGlobalAddrList(f, until);
+    }
     void fillCouples(PB& list, PA& person) override;
     void fillPartners(PB& list, PA& couple) override;
     vexomir::Ref<RecordEditor> makeGlobalEditor(vexomir::LC* lc, bool viewonly) override;

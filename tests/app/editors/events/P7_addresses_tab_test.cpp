@@ -32,6 +32,51 @@ protected:
     std::vector<std::string> runlog;
 };
 
+std::vector<std::string> linesOf(PB& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.dataSize(); i++)
+        out.push_back(std::to_string(l.getCD()->getIndex2ValueAt(i)) + " " + u8(l.get(i)));
+    out.push_back(u8(l.getSortTitle()) + " " + std::to_string(l.getSortA()) + " " + u8(l.getTitle()));
+    return out;
+}
+
+// The whole-file list made a run of rows at a time (as an attach does) equals the one pass, and
+// the navigator's whole-file view that follows the attach does not fill it again.
+TEST_F(AddressesTabTest, AttachedInRunsAsAtOnceAndNotFilledAgain) {
+    {
+        RecordEdits edits(*pl, nullptr, RecordEdits::Mode::Fast);
+        for (int i = 0; i < 3000; i++) {
+            Ref<PA> s = edits.create(u'S');
+            s->getObjLines(aslot::ADDRESS_LINES)->add(String(std::to_string(i) + " Mill Lane"));
+            if (i % 9 == 0) s->hilite = 1;
+        }
+    }
+    p7->setFile(pl.get());
+    const std::vector<std::string> atOnce = linesOf(*p7->leftList());
+    ASSERT_EQ(atOnce.size(), 3002u);
+    PB one(nullptr, true, true), runs(nullptr, true, true);
+    one.setGlobalAddrList(pl.get(), 0);
+    GlobalListFill f;
+    f.store = pl.get();
+    int calls = 1;
+    while (!runs.fillGlobalAddrList(f, std::chrono::steady_clock::now())) calls++;
+    EXPECT_GE(calls, 3) << "a run of rows a call";
+    EXPECT_EQ(linesOf(runs), linesOf(one));
+    auto other = make<P7>(false);
+    h.place(other, 0, 0, 1000, 640);
+    calls = 1;
+    while (!other->attachFile(pl.get(), std::chrono::steady_clock::now())) calls++;
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(linesOf(*other->leftList()), atOnce);
+    const char16_t* made = other->leftList()->getCD()->get(0).data();
+    other->setCurrentPerson(nullptr);
+    EXPECT_EQ(other->leftList()->getCD()->get(0).data(), made) << "the whole-file view costs nothing";
+    EXPECT_EQ(linesOf(*other->leftList()), atOnce);
+    RecordEdits(*pl, nullptr).add(u'S');
+    other->setCurrentPerson(nullptr);
+    EXPECT_EQ(other->leftList()->dataSize(), 3002) << "an add anywhere means a new fill";
+}
+
 TEST_F(AddressesTabTest, ViewsAddAndDeleteInBothModes) {
     EXPECT_EQ(u8(p7->heading()->getText()), "GLOBAL ADDRESSES");
     EXPECT_EQ(u8(p7->leftList()->getTitle()), "Address  (Whole File)");
