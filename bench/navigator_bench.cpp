@@ -20,6 +20,7 @@
 #include "app/editors/editor_pages.h"
 #include "app/editors/two_list_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/link_dialog.h"
 #include "app/editors/person/P1_person_panel.h"
@@ -350,9 +351,11 @@ bool pickLinkable(Scene& s, LinkDialog& d, int& row, Steps* choose) {
 /// first opening), a record not linked yet selected (the rows spread over the list; one already
 /// linked passed over), Link, Unlink, and Return; each timed. `missed` 0: every Link linked,
 /// every Unlink took the link away again and the host's list (`count`) came back as it was.
+/// With `filling`, a dialog whose list fills after it opens (the window answering meanwhile): the
+/// time from the opening's end until the list is whole is `filled`, the event loop running.
 void dialogRounds(Scene& s, benchmark::State& state, vexomir::CP* openButton, const std::function<LinkDialog*()>& dialog,
-                  const std::function<int()>& count) {
-    Steps open, choose, link, unlink, back;
+                  const std::function<int()>& count, const std::function<bool()>& filling = nullptr) {
+    Steps open, filled, choose, link, unlink, back;
     int before = count(), missed = 0, row = 0, lines = 0;
     for (auto _ : state) {
         open.time([&] { clickAndDeliver(s, openButton); });
@@ -361,6 +364,11 @@ void dialogRounds(Scene& s, benchmark::State& state, vexomir::CP* openButton, co
             state.SkipWithError("no link dialog");
             return;
         }
+        if (filling)
+            filled.time([&] {
+                vexomir::EventQueue::getSystemEventQueue().runUntil([&] { return !filling(); });
+                s.settle();
+            });
         PB* all = d->availableList();
         lines = all->dataSize();
         if (lines == 0) {
@@ -379,6 +387,7 @@ void dialogRounds(Scene& s, benchmark::State& state, vexomir::CP* openButton, co
         missed += count() != before;
     }
     open.report(state, "open");
+    if (filling) filled.report(state, "filled");
     choose.report(state, "select");
     link.report(state, "link");
     unlink.report(state, "unlink");
@@ -415,6 +424,49 @@ BENCHMARK(BM_LinkInTab)
     ->Args({tabIndex(NavTab::Tasks), 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+/// The private event editor's "2 Link..." (the link card of every global event) from the scene's
+/// person's birth tab: the birth event made first when the person has none ("1 Add" makes it
+/// linked to a new global event, "2 Unlink" in the event's editor takes that link away), then
+/// rounds of the card opened (its list of every global event filled after it shows, `filled`), a
+/// global event selected, Link, Unlink and Return; each timed.
+void BM_LinkPrivateToGlobal(benchmark::State& state) {
+    Scene* s = scene(state);
+    if (!s) return;
+    s->pd->selectPerson(s->middle);
+    s->show(tabIndex(NavTab::Persons));
+    auto* p1 = dynamic_cast<P1*>(&s->pd->page(NavTab::Persons)->component());
+    PX* px = p1 ? static_cast<PX*>(p1->tab(1)) : nullptr;
+    if (!px) {
+        state.SkipWithError("no birth tab");
+        return;
+    }
+    p1->tabs()->setSelectedIndex(1);
+    s->settle();
+    bench::AnswerBoxes yes("Yes");
+    if (px->eventId() == 0) clickAndDeliver(*s, px->moreButton());  // 1 Add
+    clickAndDeliver(*s, px->moreButton());                            // 1 View...
+    auto* py = dynamic_cast<PY*>(px->eventEditor());
+    if (!py || px->eventId() == 0) {
+        state.SkipWithError("no private event editor");
+        return;
+    }
+    const int event = px->eventId();
+    auto linked = [s, event] {
+        Ref<PA> e = s->pf->persons->get(event);
+        return e && e->fwdiid != 0;
+    };
+    if (linked()) clickAndDeliver(*s, py->linkButton());  // 2 Unlink
+    if (linked()) {
+        state.SkipWithError("the event stayed linked");
+        return;
+    }
+    dialogRounds(
+        *s, state, py->linkButton(), [py] { return static_cast<LinkDialog*>(py->linkPanel()); },
+        [linked] { return linked() ? 1 : 0; }, [py] { return py->linkPanel() && py->linkPanel()->filling(); });
+    p1->tabs()->setSelectedIndex(0);
+}
+BENCHMARK(BM_LinkPrivateToGlobal)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// The Evidence tab's own actions over the whole file (where it makes, files and deletes):
 /// a new evidence record and a new archive (each selected), the evidence filed in the archive

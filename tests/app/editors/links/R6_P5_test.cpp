@@ -119,6 +119,64 @@ TEST_F(CounterpartTest, PrivateRecordsTieToOneGlobalRecordOfTheirPair) {
     EXPECT_NE(log.find("Panel R6  unrecognised Action Value: 99"), std::string::npos) << log;
 }
 
+// The global records listed a run at a time after the opening: the same rows and marks as one
+// pass, whatever the record events meanwhile; Return stops the fill.
+TEST_F(CounterpartTest, TheAvailableListFillsInRunsAsInOnePass) {
+    R6::setRunTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    struct Reset {
+        ~Reset() { R6::setRunTimes(std::chrono::milliseconds(10), std::chrono::milliseconds(25)); }
+    } reset;
+    FrameSettings::options().xrefr6 = true;
+    std::vector<Ref<PA>> globals;
+    for (int i = 0; i < 3000; ++i) globals.push_back(rec(u'T', i % 7 == 0 ? "Fair" : "Mill"));
+    globals[100]->hilite = 1;
+    Ref<PA> p = rec(u'O');
+    RecordEdits(*pl, nullptr).linkGlobal(*p, *globals[2500]);
+    auto r6 = card(make<R6>(lc.get(), false), "r6");
+    auto same = [&](const char* step) {
+        PB one(nullptr);
+        one.setGlobalEventList(pl.get(), 0);
+        PB* list = r6->availableList();
+        ASSERT_EQ(list->dataSize(), one.dataSize()) << step;
+        for (int i = 0; i < one.dataSize(); ++i) {
+            ASSERT_EQ(u8(list->get(i)), u8(one.get(i))) << step << " row " << i;
+            ASSERT_EQ(list->getCD()->getIndex2ValueAt(i) == 1, one.getCD()->getIndex2ValueAt(i) == 1)
+                << step << " row " << i;
+            ASSERT_EQ(list->getCD()->getIndex1ValueAt(i) == 1, list->getId(i) == globals[2500]->iid)
+                << step << " row " << i;
+        }
+    };
+    auto finish = [&] {
+        for (int i = 0; i < 100 && r6->filling(); ++i) h.idle();
+        EXPECT_FALSE(r6->filling());
+    };
+    r6->setText(String("Person"), u'O', EditorLines::headerLine(*p));
+    EXPECT_TRUE(r6->filling());
+    EXPECT_LT(r6->availableList()->dataSize(), 3000) << "the opening holds one run";
+    finish();
+    same("opened");
+    // A record added or deleted while the list fills starts it again.
+    r6->setText(String("Person"), u'O', EditorLines::headerLine(*p));
+    ASSERT_TRUE(r6->filling());
+    RecordEdits e(*pl, nullptr);
+    Ref<PA> added = e.create(u'T');
+    added->user->set(rec::MAIN_TEXT, String("Late"));
+    e.added(*added);
+    e.deleted(*globals[7]);
+    e.remove(globals[7]->iid);
+    finish();
+    same("added and deleted while filling");
+    EXPECT_EQ(r6->availableList()->indexStartsWith(globals[7]->iid), -1);
+    EXPECT_GE(r6->availableList()->indexStartsWith(added->iid), 0);
+    // Return stops it: nothing is added after.
+    r6->setText(String("Person"), u'O', EditorLines::headerLine(*p));
+    ASSERT_TRUE(r6->filling());
+    r6->returnButton()->doClick();
+    EXPECT_FALSE(r6->filling());
+    h.idle();
+    EXPECT_EQ(r6->availableList()->dataSize(), 0);
+}
+
 TEST_F(CounterpartTest, SpecialEventsAreChosenAmongTheRecordsOwnEvents) {
     namespace ps = rec::person::slot;
     Ref<PA> e1 = rec(u'O'), e2 = rec(u'O'), g = rec(u'T', "Baptism");
