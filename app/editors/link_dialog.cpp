@@ -8,6 +8,8 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/services/QP_text_catalogue.h"
+#include "platform/event/event_queue.h"
+#include "platform/event/tick_clock.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -72,12 +74,70 @@ bool& LinkDialog::crossReference() const {
     return FrameSettings::options().xrefr5;
 }
 
+namespace {
+// A fill's first run, where it starts, and each later slice on the timer.
+std::chrono::milliseconds firstRun{10}, slice{25};
+}  // namespace
+
+void LinkDialog::setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later) {
+    firstRun = first;
+    slice = later;
+}
+
+bool LinkDialog::fillAvailablePart(PB& list, PL* store, GlobalListFill&, std::chrono::steady_clock::time_point) {
+    fillAvailable(list, store);
+    return true;
+}
+
+void LinkDialog::startFill(PL* store) {
+    fill_ = GlobalListFill();
+    fill_.store = store;
+    running_ = true;
+    restart_ = false;
+    ++generation_;
+    fillMore(std::chrono::steady_clock::now() + firstRun);
+}
+
+void LinkDialog::stopFill() {
+    running_ = restart_ = false;
+    ++generation_;
+    fill_ = GlobalListFill();
+}
+
+void LinkDialog::fillMore(std::chrono::steady_clock::time_point until) {
+    if (!running_) return;
+    if (restart_) {
+        restart_ = false;
+        pl52sel_ = -1;
+        fill_ = GlobalListFill();
+        fill_.store = pl_.get();
+    }
+    if (!fillAvailablePart(*pl52_, fill_.store, fill_, until)) {
+        WeakRef<Object> self(this);
+        const int generation = generation_;
+        EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [self, generation] {
+            if (Ref<Object> o = self.lock()) {
+                auto* d = static_cast<LinkDialog*>(o.get());
+                if (d->generation_ == generation) d->fillMore(std::chrono::steady_clock::now() + slice);
+            }
+        });
+        pl52_->repaintDirect();
+        return;
+    }
+    stopFill();
+    remark();  // the marks, now that every row is in
+}
+
 void LinkDialog::setFile(PL* store) {
     if (PL* old = pl_.get()) old->removePersonReceiver(this);
     pl_ = WeakRef<PL>(store);
     if (store) store->addPersonReceiver(this);
     EditorLines::empty(*pl51_);
-    fillAvailable(*pl52_, store);
+    stopFill();
+    if (fillsOnSetFile())
+        startFill(store);
+    else
+        EditorLines::empty(*pl52_);
     pl52_->setTitle(availableTitle());
     pl51sel_ = pl52sel_ = -1;
 }
@@ -311,6 +371,10 @@ Ref<PA> eventRecord(PL* pl, const PJ& e) {
 
 void LinkDialog::personAdded(const PJ& e) {
     if (e.getSource() == this) return;
+    if (running_) {
+        restart_ = true;  // the ids being gathered may have moved: the next slice starts again
+        return;
+    }
     Ref<PA> r = eventRecord(pl_.get(), e);
     if (!r || !follows(*r)) return;
     if (pl52_->indexStartsWith(r->iid) < 0) pl52_->merge(eventLine(*r));
@@ -329,6 +393,10 @@ void LinkDialog::personChanged(const PJ& e) {
 
 void LinkDialog::personDeleted(const PJ& e) {
     if (e.getSource() == this) return;
+    if (running_) {
+        restart_ = true;  // told before the record goes: the next slice starts again once it is gone
+        return;
+    }
     Ref<PA> r = eventRecord(pl_.get(), e);
     if (!r || !follows(*r)) return;
     pl52_->removeStartsWith(r->iid);

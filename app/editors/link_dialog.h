@@ -1,6 +1,7 @@
 // app/editors/link_dialog.h - LinkDialog, the base of the link dialogs: the current record beside the
 // records of one other kind, linked and unlinked at once, with cross-reference marks.
 #pragma once
+#include <chrono>
 #include "app/edit/record_edits.h"
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
@@ -28,6 +29,12 @@ namespace stirpola {
 /// program-wide switch of the member (FrameOptions::xrefr5 for the notes and task dialogs) and
 /// marks the linked rows of both lists.
 ///
+/// A member whose available list may be long fills it a run of rows at a time
+/// (fillAvailablePart): the first run where the fill starts, the rest in slices of about 25 ms on
+/// a timer, so that the window shows the dialog and answers while a list of a million records
+/// fills; the marks come once the list is whole. A record added or deleted meanwhile starts the
+/// fill again at its next slice (the ids are gathered along the store's own lists).
+///
 /// Ownership: the host's container owns the dialog; the dialog owns its widgets and holds the
 /// card layout and the store weakly; it stays a record listener of the store from setFile on, so
 /// its available list follows records added, changed and deleted elsewhere. Event thread only.
@@ -45,6 +52,11 @@ public:
     /// Sets the box (and with it the switch and the marks).
     void doXref5(bool on);
     bool changePending() const { return false; }
+    /// True while the available list is still being filled.
+    bool filling() const { return running_; }
+    /// The time of a fill's first run and of each later slice: 10 and 25 ms unless set (0 makes
+    /// every slice one run of rows, as the tests want).
+    static void setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later);
 
     void actionSignalled(vexomir::Object* source, int action) override;
     void personSelected(const PJ& e) override;
@@ -76,6 +88,17 @@ protected:
     virtual const char* captionTail() const = 0;
     /// Refills the available list from the store.
     virtual void fillAvailable(PB& list, PL* store) = 0;
+    /// The same a run of rows at a time: the first call (f new) empties the list, each call adds
+    /// rows until `until` (one run at least) and gives true once the list is whole. By default
+    /// fillAvailable at once.
+    virtual bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until);
+    /// Whether setFile fills the available list (else it leaves it empty, for setText to fill).
+    virtual bool fillsOnSetFile() const { return true; }
+    /// Starts the available list's fill (fillAvailablePart), its first run now, the rest on a
+    /// timer; a fill under way is dropped.
+    void startFill(PL* store);
+    /// Drops a fill under way (the rows in stay).
+    void stopFill();
     /// True when an item may be linked (the task dialog refuses sub-tasks).
     virtual bool linkable(const PA& item) const;
     /// The program-wide switch of the box.
@@ -136,6 +159,7 @@ protected:
     bool viewOnly() const { return viewonly_; }
 
 private:
+    void fillMore(std::chrono::steady_clock::time_point until);
     void buttons(bool selectionCleared);
     void xrefto52();
     void xrefto51();
@@ -155,6 +179,9 @@ private:
     vexomir::Ref<PB> pl51_, pl52_;
     vexomir::Ref<vexomir::CP> link_, unlink_, return_;
     vexomir::Ref<vexomir::CT> xref_;
+    GlobalListFill fill_;
+    bool running_ = false, restart_ = false;
+    int generation_ = 0;
 };
 
 /// "Link Notes Record": the current record with notes records (its noteid).

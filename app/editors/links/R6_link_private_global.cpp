@@ -4,8 +4,6 @@
 
 #include "app/editors/editor_support.h"
 #include "app/services/frame_services.h"
-#include "platform/event/event_queue.h"
-#include "platform/event/tick_clock.h"
 
 namespace stirpola {
 
@@ -19,84 +17,19 @@ bool& R6::crossReference() const {
     return FrameSettings::options().xrefr6;
 }
 
-namespace {
-// The first run, inside the opening, and each later slice on the timer.
-std::chrono::milliseconds firstRun{10}, slice{25};
-}  // namespace
-
-void R6::setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later) {
-    firstRun = first;
-    slice = later;
-}
-
 void R6::fillAvailable(PB& list, PL* store) {
-    stopFill();
-    EditorLines::empty(list);
-    // setFile leaves the list empty: it belongs to one opening, which fills it.
-    if (!filling_) return;
-    startFill(store, std::chrono::steady_clock::now() + firstRun);
+    GlobalListFill f;
+    fillAvailablePart(list, store, f, std::chrono::steady_clock::time_point::max());
 }
 
-void R6::startFill(PL* store, std::chrono::steady_clock::time_point until) {
-    if (rec2type_ != u'V' && rec2type_ != u'U' && rec2type_ != u'T') return;
-    fill_ = GlobalListFill();
-    fill_.store = store;
-    running_ = true;
-    ++generation_;
-    fillMore(until);
-}
-
-void R6::fillMore(std::chrono::steady_clock::time_point until) {
-    if (!running_) return;
-    if (restart_) {
-        restart_ = false;
-        clearAvailableSelection();
-        fill_ = GlobalListFill();
-        fill_.store = store();
-    }
-    PB& list = *availableList();
-    bool whole = true;
+bool R6::fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    f.store = store;
     switch (rec2type_) {
-        case u'V': whole = list.fillGlobalEvidList(fill_, until); break;
-        case u'U': whole = list.fillGlobalGroupList(fill_, until); break;
-        case u'T': whole = list.fillGlobalEventList(fill_, until); break;
-        default: break;
+        case u'V': return list.fillGlobalEvidList(f, until);
+        case u'U': return list.fillGlobalGroupList(f, until);
+        case u'T': return list.fillGlobalEventList(f, until);
+        default: EditorLines::empty(list); return true;
     }
-    if (!whole) {
-        WeakRef<Object> self(this);
-        const int generation = generation_;
-        EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [self, generation] {
-            if (Ref<Object> o = self.lock()) {
-                auto* r6 = static_cast<R6*>(o.get());
-                if (r6->generation_ == generation) r6->fillMore(std::chrono::steady_clock::now() + slice);
-            }
-        });
-        list.repaintDirect();
-        return;
-    }
-    stopFill();
-    remark();  // the marks of the pair, now that every row is in
-}
-
-void R6::stopFill() {
-    running_ = restart_ = false;
-    ++generation_;
-    fill_ = GlobalListFill();
-}
-
-void R6::personAdded(const PJ& e) {
-    if (running_ && e.getSource() != this)
-        restart_ = true;  // the ids being gathered may have moved: the next slice starts again
-    else
-        ForwardLinkDialog::personAdded(e);
-}
-
-void R6::personDeleted(const PJ& e) {
-    // Told before the record goes: the next slice starts again once it has gone.
-    if (running_ && e.getSource() != this)
-        restart_ = true;
-    else
-        ForwardLinkDialog::personDeleted(e);
 }
 
 void R6::setText(const String& path, int kind, const CharArray& line) {
@@ -126,10 +59,7 @@ void R6::setText(const String& path, int kind, const CharArray& line) {
     title_ = String(k->available);
     availableList()->setTitle(title_);
     startPair();
-    {
-        FlagGuard fill(filling_);
-        fillAvailable(*availableList(), store());
-    }
+    startFill(store());
     clearAvailableSelection();
     remeasure(*this);
 }

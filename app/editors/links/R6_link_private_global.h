@@ -1,8 +1,6 @@
 // app/editors/links/R6_link_private_global.h - R6, the Link Private to Global dialog: a private
 // evidence record, group or event tied to the global record it stands for.
 #pragma once
-#include <chrono>
-
 #include "app/editors/links/forward_link_dialog.h"
 
 namespace stirpola {
@@ -13,12 +11,10 @@ namespace stirpola {
 /// record's refby (RecordEdits::linkGlobal); Link refuses an exclusive global record that
 /// already has a referrer (message 112) and a private record that already has its global
 /// counterpart (message 134); Unlink acts only on the global record the private one names.
-/// The available list belongs to one opening: setText fills it, Return empties it. It is filled a
-/// run of rows at a time: the first run as the dialog opens, the rest in slices of about 25 ms on
-/// a timer, so that the window shows the dialog and answers while a list of a million records
-/// fills; the marks come once the list is whole. A record added or deleted meanwhile starts the
-/// fill again at its next slice (the ids are gathered along the store's own lists). Hosts: the private evidence
-/// editor, the private event editor and the groups tab; otherwise as LinkDialog.
+/// The available list belongs to one opening: setText fills it (in runs, as LinkDialog tells),
+/// Return empties it. Hosts: the
+/// private evidence editor, the private event editor and the groups tab; otherwise as
+/// LinkDialog.
 class R6 : public ForwardLinkDialog {
 public:
     R6(vexomir::LC* lc, bool viewonly);
@@ -30,39 +26,23 @@ public:
     const vexomir::String& lastPath() const { return path_; }
     int lastKind() const { return action_; }
     int calls() const { return calls_; }
-    /// True while the available list is still being filled.
-    bool filling() const { return running_; }
-    /// The time of the fill's first run (in the opening) and of each later slice: 10 and 25 ms
-    /// unless set (0 makes every slice one run of rows, as the tests want).
-    static void setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later);
-
-    void personAdded(const PJ& e) override;
-    void personDeleted(const PJ& e) override;
 
 protected:
     char16_t itemType() const override { return rec2type_; }
     const char* pathTitle() const override { return "Link Pr to Gl"; }
     void fillAvailable(PB& list, PL* store) override;
+    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override;
+    bool fillsOnSetFile() const override { return false; }
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return title_; }
     void returned() override;
     vexomir::String logText() const override { return vexomir::String("Panel R6  unrecognised Action Value:"); }
 
 private:
-    /// Starts the available list's fill for the pair's global type, its first run until `until`.
-    void startFill(PL* store, std::chrono::steady_clock::time_point until);
-    /// One run of the fill; the next one is put on a timer until the list is whole.
-    void fillMore(std::chrono::steady_clock::time_point until);
-    void stopFill();
-
-    GlobalListFill fill_;
-    bool running_ = false, restart_ = false;
-    int generation_ = 0;
     int action_ = 0;
     char16_t rec1type_ = 0, rec2type_ = 0;
     vexomir::String title_{""}, path_{""};
     int calls_ = 0;
-    bool filling_ = false;
 };
 
 }  // namespace stirpola

@@ -41,6 +41,19 @@ void R8::fillAvailable(PB& list, PL* store) {
     list.clearSelection();
 }
 
+bool R8::fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    f.store = store;
+    bool whole = true;
+    switch (itemType()) {
+        case u'X': whole = list.fillArcList(f, until); break;
+        case u'U': whole = list.fillGlobalGroupList(f, until); break;
+        case u'V': whole = list.fillGlobalEvidList(f, until); break;
+        default: fillAvailable(list, store); return true;
+    }
+    list.clearSelection();
+    return whole;
+}
+
 bool& R8::crossReference() const {
     return FrameSettings::options().xrefr8;
 }

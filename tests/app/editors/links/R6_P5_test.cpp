@@ -3,6 +3,7 @@
 // refusals 112, 134, 152 and 153, Return, marks and record events.
 #include "app/editors/links/P5_link_special_event.h"
 #include "app/editors/links/R6_link_private_global.h"
+#include "app/editors/links/R8_link_subrecords.h"
 #include "tests/app/editors/links/links_fixture.h"
 
 using namespace linkstest;
@@ -175,6 +176,15 @@ TEST_F(CounterpartTest, TheAvailableListFillsInRunsAsInOnePass) {
     EXPECT_FALSE(r6->filling());
     h.idle();
     EXPECT_EQ(r6->availableList()->dataSize(), 0);
+    // The sub-record dialog fills its kept list the same way from setFile on.
+    for (int i = 0; i < 1500; ++i) rec(u'V', "Deed");
+    auto r8 = card(make<R8>(String("Global Evidence"), lc.get(), false), "r8");
+    EXPECT_TRUE(r8->filling());
+    for (int i = 0; i < 100 && r8->filling(); ++i) h.idle();
+    PB one(nullptr);
+    one.setGlobalEvidList(pl.get());
+    ASSERT_EQ(r8->availableList()->dataSize(), one.dataSize());
+    for (int i = 0; i < one.dataSize(); ++i) ASSERT_EQ(u8(r8->availableList()->get(i)), u8(one.get(i))) << i;
 }
 
 TEST_F(CounterpartTest, SpecialEventsAreChosenAmongTheRecordsOwnEvents) {
