@@ -75,13 +75,28 @@ bool& LinkDialog::crossReference() const {
 }
 
 namespace {
-// A fill's first run, where it starts, and each later slice on the timer.
-std::chrono::milliseconds firstRun{10}, slice{25};
+// A fill's first run, where it starts, and each later slice on the timer; on the virtual clock
+// (headless tests) a fill is whole at once unless times were set.
+constexpr std::chrono::milliseconds kFirstRun{10}, kSlice{25};
+std::chrono::milliseconds firstRun = kFirstRun, slice = kSlice;
+bool timesSet = false;
+
+std::chrono::steady_clock::time_point runEnd(std::chrono::milliseconds length) {
+    if (TickClock::isVirtual() && !timesSet) return std::chrono::steady_clock::time_point::max();
+    return std::chrono::steady_clock::now() + length;
+}
 }  // namespace
 
 void LinkDialog::setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later) {
     firstRun = first;
     slice = later;
+    timesSet = true;
+}
+
+void LinkDialog::resetRunTimes() {
+    firstRun = kFirstRun;
+    slice = kSlice;
+    timesSet = false;
 }
 
 bool LinkDialog::fillAvailablePart(PB& list, PL* store, GlobalListFill&, std::chrono::steady_clock::time_point) {
@@ -95,7 +110,7 @@ void LinkDialog::startFill(PL* store) {
     running_ = true;
     restart_ = false;
     ++generation_;
-    fillMore(std::chrono::steady_clock::now() + firstRun);
+    fillMore(runEnd(firstRun));
 }
 
 void LinkDialog::stopFill() {
@@ -118,7 +133,7 @@ void LinkDialog::fillMore(std::chrono::steady_clock::time_point until) {
         EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [self, generation] {
             if (Ref<Object> o = self.lock()) {
                 auto* d = static_cast<LinkDialog*>(o.get());
-                if (d->generation_ == generation) d->fillMore(std::chrono::steady_clock::now() + slice);
+                if (d->generation_ == generation) d->fillMore(runEnd(slice));
             }
         });
         pl52_->repaintDirect();

@@ -55,8 +55,10 @@ public:
     /// True while the available list is still being filled.
     bool filling() const { return running_; }
     /// The time of a fill's first run and of each later slice: 10 and 25 ms unless set (0 makes
-    /// every slice one run of rows, as the tests want).
+    /// every slice one run of rows). On the virtual clock of the headless tests a fill is whole
+    /// at once unless times were set; resetRunTimes goes back to that.
     static void setRunTimes(std::chrono::milliseconds first, std::chrono::milliseconds later);
+    static void resetRunTimes();
 
     void actionSignalled(vexomir::Object* source, int action) override;
     void personSelected(const PJ& e) override;

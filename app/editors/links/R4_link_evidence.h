@@ -27,6 +27,10 @@ protected:
     const char* pathTitle() const override { return "Link Evidence"; }
     const char* captionTail() const override { return " and Global Evidence"; }
     void fillAvailable(PB& list, PL* store) override { list.setGlobalEvidList(store); }
+    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
+        f.store = store;
+        return list.fillGlobalEvidList(f, until);
+    }
     bool& crossReference() const override;
     vexomir::String availableTitle() const override;
     int verdict(const PA& current, const PA& item) const override;

@@ -123,9 +123,9 @@ TEST_F(CounterpartTest, PrivateRecordsTieToOneGlobalRecordOfTheirPair) {
 // The global records listed a run at a time after the opening: the same rows and marks as one
 // pass, whatever the record events meanwhile; Return stops the fill.
 TEST_F(CounterpartTest, TheAvailableListFillsInRunsAsInOnePass) {
-    R6::setRunTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    LinkDialog::setRunTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     struct Reset {
-        ~Reset() { R6::setRunTimes(std::chrono::milliseconds(10), std::chrono::milliseconds(25)); }
+        ~Reset() { LinkDialog::resetRunTimes(); }
     } reset;
     FrameSettings::options().xrefr6 = true;
     std::vector<Ref<PA>> globals;
