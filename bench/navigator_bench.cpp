@@ -718,8 +718,9 @@ void BM_EvidencePanelActions(benchmark::State& state) {
     bench::AnswerBoxes yes("Yes");
     if (state.range(0) == 0) {
         state.SetLabel("link dialog");
-        dialogRounds(*s, state, r1->linkButton(), [r1] { return static_cast<LinkDialog*>(r1->linkDialog()); },
-                     [r1] { return r1->list()->dataSize(); });
+        dialogRounds(
+            *s, state, r1->linkButton(), [r1] { return static_cast<LinkDialog*>(r1->linkDialog()); },
+            [r1] { return r1->list()->dataSize(); }, [r1] { return r1->linkDialog() && r1->linkDialog()->filling(); });
         return;
     }
     state.SetLabel("panel unlink");
@@ -728,6 +729,7 @@ void BM_EvidencePanelActions(benchmark::State& state) {
     for (auto _ : state) {
         clickAndDeliver(*s, r1->linkButton());
         LinkDialog* d = r1->linkDialog();
+        if (d) vexomir::EventQueue::getSystemEventQueue().runUntil([d] { return !d->filling(); });
         int lines = d ? d->availableList()->dataSize() : 0;
         if (lines == 0) {
             state.SkipWithError("nothing to link");
