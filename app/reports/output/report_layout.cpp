@@ -152,8 +152,9 @@ bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time
     while (f.next < n) {
         const int end = std::min(n, f.next + kRun);
         for (; f.next < end; f.next++) {
-            CharArray& text = f.texts[static_cast<size_t>(report->textOf(f.next))];
-            if (text.isNull()) text = report->textChars(report->textOf(f.next));
+            const int number = report->textOf(f.next);
+            CharArray& text = f.texts[static_cast<size_t>(number)];
+            if (text.isNull()) text = report->textChars(number);
             f.rows->addNoCopy(text);
         }
         if (f.next < n && std::chrono::steady_clock::now() >= until) return false;

@@ -226,7 +226,7 @@ bool PW::showLinesPart(TextRowsFill& f, const Ref<BH>& lines, std::chrono::stead
         ej_->setChars();
     else if (!(take ? cv.takeRowsPart(f, lines, until) : cv.setCharsNoCopyPart(f, *lines, until)))
         return false;
-    ej_->getCV()->showTop();
+    cv.showTop();
     return true;
 }
 
