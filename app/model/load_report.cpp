@@ -78,15 +78,20 @@ void LoadReport::add(const String& text) {
     add(std::u16string_view(text.str()));
 }
 
-std::u16string_view LoadReport::view(int i) const {
+std::u16string_view LoadReport::view(int i) const { return texts_[static_cast<std::size_t>(textOf(i))]; }
+
+int LoadReport::textOf(int i) const {
     if (i < 0 || i >= size()) throw IndexError(i);
-    return texts_[static_cast<std::size_t>(lines_[static_cast<std::size_t>(i)])];
+    return lines_[static_cast<std::size_t>(i)];
 }
 
-CharArray LoadReport::get(int i) const {
-    std::u16string_view t = view(i);
+CharArray LoadReport::textChars(int number) const {
+    if (number < 0 || number >= distinctTexts()) throw IndexError(number);
+    std::u16string_view t = texts_[static_cast<std::size_t>(number)];
     return CharArray::of(t.data(), static_cast<int>(t.size()));
 }
+
+CharArray LoadReport::get(int i) const { return textChars(textOf(i)); }
 
 void LoadReport::reset() {
     lines_.clear();

@@ -53,6 +53,11 @@ public:
     /// A new array holding the text of line i; IndexError(i) outside 0 .. size()-1.
     vexomir::CharArray get(int i) const;
     int getLength(int i) const { return static_cast<int>(view(i).size()); }
+    /// The number of line i's text (0 .. distinctTexts()-1; lines of one text share it);
+    /// IndexError(i) outside 0 .. size()-1.
+    int textOf(int i) const;
+    /// A new array holding text `number`; IndexError(number) outside 0 .. distinctTexts()-1.
+    vexomir::CharArray textChars(int number) const;
     /// Removes every line and text.
     void reset();
     /// How many distinct texts the lines use.

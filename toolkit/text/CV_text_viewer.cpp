@@ -11,6 +11,19 @@
 
 namespace vexomir {
 
+namespace {
+// An empty list for n rows whose line array is made n long at once (null lines up to n, emptied
+// again): grown a row at a time, the array of millions of rows would pass through every power of
+// two and could end with nearly twice the room it needs.
+Ref<BH> newRows(int n) {
+    auto rows = make<BH>(std::max(n, 1));
+    rows->setSuppressEvents(true);
+    rows->setMinimumElements(n, CharArray());
+    rows->reset();
+    return rows;
+}
+}  // namespace
+
 CV::CV(int hor, bool bold) : TextRowsView(hor, bold), lines_(make<BH>(1)) {
     lines_->addGenericReceiver(this);
 }
@@ -81,20 +94,37 @@ bool CV::setCharsNoCopyPart(TextRowsFill& f, const LineListBase& list,
     const int n = list.size();
     if (!f.started) {
         f.started = true;
-        f.rows = make<BH>(std::max(n, 1));
+        f.rows = newRows(n);
+        f.font = getFont();
+    }
+    return fillRows(f, n, until, [&](int from, int to) {
+        for (int i = from; i < to; ++i) f.rows->addNoCopy(list.get(i));
+        return widestOf(list, from, to, f.font);
+    });
+}
+
+bool CV::takeRowsPart(TextRowsFill& f, const Ref<BH>& rows, std::chrono::steady_clock::time_point until) {
+    if (!f.started) {
+        f.started = true;
+        f.rows = rows ? rows : newRows(0);
         f.rows->setSuppressEvents(true);
         f.font = getFont();
     }
+    const BH& list = *f.rows;
+    return fillRows(f, list.size(), until, [&](int from, int to) { return widestOf(list, from, to, f.font); });
+}
+
+template <class Run>
+bool CV::fillRows(TextRowsFill& f, int n, std::chrono::steady_clock::time_point until, Run run) {
     // Runs of rows with the clock read between them: each row taken and measured once.
     constexpr int kRun = 4096;
     while (f.next < n) {
         const int from = f.next, to = std::min(n, from + kRun);
-        for (int i = from; i < to; ++i) f.rows->addNoCopy(list.get(i));
-        f.widest = std::max(f.widest, widestOf(list, from, to, f.font));
+        f.widest = std::max(f.widest, run(from, to));
         f.next = to;
         if (f.next < n && std::chrono::steady_clock::now() >= until) return false;
     }
-    if (n == 0) f.rows->add(CharArray(0));
+    if (f.rows->size() == 0) f.rows->add(CharArray(0));
     // The taken rows become the view's: the old ones go at once, not one by one.
     curr_ = AN();
     lines_->removeGenericReceiver(this);

@@ -13,11 +13,11 @@
 
 namespace vexomir {
 
-/// Rows being put into a text viewer a part at a time (CV::setCharsNoCopyPart): kept by the
-/// caller between the calls, started by the first.
+/// Rows being put into a text viewer a part at a time (CV::setCharsNoCopyPart, takeRowsPart):
+/// kept by the caller between the calls, started by the first.
 struct TextRowsFill {
-    Ref<BH> rows;  ///< the rows to be shown, taken so far
-    int next = 0;
+    Ref<BH> rows;  ///< the rows to be shown: taken so far, or all of them when taken whole
+    int next = 0;  ///< rows taken and measured
     int widest = 0;  ///< the widest of them in `font`
     Font font;
     bool started = false;
@@ -60,6 +60,11 @@ public:
     /// them and gives true. The list must not change until then.
     bool setCharsNoCopyPart(TextRowsFill& f, const LineListBase& list,
                             std::chrono::steady_clock::time_point until);
+    /// The same with `rows` themselves becoming the view's rows (no list of the view's own, so
+    /// a long report is held once): the caller gives the list up and changes it no more. Each
+    /// call measures rows until `until` (a run at least); the last shows them (an empty list
+    /// gets one empty row) and gives true. The same list at every call of one fill.
+    bool takeRowsPart(TextRowsFill& f, const Ref<BH>& rows, std::chrono::steady_clock::time_point until);
     void append(const CharArray& c);
     void append(const BH& list);
     void conc(const CharArray& c) { lines_->conc(c); }
@@ -104,6 +109,10 @@ protected:
 private:
     template <class Fill>
     void replaceRows(Fill fill);
+    /// The part loop of a fill of n rows: run(from, to) takes rows [from, to) and gives their
+    /// widest width; the last call makes f.rows the view's rows.
+    template <class Run>
+    bool fillRows(TextRowsFill& f, int n, std::chrono::steady_clock::time_point until, Run run);
 
     Ref<BH> lines_;
     WeakRef<AA> owner_;

@@ -2,8 +2,6 @@
 #include "app/reports/output/report_layout.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace stirpola {
 
@@ -130,23 +128,38 @@ Ref<BH> loadReportLines(const LoadReport* report) {
     return f.rows;
 }
 
+namespace {
+// An empty list whose line array is made n long at once (null lines up to n, emptied again):
+// grown a line at a time, the array of a report of millions of lines would pass through every
+// power of two and could end with nearly twice the room it needs.
+Ref<BH> rowsWithRoom(int n) {
+    auto rows = make<BH>(std::max(n, 1));
+    rows->setSuppressEvents(true);
+    rows->setMinimumElements(n, CharArray());
+    rows->reset();
+    return rows;
+}
+}  // namespace
+
 bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time_point until) {
     const LoadReport* report = f.report;
     const int n = report ? report->size() : 0;
     if (!f.rows) {
-        f.rows = make<BH>(n + 1, 1000);
-        f.rows->setSuppressEvents(true);
+        f.rows = rowsWithRoom(n);
+        f.texts.assign(static_cast<size_t>(report ? report->distinctTexts() : 0), CharArray());
     }
     constexpr int kRun = 2048;  // lines between two readings of the clock
     while (f.next < n) {
         const int end = std::min(n, f.next + kRun);
         for (; f.next < end; f.next++) {
-            auto [at, added] = f.texts.try_emplace(report->view(f.next));
-            if (added) at->second = report->get(f.next);
-            f.rows->addNoCopy(at->second);
+            const int number = report->textOf(f.next);
+            CharArray& text = f.texts[static_cast<size_t>(number)];
+            if (text.isNull()) text = report->textChars(number);
+            f.rows->addNoCopy(text);
         }
         if (f.next < n && std::chrono::steady_clock::now() >= until) return false;
     }
+    f.texts = std::vector<CharArray>();
     return true;
 }
 

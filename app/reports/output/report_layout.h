@@ -3,8 +3,6 @@
 // cards.
 #pragma once
 #include <chrono>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "app/model/load_report.h"
@@ -67,13 +65,16 @@ vexomir::Ref<vexomir::BH> loadReportLines(const LoadReport* report);
 /// A load report's line list being made a run of lines at a time (loadReportLinesPart).
 struct LoadReportLinesFill {
     const LoadReport* report = nullptr;
-    vexomir::Ref<vexomir::BH> rows;  ///< made at the first call
-    std::unordered_map<std::u16string_view, vexomir::CharArray> texts;
+    vexomir::Ref<vexomir::BH> rows;  ///< made at the first call, with room for every line
+    /// The array the lines of each of the report's texts share, by its text number (null until
+    /// its first line); let go once the list is whole.
+    std::vector<vexomir::CharArray> texts;
     int next = 0;
 };
 /// Adds f.report's lines to f.rows until `until` (one run at least), so that the window can
-/// paint between; true once every line is in (the list loadReportLines makes). The report must
-/// not change until then.
+/// paint between; true once every line is in (the list loadReportLines makes). The list's line
+/// array is made at the first call as long as the report. The report must not change until
+/// then.
 bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time_point until);
 
 /// Line `i` of the list, or an empty array past its end (a report shorter than its header).

@@ -219,12 +219,14 @@ void PW::showLines(const Ref<BH>& lines) {
     showLinesPart(f, lines, std::chrono::steady_clock::time_point::max());
 }
 
-bool PW::showLinesPart(TextRowsFill& f, const Ref<BH>& lines, std::chrono::steady_clock::time_point until) {
+bool PW::showLinesPart(TextRowsFill& f, const Ref<BH>& lines, std::chrono::steady_clock::time_point until,
+                       bool take) {
+    CV& cv = *ej_->getCV();
     if (!lines)
         ej_->setChars();
-    else if (!ej_->getCV()->setCharsNoCopyPart(f, *lines, until))
+    else if (!(take ? cv.takeRowsPart(f, lines, until) : cv.setCharsNoCopyPart(f, *lines, until)))
         return false;
-    ej_->getCV()->showTop();
+    cv.showTop();
     return true;
 }
 
@@ -238,15 +240,16 @@ void PW::setReport(const Ref<BH>& lines, const ReportEntry& report) {
 }
 
 bool PW::showReportLines(TextRowsFill& f, const Ref<BH>& lines, const ReportEntry& report,
-                         std::chrono::steady_clock::time_point until) {
+                         std::chrono::steady_clock::time_point until, bool take) {
     AB* ab = getABOrNull();
     std::optional<Cursor> kept = ab ? ab->getCursor() : std::nullopt;
     if (ab) ab->setCursor(Cursor(Cursor::WAIT_CURSOR));
-    if (!showLinesPart(f, lines, until)) {
+    const bool any = lines && lines->size() > 0;  // before a list taken empty gets its empty row
+    if (!showLinesPart(f, lines, until, take)) {
         if (ab) ab->setCursor(kept ? *kept : Cursor());
         return false;
     }
-    ej_->getEM()->setSortEnabled(lines && lines->size() > 0);
+    ej_->getEM()->setSortEnabled(any);
     report_ = report;
     rname_ = report.code.isNull() ? String("") : report.code;
     enable({bsave_.get(), bsel_.get()}, false);
@@ -270,8 +273,9 @@ bool PW::showReport(const Ref<LoadReport>& report, const String& name, std::chro
         reportview_ = TextRowsFill();
     }
     if (!loadReportLinesPart(*reportfill_, until)) return false;
+    // The view takes the made list itself: a long report's lines are held once.
     const ReportEntry entry = ReportEntry::finished(name.isNull() ? String("") : name);
-    if (!showReportLines(reportview_, reportfill_->rows, entry, until)) return false;
+    if (!showReportLines(reportview_, reportfill_->rows, entry, until, true)) return false;
     reportfill_.reset();
     reportfillof_ = nullptr;
     return true;

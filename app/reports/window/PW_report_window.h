@@ -154,13 +154,15 @@ private:
     /// The save dialog of the PDF and CSV outputs: the chosen path, or null (the box said why).
     vexomir::String choosePath(const vexomir::String& title, vexomir::String& folder);
     void showLines(const vexomir::Ref<vexomir::BH>& lines);
-    /// showLines a part at a time (CV::setCharsNoCopyPart): true once shown.
+    /// showLines a part at a time (CV::setCharsNoCopyPart): true once shown. With `take` the
+    /// list itself becomes the view's rows (CV::takeRowsPart) and is not to be changed again.
     bool showLinesPart(vexomir::TextRowsFill& f, const vexomir::Ref<vexomir::BH>& lines,
-                       std::chrono::steady_clock::time_point until);
+                       std::chrono::steady_clock::time_point until, bool take = false);
     /// setReport(lines, report) with the lines taken into the view a part at a time: true once
     /// shown.
     bool showReportLines(vexomir::TextRowsFill& f, const vexomir::Ref<vexomir::BH>& lines,
-                         const ReportEntry& report, std::chrono::steady_clock::time_point until);
+                         const ReportEntry& report, std::chrono::steady_clock::time_point until,
+                         bool take = false);
     void showInfo(const vexomir::String& title, const vexomir::String& text);
     bool confirm(const vexomir::String& title, const vexomir::String& text);
     vexomir::Window* owner() const;
@@ -184,8 +186,8 @@ private:
     vexomir::String sorttitle_{""};
     int sorta_ = -1, sortb_ = -1;
     bool reportrunning_ = false;
-    /// The load report's lines being made by showReport, and that report; then the lines being
-    /// taken into the view.
+    /// The load report's lines being made by showReport, and that report; then the same list
+    /// being taken into the view as its rows.
     std::unique_ptr<LoadReportLinesFill> reportfill_;
     vexomir::TextRowsFill reportview_;
     vexomir::Ref<LoadReport> reportfillof_;

@@ -33,6 +33,17 @@ TEST(LoadReport, KeepsLinesInOrderAndEachDistinctTextOnce) {
     for (int i = 0; i < r.size(); ++i) EXPECT_EQ(at(r, i), want[i]) << i;
     EXPECT_EQ(r.distinctTexts(), 4);
     EXPECT_EQ(r.getLength(0), 28);
+    // Each line's text by its number: one number for the lines of one text, the texts numbered
+    // as they first came.
+    const int numbers[] = {0, 1, 2, 0, 3, 2, 2};
+    for (int i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r.textOf(i), numbers[i]) << i;
+        EXPECT_EQ(String::fromChars(r.textChars(r.textOf(i))).toUtf8(), want[i]) << i;
+    }
+    EXPECT_FALSE(r.textChars(0).same(r.textChars(0))) << "a new array each time";
+    EXPECT_THROW(r.textOf(7), vexomir::IndexError);
+    EXPECT_THROW(r.textChars(4), vexomir::IndexError);
+    EXPECT_THROW(r.textChars(-1), vexomir::IndexError);
     EXPECT_THROW(r.get(7), vexomir::IndexError);
     EXPECT_THROW(r.view(-1), vexomir::IndexError);
     EXPECT_THROW(r.add(CharArray()), vexomir::NullError);

@@ -102,15 +102,17 @@ TEST(CV, ALongReportScrollsToTheEndAndBack) {
 TEST(CV, RowsTakenInPartsAsAtOnce) {
     WidgetHarness h;
     auto big = make<BH>(20000);
-    for (int i = 0; i < 20000; ++i) big->add(String("line ") + String::valueOf(i));
+    for (int i = 0; i < 20000; ++i) big->add(String(i % 7 ? "line " : "zeta ") + String::valueOf(i));
     big->set(17000, String("the widest line of all, far into the last parts").toCharArray());
     struct View {
         Ref<CV> cv = make<CV>();
         Ref<EM> em = make<EM>(cv, false, true, EM::BOTH);
     };
-    View once, parts;
+    // once: setCharsNoCopy; parts: setCharsNoCopyPart; taken: takeRowsPart of a list given up.
+    View once, parts, taken;
     h.place(once.em, 10, 10, 280, 150);
     h.place(parts.em, 300, 10, 280, 150);
+    h.place(taken.em, 10, 170, 280, 150);
     // Each case: what happens to the view in parts between two calls (to the other before its
     // one call).
     const std::pair<const char*, std::function<void(CV&)>> cases[] = {
@@ -119,29 +121,63 @@ TEST(CV, RowsTakenInPartsAsAtOnce) {
     };
     for (const auto& [what, between] : cases) {
         SCOPED_TRACE(what);
-        once.cv->setChars(*lines({"old", "rows"}));
-        parts.cv->setChars(*lines({"old", "rows"}));
-        parts.cv->searchFor(String("rows").toCharArray());
-        once.cv->searchFor(String("rows").toCharArray());
+        for (View* v : {&once, &parts, &taken}) {
+            v->cv->setChars(*lines({"old", "rows"}));
+            v->cv->searchFor(String("rows").toCharArray());
+        }
         between(*once.cv);
         once.cv->setCharsNoCopy(*big);
-        TextRowsFill f;
-        int calls = 1;
-        while (!parts.cv->setCharsNoCopyPart(f, *big, std::chrono::steady_clock::now())) {
-            if (calls++ == 1) between(*parts.cv);
-            ASSERT_EQ(rows(*parts.cv), (std::vector<std::u16string>{u"old", u"rows"}))
-                << "the old rows until the last call";
+        for (bool take : {false, true}) {
+            SCOPED_TRACE(take ? "taken" : "parts");
+            View& v = take ? taken : parts;
+            auto given = make<BH>(big->size());
+            given->appendNoCopy(*big);
+            TextRowsFill f;
+            int calls = 1;
+            const auto now = std::chrono::steady_clock::now;
+            while (!(take ? v.cv->takeRowsPart(f, given, now()) : v.cv->setCharsNoCopyPart(f, *big, now()))) {
+                if (calls++ == 1) between(*v.cv);
+                ASSERT_EQ(rows(*v.cv), (std::vector<std::u16string>{u"old", u"rows"}))
+                    << "the old rows until the last call";
+            }
+            EXPECT_GE(calls, 3);
+            if (take) {
+                EXPECT_EQ(&v.cv->getBH(), given.get()) << "the list given is the view's rows";
+            }
         }
-        EXPECT_GE(calls, 3);
         h.idle();
-        EXPECT_EQ(rows(*parts.cv), rows(*once.cv));
-        EXPECT_EQ(parts.cv->getPreferredSize(), once.cv->getPreferredSize()) << "the widest row measured";
-        EXPECT_EQ(parts.cv->getCurrentPos().row, once.cv->getCurrentPos().row);
-        EXPECT_EQ(parts.cv->getCurrentRow(), once.cv->getCurrentRow());
-        EXPECT_EQ(parts.em->getSortButton()->isEnabled(), once.em->getSortButton()->isEnabled());
         const CharArray widest = String("widest").toCharArray();
-        EXPECT_EQ(parts.cv->searchFor(widest), once.cv->searchFor(widest));
-        EXPECT_EQ(parts.cv->getBH().getSearchRow(), once.cv->getBH().getSearchRow());
-        EXPECT_TRUE(big->get(5).same(parts.cv->getBH().get(5))) << "the caller's arrays shared";
+        const int widestAt = once.cv->searchFor(widest), searchRow = once.cv->getBH().getSearchRow();
+        for (View* v : {&parts, &taken}) {
+            CV& cv = *v->cv;
+            EXPECT_EQ(rows(cv), rows(*once.cv));
+            EXPECT_EQ(cv.getPreferredSize(), once.cv->getPreferredSize()) << "the widest row measured";
+            EXPECT_EQ(cv.getCurrentPos().row, once.cv->getCurrentPos().row);
+            EXPECT_EQ(cv.getCurrentRow(), once.cv->getCurrentRow());
+            EXPECT_EQ(v->em->getSortButton()->isEnabled(), once.em->getSortButton()->isEnabled());
+            EXPECT_EQ(cv.searchFor(widest), widestAt);
+            EXPECT_EQ(cv.getBH().getSearchRow(), searchRow);
+            EXPECT_TRUE(big->get(5).same(cv.getBH().get(5))) << "the caller's arrays shared";
+        }
+        // Sorted (as the report window's sort dialog does: some columns of the inner rows), then
+        // searched again from the top.
+        for (View* v : {&once, &parts, &taken}) {
+            v->cv->sort(CV::DESCENDING, 0, 3, 3, 19990);
+            v->cv->resetSearch(0, 0);
+        }
+        const CharArray zeta = String("zeta").toCharArray();
+        const int zetaAt = once.cv->searchFor(zeta);
+        EXPECT_EQ(rows(*once.cv)[4].substr(0, 4), u"zeta") << "descending: the zeta rows first";
+        for (View* v : {&parts, &taken}) {
+            EXPECT_EQ(rows(*v->cv), rows(*once.cv)) << "sorted alike";
+            EXPECT_EQ(v->cv->searchFor(zeta), zetaAt);
+        }
     }
+    // An empty list taken shows one empty row, as an empty list copied.
+    once.cv->setCharsNoCopy(*make<BH>());
+    TextRowsFill f;
+    EXPECT_TRUE(taken.cv->takeRowsPart(f, make<BH>(), std::chrono::steady_clock::now()));
+    EXPECT_EQ(rows(*taken.cv), rows(*once.cv));
+    EXPECT_EQ(rows(*taken.cv), std::vector<std::u16string>{u""});
+    EXPECT_EQ(taken.em->getSortButton()->isEnabled(), once.em->getSortButton()->isEnabled());
 }

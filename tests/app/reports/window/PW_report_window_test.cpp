@@ -277,16 +277,38 @@ TEST_F(PWTest, AFinishedReportIsShownUntilTheNextRecord) {
 }
 
 // A load report shown a run of lines at a time (the attach of a loaded file) is shown as in one
-// pass: the same lines, buttons and name.
+// pass: the same lines, buttons, name, size, search and sort; the lines of one text share one
+// array.
 TEST_F(PWTest, ALoadReportShownInRunsAsAtOnce) {
     auto report = make<stirpola::LoadReport>();
     report->add(String("GEDCOM load of big.ged"));
     for (int i = 0; i < 30000; i++)
-        report->add(String(i % 3 ? "Line " + std::to_string(i) + ": unknown tag" : std::string("Repeated text")));
+        report->add(String(i % 3 ? "Line " + std::to_string(i % 1000) + ": unknown tag" : std::string("Repeated text")));
+    vexomir::CV& cv = *pw->getView()->getCV();
+    const CharArray tag = String("7: unknown").toCharArray();
+    struct Seen {
+        std::vector<std::string> lines, sorted;
+        std::string buttons;
+        vexomir::Dimension size;
+        int found = -1, foundAgain = -1;
+    };
+    auto look = [&] {
+        h.idle();
+        Seen s;
+        s.lines = shown();
+        s.buttons = states();
+        s.size = cv.getPreferredSize();
+        cv.resetSearch(0, 0);
+        s.found = cv.searchFor(tag);
+        s.foundAgain = cv.searchFor(tag);
+        pw->getView()->getEM()->sort(1, 5, -1, 3, static_cast<int>(s.lines.size()) - 5);
+        s.sorted = shown();
+        return s;
+    };
     pw->setReport(report, String("big"));
-    const std::vector<std::string> atOnce = shown();
-    const std::string buttons = states();
-    ASSERT_EQ(atOnce.size(), 30001u);
+    const Seen atOnce = look();
+    ASSERT_EQ(atOnce.lines.size(), 30001u);
+    ASSERT_NE(atOnce.sorted, atOnce.lines);
     pw->setCurrentPerson(js.get());
     ASSERT_EQ(shown(), std::vector<std::string>{""});
     int calls = 1;
@@ -295,9 +317,22 @@ TEST_F(PWTest, ALoadReportShownInRunsAsAtOnce) {
         ASSERT_EQ(shown(), std::vector<std::string>{""}) << "nothing shown before the last run";
     }
     EXPECT_GE(calls, 3) << "a run of lines a call";
-    EXPECT_EQ(shown(), atOnce);
-    EXPECT_EQ(states(), buttons);
     EXPECT_EQ(pw->getReportName().toUtf8(), "big");
+    vexomir::BH& rows = cv.getBH();
+    EXPECT_TRUE(rows.get(1).same(rows.get(4)) && rows.get(2).same(rows.get(1002)))
+        << "one array for the lines of one text";
+    EXPECT_FALSE(rows.get(1).same(rows.get(2)));
+    const Seen inRuns = look();
+    EXPECT_EQ(inRuns.lines, atOnce.lines);
+    EXPECT_EQ(inRuns.buttons, atOnce.buttons);
+    EXPECT_EQ(inRuns.size, atOnce.size);
+    EXPECT_EQ(inRuns.found, atOnce.found);
+    EXPECT_EQ(inRuns.foundAgain, atOnce.foundAgain);
+    EXPECT_EQ(inRuns.sorted, atOnce.sorted);
+    // An empty load report: one empty line, no sort.
+    pw->setReport(make<stirpola::LoadReport>(), String("none"));
+    EXPECT_EQ(shown(), std::vector<std::string>{""});
+    EXPECT_EQ(states(), "0101100 0");
 }
 
 TEST_F(PWTest, AFailedRunShowsItsBoxAndLeavesTheWindowUsable) {
