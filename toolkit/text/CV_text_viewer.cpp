@@ -12,14 +12,11 @@
 namespace vexomir {
 
 namespace {
-// An empty list for n rows whose line array is made n long at once (null lines up to n, emptied
-// again): grown a row at a time, the array of millions of rows would pass through every power of
-// two and could end with nearly twice the room it needs.
+// An empty list for n rows, its line array made at once.
 Ref<BH> newRows(int n) {
     auto rows = make<BH>(std::max(n, 1));
     rows->setSuppressEvents(true);
-    rows->setMinimumElements(n, CharArray());
-    rows->reset();
+    rows->reserve(n);
     return rows;
 }
 }  // namespace

@@ -29,6 +29,13 @@ public:
     int capacity() const { return cap_; }
     /// Ensures room for max(n, 0) + 2 lines.
     void setMinimumSpace(int n);
+    /// Makes the line array hold max(n, 0) lines now, so that adding up to that many makes no
+    /// growth copy: a list of millions of lines added one at a time would pass through every
+    /// power of two and could end with nearly twice the room it needs.
+    void reserve(int n) {
+        il(n < 0 ? 0 : n);
+        room(n < 0 ? 0 : n);
+    }
     /// Ensures room for max(n, 0) lines, then appends empty lines (each its own array) up to n.
     void setMinimumElements(int n);
     /// The same, appending c itself (one shared array, which no one may write into) up to n; the

@@ -128,24 +128,14 @@ Ref<BH> loadReportLines(const LoadReport* report) {
     return f.rows;
 }
 
-namespace {
-// An empty list whose line array is made n long at once (null lines up to n, emptied again):
-// grown a line at a time, the array of a report of millions of lines would pass through every
-// power of two and could end with nearly twice the room it needs.
-Ref<BH> rowsWithRoom(int n) {
-    auto rows = make<BH>(std::max(n, 1));
-    rows->setSuppressEvents(true);
-    rows->setMinimumElements(n, CharArray());
-    rows->reset();
-    return rows;
-}
-}  // namespace
 
 bool loadReportLinesPart(LoadReportLinesFill& f, std::chrono::steady_clock::time_point until) {
     const LoadReport* report = f.report;
     const int n = report ? report->size() : 0;
     if (!f.rows) {
-        f.rows = rowsWithRoom(n);
+        f.rows = make<BH>(std::max(n, 1));
+        f.rows->setSuppressEvents(true);
+        f.rows->reserve(n);
         f.texts.assign(static_cast<size_t>(report ? report->distinctTexts() : 0), CharArray());
     }
     constexpr int kRun = 2048;  // lines between two readings of the clock
