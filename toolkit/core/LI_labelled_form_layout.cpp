@@ -36,10 +36,11 @@ void LI::computeSize(AA* p) {
     int64_t right = 0, bottom = 0;
     int end = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const IntArray* found = ctab_.find(c);
+        if (!found || found->isNull()) continue;
+        const IntArray& cell = *found;
         int64_t r = cell[0] == 0 ? cellw0_ : int64_t(cell[0] + cell[2]) * xspan_ + xadj_ - xspace_;
         right = std::max(right, r);
         if (cell[0] != 0) end = capInt(std::max<int64_t>(end, int64_t(cell[0]) + cell[2]));
@@ -63,10 +64,11 @@ void LI::layoutContainer(AA* p) {
     }
     const int xspan = cellw + xspace_, xadj = cellw0_ - xspace_ - cellw;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const IntArray* found = ctab_.find(c);
+        if (!found || found->isNull()) continue;
+        const IntArray& cell = *found;
         int y = in.top + cell[1] * yspan_;
         if (cell[0] == 0)
             c->setBounds(in.left, y, cellw0_, cellh_);

@@ -16,20 +16,26 @@ void CellTable::remove(AA* child) {
 }
 
 IntArray CellTable::get(const AA* child) const {
+    const IntArray* c = find(child);
+    return c ? *c : IntArray();
+}
+
+const IntArray* CellTable::find(const AA* child) const {
     for (const auto& e : entries_)
-        if (e.child.refersTo(child)) return e.cell;
-    return IntArray();
+        if (e.child.refersTo(child)) return &e.cell;
+    return nullptr;
 }
 bool cellOf(const Constraint& c, int n, const char* cls, IntArray& out) {
-    std::string name(cls), count = std::to_string(n);
+    // The texts of a failure are made only when it fails (a cell is added per child).
+    auto count = [n] { return std::to_string(n); };
     if (c.isIntArray()) {
         if (c.ints().length() != n)
-            throw ArgumentError(name + " cannot add: constraint must be int[" + count + "] array");
+            throw ArgumentError(std::string(cls) + " cannot add: constraint must be int[" + count() + "] array");
         out = c.ints().clone();
         return true;
     }
     if (c.is(AA::NOLAYOUT)) return false;
-    throw ArgumentError(name + " cannot add to layout: constraint must be int[" + count + "] array");
+    throw ArgumentError(std::string(cls) + " cannot add to layout: constraint must be int[" + count() + "] array");
 }
 
 }  // namespace vexomir

@@ -15,6 +15,8 @@ public:
     void remove(AA* child);
     /// Null when the child has no cell.
     IntArray get(const AA* child) const;
+    /// The child's cell in place (valid until the table changes); null when it has none.
+    const IntArray* find(const AA* child) const;
 
 private:
     struct Entry {
