@@ -172,7 +172,15 @@ void ER::setPending(bool b) {
 
 void ER::invalidate() {
     AA::invalidate();
+    if (resizing_) return;
     forEachCell([](AA* c) { c->invalidate(); });
+}
+
+void ER::setBounds(int x, int y, int w, int h) {
+    bool was = resizing_;
+    resizing_ = true;
+    AA::setBounds(x, y, w, h);
+    resizing_ = was;
 }
 
 void ER::repaintFields() {

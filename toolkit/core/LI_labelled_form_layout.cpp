@@ -20,9 +20,8 @@ void LI::updateSizes(int cellw, int cellh, int xspace, int yspace, int cellw0) {
 }
 
 void LI::addLayoutComponent(AA* child, const Constraint& c) {
-    IntArray cell;
-    if (!cellOf(c, 3, "LI", cell)) return;
-    ctab_.put(child, cell);
+    if (!cellOf(c, 3, "LI")) return;
+    ctab_.put(child, c.ints());
     xsize_ = -1;
 }
 
@@ -38,9 +37,8 @@ void LI::computeSize(AA* p) {
     for (int i = 0; i < p->getComponentCount(); ++i) {
         AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        const IntArray* found = ctab_.find(c);
-        if (!found || found->isNull()) continue;
-        const IntArray& cell = *found;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         int64_t r = cell[0] == 0 ? cellw0_ : int64_t(cell[0] + cell[2]) * xspan_ + xadj_ - xspace_;
         right = std::max(right, r);
         if (cell[0] != 0) end = capInt(std::max<int64_t>(end, int64_t(cell[0]) + cell[2]));
@@ -66,9 +64,8 @@ void LI::layoutContainer(AA* p) {
     for (int i = 0; i < p->getComponentCount(); ++i) {
         AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        const IntArray* found = ctab_.find(c);
-        if (!found || found->isNull()) continue;
-        const IntArray& cell = *found;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         int y = in.top + cell[1] * yspan_;
         if (cell[0] == 0)
             c->setBounds(in.left, y, cellw0_, cellh_);

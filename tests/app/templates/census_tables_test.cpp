@@ -407,3 +407,29 @@ TEST(Census1851to1901, ASaveReadsAgainOnlyTheRowsWhoseCellsChanged) {
     ASSERT_EQ(got.size(), 16u);
     EXPECT_EQ(got[12] + "|" + got[15], "Cy|///0///0/");
 }
+
+TEST(Census1851to1901, ACellOutOfSightIsSetReadAndSavedBeforeItsComboBoxHasItsParts) {
+    // The rows below what the table shows are not painted: their combo boxes make their field
+    // and arrow only when first needed.
+    Evidence ev;
+    Entries stored = {"RG11/1", "1", "", "Kew"};
+    for (int i = 0; i < 30; ++i)
+        for (const char* e : {"Name", "", "", "//30/1///0/Son"}) stored.push_back(e);
+    Ref<PA> v = ev.record(&stored);
+    TableWindow<RF> w(1881);
+    w.table->loadInfo(ev.pl, v);
+    w.table->repaintDirect();
+    w.h.idle();
+    ASSERT_EQ(w.table->getCount(), 30);
+    auto* first = static_cast<vexomir::EA*>(w.table->row(0)->getObject(2));
+    auto* last = static_cast<vexomir::EA*>(w.table->row(29)->getObject(2));
+    EXPECT_EQ(first->getComponentCount(), 2) << "a row in sight has its field and arrow";
+    EXPECT_EQ(last->getComponentCount(), 0) << "one out of sight has none yet";
+    EXPECT_EQ(w.table->row(29)->getNum(2), 1);
+    w.table->row(29)->setNum(2, 3);
+    EXPECT_EQ(w.cell(29, 2), u8(PA::getMarriageConditionList()[3]));
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v)[123], "//30/3///0/Son");
+    EXPECT_EQ(u8(last->getTextField()->getText()), u8(PA::getMarriageConditionList()[3])) << "made now, showing the choice";
+    EXPECT_FALSE(last->isPending());
+}
