@@ -426,6 +426,13 @@ TEST(Census1851to1901, ACellOutOfSightIsSetReadAndSavedBeforeItsComboBoxHasItsPa
     EXPECT_EQ(first->getComponentCount(), 2) << "a row in sight has its field and arrow";
     EXPECT_EQ(last->getComponentCount(), 0) << "one out of sight has none yet";
     EXPECT_EQ(w.table->row(29)->getNum(2), 1);
+    // Scrolled into sight, the last row paints as the first, which had its parts from the start.
+    Ref<vexomir::RasterImage> top = w.h.snapshot(w.table->row(0));
+    w.table->table()->getPane()->showRow(29);
+    w.table->repaintDirect();
+    w.h.idle();
+    EXPECT_EQ(last->getComponentCount(), 2);
+    EXPECT_TRUE(harness::samePixels(w.h.snapshot(w.table->row(29)), top, "census-row-made-late"));
     w.table->row(29)->setNum(2, 3);
     EXPECT_EQ(w.cell(29, 2), u8(PA::getMarriageConditionList()[3]));
     w.table->saveInfo(v);

@@ -329,15 +329,7 @@ TEST(EA, TheFieldAndTheArrowWaitForTheirFirstNeedAndLookAsIfMadeAtOnce) {
     EXPECT_FALSE(late->getArrow()->isEnabled());
     EXPECT_EQ(late->getTextField()->getBounds(), early->getTextField()->getBounds());
     EXPECT_EQ(late->getArrow()->getBounds(), early->getArrow()->getBounds());
-    auto same = [&] {
-        Ref<RasterImage> a = h.snapshot(early.get()), b = h.snapshot(late.get());
-        IntArray pa(150 * 22), pb(150 * 22);
-        a->getRGB(0, 0, 150, 22, pa, 0, 150);
-        b->getRGB(0, 0, 150, 22, pb, 0, 150);
-        for (int i = 0; i < pa.length(); ++i)
-            if (pa[i] != pb[i]) return false;
-        return true;
-    };
+    auto same = [&] { return samePixels(h.snapshot(late.get()), h.snapshot(early.get()), "combo-box-made-late"); };
     EXPECT_TRUE(same()) << "painted as if made at once";
     late->setEnabled(true);
     early->setEnabled(true);
