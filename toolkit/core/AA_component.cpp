@@ -122,8 +122,13 @@ void AA::addLate(const std::vector<std::pair<Ref<AA>, const char*>>& parts, cons
     // Invalid for the time being, so that the parts' invalidations end here; laid out again
     // below before anything else can look.
     valid_ = false;
-    for (const auto& [c, constraint] : parts) add(c, Constraint(constraint));
-    if (settle) settle();
+    try {
+        for (const auto& [c, constraint] : parts) add(c, Constraint(constraint));
+        if (settle) settle();
+    } catch (...) {
+        invalidate();  // its ancestors too, as after a plain add
+        throw;
+    }
     if (was) validate();
 }
 
