@@ -1,6 +1,7 @@
 // toolkit/composites/ER_table_row.cpp - the table row's objects, typed cell access, states and press.
 #include "toolkit/composites/ER_table_row.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "toolkit/composites/EA_combo_box.h"
@@ -17,11 +18,15 @@ const char* const kNum = "ER unsupported num object type";
 const char* const kBoolean = "ER unsupported boolean object type";
 
 /// The cell as a T, as dynamic_cast gives it (null for null or another kind); a cell of exactly
-/// that class, as a table's cells are, without the search through the class tree.
+/// one of the three kinds, as a table's cells are, without the search through the class tree.
 template <class T>
 T* cellAs(AA* c) {
+    static_assert(!std::is_base_of_v<CG, EA> && !std::is_base_of_v<EA, CG> && !std::is_base_of_v<CG, CS> &&
+                  !std::is_base_of_v<CS, CG> && !std::is_base_of_v<EA, CS> && !std::is_base_of_v<CS, EA>);
     if (!c) return nullptr;
-    if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+    const std::type_info& t = typeid(*c);
+    if (t == typeid(T)) return static_cast<T*>(c);
+    if (t == typeid(CG) || t == typeid(EA) || t == typeid(CS)) return nullptr;  // unrelated kinds
     return dynamic_cast<T*>(c);
 }
 
