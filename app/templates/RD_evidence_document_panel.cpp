@@ -224,7 +224,7 @@ void RD::loadInfo(const Ref<PL>& store, const Ref<PA>& record, bool reset) {
             cert_->loadInfo(store ? store : make<PL>(), pa_);
             break;
     }
-    setPending(false);
+    settled();
 }
 
 Ref<PA> RD::saveInfo(const Ref<PA>& record) {
@@ -265,7 +265,7 @@ Ref<PA> RD::saveInfo(const Ref<PA>& record) {
             written = cert_->saveInfo(record);
             break;
     }
-    setPending(false);
+    settled();
     return written;
 }
 
@@ -290,6 +290,12 @@ void RD::setPending(bool b) {
     ensureBuilt();
     eachInput([b](auto* w) { w->setPending(b); });
     if (table_) table_->setPending(b);
+}
+
+void RD::settled() {
+    // The census table's load and save leave its rows not pending themselves (a pass over
+    // every cell of the household).
+    eachInput([](auto* w) { w->setPending(false); });
 }
 
 void RD::addGenericReceiver(IR* r) {

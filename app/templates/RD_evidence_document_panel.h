@@ -107,6 +107,8 @@ private:
     void ensureBuilt();
     void build();
     void inputsOn(bool b);
+    /// After a load or save: every input not pending.
+    void settled();
     void buildDetails();
     void sizeDetails();
     void loadDetails();

@@ -2,6 +2,8 @@
 // Delete, and the columns and packed entries of the 1841 and 1851-1901 tables.
 #include "app/templates/census_tables.h"
 
+#include <typeinfo>
+
 #include "app/services/frame_metrics.h"
 #include "app/templates/template_support.h"
 #include "app/ui/PM_message_dialog.h"
@@ -45,13 +47,29 @@ CharArray packed(const std::vector<CharArray>& parts) {
 
 /// A cell's text trimmed, the cell left as it is (an entry field's characters copied once).
 CharArray cell(const ER& r, int column) {
-    if (auto* cg = dynamic_cast<CG*>(r.getObject(column))) return cg->getCharsTrimmed();
+    AA* c = r.getObject(column);
+    // The text columns hold entry fields of that very class (createRow): no class search.
+    if (c && typeid(*c) == typeid(CG)) return static_cast<CG*>(c)->getCharsTrimmed();
+    if (auto* cg = dynamic_cast<CG*>(c)) return cg->getCharsTrimmed();
     return templates::trimmed(r.getChars(column));
 }
 
 CharArray decimal(int v) {
     return String(std::to_string(v).c_str()).toCharArray();
 }
+
+/// Sets a flag for a scope (also when the work fails).
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Raised() { flag_ = was_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
 
 }  // namespace
 
@@ -238,6 +256,22 @@ void CensusTable::fill(CensusRow& r, const BP* list, int index) {
     }
     readRow(r, e);
     r.shown = writeRow(r);
+    r.touched = false;
+    r.untrimmed = trimCells(r, false);
+}
+
+bool CensusTable::trimCells(CensusRow& r, bool trim) const {
+    const std::vector<Column>& cols = columns();
+    bool any = false;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        if (cols[c].kind != Column::TEXT && cols[c].kind != Column::NUMBER) continue;
+        auto* cg = static_cast<CG*>(r.getObject(static_cast<int>(c)));  // createRow made it so
+        // Only a cell that changes is touched: a change lays the whole table out again.
+        if (!cg || cg->isTrimmed()) continue;
+        any = true;
+        if (trim) cg->trimAndGetChars();
+    }
+    return any;
 }
 
 void CensusTable::afterLoad() {
@@ -249,6 +283,7 @@ void CensusTable::afterLoad() {
 void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     if (!store) return;
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    Raised filling(filling_);
     persons_ = WeakRef<PL>(store);
     per_ = record;
     Ref<BP> list = templates::peekTemplate(record.get());
@@ -280,6 +315,7 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
 void CensusTable::reloadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     if (!store) return;
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    Raised filling(filling_);
     persons_ = WeakRef<PL>(store);
     per_ = record;
     Ref<BP> list = templates::peekTemplate(record.get());
@@ -290,6 +326,7 @@ void CensusTable::reloadInfo(const Ref<PL>& store, const Ref<PA>& record) {
 Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
     if (!record || record->type != GLOBALEVIDENCE) return nullptr;
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
+    Raised filling(filling_);
     Ref<BP> old = templates::peekTemplate(record.get());
     int rows = et_->getRowCount();
     int per = perRow();
@@ -297,27 +334,32 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
     for (int i = 0; i < 4; ++i) list->addNoCopy(templates::entryAt(old.get(), i));
     if (rows == 0)
         while (list->size() > 0 && list->getLength(list->size() - 1) == 0) list->remove(list->size() - 1);
+    const size_t n = static_cast<size_t>(per);
     for (int i = 0; i < rows; ++i) {
         CensusRow& r = *row(i);
-        std::vector<CharArray> now = writeRow(r);
-        for (int j = 0; j < per; ++j) {
-            size_t k = static_cast<size_t>(j);
+        // A row none of whose cells changed since its load or last save writes the entries it
+        // showed then: no cell read again.
+        bool untouched = !r.touched && r.shown.size() == n;
+        std::vector<CharArray> now = untouched ? std::vector<CharArray>() : writeRow(r);
+        const std::vector<CharArray>& written = untouched ? r.shown : now;
+        for (size_t k = 0; k < n; ++k) {
             // An entry the user did not change goes back as the record held it.
-            bool kept = k < r.stored.size() && k < r.shown.size() && templates::sameText(now[k], r.shown[k]);
-            list->addNoCopy(kept ? r.stored[k] : now[k]);
+            bool kept = k < r.stored.size() && k < r.shown.size() &&
+                        (untouched || templates::sameText(now[k], r.shown[k]));
+            list->addNoCopy(kept ? r.stored[k] : written[k]);
         }
-        // Trim the cells as the entries were, and remember the row as saved.
-        const std::vector<Column>& cols = columns();
-        for (size_t c = 0; c < cols.size(); ++c) {
-            if (cols[c].kind != Column::TEXT && cols[c].kind != Column::NUMBER) continue;
-            auto* cg = static_cast<CG*>(r.getObject(static_cast<int>(c)));  // createRow made it so
-            // Only a cell that changes is touched: a change lays the whole table out again.
-            if (cg && !cg->isTrimmed()) cg->trimAndGetChars();
+        // Trim the cells as the entries were (an untouched row's cells are as they were
+        // filled), and remember the row as saved.
+        if (!untouched || r.untrimmed) trimCells(r, true);
+        r.untrimmed = false;
+        // What the record now holds, as copies (the entries kept are those it held already).
+        if (!untouched || r.stored.size() != n) {
+            r.stored.clear();
+            for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
         }
-        r.stored.clear();
-        for (int j = 0; j < per; ++j) r.stored.push_back(templates::entryAt(list.get(), list->size() - per + j));
         // The entries read the cells trimmed: trimming the cells leaves them as they are.
-        r.shown = std::move(now);
+        if (!untouched) r.shown = std::move(now);
+        r.touched = false;
     }
     record->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
     et_->setPending(false);
@@ -361,6 +403,11 @@ void CensusTable::actionSignalled(Object* source, int action) {
         deleteRowNow();
 }
 
+void CensusTable::touched(Object* cell) {
+    if (filling_) return;
+    if (CensusRow* r = getAncestorER(dynamic_cast<AA*>(cell))) r->touched = true;
+}
+
 void CensusTable::tell(int action) {
     if (it_) it_->actionSignalled(this, action);
 }
@@ -370,6 +417,7 @@ void CensusTable::addRowNow() {
     Ref<CensusRow> r = createRow();
     et_->addRow(r);
     r->shown = writeRow(*r);
+    r->touched = false;
     r->repaintDirect();
     updateRowCount();
     if (!cp2_->isEnabled()) cp2_->setEnabled(true);

@@ -27,6 +27,11 @@ public:
     const char* className() const override { return "CensusRow"; }
     std::vector<vexomir::CharArray> stored;  ///< the row's entries as loaded (fewer when the list was short)
     std::vector<vexomir::CharArray> shown;   ///< the entries the row made right after the load
+    /// A cell of the row reported a change since the row was filled or saved (the cells report
+    /// every change of their text, choice or check): a save writes an untouched row as it was.
+    bool touched = false;
+    /// A text cell held leading or trailing blanks when the row was filled (a save trims them).
+    bool untrimmed = false;
 };
 
 /// The census household table: the rows of one household below a titles pane, with "Add" and
@@ -113,11 +118,15 @@ private:
     void inputsOff(CensusRow& r);
     void updateRowCount();
     void fill(CensusRow& r, const vexomir::BP* list, int index);
+    /// Trims the row's text cells that need it; whether any did.
+    bool trimCells(CensusRow& r, bool trim) const;
     void afterLoad();
     void inputsOn(bool b);
     void addRowNow();
     void deleteRowNow();
     void tell(int action);
+    /// Marks the row of a cell that reported a change (not while a load or save fills the cells).
+    void touched(vexomir::Object* cell);
 
     /// What every cell reports to: it passes the reports on to the host's receivers while the
     /// table reports (on_), so that a load or save switches one flag, not every cell.
@@ -126,9 +135,11 @@ private:
         explicit Relay(CensusTable& t) : t_(t) {}
         const char* className() const override { return "CensusTable::Relay"; }
         void genericSignalled(vexomir::Object* source, int code) override {
+            t_.touched(source);
             if (t_.on_ && t_.ir_) t_.ir_->genericSignalled(source, code);
         }
         void actionSignalled(vexomir::Object* source, int action) override {
+            t_.touched(source);
             if (t_.on_ && t_.it_) t_.it_->actionSignalled(source, action);
         }
 
@@ -150,6 +161,7 @@ private:
     bool editable_ = true;
     bool notifying_ = true;  ///< what the host last asked
     bool on_ = true;         ///< whether the cells report now (off during a load or save)
+    bool filling_ = false;   ///< a load or save sets the cells
 };
 
 /// The 1841 household table: Name, Age if Male, Age if Female, Employment, Born in County (a

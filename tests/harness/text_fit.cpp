@@ -149,6 +149,7 @@ void walk(AA* c, std::vector<TextCut>& cuts) {
             cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width, bottom,
                             shown.y + shown.height, true});
     }
+    c->makeParts();  // parts a widget makes at its first paint are checked as well
     for (int i = 0; i < c->getComponentCount(); i++) walk(c->getComponent(i).get(), cuts);
 }
 

@@ -11,29 +11,107 @@ namespace vexomir {
 
 EA::EA(const Array<String>& items) {
     setLayoutManager(make<LD>(0));
-    cm_ = make<CM>();
-    cm_->setFontStyle(1);
-    cm_->setColourStyle(7);
-    cm_->setBorderStyle(1);
-    cm_->setBorder(STANDARD);
-    cm_->setPendingAllowed(true);
-    cm_->setBorderDrops(false, false, false, true);
-    add(cm_, "G");
-    cr_ = make<CR>(SOUTH, IT::POPUP, CR::SMALL, false);
-    add(cr_, "P");
-    cr_->addActionReceiver(this);
     items_ = items;
     if (!items.isNull() && items.length() > 0) {
         chosen_ = 0;
-        cm_->setText(items[0]);
+        showText(items[0]);
     }
-    cm_->addMouseListener(&fieldclicks_);
     addFocusListener(this);
+}
+
+void EA::makeParts() {
+    if (cm_) return;
+    Ref<CM> cm = make<CM>();
+    cm->setFontStyle(1);
+    cm->setColourStyle(7);
+    cm->setBorderStyle(1);
+    cm->setBorder(STANDARD);
+    cm->setPendingAllowed(pendingallowed_);
+    cm->setBorderDrops(cmdrops_[0], cmdrops_[1], cmdrops_[2], cmdrops_[3]);
+    if (hastext_) cm->setText(text_);
+    text_ = String();
+    cm->setPending(pending_);
+    Ref<CR> cr = make<CR>(SOUTH, IT::POPUP, CR::SMALL, false);
+    cr->setBorderDrops(crdrops_[0], crdrops_[1], crdrops_[2], crdrops_[3]);
+    cr->addActionReceiver(this);
+    if (!isEnabled()) cr->setEnabled(false);
+    cm->addMouseListener(&fieldclicks_);
+    cm_ = cm;
+    cr_ = cr;
+    // Themed as the walks over the combo box would have themed them.
+    addLate({{cm, "G"}, {cr, "P"}}, [this] {
+        if (!colours_ && !fonts_ && !calc_) return;
+        Ref<IH> ih = getIH();
+        for (AA* part : {static_cast<AA*>(cm_.get()), static_cast<AA*>(cr_.get())}) {
+            if (colours_) part->uiColors(*ih);
+            if (fonts_) part->uiFonts(*ih);
+        }
+        if (calc_) {
+            cm_->uiCalc();
+            cr_->uiCalc();
+        }
+    });
+}
+
+CM& EA::field() const {
+    const_cast<EA*>(this)->makeParts();
+    return *cm_;
+}
+
+CR& EA::arrow() const {
+    const_cast<EA*>(this)->makeParts();
+    return *cr_;
+}
+
+void EA::showText(const String& s) {
+    if (cm_) {
+        cm_->setText(s);
+        return;
+    }
+    text_ = s;
+    hastext_ = true;
+}
+
+void EA::repaintField() {
+    if (cm_)
+        cm_->repaintDirect();
+    else
+        repaintDirect();
+}
+
+Dimension EA::getPreferredSize() {
+    makeParts();
+    return AA::getPreferredSize();
+}
+
+void EA::uiColors(IH& ih) {
+    AA::uiColors(ih);
+    colours_ = true;
+}
+
+void EA::uiFonts(IH& ih) {
+    AA::uiFonts(ih);
+    fonts_ = true;
+}
+
+void EA::setPending(bool b) {
+    if (cm_)
+        cm_->setPending(b);
+    else
+        pending_ = b;
+}
+
+void EA::setPendingAllowed(bool b) {
+    if (cm_)
+        cm_->setPendingAllowed(b);
+    else
+        pendingallowed_ = b;
 }
 
 CE& EA::list() const {
     if (ce_) return *ce_;
     auto* self = const_cast<EA*>(this);
+    self->makeParts();  // the field and the arrow come first among the children
     Ref<CE> ce = items_.isNull() ? make<CE>() : make<CE>(items_);
     self->items_ = Array<String>();
     self->add(ce, NOLAYOUT);
@@ -52,7 +130,7 @@ CE& EA::list() const {
 }
 
 EA::~EA() {
-    cm_->removeMouseListener(&fieldclicks_);
+    if (cm_) cm_->removeMouseListener(&fieldclicks_);
     if (ce_) ce_->removeMouseListener(&listclicks_);
     if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
     AA* shown = em_ ? static_cast<AA*>(em_.get()) : static_cast<AA*>(ce_.get());
@@ -64,30 +142,43 @@ EA::~EA() {
 void EA::setEnabled(bool b) {
     actionSignalled(this, IT::REJECT);
     AA::setEnabled(b);
-    cr_->setEnabled(b);
+    if (cr_) cr_->setEnabled(b);
     if (ce_) ce_->setEnabled(b);
 }
 
 void EA::uiCalc() {
+    calc_ = true;
     // The old pane must not keep a listener that dies with the combo box.
     if (AA* pane = ppp_.get()) pane->removeComponentListener(&panelistener_);
     ppp_ = WeakRef<AA>();
 }
 
 void EA::repaintAll() {
-    cm_->repaintDirect();
-    cr_->repaintDirect();
+    if (!cm_) repaintDirect();  // neither part is made: the combo box's area is theirs
+    if (cm_) cm_->repaintDirect();
+    if (cr_) cr_->repaintDirect();
     if (em_) em_->repaintDirect();
     if (ce_ && ce_->isShowing()) ce_->repaintDirect();
 }
 
 void EA::setBorderDrops(bool right) {
-    cm_->setBorderDrops(false, false, false, right);
+    if (cm_) {
+        cm_->setBorderDrops(false, false, false, right);
+        return;
+    }
+    cmdrops_[0] = cmdrops_[1] = cmdrops_[2] = false;
+    cmdrops_[3] = right;
 }
 
 void EA::setBorderDrops(bool top, bool left, bool bottom, bool right) {
-    cm_->setBorderDrops(top, left, bottom, top || left || bottom || right);
-    cr_->setBorderDrops(top, false, bottom, right);
+    if (cm_) {
+        cm_->setBorderDrops(top, left, bottom, top || left || bottom || right);
+        cr_->setBorderDrops(top, false, bottom, right);
+        return;
+    }
+    bool cm[4] = {top, left, bottom, top || left || bottom || right}, cr[4] = {top, false, bottom, right};
+    std::copy(cm, cm + 4, cmdrops_);
+    std::copy(cr, cr + 4, crdrops_);
 }
 
 // ---- receivers ----
@@ -113,7 +204,7 @@ void EA::genericSignalled(Object* source, int code) {
     }
     if (code == IR::INDEX_VALUE_CHANGED) {
         refresh();
-        cm_->repaintDirect();
+        repaintField();
     }
     if (i2enabled_) gl_.send([this, code](IR& r) { r.genericSignalled(this, code); });
 }
@@ -124,7 +215,7 @@ void EA::unpop() {
 
 void EA::unpopAndFocus() {
     actionSignalled(this, IT::REJECT);
-    cr_->requestFocus();
+    arrow().requestFocus();
 }
 
 // ---- data ----
@@ -134,7 +225,7 @@ void EA::refresh() {
         if (i9_) list();  // the provider reads the list
     }
     if (!ce_) {
-        cm_->setText(chosen_ >= 0 && !items_[chosen_].isNull() ? items_[chosen_] : String(""));
+        showText(chosen_ >= 0 && !items_[chosen_].isNull() ? items_[chosen_] : String(""));
     } else if (i9_) {
         cm_->setChars(i9_->getDisplayValue(ce_->getListData(), *ce_->getSelectedIndexes()));
     } else if (ce_->getSelectedIndex() >= 0 && ce_->getSelectedIndex() < ce_->getDataSize()) {
@@ -171,11 +262,11 @@ void EA::setSelectedIndex(int i) {
         chosen_ = std::max(i, -1);
         Ref<Object> keep = selfRef();
         refresh();
-        cm_->repaintDirect();
+        repaintField();
         if (i2enabled_) gl_.send([this](IR& r) { r.genericSignalled(this, IR::INDEX_VALUE_CHANGED); });
         if (ce_) ce_->repaintDirect();
         refresh();
-        cm_->repaintDirect();
+        repaintField();
         return;
     }
     ce_->setSelectedIndex(i);
@@ -353,7 +444,7 @@ void EA::actionSignalled(Object*, int action) {
         // hears a REJECT at its first layout, and a listener per combo box made taking a
         // table down cost the square of its rows.
         if (action != IT::POPUP) {
-            if (action == IT::ESCAPE) cr_->requestFocus();  // nothing is popped up
+            if (action == IT::ESCAPE) arrow().requestFocus();  // nothing is popped up
             return;
         }
         ppp_ = WeakRef<AA>(pane);
@@ -363,7 +454,7 @@ void EA::actionSignalled(Object*, int action) {
     switch (action) {
         case IT::ESCAPE:
             unpop();
-            cr_->requestFocus();
+            arrow().requestFocus();
             break;
         case IT::POPUP:
             if (vetoholder_ && vetoholder_->veto(this)) return;
@@ -455,7 +546,7 @@ void EA::focusGained(FocusEvent&) {
     if (popup_)
         ce_->requestFocus();
     else
-        cr_->requestFocus();
+        arrow().requestFocus();
 }
 
 }  // namespace vexomir

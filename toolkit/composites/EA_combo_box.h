@@ -33,7 +33,11 @@ namespace vexomir {
 /// scroll pane made for a pop-up, which is dropped (and detached from the list) when the list
 /// goes down. The list is made at its first use (the choices held as given until then, the
 /// chosen index kept by the combo box): a combo box that is only set and read, as every cell of
-/// a long table is, never makes it. Event thread only.
+/// a long table is, never makes it. The field and the arrow are made at the first paint, the
+/// first mouse or focus search through the combo box, the first question of its size or the
+/// first use that needs them (until then it keeps the shown text, the pending state and the
+/// borders they get, and takes its theme for them when it has had one): a cell of a long table
+/// that never shows makes neither. Event thread only.
 class EA : public AA,
            public IR,
            public IT,
@@ -49,18 +53,24 @@ public:
     const char* className() const override { return "EA"; }
 
     void setEnabled(bool b) override;
-    void setPending(bool b) override { cm_->setPending(b); }
-    bool isPending() override { return cm_->isPending(); }
+    void setPending(bool b) override;
+    bool isPending() override { return cm_ ? cm_->isPending() : pending_; }
+    /// The field and the arrow, made now if they are not there yet.
+    void makeParts() override;
+    Dimension getPreferredSize() override;
+    void uiColors(IH& ih) override;
+    void uiFonts(IH& ih) override;
     /// The pop-up pane is looked up again at the next action.
     void uiCalc() override;
     /// The field, the arrow, the scroll pane when there is one, the list when it shows.
     void repaintAll();
 
-    void setFontStyle(int s) { cm_->setFontStyle(s); }
+    /// Takes effect at the field's next theme, as the field's own setting does.
+    void setFontStyle(int s) { field().setFontStyle(s); }
     void setVetoHolder(IE* v) { vetoholder_ = v; }
     void setDisplayValueProvider(I9* p) { i9_ = p; }
-    CM* getTextField() const { return cm_.get(); }
-    CR* getArrow() const { return cr_.get(); }
+    CM* getTextField() const { return &field(); }
+    CR* getArrow() const { return &arrow(); }
     CE* getList() const { return &list(); }
     /// The scroll pane of a scroll-mode pop-up while it is up; null otherwise.
     EM* getPopupScrollPane() const { return em_.get(); }
@@ -73,7 +83,7 @@ public:
     bool isMultiMode() const { return ce_ && ce_->isMultiMode(); }
     Ref<BB> getSelectedIndexes() const { return list().getSelectedIndexes(); }
     void clearSelection() { list().clearSelection(); }
-    void setPendingAllowed(bool b) { cm_->setPendingAllowed(b); }
+    void setPendingAllowed(bool b);
     void setNoRepaintOnAccept(bool b) { nroa_ = b; }
     void setGenericReceiverEnabled(bool b) { i2enabled_ = b; }
     void addGenericReceiver(IR* r);
@@ -126,8 +136,14 @@ private:
     };
     void listClicked(MouseEvent& e);
     void fieldClicked(MouseEvent& e);
-    /// The list, made now if it is not there yet.
+    /// The list, made now if it is not there yet (after the field and the arrow).
     CE& list() const;
+    CM& field() const;
+    CR& arrow() const;
+    /// The field's text set, or kept for the field when it is not made yet.
+    void showText(const String& s);
+    /// Repaints the field (the combo box where the field is not made yet).
+    void repaintField();
     void refresh();
     void sendSelectionValueChanged();
     void sendAccept();
@@ -136,8 +152,14 @@ private:
     void afterRemove(int current);
     Point popupPosition();
 
+    // The field and the arrow: null until made. Until then the combo box keeps what they get.
     Ref<CM> cm_;
     Ref<CR> cr_;
+    String text_;           ///< the field's text while it is not made
+    bool hastext_ = false;  ///< a text was set for it
+    bool pending_ = false, pendingallowed_ = true;
+    bool cmdrops_[4] = {false, false, false, true}, crdrops_[4] = {false, false, false, false};
+    bool colours_ = false, fonts_ = false, calc_ = false;  ///< the theme walks the combo box had
     mutable Ref<CE> ce_;
     Array<String> items_;  ///< the choices while the list is not made (shared, not copied)
     int chosen_ = -1;      ///< the chosen index while the list is not made

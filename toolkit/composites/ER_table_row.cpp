@@ -1,6 +1,9 @@
 // toolkit/composites/ER_table_row.cpp - the table row's objects, typed cell access, states and press.
 #include "toolkit/composites/ER_table_row.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/core/IZ_selection_target.h"
@@ -13,6 +16,19 @@ namespace {
 const char* const kText = "ER unsupported text object type";
 const char* const kNum = "ER unsupported num object type";
 const char* const kBoolean = "ER unsupported boolean object type";
+
+/// The cell as a T, as dynamic_cast gives it (null for null or another kind); a cell of exactly
+/// one of the three kinds, as a table's cells are, without the search through the class tree.
+template <class T>
+T* cellAs(AA* c) {
+    static_assert(!std::is_base_of_v<CG, EA> && !std::is_base_of_v<EA, CG> && !std::is_base_of_v<CG, CS> &&
+                  !std::is_base_of_v<CS, CG> && !std::is_base_of_v<EA, CS> && !std::is_base_of_v<CS, EA>);
+    if (!c) return nullptr;
+    const std::type_info& t = typeid(*c);
+    if (t == typeid(T)) return static_cast<T*>(c);
+    if (t == typeid(CG) || t == typeid(EA) || t == typeid(CS)) return nullptr;  // unrelated kinds
+    return dynamic_cast<T*>(c);
+}
 
 CharArray charsOfString(AA* c) {
     String s = c->getString();
@@ -64,7 +80,7 @@ void ER::removeAllObjects() {
 CG* ER::textCell(int column) const {
     AA* cell = getObject(column);
     if (!cell) return nullptr;
-    auto* cg = dynamic_cast<CG*>(cell);
+    auto* cg = cellAs<CG>(cell);
     if (!cg) throw StateError(kText);
     return cg;
 }
@@ -84,21 +100,21 @@ void ER::setText(int column, const String& s) {
 CharArray ER::getChars(int column) const {
     AA* cell = getObject(column);
     if (!cell) return CharArray(0);
-    if (auto* cg = dynamic_cast<CG*>(cell)) return cg->getChars();
+    if (auto* cg = cellAs<CG>(cell)) return cg->getChars();
     return charsOfString(cell);
 }
 
 CharArray ER::trimAndGetChars(int column) const {
     AA* cell = getObject(column);
     if (!cell) return CharArray(0);
-    if (auto* cg = dynamic_cast<CG*>(cell)) return cg->trimAndGetChars();
+    if (auto* cg = cellAs<CG>(cell)) return cg->trimAndGetChars();
     return charsOfString(cell);
 }
 
 void ER::setNum(int column, int value) {
     AA* cell = getObject(column);
     if (!cell) return;
-    auto* ea = dynamic_cast<EA*>(cell);
+    auto* ea = cellAs<EA>(cell);
     if (!ea) throw StateError(kNum);
     ea->setSelectedIndex(value);
 }
@@ -109,20 +125,20 @@ void ER::setNum(int column, const CharArray& value) {
 }
 
 int ER::getNum(int column) const {
-    auto* ea = dynamic_cast<EA*>(getObject(column));
+    auto* ea = cellAs<EA>(getObject(column));
     return ea ? ea->getSelectedIndex() : -1;
 }
 
 void ER::setBoolean(int column, bool b) {
     AA* cell = getObject(column);
     if (!cell) return;
-    auto* cs = dynamic_cast<CS*>(cell);
+    auto* cs = cellAs<CS>(cell);
     if (!cs) throw StateError(kBoolean);
     cs->setSelected(b);
 }
 
 bool ER::getBoolean(int column) const {
-    auto* cs = dynamic_cast<CS*>(getObject(column));
+    auto* cs = cellAs<CS>(getObject(column));
     return cs && cs->isSelected();
 }
 
@@ -131,9 +147,9 @@ bool ER::isRowEmpty() const {
     AA* p = panel();
     for (int i = 0, n = cellCount(); i < n; ++i) {
         AA* cell = p->childAt(i);
-        if (auto* cg = dynamic_cast<CG*>(cell)) sum += cg->getLength();
-        if (auto* ea = dynamic_cast<EA*>(cell)) sum += ea->getSelectedIndex();
-        if (auto* cs = dynamic_cast<CS*>(cell)) sum += cs->isSelected() ? 1 : 0;
+        if (auto* cg = cellAs<CG>(cell)) sum += cg->getLength();
+        if (auto* ea = cellAs<EA>(cell)) sum += ea->getSelectedIndex();
+        if (auto* cs = cellAs<CS>(cell)) sum += cs->isSelected() ? 1 : 0;
     }
     return sum == 0;
 }
@@ -148,9 +164,9 @@ void ER::setSelected(bool b) {
 
 void ER::setEditable(bool b) {
     forEachCell([b](AA* cell) {
-        if (auto* cg = dynamic_cast<CG*>(cell))
+        if (auto* cg = cellAs<CG>(cell))
             cg->setEditable(b);
-        else if (dynamic_cast<EA*>(cell) || dynamic_cast<CS*>(cell))
+        else if (cellAs<EA>(cell) || cellAs<CS>(cell))
             cell->setEnabled(b);
     });
 }
@@ -161,7 +177,15 @@ void ER::setPending(bool b) {
 
 void ER::invalidate() {
     AA::invalidate();
+    if (resizing_) return;
     forEachCell([](AA* c) { c->invalidate(); });
+}
+
+void ER::setBounds(int x, int y, int w, int h) {
+    bool was = resizing_;
+    resizing_ = true;
+    AA::setBounds(x, y, w, h);
+    resizing_ = was;
 }
 
 void ER::repaintFields() {

@@ -27,8 +27,12 @@ public:
     explicit ER(int format) : format_(format) {}
     const char* className() const override { return "ER"; }
 
-    /// The base's, then every cell's.
+    /// The base's, then every cell's (not when the row itself is resized: see setBounds).
     void invalidate() override;
+    /// A new size lays the cells out again, and a cell whose size changes invalidates itself;
+    /// nothing of a cell's own size follows the row's, so a resize does not invalidate every cell.
+    void setBounds(int x, int y, int w, int h) override;
+    using AA::setBounds;
     void processMouseEvent(MouseEvent& e) override;
     /// Entry fields take the flag; combo boxes and check cells are enabled or disabled with it.
     void setEditable(bool b) override;
@@ -81,6 +85,7 @@ private:
 
     int format_ = 0;
     bool selected_ = false;
+    bool resizing_ = false;  ///< inside setBounds
 };
 
 }  // namespace vexomir

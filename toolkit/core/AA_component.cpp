@@ -117,6 +117,21 @@ void AA::removeFrom(int first) {
     if (shown) repaintDirect();
 }
 
+void AA::addLate(const std::vector<std::pair<Ref<AA>, const char*>>& parts, const std::function<void()>& settle) {
+    bool was = valid_;
+    // Invalid for the time being, so that the parts' invalidations end here; laid out again
+    // below before anything else can look.
+    valid_ = false;
+    try {
+        for (const auto& [c, constraint] : parts) add(c, Constraint(constraint));
+        if (settle) settle();
+    } catch (...) {
+        invalidate();  // its ancestors too, as after a plain add
+        throw;
+    }
+    if (was) validate();
+}
+
 Ref<AA> AA::getComponent(int i) const {
     if (i < 0 || i >= getComponentCount()) throw IndexError(i);
     return children_[static_cast<size_t>(i)];
@@ -261,6 +276,7 @@ Font AA::getFont() const {
 
 void AA::paint(Graphics& g) {
     if (nolayout_) return;
+    makeParts();
     paintBody(g);
     if (!children_.empty()) {
         Rectangle clip = g.getClipBounds();
@@ -593,7 +609,9 @@ void AA::processMouseMotionEvent(MouseEvent& e) {
 }
 
 AA* AA::getMouseEventTarget(int x, int y, Point* local) {
-    // Nothing here calls out of the tree, so the children cannot change during the search.
+    makeParts();
+    // Nothing here calls out of the tree but makeParts, which only adds the parts of the
+    // component it is called on: the children cannot change during the search.
     for (auto& k : children_) {
         if (!k->visible_ || k->nolayout_ || !k->contains(x - k->x_, y - k->y_)) continue;
         if (AA* t = k->getMouseEventTarget(x - k->x_, y - k->y_, local)) return t;
@@ -657,6 +675,7 @@ void AA::requestFocus() {
 }
 
 bool AA::requestFirstFocus() {
+    makeParts();
     std::vector<Ref<AA>> kids = children_;
     for (auto& c : kids)
         if (c->requestFirstFocus()) return true;

@@ -1,6 +1,7 @@
 // toolkit/core/AA_component.h - AA, the lightweight base component: children, layout, painting, borders, theme hooks.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/event/events.h"
@@ -74,6 +75,10 @@ public:
     /// Removes every child, last first; the layout manager is not told. When one was showing,
     /// the whole container is repainted once.
     virtual void removeAll();
+    /// A widget that makes its children at their first need (a combo box in a long table)
+    /// makes them here; the base has none to make. Called before the children are painted,
+    /// searched for the mouse or for the first focus.
+    virtual void makeParts() {}
     /// Removes the children from index `first` (0 when negative) to the end, last first, as
     /// removeAll does: the layout manager is not told, the container is invalidated once and,
     /// when one of them was showing, repainted once.
@@ -376,6 +381,11 @@ protected:
     /// Called at the end of every add, once the child is in place and the layout manager has
     /// been told (containers that keep track of a kind of child, such as a radio group).
     virtual void childAdded(AA*) {}
+    /// Adds the children a widget makes late (see makeParts) as add does each, then runs
+    /// `settle` (their theme) and, when this component was laid out, lays it out again at once
+    /// where it stands: nothing above it is invalidated, the parts taking none of its size or
+    /// place. A child the settling invalidates stops its invalidation here.
+    void addLate(const std::vector<std::pair<Ref<AA>, const char*>>& parts, const std::function<void()>& settle);
     /// The root pane overrides it to post a paint request (rectangle in its coordinates).
     virtual void postPaintEvent(int, int, int, int, AA*) {}
     /// Whether this component's window shows (the root pane overrides it).

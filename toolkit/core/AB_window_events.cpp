@@ -97,6 +97,7 @@ AA* AB::componentAt(int x, int y, Point* local) {
     auto deepest = [](AA* c, int lx, int ly, Point& at) {
         for (bool deeper = true; deeper;) {
             deeper = false;
+            c->makeParts();
             for (int i = 0; i < c->getComponentCount(); ++i) {
                 AA* k = c->getComponent(i).get();
                 if (!k->isVisible() || k->doNotLayout()) continue;

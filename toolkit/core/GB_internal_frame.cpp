@@ -54,6 +54,7 @@ AA* focusedIn(AA* c) {
 /// components (the other face's parts among them) are passed over: the focus never goes to
 /// something the user cannot see.
 AA* firstTraversable(AA* c) {
+    c->makeParts();
     for (int i = 0; i < c->getComponentCount(); ++i) {
         AA* k = c->getComponent(i).get();
         if (!k->isVisible()) continue;

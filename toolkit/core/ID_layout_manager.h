@@ -31,8 +31,18 @@ public:
     const String& string() const { return text_; }
     /// The array; null when the constraint is not an int array.
     const IntArray& ints() const { return ints_; }
-    /// True when this is the text s.
-    bool is(const char* s) const { return isString() && text_ == String(s); }
+    /// True when this is the text s (UTF-8). An ASCII s is compared in place, with no text made.
+    bool is(const char* s) const {
+        if (!isString()) return false;
+        std::u16string_view v = text_.view();
+        size_t i = 0;
+        for (; s[i] != 0; ++i) {
+            auto b = static_cast<unsigned char>(s[i]);
+            if (b >= 0x80) return text_ == String(s);
+            if (i >= v.size() || v[i] != b) return false;
+        }
+        return i == v.size();
+    }
 
 private:
     enum class Kind { None, Text, Ints };

@@ -20,9 +20,8 @@ void LI::updateSizes(int cellw, int cellh, int xspace, int yspace, int cellw0) {
 }
 
 void LI::addLayoutComponent(AA* child, const Constraint& c) {
-    IntArray cell;
-    if (!cellOf(c, 3, "LI", cell)) return;
-    ctab_.put(child, cell);
+    if (!cellOf(c, 3, "LI")) return;
+    ctab_.put(child, c.ints());
     xsize_ = -1;
 }
 
@@ -36,10 +35,10 @@ void LI::computeSize(AA* p) {
     int64_t right = 0, bottom = 0;
     int end = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         int64_t r = cell[0] == 0 ? cellw0_ : int64_t(cell[0] + cell[2]) * xspan_ + xadj_ - xspace_;
         right = std::max(right, r);
         if (cell[0] != 0) end = capInt(std::max<int64_t>(end, int64_t(cell[0]) + cell[2]));
@@ -63,10 +62,10 @@ void LI::layoutContainer(AA* p) {
     }
     const int xspan = cellw + xspace_, xadj = cellw0_ - xspace_ - cellw;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         int y = in.top + cell[1] * yspan_;
         if (cell[0] == 0)
             c->setBounds(in.left, y, cellw0_, cellh_);

@@ -8,18 +8,17 @@
 namespace vexomir {
 
 void LJ::addLayoutComponent(AA* child, const Constraint& c) {
-    IntArray cell;
-    if (cellOf(c, 2, "LJ", cell)) ctab_.put(child, cell);
+    if (cellOf(c, 2, "LJ")) ctab_.put(child, c.ints());
 }
 
 void LJ::layoutContainer(AA* p) {
     Insets in = p->getInsets();
     int innerW = p->getWidth() - in.left - in.right;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         int y = in.top + cell[0] * cellh_;
         if (cell[1] == 0)
             c->setBounds(in.left, y, cellw0_, cellh_);
@@ -32,10 +31,10 @@ Dimension LJ::preferredLayoutSize(AA* p) {
     Insets in = p->getInsets();
     int64_t w = 0, h = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         if (cell[1] > 0) w = std::max<int64_t>(w, c->getPreferredSize().width);
         h = std::max<int64_t>(h, int64_t(cell[0]) * cellh_ + cellh_);
     }

@@ -18,8 +18,8 @@ void LN::updateSizes(const IntArray& widths, int cellh, int xspace, int yspace) 
 }
 
 void LN::addLayoutComponent(AA* child, const Constraint& c) {
-    IntArray cell;
-    if (!cellOf(c, 3, "LN", cell)) return;
+    if (!cellOf(c, 3, "LN")) return;
+    const IntArray& cell = c.ints();
     if (cell[0] < 0 || cell[0] >= colwidth_.length()) throw ArgumentError("invalid column number");
     ctab_.put(child, cell);
     maxrow_ = std::max(maxrow_, cell[1]);
@@ -39,10 +39,10 @@ void LN::layoutContainer(AA* p) {
     int innerW = p->getWidth() - in.left - in.right, innerH = p->getHeight() - in.top - in.bottom;
     int x0 = in.left + (innerW - xsize_) / 2, y0 = in.top + (innerH - ysize_) / 2;
     for (int i = p->getComponentCount() - 1; i >= 0; --i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
-        IntArray cell = ctab_.get(c);
-        if (cell.isNull()) continue;
+        const int* cell = ctab_.find(c, i);
+        if (!cell) continue;
         c->setBounds(x0 + colstart_[cell[0]], y0 + cell[1] * (cellh_ + yspace_), colwidth_[cell[0]], cellh_);
     }
 }

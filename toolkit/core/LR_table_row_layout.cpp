@@ -27,7 +27,7 @@ void LR::compute(AA* p) {
     int m = 0, fixed = 0;
     int64_t S = 0;
     for (int i = 0; i < n; ++i) {
-        if (p->getComponent(i)->doNotLayout()) continue;
+        if (p->childAt(i)->doNotLayout()) continue;
         ++m;
         if (widths_[i] >= 0) {
             ++fixed;
@@ -43,7 +43,7 @@ void LR::compute(AA* p) {
     }
     // Flexible columns whose limit is below the first share count as fixed at their limit.
     for (int i = 0; i < n; ++i) {
-        if (p->getComponent(i)->doNotLayout() || widths_[i] >= 0) continue;
+        if (p->childAt(i)->doNotLayout() || widths_[i] >= 0) continue;
         int64_t limit = -int64_t(widths_[i]);
         if (limit < share) {
             free -= limit;
@@ -57,7 +57,7 @@ void LR::compute(AA* p) {
         extra = free % (m - fixed);
     }
     for (int i = 0; i < n; ++i) {
-        if (p->getComponent(i)->doNotLayout()) {
+        if (p->childAt(i)->doNotLayout()) {
             cw[i] = 0;
         } else if (widths_[i] >= 0) {
             cw[i] = widths_[i];
@@ -83,7 +83,7 @@ void LR::layoutContainer(AA* p) {
         Dimension d = ref->getPreferredSize();
         // The rows that use a reference hold one cell: it takes the reference's size.
         for (int i = 0; i < p->getComponentCount(); ++i) {
-            AA* c = p->getComponent(i).get();
+            AA* c = p->childAt(i);
             if (c->doNotLayout()) continue;
             c->setBounds(in.left, in.top, d.width, d.height);
             break;
@@ -94,7 +94,7 @@ void LR::layoutContainer(AA* p) {
     int x = in.left;
     int ih = p->getHeight() - in.top - in.bottom;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
         c->setBounds(x, in.top, cw_[i], ih);
         x = capInt(int64_t(x) + cw_[i]);
@@ -106,7 +106,7 @@ Dimension LR::preferredLayoutSize(AA* p) {
     Insets in = p->getInsets();
     int64_t w = 0, h = 0;
     for (int i = 0; i < p->getComponentCount(); ++i) {
-        AA* c = p->getComponent(i).get();
+        AA* c = p->childAt(i);
         if (c->doNotLayout()) continue;
         w += std::llabs(int64_t(widths_[i]));
         h = std::max<int64_t>(h, c->getPreferredSize().height);

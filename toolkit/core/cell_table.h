@@ -8,24 +8,28 @@
 
 namespace vexomir {
 
-/// The cells registered for children: a copy of each child's constraint array, by identity.
+/// The cells registered for children: a copy of each child's constraint ints (at most four),
+/// by identity.
 class CellTable {
 public:
+    static constexpr int MAX = 4;
+    /// Copies the first MAX ints of the cell.
     void put(AA* child, const IntArray& cell);
     void remove(AA* child);
-    /// Null when the child has no cell.
-    IntArray get(const AA* child) const;
+    /// The child's ints in place (valid until the table changes); null when it has no cell.
+    /// `hint`: where its entry likely is (a layout's children are mostly added in their order).
+    const int* find(const AA* child, int hint = -1) const;
 
 private:
     struct Entry {
         WeakRef<AA> child;
-        IntArray cell;
+        int cell[MAX];
     };
     std::vector<Entry> entries_;
 };
 
-/// Checks and copies a cell constraint of n ints into out; false for "donotlayout". A constraint
-/// of another shape fails with ArgumentError naming the layout cls.
-bool cellOf(const Constraint& c, int n, const char* cls, IntArray& out);
+/// Checks a cell constraint of n ints (n at most CellTable::MAX); false for "donotlayout". A
+/// constraint of another shape fails with ArgumentError naming the layout cls.
+bool cellOf(const Constraint& c, int n, const char* cls);
 
 }  // namespace vexomir

@@ -15,11 +15,19 @@ constexpr int kMaxChars = 32767;
 bool isBlankOrBelow(char16_t c) {
     return c <= u' ';
 }
+/// The array of every field that holds no text yet: held as shared (shared_), as a caller's
+/// array given to setCharsNoCopy is, so that every edit copies it first and nothing writes it;
+/// a field left empty, as many cells of a long table are, costs no array of its own.
+const CharArray& blank() {
+    static const CharArray b(16);
+    return b;
+}
 }  // namespace
 
 CG::CG() : CG(kMaxChars) {}
 
-CG::CG(int maxchars) : text_(16), maxchars_(std::clamp(maxchars, 0, kMaxChars)), keeptab_(0) {
+CG::CG(int maxchars) : text_(blank()), maxchars_(std::clamp(maxchars, 0, kMaxChars)), keeptab_(0) {
+    shared_ = true;
     setBorder(STANDARD);
     addFocusListener(this);
     addKeyListener(this);
@@ -122,6 +130,8 @@ void CG::setCharsImpl(const CharArray& c, bool nocopy) {
         if (nocopy && c.length() <= maxchars_) {
             text_ = c;
             shared_ = true;
+        } else if (len == 0) {
+            // Nothing to copy: the array stays (a shared one is copied before an edit).
         } else {
             if (shared_ || text_.length() < len) text_ = CharArray(std::max(len, 16));
             shared_ = false;

@@ -367,3 +367,76 @@ TEST(Census1851to1901, RowsAShorterHouseholdLeftWorkWhenTakenBack) {
     w.table->saveInfo(a);
     EXPECT_EQ(entries(*a)[15], "/5//2///0/Son");
 }
+
+TEST(Census1851to1901, ASaveReadsAgainOnlyTheRowsWhoseCellsChanged) {
+    // Entries a row shows otherwise (blanks around a name, a position past the list) go back as
+    // stored while nothing in their row changes; a change in the row, or a cell set to what it
+    // showed, is read from the cells as before, at every save.
+    Evidence ev;
+    Entries stored = {"RG11/1", "1", "", "Kew", "  Ann Grey ", "Laundress", "Kew", "//28/77///1/Wife",
+                      "Bob", "", "", "/40"};
+    Ref<PA> v = ev.record(&stored);
+    TableWindow<RF> w(1881);
+    w.table->loadInfo(ev.pl, v);
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v), stored);
+    EXPECT_EQ(w.cell(0, 0), "Ann Grey") << "the cell trimmed by the save";
+    w.table->row(1)->setChars(1, chars("Head"));
+    w.table->saveInfo(v);
+    Entries got = entries(*v);
+    EXPECT_EQ(got[4] + "|" + got[7] + "|" + got[11], "  Ann Grey |//28/77///1/Wife|/40//0///0/Head");
+    w.table->row(0)->setChars(1, chars("Wife"));  // as it was
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v)[7], "//28/77///1/Wife") << "read again, unchanged: kept";
+    w.table->row(0)->setNum(2, 1);
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v)[7], "//28/1///1/Wife");
+    w.table->row(0)->setChars(0, chars("Ann Gray"));
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v)[4], "Ann Gray") << "a change after a save reaches the next";
+    Entries now = entries(*v);
+    w.table->row(1)->setChars(0, chars("Robert"));
+    w.table->reloadInfo(ev.pl, v);
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v), now) << "a reload shows the record again: nothing of the change is saved";
+    // A row added, then typed into.
+    w.table->actionSignalled(w.table->addButton(), IT::ADD);
+    typeInto(w.h, static_cast<vexomir::CG*>(w.table->row(2)->getObject(0)), u"Cy");
+    w.table->saveInfo(v);
+    got = entries(*v);
+    ASSERT_EQ(got.size(), 16u);
+    EXPECT_EQ(got[12] + "|" + got[15], "Cy|///0///0/");
+}
+
+TEST(Census1851to1901, ACellOutOfSightIsSetReadAndSavedBeforeItsComboBoxHasItsParts) {
+    // The rows below what the table shows are not painted: their combo boxes make their field
+    // and arrow only when first needed.
+    Evidence ev;
+    Entries stored = {"RG11/1", "1", "", "Kew"};
+    for (int i = 0; i < 30; ++i)
+        for (const char* e : {"Name", "", "", "//30/1///0/Son"}) stored.push_back(e);
+    Ref<PA> v = ev.record(&stored);
+    TableWindow<RF> w(1881);
+    w.table->loadInfo(ev.pl, v);
+    w.table->repaintDirect();
+    w.h.idle();
+    ASSERT_EQ(w.table->getCount(), 30);
+    auto* first = static_cast<vexomir::EA*>(w.table->row(0)->getObject(2));
+    auto* last = static_cast<vexomir::EA*>(w.table->row(29)->getObject(2));
+    EXPECT_EQ(first->getComponentCount(), 2) << "a row in sight has its field and arrow";
+    EXPECT_EQ(last->getComponentCount(), 0) << "one out of sight has none yet";
+    EXPECT_EQ(w.table->row(29)->getNum(2), 1);
+    // Scrolled into sight, the last row paints as the first, which had its parts from the start.
+    Ref<vexomir::RasterImage> top = w.h.snapshot(w.table->row(0));
+    w.table->table()->getPane()->showRow(29);
+    w.table->repaintDirect();
+    w.h.idle();
+    EXPECT_EQ(last->getComponentCount(), 2);
+    EXPECT_TRUE(harness::samePixels(w.h.snapshot(w.table->row(29)), top, "census-row-made-late"));
+    w.table->row(29)->setNum(2, 3);
+    EXPECT_EQ(w.cell(29, 2), u8(PA::getMarriageConditionList()[3]));
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v)[123], "//30/3///0/Son");
+    EXPECT_EQ(u8(last->getTextField()->getText()), u8(PA::getMarriageConditionList()[3])) << "made now, showing the choice";
+    EXPECT_FALSE(last->isPending());
+}

@@ -252,7 +252,7 @@ TEST(EA, ThePopUpPaneIsWatchedFromTheFirstPopUp) {
 
 TEST(EA, SetAndReadBeforeTheListIsMadeAsAfter) {
     Combo c(5, 10);
-    EXPECT_EQ(c.ea->getComponentCount(), 2) << "the field and the arrow: the list waits for its first use";
+    EXPECT_EQ(c.ea->getComponentCount(), 2) << "the field and the arrow, made at the first paint: the list waits for its first use";
     c.ea->setSelectedIndex(3);
     EXPECT_EQ(c.ea->getSelectedIndex(), 3);
     EXPECT_EQ(c.ea->getSelectedValue().str(), u"yellow");
@@ -299,4 +299,58 @@ TEST(EA, SetAndReadBeforeTheListIsMadeAsAfter) {
     EXPECT_EQ(empty->getSelectedValue().str(), u"");
     EXPECT_EQ(empty->getTextField()->getText().str(), u"");
     EXPECT_EQ(empty->dataSize(), 0);
+}
+
+TEST(EA, TheFieldAndTheArrowWaitForTheirFirstNeedAndLookAsIfMadeAtOnce) {
+    // Two combo boxes set alike: one whose parts were asked for at once, one whose parts wait
+    // for its first paint. Each must read, paint and answer as the other.
+    auto setUp = [](EA& ea) {
+        ea.setSelectedIndex(2);
+        ea.setPending(true);
+        ea.setBorderDrops(true, true, false, false);
+        ea.setEnabled(false);
+    };
+    WidgetHarness h{320, 240};
+    auto early = make<EA>(colours(5));
+    ASSERT_NE(early->getArrow(), nullptr);
+    setUp(*early);
+    auto late = make<EA>(colours(5));
+    setUp(*late);
+    EXPECT_EQ(late->getComponentCount(), 0) << "setting it makes neither part";
+    EXPECT_TRUE(late->isPending());
+    EXPECT_EQ(late->getSelectedIndex(), 2);
+    EXPECT_EQ(late->getSelectedValue().str(), u"blue");
+    h.place(early, 10, 10, 150, 22);
+    h.place(late, 10, 50, 150, 22);  // themed, laid out and painted
+    ASSERT_EQ(late->getComponentCount(), 2) << "made at its first paint";
+    EXPECT_TRUE(h.content()->isValid()) << "nothing above the combo box was laid out again";
+    EXPECT_EQ(late->getTextField()->getText().str(), u"blue");
+    EXPECT_TRUE(late->getTextField()->isPending());
+    EXPECT_FALSE(late->getArrow()->isEnabled());
+    EXPECT_EQ(late->getTextField()->getBounds(), early->getTextField()->getBounds());
+    EXPECT_EQ(late->getArrow()->getBounds(), early->getArrow()->getBounds());
+    auto same = [&] { return samePixels(h.snapshot(late.get()), h.snapshot(early.get()), "combo-box-made-late"); };
+    EXPECT_TRUE(same()) << "painted as if made at once";
+    late->setEnabled(true);
+    early->setEnabled(true);
+    late->setPending(false);
+    early->setPending(false);
+    late->repaintAll();
+    early->repaintAll();
+    EXPECT_TRUE(same());
+
+    // One never painted is found by the pointer all the same: its arrow opens the list.
+    auto unseen = make<EA>(colours(5));
+    unseen->setSelectedIndex(1);
+    h.content()->add(unseen);
+    unseen->setBounds(10, 90, 150, 22);
+    h.rootPane()->trees(unseen.get());
+    h.rootPane()->validate();
+    ASSERT_EQ(unseen->getComponentCount(), 0);
+    h.click(145, 10, 1, InputEvent::BUTTON1_MASK, unseen.get());
+    EXPECT_EQ(unseen->getComponentCount(), 2) << "the field and the arrow, the list in the pop-up pane";
+    EXPECT_TRUE(unseen->isPoppedUp());
+    EXPECT_EQ(unseen->getList()->getSelectedIndex(), 1);
+    EXPECT_EQ(unseen->getArrow()->getFont(), early->getArrow()->getFont()) << "themed by the walk it had";
+    EXPECT_EQ(unseen->getTextField()->getForeground(), early->getTextField()->getForeground());
 }
