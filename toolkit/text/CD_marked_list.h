@@ -130,10 +130,10 @@ public:
 
     // ---- rows held by record id ----
     /// Writes the text of the row for record id `id` into `out` (empty on the call). The text
-    /// begins with the id written in exactly the width given with the maker, zero-filled, and a
-    /// blank; it is made on the event thread whenever a held row is read.
+    /// begins with the id zero-filled to the width given with the maker (more digits for a larger
+    /// id) and a blank; it is made on the event thread whenever a held row is read.
     using RowMaker = std::function<void(int id, std::vector<char16_t>& out)>;
-    /// From now on rows whose text is what `maker` gives for their id (written in `width`
+    /// From now on rows whose text is what `maker` gives for their id (zero-filled to `width`
     /// digits, 1 to 9) are held by id, each row decided as it comes in; a null maker holds every
     /// row as its text. Rows held under a former maker are given their texts first.
     void setRowMaker(RowMaker maker, int width);
@@ -225,12 +225,14 @@ private:
     /// The maker's text for id, in the shared buffer (valid until the next make).
     const std::vector<char16_t>& makeText(int id) const;
     CharArray madeArray(int id) const;
-    /// The id written in the held rows' form (width digits and a blank) at the start of c, or -1.
+    /// The id written in the held rows' form (its digits, zero-filled to the width, and a blank)
+    /// at the start of c, or -1.
     int formId(const CharArray& c) const;
     /// The id c would be held by (its form's id when the maker gives c for it), or -1.
     int heldId(const CharArray& c) const;
-    /// Writes the first width + 1 chars of a held row's text (the id and its blank) to out.
-    void heldPrefix(int id, char16_t* out) const;
+    /// Writes the start of a held row's text (its id's digits and the blank) to out (room for 11);
+    /// returns its length.
+    int heldPrefix(int id, char16_t* out) const;
     /// Where mergeAndNote puts c among rows some of which are held (the line list's rule).
     int heldMergePosition(const CharArray& c) const;
     /// The row operations of a list with a maker: the row goes in held by id when it can.

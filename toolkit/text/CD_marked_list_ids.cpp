@@ -10,16 +10,40 @@ namespace vexomir {
 
 namespace {
 
-/// The id written in `width` digits and a blank at the start of c (n chars), or -1.
-int idOfForm(const char16_t* c, int n, int width) {
-    if (width < 1 || width > 9 || n <= width || c[width] != u' ') return -1;
-    int v = 0;
-    for (int k = 0; k < width; ++k) {
-        const char16_t d = c[k];
-        if (d < u'0' || d > u'9') return -1;
-        v = v * 10 + (d - u'0');
+constexpr int kPow10[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+/// The digits a held row's id is written in: at least `width` (zero-filled), more for a larger id.
+int digitsOf(int id, int width) {
+    int d = 1;
+    while (d < 9 && id >= kPow10[d]) ++d;
+    return std::max(d, width);
+}
+
+/// The id written as a held row's text begins, at the start of c (n chars): its digits (at least
+/// `width`, zero-filled to that many, more only without a leading zero; at most 9) and a blank.
+/// -1 for any other start; `digits` gets their count.
+int idOfForm(const char16_t* c, int n, int width, int* digits = nullptr) {
+    if (width < 1 || width > 9) return -1;
+    int v = 0, d = 0;
+    for (; d < n && c[d] != u' '; ++d) {
+        if (d == 9 || c[d] < u'0' || c[d] > u'9') return -1;
+        v = v * 10 + (c[d] - u'0');
     }
+    if (d == n || d < width || (d > width && c[0] == u'0')) return -1;
+    if (digits) *digits = d;
     return v;
+}
+
+/// The order of two held rows' starts (ids a and b written in la and lb digits, then a blank), as
+/// the chars compare: -1, 0 or 1.
+int compareIds(int a, int la, int b, int lb) {
+    if (la == lb) return a < b ? -1 : a > b ? 1 : 0;
+    if (la < lb) {
+        const int head = b / kPow10[lb - la];
+        return a < head ? -1 : a > head ? 1 : -1;  // the same digits: a's blank comes first
+    }
+    const int head = a / kPow10[la - lb];
+    return head < b ? -1 : head > b ? 1 : 1;
 }
 
 /// The line list's merge rule for one line: c goes before l when it is less at the first char
@@ -36,27 +60,30 @@ bool sameChars(const std::vector<char16_t>& t, const CharArray& c) {
     return static_cast<int>(t.size()) == c.length() && std::equal(t.begin(), t.end(), c.data());
 }
 
-/// Which held rows may begin with p: ids lo .. hi - 1, none when !any; past the id and its
-/// blank the text decides (needsText).
+/// Which held rows may begin with p, from the digits of p (up to its first other char).
 struct HeldPrefix {
-    bool any = true;
-    int lo = 0, hi = 0;
-    bool needsText = false;
-    HeldPrefix(const CharArray& p, int width) {
-        const int n = p.length(), m = std::min(n, width);
-        int d = 0;
-        for (int k = 0; k < m && any; ++k) {
-            if (p[k] < u'0' || p[k] > u'9') any = false;
-            d = d * 10 + (p[k] - u'0');
+    int width, n, run = 0, value = 0;
+    bool blank = false;  ///< a blank ends p's digits
+    bool other = false;  ///< some other char ends them (or there are more than 9)
+    HeldPrefix(const CharArray& p, int w) : width(w), n(p.length()) {
+        while (run < n && p[run] >= u'0' && p[run] <= u'9' && run < 9) value = value * 10 + (p[run++] - u'0');
+        if (run < n) {
+            blank = p[run] == u' ';
+            other = !blank;
         }
-        int scale = 1;
-        for (int k = m; k < width; ++k) scale *= 10;
-        lo = d * scale;
-        hi = (d + 1) * scale;
-        if (n > width && p[width] != u' ') any = false;
-        needsText = n > width + 1;
     }
-    bool mayHold(int id) const { return any && id >= lo && id < hi; }
+    /// Whether the start of the row of `id` agrees with p so far; `needsText`: p runs past it.
+    bool mayHold(int id, bool& needsText) const {
+        needsText = false;
+        if (n == 0) return true;
+        if (other) return false;
+        const int d = digitsOf(id, width);
+        if (blank) {
+            needsText = n > run + 1;
+            return d == run && id == value;
+        }
+        return d >= run && id / kPow10[d - run] == value;
+    }
 };
 
 }  // namespace
@@ -113,7 +140,7 @@ void CD::forgetHanded() const {
 }
 
 int CD::formId(const CharArray& c) const {
-    return c.isNull() ? -1 : idOfForm(c.data(), c.length(), idwidth_);
+    return c.isNull() ? -1 : idOfForm(c.data(), c.length(), idwidth_, nullptr);
 }
 
 int CD::heldId(const CharArray& c) const {
@@ -122,9 +149,11 @@ int CD::heldId(const CharArray& c) const {
     return id >= 0 && sameChars(makeText(id), c) ? id : -1;
 }
 
-void CD::heldPrefix(int id, char16_t* out) const {
-    for (int k = idwidth_ - 1; k >= 0; --k, id /= 10) out[k] = static_cast<char16_t>(u'0' + id % 10);
-    out[idwidth_] = u' ';
+int CD::heldPrefix(int id, char16_t* out) const {
+    const int d = digitsOf(id, idwidth_);
+    for (int k = d - 1; k >= 0; --k, id /= 10) out[k] = static_cast<char16_t>(u'0' + id % 10);
+    out[d] = u' ';
+    return d + 1;
 }
 
 int CD::rowsHeldById() const {
@@ -322,27 +351,27 @@ void CD::rowsOut(int i) {
 }
 
 int CD::heldMergePosition(const CharArray& c) const {
-    const int n = list_->size(), cn = c.length(), w = idwidth_;
+    const int n = list_->size(), cn = c.length();
     const char16_t* cp = c.data();
-    const int cid = formId(c);
-    char16_t prefix[10];
+    int cdigits = 0;
+    const int cid = c.isNull() ? -1 : idOfForm(cp, cn, idwidth_, &cdigits);
+    char16_t prefix[11];
     for (int i = 0; i < n; ++i) {
         if (held(i)) {
-            // A held row's text begins with its id in w digits and a blank: its id decides unless
-            // it is c's own, and only then is its text made.
+            // A held row's text begins with its id and a blank: the ids decide unless it is c's
+            // own, and only then is its text made.
             const int k = rowids_[static_cast<size_t>(i)];
             if (cid >= 0) {
-                if (cid != k) {
-                    if (cid < k) return i;
-                    continue;
-                }
+                const int order = compareIds(cid, cdigits, k, digitsOf(k, idwidth_));
+                if (order < 0) return i;
+                if (order > 0) continue;
                 const std::vector<char16_t>& t = makeText(k);
                 if (goesBefore(cp, cn, t.data(), static_cast<int>(t.size()))) return i;
                 continue;
             }
-            // c has not that form: it differs within the row's first w + 1 chars, or is shorter.
-            heldPrefix(k, prefix);
-            if (goesBefore(cp, std::min(cn, w + 1), prefix, w + 1)) return i;
+            // c has not that form: it differs within the row's id and blank, or is shorter.
+            const int len = heldPrefix(k, prefix);
+            if (goesBefore(cp, std::min(cn, len), prefix, len)) return i;
             continue;
         }
         const CharArray& line = list_->at(i);
@@ -470,8 +499,9 @@ int CD::indexStartsWith(const CharArray& p) const {
     for (int i = 0, n = list_->size(); i < n; ++i) {
         if (held(i)) {
             const int id = rowids_[static_cast<size_t>(i)];
-            if (!test.mayHold(id)) continue;
-            if (!test.needsText) return i;
+            bool needsText = false;
+            if (!test.mayHold(id, needsText)) continue;
+            if (!needsText) return i;
             const CharArray t = madeArray(id);
             if (t.length() >= p.length() && LineListBase::startsWith(t, p)) return i;
         } else if (rowStartsWith(i, p)) {
@@ -485,9 +515,9 @@ bool CD::rowStartsWith(int i, const CharArray& p) const {
     if (p.isNull()) return false;
     if (held(i)) {
         const int id = rowids_[static_cast<size_t>(i)];
-        const HeldPrefix test(p, idwidth_);
-        if (!test.mayHold(id)) return false;
-        if (!test.needsText) return true;
+        bool needsText = false;
+        if (!HeldPrefix(p, idwidth_).mayHold(id, needsText)) return false;
+        if (!needsText) return true;
         const CharArray t = madeArray(id);
         return t.length() >= p.length() && LineListBase::startsWith(t, p);
     }

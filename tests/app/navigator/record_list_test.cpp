@@ -521,7 +521,9 @@ TEST(PB, WholeFileRowsHeldByIdReadAsTheFillWrote) {
     pb->setCoupleList(lf.f.pl.get(), false);
     EXPECT_EQ(pb->getCD()->rowsHeldById(), 1500);
     for (int j = 0; j < 1500; ++j)
-        if (j != 600) ASSERT_EQ(u8(pb->get(j)), lf.coupleLine(j)) << j;
+        if (j != 600) {
+            ASSERT_EQ(u8(pb->get(j)), lf.coupleLine(j)) << j;
+        }
 
     pb->setGlobalEventList(lf.f.pl.get(), 0);
     ASSERT_EQ(pb->dataSize(), 500);

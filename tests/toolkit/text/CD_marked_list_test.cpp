@@ -463,6 +463,8 @@ TEST(CD, RowsByIdFollowEveryChange) {
 TEST(CD, RowsHeldByIdReadAsTheirTexts) {
     std::map<int, std::string> names;
     for (int id = 1; id <= 60; ++id) names[id] = std::string(1, static_cast<char>('a' + id % 26)) + " name " + std::to_string(id % 7);
+    const std::vector<int> large = {99999, 999999, 1000000, 1000001, 1234567, 12345678};  // more digits than the width
+    for (int id : large) names[id] = "large " + std::to_string(id % 5);
     auto zf = [](int id) {
         std::string t = std::to_string(id);
         return std::string(6 - std::min<size_t>(6, t.size()), '0') + t;
@@ -509,12 +511,15 @@ TEST(CD, RowsHeldByIdReadAsTheirTexts) {
         EXPECT_EQ(held->getActiveIndex(), plain->getActiveIndex()) << what;
         EXPECT_EQ(held->getPortalPreferredSize().width, plain->getPortalPreferredSize().width) << what;
         EXPECT_EQ(held->getPortalPreferredSize().height, plain->getPortalPreferredSize().height) << what;
-        for (int id = 0; id <= 64; ++id) {
+        std::vector<int> ids = large;
+        for (int id = 0; id <= 64; ++id) ids.push_back(id);
+        for (int id : ids) {
             ASSERT_EQ(held->rowOfId(id), plain->rowOfId(id)) << what << ", id " << id;
             ASSERT_EQ(byId(*held, id), byId(*plain, id)) << what << ", id " << id;
         }
         for (const std::string& p : {zf(22), zf(22) + " ", zf(22) + "  v", std::string("0000"), std::string("zz"),
-                                     zf(4) + "  e", std::string("")}) {
+                                     zf(4) + "  e", std::string(""), std::string("1000"), std::string("1000000 "),
+                                     std::string("99999"), std::string("1234567  l"), std::string("0999999")}) {
             ASSERT_EQ(held->indexStartsWith(chars(p)), plain->indexStartsWith(chars(p))) << what << ", starts " << p;
             ASSERT_EQ(held->index(chars(p)), plain->index(chars(p))) << what << ", index " << p;
             ASSERT_EQ(held->indexOfContains(chars(p), 0), plain->indexOfContains(chars(p), 0)) << what << ", contains " << p;
@@ -532,7 +537,10 @@ TEST(CD, RowsHeldByIdReadAsTheirTexts) {
              for (CD* cd : {plain.get(), held.get()}) {
                  cd->setSuppressEvents(true);
                  cd->removeAll();
-                 for (int id = 1; id <= 40; id += 3) {
+                 std::vector<int> ids;
+                 for (int id = 1; id <= 40; id += 3) ids.push_back(id);
+                 ids.insert(ids.end(), {1000000, 12345678, 999999});
+                 for (int id : ids) {
                      std::u16string t = String(made(id)).str();
                      if (cd == held.get())
                          cd->addMadeNoShow(id, t.data(), static_cast<int>(t.size()));
@@ -542,7 +550,15 @@ TEST(CD, RowsHeldByIdReadAsTheirTexts) {
                  }
                  cd->setSuppressEvents(false);
              }
-             EXPECT_EQ(held->rowsHeldById(), 14);
+             EXPECT_EQ(held->rowsHeldById(), 17);
+         }},
+        {"rows of larger ids merged",
+         [&] {
+             both([&](CD& cd) {
+                 for (const std::string& t : {made(1000001), made(99999), std::string("1000000"), made(999999),
+                                              made(1234567), std::string("1000000 "), std::string("12345678  large 3 more")})
+                     cd.mergeAndNote(chars(t));
+             });
          }},
         {"a row the maker gives, added", [&] { both([&](CD& cd) { cd.add(chars(made(50))); }); }},
         {"a row of the same form but another text", [&] { both([&](CD& cd) { cd.add(chars(zf(51) + "  other")); }); }},
