@@ -56,6 +56,21 @@ bool goesBefore(const char16_t* c, int cn, const char16_t* l, int ln) {
     return ln > cn;
 }
 
+/// The line list's search for t in a line from column `from` (the line's chars in place).
+int indexIn(const std::vector<char16_t>& line, const CharArray& t, int from) {
+    if (t.isNull()) return -1;
+    const int tn = t.length(), ln = static_cast<int>(line.size());
+    if (tn == 0 || from > ln || tn > ln - from) return -1;
+    const char16_t* lp = line.data();
+    const char16_t* tp = t.data();
+    for (int p = from; p <= ln - tn; ++p) {
+        int q = 0;
+        while (q < tn && lp[p + q] == tp[q]) ++q;
+        if (q == tn) return p;
+    }
+    return -1;
+}
+
 bool sameChars(const std::vector<char16_t>& t, const CharArray& c) {
     return static_cast<int>(t.size()) == c.length() && std::equal(t.begin(), t.end(), c.data());
 }
@@ -460,7 +475,9 @@ int CD::searchFor(const CharArray& t) {
     int col = list_->getSearchCol();
     if (list_->getSearchRow() < 0) list_->resetSearch(0, col);
     for (int r = list_->getSearchRow(), n = list_->size(); r < n; ++r) {
-        const int p = LineListBase::index(text(r), t, col < 0 ? 0 : col);
+        const int from = col < 0 ? 0 : col;
+        const int p = held(r) ? indexIn(makeText(rowids_[static_cast<size_t>(r)]), t, from)
+                              : LineListBase::index(list_->at(r), t, from);
         if (p >= 0) {
             list_->resetSearch(r, p + 1);
             return r;
@@ -488,7 +505,8 @@ int CD::indexOfContains(const CharArray& t, int from) const {
     if (!byid_) return list_->indexOfContains(t, from);
     if (from < 0) throw IndexError(from);
     for (int i = from, n = list_->size(); i < n; ++i)
-        if (LineListBase::index(text(i), t, 0) >= 0) return i;
+        if ((held(i) ? indexIn(makeText(rowids_[static_cast<size_t>(i)]), t, 0) : LineListBase::index(list_->at(i), t, 0)) >= 0)
+            return i;
     return -1;
 }
 
