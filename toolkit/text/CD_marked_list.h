@@ -57,7 +57,7 @@ public:
     void setDividers(const IntArray& d) { div_ = d.isNull() ? IntArray(0) : d.clone(); }
     void setMarkable(bool b) { markable_ = b; }
     void setActiveIndexAllowed(bool b) { activeindexallowed_ = b; }
-    void setMinimumSpace(int n) { list_->setMinimumSpace(n); }
+    void setMinimumSpace(int n);
     void setSuppressEvents(bool b);
 
     // ---- IG ----

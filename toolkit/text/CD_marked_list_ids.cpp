@@ -1,6 +1,7 @@
 // toolkit/text/CD_marked_list_ids.cpp - the marked list's rows held by record id, their texts made
 // by the row maker whenever they are read.
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 #include "toolkit/text/CD_marked_list.h"
@@ -122,6 +123,14 @@ void CD::setRowMaker(RowMaker maker, int width) {
     idsBuild();
     rowwidths_.assign(static_cast<size_t>(n), 0);
     widthsvalid_ = false;
+}
+
+void CD::setMinimumSpace(int n) {
+    list_->setMinimumSpace(n);
+    if (byid_ && n > 0) {  // the rows' own data grows with the lines, not by doubling
+        rowids_.reserve(static_cast<size_t>(n));
+        rowwidths_.reserve(static_cast<size_t>(n));
+    }
 }
 
 const std::vector<char16_t>& CD::makeText(int id) const {
@@ -433,13 +442,13 @@ void CD::heldSort(const std::function<void(BH&)>& sort) {
     // The texts, in a line list of their own, sorted by the line list's own sort: the order is the
     // one the texts themselves would take. Each text is known again by its array.
     auto lines = vexomir::make<BH>(std::max(n, 1));
-    std::vector<std::pair<const char16_t*, int>> from;
+    std::vector<std::pair<uintptr_t, int>> from;  // each text's array, and the row it was
     from.reserve(static_cast<size_t>(n));
     std::vector<char> wasHeld(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         wasHeld[static_cast<size_t>(i)] = held(i);
         CharArray t = held(i) ? madeArray(rowids_[static_cast<size_t>(i)]) : list_->at(i);
-        if (!t.isNull() && t.length() > 0) from.emplace_back(t.data(), i);
+        if (!t.isNull() && t.length() > 0) from.emplace_back(reinterpret_cast<uintptr_t>(t.data()), i);
         lines->addNoCopy(t);
     }
     std::sort(from.begin(), from.end());
@@ -449,10 +458,9 @@ void CD::heldSort(const std::function<void(BH&)>& sort) {
     for (int i = 0; i < n; ++i) {
         const CharArray& t = lines->at(i);
         const size_t k = static_cast<size_t>(i);
-        auto it = t.isNull() || t.length() == 0
-                      ? from.end()
-                      : std::lower_bound(from.begin(), from.end(), std::pair<const char16_t*, int>(t.data(), -1));
-        if (it == from.end() || it->first != t.data()) {  // a null or empty line
+        const uintptr_t at = t.isNull() || t.length() == 0 ? 0 : reinterpret_cast<uintptr_t>(t.data());
+        auto it = at == 0 ? from.end() : std::lower_bound(from.begin(), from.end(), std::pair<uintptr_t, int>(at, -1));
+        if (it == from.end() || it->first != at) {  // a null or empty line
             ids[k] = kNoId;
             widths[k] = 0;
             list_->setNoCopy(i, t);
