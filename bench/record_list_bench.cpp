@@ -42,6 +42,33 @@ static void PersonListOfAFile(benchmark::State& state) {
 }
 BENCHMARK(PersonListOfAFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A search for a text no row holds through the person list of STIRPOLA_LIST_FILE, its rows held
+// by record id (each row's text made as the search reads it; arg 0), and through a list holding
+// the same texts (arg 1).
+static void SearchPersonListOfAFile(benchmark::State& state) {
+    const char* path = std::getenv("STIRPOLA_LIST_FILE");
+    if (!path) {
+        state.SkipWithError("STIRPOLA_LIST_FILE not set");
+        return;
+    }
+    static PF* pf = loadedFile(path);
+    auto pb = vexomir::make<PB>(nullptr, true, true, 10000);
+    pb->setPersonList(pf->persons.get(), false);
+    vexomir::Ref<vexomir::CD> texts;
+    if (state.range(0) == 1) {
+        texts = vexomir::make<vexomir::CD>(pb->dataSize() + 2);
+        for (int i = 0; i < pb->dataSize(); ++i) texts->addNoCopyNoShow(pb->getCD()->get(i));
+    }
+    vexomir::CD& cd = texts ? *texts : *pb->getCD();
+    const vexomir::CharArray missing = vexomir::String("no row holds this text").toCharArray();
+    for (auto _ : state) {
+        cd.resetSearch(0, 0);
+        benchmark::DoNotOptimize(cd.searchFor(missing));
+    }
+    state.counters["rows"] = cd.getDataSize();
+}
+BENCHMARK(SearchPersonListOfAFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 static void CoupleList100k(benchmark::State& state) {
     PF& pf = bigFile();
     auto pb = vexomir::make<PB>(nullptr, true, true, 5000);

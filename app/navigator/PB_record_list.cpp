@@ -73,6 +73,7 @@ void PB::setListData() {
     {
         HoldEvents s(*cd_);
         cd_->removeAll();
+        cd_->setRowMaker(nullptr, 0);
         sorta_ = sortb_ = -1;
     }
     if (ro_) ro_->setCount(dataSize());
@@ -84,6 +85,7 @@ void PB::setListData(const BE& strings) {
     {
         HoldEvents s(*cd_);
         cd_->removeAll();
+        cd_->setRowMaker(nullptr, 0);
         sorta_ = sortb_ = -1;
         sorttitle_ = String("Sort un-named list");
         for (int i = 0; i < strings.size(); ++i) cd_->addNoShow(strings.get(i));
@@ -102,12 +104,7 @@ int PB::rowStartingWith(int id) const {
     int i = cd_->rowOfId(id);
     if (i == -1) return -1;
     CharArray p = zf(id);
-    if (i >= 0) {
-        const CharArray& line = cd_->getListNoCopy()->at(i);
-        bool starts = line.length() >= p.length();
-        for (int k = 0; starts && k < p.length(); ++k) starts = line[k] == p[k];
-        if (starts) return i;
-    }
+    if (i >= 0 && cd_->rowStartsWith(i, p)) return i;
     return cd_->indexStartsWith(p);  // lines of another form: by the lines themselves
 }
 
@@ -221,6 +218,13 @@ void PB::setIndex1WordAtEquals(int position, const String& text) {
     if (position < 0 || text.isNull() || text.length() == 0) return;
     CharArray t = text.toCharArray();
     for (int r = 0; r < dataSize(); ++r) {
+        if (int held = position == 0 ? cd_->heldIdOf(r) : -1; held >= 0) {
+            // The first word of a row held by id is its id, zero-filled: no text made for it.
+            BJ b(16);
+            b.append(held, cd_->heldIdWidth());
+            if (b.equals(text)) cd_->setIndex1ValueAt(1, r);
+            continue;
+        }
         CharArray c = cd_->get(r);
         int word = 0, s = 0, n = c.length();
         if (n > 0 && c[0] == u' ') continue;  // a blank at 0 yields no word
@@ -505,9 +509,10 @@ int linePartsFor(size_t n) {
 /// thread would take new blocks at every fill, while the former ones wait on the list's
 /// thread).
 struct WholeFileLines::Part {
-    /// Where a line ends in `chars`, and whether its record is highlighted (its mark 2).
+    /// Where a line ends in `chars`, its record, and whether that is highlighted (its mark 2).
     struct Line {
         size_t end;
+        int id;
         bool marked;
     };
     std::vector<char16_t> chars;  ///< the lines' characters, each line whole, one after another
@@ -531,6 +536,7 @@ void PB::start(PL* pl, int sorta, const char* title) {
     sortb_ = -1;
     sorttitle_ = String(title);
     cd_->removeAll();
+    cd_->setRowMaker(nullptr, 0);  // a whole-file fill gives its own after this
     if (ro_) ro_->setCount(0);
     cd_->setActiveIndex(-1);
     cd_->clearBothIndexes();
@@ -610,7 +616,7 @@ void PB::makeLines(WholeFileLines& made, const IntArray& ids, MakeWriter makeWri
                 PA* r = pl->peek(id[i]);
                 if (!r || r->type != type) continue;
                 line(*r).appendTo(out.chars);
-                out.lines.push_back({out.chars.size(), r->hilite == 1});
+                out.lines.push_back({out.chars.size(), r->iid, r->hilite == 1});
             }
         } catch (...) {
             made.failed_[static_cast<size_t>(k)] = std::current_exception();
@@ -633,14 +639,48 @@ void PB::addMade(WholeFileLines& made) {
         WholeFileLines::Part& part = made.parts_[k];
         const char16_t* chars = part.chars.data();
         size_t at = 0;
+        const bool byId = cd_->hasRowMaker();
         for (const WholeFileLines::Part::Line& m : part.lines) {
-            cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
+            if (byId)
+                cd_->addMadeNoShow(m.id, chars + at, static_cast<int>(m.end - at));
+            else
+                cd_->addNoCopyNoShow(CharArray::of(chars + at, static_cast<int>(m.end - at)));
             at = m.end;
             if (m.marked) cd_->setIndex2ValueAt(1, dataSize() - 1);
         }
         part = WholeFileLines::Part();
         if (made.failed_[k]) std::rethrow_exception(made.failed_[k]);
     }
+}
+
+void PB::holdById(PL* pl, char16_t type, bool upper) {
+    // The rows as their ids, each line made again from its record whenever it is read: the
+    // writer of the fill's own lines, with the fill's surname case and id width.
+    const int width = FileSettings::idlen();
+    WeakRef<Object> life(pl);
+    std::shared_ptr<PersonLineWriter> person;
+    std::shared_ptr<CoupleLineWriter> couple;
+    if (type == PC::COUPLE)
+        couple = std::make_shared<CoupleLineWriter>(*pl, upper, width);
+    else
+        person = std::make_shared<PersonLineWriter>(*pl, upper, width);
+    cd_->setRowMaker(
+        [life, pl, type, width, person, couple](int id, std::vector<char16_t>& out) {
+            if (PA* r = life.alive() ? pl->peek(id) : nullptr; r && r->type == type) {
+                (couple ? (*couple)(*r) : (*person)(*r)).appendTo(out);
+                return;
+            }
+            LineText t;  // a record gone: its id alone
+            t.appendId(id, width);
+            t.append(u"  ");
+            t.appendTo(out);
+        },
+        width);
+}
+
+void PB::addHeld(int id, const BJ& b, const PA* markFrom) {
+    cd_->addMadeNoShow(id, b.chars().data(), b.length());
+    if (markFrom && markFrom->hilite == 1) cd_->setIndex2ValueAt(1, dataSize() - 1);
 }
 
 void PB::showAsFilled() {
@@ -659,15 +699,17 @@ void PB::endFill() {
 }
 
 template <class MakeWriter>
-void PB::fillList(PL* pl, const IntArray& ids, char16_t type, MakeWriter makeWriter) {
+void PB::fillList(PL* pl, const IntArray& ids, char16_t type, bool upper, MakeWriter makeWriter) {
     HoldEvents s(*cd_);
     persons_ = pl;
     cd_->removeAll();
     cd_->clearBothIndexes();
     if (!pl || ids.isNull()) {
+        cd_->setRowMaker(nullptr, 0);
         if (ro_) ro_->setCount(0);
         return;
     }
+    holdById(pl, type, upper);
     cd_->setMinimumSpace(ids.length());
     WholeFileLines made(pl, type);
     makeLines(made, ids, makeWriter);
@@ -683,6 +725,7 @@ bool PB::fillWholeFileList(WholeFileFill& f, std::chrono::steady_clock::time_poi
             start(f.store, FileSettings::idlen() * 3 + 5, "Sort Couples List");
         else
             start(f.store, FileSettings::idlen() + 2, "Sort Person List");
+        holdById(f.store, f.type, f.upper);
     }
     using Clock = std::chrono::steady_clock;
     if (f.ended) return true;
@@ -747,7 +790,7 @@ void PB::setPersonList(PL* pl, bool upper) {
 
 void PB::setPersonList(PL* pl, bool upper, const IntArray& ids) {
     const int width = FileSettings::idlen();
-    fillList(pl, ids, PC::PERSON, [pl, upper, width] { return PersonLineWriter(*pl, upper, width); });
+    fillList(pl, ids, PC::PERSON, upper, [pl, upper, width] { return PersonLineWriter(*pl, upper, width); });
 }
 
 void PB::setCoupleList(PL* pl, bool upper) {
@@ -761,7 +804,7 @@ void PB::setCoupleList(PL* pl, bool upper) {
 
 void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
     const int width = FileSettings::idlen();
-    fillList(pl, ids, PC::COUPLE, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
+    fillList(pl, ids, PC::COUPLE, upper, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
 }
 
 void PB::sortDataSequence(bool upper) {

@@ -313,7 +313,12 @@ private:
     /// `writer(record)` returns a record's line; a large list is made in parts on a few
     /// threads, a writer each, so a writer must only read the store and what it owns.
     template <class MakeWriter>
-    void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, MakeWriter makeWriter);
+    void fillList(PL* pl, const vexomir::IntArray& ids, char16_t type, bool upper, MakeWriter makeWriter);
+    /// Gives the (empty) list the maker of the whole-file person or couple list's rows, so that
+    /// the fill's rows are held by id (see CD).
+    void holdById(PL* pl, char16_t type, bool upper);
+    /// Adds a row held by id whose text the buffer holds, with markFrom's highlight as its mark 2.
+    void addHeld(int id, const vexomir::BJ& b, const PA* markFrom);
     /// The lines of the records of the type among `ids`, made as fillList adds them.
     template <class MakeWriter>
     static void makeLines(WholeFileLines& made, const vexomir::IntArray& ids, MakeWriter makeWriter);
@@ -337,9 +342,11 @@ private:
     /// A whole-file list of the records of `type` in ascending id order, filled a run of rows
     /// at a time as fillGlobalEventList: the lines buildLines(f.store, sorta, title,
     /// every record of the type, line) makes, in the same order.
+    /// With a maker the rows are held by id (see CD), the maker giving each row's line as `line`
+    /// writes it.
     template <class Line>
     bool fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* title, Line line,
-                    std::chrono::steady_clock::time_point until);
+                    std::chrono::steady_clock::time_point until, vexomir::CD::RowMaker maker = {});
 
     vexomir::Ref<vexomir::EM> em_;
     vexomir::Ref<vexomir::CD> cd_;

@@ -2,6 +2,7 @@
 // panels and tool windows (children, names, events, addresses, evidence, groups, tasks, notes,
 // referring records, sub-groupings, a person's couples).
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/model/record_slots.h"
@@ -119,9 +120,13 @@ void appendCoupleItem(BJ& b, PL& pl, PA& couple, PA& person, BZ& z) {
 // ---- the lines; each returns false to leave the record out, and may name another record
 // whose highlight the line shows ----
 
-void idThen(BJ& b, int id) {
-    PB::appendId(b, id);
+void idThen(BJ& b, int id, int width) {
+    b.append(id, width);
     b.append("  ");
+}
+
+void idThen(BJ& b, int id) {
+    idThen(b, id, idlen());
 }
 
 /// The id and user line `k`.
@@ -175,9 +180,9 @@ bool privateEventLine(BJ& b, PL& pl, PA& e, PA*& mark) {
     return true;
 }
 
-/// A global event: its name and the year.
-void globalEventLine(BJ& b, PA& e) {
-    idThen(b, e.iid);
+/// A global event: its name and the year (the id in `width` digits).
+void globalEventLine(BJ& b, PA& e, int width = idlen()) {
+    idThen(b, e.iid, width);
     appendText(b, userLine(&e, rec::globalevent::user::EVENT_NAME));
     appendEventYear(b, *e.sdp);
 }
@@ -213,12 +218,14 @@ int subGroupingSlot(char16_t type) {
 
 template <class Line>
 bool PB::fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* title, Line line,
-                    std::chrono::steady_clock::time_point until) {
+                    std::chrono::steady_clock::time_point until, CD::RowMaker maker) {
     HoldEvents hold(*cd_);
     if (!f.started) {
         f.started = true;
         start(f.store, sorta, title);
+        if (f.store && maker) cd_->setRowMaker(std::move(maker), idlen());
     }
+    const bool byId = cd_->hasRowMaker();
     if (f.store && f.ids.isNull()) {
         if (!f.walk.gather(*f.store, type, f.ids, until)) return false;
         cd_->setMinimumSpace(dataSize() + f.ids.length());
@@ -234,7 +241,11 @@ bool PB::fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* tit
             if (!r) continue;
             b.reset();
             PA* mark = r.get();
-            if (line(b, *f.store, *r, mark)) addBuilt(b, mark);
+            if (!line(b, *f.store, *r, mark)) continue;
+            if (byId)
+                addHeld(r->iid, b, mark);
+            else
+                addBuilt(b, mark);
         }
         if (f.next < total && std::chrono::steady_clock::now() >= until) return false;
     }
@@ -389,13 +400,25 @@ void PB::setGlobalEventList(PL* pl, int type) {
 }
 
 bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until) {
+    // The rows held by id: each line made again from its global event whenever it is read.
+    const int width = idlen();
+    PL* pl = f.store;
+    auto made = std::make_shared<BJ>(120);
+    CD::RowMaker maker = [life = WeakRef<Object>(pl), pl, width, made](int id, std::vector<char16_t>& out) {
+        made->reset();
+        if (PA* e = life.alive() ? pl->peek(id) : nullptr; e && e->type == PC::GLOBALEVENT)
+            globalEventLine(*made, *e, width);
+        else
+            idThen(*made, id, width);  // a record gone: its id alone
+        out.insert(out.end(), made->chars().data(), made->chars().data() + made->length());
+    };
     return fillInRuns(f, PC::GLOBALEVENT, idlen() + 2, "Sort Global Event List",
                       [type = f.type](BJ& b, PL&, PA& e, PA*&) {
                           if (type != 0 && e.type2 != type) return false;
                           globalEventLine(b, e);
                           return true;
                       },
-                      until);
+                      until, std::move(maker));
 }
 
 CharArray PB::getEventItem(PL* pl, PA* event) {

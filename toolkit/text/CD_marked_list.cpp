@@ -10,21 +10,6 @@
 
 namespace vexomir {
 
-class CD::RowWidths {
-public:
-    explicit RowWidths(CD& cd) : cd_(cd), failures_(std::uncaught_exceptions()) { ++cd_.ownchanges_; }
-    ~RowWidths() {
-        --cd_.ownchanges_;
-        if (std::uncaught_exceptions() > failures_) cd_.widthsvalid_ = false;
-    }
-    RowWidths(const RowWidths&) = delete;
-    RowWidths& operator=(const RowWidths&) = delete;
-
-private:
-    CD& cd_;
-    int failures_;
-};
-
 CD::CD(int n) : list_(make<BH>(n, n)) {
     setup(n);
 }
@@ -93,6 +78,7 @@ void CD::noteRowOut(int i) {
 }
 
 int CD::widestRow(const Font& f) {
+    if (byid_) return heldWidest(f);
     int n = list_->size();
     // Rows added at the end by a fill since the last count: only they are measured.
     int from = 0;
@@ -128,6 +114,7 @@ int CD::widestRow(const Font& f) {
 // ---- rows ----
 
 void CD::add(const CharArray& c) {
+    if (byid_) return heldAppend(c, true, false, true);
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->add(c);
@@ -136,6 +123,7 @@ void CD::add(const CharArray& c) {
 }
 
 void CD::addNoShow(const String& s) {
+    if (byid_ && !s.isNull()) return heldAppend(s.toCharArray(), false, false, false);
     RowWidths w(*this);
     if (!s.isNull()) noteRowIn(s.toCharArray(), true);
     list_->add(s);
@@ -143,6 +131,7 @@ void CD::addNoShow(const String& s) {
 }
 
 void CD::addNoShow(const CharArray& c) {
+    if (byid_) return heldAppend(c, true, false, false);
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->add(c);
@@ -150,6 +139,7 @@ void CD::addNoShow(const CharArray& c) {
 }
 
 void CD::addNoCopyNoShow(const CharArray& c) {
+    if (byid_) return heldAppend(c, false, false, false);
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->addNoCopy(c);
@@ -157,6 +147,7 @@ void CD::addNoCopyNoShow(const CharArray& c) {
 }
 
 void CD::addNoCopy(const CharArray& c) {
+    if (byid_) return heldAppend(c, false, false, true);
     RowWidths w(*this);
     noteRowIn(c, true);
     list_->addNoCopy(c);
@@ -165,6 +156,7 @@ void CD::addNoCopy(const CharArray& c) {
 }
 
 void CD::addAtFront(const String& s) {
+    if (byid_ && !s.isNull()) return heldAddAtFront(s.toCharArray());
     RowWidths w(*this);
     if (!s.isNull()) noteRowIn(s.toCharArray());
     list_->addAtFront(s);
@@ -173,6 +165,7 @@ void CD::addAtFront(const String& s) {
 }
 
 void CD::addAtFront(const CharArray& c) {
+    if (byid_) return heldAddAtFront(c);
     RowWidths w(*this);
     noteRowIn(c);
     list_->addAtFront(c);
@@ -181,6 +174,10 @@ void CD::addAtFront(const CharArray& c) {
 }
 
 int CD::addAndNote(const CharArray& c) {
+    if (byid_) {
+        heldAppend(c, true, true, true);
+        return list_->size() - 1;
+    }
     RowWidths w(*this);
     noteRowIn(c, true);
     int i = list_->addAndNote(c);
@@ -190,6 +187,10 @@ int CD::addAndNote(const CharArray& c) {
 }
 
 int CD::addNoCopyAndNote(const CharArray& c) {
+    if (byid_) {
+        heldAppend(c, false, true, true);
+        return list_->size() - 1;
+    }
     RowWidths w(*this);
     noteRowIn(c, true);
     int i = list_->addNoCopyAndNote(c);
@@ -199,6 +200,7 @@ int CD::addNoCopyAndNote(const CharArray& c) {
 }
 
 void CD::set(int i, const CharArray& c) {
+    if (byid_) return heldSet(i, c);
     RowWidths w(*this);
     if (i >= 0 && i < list_->size() && !c.isNull()) {
         noteRowOut(i);
@@ -210,6 +212,7 @@ void CD::set(int i, const CharArray& c) {
 }
 
 int CD::mergeImpl(const CharArray& c, bool show) {
+    if (byid_) return heldMerge(c, show);
     RowWidths w(*this);
     if (!c.isNull()) noteRowIn(c);
     int i = list_->mergeAndNote(c);
@@ -221,7 +224,9 @@ int CD::mergeImpl(const CharArray& c, bool show) {
 }
 
 void CD::remove(int i) {
-    {
+    if (byid_) {
+        heldRemove(i);
+    } else {
         RowWidths w(*this);
         noteRowOut(i);
         list_->remove(i);
@@ -234,7 +239,7 @@ void CD::remove(int i) {
 }
 
 void CD::remove(const CharArray& c) {
-    int i = list_->index(c);
+    int i = index(c);
     if (i >= 0)
         remove(i);
     else if (list_->size() == 0)
@@ -249,6 +254,7 @@ void CD::removeAll() {
         appendedfrom_ = -1;
         list_->removeAll();
         idsEmptied();
+        if (byid_) heldEmptied();
     }
     clearBothIndexes();
     setActiveIndex(-1);
@@ -263,6 +269,7 @@ void CD::setListData() {
         appendedfrom_ = -1;
         list_->removeAll();
         idsEmptied();
+        if (byid_) heldEmptied();
     }
     clearSelection();
     setActiveIndex(-1);
@@ -270,6 +277,22 @@ void CD::setListData() {
 }
 
 void CD::setListNoCopy(const Ref<BH>& lines) {
+    if (byid_) {
+        setSuppressEvents(true);
+        {
+            RowWidths w(*this);
+            list_->removeAll();
+            heldEmptied();
+        }
+        int n = lines ? lines->size() : 0;
+        list_->setMinimumSpace(n);
+        for (int i = 0; i < n; ++i) heldAppend(lines->get(i), true, false, false);
+        setSuppressEvents(false);
+        clearSelection();
+        setActiveIndex(-1);
+        clearBothIndexes();
+        return;
+    }
     setSuppressEvents(true);
     widthsvalid_ = false;  // every row new: measured afresh
     appendedfrom_ = -1;
@@ -286,6 +309,11 @@ void CD::setListNoCopy(const Ref<BH>& lines) {
 }
 
 void CD::setListNoCopy(const Ref<BE>& strings) {
+    if (byid_) {
+        auto lines = make<BH>(std::max(strings ? strings->size() : 0, 1));
+        for (int i = 0; strings && i < strings->size(); ++i) lines->add(strings->get(i));
+        return setListNoCopy(lines);
+    }
     setSuppressEvents(true);
     widthsvalid_ = false;
     appendedfrom_ = -1;
@@ -303,7 +331,7 @@ void CD::setListNoCopy(const Ref<BE>& strings) {
 
 Ref<BP> CD::getBP() const {
     auto bp = make<BP>(std::max(list_->size(), 1));
-    for (int i = 0; i < list_->size(); ++i) bp->add(list_->get(i));
+    for (int i = 0; i < list_->size(); ++i) bp->add(text(i));
     return bp;
 }
 
@@ -312,9 +340,13 @@ void CD::swap(int a, int b) {
     if (a < 0 || b < 0 || a >= n || b >= n) return;
     RowWidths w(*this);
     int s = selectedindex_;
-    CharArray ta = list_->get(a), tb = list_->get(b);
-    set(a, tb);
-    set(b, ta);
+    if (byid_) {
+        heldSwap(a, b);
+    } else {
+        CharArray ta = list_->get(a), tb = list_->get(b);
+        set(a, tb);
+        set(b, ta);
+    }
     int m1a = getIndex1ValueAt(a), m1b = getIndex1ValueAt(b);
     setIndex1ValueAt(m1b, a);
     setIndex1ValueAt(m1a, b);
@@ -349,12 +381,17 @@ int CD::leadingId(const CharArray& line) {
 
 void CD::idsBuild() const {
     int n = list_->size();
+    // Held rows are known by their ids alone: those entries stay (in step with the rows, as every
+    // operation keeps them); a line's id is read again.
+    const bool keepHeld = byid_ && static_cast<int>(rowids_.size()) == n;
     rowids_.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) rowids_[static_cast<size_t>(i)] = leadingId(list_->at(i));
+    for (int i = 0; i < n; ++i)
+        if (!(keepHeld && held(i))) rowids_[static_cast<size_t>(i)] = leadingId(list_->at(i));
     idsvalid_ = true;
 }
 
 void CD::idsDrop() const {
+    if (byid_) return;  // the held rows' own data
     idsvalid_ = false;
     std::vector<int>().swap(rowids_);
 }
@@ -365,6 +402,7 @@ void CD::keepIds() {
 }
 
 void CD::idsRemade() {
+    if (byid_) return;  // kept by the held operations themselves
     if (idsused_)
         idsBuild();
     else
@@ -409,7 +447,7 @@ int CD::rowOfId(int id) const {
     while (r < n && d[r] != id && d[r] != kNoId) ++r;
     if (r == n) return -1;
     if (d[r] == kNoId) return -2;
-    if (leadingId(list_->at(r)) == id) return r;
+    if (held(r) || leadingId(list_->at(r)) == id) return r;
     idsDrop();  // the lines were changed where the index could not see it
     idsBuild();
     return rowOfId(id);
@@ -417,7 +455,20 @@ int CD::rowOfId(int id) const {
 
 int CD::indexStartsWith(int id) const {
     int r = rowOfId(id);
-    return r == -2 ? list_->indexStartsWith(id) : r;
+    if (r != -2) return r;
+    if (!byid_) return list_->indexStartsWith(id);
+    // The line list's rule row by row: a held row by its id, a line by the line list's own test.
+    BP one(1);
+    for (int i = 0, n = list_->size(); i < n; ++i) {
+        if (held(i)) {
+            if (rowids_[static_cast<size_t>(i)] == id) return i;
+            continue;
+        }
+        one.removeAll();
+        one.addNoCopy(list_->at(i));
+        if (one.indexStartsWith(id) == 0) return i;
+    }
+    return -1;
 }
 
 // ---- marks ----
@@ -599,7 +650,7 @@ void CD::clearSelection() {
 
 CharArray CD::getSelectedValue() const {
     if (selectedindex_ < 0 || list_->size() == 0) return CharArray(0);
-    return list_->get(selectedindex_);
+    return text(selectedindex_);
 }
 
 void CD::genericSignalled(Object* source, int) {
@@ -618,7 +669,10 @@ void CD::sort() {
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();
-    list_->sort();
+    if (byid_)
+        heldSort([](BH& l) { l.sort(); });
+    else
+        list_->sort();
     idsRemade();
     showTop();
 }
@@ -627,14 +681,22 @@ void CD::sort(int order, int first, int last) {
     clearSelection();
     setActiveIndex(-1);
     clearBothIndexes();
-    list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last);
+    const int code = order == DESCENDING ? 1 : 0, from = std::max(first, 0), to = last < 0 ? 2147483646 : last;
+    if (byid_)
+        heldSort([&](BH& l) { l.sort(code, from, to); });
+    else
+        list_->sort(code, from, to);
     idsRemade();
     showTop();
 }
 
 void CD::sort(int order, int first, int last, int fromRow, int toRow) {
-    list_->sort(order == DESCENDING ? 1 : 0, std::max(first, 0), last < 0 ? 2147483646 : last,
-                std::max(fromRow, 0), std::max(toRow, 0));
+    const int code = order == DESCENDING ? 1 : 0, from = std::max(first, 0), to = last < 0 ? 2147483646 : last;
+    const int r0 = std::max(fromRow, 0), r1 = std::max(toRow, 0);
+    if (byid_)
+        heldSort([&](BH& l) { l.sort(code, from, to, r0, r1); });
+    else
+        list_->sort(code, from, to, r0, r1);
     idsRemade();
     showTop();
 }

@@ -1,9 +1,14 @@
 // toolkit/text/CD_marked_list.h - CD, the list of text rows with two marks per row and a selection.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "platform/gfx/font_metrics.h"
 #include "toolkit/core/sortable_content.h"
 #include "toolkit/text/row_list.h"
 #include "toolkit/util/BE_string_list.h"
@@ -24,6 +29,14 @@ namespace vexomir {
 /// the pane's vertical bar. Painting, hit testing and scrolling cost what is visible, not what
 /// is held; a row height of 0 (before theming) never divides. Takes no children ("CD cannot
 /// have children"): remove(int) and removeAll act on rows. Event thread only.
+///
+/// Rows held by record id: with a row maker (setRowMaker) a row whose text is what the maker gives
+/// for the id its text begins with is kept as that id alone, a null line in the line list, and
+/// its text made whenever it is read (get, painting, searches, sorts, look-ups by text); a row of
+/// any other text is kept as its text. A whole-file list of a million rows so costs a few bytes a
+/// row instead of its texts. Every read of a row goes through the list (get and the rest): the
+/// line list itself shows held rows as null lines, so getBH and getListNoCopy first give every
+/// held row its text and hold none from then on, until the next setRowMaker.
 class CD : public RowList, public IR, public SortableContent {
 public:
     static constexpr int ASCENDING = 0, DESCENDING = 1;
@@ -44,11 +57,11 @@ public:
     void setDividers(const IntArray& d) { div_ = d.isNull() ? IntArray(0) : d.clone(); }
     void setMarkable(bool b) { markable_ = b; }
     void setActiveIndexAllowed(bool b) { activeindexallowed_ = b; }
-    void setMinimumSpace(int n) { list_->setMinimumSpace(n); }
+    void setMinimumSpace(int n);
     void setSuppressEvents(bool b);
 
     // ---- IG ----
-    int searchFor(const CharArray& text) override { return list_->searchFor(text); }
+    int searchFor(const CharArray& text) override;
     void positionTo(int r) override { setSelectedIndexAndRepaint(r); }
     void resetSearch(int row, int col) override { list_->resetSearch(row, col); }
 
@@ -60,8 +73,9 @@ public:
     // ---- rows ----
     void setListNoCopy(const Ref<BE>& strings);
     void setListNoCopy(const Ref<BH>& lines);
-    const Ref<BH>& getListNoCopy() const { return list_; }
-    const Ref<BH>& getBH() const { return list_; }
+    /// The line list itself (rows held by id first given their texts: see the class).
+    const Ref<BH>& getListNoCopy() const;
+    const Ref<BH>& getBH() const { return getListNoCopy(); }
     Ref<BP> getBP() const;
     void setListData();
     void add(const String& s) { add(s.toCharArray()); }
@@ -87,15 +101,16 @@ public:
     int mergeAndNote(const CharArray& c) { return mergeImpl(c, true); }
     void remove(const String& s) { remove(s.toCharArray()); }
     void remove(const CharArray& c);
-    int index(const String& s) const { return list_->index(s); }
-    int index(const CharArray& c) const { return list_->index(c); }
-    int indexOfContains(const CharArray& c) const { return list_->indexOfContains(c); }
-    int indexOfContains(const CharArray& c, int from) const { return list_->indexOfContains(c, from); }
-    int indexOfContains(const String& s, int from) const {
-        return list_->indexOfContains(s.toCharArray(), from);
-    }
-    int indexStartsWith(const String& s) const { return list_->indexStartsWith(s); }
-    int indexStartsWith(const CharArray& c) const { return list_->indexStartsWith(c); }
+    int index(const String& s) const { return s.isNull() ? -1 : index(s.toCharArray()); }
+    int index(const CharArray& c) const;
+    int indexOfContains(const CharArray& c) const { return indexOfContains(c, 0); }
+    int indexOfContains(const CharArray& c, int from) const;
+    int indexOfContains(const String& s, int from) const { return indexOfContains(s.toCharArray(), from); }
+    int indexStartsWith(const String& s) const { return s.isNull() ? -1 : indexStartsWith(s.toCharArray()); }
+    int indexStartsWith(const CharArray& c) const;
+    /// Whether row i is at least as long as p and begins with it (the test of indexStartsWith);
+    /// a row held by id is told by its id where that decides, without making its text.
+    bool rowStartsWith(int i, const CharArray& p) const;
     /// The line list's indexStartsWith(int), answered from the rows' ids (see the id index below)
     /// without a pass over every line.
     int indexStartsWith(int id) const;
@@ -109,9 +124,31 @@ public:
     void keepIds();
     static bool startsWith(const CharArray& a, const CharArray& b) { return BH::startsWith(a, b); }
     static bool startsWith(const CharArray& a, const String& b) { return BH::startsWith(a, b); }
-    /// Row i itself (the stored array).
-    CharArray get(int i) const { return list_->get(i); }
+    /// Row i itself (the stored array), or the text made for a row held by id.
+    CharArray get(int i) const { return text(i); }
     int getDataSize() const { return list_->size(); }
+
+    // ---- rows held by record id ----
+    /// Writes the text of the row for record id `id` into `out` (empty on the call). The text
+    /// begins with the id zero-filled to the width given with the maker (more digits for a larger
+    /// id) and a blank; it is made on the event thread whenever a held row is read.
+    using RowMaker = std::function<void(int id, std::vector<char16_t>& out)>;
+    /// From now on rows whose text is what `maker` gives for their id (zero-filled to `width`
+    /// digits, 1 to 9) are held by id, each row decided as it comes in; a null maker holds every
+    /// row as its text. Rows held under a former maker are given their texts first.
+    void setRowMaker(RowMaker maker, int width);
+    bool hasRowMaker() const { return static_cast<bool>(maker_); }
+    /// Appends, without showing it, a row held by `id` whose text (`n` chars) is what the maker
+    /// gives for it now: the text is measured and not kept. Without a maker (or after getBH) the
+    /// text is added as a row of its own.
+    void addMadeNoShow(int id, const char16_t* chars, int n);
+    /// Row i's id when it is held by id, else -1; the width its id is written in.
+    int heldIdOf(int i) const { return held(i) ? rowids_[static_cast<size_t>(i)] : -1; }
+    int heldIdWidth() const { return idwidth_; }
+    /// The rows held by id (a pass over the rows).
+    int rowsHeldById() const;
+    /// How many row texts the maker has made (for measures).
+    long long textsMade() const { return textsmade_; }
 
     // ---- active row and marks ----
     void setActiveIndex(int i);
@@ -160,7 +197,7 @@ public:
 protected:
     void checkAddable(AA*) override;
     int rowCount() const override { return list_->size(); }
-    CharArray rowAt(int i) const override { return list_->get(i); }
+    CharArray rowAt(int i) const override { return text(i); }
     bool scrollSuppressed() const override { return suppress_; }
     /// From the widths of the rows kept by the list's own row operations (see RowWidths).
     int widestRow(const Font& f) override;
@@ -177,6 +214,49 @@ private:
     int mergeImpl(const CharArray& c, bool show);
     void clearMarks(IntArray& a);
 
+    // ---- rows held by id (CD_marked_list_ids.cpp) ----
+    /// Row i's text: the stored line, or the maker's text for a row held by id.
+    CharArray text(int i) const;
+    /// Whether row i is held by id.
+    bool held(int i) const {
+        return byid_ && list_->at(i).isNull() && static_cast<size_t>(i) < rowids_.size() &&
+               rowids_[static_cast<size_t>(i)] != kNoId;
+    }
+    /// The maker's text for id, in the shared buffer (valid until the next make).
+    const std::vector<char16_t>& makeText(int id) const;
+    CharArray madeArray(int id) const;
+    /// The id written in the held rows' form (its digits, zero-filled to the width, and a blank)
+    /// at the start of c, or -1.
+    int formId(const CharArray& c) const;
+    /// The id c would be held by (its form's id when the maker gives c for it), or -1.
+    int heldId(const CharArray& c) const;
+    /// Writes the start of a held row's text (its id's digits and the blank) to out (room for 11);
+    /// returns its length.
+    int heldPrefix(int id, char16_t* out) const;
+    /// Where mergeAndNote puts c among rows some of which are held (the line list's rule).
+    int heldMergePosition(const CharArray& c) const;
+    /// The row operations of a list with a maker: the row goes in held by id when it can.
+    void heldAppend(const CharArray& c, bool copy, bool note, bool show);
+    int heldMerge(const CharArray& c, bool show);
+    void heldSet(int i, const CharArray& c);
+    void heldRemove(int i);
+    void heldAddAtFront(const CharArray& c);
+    void heldSwap(int a, int b);
+    /// Sorts by texts made for the held rows, in the line list's own sort (`sort` on a list of
+    /// the texts), then holds by id again the rows that were held.
+    void heldSort(const std::function<void(BH&)>& sort);
+    /// Gives every held row its text; no row is held from then on (until setRowMaker).
+    void giveTexts() const;
+    /// The held-mode widths: the width of c (n chars) counted in, clamped to a row's entry.
+    uint16_t heldWidthIn(const char16_t* c, int n);
+    uint16_t heldWidthIn(const CharArray& c) { return heldWidthIn(c.isNull() ? nullptr : c.data(), c.lengthOrZero()); }
+    void heldWidthOut(int i);
+    /// Empties the held-mode arrays and starts the width counts afresh in the list's font.
+    void heldEmptied();
+    int heldWidest(const Font& f);
+    void heldInserted(int i, int id, uint16_t w);
+    void rowsOut(int i);
+
     /// The rows' widths in the list's font as counts by width, so that the preferred size, asked
     /// at every row-count change, costs a look-up and not a pass over every row. The list's own
     /// row operations add the width of a row they put in and take out that of a row they remove
@@ -186,7 +266,20 @@ private:
     /// next asked, those rows alone (a fill made in steps measures each row once). Any other change to the line list (a count event outside those operations, a row count
     /// that differs from the counted one, another font, a failure inside an operation) drops
     /// the counts; the next size measures every row once.
-    class RowWidths;
+    class RowWidths {
+    public:
+        explicit RowWidths(CD& cd) : cd_(cd), failures_(std::uncaught_exceptions()) { ++cd_.ownchanges_; }
+        ~RowWidths() {
+            --cd_.ownchanges_;
+            if (std::uncaught_exceptions() > failures_) cd_.widthsvalid_ = false;
+        }
+        RowWidths(const RowWidths&) = delete;
+        RowWidths& operator=(const RowWidths&) = delete;
+
+    private:
+        CD& cd_;
+        int failures_;
+    };
     void noteRowIn(const CharArray& c, bool atEnd = false);
     void noteRowOut(int i);
     int measureRow(const CharArray& c) const;
@@ -196,8 +289,9 @@ private:
     /// not counted yet (appendedfrom_ -1: none); every row before them is.
     int appendedfrom_ = -1, appendedto_ = 0;
     int ownchanges_ = 0;
-    bool widthsvalid_ = false;
+    mutable bool widthsvalid_ = false;
     Font widthfont_;
+    FontMetrics widthfm_;  ///< widthfont_'s metrics, for rows held by id
 
     /// The id index: the leading number of each row (kNoId for a row without one), in row order,
     /// so that a row is found by its record id with a scan of these ints instead of the lines. Made
@@ -220,6 +314,30 @@ private:
     mutable std::vector<int> rowids_;
     mutable bool idsvalid_ = false;
     mutable bool idsused_ = false;
+
+    /// With a maker (byid_): rows held by id are null lines whose id is in rowids_, which is then
+    /// the rows' own data, kept by every row operation and never dropped; rowwidths_ holds each
+    /// row's width as counted in (kWide: too wide for an entry, measured again when it goes out),
+    /// so that a row going out takes out the width it came in with, whatever its record has
+    /// become since.
+    static constexpr uint16_t kWide = 0xFFFF;
+    RowMaker maker_;
+    int idwidth_ = 0;
+    mutable bool byid_ = false;
+    mutable std::vector<uint16_t> rowwidths_;
+    mutable std::vector<char16_t> madebuf_;
+    /// The texts last handed out for held rows, by id (direct-mapped): a row read again while its
+    /// text stays the same gives the same array, as a row holding its text does, until the list
+    /// is emptied.
+    struct Handed {
+        int id = kNoId;
+        CharArray text;
+    };
+    static constexpr int kHanded = 64;
+    mutable std::array<Handed, kHanded> handed_;
+    void forgetHanded() const;
+    mutable long long textsmade_ = 0;
+    CharArray scratch_;
 
     Ref<BH> list_;
     int selectedindex_ = -1;

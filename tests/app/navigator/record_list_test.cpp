@@ -1,5 +1,7 @@
 // tests/app/navigator/record_list_test.cpp - RO, PB and its person and couple builders.
 #include "app/navigator/PB_record_list.h"
+#include "app/edit/record_edits.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "tests/app/navigator/navigator_fixture.h"
 #include "tests/harness/widget_harness.h"
 
@@ -465,4 +467,75 @@ TEST(PB, RowsByIdAfterMergesSortsAndRefills) {
         EXPECT_EQ(u8(pb.get(0)), first);
         EXPECT_EQ(u8(pb.get(1)), u8(String::fromChars(line(6, "6b")))) << first;
     }
+}
+
+// The whole-file person, couple and global event lists hold their rows by record id: every row
+// is held and reads as the line the fill wrote (the line the event lists write one at a time for
+// the global events), its width the one a list of the same texts has; a row set to its record's
+// new line stays held, one set to another text holds that text, and a look-up of the rows' text
+// finds both.
+TEST(PB, WholeFileRowsHeldByIdReadAsTheFillWrote) {
+    LargeFamily lf(3000, 1500);
+    std::vector<Ref<PA>> events;
+    {
+        RecordEdits edits(*lf.f.pl, nullptr, RecordEdits::Mode::Fast);
+        for (int i = 0; i < 500; ++i) {
+            Ref<PA> g = edits.create(u'T');
+            g->user->set(rec::globalevent::user::EVENT_NAME, String("Event " + std::to_string(i)));
+            if (i % 2) g->editSdp().date1 = String(std::to_string(1700 + i)).toCharArray();
+            if (i % 5 == 0) g->hilite = 1;
+            events.push_back(g);
+        }
+    }
+    harness::WidgetHarness h{500, 400};
+    auto pb = h.place(make<PB>(nullptr, true, true, 10), 0, 0, 240, 300);
+    auto texts = make<vexomir::CD>();
+    h.place(make<vexomir::EM>(texts, false, true), 250, 0, 240, 300);
+    h.idle();
+    auto sameWidth = [&](const char* what) {
+        texts->removeAll();
+        for (int i = 0; i < pb->dataSize(); ++i) texts->addNoShow(pb->getCD()->get(i));
+        EXPECT_EQ(pb->getCD()->getPortalPreferredSize().width, texts->getPortalPreferredSize().width) << what;
+    };
+    pb->setPersonList(lf.f.pl.get(), true);
+    ASSERT_EQ(pb->dataSize(), 3000);
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 3000);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(u8(pb->get(i)), lf.personLine(i, true)) << i;
+    sameWidth("persons");
+
+    PA& renamed = *lf.persons[1200];
+    Ref<PA> sur = lf.f.pl->get(renamed.getObjIds(rec::person::slot::SURNAMES)->get(0));
+    ASSERT_TRUE(sur);
+    sur->user->set(rec::name::user::NAME, String("Renamed with a far longer surname than any other"));
+    const std::string now = u8(pb->get(1200));
+    EXPECT_NE(now, lf.personLine(1200, true)) << "a held row reads its record as it is";
+    pb->setStartsWith(renamed.iid, String(now).toCharArray());
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 3000) << "set to its record's line: still held";
+    pb->setStartsWith(lf.persons[7]->iid, String(zeroPadded(lf.persons[7]->iid) + "  another text").toCharArray());
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 2999);
+    EXPECT_EQ(u8(pb->get(7)), zeroPadded(lf.persons[7]->iid) + "  another text");
+    EXPECT_EQ(pb->index(String(now)), 1200);
+    EXPECT_EQ(pb->indexStartsWith(String(zeroPadded(lf.persons[7]->iid) + "  an")), 7);
+    sameWidth("after the sets");
+
+    pb->setCoupleList(lf.f.pl.get(), false);
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 1500);
+    for (int j = 0; j < 1500; ++j)
+        if (j != 600) {
+            ASSERT_EQ(u8(pb->get(j)), lf.coupleLine(j)) << j;
+        }
+
+    pb->setGlobalEventList(lf.f.pl.get(), 0);
+    ASSERT_EQ(pb->dataSize(), 500);
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 500);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(u8(pb->get(i)), u8(String::fromChars(PB::getEventItem(lf.f.pl.get(), events[static_cast<size_t>(i)].get()))))
+            << i;
+        ASSERT_EQ(pb->getCD()->getIndex2ValueAt(i), i % 5 == 0 ? 1 : 0) << i;
+    }
+    sameWidth("global events");
+
+    pb->setChildList(lf.f.pl.get(), nullptr);
+    pb->add(String(u8(String::fromChars(PB::getEventItem(lf.f.pl.get(), events[0].get())))));
+    EXPECT_EQ(pb->getCD()->rowsHeldById(), 0) << "the other lists hold their texts";
 }

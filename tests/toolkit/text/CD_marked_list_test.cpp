@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
@@ -452,4 +453,223 @@ TEST(CD, RowsByIdFollowEveryChange) {
     cd->remove(0);
     same("the line of another form removed");
     EXPECT_EQ(cd->rowOfId(99), -1);
+}
+
+// A list holding rows by record id against a list holding the same texts, through every row
+// operation: after each step both show the same rows, marks, selection, active row, preferred
+// size and rows by id, and the rows the maker gives stay held (a row of another text is kept as
+// its text). The held list's records change behind its rows too, as a store's records do: a row
+// going out then takes out the width it came in with.
+TEST(CD, RowsHeldByIdReadAsTheirTexts) {
+    std::map<int, std::string> names;
+    for (int id = 1; id <= 60; ++id) names[id] = std::string(1, static_cast<char>('a' + id % 26)) + " name " + std::to_string(id % 7);
+    const std::vector<int> large = {99999, 999999, 1000000, 1000001, 1234567, 12345678};  // more digits than the width
+    for (int id : large) names[id] = "large " + std::to_string(id % 5);
+    auto zf = [](int id) {
+        std::string t = std::to_string(id);
+        return std::string(6 - std::min<size_t>(6, t.size()), '0') + t;
+    };
+    auto made = [&](int id) { return zf(id) + "  " + (names.count(id) ? names[id] : std::string()); };
+    auto chars = [](const std::string& t) { return String(t).toCharArray(); };
+    WidgetHarness h{400, 400};
+    Ref<CD> plain = make<CD>(), held = make<CD>();
+    h.place(make<EM>(plain, false, true), 0, 0, 190, 150);
+    h.place(make<EM>(held, false, true), 200, 0, 190, 150);
+    h.idle();
+    held->setRowMaker(
+        [&](int id, std::vector<char16_t>& out) {
+            std::u16string t = String(made(id)).str();
+            out.insert(out.end(), t.begin(), t.end());
+        },
+        6);
+    auto both = [&](const std::function<void(CD&)>& act) {
+        act(*plain);
+        act(*held);
+    };
+    auto byId = [](CD& cd, int id) {
+        try {
+            return cd.indexStartsWith(id);
+        } catch (const std::exception&) {
+            return -99;
+        }
+    };
+    auto rowOf = [&](CD& cd, int id) {  // the row of the record, read by its text
+        for (int i = 0; i < cd.getDataSize(); ++i)
+            if (String::fromChars(cd.get(i)).toUtf8().rfind(zf(id) + "  ", 0) == 0) return i;
+        return -1;
+    };
+    auto same = [&](const std::string& what) {
+        ASSERT_EQ(rows(*held), rows(*plain)) << what;
+        const int n = plain->getDataSize();
+        for (int i = 0; i < n + 3; ++i) {
+            ASSERT_EQ(held->getIndex1ValueAt(i), plain->getIndex1ValueAt(i)) << what << ", mark 1 of " << i;
+            ASSERT_EQ(held->getIndex2ValueAt(i), plain->getIndex2ValueAt(i)) << what << ", mark 2 of " << i;
+        }
+        EXPECT_EQ(held->getSelectedIndex(), plain->getSelectedIndex()) << what;
+        EXPECT_EQ(String::fromChars(held->getSelectedValue()).str(), String::fromChars(plain->getSelectedValue()).str())
+            << what;
+        EXPECT_EQ(held->getActiveIndex(), plain->getActiveIndex()) << what;
+        EXPECT_EQ(held->getPortalPreferredSize().width, plain->getPortalPreferredSize().width) << what;
+        EXPECT_EQ(held->getPortalPreferredSize().height, plain->getPortalPreferredSize().height) << what;
+        std::vector<int> ids = large;
+        for (int id = 0; id <= 64; ++id) ids.push_back(id);
+        for (int id : ids) {
+            ASSERT_EQ(held->rowOfId(id), plain->rowOfId(id)) << what << ", id " << id;
+            ASSERT_EQ(byId(*held, id), byId(*plain, id)) << what << ", id " << id;
+        }
+        for (const std::string& p : {zf(22), zf(22) + " ", zf(22) + "  v", std::string("0000"), std::string("zz"),
+                                     zf(4) + "  e", std::string(""), std::string("1000"), std::string("1000000 "),
+                                     std::string("99999"), std::string("1234567  l"), std::string("0999999")}) {
+            ASSERT_EQ(held->indexStartsWith(chars(p)), plain->indexStartsWith(chars(p))) << what << ", starts " << p;
+            ASSERT_EQ(held->index(chars(p)), plain->index(chars(p))) << what << ", index " << p;
+            ASSERT_EQ(held->indexOfContains(chars(p), 0), plain->indexOfContains(chars(p), 0)) << what << ", contains " << p;
+        }
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(held->index(held->get(i)), plain->index(plain->get(i))) << what << ", index of row " << i;
+    };
+    struct Step {
+        std::string what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"filled with events held",
+         [&] {
+             for (CD* cd : {plain.get(), held.get()}) {
+                 cd->setSuppressEvents(true);
+                 cd->removeAll();
+                 std::vector<int> ids;
+                 for (int id = 1; id <= 40; id += 3) ids.push_back(id);
+                 ids.insert(ids.end(), {1000000, 12345678, 999999});
+                 for (int id : ids) {
+                     std::u16string t = String(made(id)).str();
+                     if (cd == held.get())
+                         cd->addMadeNoShow(id, t.data(), static_cast<int>(t.size()));
+                     else
+                         cd->addNoCopyNoShow(chars(made(id)));
+                     if (id % 2) cd->setIndex2ValueAt(1, cd->getDataSize() - 1);
+                 }
+                 cd->setSuppressEvents(false);
+             }
+             EXPECT_EQ(held->rowsHeldById(), 17);
+         }},
+        {"rows of larger ids merged",
+         [&] {
+             both([&](CD& cd) {
+                 for (const std::string& t : {made(1000001), made(99999), std::string("1000000"), made(999999),
+                                              made(1234567), std::string("1000000 "), std::string("12345678  large 3 more")})
+                     cd.mergeAndNote(chars(t));
+             });
+         }},
+        {"a row the maker gives, added", [&] { both([&](CD& cd) { cd.add(chars(made(50))); }); }},
+        {"a row of the same form but another text", [&] { both([&](CD& cd) { cd.add(chars(zf(51) + "  other")); }); }},
+        {"a row without an id", [&] { both([&](CD& cd) { cd.addNoShow(String("no id here")); }); }},
+        {"merged between held rows", [&] { both([&](CD& cd) { cd.mergeAndNote(chars(made(20))); }); }},
+        {"merged on a held row of its id and text", [&] { both([&](CD& cd) { cd.mergeAndNote(chars(made(22))); }); }},
+        {"merged on a held row of its id, another text",
+         [&] { both([&](CD& cd) { cd.mergeAndNote(chars(zf(22) + "  a")); }); }},
+        {"merged: a line of the id alone", [&] { both([&](CD& cd) { cd.merge(chars(zf(25))); }); }},
+        {"merged: shorter than an id", [&] { both([&](CD& cd) { cd.mergeNoShow(chars("00002")); }); }},
+        {"merged: a line of another form", [&] { both([&](CD& cd) { cd.mergeAndNote(chars("0000x3 q")); }); }},
+        {"merged: an empty line", [&] { both([&](CD& cd) { cd.mergeAndNote(CharArray(0)); }); }},
+        {"marked and selected", [&] {
+             both([&](CD& cd) {
+                 cd.setActiveIndexAllowed(true);
+                 cd.flipIndex1ValueAt(4);
+                 cd.setSelectedIndex(5);
+                 cd.setActiveIndex(6);
+             });
+         }},
+        {"set to the maker's text", [&] { both([&](CD& cd) { cd.set(rowOf(cd, 1), chars(made(33))); }); }},
+        {"set to another text", [&] { both([&](CD& cd) { cd.set(rowOf(cd, 4), chars(zf(4) + "  edited")); }); }},
+        {"a record renamed, its row set to the new text",
+         [&] {
+             names[7] = "a much longer name than any before, wwwwwwwwwwwwwwwwwwwwwwww";
+             both([&](CD& cd) { cd.set(rowOf(cd, 7), chars(made(7))); });
+         }},
+        {"a record renamed behind its row, the row removed",
+         [&] {
+             const std::string old = made(10);
+             both([&](CD& cd) { ASSERT_EQ(String::fromChars(cd.get(rowOf(cd, 10))).toUtf8(), old); });
+             names[10] = "w";
+             both([&](CD& cd) { cd.remove(rowOf(cd, 10)); });
+         }},
+        {"the widest record renamed behind its row, the row set",
+         [&] {
+             names[7] = "short";
+             both([&](CD& cd) { cd.set(rowOf(cd, 7), chars(made(7))); });
+         }},
+        {"rows swapped, held and not", [&] { both([&](CD& cd) { cd.swap(0, 5); cd.swap(2, cd.getDataSize() - 1); }); }},
+        {"a row removed", [&] { both([&](CD& cd) { cd.remove(2); }); }},
+        {"a held row removed by its text", [&] { both([&](CD& cd) { cd.remove(chars(made(13))); }); }},
+        {"a row of its own removed by its text", [&] { both([&](CD& cd) { cd.remove(String("no id here")); }); }},
+        {"added at the front", [&] { both([&](CD& cd) { cd.addAtFront(chars(made(3))); cd.addAtFront(String("front")); }); }},
+        {"added in every other way",
+         [&] {
+             both([&](CD& cd) {
+                 cd.addAndNote(chars(made(52)));
+                 cd.addNoCopyAndNote(chars(made(53)));
+                 cd.addNoCopy(chars(made(54)));
+                 cd.addNoShow(String(made(55)));
+                 cd.addNoCopyNoShow(chars(zf(56) + "  not the maker's"));
+             });
+         }},
+        {"searched", [&] {
+             for (const char* t : {"name 3", "name", "zz", ""}) {
+                 both([&](CD& cd) { cd.resetSearch(1, 2); });
+                 for (int k = 0; k < 6; ++k) ASSERT_EQ(held->searchFor(chars(t)), plain->searchFor(chars(t))) << t << " " << k;
+             }
+         }},
+        {"sorted ascending", [&] { both([&](CD& cd) { cd.sort(); }); }},
+        {"sorted descending after the id", [&] { both([&](CD& cd) { cd.sort(CD::DESCENDING, 8, -1); }); }},
+        {"part sorted", [&] { both([&](CD& cd) { cd.sort(CD::ASCENDING, 0, -1, 2, 9); }); }},
+        {"merged into the sorted rows", [&] { both([&](CD& cd) { cd.mergeAndNote(chars(made(21))); }); }},
+        {"another font", [&] { both([&](CD& cd) { cd.setFont(Font("Monospaced", Font::BOLD, 20)); }); }},
+        {"a row removed in the new font", [&] { both([&](CD& cd) { cd.remove(1); }); }},
+        {"a whole new line list",
+         [&] {
+             auto b = make<BH>();
+             for (const std::string& t : {made(8), zf(9) + "  own", made(11), std::string("x")}) b->add(String(t));
+             both([&](CD& cd) { cd.setListNoCopy(b); });
+             EXPECT_EQ(held->rowsHeldById(), 2);
+         }},
+        {"emptied and a row merged", [&] { both([&](CD& cd) { cd.removeAll(); cd.merge(chars(made(2))); }); }},
+    };
+    same("empty");
+    for (const Step& st : steps) {
+        ASSERT_NO_THROW(st.act()) << st.what;
+        same(st.what);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(held->rowsHeldById(), 1);
+    held->getBH();  // the line list itself: every row given its text
+    EXPECT_EQ(held->rowsHeldById(), 0);
+    EXPECT_EQ(String::fromChars(held->getBH()->get(0)).toUtf8(), made(2));
+    same("the rows given their texts");
+}
+
+// A fill of rows held by id measures each row's text as it comes in: the size asked after it makes
+// no text, and the look-ups by id make none either.
+TEST(CD, HeldRowsFillMakesNoTexts) {
+    WidgetHarness h{300, 300};
+    Ref<CD> cd = make<CD>();
+    h.place(make<EM>(cd, false, true), 0, 0, 200, 150);
+    h.idle();
+    auto text = [](int id) { return String(std::to_string(1000000 + id).substr(1)).str() + u"  row"; };
+    cd->setRowMaker([&](int id, std::vector<char16_t>& out) { auto t = text(id); out.insert(out.end(), t.begin(), t.end()); }, 6);
+    cd->setSuppressEvents(true);
+    for (int id = 0; id < 5000; ++id) {
+        std::u16string t = text(id);
+        if (id == 4000) t += u" and a wider text than the rest";
+        cd->addMadeNoShow(id, t.data(), static_cast<int>(t.size()));
+    }
+    cd->setSuppressEvents(false);
+    const int wide = FB::getCharsWidth(String(text(4000) + u" and a wider text than the rest").toCharArray(), cd->getFont());
+    EXPECT_EQ(cd->getPortalPreferredSize().width, wide + cd->getInsets().left + cd->getInsets().right)
+        << "the width the fill's text had, though the maker now gives a narrower one";
+    EXPECT_EQ(cd->rowOfId(4999), 4999);
+    cd->set(cd->rowOfId(4000), String(text(4000)).toCharArray());
+    cd->remove(cd->rowOfId(17));
+    EXPECT_EQ(cd->mergeAndNote(String(text(17)).toCharArray()), 17);
+    EXPECT_LE(cd->textsMade(), 3) << "a make for the set and the merge, none per row";
+    EXPECT_EQ(cd->rowsHeldById(), 5000);
 }
