@@ -408,7 +408,15 @@ void BM_LinkInTab(benchmark::State& state) {
     bench::AnswerBoxes yes("Yes");
     // A file without records of the kind gets a few, unlinked (as an Add then an Unlink leaves
     // them), before the count below.
+    // The first opening makes the dialog and fills its list: `first_open`, then until whole.
+    auto first = std::chrono::steady_clock::now();
     clickAndDeliver(*s, t->linkButton());
+    double opened = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
+    if (LinkDialog* d = t->linkDialog())
+        vexomir::EventQueue::getSystemEventQueue().runUntil([d] { return !d->filling(); });
+    state.counters["first_open_ms"] = opened;
+    state.counters["first_filled_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
     bool none = t->linkDialog() && t->linkDialog()->availableList()->dataSize() == 0;
     if (t->linkDialog()) clickAndDeliver(*s, t->linkDialog()->returnButton());
     for (int i = 0; none && i < 5; ++i) {

@@ -199,6 +199,10 @@ protected:
     const char* pathTitle() const override { return "Link Notes Record"; }
     const char* captionTail() const override { return " to a Notes Record"; }
     void fillAvailable(PB& list, PL* store) override { list.setFileNotesList(store); }
+    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
+        f.store = store;
+        return list.fillFileNotesList(f, until);
+    }
 };
 
 /// "Link Task Record": the current record with task records (its taskid); a sub-task (a task
@@ -215,6 +219,10 @@ protected:
     const char* pathTitle() const override { return "Link Task Record"; }
     const char* captionTail() const override { return " to a Task"; }
     void fillAvailable(PB& list, PL* store) override { list.setFileTaskList(store, 0); }
+    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
+        f.store = store;
+        return list.fillFileTaskList(f, until);
+    }
     bool linkable(const PA& item) const override;
     vexomir::String availableTitle() const override { return vexomir::String("Available Task Records"); }
 };

@@ -64,10 +64,11 @@ struct WholeFileFill {
 };
 
 /// A whole-file list of one record type being filled a run of rows at a time
-/// (PB::fillGlobalEventList, fillGlobalEvidList, fillArcList, fillGlobalGroupList).
+/// (PB::fillGlobalEventList, fillGlobalEvidList, fillArcList, fillGlobalGroupList, fillFileTaskList,
+/// fillFileNotesList).
 struct GlobalListFill {
     PL* store = nullptr;
-    int type = 0;  ///< type2 of the records listed, 0 all (the global events only)
+    int type = 0;  ///< type2 of the records listed, 0 all (the global events and the tasks only)
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
@@ -244,7 +245,11 @@ public:
     void setFileTaskList(PL* pl, int8_t category);
     /// The given tasks of one category.
     void setTaskList(PL* pl, const BB* ids, int8_t category);
+    /// setFileTaskList(f.store, f.type) a run of rows at a time, as fillGlobalEventList.
+    bool fillFileTaskList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     void setFileNotesList(PL* pl);
+    /// setFileNotesList(f.store) a run of rows at a time, as fillGlobalEventList.
+    bool fillFileNotesList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     void setNotesList(PL* pl, const BB* ids);
     /// Referring records, one blank after the id: the type's short name; a private record adds
     /// " <- ", its first referrer's id and short name (" (null)" when that one is gone).

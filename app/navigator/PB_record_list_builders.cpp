@@ -544,6 +544,10 @@ void PB::setFileTaskList(PL* pl, int8_t category) {
     buildLines(pl, idlen() + 2, "Sort File Task List", fromType(PC::TASK), taskLine(category));
 }
 
+bool PB::fillFileTaskList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::TASK, idlen() + 2, "Sort File Task List", taskLine(static_cast<int8_t>(f.type)), until);
+}
+
 void PB::setTaskList(PL* pl, const BB* ids, int8_t category) {
     buildLines(pl, idlen() + 4, "Sort Private Task List", fromList(ids), taskLine(category));
 }
@@ -551,6 +555,11 @@ void PB::setTaskList(PL* pl, const BB* ids, int8_t category) {
 void PB::setFileNotesList(PL* pl) {
     buildLines(pl, idlen() + 2, "Sort File Notes List", fromType(PC::NOTESRECORD),
                mainTextLine(rec::notesrecord::user::TITLE));
+}
+
+bool PB::fillFileNotesList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
+    return fillInRuns(f, PC::NOTESRECORD, idlen() + 2, "Sort File Notes List",
+                      mainTextLine(rec::notesrecord::user::TITLE), until);
 }
 
 void PB::setNotesList(PL* pl, const BB* ids) {

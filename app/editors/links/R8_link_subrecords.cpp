@@ -48,6 +48,7 @@ bool R8::fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::
         case u'X': whole = list.fillArcList(f, until); break;
         case u'U': whole = list.fillGlobalGroupList(f, until); break;
         case u'V': whole = list.fillGlobalEvidList(f, until); break;
+        case u'B': whole = list.fillFileTaskList(f, until); break;
         default: fillAvailable(list, store); return true;
     }
     list.clearSelection();

@@ -185,6 +185,23 @@ TEST_F(CounterpartTest, TheAvailableListFillsInRunsAsInOnePass) {
     one.setGlobalEvidList(pl.get());
     ASSERT_EQ(r8->availableList()->dataSize(), one.dataSize());
     for (int i = 0; i < one.dataSize(); ++i) ASSERT_EQ(u8(r8->availableList()->get(i)), u8(one.get(i))) << i;
+    // And the notes and task dialogs.
+    for (int i = 0; i < 1500; ++i) {
+        rec(PC::NOTESRECORD, i % 2 ? "Letter" : "Diary");
+        rec(PC::TASK, "Visit");
+    }
+    auto rn = card(make<RN>(lc.get(), false), "rn");
+    auto re = card(make<RE>(lc.get(), false), "re");
+    EXPECT_TRUE(rn->filling());
+    EXPECT_TRUE(re->filling());
+    for (int i = 0; i < 100 && (rn->filling() || re->filling()); ++i) h.idle();
+    PB notes(nullptr), tasks(nullptr);
+    notes.setFileNotesList(pl.get());
+    tasks.setFileTaskList(pl.get(), 0);
+    for (auto [d, want] : {std::pair<LinkDialog*, PB*>{rn.get(), &notes}, {re.get(), &tasks}}) {
+        ASSERT_EQ(d->availableList()->dataSize(), want->dataSize());
+        for (int i = 0; i < want->dataSize(); ++i) ASSERT_EQ(u8(d->availableList()->get(i)), u8(want->get(i))) << i;
+    }
 }
 
 TEST_F(CounterpartTest, SpecialEventsAreChosenAmongTheRecordsOwnEvents) {
