@@ -97,7 +97,9 @@ struct Steps {
     void time(F&& f) {
         auto t0 = std::chrono::steady_clock::now();
         f();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    void add(double ms) {
         total += ms;
         longest = std::max(longest, ms);
         ++n;
@@ -324,6 +326,17 @@ void clickAndDeliver(Scene& s, vexomir::CP* b) {
     s.settle();
 }
 
+/// A click whose dialog goes on filling its list after it shows: the time until the dialog is
+/// painted, the fill's slices not among it (the window paints before the next slice's timer);
+/// the events it queued are delivered after.
+void clickAndPaint(Scene& s, vexomir::CP* b, double& ms) {
+    auto t = std::chrono::steady_clock::now();
+    b->doClick();
+    s.settle();
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    vexomir::EventQueue::getSystemEventQueue().dispatchPending();
+}
+
 /// A line of a list selected as a click on it selects it, its reports delivered.
 void pick(Scene& s, PB* list, int row) {
     list->setSelectedIndex(row);
@@ -358,7 +371,13 @@ void dialogRounds(Scene& s, benchmark::State& state, vexomir::CP* openButton, co
     Steps open, filled, choose, link, unlink, back;
     int before = count(), missed = 0, row = 0, lines = 0;
     for (auto _ : state) {
-        open.time([&] { clickAndDeliver(s, openButton); });
+        if (filling) {
+            double ms = 0;
+            clickAndPaint(s, openButton, ms);
+            open.add(ms);
+        } else {
+            open.time([&] { clickAndDeliver(s, openButton); });
+        }
         LinkDialog* d = dialog();
         if (!d) {
             state.SkipWithError("no link dialog");
@@ -410,8 +429,8 @@ void BM_LinkInTab(benchmark::State& state) {
     // them), before the count below.
     // The first opening makes the dialog and fills its list: `first_open`, then until whole.
     auto first = std::chrono::steady_clock::now();
-    clickAndDeliver(*s, t->linkButton());
-    double opened = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
+    double opened = 0;
+    clickAndPaint(*s, t->linkButton(), opened);
     if (LinkDialog* d = t->linkDialog())
         vexomir::EventQueue::getSystemEventQueue().runUntil([d] { return !d->filling(); });
     state.counters["first_open_ms"] = opened;
