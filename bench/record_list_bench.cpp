@@ -25,13 +25,20 @@ BENCHMARK(PersonList100k)->Unit(benchmark::kMillisecond);
 
 // The person list of the file STIRPOLA_LIST_FILE names (the million-person file of
 // make_gedcom_1m.sh), filled as the navigator fills it; skipped without the file.
-static void PersonListOfAFile(benchmark::State& state) {
+// The file STIRPOLA_LIST_FILE names, loaded once; null (the benchmark skipped) without it.
+static PF* listFile(benchmark::State& state) {
     const char* path = std::getenv("STIRPOLA_LIST_FILE");
     if (!path) {
         state.SkipWithError("STIRPOLA_LIST_FILE not set");
-        return;
+        return nullptr;
     }
     static PF* pf = loadedFile(path);
+    return pf;
+}
+
+static void PersonListOfAFile(benchmark::State& state) {
+    PF* pf = listFile(state);
+    if (!pf) return;
     auto pb = vexomir::make<PB>(nullptr, true, true, 10000);
     for (auto _ : state) {
         pb->setPersonList(pf->persons.get(), false);
@@ -46,12 +53,8 @@ BENCHMARK(PersonListOfAFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 // by record id (each row's text made as the search reads it; arg 0), and through a list holding
 // the same texts (arg 1).
 static void SearchPersonListOfAFile(benchmark::State& state) {
-    const char* path = std::getenv("STIRPOLA_LIST_FILE");
-    if (!path) {
-        state.SkipWithError("STIRPOLA_LIST_FILE not set");
-        return;
-    }
-    static PF* pf = loadedFile(path);
+    PF* pf = listFile(state);
+    if (!pf) return;
     auto pb = vexomir::make<PB>(nullptr, true, true, 10000);
     pb->setPersonList(pf->persons.get(), false);
     vexomir::Ref<vexomir::CD> texts;

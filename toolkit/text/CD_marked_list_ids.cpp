@@ -59,17 +59,7 @@ bool goesBefore(const char16_t* c, int cn, const char16_t* l, int ln) {
 
 /// The line list's search for t in a line from column `from` (the line's chars in place).
 int indexIn(const std::vector<char16_t>& line, const CharArray& t, int from) {
-    if (t.isNull()) return -1;
-    const int tn = t.length(), ln = static_cast<int>(line.size());
-    if (tn == 0 || from > ln || tn > ln - from) return -1;
-    const char16_t* lp = line.data();
-    const char16_t* tp = t.data();
-    for (int p = from; p <= ln - tn; ++p) {
-        int q = 0;
-        while (q < tn && lp[p + q] == tp[q]) ++q;
-        if (q == tn) return p;
-    }
-    return -1;
+    return LineListBase::index(line.data(), static_cast<int>(line.size()), t, from);
 }
 
 bool sameChars(const std::vector<char16_t>& t, const CharArray& c) {

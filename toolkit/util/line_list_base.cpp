@@ -378,10 +378,14 @@ int LineListBase::indexStartsWith(int n) const {
 
 int LineListBase::index(const CharArray& line, const CharArray& t, int from) {
     if (from < 0) throw IndexError(from);
-    if (line.isNull() || t.isNull()) return -1;
-    int tn = t.length(), ln = line.length();
+    if (line.isNull()) return -1;
+    return index(line.data(), line.length(), t, from);
+}
+
+int LineListBase::index(const char16_t* lp, int ln, const CharArray& t, int from) {
+    if (t.isNull()) return -1;
+    const int tn = t.length();
     if (tn == 0 || from > ln || tn > ln - from) return -1;
-    const char16_t* lp = line.data();
     const char16_t* tp = t.data();
     for (int p = from; p <= ln - tn; ++p) {
         int q = 0;

@@ -117,6 +117,8 @@ public:
     /// Column of t in line at or after `from` (exact code units), or -1 when either is null, t is
     /// empty or longer than the rest of the line. A negative from fails with IndexError(from).
     static int index(const CharArray& line, const CharArray& t, int from = 0);
+    /// The same over the `ln` chars at `line` (from not negative).
+    static int index(const char16_t* line, int ln, const CharArray& t, int from);
 
     /// Both non-null, equally long, equal code unit by code unit.
     static bool equals(const CharArray& a, const CharArray& b);
