@@ -99,11 +99,6 @@ void LinkDialog::resetRunTimes() {
     timesSet = false;
 }
 
-bool LinkDialog::fillAvailablePart(PB& list, PL* store, GlobalListFill&, std::chrono::steady_clock::time_point) {
-    fillAvailable(list, store);
-    return true;
-}
-
 void LinkDialog::startFill(PL* store) {
     fill_ = GlobalListFill();
     fill_.store = store;
@@ -127,7 +122,14 @@ void LinkDialog::fillMore(std::chrono::steady_clock::time_point until) {
         fill_ = GlobalListFill();
         fill_.store = pl_.get();
     }
-    if (!fillAvailablePart(*pl52_, fill_.store, fill_, until)) {
+    bool whole = false;
+    try {
+        whole = fillAvailable(*pl52_, fill_, until);
+    } catch (...) {
+        stopFill();  // no slice follows a failed one
+        throw;
+    }
+    if (!whole) {
         WeakRef<Object> self(this);
         const int generation = generation_;
         EventQueue::getSystemEventQueue().scheduleTimer(TickClock::isVirtual() ? 0 : 2, [self, generation] {

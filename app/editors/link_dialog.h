@@ -30,7 +30,7 @@ namespace stirpola {
 /// marks the linked rows of both lists.
 ///
 /// A member whose available list may be long fills it a run of rows at a time
-/// (fillAvailablePart): the first run where the fill starts, the rest in slices of about 25 ms on
+/// (fillAvailable): the first run where the fill starts, the rest in slices of about 25 ms on
 /// a timer, so that the window shows the dialog and answers while a list of a million records
 /// fills; the marks come once the list is whole. A record added or deleted meanwhile starts the
 /// fill again at its next slice (the ids are gathered along the store's own lists).
@@ -88,15 +88,13 @@ protected:
     virtual const char* pathTitle() const = 0;
     /// What follows the type name in the caption (" to a Notes Record").
     virtual const char* captionTail() const = 0;
-    /// Refills the available list from the store.
-    virtual void fillAvailable(PB& list, PL* store) = 0;
-    /// The same a run of rows at a time: the first call (f new) empties the list, each call adds
-    /// rows until `until` (one run at least) and gives true once the list is whole. By default
-    /// fillAvailable at once.
-    virtual bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until);
+    /// Refills the available list from f.store a run of rows at a time: the first call (f new)
+    /// empties the list, each call adds rows until `until` (one run at least) and gives true
+    /// once the list is whole. A short list may be made whole at the first call.
+    virtual bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) = 0;
     /// Whether setFile fills the available list (else it leaves it empty, for setText to fill).
     virtual bool fillsOnSetFile() const { return true; }
-    /// Starts the available list's fill (fillAvailablePart), its first run now, the rest on a
+    /// Starts the available list's fill (fillAvailable), its first run now, the rest on a
     /// timer; a fill under way is dropped.
     void startFill(PL* store);
     /// Drops a fill under way (the rows in stay).
@@ -198,9 +196,7 @@ protected:
     const BB& linkedIds(const PA& current) const override { return *current.noteid; }
     const char* pathTitle() const override { return "Link Notes Record"; }
     const char* captionTail() const override { return " to a Notes Record"; }
-    void fillAvailable(PB& list, PL* store) override { list.setFileNotesList(store); }
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
-        f.store = store;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
         return list.fillFileNotesList(f, until);
     }
 };
@@ -218,9 +214,7 @@ protected:
     const BB& linkedIds(const PA& current) const override { return *current.taskid; }
     const char* pathTitle() const override { return "Link Task Record"; }
     const char* captionTail() const override { return " to a Task"; }
-    void fillAvailable(PB& list, PL* store) override { list.setFileTaskList(store, 0); }
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
-        f.store = store;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
         return list.fillFileTaskList(f, until);
     }
     bool linkable(const PA& item) const override;

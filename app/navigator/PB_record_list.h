@@ -68,7 +68,7 @@ struct WholeFileFill {
 /// fillFileNotesList).
 struct GlobalListFill {
     PL* store = nullptr;
-    int type = 0;  ///< type2 of the records listed, 0 all (the global events and the tasks only)
+    int type = 0;  ///< type2 of the records listed, 0 all (the global events, global addresses and tasks only)
     vexomir::IntArray ids;
     int next = 0;
     bool started = false;
@@ -215,7 +215,7 @@ public:
     void setPartnersEventList(PL* pl, PA* couple);
     /// All global addresses, or those whose type2 is `type` (0 all): the address text.
     void setGlobalAddrList(PL* pl, int type);
-    /// setGlobalAddrList(f.store, 0) a run of rows at a time, as fillGlobalEventList.
+    /// setGlobalAddrList(f.store, f.type) a run of rows at a time, as fillGlobalEventList.
     bool fillGlobalAddrList(GlobalListFill& f, std::chrono::steady_clock::time_point until);
     /// Private addresses: forward id and the global address's text (empty when it is gone).
     void setAddrList(PL* pl, const BB* ids);
@@ -352,6 +352,9 @@ private:
     template <class Line>
     bool fillInRuns(GlobalListFill& f, char16_t type, int sorta, const char* title, Line line,
                     std::chrono::steady_clock::time_point until, vexomir::CD::RowMaker maker = {});
+    /// One of the stepped whole-file fills with no end: the list of the store's records (type2
+    /// `type`, 0 all, where the fill reads it) made whole at once.
+    void wholeAtOnce(PL* pl, int type, bool (PB::*fill)(GlobalListFill&, std::chrono::steady_clock::time_point));
 
     vexomir::Ref<vexomir::EM> em_;
     vexomir::Ref<vexomir::CD> cd_;

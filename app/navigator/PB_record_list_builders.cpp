@@ -47,14 +47,6 @@ auto fromSlot(PA* r, int slot) {
     };
 }
 
-/// Every record of one type, in ascending id order.
-auto fromType(char16_t type) {
-    return [type](PL& pl, auto& each) {
-        IntArray ids = pl.indexKeysToSortedIntArray(type);
-        each(ids.length(), [&ids](int k) { return ids[k]; });
-    };
-}
-
 /// The record when it is of the type, else null: a record of another kind has other slots.
 PA* ofType(PA* r, char16_t type) {
     return r && r->type == type ? r : nullptr;
@@ -392,11 +384,15 @@ void PB::setNameList(PL* pl, int kind, const BB* ids, int option) {
 
 // ---- events and addresses ----
 
-void PB::setGlobalEventList(PL* pl, int type) {
-    GlobalEventFill f;
+void PB::wholeAtOnce(PL* pl, int type, bool (PB::*fill)(GlobalListFill&, std::chrono::steady_clock::time_point)) {
+    GlobalListFill f;
     f.store = pl;
     f.type = type;
-    fillGlobalEventList(f, std::chrono::steady_clock::time_point::max());
+    (this->*fill)(f, std::chrono::steady_clock::time_point::max());
+}
+
+void PB::setGlobalEventList(PL* pl, int type) {
+    wholeAtOnce(pl, type, &PB::fillGlobalEventList);
 }
 
 bool PB::fillGlobalEventList(GlobalEventFill& f, std::chrono::steady_clock::time_point until) {
@@ -447,18 +443,13 @@ void PB::setPartnersEventList(PL* pl, PA* couple) {
 }
 
 void PB::setGlobalAddrList(PL* pl, int type) {
-    buildLines(pl, idlen() + 2, "Sort Global Address List", fromType(PC::GLOBALADDRESS),
-               [&](BJ& b, PL&, PA& a, PA*&) {
-                   if (type != 0 && a.type2 != type) return false;
-                   idThen(b, a.iid);
-                   appendText(b, getAddrLines(&a));
-                   return true;
-               });
+    wholeAtOnce(pl, type, &PB::fillGlobalAddrList);
 }
 
 bool PB::fillGlobalAddrList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
     return fillInRuns(f, PC::GLOBALADDRESS, idlen() + 2, "Sort Global Address List",
-                      [](BJ& b, PL&, PA& a, PA*&) {
+                      [type = f.type](BJ& b, PL&, PA& a, PA*&) {
+                          if (type != 0 && a.type2 != type) return false;
                           idThen(b, a.iid);
                           appendText(b, getAddrLines(&a));
                           return true;
@@ -483,9 +474,7 @@ void PB::setPartnersAddrList(PL* pl, PA* couple) {
 // ---- evidence, archives, groups ----
 
 void PB::setGlobalEvidList(PL* pl) {
-    GlobalListFill f;
-    f.store = pl;
-    fillGlobalEvidList(f, std::chrono::steady_clock::time_point::max());
+    wholeAtOnce(pl, 0, &PB::fillGlobalEvidList);
 }
 
 bool PB::fillGlobalEvidList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
@@ -503,9 +492,7 @@ void PB::setEvidFileList(PL* pl, const BB* ids) {
 }
 
 void PB::setArcList(PL* pl) {
-    GlobalListFill f;
-    f.store = pl;
-    fillArcList(f, std::chrono::steady_clock::time_point::max());
+    wholeAtOnce(pl, 0, &PB::fillArcList);
 }
 
 bool PB::fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
@@ -514,9 +501,7 @@ bool PB::fillArcList(GlobalListFill& f, std::chrono::steady_clock::time_point un
 }
 
 void PB::setGlobalGroupList(PL* pl) {
-    GlobalListFill f;
-    f.store = pl;
-    fillGlobalGroupList(f, std::chrono::steady_clock::time_point::max());
+    wholeAtOnce(pl, 0, &PB::fillGlobalGroupList);
 }
 
 bool PB::fillGlobalGroupList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
@@ -541,7 +526,7 @@ void PB::setPartnersGroupList(PL* pl, PA* couple) {
 // ---- tasks, notes, referring records, sub-groupings ----
 
 void PB::setFileTaskList(PL* pl, int8_t category) {
-    buildLines(pl, idlen() + 2, "Sort File Task List", fromType(PC::TASK), taskLine(category));
+    wholeAtOnce(pl, category, &PB::fillFileTaskList);
 }
 
 bool PB::fillFileTaskList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {
@@ -553,8 +538,7 @@ void PB::setTaskList(PL* pl, const BB* ids, int8_t category) {
 }
 
 void PB::setFileNotesList(PL* pl) {
-    buildLines(pl, idlen() + 2, "Sort File Notes List", fromType(PC::NOTESRECORD),
-               mainTextLine(rec::notesrecord::user::TITLE));
+    wholeAtOnce(pl, 0, &PB::fillFileNotesList);
 }
 
 bool PB::fillFileNotesList(GlobalListFill& f, std::chrono::steady_clock::time_point until) {

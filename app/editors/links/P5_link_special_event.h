@@ -34,7 +34,10 @@ protected:
     const BB& linkedIds(const PA& current) const override { return *current.refby; }
     const char* pathTitle() const override { return "Link Special Event"; }
     const char* captionTail() const override { return ""; }
-    void fillAvailable(PB& list, PL*) override { EditorLines::empty(list); }
+    bool fillAvailable(PB& list, GlobalListFill&, std::chrono::steady_clock::time_point) override {
+        EditorLines::empty(list);
+        return true;
+    }
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return vexomir::String(""); }
     int verdict(const PA& current, const PA& item) const override;

@@ -26,9 +26,7 @@ protected:
     const BB& linkedIds(const PA& current) const override { return *current.evidid; }
     const char* pathTitle() const override { return "Link Evidence"; }
     const char* captionTail() const override { return " and Global Evidence"; }
-    void fillAvailable(PB& list, PL* store) override { list.setGlobalEvidList(store); }
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
-        f.store = store;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
         return list.fillGlobalEvidList(f, until);
     }
     bool& crossReference() const override;

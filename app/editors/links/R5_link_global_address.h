@@ -22,9 +22,7 @@ public:
 protected:
     char16_t itemType() const override { return u'S'; }
     const char* pathTitle() const override { return "Link Gl Address"; }
-    void fillAvailable(PB& list, PL* store) override { list.setGlobalAddrList(store, 0); }
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
-        f.store = store;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override {
         return list.fillGlobalAddrList(f, until);
     }
     vexomir::String availableTitle() const override { return vexomir::String("Available Address Records"); }

@@ -17,13 +17,7 @@ bool& R6::crossReference() const {
     return FrameSettings::options().xrefr6;
 }
 
-void R6::fillAvailable(PB& list, PL* store) {
-    GlobalListFill f;
-    fillAvailablePart(list, store, f, std::chrono::steady_clock::time_point::max());
-}
-
-bool R6::fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
-    f.store = store;
+bool R6::fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
     switch (rec2type_) {
         case u'V': return list.fillGlobalEvidList(f, until);
         case u'U': return list.fillGlobalGroupList(f, until);

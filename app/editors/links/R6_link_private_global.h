@@ -30,8 +30,7 @@ public:
 protected:
     char16_t itemType() const override { return rec2type_; }
     const char* pathTitle() const override { return "Link Pr to Gl"; }
-    void fillAvailable(PB& list, PL* store) override;
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override;
     bool fillsOnSetFile() const override { return false; }
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return title_; }

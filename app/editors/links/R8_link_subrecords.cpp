@@ -30,26 +30,14 @@ char16_t R8::itemType() const {
     return 0;
 }
 
-void R8::fillAvailable(PB& list, PL* store) {
-    switch (itemType()) {
-        case u'X': list.setArcList(store); break;
-        case u'U': list.setGlobalGroupList(store); break;
-        case u'V': list.setGlobalEvidList(store); break;
-        case u'B': list.setFileTaskList(store, 0); break;
-        default: throw ArgumentError("Invalid Type " + title_.toUtf8());
-    }
-    list.clearSelection();
-}
-
-bool R8::fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
-    f.store = store;
+bool R8::fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) {
     bool whole = true;
     switch (itemType()) {
         case u'X': whole = list.fillArcList(f, until); break;
         case u'U': whole = list.fillGlobalGroupList(f, until); break;
         case u'V': whole = list.fillGlobalEvidList(f, until); break;
         case u'B': whole = list.fillFileTaskList(f, until); break;
-        default: fillAvailable(list, store); return true;
+        default: throw ArgumentError("Invalid Type " + title_.toUtf8());
     }
     list.clearSelection();
     return whole;

@@ -42,8 +42,7 @@ protected:
     const char* captionTail() const override { return ""; }
     /// Every record of the kind; a title outside the four fails with "Invalid Type " and the
     /// title (ArgumentError).
-    void fillAvailable(PB& list, PL* store) override;
-    bool fillAvailablePart(PB& list, PL* store, GlobalListFill& f, std::chrono::steady_clock::time_point until) override;
+    bool fillAvailable(PB& list, GlobalListFill& f, std::chrono::steady_clock::time_point until) override;
     bool& crossReference() const override;
     vexomir::String availableTitle() const override { return title_ + vexomir::String(" Records"); }
     int verdict(const PA& current, const PA& item) const override;

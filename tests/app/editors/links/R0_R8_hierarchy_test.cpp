@@ -172,6 +172,7 @@ TEST_F(HierarchyTest, GroupsMarksAndTheDialogsOwnSwitch) {
     } catch (const ArgumentError& e) {
         EXPECT_EQ(e.getMessage(), "Invalid Type Foo");
     }
+    EXPECT_FALSE(bad->filling()) << "a failed fill leaves no fill under way";
 }
 
 }  // namespace
