@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -82,12 +85,25 @@ bool parseStamp(const std::string& s, int64_t& millis) {
     return true;
 }
 
-/// Absolute form of a path named on the command line, taken before the working folder changes.
-String absolute(const std::string& p) {
-    if (!p.empty() && p[0] == '/') return String::fromUtf8(p);
-    char buf[4096];
-    std::string cwd = getcwd(buf, sizeof buf) ? buf : ".";
-    return String::fromUtf8(cwd + "/" + p);
+/// A path named on the command line, made absolute from the caller's folder before the working
+/// folder changes, at any depth. `stays`: the current folder stays the caller's (no --workdir),
+/// so where the system cannot take or name the absolute path the name as given still reaches the
+/// file. Empty, with the reason in `why`, when the path cannot be formed.
+std::string fromCaller(const std::string& p, bool stays, std::string& why) {
+    if (!p.empty() && p[0] == '/') return p;
+    std::string full;
+    try {
+        full = File::currentFolder() + "/" + p;
+    } catch (const vexomir::Error& e) {
+        if (stays) return p;
+        why = e.getMessage();
+        return {};
+    }
+    if (full.size() < PATH_MAX) return full;
+    if (stays) return p;
+    why = "from the current folder its path is " + std::to_string(full.size()) +
+          " bytes long, more than the system takes (" + std::to_string(PATH_MAX - 1) + "), and --workdir leaves that folder";
+    return {};
 }
 
 void printWarnings(const FileWindowServices& services, size_t from) {
@@ -327,22 +343,47 @@ int run(int argc, char** argv) {
         vexomir::RandomSeed::setFixed(static_cast<uint64_t>(v));
     }
 
-    String in = absolute(args[1]);
-    if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
-    String out = cmd == "save" ? absolute(args[2]) : String();
-    // The outputs, like FILE, are named from the caller's folder.
-    if (!pdf.empty()) pdf = absolute(pdf).toUtf8();
-    if (!csv.empty()) csv = absolute(csv).toUtf8();
-    if (!workdir.empty()) {
-        if (chdir(workdir.c_str()) != 0) {
-            std::cerr << "stirpola-files: cannot use working folder " << workdir << "\n";
+    // FILE and the outputs are named from the caller's folder. An output is written under the
+    // name given, byte for byte, or not at all.
+    std::string in, out = cmd == "save" ? args[2] : std::string();
+    using Named = std::pair<const std::string*, std::string*>;
+    for (auto [path, target] : {Named{&args[1], &in}, Named{&out, &out}, Named{&pdf, &pdf}, Named{&csv, &csv}}) {
+        if (path->empty()) continue;
+        std::string given = *path, why;
+        *target = fromCaller(given, workdir.empty(), why);
+        if (target->empty()) {
+            std::cerr << "stirpola-files: cannot name " << File::printable(given) << " from the current folder: " << why
+                      << "\n";
             return 2;
         }
-        char buf[4096];
-        if (getcwd(buf, sizeof buf)) {
-            System::setProperty(String("user.dir"), String::fromUtf8(buf));
-            FrameSettings::userdir() = String::fromUtf8(buf);
+        if (target == &in) continue;
+        why = File::whyNotWritableName(*target);
+        if (!why.empty()) {
+            std::cerr << "stirpola-files: " << File::printable(*target) << " cannot be written: " << why
+                      << ". Nothing was written.\n";
+            return 1;
         }
+    }
+    if (!workdir.empty()) {
+        std::string folder, why;
+        if (chdir(workdir.c_str()) != 0) {
+            why = std::strerror(errno);
+        } else {
+            try {
+                folder = File::currentFolder();
+                if (folder.size() >= PATH_MAX)
+                    why = "its path is " + std::to_string(folder.size()) + " bytes long, more than the system takes (" +
+                          std::to_string(PATH_MAX - 1) + ")";
+            } catch (const vexomir::Error& e) {
+                why = e.getMessage();
+            }
+        }
+        if (!why.empty()) {
+            std::cerr << "stirpola-files: cannot use working folder " << File::printable(workdir) << ": " << why << "\n";
+            return 2;
+        }
+        System::setProperty(String("user.dir"), String::fromUtf8(folder));
+        FrameSettings::userdir() = String::fromUtf8(folder);
     }
 
     // The run log (statistics with timings, unknown record types) goes to standard error, so
@@ -360,7 +401,7 @@ int run(int argc, char** argv) {
             if (pf.persons) pf.persons->deleteTemps();
         }
     } closeTemps{pf};
-    pf.loadFile(in);
+    pf.loadFile(String::fromUtf8(in));
     bool ok = pf.getFileStatus() == String("OK");
 
     if (cmd == "load") {
@@ -403,7 +444,7 @@ int run(int argc, char** argv) {
     printWarnings(services, 0);
     if (!ok) return 1;
     FileSettings::compress() = !plain;
-    pf.saveFileAs(out);
+    pf.saveFileAs(String::fromUtf8(out));
     std::cout << "save status: " << pf.getFileStatus().toUtf8() << "\n";
     printWarnings(services, before);
     return pf.getFileStatus() == String("OK") ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -45,13 +46,74 @@ std::set<std::string>& inFlight() {
     return s;
 }
 
-// The path the stream writes: the target as written, or the file a link there leads to.
-std::string resolvedTarget(const File& target) {
+// The path the stream writes: the target as written, or the file a link there leads to. A link
+// that leads to no file (a missing one, a loop of links) gives "" and the reason in `why`:
+// writing there would replace the link by a plain file.
+std::string resolvedTarget(const File& target, std::string& why) {
     std::string t = target.writePath();
-    char resolved[PATH_MAX];
     struct stat st;
-    if (::lstat(t.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(t.c_str(), resolved)) t = resolved;
-    return t;
+    if (::lstat(t.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return t;
+    if (char* resolved = ::realpath(t.c_str(), nullptr)) {
+        std::string r = resolved;
+        std::free(resolved);
+        return r;
+    }
+    int err = errno;
+    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+    ssize_t n = ::readlink(t.c_str(), to.data(), to.size());
+    to.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    std::string link = "a symbolic link" + (to.empty() ? std::string() : " to " + File::printable(to));
+    if (err == ENOENT || err == ENOTDIR)
+        why = link + ", which leads to no file; the link is left as it is";
+    else if (err == ELOOP)
+        why = link + ", which leads round a loop of links; the link is left as it is";
+    else
+        why = link + " that cannot be followed: " + std::strerror(err) + "; the link is left as it is";
+    return std::string();
+}
+
+// The longest additions ".new", PID, "-" and N of a temporary file's name can make.
+constexpr size_t kAddedRoom = 4 + 10 + 1 + 10;
+
+// The longest name the folder takes (255 on the usual file systems).
+size_t longestName(const std::string& folder) {
+    long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<size_t>(n) : 255;
+}
+
+// What stands for the target's name in its temporary files' names: the name itself, or, for a
+// name too long to take the additions within the folder's limit, its first bytes (whole
+// characters) with "~" and a hash of the whole name, the same in every process.
+std::string nameKey(const std::string& name, size_t longest) {
+    if (1 + name.size() + kAddedRoom <= longest) return name;
+    uint64_t h = 14695981039346656037ull;  // 64-bit FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    char hash[18];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(h));
+    size_t keep = longest > 1 + kAddedRoom + 17 ? longest - 1 - kAddedRoom - 17 : 0;
+    keep = std::min(keep, name.size());
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) keep--;
+    return name.substr(0, keep) + hash;
+}
+
+// A target name holding U+FFFD may stand for a name that is not UTF-8 text, which a String
+// cannot hold (see File::isUtf8): when the folder has such a name that reads as this one, the
+// write would go under another name. Gives that name, or "".
+std::string notUtf8Original(const std::string& folder, const std::string& name) {
+    if (name.find("\xEF\xBF\xBD") == std::string::npos) return std::string();
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return std::string();
+    String want = String::fromUtf8(name);
+    std::string found;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n != name && !File::isUtf8(n) && String::fromUtf8(n) == want) {
+            found = n;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
 }
 
 bool allDigits(const std::string& s, size_t from, size_t to) {
@@ -113,8 +175,10 @@ bool writerAlive(long long pid, const std::string& name, time_t mtime) {
     return start < 0 || start <= static_cast<double>(mtime) + 1;
 }
 
-// Removes the leftovers in `folder` (of `only` when it is not empty) whose writer is gone.
+// Removes the leftovers in `folder` (of the target named `only` when it is not empty, by its name
+// or by the name's key) whose writer is gone.
 std::vector<std::string> sweep(const std::string& folder, const std::string& only) {
+    const std::string key = only.empty() ? only : nameKey(only, longestName(folder));
     std::vector<std::string> removed;
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return removed;
@@ -128,7 +192,7 @@ std::vector<std::string> sweep(const std::string& folder, const std::string& onl
     for (const std::string& n : names) {
         std::string target;
         long long pid = 0;
-        if (!splitLeftover(n, target, pid) || (!only.empty() && target != only)) continue;
+        if (!splitLeftover(n, target, pid) || (!only.empty() && target != only && target != key)) continue;
         struct stat st;
         if (::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
         std::string path = (folder == "/" ? "" : folder) + "/" + n;
@@ -153,7 +217,10 @@ bool AtomicFileOutputStream::isLeftoverName(const std::string& name) {
 }
 
 std::vector<std::string> AtomicFileOutputStream::removeLeftovers(const File& target) {
-    std::string t = resolvedTarget(target);
+    std::string why;
+    std::string t = resolvedTarget(target, why);
+    // A link that leads to no file: its own leftovers, had it been written as a file before.
+    if (t.empty()) t = target.writePath();
     return sweep(folderOf(t), nameOf(t));
 }
 
@@ -163,13 +230,21 @@ std::vector<std::string> AtomicFileOutputStream::removeLeftoversIn(const File& f
 
 AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
     // A new file is written under its own name, never a look-alike.
-    target_ = resolvedTarget(target);
+    std::string why;
+    target_ = resolvedTarget(target, why);
+    if (target_.empty()) throw IOError(File::printable(target.writePath()) + " (" + why + ")");
+    std::string original = notUtf8Original(folderOf(target_), nameOf(target_));
+    if (!original.empty())
+        throw IOError(File::printable(target_) + " (the name stands for " + File::printable(original) +
+                      ", which is not UTF-8 text: it cannot be written under its own name)");
     removed_ = sweep(folderOf(target_), nameOf(target_));
     struct stat st;
     bool existed = ::stat(target_.c_str(), &st) == 0;
     mode_t mode = existed ? (st.st_mode & 07777) : 0666;
     static std::atomic<unsigned> counter{0};
-    std::string base = folderOf(target_) + "/." + nameOf(target_) + ".new" + std::to_string(::getpid()) + "-";
+    // The name beside stays within the folder's limit for any name the target can have.
+    std::string base = folderOf(target_) + "/." + nameKey(nameOf(target_), longestName(folderOf(target_))) + ".new" +
+                       std::to_string(::getpid()) + "-";
     for (int tries = 0; tries < 100 && fd_ < 0; tries++) {
         std::string candidate = base + std::to_string(counter++);
         {

@@ -6,9 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include "platform/lang/lang_errors.h"
 
 namespace vexomir {
 namespace {
@@ -63,6 +68,27 @@ std::string parentOf(const std::string& p) {
 
 bool statOf(const std::string& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0; }
 
+// The length of the UTF-8 sequence that starts at s[i], or 0 when none does there (the rules of
+// String::fromUtf8: no overlong forms, no surrogates, nothing past U+10FFFF).
+size_t utf8At(std::string_view s, size_t i) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return 1;
+    size_t extra;
+    uint32_t cp, min;
+    if (b >= 0xC2 && b <= 0xDF) extra = 1, cp = b & 0x1F, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF) extra = 2, cp = b & 0x0F, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4) extra = 3, cp = b & 0x07, min = 0x10000;
+    else return 0;
+    for (size_t k = 1; k <= extra; ++k) {
+        if (i + k >= s.size()) return 0;
+        unsigned char c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
 }  // namespace
 
 namespace file_access {
@@ -101,6 +127,54 @@ String File::mapName(const String& name) {
     }
     if (out.empty() && !s.empty()) out.push_back('.');
     return String::fromUtf8(out);
+}
+
+std::string File::currentFolder() {
+    // Asked for a buffer of its own, the system names a folder at any depth.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) throw IOError(std::string("the current folder cannot be named (") + std::strerror(errno) + ")");
+    std::string out = cwd;
+    std::free(cwd);
+    return out;
+}
+
+bool File::isUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        size_t n = utf8At(bytes, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string File::printable(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        size_t n = utf8At(bytes, i);
+        if (n > 0) {
+            out.append(bytes.substr(i, n));
+            i += n;
+            continue;
+        }
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(bytes[i++]));
+        out += hex;
+    }
+    return out;
+}
+
+std::string File::whyNotWritableName(const std::string& native) {
+    if (isUtf8(native)) return {};
+    size_t slash = native.rfind('/');
+    std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+    if (!isUtf8(name))
+        return "its name is not UTF-8 text, so it would be written under another name";
+    // Only folders on the way are not: the name mapping finds an existing folder by its text,
+    // which must be the one the bytes name.
+    if (File(String::fromUtf8(native)).writePath() != native)
+        return "a folder on its way is not named in UTF-8 text, so it would be written into another folder";
+    return {};
 }
 
 File::File(const String& path) : path_(mapName(path)) {}

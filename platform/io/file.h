@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_string.h"
@@ -76,6 +77,22 @@ public:
 
     /// Maps a name as the constructor does ("\" to "/", "//", "./", trailing "/").
     static String mapName(const String& name);
+
+    /// The working folder's path, at any depth (the system's call into a fixed buffer stops at
+    /// 4,096 bytes); IOError with the reason when the system cannot name it (a removed folder, a
+    /// folder on the way that cannot be read).
+    static std::string currentFolder();
+
+    /// Whether `bytes` are UTF-8 text, which a String holds as it is: a name that is not turns
+    /// into another name (U+FFFD in place of each byte it cannot hold) once it is made a String.
+    static bool isUtf8(std::string_view bytes);
+    /// `bytes` for a message: each byte that is not part of UTF-8 text shown as "\xFF".
+    static std::string printable(std::string_view bytes);
+    /// Why the path `native`, given as the system's bytes (a command line's argument), cannot
+    /// name a file to be written through a File: its last name is not UTF-8 text, so the file
+    /// would be written under another name, or a folder on the way is not and the folder the
+    /// name mapping finds for it is another one. Empty when it can.
+    static std::string whyNotWritableName(const std::string& native);
 
     /// Resolves `name`, taken from outside input (a record, an imported file), strictly inside
     /// `folder`: "\" and "/" both separate; an empty name, an absolute name ("/x", "C:..."), any

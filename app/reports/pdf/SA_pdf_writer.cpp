@@ -137,6 +137,7 @@ bool SA::startFile(const String& name, int pages) {
     // The pages object's number, 2 x pages + 10, and the one after it must be ints.
     npages_ = pages > 0 && pages <= kMaxPages ? pages : 5;
     def_ = std::make_unique<Deflater>(Deflater::kBestSpeed);
+    startFailure_.clear();
     try {
         if (pages > kMaxPages)
             throw vexomir::ArgumentError("too many pages announced: " + std::to_string(pages));
@@ -146,9 +147,11 @@ bool SA::startFile(const String& name, int pages) {
         formFileStart();
         return true;
     } catch (const Error& e) {
+        startFailure_ = e.getMessage();
         fail(nullptr, &e);
     } catch (const std::bad_alloc&) {
         vexomir::OutOfMemoryError e("out of memory");
+        startFailure_ = e.getMessage();
         fail(nullptr, &e);
     }
     return false;

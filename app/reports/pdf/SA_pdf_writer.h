@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "platform/gfx/graphics.h"
 #include "platform/io/atomic_file_output.h"
@@ -119,6 +120,9 @@ public:
     /// or less announces 5. False after a failure, with nothing left on disk; also for more than
     /// about a thousand million pages, whose object numbers would not be ints.
     bool startFile(const String& name, int pages);
+    /// Why the last startFile failed (the file side's own words: a symbolic link that leads to no
+    /// file, a name that cannot be written); empty after a start that worked.
+    const std::string& startFailure() const { return startFailure_; }
     /// Begins a page: its content starts with the graphics state and the scale.
     void initPage();
     /// Writes the page's content stream and page object.
@@ -252,6 +256,7 @@ private:
     int streamobj_ = 0;
     int64_t offsetxref1_ = 0;
     String filename_;
+    std::string startFailure_;
 
     int point_ = 17;
     Font font_;

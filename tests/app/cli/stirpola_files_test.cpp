@@ -223,3 +223,151 @@ TEST(StirpolaFiles, WorksheetWritesTheAncestorWorksheetPdf) {
         EXPECT_EQ(run(args).code, 2) << args;
     EXPECT_EQ(run("worksheet " + royal + " 510 --pdf " + dir.path() + "/no/such/folder.pdf").code, 1);
 }
+
+namespace {
+
+/// Runs the harness with its standard output and error together.
+Result runBoth(const std::string& args) { return run("(" + std::string(STIRPOLA_FILES_EXE) + " " + args + " 2>&1)", false, false); }
+
+std::vector<std::string> listing(const TempFolder& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// Each kind of target the harness writes: its extension, its command with the target last, and
+/// the words before the writer's reason where the harness tells of a failure.
+struct TargetKind {
+    const char* ext;
+    std::string command;  // followed by the target's path
+    const char* told;
+};
+
+std::vector<TargetKind> targetKinds(const std::string& in) {
+    return {{"per", "save " + in + " --plain", " | Error was: "},
+            {"ged", "save " + in, " | Error was: "},
+            {"pdf", "report " + in + " RPT140 --pdf", " was not written: IOError: "},
+            {"csv", "report " + in + " RPT140 --csv", " was not written: IOError: "},
+            {"pdf", "worksheet " + in + " 5 --pdf", "\nIOError: "}};  // the writer's own line in the run log
+}
+
+}  // namespace
+
+// A target that is a symbolic link: through a link to a file the file is written and the link
+// kept; a link that leads to no file is refused with its name, and stays as it was.
+TEST(StirpolaFiles, TargetsThatAreLinks) {
+    TempFolder dir;
+    std::string in = dir.write("a.per", FILE_TEXT);
+    for (const TargetKind& k : targetKinds(in)) {
+        SCOPED_TRACE(k.command);
+        std::string ext = k.ext;
+        std::string real = dir.write("real." + ext, "old");
+        std::filesystem::create_symlink("real." + ext, dir / ("good." + ext));
+        std::filesystem::create_symlink("gone." + ext, dir / ("dangling." + ext));
+        Result good = runBoth(k.command + " " + dir / ("good." + ext));
+        EXPECT_EQ(good.code, 0) << good.out;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / ("good." + ext)));
+        EXPECT_NE(TempFolder::read(real), "old");
+
+        std::vector<std::string> before = listing(dir);
+        Result r = runBoth(k.command + " " + dir / ("dangling." + ext));
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_NE(r.out.find(k.told + dir / ("dangling." + ext) + " (a symbolic link to gone." + ext +
+                             ", which leads to no file; the link is left as it is)"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(std::filesystem::read_symlink(dir / ("dangling." + ext)).string(), "gone." + ext);
+        EXPECT_EQ(listing(dir), before);
+        for (const char* n : {"real.", "good.", "dangling."}) std::filesystem::remove(dir / (n + ext));
+    }
+    // The save's box says it as the window's does.
+    std::filesystem::create_symlink("gone.per", dir / "dangling.per");
+    Result save = run("save " + in + " " + dir / "dangling.per");
+    EXPECT_NE(save.out.find("save status: ERROR WHILE FILE SAVING\nwarning: Save Requested File: Error while saving file: | " +
+                            dir / "dangling.per" + " | Error was: " + dir / "dangling.per" +
+                            " (a symbolic link to gone.per, which leads to no file; the link is left as it is) | No "
+                            "file was written.\n"),
+              std::string::npos)
+        << save.out;
+}
+
+// A target name that is not UTF-8 text is refused, and nothing is written under the name a
+// String would make of it (U+FFFD in place of the byte), not even over a file of that name; a
+// file so named is read as before.
+TEST(StirpolaFiles, TargetNamesThatAreNotUtf8) {
+    TempFolder dir;
+    std::string in = dir.write("i\xFF.per", FILE_TEXT);
+    for (const TargetKind& k : targetKinds(in)) {
+        SCOPED_TRACE(k.command);
+        std::string ext = k.ext;
+        dir.write("o\xEF\xBF\xBD." + ext, "keep");
+        std::vector<std::string> before = listing(dir);
+        Result r = runBoth(k.command + " '" + dir / ("o\xFF." + ext) + "'");
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_EQ(r.out, "stirpola-files: " + dir / ("o\\xFF." + ext) +
+                             " cannot be written: its name is not UTF-8 text, so it would be written under another "
+                             "name. Nothing was written.\n");
+        EXPECT_EQ(listing(dir), before);
+        EXPECT_EQ(TempFolder::read(dir / ("o\xEF\xBF\xBD." + ext)), "keep");
+        // A target of valid text beside it is written.
+        Result ok = runBoth(k.command + " " + dir / ("out." + ext));
+        EXPECT_EQ(ok.code, 0) << ok.out;
+    }
+    EXPECT_EQ(run("load '" + in + "'").out, "status: OK\nrecords: 3\ntype C: 2\ntype D: 1\n");
+}
+
+// Names up to the system's limit of 255 bytes are written, whatever the kind, and leave nothing
+// beside them.
+TEST(StirpolaFiles, TargetNamesUpToTheLimit) {
+    TempFolder dir;
+    std::string in = dir.write("a.per", FILE_TEXT);
+    for (size_t length : {243u, 255u}) {
+        for (const TargetKind& k : targetKinds(in)) {
+            std::string name = std::string(length - 4, 'n') + "." + k.ext;
+            SCOPED_TRACE(k.command + " " + std::to_string(length));
+            Result r = runBoth(k.command + " " + dir / name);
+            EXPECT_EQ(r.code, 0) << r.out;
+            EXPECT_EQ(listing(dir), (std::vector<std::string>{"a.per", name}));
+            std::filesystem::remove(dir / name);
+        }
+    }
+}
+
+// In a folder deeper than the 4,096 bytes of the system's path: without --workdir the files are
+// reached from the current folder; with it, where FILE and OUT cannot be named from there, the
+// harness says so and reads and writes nothing (before, it took them from the working folder).
+TEST(StirpolaFiles, ACurrentFolderDeeperThanThePathLimit) {
+    TempFolder dir, work;
+    work.write("a.per", "the working folder's file\n");
+    std::string src = dir.write("src.per", FILE_TEXT);
+    // The commands run in a folder 25 x 201 bytes below `dir`, holding a copy of the file as a.per.
+    auto deep = [&](const std::string& command) {
+        std::string seg(200, 'd');
+        std::string script = dir.write("deep.sh", "exec 2>&1\ncd " + dir.path() + " || exit 9\nfor i in $(seq 25); do mkdir -p " +
+                                                      seg + " && cd " + seg + " || exit 9; done\ncp " + src +
+                                                      " a.per || exit 9\n" + STIRPOLA_FILES_EXE + " " + command + "\n");
+        return run("bash " + script, false, false);
+    };
+    Result here = deep("save a.per b.per --plain 2>/dev/null && test -s b.per && echo written");
+    EXPECT_EQ(here.code, 0);
+    EXPECT_EQ(here.out, "load status: OK\nsave status: OK\nwritten\n");
+
+    Result moved = deep("save a.per b.per --workdir " + work.path());
+    EXPECT_EQ(moved.code, 2);
+    EXPECT_EQ(moved.out.rfind("stirpola-files: cannot name a.per from the current folder: from the current folder its "
+                              "path is ",
+                              0),
+              0u)
+        << moved.out;
+    EXPECT_NE(moved.out.find(" bytes long, more than the system takes (4095), and --workdir leaves that folder\n"),
+              std::string::npos)
+        << moved.out;
+    EXPECT_EQ(listing(work), std::vector<std::string>{"a.per"});
+
+    // A working folder that deep cannot hold the program's folders either.
+    Result workdir = deep("load " + src + " --workdir .");
+    EXPECT_EQ(workdir.code, 2);
+    EXPECT_NE(workdir.out.find("stirpola-files: cannot use working folder .: its path is "), std::string::npos)
+        << workdir.out;
+}

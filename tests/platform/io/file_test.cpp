@@ -1,6 +1,7 @@
 // tests/platform/io/file_test.cpp - name mapping, letter-case fallback, permission bits, folders, the inside-folder resolver.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -169,4 +170,60 @@ TEST(File, ResolvesOutsideNamesStrictlyInsideTheFolder) {
         else
             EXPECT_TRUE(got.isNull()) << c.name << " gave " << got.toUtf8();
     }
+}
+
+// Names given as the system's bytes: UTF-8 text is held as it is; other bytes are shown escaped,
+// and a name to be written that a String would turn into another is refused.
+TEST(File, NamesThatAreNotUtf8Text) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+        std::string shown;
+    } cases[] = {{"plain.per", true, "plain.per"},
+                 {"\xC3\xA9t\xC3\xA9.per", true, "\xC3\xA9t\xC3\xA9.per"},
+                 {"o\xEF\xBF\xBD.per", true, "o\xEF\xBF\xBD.per"},
+                 {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},
+                 {"o\xFF.per", false, "o\\xFF.per"},
+                 {"\xC3", false, "\\xC3"},
+                 {"\xC0\xAF", false, "\\xC0\\xAF"},           // an overlong "/"
+                 {"\xED\xA0\x80", false, "\\xED\\xA0\\x80"},  // a surrogate
+                 {"a\xE2\x82", false, "a\\xE2\\x82"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(File::isUtf8(c.bytes), c.utf8) << c.shown;
+        EXPECT_EQ(File::printable(c.bytes), c.shown);
+    }
+
+    TempFolder t;
+    std::filesystem::create_directory(t / "d\xFF");
+    std::filesystem::create_directory(t / "e\xFF");
+    std::filesystem::create_directory(t / "e\xFE");
+    EXPECT_EQ(File::whyNotWritableName(t / "plain.per"), "");
+    EXPECT_EQ(File::whyNotWritableName(t / "o\xEF\xBF\xBD.per"), "");
+    EXPECT_EQ(File::whyNotWritableName(t / "o\xFF.per"), "its name is not UTF-8 text, so it would be written under another name");
+    // A folder the name mapping finds by its text is the one the bytes name; of two that read
+    // alike, one is not.
+    EXPECT_EQ(File::whyNotWritableName(t / "d\xFF/x.per"), "");
+    std::string e = File(String::fromUtf8(t / "e\xFF/x.per")).writePath() == t / "e\xFF/x.per" ? "e\xFE" : "e\xFF";
+    EXPECT_EQ(File::whyNotWritableName(t / e + "/x.per"),
+              "a folder on its way is not named in UTF-8 text, so it would be written into another folder");
+}
+
+// The current folder is named at any depth, past the 4,096 bytes of the system's fixed buffer
+// (in a child process, whose folder can change without the other tests noticing).
+TEST(File, NamesTheCurrentFolderAtAnyDepth) {
+    TempFolder t;
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(t.path().c_str()) != 0) ::_exit(10);
+        std::string seg(200, 'd'), want = t.path();
+        for (int i = 0; i < 25; i++) {
+            if (::mkdir(seg.c_str(), 0700) != 0 || ::chdir(seg.c_str()) != 0) ::_exit(11);
+            want += "/" + seg;
+        }
+        ::_exit(File::currentFolder() == want && want.size() > 5000 ? 0 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
