@@ -237,13 +237,19 @@ AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
     if (!original.empty())
         throw IOError(File::printable(target_) + " (the name stands for " + File::printable(original) +
                       ", which is not UTF-8 text: it cannot be written under its own name)");
+    // A name the folder cannot take is refused before anything is written, not at the rename.
+    const size_t longest = longestName(folderOf(target_));
+    if (nameOf(target_).size() > longest) {
+        errno = ENAMETOOLONG;
+        fail("cannot create", File::printable(target_));
+    }
     removed_ = sweep(folderOf(target_), nameOf(target_));
     struct stat st;
     bool existed = ::stat(target_.c_str(), &st) == 0;
     mode_t mode = existed ? (st.st_mode & 07777) : 0666;
     static std::atomic<unsigned> counter{0};
     // The name beside stays within the folder's limit for any name the target can have.
-    std::string base = folderOf(target_) + "/." + nameKey(nameOf(target_), longestName(folderOf(target_))) + ".new" +
+    std::string base = folderOf(target_) + "/." + nameKey(nameOf(target_), longest) + ".new" +
                        std::to_string(::getpid()) + "-";
     for (int tries = 0; tries < 100 && fd_ < 0; tries++) {
         std::string candidate = base + std::to_string(counter++);

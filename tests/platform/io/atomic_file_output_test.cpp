@@ -202,6 +202,10 @@ TEST(AtomicFileOutput, NamesUpToTheLimitAreWritten) {
         std::filesystem::remove(dir / user);
         std::filesystem::remove(dir / name);
     }
+    // A name past the limit is refused at once, with nothing written.
+    std::string tooLong = dir / (std::string(252, 'n') + ".per");
+    EXPECT_EQ(messageOf(File(String::fromUtf8(tooLong))), tooLong + " (cannot create: File name too long)");
+    EXPECT_TRUE(names(dir).empty());
     // A leftover of the full form that an earlier write of a long name left is swept too.
     std::string name = std::string(235, 'a') + ".per";
     std::string old = dir.write(leftover(name, deadPid(), 3), "part");
