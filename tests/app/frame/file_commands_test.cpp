@@ -446,6 +446,36 @@ TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+// The window's Save As into a link that leads to no file, or under a name standing for one in
+// the folder that is not UTF-8 text (as the chooser shows it, U+FFFD in place of the byte): the
+// box tells why, and nothing is written; the link and the other file stay as they were.
+TEST_F(FileCommandsTest, SaveAsRefusesTargetsItCannotWriteUnderTheirOwnNames) {
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    fs::create_symlink("gone.per", data / "dangling.per");
+    std::ofstream(data / "o\xFF.per") << "mine\n";
+    struct Case {
+        std::string answer, why;
+    } cases[] = {{"dangling.per", folder() + "dangling.per (a symbolic link to gone.per, which leads to no file; the link "
+                                             "is left as it is)"},
+                 {"o\xFF.per", folder() + "o\xEF\xBF\xBD.per (the name stands for o\\xFF.per, which is not UTF-8 "
+                                          "text: it cannot be written under its own name)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Save Requested File", "OK");
+        vexomir::FileDialog::scriptNextAnswer(String(folder()), String::fromUtf8(c.answer));
+        pf->saveAs();
+        std::string text = boxes.lastText();
+        EXPECT_NE(text.find("Error was: " + c.why), std::string::npos) << text;
+        EXPECT_NE(text.find("No file was written."), std::string::npos) << text;
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+    EXPECT_EQ(fs::read_symlink(data / "dangling.per").string(), "gone.per");
+    EXPECT_EQ(slurp(data / "o\xFF.per"), "mine\n");
+    EXPECT_FALSE(fs::exists(data / "o\xEF\xBF\xBD.per"));
+}
+
 TEST_F(FileCommandsTest, RecordEventsMoveTheCurrentCounts) {
     harness::ScriptedBoxes boxes;
     PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
