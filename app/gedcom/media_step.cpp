@@ -1,4 +1,6 @@
-// app/gedcom/RX_media.cpp - RX: media files of exported evidence, copied out of the temporary media folder under new names.
+// app/gedcom/media_step.cpp - MediaStep: temporary pictures moved into the media folder under new names before a save writes the records that name them.
+#include "app/gedcom/media_step.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,14 +8,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "app/edit/record_edits.h"
-#include "app/services/file_window_services.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/record_slots.h"
+#include "app/model/run_log.h"
 #include "app/services/frame_services.h"
-#include "app/gedcom/RX_gedcom_writer.h"
-#include "app/gedcom/media_file_writer.h"
-#include "app/model/PJ_record_event.h"
 #include "platform/io/file.h"
+#include "platform/sys/random_seed.h"
+#include "toolkit/util/BJ_char_buffer.h"
 
 namespace stirpola {
 
@@ -28,18 +32,7 @@ int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isAlnum(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-/// The one name after "TEMP/" or "TEMP\", or null when the rest is not one plain name.
-String tempComponent(const CharArray& name) {
-    int n = len(name);
-    if (n < 6) return String();
-    for (int i = 5; i < n; ++i)
-        if (name[i] == u'/' || name[i] == u'\\' || name[i] == 0) return String();
-    CharArray rest(n - 5);
-    CharArray::copy(name, 5, rest, 0, n - 5);
-    String s = String::fromChars(rest);
-    if (s == String(".") || s == String("..")) return String();
-    return s;
-}
+std::string utf8(const CharArray& name) { return String::fromChars(name).toUtf8(); }
 
 void logFailure(const std::string& what, const std::string& path) {
     std::fprintf(stderr, "Media copy failed: %s %s: %s\n", what.c_str(), path.c_str(), std::strerror(errno));
@@ -47,22 +40,29 @@ void logFailure(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-String RX::mediaFolder() const {
+MediaStep::MediaStep() : mmids_(make<BB>(50, 50)) {
+    random_ = [] {
+        static std::mt19937_64 gen{RandomSeed::next()};
+        return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+    };
+}
+
+String MediaStep::mediaFolder() const {
     if (!mediaFolder_.isNull() && mediaFolder_.length() > 0) return mediaFolder_;
     return FrameSettings::userdir() + String("/MEDIA");
 }
 
-bool RX::isTempFile(const CharArray& name) {
+bool MediaStep::isTempFile(const CharArray& name) {
     return len(name) >= 5 && name[0] == u'T' && name[1] == u'E' && name[2] == u'M' && name[3] == u'P' &&
            (name[4] == u'/' || name[4] == u'\\');
 }
 
-CharArray RX::getExistingName(const CharArray& name) const {
+CharArray MediaStep::getExistingName(const CharArray& name) const {
     int at = bpold_.index(name);
     return at < 0 ? CharArray() : bpnew_.get(at);
 }
 
-OpenMediaFolder RX::openMedia(bool temp) const {
+OpenMediaFolder MediaStep::openMedia(bool temp) const {
     File media(mediaFolder());
     std::vector<std::string> steps{media.getName().toUtf8()};
     if (temp) steps.push_back("TEMP");
@@ -70,15 +70,28 @@ OpenMediaFolder RX::openMedia(bool temp) const {
     return OpenMediaFolder(base, steps, false);
 }
 
-bool RX::mediaFolderRefused(const OpenMediaFolder& folder, const CharArray& name) {
+void MediaStep::refuse(const CharArray& name) {
+    std::string n = utf8(name);
+    if (refusedSet_.insert(n).second) refused_.push_back(std::move(n));
+}
+
+bool MediaStep::folderRefused(const OpenMediaFolder& folder, const CharArray& name) {
     if (folder.ok()) return false;
     std::string why = folder.refusal().empty() ? folder.path() + " cannot be opened" : folder.refusal();
-    RunLog::line("Media copy refused: " + why + "; " + String::fromChars(name).toUtf8() + " was not copied");
-    refused_.push_back(String::fromChars(name).toUtf8());
+    RunLog::line("Media copy refused: " + why + "; " + utf8(name) + " was not copied");
+    refuse(name);
     return true;
 }
 
-void RX::scanMediaFolder() {
+void MediaStep::begin() {
+    renamed_ = 0;
+    refused_.clear();
+    refusedSet_.clear();
+    scanned_ = false;
+}
+
+void MediaStep::scanMediaFolder() {
+    scanned_ = true;
     mmids_ = make<BB>(100, 100);
     OpenMediaFolder folder = openMedia(false);
     for (const std::string& name : folder.names()) {
@@ -96,7 +109,8 @@ void RX::scanMediaFolder() {
 
 // The extension comes from the file's own name only (never from a folder name), and only
 // when it is a short run of letters and digits, so it can never add a path to the new name.
-CharArray RX::getNewName(const CharArray& path) {
+CharArray MediaStep::getNewName(const CharArray& path) {
+    if (!scanned_) scanMediaFolder();
     if (mmids_->size() >= MEDIA_NUMBERS) return CharArray();
     int n = -1;
     for (int tries = 0; tries < 1000 && n < 0; ++tries) {
@@ -125,15 +139,14 @@ CharArray RX::getNewName(const CharArray& path) {
     return b.getChars();
 }
 
-// Copies into a new file written beside its name and given the name only once it is whole (never
-// over an existing file); an unfinished copy is removed. The source is opened without following a
-// link.
-bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const CharArray& tempName,
-                   CharArray& newName) {
-    // Both folders are real folders of the working folder, opened without following a link;
-    // the copy is read and written only through them.
+// Copies into a new file written beside its name and given the name only once it is whole and
+// on disk (never over an existing file); an unfinished copy is removed. The source is opened
+// without following a link. Both folders are real folders of the working folder, opened without
+// following a link; the copy is read and written only through them.
+bool MediaStep::copyFile(const OpenMediaFolder& from, const String& source, const CharArray& tempName,
+                         CharArray& newName) {
     OpenMediaFolder to = openMedia(false);
-    if (mediaFolderRefused(to, tempName)) return false;
+    if (folderRefused(to, tempName)) return false;
     std::string src = from.path() + "/" + source.toUtf8();
     int in = ::openat(from.fd(), source.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) {
@@ -153,7 +166,7 @@ bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const Char
             std::fprintf(stderr, "Media copy failed: no free name in %s\n", to.path().c_str());
             break;
         }
-        std::string leaf = String::fromChars(newName).toUtf8();
+        std::string leaf = utf8(newName);
         std::string dst = to.path() + "/" + leaf;
         MediaFileBeside out(to.fd(), leaf);
         if (out.status() == MediaWriteResult::Exists) continue;
@@ -183,36 +196,48 @@ bool RX::copyMedia(const OpenMediaFolder& from, const String& source, const Char
     return ok;
 }
 
-CharArray RX::exportMediaName(PA& file) {
-    CharArray name = line(file, rec::computerfile::user::FILE_NAME);
+CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
+    constexpr int NAME = rec::computerfile::user::FILE_NAME;
+    CharArray name = file.user && file.user->size() > NAME ? file.user->get(NAME) : CharArray();
     if (!isTempFile(name)) return name;
     CharArray given = getExistingName(name);
     if (given.isNull()) {
-        String component = tempComponent(name);
+        std::string component = tempMediaComponent(name);
+        if (component.empty()) {
+            RunLog::line("Media copy refused: " + utf8(name) + " is not a file of the temporary media folder");
+            refuse(name);
+            return CharArray();
+        }
         OpenMediaFolder temp = openMedia(true);
-        if (!component.isNull() && mediaFolderRefused(temp, name)) return CharArray();
-        if (component.isNull()) {
-            RunLog::line("Media copy refused: " + String::fromChars(name).toUtf8() +
-                         " is not a file of the temporary media folder");
-            refused_.push_back(String::fromChars(name).toUtf8());
-            return CharArray();
-        }
+        if (folderRefused(temp, name)) return CharArray();
         CharArray fresh = getNewName(name);
-        if (fresh.isNull() || !copyMedia(temp, component, name, fresh)) {
-            if (refused_.empty() || refused_.back() != String::fromChars(name).toUtf8())
-                refused_.push_back(String::fromChars(name).toUtf8());
+        if (fresh.isNull() || !copyFile(temp, String::fromUtf8(component), name, fresh)) {
+            refuse(name);
             return CharArray();
         }
-        // The temporary file stays: a native file saved before this export still names it.
+        // The copy is whole and on disk: the temporary original goes (moved, not copied), so
+        // nothing is left in MEDIA/TEMP that no record names. A failed removal only leaves a
+        // file the close would have deleted anyway.
+        std::string why;
+        if (temp.removeFile(component, why) == OpenMediaFolder::Removal::Refused)
+            RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
         bpold_.add(name);
         bpnew_.add(fresh);
         given = fresh;
     }
-    while (file.user->size() <= rec::computerfile::user::FILE_NAME) file.user->add(PA::zerochar());
-    file.user->set(rec::computerfile::user::FILE_NAME, given);
+    file.user->set(NAME, given);
     ++renamed_;
-    RecordEdits(*persons_, this).changed(file);
+    RecordEdits(store, source).changed(file);
     return given;
+}
+
+void MediaStep::moveAll(PL& store, Object* source) {
+    constexpr int NAME = rec::computerfile::user::FILE_NAME;
+    IntArray ids = store.indexKeysToIntArray(PC::COMPUTERFILE);
+    for (int i = 0; i < ids.length(); ++i) {
+        Ref<PA> f = store.get(ids[i]);
+        if (f && f->user && f->user->size() > NAME && isTempFile(f->user->get(NAME))) moveToMedia(*f, store, source);
+    }
 }
 
 }  // namespace stirpola
