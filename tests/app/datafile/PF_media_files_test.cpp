@@ -273,5 +273,35 @@ TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
     EXPECT_EQ(TempFolder::read(files / "outside.jpg"), "outside");
 }
 
+// Names a native file or an editor may have put in a record that lead out of MEDIA/TEMP: the
+// native save reads, writes and deletes nothing outside, keeps the names, and lists them.
+TEST_F(PFMediaFiles, TheNativeSaveMovesNothingFromOutsideTheTempFolder) {
+    files.write("outside.jpg", "outside");
+    fs::create_directories(work / "MEDIA/TEMP/sub");
+    std::ofstream(work / "MEDIA/TEMP/sub/x.jpg") << "x";
+    std::string rel = fs::relative(files / "outside.jpg", work / "MEDIA/TEMP").string();
+    const std::vector<std::string> names{"TEMP/" + rel, "TEMP\\..\\..\\outside.jpg", "TEMP/sub/x.jpg", "TEMP/..",
+                                         "TEMP/" + files / "outside.jpg"};
+    PF pf(services);
+    ASSERT_EQ(load(pf, files.write("blob.ged", gedcomWithPicture(3000))).toUtf8(), "OK");
+    vexomir::IntArray ids = pf.persons->indexKeysToIntArray(PC::COMPUTERFILE);
+    ASSERT_EQ(ids.length(), 1);
+    pf.persons->get(ids[0])->user->set(rec::computerfile::user::FILE_NAME, String::fromUtf8(names[0]).toCharArray());
+    for (size_t i = 1; i < names.size(); ++i) {
+        Ref<PA> f = RecordEdits(*pf.persons, nullptr).create(PC::COMPUTERFILE);
+        f->user->set(rec::computerfile::user::FILE_NAME, String::fromUtf8(names[i]).toCharArray());
+    }
+    pf.saveFileAs(String::fromUtf8(files / "names.per"));
+    EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    EXPECT_EQ(mediaNames(pf), names);
+    EXPECT_EQ(finished(work / "MEDIA"), std::vector<std::string>{});
+    std::vector<std::string> box = mediaBoxes();
+    ASSERT_EQ(box.size(), 1u);
+    for (const std::string& n : names) EXPECT_NE(box[0].find(n + "\n"), std::string::npos) << n;
+    pf.closeFile();
+    EXPECT_EQ(TempFolder::read(files / "outside.jpg"), "outside");
+    EXPECT_TRUE(fs::exists(work / "MEDIA/TEMP/sub/x.jpg"));
+}
+
 }  // namespace
 }  // namespace stirpola
