@@ -255,6 +255,7 @@ void RX::writeGEDFile() {
             std::vector<int32_t>().swap(rx.named_);
             std::vector<int32_t>().swap(rx.personRank_);
             rx.noChildRank_ = -1;
+            rx.media_->finish();
         }
     } unindex{*this};
     indexed_ = false;

@@ -25,8 +25,6 @@ using namespace vexomir;
 
 namespace {
 
-constexpr int MEDIA_NUMBERS = 999991;
-
 int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -40,7 +38,7 @@ void logFailure(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-MediaStep::MediaStep() : mmids_(make<BB>(50, 50)) {
+MediaStep::MediaStep() {
     random_ = [] {
         static std::mt19937_64 gen{RandomSeed::next()};
         return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
@@ -88,11 +86,13 @@ void MediaStep::begin() {
     refused_.clear();
     refusedSet_.clear();
     scanned_ = false;
+    finish();
 }
 
 void MediaStep::scanMediaFolder() {
     scanned_ = true;
-    mmids_ = make<BB>(100, 100);
+    taken_.assign(NUMBERS, false);
+    takenCount_ = 0;
     OpenMediaFolder folder = openMedia(false);
     for (const std::string& name : folder.names()) {
         const String s = String::fromUtf8(name);
@@ -103,24 +103,36 @@ void MediaStep::scanMediaFolder() {
             if (!isDigit(s.charAt(k))) ok = false;
             v = v * 10 + (s.charAt(k) - u'0');
         }
-        if (ok) mmids_->merge(v);
+        if (ok && !taken_[v]) {
+            taken_[v] = true;
+            ++takenCount_;
+        }
     }
+}
+
+std::vector<int> MediaStep::mediaNumbers() const {
+    std::vector<int> v;
+    for (int n = 0; n < static_cast<int>(taken_.size()); ++n)
+        if (taken_[n]) v.push_back(n);
+    return v;
 }
 
 // The extension comes from the file's own name only (never from a folder name), and only
 // when it is a short run of letters and digits, so it can never add a path to the new name.
 CharArray MediaStep::getNewName(const CharArray& path) {
     if (!scanned_) scanMediaFolder();
-    if (mmids_->size() >= MEDIA_NUMBERS) return CharArray();
+    if (takenCount_ >= NUMBERS) return CharArray();
     int n = -1;
     for (int tries = 0; tries < 1000 && n < 0; ++tries) {
-        int v = static_cast<int>(random_() * MEDIA_NUMBERS);
-        if (v < 0 || v >= MEDIA_NUMBERS) v = 0;
-        if (mmids_->index(v) < 0) n = v;
+        int v = static_cast<int>(random_() * NUMBERS);
+        if (v < 0 || v >= NUMBERS) v = 0;
+        if (!taken_[v]) n = v;
     }
-    for (int v = 0; n < 0 && v < MEDIA_NUMBERS; ++v)
-        if (mmids_->index(v) < 0) n = v;
-    mmids_->merge(n);
+    // A folder nearly full: the first free number.
+    for (int v = 0; n < 0 && v < NUMBERS; ++v)
+        if (!taken_[v]) n = v;
+    taken_[n] = true;
+    ++takenCount_;
     BJ b(32);
     b.append("MM").append(static_cast<int32_t>(n), 6);
     int plen = len(path);
@@ -139,61 +151,48 @@ CharArray MediaStep::getNewName(const CharArray& path) {
     return b.getChars();
 }
 
+const OpenMediaFolder& MediaStep::folder(bool temp) {
+    std::optional<OpenMediaFolder>& f = temp ? temp_ : media_;
+    if (!f) f.emplace(openMedia(temp));
+    return *f;
+}
+
+void MediaStep::finish() {
+    temp_.reset();
+    media_.reset();
+}
+
 // Copies into a new file written beside its name and given the name only once it is whole and
-// on disk (never over an existing file); an unfinished copy is removed. The source is opened
-// without following a link. Both folders are real folders of the working folder, opened without
-// following a link; the copy is read and written only through them.
-bool MediaStep::copyFile(const OpenMediaFolder& from, const String& source, const CharArray& tempName,
-                         CharArray& newName) {
-    OpenMediaFolder to = openMedia(false);
-    if (folderRefused(to, tempName)) return false;
-    std::string src = from.path() + "/" + source.toUtf8();
-    int in = ::openat(from.fd(), source.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0) {
-        logFailure("cannot open", src);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "Media copy failed: %s is not a plain file\n", src.c_str());
-        ::close(in);
-        return false;
-    }
-    bool ok = false;
+// on disk (never over an existing file); an unfinished copy is removed.
+CharArray MediaStep::copyFile(int in, const std::string& src, const OpenMediaFolder& to, const CharArray& tempName) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (attempt > 0 || newName.isNull()) newName = getNewName(tempName);
+        CharArray newName = getNewName(tempName);
         if (newName.isNull()) {
             std::fprintf(stderr, "Media copy failed: no free name in %s\n", to.path().c_str());
-            break;
+            return CharArray();
         }
         std::string leaf = utf8(newName);
-        std::string dst = to.path() + "/" + leaf;
         MediaFileBeside out(to.fd(), leaf);
         if (out.status() == MediaWriteResult::Exists) continue;
         char buf[8192];
-        bool read = true;
-        for (off_t at = 0; read && out.status() == MediaWriteResult::Written;) {
+        for (off_t at = 0; out.status() == MediaWriteResult::Written;) {
             ssize_t r = ::pread(in, buf, sizeof buf, at);
             if (r == 0) break;
             if (r < 0) {
                 if (errno == EINTR) continue;
                 logFailure("cannot read", src);
-                read = false;
-                break;
+                return CharArray();
             }
             out.write(buf, static_cast<size_t>(r));
             at += r;
         }
-        if (!read) break;
         MediaWriteResult done = out.commit(true);
         if (done == MediaWriteResult::Exists) continue;
-        if (done != MediaWriteResult::Written)
-            std::fprintf(stderr, "Media copy failed: %s: %s\n", dst.c_str(), out.failure().c_str());
-        ok = done == MediaWriteResult::Written;
-        break;
+        if (done == MediaWriteResult::Written) return newName;
+        std::fprintf(stderr, "Media copy failed: %s/%s: %s\n", to.path().c_str(), leaf.c_str(), out.failure().c_str());
+        return CharArray();
     }
-    ::close(in);
-    return ok;
+    return CharArray();
 }
 
 CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
@@ -208,10 +207,26 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
             refuse(name);
             return CharArray();
         }
-        OpenMediaFolder temp = openMedia(true);
+        // Both folders are real folders of the working folder, opened without following a link;
+        // the picture is read, written and removed only through them, and read only when it is
+        // a plain file there (never through a link).
+        const OpenMediaFolder& temp = folder(true);
         if (folderRefused(temp, name)) return CharArray();
-        CharArray fresh = getNewName(name);
-        if (fresh.isNull() || !copyFile(temp, String::fromUtf8(component), name, fresh)) {
+        const OpenMediaFolder& to = folder(false);
+        if (folderRefused(to, name)) return CharArray();
+        std::string src = temp.path() + "/" + component;
+        int in = ::openat(temp.fd(), component.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (in < 0) {
+            logFailure("cannot open", src);
+        } else if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+            std::fprintf(stderr, "Media copy failed: %s is not a plain file\n", src.c_str());
+            ::close(in);
+            in = -1;
+        }
+        CharArray fresh = in < 0 ? CharArray() : copyFile(in, src, to, name);
+        if (in >= 0) ::close(in);
+        if (fresh.isNull()) {
             refuse(name);
             return CharArray();
         }
@@ -238,6 +253,7 @@ void MediaStep::moveAll(PL& store, Object* source) {
         Ref<PA> f = store.get(ids[i]);
         if (f && f->user && f->user->size() > NAME && isTempFile(f->user->get(NAME))) moveToMedia(*f, store, source);
     }
+    finish();
 }
 
 }  // namespace stirpola

@@ -1,6 +1,7 @@
 // app/gedcom/media_step.h - MediaStep: the temporary pictures of a GEDCOM load moved into the media folder under permanent names, for the export and the native save.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "app/gedcom/media_file_writer.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
-#include "toolkit/util/BB_int_list.h"
 #include "toolkit/util/BP_line_list.h"
 
 namespace stirpola {
@@ -24,7 +24,7 @@ namespace stirpola {
 /// second copy. A copy that fails or is refused leaves the record and the temporary file as they
 /// were; its name is listed in refused() and the reason written to the run log.
 ///
-/// Runs on the event thread within one save; begin() starts each save.
+/// Runs on the event thread within one save; begin() starts each save and finish() ends it.
 class MediaStep : public vexomir::Object {
 public:
     MediaStep();
@@ -45,8 +45,9 @@ public:
     void begin();
     /// Rebuilds mediaNumbers() from the media folder's listing.
     void scanMediaFolder();
-    /// Numbers taken by permanent media names: those found by the last scan and those given since.
-    const BB& mediaNumbers() const { return *mmids_; }
+    /// Numbers taken by permanent media names, ascending: those found by the last scan and those
+    /// given since.
+    std::vector<int> mediaNumbers() const;
     /// The name this step gave to a temporary name it moved before, or null.
     CharArray getExistingName(const CharArray& name) const;
     /// A new permanent name "MM" + six digits [+ "." + the extension of the file's own name, when
@@ -61,6 +62,9 @@ public:
     /// store's order (the native save, which writes them all).
     void moveAll(PL& store, vexomir::Object* source);
 
+    /// Ends a save: the media folders it opened are closed.
+    void finish();
+
     /// Records renamed since begin().
     int renamed() const { return renamed_; }
     /// The temporary names not moved since begin(), each once, in the order met.
@@ -70,16 +74,24 @@ private:
     vexomir::String mediaFolder() const;
     /// The media folder (with `temp`, its TEMP folder), each step a real folder, never a link.
     OpenMediaFolder openMedia(bool temp) const;
+    /// The same, opened once a save (at its first use) and kept until finish().
+    const OpenMediaFolder& folder(bool temp);
     /// Lists the name as not moved (once).
     void refuse(const CharArray& name);
     /// False for an open folder; else logs why `name` is not moved, lists it, and gives true.
     bool folderRefused(const OpenMediaFolder& folder, const CharArray& name);
-    /// Copies `source` of the open folder `from` into the media folder as a new file, the name
-    /// drawn again while one is taken; newName is the name it took. True when the copy is whole.
-    bool copyFile(const OpenMediaFolder& from, const vexomir::String& source, const CharArray& tempName,
-                  CharArray& newName);
+    /// Copies the open plain file `in` (`source`, for the run log) into the media folder `to` as a
+    /// new file under a new name, drawn again while one is taken: that name once the copy is
+    /// whole, else null.
+    CharArray copyFile(int in, const std::string& source, const OpenMediaFolder& to, const CharArray& tempName);
 
-    vexomir::Ref<BB> mmids_;
+    static constexpr int NUMBERS = 999991;  ///< "MM" numbers 0 to 999,990
+    /// Which numbers are taken (one flag a number, so a media folder of any size is read and
+    /// searched in time proportional to it), and how many.
+    std::vector<bool> taken_;
+    int takenCount_ = 0;
+    std::optional<OpenMediaFolder> temp_;
+    std::optional<OpenMediaFolder> media_;
     BP bpold_{50, 50};
     BP bpnew_{50, 50};
     vexomir::String mediaFolder_;

@@ -94,8 +94,7 @@ TEST_F(RXMedia, ScanFindsTakenNumbersOnly) {
     for (const char* n : {"MM000042.jpg", "MM000042.png", "mm000007.jpg", "MM12345.jpg", "MM0000x1.gif"})
         writeFile(media / n, "x");
     rx.media().scanMediaFolder();
-    ASSERT_EQ(rx.media().mediaNumbers().size(), 1);
-    EXPECT_EQ(rx.media().mediaNumbers().get(0), 42);
+    EXPECT_EQ(rx.media().mediaNumbers(), std::vector<int>{42});
 }
 
 TEST_F(RXMedia, NewNamesTakeOnlyASafeExtensionOfTheFileItself) {
