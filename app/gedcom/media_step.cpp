@@ -56,8 +56,8 @@ bool MediaStep::isTempFile(const CharArray& name) {
 }
 
 CharArray MediaStep::getExistingName(const CharArray& name) const {
-    int at = bpold_.index(name);
-    return at < 0 ? CharArray() : bpnew_.get(at);
+    auto at = moved_.find(utf8(name));
+    return at == moved_.end() ? CharArray() : at->second;
 }
 
 OpenMediaFolder MediaStep::openMedia(bool temp) const {
@@ -236,8 +236,7 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
         std::string why;
         if (temp.removeFile(component, why) == OpenMediaFolder::Removal::Refused)
             RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
-        bpold_.add(name);
-        bpnew_.add(fresh);
+        moved_.emplace(utf8(name), fresh);
         given = fresh;
     }
     file.user->set(NAME, given);

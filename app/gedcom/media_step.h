@@ -3,13 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "app/gedcom/media_file_writer.h"
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
-#include "toolkit/util/BP_line_list.h"
 
 namespace stirpola {
 
@@ -92,8 +92,9 @@ private:
     int takenCount_ = 0;
     std::optional<OpenMediaFolder> temp_;
     std::optional<OpenMediaFolder> media_;
-    BP bpold_{50, 50};
-    BP bpnew_{50, 50};
+    /// Each temporary name moved by this step and the new name it was given (the life of the
+    /// window, across saves).
+    std::unordered_map<std::string, CharArray> moved_;
     vexomir::String mediaFolder_;
     std::function<double()> random_;
     bool scanned_ = false;
