@@ -496,7 +496,6 @@ void PL::removeAllFastMode(Object* src) {
 
 // ---------------------------------------------------------------- texts and files
 
-
 Ref<vexomir::TimeZone> PL::storeTimeZone() {
     using vexomir::String;
     Ref<vexomir::TimeZone> zone = vexomir::TimeZone::getDefault();
