@@ -145,7 +145,7 @@ TEST_F(PFMediaFiles, TheCloseDeletesNothingThroughALinkedTempFolder) {
 // A GEDCOM file with a BLOB picture saved as a native file: the save moves the picture into MEDIA
 // under a permanent name that the saved record names, so the close deletes nothing the file
 // needs; the file reloads with its picture, and saving and closing it again, twice, keeps it.
-TEST_F(PFMediaFiles, ABlobFileSavedNativelyKeepsItsPictureAfterTheClose) {
+TEST_F(PFMediaFiles, HostileBlobFileSavedNativelyKeepsItsPictureAfterTheClose) {
     std::string ged = files.write("blob.ged", gedcomWithPicture(60000));
     std::string per = files / "blob.per";
     {
@@ -221,9 +221,15 @@ TEST_F(PFMediaFiles, APictureNamedByTwoRecordsIsCopiedOnce) {
 }
 
 // A picture the native save cannot move (the disk fills during the copy, the picture is gone, the
-// picture is a link): the record and the temporary file stay as they were, the file is saved
-// naming it, and the box names it and says what that means.
+// picture is a link, MEDIA/TEMP or MEDIA became a link): the record and the temporary file stay as
+// they were, nothing is read or written through a link, the file is saved naming the picture, and
+// the box names it and says what that means.
 TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
+    const fs::path moved = files / "moved";
+    auto linkFolder = [moved](const fs::path& folder) {
+        fs::rename(folder, moved);
+        fs::create_directory_symlink(moved, folder);
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path& picture)> shape;
@@ -237,6 +243,8 @@ TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
              fs::create_symlink(files.write("outside.jpg", "outside"), p);
          },
          false},
+        {"MEDIA/TEMP a link", [&](const fs::path&) { linkFolder(work / "MEDIA/TEMP"); }, false},
+        {"MEDIA a link", [&](const fs::path&) { linkFolder(work / "MEDIA"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +274,14 @@ TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
                                            "which is emptied when the file is closed:\n" +
                                            before[0] + "\nThe run log says why.\n"});
         pf.closeFile();
+        if (fs::exists(moved)) {
+            std::vector<std::string> kept;
+            for (auto& e : fs::recursive_directory_iterator(moved))
+                if (e.is_regular_file()) kept.push_back(e.path().filename().string());
+            EXPECT_EQ(kept, std::vector<std::string>{picture.filename().string()}) << "the close deletes nothing through a link";
+            fs::remove(fs::is_symlink(work / "MEDIA") ? work / "MEDIA" : work / "MEDIA/TEMP");
+            fs::remove_all(moved);
+        }
         fs::remove(per);
         fs::remove_all(work / "MEDIA/TEMP");
         fs::create_directories(work / "MEDIA/TEMP");
@@ -275,7 +291,7 @@ TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
 
 // Names a native file or an editor may have put in a record that lead out of MEDIA/TEMP: the
 // native save reads, writes and deletes nothing outside, keeps the names, and lists them.
-TEST_F(PFMediaFiles, TheNativeSaveMovesNothingFromOutsideTheTempFolder) {
+TEST_F(PFMediaFiles, HostileNamesAreNeitherMovedNorDeletedOutsideTheTempFolder) {
     files.write("outside.jpg", "outside");
     fs::create_directories(work / "MEDIA/TEMP/sub");
     std::ofstream(work / "MEDIA/TEMP/sub/x.jpg") << "x";
