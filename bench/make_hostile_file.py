@@ -10,6 +10,8 @@ KIND (N is the size):
   nativenote native file with a notes record of N lines
   nativeids  native file with a person naming N forename ids on one line
   nativetext native file with a person whose main text has N characters
+  nativemedia native file of N computer files, each naming a temporary picture that is missing
+  picture    GEDCOM file whose one source carries a picture of N bytes as BLOB text
   family     GEDCOM family of N children (each child also names the family)
   deepline   GEDCOM male line of N generations: each man and his wife are the parents of the next
              man; @I1@ is the oldest man, @I<2N-1>@ the youngest
@@ -59,6 +61,23 @@ def pairs(o, n, siblings):
         o.write("0 @F%d@ FAM\n1 HUSB @I%d@\n1 WIFE @I%d@\n%s" % (g + 1, m, w, kids))
 
 
+def picture(o, n):
+    alphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    n -= n % 3
+    data = bytes([0xFF, 0xD8, 0xFF, 0xE0]) + bytes(97 + i % 26 for i in range(4, n))
+    o.write("0 @M1@ OBJE\n1 FORM JPG\n1 FILE c:\\pics\\baptism.jpg\n1 BLOB\n")
+    line = []
+    for i in range(0, len(data), 3):
+        g = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
+        line.append("".join(alphabet[(g >> s) & 63] for s in (18, 12, 6, 0)))
+        if len(line) == 18:
+            o.write("2 CONT " + "".join(line) + "\n")
+            line = []
+    if line:
+        o.write("2 CONT " + "".join(line) + "\n")
+    o.write("0 @S1@ SOUR\n1 TITL Register\n1 OBJE @M1@\n")
+
+
 def main():
     kind, n = sys.argv[1], int(sys.argv[2])
     out = sys.stdout
@@ -75,6 +94,11 @@ def main():
                                       "/".join(str(1000 + i) for i in range(n)) + "\n"))
     elif kind == "nativetext":
         native(out, lambda o: o.write("AD1000000///////2\nBD20260101000000\nBD" + "x" * n + "\n"))
+    elif kind == "nativemedia":
+        native(out, lambda o: o.write("".join("AY0000//%d\nBD20260101000000\nBDTEMP/missing%d.jpg\nBD\nBDd\n" %
+                                              (10 + i, i) for i in range(n))))
+    elif kind == "picture":
+        gedcom(out, lambda o: picture(o, n))
     elif kind == "family":
         gedcom(out, lambda o: family(o, n))
     elif kind == "deepline":

@@ -10,6 +10,7 @@
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/native_record_reader.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/media_step.h"
 #include "app/gedcom/gedcom_loader.h"
 #include "app/model/shared_texts.h"
 #include "app/version.h"
@@ -121,6 +122,7 @@ PF::PF(FileWindowServices& services) : services_(services) {
     savedir = String((base.toUtf8() + "/DATA/").c_str());
     loaddir = savedir;
     notes = make<BP>(4, 10);
+    media = make<MediaStep>();
 }
 
 PF::~PF() = default;
@@ -819,23 +821,35 @@ void PF::saveFile(bool ask) {
         return;
     }
     if (!written) return;
-    if (gedcom && rx && !rx->refusedMedia().empty()) {
-        std::string names;
-        for (const std::string& n : rx->refusedMedia()) names += n + "\n";
-        services_.showInfo(
-            str("File Save - Media Files"),
-            String::fromUtf8("Warning: These media files could not be copied into the media folder\n"
-                             "and are not named in the saved Gedcom file:\n" +
-                             names));
-    }
+    if (!media->refused().empty()) mediaRefusedBox(gedcom);
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
-    if (persons && !(gedcom && rx && rx->mediaRenamed() > 0)) persons->setChanged(false);
+    if (persons && !(gedcom && media->renamed() > 0)) persons->setChanged(false);
+}
+
+void PF::mediaRefusedBox(bool gedcom) {
+    constexpr size_t SHOWN = 20;
+    const std::vector<std::string>& refused = media->refused();
+    std::string names;
+    for (size_t i = 0; i < refused.size() && i < SHOWN; ++i) names += refused[i] + "\n";
+    if (refused.size() > SHOWN) names += "and " + std::to_string(refused.size() - SHOWN) + " more.\n";
+    std::string text = "Warning: These media files could not be copied into the media folder\n";
+    if (gedcom)
+        text += "and are not named in the saved Gedcom file:\n" + names;
+    else
+        text += "and the saved file still names them in the temporary media folder,\n"
+                "which is emptied when the file is closed:\n" +
+                names;
+    text += "The run log says why.\n";
+    services_.showInfo(str("File Save - Media Files"), String::fromUtf8(text));
 }
 
 void PF::writeGedcom(Writer& w) {
     if (!persons) throw StateError("no record store to save");
-    if (!rx) rx = make<RX>();
+    if (!rx) {
+        rx = make<RX>();
+        rx->setMedia(media);
+    }
     GedcomExportFile info;
     info.shortName = File(current).getName();
     info.description = desc;
@@ -845,6 +859,10 @@ void PF::writeGedcom(Writer& w) {
 }
 
 void PF::writeNative(Writer& w) {
+    // Every computer-file record is written, so every temporary picture is given its permanent
+    // name first: the close deletes MEDIA/TEMP's files, and the native file outlives it.
+    media->begin();
+    if (persons) media->moveAll(*persons, this);
     writeFileHeader(w);
     int count = 0;
     if (persons) {

@@ -12,6 +12,7 @@
 
 namespace stirpola {
 
+class MediaStep;
 class RX;
 
 /// What a load of a data file hands back: its status (PF's status texts), the new store (null
@@ -94,6 +95,10 @@ public:
     Ref<PL> persons;
     /// The window's GEDCOM writer: made on the first GEDCOM save and kept for later ones.
     Ref<RX> rx;
+    /// The window's media step, which both kinds of save run first: each temporary picture a
+    /// saved record names (a GEDCOM load's, in MEDIA/TEMP, which the close deletes) is moved into
+    /// MEDIA under a permanent name and the record renamed. The GEDCOM writer uses this one.
+    Ref<MediaStep> media;
     String enc{""};
     bool ansel = false;
     bool typenat = false;
@@ -141,6 +146,8 @@ private:
     /// The store as a GEDCOM file through the window's writer (made on first use).
     void writeGedcom(vexomir::Writer& w);
     String counts(const char* caption);
+    /// The box that names the temporary pictures the save's media step could not move.
+    void mediaRefusedBox(bool gedcom);
 
     FileWindowServices& services_;
     BZ bz_{1024};

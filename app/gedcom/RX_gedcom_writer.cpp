@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "app/gedcom/RU_date_parser.h"
@@ -12,7 +11,6 @@
 #include "app/services/frame_services.h"
 #include "platform/lang/lang_errors.h"
 #include "platform/lang/lang_rules.h"
-#include "platform/sys/random_seed.h"
 #include "toolkit/util/gap_sort.h"
 #include "toolkit/util/text_order.h"
 
@@ -46,13 +44,13 @@ const String& RX::makerAddress() {
     return v;
 }
 
-RX::RX() : mmids_(make<BB>(50, 50)) {
+RX::RX() : media_(make<MediaStep>()) {
     wbo_.setDelimiter(u' ');
     sortbh_.setSuppressEvents(true);
-    random_ = [] {
-        static std::mt19937_64 gen{vexomir::RandomSeed::next()};
-        return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-    };
+}
+
+void RX::setMedia(Ref<MediaStep> media) {
+    if (media) media_ = std::move(media);
 }
 
 void RX::setFiles(PL& persons, const GedcomExportFile& file, Writer& out) {
@@ -248,8 +246,6 @@ CharArray RX::upper(const String& s) {
 void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     line_.reset();
-    renamed_ = 0;
-    refused_.clear();
     // The index lives for this export only, whichever way it ends.
     struct Unindex {
         RX& rx;
@@ -259,11 +255,12 @@ void RX::writeGEDFile() {
             std::vector<int32_t>().swap(rx.named_);
             std::vector<int32_t>().swap(rx.personRank_);
             rx.noChildRank_ = -1;
+            rx.media_->finish();
         }
     } unindex{*this};
     indexed_ = false;
     writeGEDHeader();
-    scanMediaFolder();
+    media_->begin();
     const char16_t types[] = {PERSON, COUPLE, NOTESRECORD, GLOBALEVIDENCE, ARCHIVE};
     for (char16_t t : types) {
         IntArray keys = persons_->indexKeysToIntArray(t);

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "app/gedcom/RU_date_parser.h"
-#include "app/gedcom/media_file_writer.h"
+#include "app/gedcom/media_step.h"
 #include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
@@ -45,9 +45,9 @@ struct GedcomExportFile {
 /// pointers are written only to records the export writes.
 ///
 /// The export changes one thing in the store: a computer-file record of exported evidence that
-/// names a temporary media file gets a copy of the file under a new permanent name, its name
-/// changed, and a RECORD_CHANGED event (sent with the writer as source). The temporary file is
-/// left in place, so a native file saved before still names an existing file.
+/// names a temporary media file has the file moved into the media folder under a new permanent
+/// name, its name changed, and a RECORD_CHANGED event (sent with the writer as source), through
+/// the window's media step (MediaStep, shared with the native save).
 class RX : public vexomir::Object, public PC {
 public:
     static constexpr int MAXLEN = 252;
@@ -65,10 +65,10 @@ public:
     /// Binds the store, the header data and the output for the next export. Nothing is kept
     /// beyond the references; the caller keeps them alive for the export.
     void setFiles(PL& persons, const GedcomExportFile& file, vexomir::Writer& out);
-    /// The media folder; FrameSettings::userdir() + "/MEDIA" until set.
-    void setMediaFolder(const vexomir::String& folder) { mediaFolder_ = folder; }
-    /// The source of random numbers in [0, 1) for new media names (tests fix it).
-    void setRandom(std::function<double()> random) { random_ = std::move(random); }
+    /// The media step the export moves temporary media files with: its own until the file
+    /// window hands it the one its native saves use too (null keeps the one in hand).
+    void setMedia(vexomir::Ref<MediaStep> media);
+    MediaStep& media() { return *media_; }
 
     /// Writes the whole file. Any failure of the output passes on at once; the output then holds
     /// the lines written so far and no trailer.
@@ -107,25 +107,6 @@ public:
     CharArray getDDMMMYYYY();
     static CharArray getDDMMMYYYY(const CharArray& stamp);
     static CharArray getHHMMSS(const CharArray& stamp);
-
-    // ---- media (open for tests) ----
-    static bool isTempFile(const CharArray& name);
-    /// The name this writer gave to a temporary name it copied before, or null.
-    CharArray getExistingName(const CharArray& name) const;
-    /// A new permanent name "MM" + six digits [+ "." + extension of the file's own name].
-    CharArray getNewName(const CharArray& path);
-    /// Numbers taken by permanent media names (rebuilt at the start of every export).
-    const BB& mediaNumbers() const { return *mmids_; }
-    /// Rebuilds mediaNumbers from the media folder's listing.
-    void scanMediaFolder();
-    /// Number of computer-file records the last export renamed.
-    int mediaRenamed() const { return renamed_; }
-    /// The media step for one computer-file record: the name its FILE line carries, or null when
-    /// a temporary file could not be copied into the media folder (refused or failed): then the
-    /// record's link is left out of the export and its name is listed in refusedMedia().
-    CharArray exportMediaName(PA& file);
-    /// The temporary media names the last export could not copy and left out.
-    const std::vector<std::string>& refusedMedia() const { return refused_; }
 
 private:
     /// The line being built, with room kept for its newline: appends are inline, and the line
@@ -272,15 +253,6 @@ private:
     bool hasNotesToWrite(PA& r);
     void writeRecordTrailer(PA* r);
 
-    // media
-    bool copyMedia(const OpenMediaFolder& from, const vexomir::String& source, const CharArray& tempName,
-                   CharArray& newName);
-    vexomir::String mediaFolder() const;
-    /// The media folder (with `temp`, its TEMP folder), each step a real folder, never a link.
-    OpenMediaFolder openMedia(bool temp) const;
-    /// False for an open folder; else logs why `name` is not copied, lists it, and gives true.
-    bool mediaFolderRefused(const OpenMediaFolder& folder, const CharArray& name);
-
     /// The record with that id, or null (ids <= 0 and ids the store does not hold). Once the
     /// export has indexed the store this is one read of byId_; before, a lookup in the store.
     PA* rec(int id) const;
@@ -303,12 +275,7 @@ private:
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};
-    Ref<BB> mmids_;
-    BP bpold_{50, 50};
-    BP bpnew_{50, 50};
-    vexomir::String mediaFolder_;
-    std::function<double()> random_;
-    int renamed_ = 0;
+    vexomir::Ref<MediaStep> media_;
     /// The store's records by id for one export (null where no record is held), filled after
     /// the persons are sorted, when the sort keys' room is given back; the store neither gains
     /// nor loses a record while the export runs, so the pointers stay valid. Empty between
@@ -325,7 +292,6 @@ private:
     std::vector<int32_t> personRank_;
     int32_t noChildRank_ = -1;
     static constexpr int32_t kNotNamed = INT32_MAX;
-    std::vector<std::string> refused_;
 };
 
 }  // namespace stirpola

@@ -1022,7 +1022,7 @@ void RX::writeGEDSource(PA& v) {
         for (int i = 0; i < files->size(); ++i) {
             PA* f = rec(files->get(i));
             if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
-            CharArray name = exportMediaName(*f);
+            CharArray name = media_->moveToMedia(*f, *persons_, this);
             if (name.isNull()) continue;  // not copied: left out, and the save says so
             line_.reset();
             lit("1 OBJE").writeLine();

@@ -496,21 +496,6 @@ void PL::removeAllFastMode(Object* src) {
 
 // ---------------------------------------------------------------- texts and files
 
-namespace {
-// The file name after "TEMP\" or "TEMP/" when it is one plain name, else empty.
-std::string tempMediaName(const CharArray& line) {
-    if (line.isNull() || line.length() < 6) return {};
-    if (line[0] != u'T' || line[1] != u'E' || line[2] != u'M' || line[3] != u'P') return {};
-    if (line[4] != u'\\' && line[4] != u'/') return {};
-    String rest = String::fromChars(line, 5, line.length() - 5);
-    for (char16_t c : rest.view())
-        if (c == u'/' || c == u'\\' || c == 0 || c == u':') return {};
-    std::string name = rest.toUtf8();
-    if (name == "." || name == "..") return {};
-    return name;
-}
-}  // namespace
-
 Ref<vexomir::TimeZone> PL::storeTimeZone() {
     using vexomir::String;
     Ref<vexomir::TimeZone> zone = vexomir::TimeZone::getDefault();
@@ -543,7 +528,7 @@ void PL::deleteTemps() {
     for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
         const UserTexts& user = e->value->user;
         if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
-        std::string name = tempMediaName(user->get(rec::computerfile::user::FILE_NAME));
+        std::string name = tempMediaComponent(user->get(rec::computerfile::user::FILE_NAME));
         if (!name.empty()) names.push_back(std::move(name));
     }
     if (names.empty()) return;

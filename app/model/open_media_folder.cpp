@@ -20,6 +20,18 @@ bool isPlainMediaName(const std::string& n) {
            n.find('\\') == std::string::npos && n.find('\0') == std::string::npos;
 }
 
+std::string tempMediaComponent(const CharArray& line) {
+    if (line.isNull() || line.length() < 6) return {};
+    if (line[0] != u'T' || line[1] != u'E' || line[2] != u'M' || line[3] != u'P') return {};
+    if (line[4] != u'\\' && line[4] != u'/') return {};
+    String rest = String::fromChars(line, 5, line.length() - 5);
+    for (char16_t c : rest.view())
+        if (c == u'/' || c == u'\\' || c == 0 || c == u':') return {};
+    std::string name = rest.toUtf8();
+    if (name == "." || name == "..") return {};
+    return name;
+}
+
 OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
     // The names the program's paths find for the steps (the letter-case fallback of File).
     String absolute = File(base).getAbsolutePath();

@@ -11,6 +11,12 @@ namespace stirpola {
 /// ('/' or '\\') or a NUL.
 bool isPlainMediaName(const std::string& name);
 
+/// The file name of a computer-file record's temporary media name ("TEMP/" or "TEMP\" in
+/// capitals, then the name) when that name is one plain name of MEDIA/TEMP, without ":"; empty
+/// otherwise (not a temporary name, or one that would lead elsewhere). The close deletes, and a
+/// save moves, only files named so.
+std::string tempMediaComponent(const vexomir::CharArray& name);
+
 /// A media folder below a base folder (the working folder), opened step by step so that each
 /// step is a real folder: a symbolic link (wherever it leads) or a file on the way is refused and
 /// nothing is read, written or deleted through it. Each step's name is the one the program's paths

@@ -18,11 +18,14 @@
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/services/frame_services.h"
 #include "platform/window/file_dialog.h"
 #include "platform/lang/small_block_pool.h"
+#include "tests/app/datafile/picture_gedcom.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
@@ -427,6 +430,47 @@ TEST_F(FileCommandsTest, CloseWithEachAnswer) {
         }
         fs::remove(data / "bach.per");
     }
+}
+
+// The window's Save As then Close of a GEDCOM file with a BLOB picture: the picture leaves
+// MEDIA/TEMP for a permanent name in MEDIA that the native file names, the close deletes nothing
+// the file needs, and the file loads back with its picture.
+TEST_F(FileCommandsTest, SaveAsThenCloseKeepsThePictureOfAGedcomFile) {
+    std::ofstream(data / "pictures.ged", std::ios::binary) << stirpola::testing_support::gedcomWithPicture(21000);
+    auto pictureNames = [](PFFileWindow* pf) {
+        std::vector<std::string> v;
+        vexomir::IntArray ids = pf->getPersons()->indexKeysToIntArray(PC::COMPUTERFILE);
+        for (int i = 0; i < ids.length(); i++)
+            v.push_back(String::fromChars(pf->getPersons()->get(ids[i])->user->get(rec::computerfile::user::FILE_NAME)).toUtf8());
+        return v;
+    };
+    auto regularFiles = [](const fs::path& folder) {
+        std::vector<std::string> v;
+        for (auto& e : fs::directory_iterator(folder))
+            if (e.is_regular_file()) v.push_back(e.path().filename().string());
+        return v;
+    };
+    harness::ScriptedBoxes boxes;
+    PFFileWindow* pf = menuLoaded(boxes, "pictures.ged");
+    ASSERT_TRUE(pf);
+    ASSERT_EQ(regularFiles(dir / "MEDIA/TEMP").size(), 1u);
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("pictures.per"));
+    pf->saveAs();
+    ASSERT_EQ(pf->getFileName().toUtf8(), folder() + "pictures.per");
+    std::vector<std::string> moved = regularFiles(dir / "MEDIA");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(pictureNames(pf), moved);
+    FileSettings::fewermsgs() = true;
+    EXPECT_TRUE(pf->closeAsked()) << "saved: nothing to ask";
+    FileSettings::fewermsgs() = false;
+    EXPECT_EQ(regularFiles(dir / "MEDIA"), moved);
+    EXPECT_TRUE(regularFiles(dir / "MEDIA/TEMP").empty());
+
+    PFFileWindow* back = menuLoaded(boxes, "pictures.per");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(pictureNames(back), moved);
+    EXPECT_EQ(fs::file_size(dir / "MEDIA" / moved[0]), 21000u);
+    EXPECT_EQ(boxes.pending(), 0);
 }
 
 TEST_F(FileCommandsTest, SaveAsDeclinedOverwriteKeepsTheOldName) {

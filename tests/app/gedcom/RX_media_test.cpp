@@ -46,7 +46,7 @@ TEST(RXMediaNames, TemporaryNames) {
         bool temp;
     } cases[] = {{"TEMP\\a.jpg", true}, {"TEMP/a.jpg", true}, {"temp/a.jpg", false},
                  {"TEMP", false},       {"TEMPa.jpg", false}, {"MM000001.jpg", false}};
-    for (const auto& c : cases) EXPECT_EQ(RX::isTempFile(ca(c.name)), c.temp) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(MediaStep::isTempFile(ca(c.name)), c.temp) << c.name;
 }
 
 class RXMedia : public GedcomWriterFixture {
@@ -60,8 +60,8 @@ protected:
         root = mkdtemp(tmpl);
         media = root / "MEDIA";
         fs::create_directories(media / "TEMP");
-        rx.setMediaFolder(String(media.string().c_str()));
-        rx.setRandom([] { return 42.5 / 999991.0; });
+        rx.media().setMediaFolder(String(media.string().c_str()));
+        rx.media().setRandom([] { return 42.5 / 999991.0; });
         pl->addPersonReceiver(&counter);
     }
     void TearDown() override {
@@ -93,9 +93,8 @@ protected:
 TEST_F(RXMedia, ScanFindsTakenNumbersOnly) {
     for (const char* n : {"MM000042.jpg", "MM000042.png", "mm000007.jpg", "MM12345.jpg", "MM0000x1.gif"})
         writeFile(media / n, "x");
-    rx.scanMediaFolder();
-    ASSERT_EQ(rx.mediaNumbers().size(), 1);
-    EXPECT_EQ(rx.mediaNumbers().get(0), 42);
+    rx.media().scanMediaFolder();
+    EXPECT_EQ(rx.media().mediaNumbers(), std::vector<int>{42});
 }
 
 TEST_F(RXMedia, NewNamesTakeOnlyASafeExtensionOfTheFileItself) {
@@ -111,16 +110,18 @@ TEST_F(RXMedia, NewNamesTakeOnlyASafeExtensionOfTheFileItself) {
         {"TEMP/a.waytoolongext", "MM000042"},
     };
     for (const auto& c : cases) {
-        rx.scanMediaFolder();
-        EXPECT_EQ(str(rx.getNewName(ca(c.path))), c.expect) << c.path;
+        rx.media().scanMediaFolder();
+        EXPECT_EQ(str(rx.media().getNewName(ca(c.path))), c.expect) << c.path;
     }
     // A taken number is never drawn again.
-    rx.scanMediaFolder();
-    rx.getNewName(ca("TEMP/a.jpg"));
-    EXPECT_EQ(str(rx.getNewName(ca("TEMP/a.jpg"))), "MM000000.jpg");
+    rx.media().scanMediaFolder();
+    rx.media().getNewName(ca("TEMP/a.jpg"));
+    EXPECT_EQ(str(rx.media().getNewName(ca("TEMP/a.jpg"))), "MM000000.jpg");
 }
 
-TEST_F(RXMedia, ExportCopiesTemporaryFileRenamesRecordAndKeepsTheOriginal) {
+// The temporary file is moved: copied once under its new name (both records naming it get that
+// name), and the original gone from MEDIA/TEMP once the copy is whole.
+TEST_F(RXMedia, ExportMovesTemporaryFileAndRenamesEveryRecordNamingIt) {
     writeFile(media / "TEMP" / "scan.jpg", "picture bytes");
     evidenceWithFile(1, 10, "TEMP\\scan.jpg");
     evidenceWithFile(2, 10, nullptr);  // the same record cited again
@@ -138,8 +139,7 @@ TEST_F(RXMedia, ExportCopiesTemporaryFileRenamesRecordAndKeepsTheOriginal) {
     }
     EXPECT_EQ(obje, (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM image", "2 TITL Baptism entry", "2 FILE MM000042.jpg"}));
     EXPECT_EQ(readFile(media / "MM000042.jpg"), "picture bytes");
-    // The temporary file stays: a native file saved earlier still names it.
-    EXPECT_TRUE(fs::exists(media / "TEMP" / "scan.jpg"));
+    EXPECT_FALSE(fs::exists(media / "TEMP" / "scan.jpg")) << "moved, not left behind";
     EXPECT_EQ(str(pl->get(10)->user->get(rec::computerfile::user::FILE_NAME)), "MM000042.jpg");
     EXPECT_EQ(str(pl->get(11)->user->get(rec::computerfile::user::FILE_NAME)), "MM000042.jpg");
     EXPECT_EQ(fileLine(2), "MM000042.jpg");
@@ -170,8 +170,8 @@ TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
     for (const char* n : names) {
         evidenceWithFile(id, 100 + id, n);
         EXPECT_EQ(fileLine(id), "<none>") << n << ": a name not copied is not exported";
-        ASSERT_FALSE(rx.refusedMedia().empty()) << n;
-        EXPECT_EQ(rx.refusedMedia().back(), n) << "and the save lists it for the user";
+        ASSERT_FALSE(rx.media().refused().empty()) << n;
+        EXPECT_EQ(rx.media().refused().back(), n) << "and the save lists it for the user";
         EXPECT_EQ(str(pl->get(100 + id)->user->get(rec::computerfile::user::FILE_NAME)), n);
         ++id;
     }
@@ -223,8 +223,8 @@ TEST_F(RXMedia, LinkedMediaFoldersAreRefused) {
         for (auto& e : fs::recursive_directory_iterator(outside)) outsideFiles += e.is_regular_file();
         if (c.refused) {
             EXPECT_EQ(line, "<none>");
-            ASSERT_FALSE(rx.refusedMedia().empty());
-            EXPECT_EQ(rx.refusedMedia().back(), "TEMP/scan.jpg");
+            ASSERT_FALSE(rx.media().refused().empty());
+            EXPECT_EQ(rx.media().refused().back(), "TEMP/scan.jpg");
             EXPECT_EQ(outsideFiles, 1u) << "nothing is written through a link";
             std::string why = "Media copy refused: " + (root / c.refused).string() +
                               " is a symbolic link, not a real folder inside the working folder;" +

@@ -1,0 +1,258 @@
+// app/gedcom/media_step.cpp - MediaStep: temporary pictures moved into the media folder under new names before a save writes the records that name them.
+#include "app/gedcom/media_step.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "app/edit/record_edits.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/record_slots.h"
+#include "app/model/run_log.h"
+#include "app/services/frame_services.h"
+#include "platform/io/file.h"
+#include "platform/sys/random_seed.h"
+#include "toolkit/util/BJ_char_buffer.h"
+
+namespace stirpola {
+
+using namespace vexomir;
+
+namespace {
+
+int len(const CharArray& a) { return a.isNull() ? 0 : a.length(); }
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAlnum(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+std::string utf8(const CharArray& name) { return String::fromChars(name).toUtf8(); }
+
+void logFailure(const std::string& what, const std::string& path) {
+    std::fprintf(stderr, "Media copy failed: %s %s: %s\n", what.c_str(), path.c_str(), std::strerror(errno));
+}
+
+}  // namespace
+
+MediaStep::MediaStep() {
+    random_ = [] {
+        static std::mt19937_64 gen{RandomSeed::next()};
+        return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+    };
+}
+
+String MediaStep::mediaFolder() const {
+    if (!mediaFolder_.isNull() && mediaFolder_.length() > 0) return mediaFolder_;
+    return FrameSettings::userdir() + String("/MEDIA");
+}
+
+bool MediaStep::isTempFile(const CharArray& name) {
+    return len(name) >= 5 && name[0] == u'T' && name[1] == u'E' && name[2] == u'M' && name[3] == u'P' &&
+           (name[4] == u'/' || name[4] == u'\\');
+}
+
+CharArray MediaStep::getExistingName(const CharArray& name) const {
+    auto at = moved_.find(utf8(name));
+    return at == moved_.end() ? CharArray() : at->second;
+}
+
+OpenMediaFolder MediaStep::openMedia(bool temp) const {
+    File media(mediaFolder());
+    std::vector<std::string> steps{media.getName().toUtf8()};
+    if (temp) steps.push_back("TEMP");
+    String base = media.getParent().isNull() ? String(".") : media.getParent();
+    return OpenMediaFolder(base, steps, false);
+}
+
+void MediaStep::refuse(const CharArray& name) {
+    std::string n = utf8(name);
+    if (refusedSet_.insert(n).second) refused_.push_back(std::move(n));
+}
+
+bool MediaStep::folderRefused(const OpenMediaFolder& folder, const CharArray& name) {
+    if (folder.ok()) return false;
+    std::string why = folder.refusal().empty() ? folder.path() + " cannot be opened" : folder.refusal();
+    RunLog::line("Media copy refused: " + why + "; " + utf8(name) + " was not copied");
+    refuse(name);
+    return true;
+}
+
+void MediaStep::begin() {
+    renamed_ = 0;
+    refused_.clear();
+    refusedSet_.clear();
+    scanned_ = false;
+    finish();
+}
+
+void MediaStep::scanMediaFolder() {
+    scanned_ = true;
+    taken_.assign(NUMBERS, false);
+    takenCount_ = 0;
+    OpenMediaFolder folder = openMedia(false);
+    for (const std::string& name : folder.names()) {
+        const String s = String::fromUtf8(name);
+        if (s.length() < 9 || s.charAt(0) != u'M' || s.charAt(1) != u'M' || s.charAt(8) != u'.') continue;
+        int v = 0;
+        bool ok = true;
+        for (int k = 2; k < 8; ++k) {
+            if (!isDigit(s.charAt(k))) ok = false;
+            v = v * 10 + (s.charAt(k) - u'0');
+        }
+        if (ok && !taken_[v]) {
+            taken_[v] = true;
+            ++takenCount_;
+        }
+    }
+}
+
+std::vector<int> MediaStep::mediaNumbers() const {
+    std::vector<int> v;
+    for (int n = 0; n < static_cast<int>(taken_.size()); ++n)
+        if (taken_[n]) v.push_back(n);
+    return v;
+}
+
+// The extension comes from the file's own name only (never from a folder name), and only
+// when it is a short run of letters and digits, so it can never add a path to the new name.
+CharArray MediaStep::getNewName(const CharArray& path) {
+    if (!scanned_) scanMediaFolder();
+    if (takenCount_ >= NUMBERS) return CharArray();
+    int n = -1;
+    for (int tries = 0; tries < 1000 && n < 0; ++tries) {
+        int v = static_cast<int>(random_() * NUMBERS);
+        if (v < 0 || v >= NUMBERS) v = 0;
+        if (!taken_[v]) n = v;
+    }
+    // A folder nearly full: the first free number.
+    for (int v = 0; n < 0 && v < NUMBERS; ++v)
+        if (!taken_[v]) n = v;
+    taken_[n] = true;
+    ++takenCount_;
+    BJ b(32);
+    b.append("MM").append(static_cast<int32_t>(n), 6);
+    int plen = len(path);
+    int start = 0;
+    for (int i = 0; i < plen; ++i)
+        if (path[i] == u'/' || path[i] == u'\\') start = i + 1;
+    int dot = -1;
+    for (int i = start; i < plen; ++i)
+        if (path[i] == u'.') dot = i;
+    if (dot >= 0) {
+        int elen = plen - dot - 1;
+        bool ok = elen >= 1 && elen <= 8;
+        for (int i = dot + 1; ok && i < plen; ++i) ok = isAlnum(path[i]);
+        if (ok) b.append(u'.').append(path, dot + 1, elen);
+    }
+    return b.getChars();
+}
+
+const OpenMediaFolder& MediaStep::folder(bool temp) {
+    std::optional<OpenMediaFolder>& f = temp ? temp_ : media_;
+    if (!f) f.emplace(openMedia(temp));
+    return *f;
+}
+
+void MediaStep::finish() {
+    temp_.reset();
+    media_.reset();
+}
+
+// Copies into a new file written beside its name and given the name only once it is whole and
+// on disk (never over an existing file); an unfinished copy is removed.
+CharArray MediaStep::copyFile(int in, const std::string& src, const OpenMediaFolder& to, const CharArray& tempName) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        CharArray newName = getNewName(tempName);
+        if (newName.isNull()) {
+            std::fprintf(stderr, "Media copy failed: no free name in %s\n", to.path().c_str());
+            return CharArray();
+        }
+        std::string leaf = utf8(newName);
+        MediaFileBeside out(to.fd(), leaf);
+        if (out.status() == MediaWriteResult::Exists) continue;
+        char buf[8192];
+        for (off_t at = 0; out.status() == MediaWriteResult::Written;) {
+            ssize_t r = ::pread(in, buf, sizeof buf, at);
+            if (r == 0) break;
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                logFailure("cannot read", src);
+                return CharArray();
+            }
+            out.write(buf, static_cast<size_t>(r));
+            at += r;
+        }
+        MediaWriteResult done = out.commit(true);
+        if (done == MediaWriteResult::Exists) continue;
+        if (done == MediaWriteResult::Written) return newName;
+        std::fprintf(stderr, "Media copy failed: %s/%s: %s\n", to.path().c_str(), leaf.c_str(), out.failure().c_str());
+        return CharArray();
+    }
+    return CharArray();
+}
+
+CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
+    constexpr int NAME = rec::computerfile::user::FILE_NAME;
+    CharArray name = file.user && file.user->size() > NAME ? file.user->get(NAME) : CharArray();
+    if (!isTempFile(name)) return name;
+    CharArray given = getExistingName(name);
+    if (given.isNull()) {
+        std::string component = tempMediaComponent(name);
+        if (component.empty()) {
+            RunLog::line("Media copy refused: " + utf8(name) + " is not a file of the temporary media folder");
+            refuse(name);
+            return CharArray();
+        }
+        // Both folders are real folders of the working folder, opened without following a link;
+        // the picture is read, written and removed only through them, and read only when it is
+        // a plain file there (never through a link).
+        const OpenMediaFolder& temp = folder(true);
+        if (folderRefused(temp, name)) return CharArray();
+        const OpenMediaFolder& to = folder(false);
+        if (folderRefused(to, name)) return CharArray();
+        std::string src = temp.path() + "/" + component;
+        int in = ::openat(temp.fd(), component.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (in < 0) {
+            logFailure("cannot open", src);
+        } else if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+            std::fprintf(stderr, "Media copy failed: %s is not a plain file\n", src.c_str());
+            ::close(in);
+            in = -1;
+        }
+        CharArray fresh = in < 0 ? CharArray() : copyFile(in, src, to, name);
+        if (in >= 0) ::close(in);
+        if (fresh.isNull()) {
+            refuse(name);
+            return CharArray();
+        }
+        // The copy is whole and on disk: the temporary original goes (moved, not copied), so
+        // nothing is left in MEDIA/TEMP that no record names. A failed removal only leaves a
+        // file the close would have deleted anyway.
+        std::string why;
+        if (temp.removeFile(component, why) == OpenMediaFolder::Removal::Refused)
+            RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
+        moved_.emplace(utf8(name), fresh);
+        given = fresh;
+    }
+    file.user->set(NAME, given);
+    ++renamed_;
+    RecordEdits(store, source).changed(file);
+    return given;
+}
+
+void MediaStep::moveAll(PL& store, Object* source) {
+    constexpr int NAME = rec::computerfile::user::FILE_NAME;
+    IntArray ids = store.indexKeysToIntArray(PC::COMPUTERFILE);
+    for (int i = 0; i < ids.length(); ++i) {
+        Ref<PA> f = store.get(ids[i]);
+        if (f && f->user && f->user->size() > NAME && isTempFile(f->user->get(NAME))) moveToMedia(*f, store, source);
+    }
+    finish();
+}
+
+}  // namespace stirpola
