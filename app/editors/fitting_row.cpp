@@ -1,6 +1,8 @@
 // app/editors/fitting_row.cpp - FittingRow: shares, the least widths and what gives way.
 #include "app/editors/fitting_row.h"
 
+#include "app/editors/links/R1_evidence_panel.h"
+
 #include <algorithm>
 
 #include "app/navigator/PB_record_list.h"
@@ -96,6 +98,11 @@ void FittingRow::layoutContainer(AA* p) {
 
 Dimension FittingRow::preferredLayoutSize(AA* p) {
     return row_->preferredLayoutSize(p);
+}
+
+int FittingRow::buttonsWidth(R1& panel) {
+    Insets in = panel.getInsets();
+    return panel.viewButton()->getParent()->getPreferredSize().width + in.left + in.right;
 }
 
 int FittingRow::titleWidth(PB& list) {

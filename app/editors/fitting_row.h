@@ -15,6 +15,7 @@ class AA;
 namespace stirpola {
 
 class PB;
+class R1;
 
 /// Children side by side as in the row layout: "P" children at their preferred width, every
 /// other child an even share of what is left. A grid child given a least width (`least`) that its
@@ -39,6 +40,8 @@ public:
     /// The width a record list needs to show its title bar whole: the bar's preferred width and
     /// the list's side insets.
     static int titleWidth(PB& list);
+    /// The width an evidence panel needs to show its row of buttons whole, with its side insets.
+    static int buttonsWidth(R1& panel);
 
 private:
     struct Least {
