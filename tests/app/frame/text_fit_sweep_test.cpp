@@ -21,6 +21,7 @@
 #include "app/editors/two_list_tab.h"
 #include "app/templates/RD_evidence_document_panel.h"
 #include "app/frame/PO_progress_window.h"
+#include "app/model/record_slots.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/tools/PV_image_viewer.h"
@@ -95,6 +96,16 @@ protected:
     /// of the Window, Edit, Options and Help menus and the image viewer.
     void openEverything(harness::ScriptedBoxes& boxes) {
         PD* pd = loadNavigator("bach.ged", boxes);
+        // Whole dates, as the medical card's date cells show them, in place of the file's years.
+        PL* pl = pd->getFile();
+        Ref<PA> bach = pl->get(93);
+        ASSERT_TRUE(bach);
+        for (auto [slot, date] : {std::pair{rec::person::slot::BIRTH_EVENT, "1685-03-21"},
+                                  {rec::person::slot::DEATH_EVENT, "1750-07-28"}}) {
+            Ref<PA> event = pl->get(bach->peekIntValue(slot));
+            ASSERT_TRUE(event);
+            event->editSdp().date1 = String(date).toCharArray();
+        }
         openId(pd->getPeopleList(), 93);
         ctrlKey(u'S');
         clickCentre(pd->button("Person Quick Add"));
@@ -194,6 +205,12 @@ protected:
             openFirst(pd, t.tab, t.title);
             lookAtPage(pd, t.tab, t.title, step + " " + t.what + " editor");
         }
+        // The private group's date cells keep at least half the width the form asks for its
+        // value columns, at every step: the side column beside it gives way first.
+        auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+        ASSERT_TRUE(pn);
+        PI* group = pn->privateForm()->form();
+        EXPECT_GE(2 * group->date(PI::sdate1)->getWidth(), group->valueWidth()) << step;
         showTab(pd, "Selection");
         PB* couples = pd->getCoupleList();
         ASSERT_GT(couples->dataSize(), 0);
