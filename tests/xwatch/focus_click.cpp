@@ -1,7 +1,7 @@
 // tests/xwatch/focus_click.cpp - gives a program's window the focus and clicks into it at once, as a
 // user coming from another program does, and tells what the click did.
 //
-//   focus_click [--timeout S] [--settle S] --title TITLE --at X,Y [--watch X,Y,W,H]
+//   focus_click [--timeout S] [--settle S] [--plain] --title TITLE --at X,Y [--watch X,Y,W,H]
 //
 // Waits (at most `--timeout` seconds, default 30) for a mapped top-level window of $DISPLAY whose
 // title holds TITLE, lets it settle (`--settle` seconds, default 1, for its first paint), takes
@@ -13,6 +13,8 @@
 //   "unmapped"  the window was taken down (a box closed by its button)
 //   "changed"   the pixels of the `--watch` rectangle (window coordinates) differ from before
 //   "nothing"   neither
+// `--plain` leaves the focus as it is and only clicks (for driving a window step by step: an
+// open drop-down list closes when its window loses the focus).
 // Uses the XTest extension, so that the press is the server's own, not a sent event. Exit status
 // 0 when a line was written, 2 on a usage or display error or when no such window came.
 #include <X11/Xlib.h>
@@ -87,6 +89,7 @@ int place(const std::string& v, int length) {
 int main(int argc, char** argv) {
     double timeout = 30, settle = 1;
     std::string title;
+    bool plain = false;
     std::string at;
     int wx = 0, wy = 0, ww = 0, wh = 0;
     for (int i = 1; i < argc; i++) {
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         if (a == "--timeout" && more) timeout = std::atof(argv[++i]);
         else if (a == "--settle" && more) settle = std::atof(argv[++i]);
         else if (a == "--title" && more) title = argv[++i];
+        else if (a == "--plain") plain = true;
         else if (a == "--at" && more && std::strchr(argv[i + 1], ','))
             at = argv[++i];
         else if (a == "--watch" && more && std::sscanf(argv[++i], "%d,%d,%d,%d", &wx, &wy, &ww, &wh) == 4) {
@@ -134,11 +138,11 @@ int main(int argc, char** argv) {
     // The pointer waits beside the window, and the window loses the focus, as when the user works
     // in another program.
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
-    XSetInputFocus(d, None, RevertToNone, CurrentTime);
+    if (!plain) XSetInputFocus(d, None, RevertToNone, CurrentTime);
     XSync(d, False);
     usleep(300000);
     std::vector<unsigned long> before = ww > 0 ? pixels(d, w, wx, wy, ww, wh) : std::vector<unsigned long>{};
-    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    if (!plain) XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XSync(d, False);
