@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/link_box.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -25,6 +26,10 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
                    EditorButtons::text(kind == u'U' ? QP::getInstance().PN2 : QP::getInstance().PN3),
                    EditorButtons::text(QP::getInstance().PNsz)),
       tab_(&tab), kind_(kind) {
+    // The form takes what the side column (the global group box or the sub-groups, the
+    // evidence buttons) leaves, up to its own width; the side column gives way down to that.
+    auto fit = make<FittingRow>(M::GAP3);
+    body().setLayoutManager(fit);
     auto left = make<CA>(make<LE>(M::GAP6));
     ip_ = make<PI>(PI::Layout::Group, this);
     left->add(ip_, Constraint("P"));
@@ -67,6 +72,13 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
     r1_ = make<R1>(lc, viewonly);
     right->add(r1_, Constraint("G"));
     body().add(right, Constraint("P"));
+    AA* top = right->getComponent(0).get();
+    fit->besideYielding(
+        &body(), left.get(), [left = left.get()] { return left->getPreferredSize().width; }, right.get(),
+        [right = right.get(), top, r1 = r1_.get()] {
+            Insets in = right->getInsets();
+            return in.left + in.right + std::max(top->getPreferredSize().width, FittingRow::buttonsWidth(*r1));
+        });
 }
 
 void GroupForm::setFile(PL* store) {

@@ -1,6 +1,8 @@
 // app/editors/fitting_row.cpp - FittingRow: shares, the least widths and what gives way.
 #include "app/editors/fitting_row.h"
 
+#include "app/editors/links/R1_evidence_panel.h"
+
 #include <algorithm>
 
 #include "app/navigator/PB_record_list.h"
@@ -60,7 +62,21 @@ void FittingRow::layoutContainer(AA* p) {
             floor[i] = leastOf(kids[i]);
         }
     }
-    const int64_t free = std::max<int64_t>(0, int64_t(p->getWidth()) - in.left - in.right - used);
+    const int64_t inner = int64_t(p->getWidth()) - in.left - in.right;
+    const int64_t free = std::max<int64_t>(0, inner - used);
+    // The preferred children alone are wider than the row: the yielding ones give way first, so
+    // that the others keep their place inside it.
+    for (int64_t over = used - inner; over > 0 && !yield_.empty();) {
+        int64_t before = over;
+        for (const auto& y : yield_)
+            for (int j = 0; j < m && over > 0; ++j)
+                if (y.refersTo(kids[j]) && is(pref_, kids[j])) {
+                    int64_t take = std::min(over, w[j]);
+                    w[j] -= take;
+                    over -= take;
+                }
+        if (over == before) break;
+    }
     int64_t extra = grids ? free % grids : 0;
     for (int i = 0; i < m; ++i)
         if (!is(pref_, kids[i])) w[i] = (grids ? free / grids : 0) + (extra-- > 0 ? 1 : 0);
@@ -96,6 +112,21 @@ void FittingRow::layoutContainer(AA* p) {
 
 Dimension FittingRow::preferredLayoutSize(AA* p) {
     return row_->preferredLayoutSize(p);
+}
+
+void FittingRow::besideYielding(AA* row, AA* grid, std::function<int()> want, AA* other,
+                                std::function<int()> otherLeast) {
+    yields(other);
+    least(grid, [this, row, want = std::move(want), otherLeast = std::move(otherLeast)] {
+        Insets in = row->getInsets();
+        int room = row->getWidth() - in.left - in.right - gap_ - otherLeast();
+        return std::max(0, std::min(want(), room));
+    });
+}
+
+int FittingRow::buttonsWidth(R1& panel) {
+    Insets in = panel.getInsets();
+    return panel.viewButton()->getParent()->getPreferredSize().width + in.left + in.right;
 }
 
 int FittingRow::titleWidth(PB& list) {

@@ -15,13 +15,15 @@ class AA;
 namespace stirpola {
 
 class PB;
+class R1;
 
 /// Children side by side as in the row layout: "P" children at their preferred width, every
 /// other child an even share of what is left. A grid child given a least width (`least`) that its
 /// share falls short of takes the missing pixels first from the other grid children's share above
 /// their own least width, then from the preferred children marked as yielding (`yields`, in the
-/// order they were marked, each down to nothing). With room enough it lays out as the row layout,
-/// and its preferred size is the row layout's.
+/// order they were marked, each down to nothing). When the preferred children alone are wider
+/// than the row, the yielding ones give way the same way first. With room enough it lays out as
+/// the row layout, and its preferred size is the row layout's.
 class FittingRow : public vexomir::Object, public vexomir::ID {
 public:
     explicit FittingRow(int gap) : gap_(gap < 0 ? 0 : gap), row_(vexomir::make<vexomir::LD>(gap)) {}
@@ -36,9 +38,17 @@ public:
     void invalidateLayout(vexomir::AA*) override {}
     vexomir::Dimension preferredLayoutSize(vexomir::AA* container) override;
 
+    /// A grid child beside one other child that yields: its least width is what it wants
+    /// (`want`), at most what the row leaves beside the other child kept at `otherLeast`. So the
+    /// grid child grows at the other's cost up to what it wants, and the other keeps its least.
+    void besideYielding(vexomir::AA* row, vexomir::AA* grid, std::function<int()> want, vexomir::AA* other,
+                        std::function<int()> otherLeast);
+
     /// The width a record list needs to show its title bar whole: the bar's preferred width and
     /// the list's side insets.
     static int titleWidth(PB& list);
+    /// The width an evidence panel needs to show its row of buttons whole, with its side insets.
+    static int buttonsWidth(R1& panel);
 
 private:
     struct Least {

@@ -3,6 +3,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/services/frame_metrics.h"
 #include "platform/event/events.h"
 #include "toolkit/core/AB_root_pane.h"
@@ -130,9 +131,13 @@ RecordEditor::RecordEditor(char16_t kind, LC* lc, bool viewonly, const String& p
     nav_->setBorder(AA::STANDARD);
     add(nav_, Constraint("P"));
 
-    auto buttons = make<CA>(make<LD>(M::GAP20));
+    // The title is sized for the longest title it shows; where the row is short (a large font
+    // step) it gives way so that the buttons and the panel name stay whole.
+    auto head = make<FittingRow>(M::GAP20);
+    auto buttons = make<CA>(head);
     title_ = make<CM>();
     title_->setSizingText(sizing);
+    head->yields(title_.get());
     ee_ = make<EE>();
     ee_->addActionReceiver(this);
     return_ = EditorButtons::make(24, IT::RETURN, 1, true, this);

@@ -475,6 +475,11 @@ std::unique_ptr<WindowBackend> makeSdlBackend() {
     // and more) and makes every window's native window anew at its first present, so each
     // window would appear, vanish and appear again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click on a window that has not got the focus acts as it does on a focused one: without
+    // this SDL drops a press that arrives within a few milliseconds of the window's focus (the
+    // click that brings the window forward, or the first click into a box that has just shown),
+    // and the user has to click again.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
 #if VEXOMIR_HAVE_X11
     // Process-wide, for every display connection (SDL's own as well).

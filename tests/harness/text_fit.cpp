@@ -10,6 +10,7 @@
 #include "toolkit/controls/toggle_base.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/IG_scrollable.h"
+#include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CL_label.h"
 #include "toolkit/text/CM_display_field.h"
 #include "toolkit/text/CN_aligned_label.h"
@@ -89,8 +90,10 @@ private:
     Color color_, back_;
 };
 
-// Text that never scrolls inside its component: its whole body is looked at.
+// Text that never scrolls inside its component: its whole body is looked at. A read-only entry
+// field is a display: nobody types into it, so its text shows from its start and must fit.
 bool fixedText(AA* c) {
+    if (auto* cg = dynamic_cast<CG*>(c)) return !cg->isEditable();
     return dynamic_cast<CL*>(c) || dynamic_cast<CM*>(c) || dynamic_cast<CN*>(c) || dynamic_cast<CP*>(c) ||
            dynamic_cast<ToggleBase*>(c) || dynamic_cast<CH*>(c);
 }
@@ -126,8 +129,24 @@ std::string pathOf(AA* c) {
     return p;
 }
 
+// Every text of c and of what it holds shows nowhere: a row or column without room squeezed c
+// (or a container around it) to no width or height.
+void squeezed(AA* c, std::vector<TextCut>& cuts) {
+    if (!c->isVisible() || c->doNotLayout()) return;
+    if (fixedText(c)) {
+        std::vector<RecordingGraphics::Text> texts;
+        RecordingGraphics g(&texts, Rectangle{0, 0, 0, 0});
+        g.setFont(c->getFont());
+        c->paintBody(g);
+        for (const auto& t : texts)
+            if (t.s.length() > 0) cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x, 0, 0});
+    }
+    for (int i = 0; i < c->getComponentCount(); i++) squeezed(c->getComponent(i).get(), cuts);
+}
+
 void walk(AA* c, std::vector<TextCut>& cuts) {
-    if (!c->isVisible() || c->doNotLayout() || c->getWidth() <= 0 || c->getHeight() <= 0) return;
+    if (!c->isVisible() || c->doNotLayout()) return;
+    if (c->getWidth() <= 0 || c->getHeight() <= 0) return squeezed(c, cuts);
     std::vector<RecordingGraphics::Text> texts;
     Rectangle all{0, 0, c->getWidth(), c->getHeight()};
     {

@@ -21,10 +21,12 @@ struct TextCut {
 
 /// Walks every showing component under root and paints the body and border of those whose text
 /// never scrolls (labels and displays, buttons, check boxes and radio buttons, tab captions,
-/// titled borders, list titles and table headers) into a recording context; each string whose
-/// measured width runs past the part of the component that shows (its bounds cut by every
-/// ancestor's inner area), or whose line box (baseline and descent) runs below it, is listed. Entry fields, text areas and list or table bodies scroll
-/// their text and are not looked at.
+/// titled borders, list titles and table headers, and read-only entry fields, which display a
+/// value) into a recording context; each string whose measured width runs past the part of the
+/// component that shows (its bounds cut by every ancestor's inner area), or whose line box
+/// (baseline and descent) runs below it, is listed, and so is every text of such a component
+/// that a layout squeezed to no width or height. Editable entry fields, text areas and list or
+/// table bodies scroll their text and are not looked at.
 std::vector<TextCut> textCuts(vexomir::AA* root);
 
 /// One string a component drew, in its coordinates.

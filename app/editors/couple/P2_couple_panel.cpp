@@ -10,6 +10,7 @@
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/link_box.h"
 #include "app/editors/record_picture.h"
 #include "app/model/record_slots.h"
@@ -91,6 +92,10 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
         row->add(b_sel2_, Constraint("P"), 3);
     }
 
+    // The forms keep their width while the marriage event box and the evidence buttons fit
+    // beside them; past that they give way and narrow their value columns.
+    auto fit = make<FittingRow>(M::GAP3);
+    body().setLayoutManager(fit);
     auto left = make<CA>(make<LE>(0));
     ip2_ = make<PI>(PI::Layout::Couple, this);
     ip2a_ = make<PI>(PI::Layout::Marriage, this);
@@ -165,6 +170,11 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     r1_ = make<R1>(lc, viewonly, true);
     right->add(r1_, Constraint("G"));
     body().add(right, Constraint("G"));
+    fit->yields(left.get());
+    fit->least(right.get(), [right = right.get(), box = box.get(), r1 = r1_.get()] {
+        Insets in = right->getInsets();
+        return in.left + in.right + std::max(box->getPreferredSize().width, FittingRow::buttonsWidth(*r1));
+    });
 
     chl_->enabled = true;
     ip2_->addGenericReceiver(this);

@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -19,7 +20,6 @@ P3::P3(LC* lc, bool viewonly)
     ip2_ = make<PI>(PI::Layout::GlobalEvent, this);
     ea2b->add(ip2_, Constraint("P"));
     ea2b->add(buildNotesRow("Excl / Confidence  Z", true), Constraint("G"));
-    body().add(ea2b, Constraint("P"));
 
     auto ea2d = make<CA>(make<LE>(M::GAP6));
     r2_ = make<R2>(lc, viewonly, -1, 1);
@@ -29,7 +29,9 @@ P3::P3(LC* lc, bool viewonly)
     pb2_->setTitle(String("This Event is used by"));
     ea2d->add(pb2_, Constraint("P"));
     ea2d->add(evidenceRef(), Constraint("G"));
-    body().add(ea2d, Constraint("G"));
+    besideForm(ea2b, ea2d, [r2 = r2_.get(), pb2 = pb2_.get()] {
+        return std::max(r2->getPreferredSize().width, FittingRow::titleWidth(*pb2));
+    });
 }
 
 void P3::setFile(PL* store) {

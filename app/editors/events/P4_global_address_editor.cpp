@@ -3,6 +3,7 @@
 #include "app/editors/events/P4_global_address_editor.h"
 
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/model/PA_value_lists.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -22,7 +23,6 @@ P4::P4(LC* lc, bool viewonly)
     ip2_ = make<PI>(PI::Layout::GlobalAddress, this);
     ca3a->add(ip2_, Constraint("P"));
     ca3a->add(buildNotesRow("Map UTM Reference  Z", true), Constraint("G"));
-    body().add(ca3a, Constraint("P"));
 
     auto ca3b = make<CA>(make<LE>(M::GAP8));
     ed2lines_ = make<ED>(true, String("Address Lines"), 2, this);
@@ -43,7 +43,7 @@ P4::P4(LC* lc, bool viewonly)
     pbrefby_->setTitle(String("This Address is used by"));
     ca3b->add(pbrefby_, Constraint("P"));
     ca3b->add(evidenceRef(), Constraint("G"));
-    body().add(ca3b, Constraint("G"));
+    besideForm(ca3a, ca3b, [refby = pbrefby_.get()] { return FittingRow::titleWidth(*refby); });
 }
 
 void P4::reloadFields(PA& ad) {

@@ -3,7 +3,9 @@
 #include "app/editors/events/global_editor.h"
 
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/record_picture.h"
+#include "app/services/frame_metrics.h"
 #include "toolkit/core/AB_root_pane.h"
 
 namespace stirpola {
@@ -77,6 +79,18 @@ void GlobalEditor::personChanged(const PJ& e) {
         return;
     }
     if (shown && changed->iid == shown->iid) reload();
+}
+
+void GlobalEditor::besideForm(const Ref<AA>& form, const Ref<AA>& side, std::function<int()> sideLeast) {
+    auto fit = make<FittingRow>(FrameMetrics::GAP3);
+    body().setLayoutManager(fit);
+    body().add(form, Constraint("P"));
+    body().add(side, Constraint("G"));
+    fit->yields(form.get());
+    fit->least(side.get(), [side = side.get(), r1 = r1_.get(), sideLeast = std::move(sideLeast)] {
+        Insets in = side->getInsets();
+        return in.left + in.right + std::max(sideLeast(), FittingRow::buttonsWidth(*r1));
+    });
 }
 
 }  // namespace stirpola

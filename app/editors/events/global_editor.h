@@ -2,6 +2,7 @@
 // share: the caution before changing a shared record, Reset at every request, the picture kept by the
 // evidence panel, and the run-log line for an action code they do not know.
 #pragma once
+#include <functional>
 #include "app/editors/events/owned_editor.h"
 #include "app/editors/links/R1_evidence_panel.h"
 
@@ -30,6 +31,11 @@ public:
 protected:
     /// The evidence panel, for the derived editor's layout.
     const vexomir::Ref<R1>& evidenceRef() const { return r1_; }
+    /// Puts the form column and the side column into the body side by side: the form keeps its
+    /// width while the side column's own least width (`sideLeast`, without its insets) and the
+    /// evidence buttons fit beside it; past that it gives way and narrows its value columns.
+    void besideForm(const vexomir::Ref<vexomir::AA>& form, const vexomir::Ref<vexomir::AA>& side,
+                    std::function<int()> sideLeast);
     bool confirmSave(PA& record) override;
     /// Reloads the editable fields from the record and goes back to Clean.
     void cancel();

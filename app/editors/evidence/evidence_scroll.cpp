@@ -14,9 +14,9 @@ class EvidenceScroll::Holder : public CA, public IG {
 public:
     Holder() : CA(make<LA>()) {}
     const char* className() const override { return "EvidenceScrollHolder"; }
-    void setScrollerX(IF*) override {}
+    void setScrollerX(IF* bar) override { x_ = bar; }
     void setScrollerY(IF* bar) override { y_ = bar; }
-    IF* getScrollerX() override { return nullptr; }
+    IF* getScrollerX() override { return x_; }
     IF* getScrollerY() override { return y_; }
     int getUnitIncrement(int, int) override { return std::max(1, getFont().isNull() ? 16 : getFont().getSize() * 2); }
     Dimension getPortalPreferredSize() override { return getPreferredSize(); }
@@ -25,10 +25,11 @@ public:
     void resetSearch(int, int) override {}
 
 private:
-    IF* y_ = nullptr;
+    IF *x_ = nullptr, *y_ = nullptr;
 };
 
-// Portal "P" and bar "V": the bar shows only while the content is taller than the box.
+// The portal and the two bars: a bar shows only while the content is longer than the box
+// along its axis (a bar that shows takes room from the other axis).
 class EvidenceScroll::Layout : public Object, public ID {
 public:
     explicit Layout(EvidenceScroll* box) : box_(box) {}
@@ -45,21 +46,23 @@ public:
         Insets in = p->getInsets();
         int w = p->getWidth() - in.left - in.right, h = p->getHeight() - in.top - in.bottom;
         AA* holder = box_->holder_.get();
-        EL* bar = box_->bar_.get();
-        int need = holder->getPreferredSize().height;
-        if (need <= h) {
-            bar->setVisible(false);
-            box_->portal_->setBounds(in.left, in.top, w, h);
-            holder->setBounds(0, 0, w, h);
-        } else {
-            int t = bar->getPreferredSize().width;
-            bar->setVisible(true);
-            bar->setBounds(in.left + w - t, in.top, t, h);
-            box_->portal_->setBounds(in.left, in.top, w - t, h);
-            int y = std::clamp(holder->getY(), h - need, 0);
-            holder->setBounds(0, y, w - t, need);
-        }
-        bar->setPortalExtent();
+        EL* ybar = box_->bar_.get();
+        EL* xbar = box_->xbar_.get();
+        Dimension need = holder->getPreferredSize();
+        int tv = ybar->getPreferredSize().width, th = xbar->getPreferredSize().height;
+        bool down = need.height > h, across = need.width > w;
+        if (across && !down) down = need.height > h - th;
+        if (down && !across) across = need.width > w - tv;
+        int pw = w - (down ? tv : 0), ph = h - (across ? th : 0);
+        ybar->setVisible(down);
+        xbar->setVisible(across);
+        if (down) ybar->setBounds(in.left + pw, in.top, tv, ph);
+        if (across) xbar->setBounds(in.left, in.top + ph, pw, th);
+        box_->portal_->setBounds(in.left, in.top, pw, ph);
+        int cw = across ? need.width : pw, ch = down ? need.height : ph;
+        holder->setBounds(std::clamp(holder->getX(), pw - cw, 0), std::clamp(holder->getY(), ph - ch, 0), cw, ch);
+        ybar->setPortalExtent();
+        xbar->setPortalExtent();
         Rectangle now = holder->getBounds();
         if (now.x != box_->shown_.x || now.width != box_->shown_.width || now.height != box_->shown_.height) {
             box_->shown_ = now;
@@ -88,11 +91,14 @@ EvidenceScroll::EvidenceScroll(const Ref<AA>& content) {
     holder_->add(content);
     portal_->add(holder_);
     bar_ = make<EL>(VERTICAL);
-    bar_->setVisible(false);
+    xbar_ = make<EL>(HORIZONTAL);
     add(portal_);
-    add(bar_);
-    bar_->setSlave(holder_.get());
-    bar_->setPortal(portal_.get());
+    for (const Ref<EL>& b : {bar_, xbar_}) {
+        b->setVisible(false);
+        add(b);
+        b->setSlave(holder_.get());
+        b->setPortal(portal_.get());
+    }
 }
 
 }  // namespace stirpola

@@ -4,6 +4,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/editors/person/person_tab_support.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
@@ -28,7 +29,8 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     ce2_ = make<CL>(String("Medical Notes"));
     body->add(PersonTabs::titleRow(ce2_, {{state_.apply(), state_.reset()}}, q.stxt(q.RT)), Constraint("P"));
 
-    auto row = make<CA>(make<LD>(M::GAP3));
+    auto fit = make<FittingRow>(M::GAP3);
+    auto row = make<CA>(fit);
     auto left = make<CA>(make<LE>(0));
     pi_ = make<PI>(PI::Layout::Medical, this);
     left->add(pi_, Constraint("P"));
@@ -42,6 +44,23 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     r1_ = make<R1>(lc_.get(), viewonly);
     right->add(r1_, Constraint("G"));
     row->add(right, Constraint("P"));
+    // The form's width is far more than a window has at any font step: it takes what the
+    // conditions and the evidence buttons leave, and at least what shows a person's dates whole
+    // in their cells (each half of the value columns), the side column giving way for that.
+    fit->besideYielding(
+        row.get(), left.get(),
+        [pi = pi_.get()] {
+            CG* cg = pi->entry(PI::cg1);
+            if (!cg) return 0;
+            Insets in = pi->getInsets();
+            return in.left + in.right + pi->labelWidth() + 2 * cg->getSizeFor(String("d. 28th Mar 1888")).width;
+        },
+        right.get(),
+        [right = right.get(), list = list_.get(), r1 = r1_.get()] {
+            Insets in = right->getInsets(), lin = list->getInsets();
+            int title = list->getBorderTextWidth() + lin.left + lin.right;
+            return in.left + in.right + std::max(title, FittingRow::buttonsWidth(*r1));
+        });
     body->add(row, Constraint("G"));
     list_->addGenericReceiver(this);
     ednotes_->addGenericReceiver(this);
