@@ -193,6 +193,10 @@ PN::PN(bool viewonly) : TwoListTab(groupKind(), viewonly) {
     add(form2_, Constraint("2"));
     add(form3_, Constraint("3"));
     useEditors(form2_, String("2"), form3_, String("3"));
+    WeakRef<PN> self(this);
+    form2_->setReturnStep([self] {
+        if (PN* t = self.get()) t->globalReturned();
+    });
     cards()->show(String("1"));
 }
 
@@ -272,6 +276,20 @@ void PN::groupSaved(PA& group) {
         return;
     }
     replaceRows(group);
+}
+
+void PN::globalReturned() {
+    if (retid_ == 0) return;
+    int id = retid_;
+    retid_ = 0;
+    form2_->arrows()->setContentsVisible(true);
+    if (form3_->recordId() != id) return;
+    if (form3_->changePending()) {
+        // Typed edits stay: only the box follows.
+        form3_->setBox(form3_->record().get());
+        return;
+    }
+    form3_->refill();
 }
 
 void PN::globalAction(PA& group, int action) {

@@ -205,6 +205,10 @@ void RecordEditor::openNone() {
     load(nullptr);
 }
 
+void RecordEditor::refill() {
+    if (Ref<PA> r = record()) load(r.get());
+}
+
 void RecordEditor::load(PA* r) {
     id_ = r ? r->iid : 0;
     setTitles();
@@ -306,8 +310,11 @@ void RecordEditor::actionSignalled(Object* source, int action) {
         case IT::RETURN: {
             if (!confirmLeave()) return;
             if (LC* lc = lc_.get(); lc && lc->stackSize() > 0) lc->backward();
-            FlagGuard quiet(ignoreFlag());
-            loadFields(nullptr);
+            {
+                FlagGuard quiet(ignoreFlag());
+                loadFields(nullptr);
+            }
+            if (std::function<void()> step = returnStep_) step();
             return;
         }
         case IT::APPLY: {

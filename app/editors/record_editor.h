@@ -130,6 +130,15 @@ public:
     /// Shows no record: forgets the record and the list and empties the fields (a host whose
     /// current record is gone, or none).
     void openNone();
+    /// Fills the fields again from the record shown, keeping its list and position, and steps to
+    /// Clean (the card shown again after a card on top of it changed what it shows). Nothing
+    /// when no record is shown or it is gone.
+    void refill();
+    /// What runs after Return went back a card and emptied the fields (not after a Return that
+    /// message 110 kept): set by the editor that opened this one over its own form, which fills
+    /// that form again (the record shown here may have changed in ways no record event tells).
+    /// None by default.
+    void setReturnStep(std::function<void()> step) { returnStep_ = std::move(step); }
 
     /// True while Apply is enabled; editors that host other editors or panels add theirs.
     virtual bool changePending() const { return state_.pending(); }
@@ -224,6 +233,7 @@ private:
     vexomir::Ref<vexomir::CM> title_, nav_, panel_;
     vexomir::Ref<vexomir::EE> ee_;
     vexomir::Ref<vexomir::CP> return_;
+    std::function<void()> returnStep_;
 };
 
 }  // namespace stirpola

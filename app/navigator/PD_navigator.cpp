@@ -615,6 +615,25 @@ void PD::marriageEventChanged(PA& event) {
 
 // ---- record events ----
 
+namespace {
+/// The records the person tabs keep in a person's id lists and delete: surnames, forenames,
+/// titles, nationalities, religions, education and occupations.
+bool personHeld(char16_t type) {
+    switch (type) {
+        case u'G':
+        case u'H':
+        case u'I':
+        case u'J':
+        case u'K':
+        case u'L':
+        case u'M':
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 bool PD::filtered(const PJ& e, Ref<PA>& r) const {
     if (!persons_ || e.getSource() == this) return true;
     r = persons_->get(e.getId1());
@@ -713,8 +732,16 @@ void PD::personDeleted(const PJ& e) {
     } else if (r->type == u'E') {
         pl6_->remove(pl6_->indexStartsWith(r->iid));
         pl6_->repaintDirect();
-    } else if (r->type == u'H' || r->type == u'G' || r->type == u'I') {
+    } else if (personHeld(r->type)) {
         nameRecordChanged(*r);
+        // The person tabs take the record out of the person (both sides) before they tell of
+        // its deletion, so its refby may name nobody now: the current person, whose tabs they
+        // are, is built again as a fresh fill gives it.
+        PA* cur = getCurrentPerson();
+        if (cur && cur->type == u'D') {
+            updatePerson(cur);
+            pl4_->repaintRow(cur->iid);
+        }
     }
 }
 

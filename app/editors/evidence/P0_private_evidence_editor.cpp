@@ -219,6 +219,12 @@ void P0::viewGlobal() {
     if (!p8) return;
     BJ header(64);
     header.append(" from ").append(PA::getTitle(u'Q')).append(" ").append(static_cast<int32_t>(r->iid));
+    // Back from it, the private record is shown again as the global one stands now: its files
+    // change without a record event, and the preview shows the first of them.
+    WeakRef<P0> self(this);
+    p8->setReturnStep([self] {
+        if (P0* p0 = self.get()) p0->reload(false);
+    });
     p8->setText(pathLabel()->getText(), header.getString(), *g);
     p8_.show(*cards());
 }

@@ -1,5 +1,6 @@
 // tests/app/editors/PN_groups_tab_test.cpp - the Groups tab: its views, Add, Delete and its refusals,
-// the moves, the group forms (Apply, message 110) and the global group box of a private group.
+// the moves, the group forms (Apply, message 110, Return from a global group to its private one) and
+// the global group box of a private group.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -296,6 +297,78 @@ TEST_F(GroupsTabTest, AGlobalGroupThatIsGoneIsReplacedByAddOrUnlinkedWithoutAnEv
             f->returnButton()->doClick();
         }
     }
+}
+
+// Return with retid not 0: the private form is filled again from its group, so it
+// shows what the global group's form applied (the user's road: Add in the box, View..., Name and
+// Purpose typed, Apply, Return), each time the road is taken.
+TEST_F(GroupsTabTest, ReturnFromItsGlobalGroupFillsThePrivateFormAgain) {
+    pn->setCurrentPerson(p1.get());
+    pn->addButton()->doClick();
+    int priv = pn->upperList()->getSelectedId();
+    ASSERT_GT(priv, 0);
+    pn->viewButton()->doClick();
+    GroupForm* f = pn->privateForm();
+    ASSERT_EQ(f->recordId(), priv);
+    std::string title = u8(f->titleLabel()->getText());
+    ASSERT_EQ(u8(f->globalMore()->getText()), "Add");
+    f->globalMore()->doClick();
+    int gid = pl->get(priv)->fwdiid;
+    ASSERT_GT(gid, 0);
+    ASSERT_EQ(u8(f->globalMore()->getText()), "View...");
+    GroupForm* g = pn->globalForm();
+    auto retype = [&](PI::Field field, const std::u16string& text) {
+        vexomir::CG* cg = g->form()->entry(field);
+        h.focus(cg);
+        cg->selectAll();
+        h.type(text);
+    };
+    for (const char* name : {"Choir", "Orchestra"}) {
+        SCOPED_TRACE(name);
+        f->globalMore()->doClick();
+        ASSERT_EQ(pn->cards()->getCurrentName().toUtf8(), "2");
+        ASSERT_EQ(g->recordId(), gid);
+        EXPECT_FALSE(g->arrows()->getFirst()->isVisible()) << "no arrows on a group opened from a private group";
+        std::string n(name);
+        retype(PI::name1, std::u16string(n.begin(), n.end()));
+        std::string purpose = "to sing " + n;
+        retype(PI::shortdesc, std::u16string(purpose.begin(), purpose.end()));
+        ASSERT_TRUE(g->applyButton()->isEnabled());
+        g->applyButton()->doClick();
+        EXPECT_EQ(u8(pl->get(gid)->user->get(rec::globalgroup::user::NAME)), n);
+        g->returnButton()->doClick();
+        ASSERT_EQ(pn->cards()->getCurrentName().toUtf8(), "3");
+        EXPECT_EQ(f->recordId(), priv);
+        EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), n) << "the private form shows the global name";
+        EXPECT_EQ(u8(f->form()->entry(PI::shortdesc)->getText()), purpose);
+        EXPECT_EQ(u8(f->globalId()->getText()), std::to_string(gid));
+        EXPECT_EQ(u8(f->titleLabel()->getText()), title);
+        EXPECT_FALSE(f->applyButton()->isEnabled()) << "filling the form makes it pending never";
+        EXPECT_TRUE(f->returnButton()->isEnabled());
+        EXPECT_TRUE(g->arrows()->getFirst()->isVisible()) << "the global form's arrows show again";
+        EXPECT_EQ(u8(pn->upperList()->get(pn->upperList()->indexStartsWith(priv))).substr(16), n);
+    }
+    // Typed edits of the private form stay through the global form's Apply and Return; its box
+    // follows all the same.
+    h.focus(f->notesEditor()->getCI());
+    h.type(u"kept");
+    ASSERT_TRUE(f->applyButton()->isEnabled());
+    f->globalMore()->doClick();
+    retype(PI::name1, u"Band");
+    g->applyButton()->doClick();
+    g->returnButton()->doClick();
+    ASSERT_EQ(pn->cards()->getCurrentName().toUtf8(), "3");
+    EXPECT_TRUE(f->applyButton()->isEnabled());
+    EXPECT_NE(u8(f->notesEditor()->getCI()->getChars(0)).find("kept"), std::string::npos);
+    EXPECT_EQ(u8(f->globalMore()->getText()), "View...");
+    // The whole file's view opens the global form with its arrows and list title.
+    f->resetButton()->doClick();
+    f->returnButton()->doClick();
+    pn->setCurrentPerson(nullptr);
+    pn->upperList()->setSelectedIndex(pn->upperList()->indexStartsWith(gid));
+    pn->viewButton()->doClick();
+    EXPECT_EQ(u8(g->titleLabel()->getText()).rfind("GLOBAL GROUP ", 0), 0u) << u8(g->titleLabel()->getText());
+    EXPECT_EQ(u8(g->form()->entry(PI::name1)->getText()), "Band");
 }
 
 TEST_F(GroupsTabTest, LeavingAPendingFormAsksMessage110) {

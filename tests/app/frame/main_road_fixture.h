@@ -2,6 +2,8 @@
 // in its data folder, and the hand's moves: clicks, double clicks on list lines, keys, typing,
 // pictures, and a file saved, closed and loaded again.
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/frame/PF_file_window.h"
@@ -144,6 +146,29 @@ protected:
         return loadAgain(name, boxes);
     }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
+    /// The program left and started again at font step `step` (6 is the largest, "16 pt"), as
+    /// a user finds it who chose that step: the step written into the settings file (option
+    /// string "p.3", its tenth character) between the two runs. The data folder stays; no file
+    /// or window is open afterwards (the remembered ones are left out of the file).
+    void restartAtFontStep(int step) {
+        rz->saveSettings(rz->settingsPath());
+        std::filesystem::path path = dir / "CONFIG" / "SETTINGS.PRP";
+        std::string text, line;
+        {
+            std::ifstream in(path);
+            while (std::getline(in, line)) {
+                // The remembered files and windows are left out: the run starts with none open.
+                if (line.rfind("f.", 0) == 0 || line.rfind("w.", 0) == 0) continue;
+                if (line.rfind("p.3=", 0) == 0 && line.size() > 13) line[13] = static_cast<char>('0' + step);
+                text += line + "\n";
+            }
+        }
+        stop();
+        ASSERT_NE(text.find("p.3="), std::string::npos) << "the settings file holds the options";
+        std::ofstream(path) << text;
+        start();
+        ASSERT_TRUE(rz);
+    }
 };
 
 }  // namespace stirpola

@@ -1,7 +1,7 @@
 // tests/app/frame/main_road_links_test.cpp - the link panels in the running program: global evidence
 // assigned to a notes record and to a couple, sub-tasks, sub-groups and sub-archives linked (a loop
-// refused), a private group and a private address tied to global ones; each saved, loaded again
-// and compared.
+// refused), a private group and a private address tied to global ones, a private group's new global
+// group named from it and returned from; each saved, loaded again and compared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -227,6 +227,96 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
     EXPECT_EQ(p->fwdiid, first);
     EXPECT_GE(g1->refby->index(priv), 0);
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Groups tab of Johann Sebastian: a private group added and opened, a global group made for it
+// with the box's "Add", opened with "View...", its Name and Purpose typed and applied, and
+// "Return": the private form shows them (Return with retid). Twice in a row, at the
+// default font step and at the largest; saved, loaded again, the reloaded private form shows the
+// last ones.
+TEST_F(MainRoadLinks, APrivateGroupsGlobalGroupNamedAndReturnedFrom) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        if (step != 0) restartAtFontStep(step);
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadBach(boxes);
+        PL* store = pd->getFile();
+        PB* people = pd->getPeopleList();
+        openLine(people, people->indexStartsWith(93));
+        ctrlKey(u'G');
+        auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+        ASSERT_TRUE(pn);
+        ASSERT_EQ(pn->currentId(), 93);
+        clickCentre(pn->addButton());
+        int priv = pn->upperList()->getSelectedId();
+        ASSERT_GT(priv, 0);
+        openLine(pn->upperList(), pn->upperList()->getSelectedIndex());
+        GroupForm* f = pn->privateForm();
+        ASSERT_TRUE(f->isShowing());
+        ASSERT_EQ(f->recordId(), priv);
+        ASSERT_EQ(f->globalMore()->getText().toUtf8(), "Add");
+        clickCentre(f->globalMore());
+        int glob = store->get(priv)->fwdiid;
+        ASSERT_GT(glob, 0);
+        ASSERT_EQ(f->globalMore()->getText().toUtf8(), "View...");
+        GroupForm* g = pn->globalForm();
+        auto retype = [&](PI::Field field, const std::string& text) {
+            CG* cg = g->form()->entry(field);
+            clickCentre(cg);
+            cg->selectAll();
+            typeText(std::u16string(text.begin(), text.end()));
+        };
+        std::string name, purpose;
+        for (int twice = 0; twice < 2; ++twice) {
+            SCOPED_TRACE(twice);
+            name = twice ? "Thomanerchor" : "Collegium Musicum";
+            purpose = twice ? "Sunday cantatas" : "Concerts at Zimmermann's";
+            clickCentre(f->globalMore());
+            ASSERT_TRUE(g->isShowing());
+            ASSERT_EQ(g->recordId(), glob);
+            EXPECT_EQ(g->titleLabel()->getText().toUtf8(), "GLOBAL GROUP - from Private Group " + std::to_string(priv));
+            retype(PI::name1, name);
+            retype(PI::shortdesc, purpose);
+            ASSERT_TRUE(g->applyButton()->isEnabled());
+            clickCentre(g->applyButton());
+            EXPECT_FALSE(g->applyButton()->isEnabled());
+            clickCentre(g->returnButton());
+            ASSERT_TRUE(f->isShowing()) << "back on the private group";
+            EXPECT_EQ(f->form()->entry(PI::name1)->getText().toUtf8(), name);
+            EXPECT_EQ(f->form()->entry(PI::shortdesc)->getText().toUtf8(), purpose);
+            EXPECT_EQ(f->globalId()->getText().toUtf8(), std::to_string(glob));
+            EXPECT_FALSE(f->applyButton()->isEnabled());
+            EXPECT_TRUE(f->returnButton()->isEnabled());
+        }
+        picture("links-9-private-group-returned-step-" + std::to_string(step));
+        clickCentre(f->returnButton());
+        int row = pn->upperList()->indexStartsWith(priv);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(pn->upperList()->get(row).toUtf8().substr(16), name) << "its line names the global group";
+
+        PL* pl = saveCloseAndLoad(boxes, "group-return-" + std::to_string(step) + ".per");
+        ASSERT_TRUE(pl);
+        Ref<PA> p = pl->get(priv), gg = pl->get(glob);
+        ASSERT_TRUE(p && gg);
+        EXPECT_EQ(p->fwdiid, glob);
+        EXPECT_GE(gg->refby->index(priv), 0);
+        EXPECT_EQ(text(gg->user->get(rec::globalgroup::user::NAME)), name);
+        EXPECT_EQ(text(gg->user->get(rec::globalgroup::user::PURPOSE)), purpose);
+        EXPECT_GE(pl->get(93)->peekIds(rec::person::slot::PRIVATE_GROUPS)->index(priv), 0);
+        // The reloaded file's private group shows them in its form.
+        PD* again = rz->openFiles().navigators().back().get();
+        openLine(again->getPeopleList(), again->getPeopleList()->indexStartsWith(93));
+        ctrlKey(u'G');
+        auto* pn2 = dynamic_cast<PN*>(again->page(NavTab::Groups));
+        ASSERT_TRUE(pn2);
+        int row2 = pn2->upperList()->indexStartsWith(priv);
+        ASSERT_GE(row2, 0);
+        openLine(pn2->upperList(), row2);
+        ASSERT_TRUE(pn2->privateForm()->isShowing());
+        EXPECT_EQ(pn2->privateForm()->form()->entry(PI::name1)->getText().toUtf8(), name);
+        EXPECT_EQ(pn2->privateForm()->form()->entry(PI::shortdesc)->getText().toUtf8(), purpose);
+        EXPECT_EQ(boxes.pending(), 0);
+    }
 }
 
 // Johann Sebastian's private address tied to a new global address with "Add", untied with

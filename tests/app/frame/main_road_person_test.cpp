@@ -1,7 +1,8 @@
 // tests/app/frame/main_road_person_test.cpp - the person editor on the main road: bach.ged loaded, a person
 // opened in the Persons tab of the real frame, the appellation, sex, a forename, the birth weight and
 // (in the private event editor) the birth date changed, an occupation added, each applied, saved as a
-// native file, loaded again and compared.
+// native file, loaded again and compared; the records of the naming, culture and occupation tabs
+// deleted with CURRENT SELECTION following each delete.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -193,6 +194,111 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
 }  // namespace
 
 namespace {
+
+// Persons > 7. Naming, 8. Culture and 9. Occupation: in every list two records added and both
+// deleted (message 104) one after the other, and on the naming tab the file's first forename and
+// surname deleted too. After each delete the navigator's CURRENT SELECTION and the person's line
+// are what a fresh fill gives; saved, loaded again, the new navigator shows the same line and
+// status, and the deleted records are gone. At the default font step and at the largest.
+TEST_F(MainRoadPerson, DeletesOnThePersonTabsLeaveTheCurrentSelectionAsAFreshFill) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        if (step != 0) restartAtFontStep(step);
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bach.ged", boxes);
+        PL* store = pd->getFile();
+        PB* people = pd->getPeopleList();
+        openId(people, 93);
+        ctrlKey(u'P');
+        auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+        ASSERT_TRUE(p1);
+        ASSERT_EQ(p1->currentId(), 93);
+        auto line = [&] { return people->get(people->indexStartsWith(93)).toUtf8(); };
+        auto expectFresh = [&](const std::string& what) {
+            BZ bz(512);
+            Ref<PA> p = store->get(93);
+            EXPECT_EQ(status(pd), String::fromChars(PA::getHeader(*store, p.get(), bz)).toUtf8()) << what;
+            EXPECT_EQ(line(), String::fromChars(pd->getPersonListEntry(p.get())).toUtf8()) << what;
+        };
+        auto remove = [&](P6& tab, int k, int id) {
+            int row = tab.list(k)->indexStartsWith(id);
+            ASSERT_GE(row, 0) << id;
+            chooseLine(tab.list(k), row);
+            ASSERT_EQ(tab.list(k)->getSelectedId(), id);
+            boxes.expect("Confirm Deletion", "Yes");
+            clickCentre(tab.deleteButton(k));
+            EXPECT_EQ(tab.list(k)->indexStartsWith(id), -1);
+        };
+        std::vector<int> gone;
+        int tabNo = 7;
+        for (P6* tab : {p1->naming(), p1->culture(), p1->occupation()}) {
+            tabKey(tabNo);
+            for (int k = 0; k < tab->listCount(); ++k) {
+                std::string what = "tab " + std::to_string(tabNo) + " list " + std::to_string(k);
+                int added[2];
+                const char16_t* names[2][2] = {{u"Kowalczyk", u"Nowak"}, {u"Zofia", u"Maria"}};
+                for (int n = 0; n < 2; ++n) {
+                    clickCentre(tab->addButton(k));
+                    added[n] = tab->list(k)->getSelectedId();
+                    ASSERT_GT(added[n], 0) << what;
+                    if (tabNo != 7 || k == 2) continue;
+                    // A surname or forename is named and put in use, so that the status shows it.
+                    clickCentre(tab->viewButton(k));
+                    NameCard& card = *tab->card(k);
+                    ASSERT_EQ(card.recordId(), added[n]) << what;
+                    CG* name = card.form()->entry(PI::name1);
+                    clickCentre(name);
+                    name->selectAll();
+                    typeText(names[k][n]);
+                    card.form()->combo(PI::nuse)->setSelectedIndex(rec::code::nameuse::YES);
+                    settle();
+                    clickCentre(card.applyButton());
+                    clickCentre(card.returnButton());
+                    std::u16string typed(names[k][n]);
+                    EXPECT_NE(status(pd).find(String(typed).toUtf8()), std::string::npos)
+                        << what << ": the name shows: " << status(pd);
+                }
+                for (int n = 0; n < 2; ++n) {
+                    remove(*tab, k, added[n]);
+                    EXPECT_FALSE(store->get(added[n])) << what;
+                    expectFresh(what + " new " + std::to_string(added[n]));
+                    if (tabNo == 7 && k < 2) {
+                        EXPECT_EQ(status(pd).find(String(std::u16string(names[k][n])).toUtf8()), std::string::npos)
+                            << what << ": " << status(pd);
+                    }
+                    gone.push_back(added[n]);
+                }
+            }
+            if (tabNo == 7) picture("person-4-names-deleted-step-" + std::to_string(step));
+            ++tabNo;
+        }
+        // The file's own first forename and surname (shared with other persons or not).
+        tabKey(7);
+        P6& naming = *p1->naming();
+        std::string before = status(pd);
+        for (int k : {1, 0}) {
+            ASSERT_GT(naming.list(k)->dataSize(), 0);
+            remove(naming, k, naming.list(k)->getId(0));
+            expectFresh("the file's name of list " + std::to_string(k));
+        }
+        EXPECT_NE(status(pd), before);
+        picture("person-5-file-names-deleted-step-" + std::to_string(step));
+        std::string kept = status(pd), keptLine = line();
+        ctrlKey(u'S');
+        people->setSelectedIndex(people->indexStartsWith(93));
+        picture("person-6-selection-step-" + std::to_string(step));
+
+        PL* again = saveCloseAndLoad("deletes-" + std::to_string(step) + ".per", boxes);
+        ASSERT_TRUE(again);
+        for (int id : gone) EXPECT_FALSE(again->get(id)) << id;
+        PD* pd2 = rz->openFiles().navigators().back().get();
+        PB* people2 = pd2->getPeopleList();
+        EXPECT_EQ(people2->get(people2->indexStartsWith(93)).toUtf8(), keptLine) << "a fresh fill's line";
+        openId(people2, 93);
+        EXPECT_EQ(status(pd2), kept) << "a fresh fill's status";
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+}
 
 // The navigator's current person and the person panel follow each other both ways.
 TEST_F(MainRoadPerson, NavigatorAndPersonPanelFollowEachOther) {

@@ -1,5 +1,6 @@
 // tests/app/navigator/navigator_test.cpp - PD on a store made in the test: selection, commands
 // with their questions answered by scripted boxes, record events and cross-reference.
+#include "app/edit/record_edits.h"
 #include "app/navigator/PD_navigator.h"
 #include "tests/app/navigator/navigator_fixture.h"
 #include "tests/harness/scripted_boxes.h"
@@ -423,6 +424,56 @@ TEST_F(NavTest, TheCurrentSelectionAndTheCoupleLineFollowEdits) {
     o->editSdp().date1 = String("1669-01-01").toCharArray();
     fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, o.get());
     EXPECT_NE(line().find("(1669)"), std::string::npos) << line();
+}
+
+// The person tabs' Delete: the person lets go of the record (both sides, told to nobody), then
+// RECORD_DELETED is sent for the record, whose refby names nobody by then. The current person's
+// status and list line come out as a fresh fill gives them, for every kind the tabs delete, and
+// twice in a row on the same person and list.
+TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGivesIt) {
+    namespace ps = rec::person::slot;
+    auto other = make<Spy>();
+    selectPerson(*js);
+    pd->actionSignalled(pd->button("Person"), PD::S1);
+    h.idle();
+    struct Kind {
+        char16_t type;
+        int slot;
+        const char* text;
+        bool shown;  // in the status and the list line
+    };
+    for (Kind k : {Kind{u'G', ps::FORENAMES, "Carl", true}, Kind{u'H', ps::SURNAMES, "Kantor", true},
+                   Kind{u'I', ps::TITLES, "Doktor", false}, Kind{u'J', ps::NATIONALITIES, "Saxon", false},
+                   Kind{u'K', ps::RELIGIONS, "Lutheran", false}, Kind{u'L', ps::EDUCATIONS, "Latin", false},
+                   Kind{u'M', ps::OCCUPATIONS, "Cantor", false}}) {
+        for (int twice = 0; twice < 2; ++twice) {
+            SCOPED_TRACE(std::string(1, static_cast<char>(k.type)) + " " + std::to_string(twice));
+            // Added as the tabs add it: made and linked, then RECORD_ADDED.
+            Ref<PA> r = fam.name(k.type, k.slot, *js, k.text);
+            RecordEdits edits(*fam.pl, other.get());
+            edits.added(*r);
+            h.idle();
+            if (k.shown) {
+                ASSERT_NE(u8(pd->getStatus()->getText()).find(k.text), std::string::npos);
+            }
+            {
+                RecordEdits::Hold hold(edits);
+                edits.unlink(*js, RecordEdits::Place::ids(k.slot), *r);
+            }
+            edits.deleted(*r);
+            {
+                RecordEdits::Hold hold(edits);
+                edits.remove(r->iid);
+            }
+            h.idle();
+            vexomir::BZ bz(512);
+            std::string fresh = u8(PA::getHeader(*fam.pl, js.get(), bz));
+            EXPECT_EQ(fresh.find(k.text), std::string::npos) << fresh;
+            EXPECT_EQ(u8(pd->getStatus()->getText()), fresh);
+            PB* people = pd->getPeopleList();
+            EXPECT_EQ(u8(people->get(people->indexStartsWith(js->iid))), u8(pd->getPersonListEntry(js.get())));
+        }
+    }
 }
 
 TEST_F(NavTest, VetoAndPending) {

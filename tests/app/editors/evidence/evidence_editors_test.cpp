@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "app/editors/editor_support.h"
 #include "app/editors/evidence/evidence_media.h"
 #include "app/editors/record_picture.h"
@@ -308,6 +310,61 @@ TEST_F(EditorsTest, PrivateEvidenceEditorLinkBox) {
     RecordEdits(*pl, spy.get()).remove(16);
     EXPECT_EQ(lc->getVisibleObject() == p0.get(), false);
     EXPECT_FALSE(p0->changePending());
+}
+
+// Back from the global evidence it opened, the private evidence editor shows the global record as
+// it stands: the computer files change there without a record event, and its preview shows the
+// first of them. Its first file removed, then the second, then a picture added, each followed
+// by Return.
+TEST_F(EditorsTest, ReturnFromTheGlobalEvidenceShowsItsFilesAsTheyAreNow) {
+    auto p0 = host<P0>();
+    p0->openRecord(*q16, String("Person"), String(""));
+    show();
+    ASSERT_EQ(u8(p0->previewLabel()->getText()), "church.png  (1 of 2)");
+    ASSERT_TRUE(p0->preview()->getImage());
+    auto onGlobal = [&](const std::function<void(P8&)>& work) {
+        p0->viewButton()->doClick();
+        h.idle();
+        P8* p8 = p0->globalEditor();
+        ASSERT_TRUE(p8);
+        ASSERT_EQ(lc->getVisibleObject(), p8);
+        p8->tabs()->setSelectedIndex(2);
+        h.idle();
+        work(*p8);
+        p8->returnButton()->doClick();
+        h.idle();
+        ASSERT_EQ(lc->getVisibleObject(), p0.get());
+    };
+    auto removeFirst = [&](P8& p8) {
+        p8.files()->setSelectedIndex(0);
+        h.idle();
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Confirm Computer File Removal", "Yes");
+        p8.removeButton()->doClick();
+        EXPECT_EQ(boxes.pending(), 0);
+    };
+    onGlobal(removeFirst);
+    EXPECT_EQ(ids(*g11->peekIds(vs::FILES)), "14");
+    EXPECT_FALSE(p0->applyButton()->isEnabled());
+    EXPECT_FALSE(p0->preview()->getImage()) << "the first file is no picture now";
+    EXPECT_EQ(u8(p0->previewLabel()->getText()), "");
+    onGlobal(removeFirst);
+    EXPECT_EQ(g11->peekIds(vs::FILES)->size(), 0);
+    EXPECT_FALSE(p0->preview()->getImage());
+    onGlobal([&](P8& p8) {
+        FileDialog::scriptNextAnswer(String((media.dir / "MEDIA").string() + "/"), String("church.png"));
+        p8.addButton()->doClick();
+        EXPECT_EQ(p8.files()->dataSize(), 1);
+    });
+    EXPECT_TRUE(p0->preview()->getImage()) << "the picture added shows";
+    EXPECT_EQ(u8(p0->previewLabel()->getText()).rfind("church", 0), 0u) << u8(p0->previewLabel()->getText());
+    // Typed edits of the private record stay through it; the preview follows all the same.
+    typeInto(p0->notesEditor()->getCI(), u"kept");
+    ASSERT_TRUE(p0->applyButton()->isEnabled());
+    onGlobal(removeFirst);
+    EXPECT_TRUE(p0->applyButton()->isEnabled());
+    EXPECT_EQ(u8(p0->notesEditor()->getCI()->getChars(0)).find("kept"), 0u);
+    EXPECT_FALSE(p0->preview()->getImage());
 }
 
 TEST_F(EditorsTest, ViewOnlyEditorsTakeNoEditsButTheLinkButtonsAct) {
