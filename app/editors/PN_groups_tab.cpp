@@ -261,7 +261,13 @@ void PN::currentShown() {
 }
 
 void PN::linkChanged(PA& p) {
-    if (form3_->recordId() == p.iid) form3_->setBox(&p);
+    if (form3_->recordId() != p.iid) return;
+    // The private form shows its global group's name and purpose: it is filled again, unless it
+    // holds typed edits, which stay while only the box follows.
+    if (form3_->changePending())
+        form3_->setBox(&p);
+    else
+        form3_->refill();
 }
 
 void PN::linkShown(PA& p) {
@@ -284,12 +290,7 @@ void PN::globalReturned() {
     retid_ = 0;
     form2_->arrows()->setContentsVisible(true);
     if (form3_->recordId() != id) return;
-    if (form3_->changePending()) {
-        // Typed edits stay: only the box follows.
-        form3_->setBox(form3_->record().get());
-        return;
-    }
-    form3_->refill();
+    if (Ref<PA> p = form3_->record()) linkChanged(*p);
 }
 
 void PN::globalAction(PA& group, int action) {

@@ -246,11 +246,17 @@ TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
     EXPECT_EQ(spy->log, std::vector<std::string>{"UNLINKED PN 6 5"});
     EXPECT_EQ(u8(f->globalMore()->getText()), "Add");
     EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000000  ");
+    // The form's global name and purpose follow the link at once, as a fresh opening shows them.
+    EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), "");
+    EXPECT_EQ(u8(f->form()->entry(PI::shortdesc)->getText()), "");
+    EXPECT_FALSE(f->applyButton()->isEnabled());
     f->globalMore()->doClick();
     EXPECT_EQ(p6->fwdiid, 7);
     EXPECT_EQ((std::vector<std::string>(spy->log.end() - 2, spy->log.end())),
               (std::vector<std::string>{"ADDED PN 7", "LINKED PN 6 7"}));
     EXPECT_EQ(u8(f->globalId()->getText()), "7");
+    EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), "New Global Group");
+    EXPECT_FALSE(f->applyButton()->isEnabled());
     EXPECT_EQ(u8(pn->upperList()->get(0)), "000006  000007  New Global Group");
     // Link... opens the stand-in link panel with the private group's path.
     f->globalLink()->setActionValue(IT::LINK);
