@@ -6,6 +6,7 @@
 #include "app/model/record_slots.h"
 #include "app/services/frame_services.h"
 #include "app/version.h"
+#include "platform/lang/lang_errors.h"
 
 namespace stirpola {
 
@@ -227,7 +228,12 @@ bool WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::
     auto m = std::make_unique<WorksheetMetrics>(PAGESIZE, SA::getDPI(), *sa, true);
     sa->setClip(0, 0, m->xpage, m->ypage);
     sa->setColor(Color::black);
-    if (!sa->startFile(path, 1)) return false;
+    // A target the writer refuses before it starts (a link that leads to no file, a name it
+    // cannot write) is told in the writer's own words.
+    if (!sa->startFile(path, 1)) {
+        if (!sa->startFailure().empty()) throw vexomir::IOError(sa->startFailure());
+        return false;
+    }
     sa->initPage();
     paint(*m, *sa, Target::Pdf);
     sa->writePage();

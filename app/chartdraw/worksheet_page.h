@@ -45,8 +45,9 @@ public:
     void paint(const WorksheetMetrics& m, vexomir::Graphics& g, Target target);
 
     /// Writes the page as a one-page PDF file at `path` through a new PDF writer (Serif 17, A4),
-    /// with `notice` for the writer's messages. False when the file could not be written (the
-    /// writer has logged why and left nothing behind). `used`, when given, gets the metrics.
+    /// with `notice` for the writer's messages. A target the writer refuses at its start throws
+    /// an IOError with the writer's reason; false when the file could not be written otherwise
+    /// (the writer has logged why and left nothing behind). `used`, when given, gets the metrics.
     bool writePdf(const vexomir::String& path, const SA::Notice& notice = nullptr,
                   std::unique_ptr<WorksheetMetrics>* used = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -370,8 +371,14 @@ TEST(WorksheetPage, WritesOnePagePdfWithNamesInTheirBoxes) {
         EXPECT_EQ(text.find("Annabella Maximiliana Theodora"), std::string::npos);
         EXPECT_NE(text.find("Annabella"), std::string::npos);
     }
-    // A folder that does not exist: nothing written, false.
-    EXPECT_FALSE(page.writePdf(String::fromUtf8(dir + "/missing/x.pdf")));
+    // A folder that does not exist: nothing written, the writer's reason thrown.
+    try {
+        page.writePdf(String::fromUtf8(dir + "/missing/x.pdf"));
+        ADD_FAILURE() << "written into a folder that does not exist";
+    } catch (const vexomir::IOError& e) {
+        EXPECT_NE(std::string(e.getMessage()).find("No such file or directory"), std::string::npos) << e.getMessage();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
 }
 
 TEST(WorksheetPage, BlankFormPdfStatements) {

@@ -356,6 +356,16 @@ TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
     boxes.expect("Write PDF", "OK");
     pt->menuSignalled(pt->pdfItem(), String(""));
     EXPECT_EQ(boxes.pending(), 0);
+    // A link that leads to no file: refused in the writer's words, the link left as it was.
+    fs::create_symlink("gone.pdf", dir / "PDF" / "dangling.pdf");
+    FileDialog::scriptNextAnswer(String(folder), String("dangling.pdf"));
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_NE(boxes.lastText().find("(a symbolic link to gone.pdf, which leads to no file; the link is left as it is)"),
+              std::string::npos)
+        << boxes.lastText();
+    EXPECT_EQ(fs::read_symlink(dir / "PDF" / "dangling.pdf").string(), "gone.pdf");
     pt->dispose();
     idle();
 }

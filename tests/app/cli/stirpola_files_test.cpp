@@ -249,7 +249,7 @@ std::vector<TargetKind> targetKinds(const std::string& in) {
             {"ged", "save " + in, " | Error was: "},
             {"pdf", "report " + in + " RPT140 --pdf", " was not written: IOError: "},
             {"csv", "report " + in + " RPT140 --csv", " was not written: IOError: "},
-            {"pdf", "worksheet " + in + " 5 --pdf", "\nIOError: "}};  // the writer's own line in the run log
+            {"pdf", "worksheet " + in + " 5 --pdf", " was not written: IOError: "}};
 }
 
 }  // namespace
