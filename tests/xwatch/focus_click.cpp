@@ -29,23 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "x_client.h"
+
 namespace {
 
-double now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may go between two requests
-
-std::string titleOf(Display* d, Window w) {
-    char* name = nullptr;
-    std::string s;
-    if (XFetchName(d, w, &name) && name) s = name;
-    if (name) XFree(name);
-    return s;
-}
+using xclient::ignoreErrors;
+using xclient::now;
+using xclient::titleOf;
 
 // A mapped child of the root whose title holds the text; 0 when there is none.
 Window findMapped(Display* d, const std::string& title) {

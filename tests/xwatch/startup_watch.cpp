@@ -48,13 +48,13 @@
 #include <string>
 #include <vector>
 
+#include "x_client.h"
+
 namespace {
 
-double now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using xclient::ignoreErrors;
+using xclient::now;
+using xclient::titleOf;
 
 double t0 = 0;
 
@@ -78,16 +78,6 @@ struct Watched {
 };
 
 const int kRows = 3;
-
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may go between two requests
-
-std::string titleOf(Display* d, Window w) {
-    char* name = nullptr;
-    std::string s;
-    if (XFetchName(d, w, &name) && name) s = name;
-    if (name) XFree(name);
-    return s;
-}
 
 // The sampled rows of a drawable at (x, y) and the window's size; pixels outside it read 0.
 std::vector<unsigned long> sample(Display* d, Drawable from, int x, int y, int width, int height, int limitW,

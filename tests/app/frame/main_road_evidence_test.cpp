@@ -102,11 +102,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
         P0* p0 = p9->privateEditor();
         ASSERT_TRUE(p0);
         ASSERT_EQ(p0->recordId(), qid);
-        auto* confidence = dynamic_cast<EA*>(p0->form()->widget(PI::confi));
-        ASSERT_TRUE(confidence);
-        confidence->setSelectedIndex(3);
-        p0->genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
-        ASSERT_TRUE(p0->applyButton()->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(chooseConfidence(*p0, 3));
         picture("evidence-3-private");
         clickCentre(p0->applyButton());
         EXPECT_EQ(pl->get(qid)->confi, 3);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -54,6 +55,15 @@ protected:
         settle();
     }
     void clickCentre(AA* c) { click(c, c->getWidth() / 2, c->getHeight() / 2); }
+    // Chooses entry `index` of the private evidence editor's confidence box as the user does;
+    // the editor then has an edit to apply.
+    void chooseConfidence(P0& p0, int index) {
+        auto* confidence = dynamic_cast<EA*>(p0.form()->widget(PI::confi));
+        ASSERT_TRUE(confidence);
+        confidence->setSelectedIndex(index);
+        p0.genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
+        ASSERT_TRUE(p0.applyButton()->isEnabled());
+    }
     /// Double click on line `row` of a record list.
     void openLine(PB* list, int row) {
         chooseLine(list, row);

@@ -505,11 +505,7 @@ TEST_F(MainRoadLinks, GlobalEvidenceAssignedToACoupleWithAConfidence) {
     auto* p0 = dynamic_cast<P0*>(r1->evidenceEditor());
     ASSERT_TRUE(p0 && p0->isShowing());
     ASSERT_EQ(p0->recordId(), qid);
-    auto* confidence = dynamic_cast<EA*>(p0->form()->widget(PI::confi));
-    ASSERT_TRUE(confidence);
-    confidence->setSelectedIndex(3);
-    p0->genericSignalled(confidence, IR::INDEX_VALUE_CHANGED);
-    ASSERT_TRUE(p0->applyButton()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(chooseConfidence(*p0, 3));
     clickCentre(p0->applyButton());
     EXPECT_EQ(store->get(qid)->confi, 3);
     picture("links-11-couple-evidence");

@@ -1,0 +1,32 @@
+// tests/xwatch/x_client.h - what the X clients of the tests share: a monotonic clock, an error
+// handler that lets a vanished window pass, and a window's title.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <time.h>
+
+#include <string>
+
+namespace xclient {
+
+/// Seconds on the monotonic clock.
+inline double now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// An X error handler that ignores every error: a window may go between two requests.
+inline int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+/// The window's title, "" when it has none.
+inline std::string titleOf(Display* d, Window w) {
+    char* name = nullptr;
+    std::string s;
+    if (XFetchName(d, w, &name) && name) s = name;
+    if (name) XFree(name);
+    return s;
+}
+
+}  // namespace xclient
