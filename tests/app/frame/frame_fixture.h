@@ -18,6 +18,7 @@
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/file_dialog.h"
@@ -50,7 +51,11 @@ protected:
         stop();
         stirpola::RunLog::setSink({});
         fs::remove_all(dir);
+        // A start sets the screen figures of its own screen; the next test sees those it found.
+        stirpola::FrameMetrics::init(metrics[0], metrics[1], metrics[2], metrics[3]);
     }
+    const int metrics[4] = {stirpola::FrameMetrics::screenWidth, stirpola::FrameMetrics::screenHeight,
+                            stirpola::FrameMetrics::DPI, stirpola::FrameMetrics::PIX};
     vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024,
                            const char* os = "Linux") {
         stirpola::StartupEnvironment env;
