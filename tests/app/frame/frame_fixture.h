@@ -22,6 +22,7 @@
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/file_dialog.h"
+#include "toolkit/core/AH_theme.h"
 
 namespace frametest {
 
@@ -51,8 +52,10 @@ protected:
         stop();
         stirpola::RunLog::setSink({});
         fs::remove_all(dir);
-        // A start sets the screen figures of its own screen; the next test sees those it found.
+        // A start sets the screen figures of its own screen, and the program's theme is the
+        // run's current one: the next test finds the figures this one found, and a fresh theme.
         stirpola::FrameMetrics::init(metrics[0], metrics[1], metrics[2], metrics[3]);
+        vexomir::AH::deleteCurrentInstance();
     }
     const int metrics[4] = {stirpola::FrameMetrics::screenWidth, stirpola::FrameMetrics::screenHeight,
                             stirpola::FrameMetrics::DPI, stirpola::FrameMetrics::PIX};

@@ -119,9 +119,9 @@ constexpr std::initializer_list<const char*> DOWN = {"RPT121", "RPT122", "RPT123
 constexpr std::initializer_list<const char*> OTHERS = {"RPT101", "RPT109", "RPT125", "RPT126", "RPT127"};
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build (some twenty-five times slower here) walks 20,000 generations. That is
-// still deep enough for a walk that looks back along the line for each person, or numbers
-// written out whole: their lines are cut past 1024 characters, and the walk takes minutes.
+// The sanitizer build (some twenty-five times slower here) walks 20,000 generations: deep
+// enough that numbers written out whole are cut past 1024 characters (and padded ones too),
+// and that a walk looking back along the line for each person takes several times longer.
 constexpr int MALE_LINE = 20000;
 #else
 constexpr int MALE_LINE = 100000;
