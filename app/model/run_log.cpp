@@ -12,6 +12,13 @@ std::function<void(const std::string&)>& sink() {
     return s;
 }
 
+/// The stream, ready to write: a write that failed once (the run log's disk full) leaves the
+/// stream failed and every later line dropped, so each line tries again.
+std::ostream& ready(std::ostream& out) {
+    out.clear();
+    return out;
+}
+
 }  // namespace
 
 void RunLog::line(const vexomir::String& text) { line(text.isNull() ? std::string() : text.toUtf8()); }
@@ -20,10 +27,10 @@ void RunLog::line(const std::string& utf8) {
     if (sink())
         sink()(utf8);
     else
-        std::cout << utf8 << '\n';
+        ready(std::cout) << utf8 << '\n';
 }
 
-void RunLog::error(const std::string& utf8) { std::cerr << utf8 << std::endl; }
+void RunLog::error(const std::string& utf8) { ready(std::cerr) << utf8 << std::endl; }
 
 void RunLog::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 

@@ -9,7 +9,8 @@ namespace stirpola {
 
 /// The run log: the program's standard output. Every line goes to the installed sink (tests
 /// and the command-line harness capture it); without one it is written to standard output.
-/// Safe on one thread at a time.
+/// A line whose write fails (a full disk) is lost, never the lines after it. Safe on one
+/// thread at a time.
 struct RunLog {
     static void line(const vexomir::String& text);
     static void line(const std::string& utf8);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/model/run_log.h"
 #include "app/reports/pdf/times_roman_metrics.h"
 #include "platform/io/file.h"
 #include "platform/sys/system.h"
@@ -59,10 +60,7 @@ void SA::setPageSize(int width, int height) {
 
 void SA::fail(const char* what, const Error* cause) {
     std::cout << "SA Problem writing PDF File" << std::endl;
-    if (cause)
-        std::cerr << cause->className() << ": " << cause->getMessage() << std::endl;
-    else
-        std::cerr << "no file is open" << std::endl;
+    RunLog::error(cause ? std::string(cause->className()) + ": " + cause->getMessage() : "no file is open");
     abandonFile();
     if (what) throw vexomir::RuntimeError(what);
 }
@@ -393,7 +391,7 @@ void SA::compressRGB(const IntArray& pixels, int width, int height, BL& output) 
         out.finish();
         sink->flush();
     } catch (const vexomir::IOError& e) {
-        std::cerr << e.className() << ": " << e.getMessage() << std::endl;
+        RunLog::error(std::string(e.className()) + ": " + e.getMessage());
         throw vexomir::RuntimeError("SA IOException in compressRGB");
     }
     const ByteArray& buf = sink->getBuf();
@@ -403,7 +401,7 @@ void SA::compressRGB(const IntArray& pixels, int width, int height, BL& output) 
     try {
         out.close();
     } catch (const Error& e) {
-        std::cerr << e.className() << ": " << e.getMessage() << std::endl;
+        RunLog::error(std::string(e.className()) + ": " + e.getMessage());
     }
 }
 

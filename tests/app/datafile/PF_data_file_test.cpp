@@ -2,8 +2,6 @@
 #include "app/datafile/PF_data_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "platform/io/zip_archive.h"
 #include "platform/sys/clock.h"
 #include "tests/app/datafile/datafile_test_support.h"
+#include "tests/app/services/cut_writes.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace stirpola::testing {
@@ -428,15 +427,12 @@ TEST_F(PFTest, AFailedSaveLeavesTheOldFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target + (c.compress ? " zipped" : " plain"));
         FileSettings::compress() = c.compress;
-        struct rlimit old;
-        getrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = {4096, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
         pf.current = String::fromUtf8(c.target);
         size_t boxes = services.shown().size();
-        pf.saveFile(false);
-        setrlimit(RLIMIT_FSIZE, &old);
+        {
+            testing_support::FullDisk full(4096);
+            pf.saveFile(false);
+        }
         std::string status = pf.getFileStatus().toUtf8();
         EXPECT_TRUE(status == "ERROR WHILE FILE SAVING" || status == "SAVE ERROR") << status;
         ASSERT_EQ(services.shown().size(), boxes + 1) << "one box tells of the failure";

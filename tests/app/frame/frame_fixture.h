@@ -18,9 +18,11 @@
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/services/file_window_services.h"
+#include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/file_dialog.h"
+#include "toolkit/core/AH_theme.h"
 
 namespace frametest {
 
@@ -50,7 +52,13 @@ protected:
         stop();
         stirpola::RunLog::setSink({});
         fs::remove_all(dir);
+        // A start sets the screen figures of its own screen, and the program's theme is the
+        // run's current one: the next test finds the figures this one found, and a fresh theme.
+        stirpola::FrameMetrics::init(metrics[0], metrics[1], metrics[2], metrics[3]);
+        vexomir::AH::deleteCurrentInstance();
     }
+    const int metrics[4] = {stirpola::FrameMetrics::screenWidth, stirpola::FrameMetrics::screenHeight,
+                            stirpola::FrameMetrics::DPI, stirpola::FrameMetrics::PIX};
     vexomir::Ref<RZ> start(std::vector<std::string> args = {}, int w = 1280, int h = 1024,
                            const char* os = "Linux") {
         stirpola::StartupEnvironment env;

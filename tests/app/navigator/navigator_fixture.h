@@ -2,11 +2,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/model/PL_record_store.h"
 #include "app/model/record_slots.h"
+#include "app/navigator/navigator_page.h"
 #include "app/services/frame_services.h"
 
 namespace navtest {
@@ -18,6 +20,29 @@ using vexomir::String;
 
 inline std::string u8(const String& s) { return s.toUtf8(); }
 inline std::string u8(const vexomir::CharArray& c) { return String::fromChars(c).toUtf8(); }
+
+/// The tabs whose page NavigatorPages makes.
+inline constexpr NavTab kPageTabs[] = {NavTab::Persons,  NavTab::Couples, NavTab::Events,
+                                       NavTab::Addresses, NavTab::Evidence, NavTab::Groups,
+                                       NavTab::Notes,    NavTab::Reports, NavTab::Tasks};
+
+/// While it lives, the navigators built make each tab's page with the maker `of` gives for it
+/// (by default none: the placeholder), whatever makers were set before it (by an earlier test,
+/// or a main frame one built); those are set again at its end.
+class PageMakers {
+public:
+    explicit PageMakers(const std::function<NavigatorPages::Maker(NavTab)>& of = nullptr) {
+        for (NavTab t : kPageTabs) kept_.push_back(NavigatorPages::setMaker(t, of ? of(t) : nullptr));
+    }
+    ~PageMakers() {
+        for (size_t i = 0; i < kept_.size(); ++i) NavigatorPages::setMaker(kPageTabs[i], std::move(kept_[i]));
+    }
+    PageMakers(const PageMakers&) = delete;
+    PageMakers& operator=(const PageMakers&) = delete;
+
+private:
+    std::vector<NavigatorPages::Maker> kept_;
+};
 
 /// A record listener that logs the events it receives as "type id1 id2".
 struct Spy : public vexomir::Object, public PK {

@@ -44,9 +44,6 @@ private:
     int current_ = 0;
 };
 
-const NavTab kPageTabs[] = {NavTab::Persons, NavTab::Couples,  NavTab::Events,  NavTab::Addresses,
-                            NavTab::Evidence, NavTab::Groups, NavTab::Notes, NavTab::Reports, NavTab::Tasks};
-
 class NavPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,14 +52,7 @@ protected:
         js = fam.person("Bach", "Johann Sebastian", 1, "1685-03-21", "1750-07-28");
         w = fam.person("Barbara", "Maria", 2);
         c = fam.couple(js.get(), w.get(), 1);
-        for (NavTab t : kPageTabs)
-            kept_.push_back(NavigatorPages::setMaker(t, [this, t](PD&, bool) {
-                return vexomir::Ref<NavigatorPage>(make<LoggingPage>(t, log));
-            }));
         pd = h.place(make<PD>(false), 0, 0, 1180, 680);
-    }
-    void TearDown() override {
-        for (size_t i = 0; i < std::size(kPageTabs); ++i) NavigatorPages::setMaker(kPageTabs[i], kept_[i]);
     }
     LoggingPage* page(NavTab t) { return dynamic_cast<LoggingPage*>(pd->page(t)); }
     std::vector<std::string> take() { return std::exchange(log, {}); }
@@ -72,13 +62,16 @@ protected:
     Ref<PA> js, w, c;
     Ref<PD> pd;
     std::vector<std::string> log;
-    std::vector<NavigatorPages::Maker> kept_;
+    PageMakers makers{[this](NavTab t) -> NavigatorPages::Maker {
+        return [this, t](PD&, bool) { return vexomir::Ref<NavigatorPage>(make<LoggingPage>(t, log)); };
+    }};
 };
 
 }  // namespace
 
 TEST(NavTab, TheTableMatchesTheTabPanel) {
     harness::WidgetHarness h{400, 300};
+    PageMakers placeholders;
     auto pd = make<PD>(false);
     ASSERT_EQ(pd->getTabs()->getTabCount(), kNavTabCount);
     for (int i = 0; i < kNavTabCount; ++i) {

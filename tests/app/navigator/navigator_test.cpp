@@ -51,6 +51,7 @@ protected:
     int mark1(PB* l, PA& r) { return l->getCD()->getIndex1ValueAt(l->indexStartsWith(r.iid)); }
 
     harness::WidgetHarness h{1200, 700};
+    PageMakers placeholders;
     Family fam;
     Ref<PA> m, w, js, c, f, lone;
     Ref<PD> pd;

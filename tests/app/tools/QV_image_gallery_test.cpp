@@ -272,8 +272,10 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
     qv->setDefaultSize();
     qv->show();
     h.idle();
+    // A viewer an earlier test left open may still be the last one.
+    Ref<PV> before = PV::lastInstance().lock();
     qv->menuSignalled(qv->viewItem(), String(""));
-    EXPECT_FALSE(PV::lastInstance().lock()) << "nothing selected: nothing opens";
+    EXPECT_EQ(PV::lastInstance().lock(), before) << "nothing selected: nothing opens";
     qv->grid()->requestFocus();
     tooltest::ToolWindowDriver<QV> d(h, *qv);
     d.key(KeyEvent::VK_RIGHT);
@@ -281,6 +283,7 @@ TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {
     qv->menuSignalled(qv->viewItem(), String(""));
     Ref<PV> pv = PV::lastInstance().lock();
     ASSERT_TRUE(pv);
+    EXPECT_NE(pv, before);
     h.idle();
     EXPECT_EQ(pv->getTitle().toUtf8(), "A.PNG (40x30) (40x30)");
 }

@@ -43,7 +43,6 @@ TEST(ABCalls, DeferredCallsRunLaterInPostingOrderAndDeadTargetsAreDropped) {
 }
 
 TEST(ABStamps, SixPatternsInThePanesZoneWithSummerTime) {
-    Ref<TimeZone> saved = TimeZone::getDefault();
     TimeZone::setDefault(make<SimpleTimeZone>(3600000, String("CET")));
     // 14 July 2003 07:05:03 UTC is 09:05:03 in CET with summer time.
     Clock::setFixed(DateFields::utcMillis(2003, 7, 14, 7, 5, 3));
@@ -57,5 +56,6 @@ TEST(ABStamps, SixPatternsInThePanesZoneWithSummerTime) {
     Clock::setFixed(DateFields::utcMillis(2003, 1, 14, 7, 5, 3));
     EXPECT_EQ(text(ab->getTimeStampPlain()), "080503") << "winter: one hour earlier on the clock";
     Clock::useSystemTime();
-    TimeZone::setDefault(saved);
+    // Back to the zone of TZ (a zone got from getDefault and set again would stay fixed).
+    TimeZone::setDefault(nullptr);
 }

@@ -46,6 +46,7 @@ protected:
 class P2Test : public ::testing::Test {
 protected:
     void SetUp() override {
+        EditorKinds::clear();  // none that an earlier test (a main frame it built) registered
         john = fam.person("Smith", "John", rec::code::sex::MALE);
         mary = fam.person("Jones", "Mary", rec::code::sex::FEMALE);
         c = fam.couple(john.get(), mary.get());

@@ -29,6 +29,7 @@ namespace cfu = rec::computerfile::user;
 class EvidenceTest : public EditorTest {
 protected:
     void SetUp() override {
+        EditorKinds::clear();  // none that an earlier test (a main frame it built) registered
         EditorTest::SetUp();
         RecordEdits e(*pl, nullptr, RecordEdits::Mode::Fast);
         c5 = e.create(u'E');

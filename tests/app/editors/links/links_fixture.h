@@ -25,6 +25,8 @@ using namespace vexomir;
 class LinksTest : public EditorTest {
 protected:
     void SetUp() override {
+        // Editor kinds that an earlier test registered (a main frame it built) are not this one's.
+        EditorKinds::clear();
         EditorTest::SetUp();
         FrameOptions& o = FrameSettings::options();
         o.xrefr4 = o.xrefr5 = o.xrefr6 = o.xrefr8 = o.xrefp5 = false;

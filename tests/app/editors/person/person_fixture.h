@@ -27,6 +27,7 @@ inline CharArray chars(const char* s) {
 class PersonTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        EditorKinds::clear();  // none that an earlier test (a main frame it built) registered
         pl = make<PL>();
         p1 = person("Bach", "Johann");
         birth = pl->createFastMode(nullptr, u'O');

@@ -1,6 +1,7 @@
 // tests/app/editors/person/person_real_files_test.cpp - every person of royal92.ged and pres2020.ged (and
 // bach.ged) made current in the person panel twice, every tab shown and the
-// first name card opened: nothing fails and nothing in the store changes.
+// first name card opened: nothing fails and nothing in the store changes. The sanitizer build
+// takes every third person of the two large files.
 #include <algorithm>
 #include <chrono>
 
@@ -12,13 +13,15 @@ using namespace persontest;
 
 namespace {
 
-void walk(harness::WidgetHarness& h, P1& p, PB& people, PL& pl, int limit) {
-    int n = std::min(people.dataSize(), limit);
-    for (int i = 0; i < n; ++i) {
+/// Makes every `step`th person of the list current twice; every fiftieth of them with each
+/// tab shown and the first name card opened and closed.
+void walk(harness::WidgetHarness& h, P1& p, PB& people, PL& pl, int step) {
+    int n = people.dataSize();
+    for (int i = 0, walked = 0; i < n; i += step, ++walked) {
         Ref<PA> r = pl.get(people.getId(i));
         for (int round = 0; round < 2; round++) {
             p.setCurrentPersonAt(r.get(), i);
-            if (i % 50 == 0) {
+            if (walked % 50 == 0) {
                 for (int t = 0; t < 10; t++) p.tabs()->setSelectedIndex(t);
                 h.idle();
                 P6& naming = *p.naming();
@@ -40,27 +43,40 @@ void walk(harness::WidgetHarness& h, P1& p, PB& people, PL& pl, int limit) {
 
 }  // namespace
 
-TEST(PersonRealFiles, EveryPersonCurrentTwiceChangesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build (some ten times slower, most of it painting) walks every third person
+// of the files of thousands.
+constexpr int LARGE_FILE_STEP = 3;
+#else
+constexpr int LARGE_FILE_STEP = 1;
+#endif
+
+class PersonRealFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PersonRealFiles, EveryPersonCurrentTwiceChangesNothing) {
     harness::WidgetHarness h(1200, 800);
     Ref<PB> people = make<PB>(nullptr, false, true, 20);
     auto p = h.place(make<P1>(false, nullptr), 0, 0, 1200, 800);
     p->setList(people.get());
     testing::internal::CaptureStdout();
-    std::string dir = std::string(STIRPOLA_TEST_DATA) + "/gedcom/";
-    for (const char* name : {"royal92.ged", "pres2020.ged", "bach.ged"}) {
-        std::string path = dir + name;
-        Ref<PL> pl = stirpola::testing_support::importGedcomFile(path);
-        pl->setChanged(false);
-        std::string before = formtest::dumpStore(*pl);
-        people->setPersonList(pl.get(), false);
-        auto start = std::chrono::steady_clock::now();
-        p->setFile(pl.get());
-        walk(h, *p, *people, *pl, 1 << 30);
-        p->setFile(nullptr);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(formtest::dumpStore(*pl), before) << path;
-        EXPECT_FALSE(pl->isChanged()) << path;
-        std::cerr << name << ": " << people->dataSize() << " persons, " << ms << " ms\n";
-    }
+    std::string path = std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + GetParam();
+    Ref<PL> pl = stirpola::testing_support::importGedcomFile(path);
+    pl->setChanged(false);
+    std::string before = formtest::dumpStore(*pl);
+    people->setPersonList(pl.get(), false);
+    auto start = std::chrono::steady_clock::now();
+    p->setFile(pl.get());
+    walk(h, *p, *people, *pl, people->dataSize() > 1000 ? LARGE_FILE_STEP : 1);
+    p->setFile(nullptr);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(formtest::dumpStore(*pl), before) << path;
+    EXPECT_FALSE(pl->isChanged()) << path;
+    std::cerr << GetParam() << ": " << people->dataSize() << " persons, " << ms << " ms\n";
     testing::internal::GetCapturedStdout();
 }
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, PersonRealFiles, ::testing::Values("royal92.ged", "pres2020.ged", "bach.ged"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });

@@ -1,7 +1,8 @@
 // tests/app/reports/generators/QC_hostile_pedigree_test.cpp - the person reports over the three
 // hostile family shapes, loaded from GEDCOM files the test writes: a male line of 100,000
-// generations, 64 generations of intermarried pairs (a collapsed pedigree) and one family of
-// 100,000 children. Every report ends with output that grows with the persons, run twice.
+// generations (20,000 in the sanitizer build), 64 generations of intermarried pairs (a
+// collapsed pedigree) and one family of 100,000 children. Every report ends with output that
+// grows with the persons, run twice.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -117,8 +118,17 @@ constexpr std::initializer_list<const char*> UP = {"RPT110", "RPT111", "RPT112",
 constexpr std::initializer_list<const char*> DOWN = {"RPT121", "RPT122", "RPT123"};
 constexpr std::initializer_list<const char*> OTHERS = {"RPT101", "RPT109", "RPT125", "RPT126", "RPT127"};
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build (some twenty-five times slower here) walks 20,000 generations: deep
+// enough that numbers written out whole are cut past 1024 characters (and padded ones too),
+// and that a walk looking back along the line for each person takes several times longer.
+constexpr int MALE_LINE = 20000;
+#else
+constexpr int MALE_LINE = 100000;
+#endif
+
 TEST(QCHostile, MaleLineOfAHundredThousandGenerations) {
-    const int n = 100000;
+    const int n = MALE_LINE;
     Hostile h(pairsFile(n, false));
     QC qc(nullptr);
     qc.setFile(h.pf->persons);
