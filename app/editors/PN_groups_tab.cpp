@@ -76,8 +76,7 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
     fit->besideYielding(
         &body(), left.get(), [left = left.get()] { return left->getPreferredSize().width; }, right.get(),
         [right = right.get(), top, r1 = r1_.get()] {
-            Insets in = right->getInsets();
-            return in.left + in.right + std::max(top->getPreferredSize().width, FittingRow::buttonsWidth(*r1));
+            return FittingRow::sideWidth(*right, top->getPreferredSize().width, *r1);
         });
 }
 

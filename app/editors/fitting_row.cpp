@@ -1,10 +1,9 @@
 // app/editors/fitting_row.cpp - FittingRow: shares, the least widths and what gives way.
 #include "app/editors/fitting_row.h"
 
-#include "app/editors/links/R1_evidence_panel.h"
-
 #include <algorithm>
 
+#include "app/editors/links/R1_evidence_panel.h"
 #include "app/navigator/PB_record_list.h"
 #include "toolkit/core/AA_component.h"
 
@@ -124,9 +123,10 @@ void FittingRow::besideYielding(AA* row, AA* grid, std::function<int()> want, AA
     });
 }
 
-int FittingRow::buttonsWidth(R1& panel) {
-    Insets in = panel.getInsets();
-    return panel.viewButton()->getParent()->getPreferredSize().width + in.left + in.right;
+int FittingRow::sideWidth(AA& side, int widest, R1& panel) {
+    Insets in = panel.getInsets(), sin = side.getInsets();
+    int buttons = panel.viewButton()->getParent()->getPreferredSize().width + in.left + in.right;
+    return sin.left + sin.right + std::max(widest, buttons);
 }
 
 int FittingRow::titleWidth(PB& list) {

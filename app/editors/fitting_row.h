@@ -47,8 +47,10 @@ public:
     /// The width a record list needs to show its title bar whole: the bar's preferred width and
     /// the list's side insets.
     static int titleWidth(PB& list);
-    /// The width an evidence panel needs to show its row of buttons whole, with its side insets.
-    static int buttonsWidth(R1& panel);
+    /// The least width of a side column that holds an evidence panel: the column's side insets
+    /// and the wider of `widest` (what else the column must show whole) and the panel's row of
+    /// buttons with the panel's insets.
+    static int sideWidth(vexomir::AA& side, int widest, R1& panel);
 
 private:
     struct Least {

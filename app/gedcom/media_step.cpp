@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -33,7 +32,7 @@ bool isAlnum(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >
 std::string utf8(const CharArray& name) { return String::fromChars(name).toUtf8(); }
 
 void logFailure(const std::string& what, const std::string& path) {
-    std::fprintf(stderr, "Media copy failed: %s %s: %s\n", what.c_str(), path.c_str(), std::strerror(errno));
+    RunLog::error("Media copy failed: " + what + " " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -96,7 +95,9 @@ void MediaStep::scanMediaFolder() {
     OpenMediaFolder folder = openMedia(false);
     for (const std::string& name : folder.names()) {
         const String s = String::fromUtf8(name);
-        if (s.length() < 9 || s.charAt(0) != u'M' || s.charAt(1) != u'M' || s.charAt(8) != u'.') continue;
+        // "MM" and six digits, then the end of the name or "." and an extension.
+        if (s.length() < 8 || s.charAt(0) != u'M' || s.charAt(1) != u'M' || (s.length() > 8 && s.charAt(8) != u'.'))
+            continue;
         int v = 0;
         bool ok = true;
         for (int k = 2; k < 8; ++k) {
@@ -168,7 +169,7 @@ CharArray MediaStep::copyFile(int in, const std::string& src, const OpenMediaFol
     for (int attempt = 0; attempt < 100; ++attempt) {
         CharArray newName = getNewName(tempName);
         if (newName.isNull()) {
-            std::fprintf(stderr, "Media copy failed: no free name in %s\n", to.path().c_str());
+            RunLog::error("Media copy failed: no free name in " + to.path());
             return CharArray();
         }
         std::string leaf = utf8(newName);
@@ -189,7 +190,7 @@ CharArray MediaStep::copyFile(int in, const std::string& src, const OpenMediaFol
         MediaWriteResult done = out.commit(true);
         if (done == MediaWriteResult::Exists) continue;
         if (done == MediaWriteResult::Written) return newName;
-        std::fprintf(stderr, "Media copy failed: %s/%s: %s\n", to.path().c_str(), leaf.c_str(), out.failure().c_str());
+        RunLog::error("Media copy failed: " + to.path() + "/" + leaf + ": " + out.failure());
         return CharArray();
     }
     return CharArray();
@@ -220,7 +221,7 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
         if (in < 0) {
             logFailure("cannot open", src);
         } else if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-            std::fprintf(stderr, "Media copy failed: %s is not a plain file\n", src.c_str());
+            RunLog::error("Media copy failed: " + src + " is not a plain file");
             ::close(in);
             in = -1;
         }
@@ -246,12 +247,9 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
 }
 
 void MediaStep::moveAll(PL& store, Object* source) {
-    constexpr int NAME = rec::computerfile::user::FILE_NAME;
     IntArray ids = store.indexKeysToIntArray(PC::COMPUTERFILE);
-    for (int i = 0; i < ids.length(); ++i) {
-        Ref<PA> f = store.get(ids[i]);
-        if (f && f->user && f->user->size() > NAME && isTempFile(f->user->get(NAME))) moveToMedia(*f, store, source);
-    }
+    for (int i = 0; i < ids.length(); ++i)
+        if (Ref<PA> f = store.get(ids[i])) moveToMedia(*f, store, source);
     finish();
 }
 

@@ -68,25 +68,10 @@ std::string parentOf(const std::string& p) {
 
 bool statOf(const std::string& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0; }
 
-// The length of the UTF-8 sequence that starts at s[i], or 0 when none does there (the rules of
-// String::fromUtf8: no overlong forms, no surrogates, nothing past U+10FFFF).
+// The length of the well-formed UTF-8 sequence that starts at s[i], or 0 when none does there.
 size_t utf8At(std::string_view s, size_t i) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) return 1;
-    size_t extra;
-    uint32_t cp, min;
-    if (b >= 0xC2 && b <= 0xDF) extra = 1, cp = b & 0x1F, min = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) extra = 2, cp = b & 0x0F, min = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) extra = 3, cp = b & 0x07, min = 0x10000;
-    else return 0;
-    for (size_t k = 1; k <= extra; ++k) {
-        if (i + k >= s.size()) return 0;
-        unsigned char c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return extra + 1;
+    Utf8Sequence q = utf8SequenceAt(s, i);
+    return q.valid ? q.length : 0;
 }
 
 }  // namespace

@@ -5,43 +5,39 @@
 
 namespace vexomir {
 
+Utf8Sequence utf8SequenceAt(std::string_view in, size_t i) {
+    unsigned char b = static_cast<unsigned char>(in[i]);
+    if (b < 0x80) return {b, 1, true};
+    uint32_t cp = 0;
+    int extra = 0;
+    uint32_t min = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        cp = b & 0x1F, extra = 1, min = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        cp = b & 0x0F, extra = 2, min = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        cp = b & 0x07, extra = 3, min = 0x10000;
+    } else {
+        return {0xFFFD, 1, false};
+    }
+    size_t k = i + 1;
+    int got = 0;
+    while (got < extra && k < in.size() && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80) {
+        cp = (cp << 6) | (static_cast<unsigned char>(in[k]) & 0x3F);
+        ++k, ++got;
+    }
+    if (got < extra || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, k - i, false};
+    return {cp, k - i, true};
+}
+
 std::u16string utf8ToUtf16(std::string_view in) {
     std::u16string out;
     out.reserve(in.size());
-    size_t i = 0, n = in.size();
-    auto cont = [&](size_t k) { return k < n && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80; };
-    while (i < n) {
-        unsigned char b = static_cast<unsigned char>(in[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        uint32_t cp = 0;
-        int extra = 0;
-        uint32_t min = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            cp = b & 0x1F, extra = 1, min = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            cp = b & 0x0F, extra = 2, min = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            cp = b & 0x07, extra = 3, min = 0x10000;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        size_t k = i + 1;
-        int got = 0;
-        while (got < extra && cont(k)) {
-            cp = (cp << 6) | (static_cast<unsigned char>(in[k]) & 0x3F);
-            ++k, ++got;
-        }
-        if (got < extra || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            i = k;  // one replacement for the lead byte and the continuation bytes it took
-            continue;
-        }
+    for (size_t i = 0; i < in.size();) {
+        // A malformed sequence is one replacement for the lead byte and the continuation bytes
+        // it took.
+        Utf8Sequence q = utf8SequenceAt(in, i);
+        uint32_t cp = q.valid ? q.cp : 0xFFFD;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -49,7 +45,7 @@ std::u16string utf8ToUtf16(std::string_view in) {
         } else {
             out.push_back(static_cast<char16_t>(cp));
         }
-        i = k;
+        i += q.length;
     }
     return out;
 }

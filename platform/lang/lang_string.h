@@ -82,6 +82,17 @@ private:
     std::shared_ptr<const std::u16string> s_;
 };
 
+/// The UTF-8 sequence that starts at utf8[i] (i < size): its code point and length. `valid` is
+/// false when no well-formed sequence starts there (an overlong form, a surrogate, a value past
+/// U+10FFFF, a stray or cut byte); `length` then counts the lead byte and the continuation bytes
+/// it took.
+struct Utf8Sequence {
+    uint32_t cp;
+    size_t length;
+    bool valid;
+};
+Utf8Sequence utf8SequenceAt(std::string_view utf8, size_t i);
+
 /// UTF-8 <-> UTF-16 helpers used at the edges. Malformed input becomes U+FFFD.
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);

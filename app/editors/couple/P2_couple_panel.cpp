@@ -172,8 +172,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     body().add(right, Constraint("G"));
     fit->yields(left.get());
     fit->least(right.get(), [right = right.get(), box = box.get(), r1 = r1_.get()] {
-        Insets in = right->getInsets();
-        return in.left + in.right + std::max(box->getPreferredSize().width, FittingRow::buttonsWidth(*r1));
+        return FittingRow::sideWidth(*right, box->getPreferredSize().width, *r1);
     });
 
     chl_->enabled = true;

@@ -88,8 +88,7 @@ void GlobalEditor::besideForm(const Ref<AA>& form, const Ref<AA>& side, std::fun
     body().add(side, Constraint("G"));
     fit->yields(form.get());
     fit->least(side.get(), [side = side.get(), r1 = r1_.get(), sideLeast = std::move(sideLeast)] {
-        Insets in = side->getInsets();
-        return in.left + in.right + std::max(sideLeast(), FittingRow::buttonsWidth(*r1));
+        return FittingRow::sideWidth(*side, sideLeast(), *r1);
     });
 }
 

@@ -208,11 +208,10 @@ Ref<AA> P1::buildSummary() {
     twoRow->yields(left.get());
     twoRow->least(right.get(), [right = right.get(), rc1 = rc1_.get(), boxes = boxes.get(), docs = docs.get(),
                                  r1 = r1_.get()] {
-        Insets in = right->getInsets(), din = docs->getInsets();
+        Insets din = docs->getInsets();
         // The check boxes' title is wider than the boxes under it.
         int column = std::max(boxes->getPreferredSize().width, docs->getBorderTextWidth() + din.left + din.right);
-        int stats = rc1->getPreferredSize().width + M::GAP3 + column;
-        return in.left + in.right + std::max(stats, FittingRow::buttonsWidth(*r1));
+        return FittingRow::sideWidth(*right, rc1->getPreferredSize().width + M::GAP3 + column, *r1);
     });
     inner->add(two, Constraint("G"));
     return page;

@@ -57,9 +57,8 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
         },
         right.get(),
         [right = right.get(), list = list_.get(), r1 = r1_.get()] {
-            Insets in = right->getInsets(), lin = list->getInsets();
-            int title = list->getBorderTextWidth() + lin.left + lin.right;
-            return in.left + in.right + std::max(title, FittingRow::buttonsWidth(*r1));
+            Insets lin = list->getInsets();
+            return FittingRow::sideWidth(*right, list->getBorderTextWidth() + lin.left + lin.right, *r1);
         });
     body->add(row, Constraint("G"));
     list_->addGenericReceiver(this);

@@ -43,9 +43,10 @@ protected:
         load("bach.ged");
         return navigator(0);
     }
-    PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name) {
+    /// The open file `from` saved as `name`, closed and `name` loaded again.
+    PL* saveCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& name, const std::string& from = "bach.ged") {
         ctrlKey(u'M');
-        PFFileWindow* pf = rz->openFiles().find(String(folder() + "bach.ged"));
+        PFFileWindow* pf = rz->openFiles().find(String(folder() + from));
         if (!pf) return nullptr;
         FileDialog::scriptNextAnswer(String(folder()), String(name));
         pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
@@ -315,6 +316,24 @@ TEST_F(MainRoadLinks, APrivateGroupsGlobalGroupNamedAndReturnedFrom) {
         ASSERT_TRUE(pn2->privateForm()->isShowing());
         EXPECT_EQ(pn2->privateForm()->form()->entry(PI::name1)->getText().toUtf8(), name);
         EXPECT_EQ(pn2->privateForm()->form()->entry(PI::shortdesc)->getText().toUtf8(), purpose);
+        // Unlinked there: the form no longer shows the global group's name and purpose, at once
+        // and after saving and loading again.
+        GroupForm* f2 = pn2->privateForm();
+        ASSERT_EQ(f2->globalLink()->getText().toUtf8(), "Unlink");
+        boxes.expect("Unlink Private and Global", "Yes");
+        clickCentre(f2->globalLink());
+        EXPECT_EQ(f2->globalMore()->getText().toUtf8(), "Add");
+        EXPECT_EQ(f2->form()->entry(PI::name1)->getText().toUtf8(), "");
+        EXPECT_EQ(f2->form()->entry(PI::shortdesc)->getText().toUtf8(), "");
+        EXPECT_FALSE(f2->applyButton()->isEnabled());
+        clickCentre(f2->returnButton());
+        PL* pl2 = saveCloseAndLoad(boxes, "group-unlinked-" + std::to_string(step) + ".per",
+                                   "group-return-" + std::to_string(step) + ".per");
+        ASSERT_TRUE(pl2);
+        ASSERT_TRUE(pl2->get(priv));
+        EXPECT_EQ(pl2->get(priv)->fwdiid, 0);
+        ASSERT_TRUE(pl2->get(glob));
+        EXPECT_LT(pl2->get(glob)->refby->index(priv), 0);
         EXPECT_EQ(boxes.pending(), 0);
     }
 }

@@ -91,10 +91,12 @@ protected:
 };
 
 TEST_F(RXMedia, ScanFindsTakenNumbersOnly) {
-    for (const char* n : {"MM000042.jpg", "MM000042.png", "mm000007.jpg", "MM12345.jpg", "MM0000x1.gif"})
+    // A name without an extension ("MM" and six digits) is one the step itself gives.
+    for (const char* n : {"MM000042.jpg", "MM000042.png", "mm000007.jpg", "MM12345.jpg", "MM0000x1.gif", "MM000009",
+                          "MM000011x"})
         writeFile(media / n, "x");
     rx.media().scanMediaFolder();
-    EXPECT_EQ(rx.media().mediaNumbers(), std::vector<int>{42});
+    EXPECT_EQ(rx.media().mediaNumbers(), (std::vector<int>{9, 42}));
 }
 
 TEST_F(RXMedia, NewNamesTakeOnlyASafeExtensionOfTheFileItself) {
