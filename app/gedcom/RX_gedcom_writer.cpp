@@ -241,6 +241,12 @@ CharArray RX::upper(const String& s) {
     return c;
 }
 
+CharArray RX::lower(const CharArray& s) {
+    CharArray c = s.clone();
+    for (int i = 0; i < c.length(); ++i) c[i] = lang::toLower(c[i]);
+    return c;
+}
+
 // ---------------------------------------------------------------- driver
 
 void RX::writeGEDFile() {
@@ -254,6 +260,7 @@ void RX::writeGEDFile() {
             std::vector<PA*>().swap(rx.byId_);
             std::vector<int32_t>().swap(rx.named_);
             std::vector<int32_t>().swap(rx.personRank_);
+            std::vector<int8_t>().swap(rx.embedded_);
             rx.noChildRank_ = -1;
             rx.media_->finish();
         }
@@ -342,7 +349,9 @@ void RX::writeGEDFile() {
                 case PERSON: writeGEDIndividual(*r); break;
                 case COUPLE: writeGEDCouple(*r); break;
                 case NOTESRECORD: writeGEDNote(*r); break;
-                case GLOBALEVIDENCE: writeGEDSource(*r); break;
+                case GLOBALEVIDENCE:
+                    if (!embeddedMedia(*r)) writeGEDSource(*r);
+                    break;
                 default: writeGEDArchive(*r); break;
             }
         }

@@ -184,6 +184,12 @@ private:
     void writeGEDCouple(PA& c);
     void writeGEDNote(PA& n);
     void writeGEDSource(PA& v);
+    /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
+    /// without a name.
+    bool writeMediaBlock(PA& f);
+    /// True for a global evidence written inside the SOUR records that hold it as their evidence
+    /// (see the definition), not as a record of its own.
+    bool embeddedMedia(PA& w);
     void writeGEDArchive(PA& x);
     void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
 
@@ -217,6 +223,13 @@ private:
     void writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
                                const CharArray& text, const StringArray& list, bool burial);
     void writePersonEvents(PA& p);
+    /// "Y" on the pending line of event e when the import kept that value as the global event's
+    /// first note ("<tag> Y"), which the notes then leave out.
+    void writeYesLine(PA& e, const char* tag);
+    void assertEventLine();
+    /// The substructures of event e (with its cause of death when `deathOf` is its person), the
+    /// pending line asserted with "Y" when nothing was written under it; the line buffer emptied.
+    void writeEventBody(PA& e, PA* deathOf);
     void writeMedical(PA& p);
     void writeAttributes(PA& p, int slot, const char* tag);
     void writeResidences(PA& p);
@@ -246,6 +259,7 @@ private:
     void writeArchiveAddress(PA* g, int level);
     void writeSourceDetail(PA& v, int level);
     void writeCitations(PA& r, int level);
+    void writeEventCitations(PA& e, int level);
     void writeNotes(PA* r, int level);
     bool writeIdentityNumber(PA& n);
     /// True for the record types that the export writes as level-0 records of their own.
@@ -263,6 +277,7 @@ private:
     /// valid until the record's user lines next change.
     static const CharArray& line(const PA& r, int k);
     static CharArray upper(const String& s);
+    static CharArray lower(const CharArray& s);
 
     PL* persons_ = nullptr;
     GedcomExportFile file_;
@@ -290,6 +305,8 @@ private:
     /// order (equal keys, one place), and the place of the key of no person ("9999-99-99"): the
     /// children of a family are written in that order. Empty when the persons were not sorted.
     std::vector<int32_t> personRank_;
+    /// For each id of byId_, whether embeddedMedia holds for it: 0 not asked yet, 1 yes, 2 no.
+    std::vector<int8_t> embedded_;
     int32_t noChildRank_ = -1;
     static constexpr int32_t kNotNamed = INT32_MAX;
 };

@@ -206,6 +206,17 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
     return SurnameWord::Fits;
 }
 
+/// The GEDCOM 5.5 pedigree value of a parentage (the same on both sides), or null for one that
+/// has none there ("assumed", "step", "relative" and the rest are left unsaid).
+const char* pedigreeValue(int parentage) {
+    switch (parentage) {
+        case code::parentage::NATURAL: return "birth";
+        case code::parentage::ADOPTED: return "adopted";
+        case code::parentage::FOSTER: return "foster";
+        default: return nullptr;
+    }
+}
+
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
@@ -557,20 +568,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
         return;
     }
     lit("1 ").lit(tag);
-    // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
-    // "1 DEAT Y" of a file comes back as the note "DEAT Y", which goes back onto the line, so the
-    // event reads back as it was and the line is the file's own again.
-    PA* global = rec(e->fwdiid);
-    if (global && noteCount(*e) == 0 && noteCount(*global) > 0) {
-        CharArray first = global->notes->get(0);
-        int n = static_cast<int>(std::strlen(tag));
-        bool yes = len(first) == n + 2 && first[n] == u' ' && first[n + 1] == u'Y';
-        for (int i = 0; yes && i < n; ++i) yes = first[i] == static_cast<char16_t>(tag[i]);
-        if (yes) {
-            lit(" Y").writeLine();
-            yesNoteOf_ = global;
-        }
-    }
+    writeYesLine(*e, tag);
     if (type >= lo && (burial || type <= hi)) {
         if (type == other) {
             if (len(text) > 0 && !equals2(text, "EVEN")) {
@@ -582,16 +580,42 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
             lit("2 TYPE ").val(entry(type)).writeLine();
         }
     }
-    // An event with nothing to say below its tag line is asserted with "Y", as the event of a
-    // bare tag line would not be read back.
+    writeEventBody(*e, slot == PS::DEATH_EVENT ? &p : nullptr);
+}
+
+// The import notes the value of an event line as "<tag> <value>", first of the event's notes:
+// "1 DEAT Y" of a file comes back as the note "DEAT Y", which goes back onto the line, so the
+// event reads back as it was and the line is the file's own again.
+void RX::writeYesLine(PA& e, const char* tag) {
+    PA* global = rec(e.fwdiid);
+    if (!global || noteCount(e) > 0 || noteCount(*global) == 0) return;
+    CharArray first = global->notes->get(0);
+    int n = static_cast<int>(std::strlen(tag));
+    bool yes = len(first) == n + 2 && first[n] == u' ' && first[n + 1] == u'Y';
+    for (int i = 0; yes && i < n; ++i) yes = first[i] == static_cast<char16_t>(tag[i]);
+    if (!yes) return;
+    assertEventLine();
+    yesNoteOf_ = global;
+}
+
+// The pending event line with "Y" as its value: "1 MARR Y", "1 EVEN Y".
+void RX::assertEventLine() {
+    if (line_.length() > 0 && line_.data()[line_.length() - 1] != u' ') lit(" ");
+    lit("Y").writeLine();
+}
+
+// What an event's tag line has under it; an event with nothing to say there is asserted with "Y",
+// as the import makes no event of a bare tag line (a marriage of a couple of no known type, an
+// EVEN whose type is kept as its tag alone).
+void RX::writeEventBody(PA& e, PA* deathOf) {
     keepBareLine_ = true;
-    if (slot == 1)
-        writeDeathEventDetail(p, *e, 2);
+    if (deathOf)
+        writeDeathEventDetail(*deathOf, e, 2);
     else
-        writeEventDetail(*e, 2);
+        writeEventDetail(e, 2);
     keepBareLine_ = false;
     yesNoteOf_ = nullptr;
-    if (line_.length() > 0) lit(" Y").writeLine();
+    if (line_.length() > 0) assertEventLine();
     line_.reset();
 }
 
@@ -643,9 +667,9 @@ void RX::writePersonEvents(PA& p) {
         const char* tag = eventTag(g, INDI_TAGS, 19, true);
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
+        writeYesLine(*e, tag);
         writeEventType(*e, g, tag);
-        writeEventDetail(*e, 2);
-        line_.reset();
+        writeEventBody(*e, nullptr);
     }
 }
 
@@ -800,11 +824,8 @@ void RX::writeFamiliesAsChild(PA& p) {
         if (!rec(f->fwdiid, COUPLE)) continue;
         line_.reset();
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
-        // Only natural and adopted have a pedigree value that an import reads back; "relative"
-        // has none in GEDCOM 5.5 and a RELATIVE value would be read as no relation at all.
-        if (f->type4 == f->type5 &&
-            (f->type4 == code::parentage::NATURAL || f->type4 == code::parentage::ADOPTED))
-            lit("2 PEDI ").val(upper(PA::getParentage(f->type4))).writeLine();
+        if (f->type4 == f->type5)
+            if (const char* pedigree = pedigreeValue(f->type4)) lit("2 PEDI ").lit(pedigree).writeLine();
         writeNotes(f, 2);
     }
 }
@@ -884,18 +905,20 @@ void RX::writeGEDCouple(PA& c) {
     if (marriage && !married) {
         line_.reset();
         lit("1 MARR");
+        writeYesLine(*marriage, "MARR");
         if (knownCoupleType(c)) {
-            flushPending();
             CharArray text = line(c, rec::couple::user::OTHER_COUPLE_TYPE);
             if (c.type2 == code::coupletype::OTHER) {
-                if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
+                if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE")) {
+                    flushPending();
                     lit("2 TYPE ").val(text).writeLine();
+                }
             } else {
+                flushPending();
                 lit("2 TYPE ").val(typeEntry()).writeLine();
             }
         }
-        writeEventDetail(*marriage, 2);
-        line_.reset();
+        writeEventBody(*marriage, nullptr);
         married = true;
     }
     if (auto events = c.idsIn(ES::PRIVATE_EVENTS)) {
@@ -908,9 +931,9 @@ void RX::writeGEDCouple(PA& c) {
             const char* tag = eventTag(g, FAM_TAGS, 10, !married);
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
+            writeYesLine(*e, tag);
             writeEventType(*e, g, tag);
-            writeEventDetail(*e, 2);
-            line_.reset();
+            writeEventBody(*e, nullptr);
         }
     }
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
@@ -1018,29 +1041,104 @@ void RX::writeGEDSource(PA& v) {
     const BP* text = v.linesIn(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
-    if (auto files = v.idsIn(VS::FILES)) {
-        for (int i = 0; i < files->size(); ++i) {
-            PA* f = rec(files->get(i));
-            if (!f || len(line(*f, YU::FILE_NAME)) == 0) continue;
-            CharArray name = media_->moveToMedia(*f, *persons_, this);
-            if (name.isNull()) continue;  // not copied: left out, and the save says so
-            line_.reset();
-            lit("1 OBJE").writeLine();
-            lit("2 FORM ").val(PA::getFileType(f->type2)).writeLine();
-            lit("2 TITL ").val(line(*f, YU::DESCRIPTION)).writeLine();
-            lit("2 FILE ").val(name).writeLine();
-            if (len(line(*f, YU::ORIGINAL_NAME)) > 0) {
-                lit("2 NOTE Original File Name:").writeLine();
-                lit("3 CONT ").val(line(*f, YU::ORIGINAL_NAME)).writeLine();
-            }
-            writeNotes(f, 2);
-        }
+    if (auto files = v.idsIn(VS::FILES))
+        for (int i = 0; i < files->size(); ++i)
+            if (PA* f = rec(files->get(i))) writeMediaBlock(*f);
+    // The media that the import gave this source as evidence of its own (an OBJE block of its SOUR
+    // record, or under a citation of it) come back as blocks of this record, as they were read.
+    for (int i = 0; i < v.evidid->size(); ++i) {
+        PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
+        PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
+        if (!w || w == &v || !embeddedMedia(*w)) continue;
+        bool any = false;
+        if (auto files = w->idsIn(VS::FILES))
+            for (int k = 0; k < files->size(); ++k)
+                if (PA* f = rec(files->get(k))) any = writeMediaBlock(*f) || any;
+        if (any) writeNotes(w, 2);
     }
     writeNotes(&v, 1);
     const BP* assessment = v.linesIn(VS::ASSESSMENT);
     if (size(assessment) > 0)
         writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Evidence Assessment: ");
     writeRecordTrailer(&v);
+}
+
+// One computer file of a source as a multimedia link: false for a file without a name.
+bool RX::writeMediaBlock(PA& f) {
+    CharArray original = line(f, YU::ORIGINAL_NAME);
+    // A file named by a GEDCOM multimedia link that brought no picture has only the name the
+    // file gave it, which FILE carries then.
+    CharArray name = line(f, YU::FILE_NAME);
+    bool originalOnly = len(name) == 0;
+    if (originalOnly) name = original;
+    if (len(name) == 0) return false;
+    if (!originalOnly) {
+        // A picture that is not moved (missing, or refused: the save's box lists it) keeps the
+        // name the record holds.
+        CharArray moved = media_->moveToMedia(f, *persons_, this);
+        if (!moved.isNull()) name = moved;
+    }
+    line_.reset();
+    lit("1 OBJE").writeLine();
+    // The record's format as the import read it (in the lower case of GEDCOM's formats);
+    // a record with none, its file type.
+    CharArray format = line(f, YU::OTHER_FILE_TYPE);
+    if (len(format) > 0)
+        lit("2 FORM ").val(lower(format)).writeLine();
+    else
+        lit("2 FORM ").val(PA::getFileType(f.type2)).writeLine();
+    lit("2 TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
+    lit("2 FILE ").val(name).writeLine();
+    if (len(original) > 0 && !originalOnly) {
+        lit("2 NOTE Original File Name:").writeLine();
+        lit("3 CONT ").val(original).writeLine();
+    }
+    writeNotes(&f, 2);
+    return true;
+}
+
+// A global evidence that is nothing but media another source was given (the import makes one for
+// each OBJE block of a SOUR record or of a citation: the source lists it as its own evidence): it
+// is written inside that source's record, and has no record of its own, which every further round
+// trip would have nested one level deeper. Only a record whose SOUR record would say nothing but
+// its media and notes, and that no other record cites, is so written.
+bool RX::embeddedMedia(PA& w) {
+    if (w.type != GLOBALEVIDENCE) return false;
+    size_t id = static_cast<size_t>(w.iid);
+    if (indexed_ && id < embedded_.size() && embedded_[id] != 0) return embedded_[id] == 1;
+    bool yes = [&] {
+        if (w.refby->size() == 0 || w.evidid->size() > 0) return false;
+        for (int i = 0; i < w.refby->size(); ++i) {
+            PA* q = rec(w.refby->get(i), PRIVATEEVIDENCE);
+            if (!q || q->fwdiid != w.iid || q->refby->size() == 0) return false;
+            for (int k = 0; k < q->refby->size(); ++k) {
+                PA* owner = rec(q->refby->get(k), GLOBALEVIDENCE);
+                if (!owner || owner == &w) return false;
+            }
+        }
+        bool named = false;
+        if (auto files = w.idsIn(VS::FILES))
+            for (int i = 0; i < files->size() && !named; ++i)
+                if (PA* f = rec(files->get(i)))
+                    named = len(line(*f, YU::FILE_NAME)) > 0 || len(line(*f, YU::ORIGINAL_NAME)) > 0;
+        if (!named) return false;
+        if (const BP* details = w.linesIn(VS::DETAILS))
+            for (int k = VD::TITLE; k < details->size(); ++k)
+                if (len(details->get(k)) > 0) return false;
+        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || size(w.linesIn(VS::TRANSCRIPTION)) > 0 ||
+            size(w.linesIn(VS::ASSESSMENT)) > 0 || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
+            return false;
+        for (int i = 0; i < w.previdtypes->size(); ++i) {
+            int kind = w.previdtypes->get(i);
+            if (kind == 3 || kind == 4 || kind == 9) return false;  // RIN, _RIN, REFN: the trailer's
+        }
+        return true;
+    }();
+    if (indexed_) {
+        if (id >= embedded_.size()) embedded_.resize(std::max(id + 1, byId_.size()), 0);
+        embedded_[id] = yes ? 1 : 2;
+    }
+    return yes;
 }
 
 }  // namespace stirpola

@@ -36,10 +36,17 @@ void RX::writeCitations(PA& r, int level) {
         if (PA* v = rec(r.evidid->get(i))) writeSourceDetail(*v, level);
 }
 
+// The citations of an event: the private event's own, then those of its global event, where the
+// import puts the citations of an event line, as the notes carry the global event's notes.
+void RX::writeEventCitations(PA& e, int level) {
+    writeCitations(e, level);
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) writeCitations(*global, level);
+}
+
 void RX::writeEventDetail(PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
-    writeCitations(e, level);
+    writeEventCitations(e, level);
     writeNotes(&e, level);
 }
 
@@ -56,7 +63,7 @@ void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
         flushPending();
         num(level).lit(" CAUS ").val(cause).writeLine();
     }
-    writeCitations(e, level);
+    writeEventCitations(e, level);
     writeNotes(&e, level);
 }
 
@@ -182,11 +189,12 @@ void RX::writeArchiveAddress(PA* g, int level) {
 }
 
 void RX::writeSourceDetail(PA& v, int level) {
-    flushPending();
     // A citation points at the SOUR record of its global evidence; without one there is
     // nothing to point at, and the citation is left out.
+    // Media written inside other sources' records have no record to point at either.
     PA* global = rec(v.fwdiid, GLOBALEVIDENCE);
-    if (!global) return;
+    if (!global || embeddedMedia(*global)) return;
+    flushPending();
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();

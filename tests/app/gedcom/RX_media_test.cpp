@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 
 #include "app/model/PJ_record_event.h"
 #include "app/services/file_window_services.h"
 #include "app/model/PK_record_listener.h"
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 
 using namespace stirpola;
@@ -171,7 +173,8 @@ TEST_F(RXMedia, NamesLeadingOutOfTheFolderOrMissingFilesAreNotCopied) {
     int id = 1;
     for (const char* n : names) {
         evidenceWithFile(id, 100 + id, n);
-        EXPECT_EQ(fileLine(id), "<none>") << n << ": a name not copied is not exported";
+        // The record is written with the name it holds (its picture only not moved).
+        EXPECT_EQ(fileLine(id), n);
         ASSERT_FALSE(rx.media().refused().empty()) << n;
         EXPECT_EQ(rx.media().refused().back(), n) << "and the save lists it for the user";
         EXPECT_EQ(str(pl->get(100 + id)->user->get(rec::computerfile::user::FILE_NAME)), n);
@@ -224,7 +227,7 @@ TEST_F(RXMedia, LinkedMediaFoldersAreRefused) {
         size_t outsideFiles = 0;
         for (auto& e : fs::recursive_directory_iterator(outside)) outsideFiles += e.is_regular_file();
         if (c.refused) {
-            EXPECT_EQ(line, "<none>");
+            EXPECT_EQ(line, "TEMP/scan.jpg");
             ASSERT_FALSE(rx.media().refused().empty());
             EXPECT_EQ(rx.media().refused().back(), "TEMP/scan.jpg");
             EXPECT_EQ(outsideFiles, 1u) << "nothing is written through a link";
@@ -239,4 +242,51 @@ TEST_F(RXMedia, LinkedMediaFoldersAreRefused) {
         ++id;
     }
     fs::remove_all(outside);
+}
+
+// A picture that is not moved still gets its whole block, FILE naming it as the record holds it.
+TEST_F(RXMedia, FileNotMovedKeepsItsWholeBlock) {
+    auto v = evidenceWithFile(1, 10, "TEMP/missing.jpg");
+    PA& f = *pl->get(10);
+    text(f, 2, "c:\\pics\\scan.jpg");
+    text(f, 4, "JPG");
+    note(f, {"scanned 1990"});
+    EXPECT_EQ(record("0 @S1@ SOUR"),
+              (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL Baptism entry", "2 FILE TEMP/missing.jpg",
+                     "2 NOTE Original File Name:", "3 CONT c:\\pics\\scan.jpg", "2 NOTE scanned 1990"}));
+    EXPECT_EQ(rx.media().refused(), std::vector<std::string>{"TEMP/missing.jpg"}) << "the save's box names it";
+    // A file of neither name is still left out.
+    auto empty = add(PC::COMPUTERFILE, 11);
+    link(*v, 8, 11);
+    EXPECT_EQ(record("0 @S1@ SOUR").size(), 8u);
+}
+
+// An inline multimedia link of a GEDCOM file keeps its file's name as the original name only (no
+// picture came with it): the export writes it on the FILE line. The import makes a source of its
+// own for each block of a source record, which lists it as its evidence: that is written inside
+// the record again, so an export of the export is the same and no source record is added.
+TEST_F(RXMedia, InlineMediaLinksComeBackAsTheyWere) {
+    testing_support::TextRoundTrip t(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME John /Lee/\n1 OBJE\n2 FILE c:\\pics\\john.jpg\n2 FORM jpg\n2 TITL John\n"
+        "1 BIRT\n2 DATE 1 JAN 1900\n2 SOUR @S1@\n3 OBJE\n4 FILE acte.jpg\n4 TITL Birth entry\n4 NOTE On loan\n"
+        "0 @S1@ SOUR\n1 TITL Register\n1 OBJE\n2 FILE page.gif\n2 FORM GIF\n"
+        "0 TRLR\n");
+    auto blocks = [](const Lines& l) {
+        Lines v;
+        bool in = false;
+        for (auto& x : l) {
+            if (x.rfind("0 ", 0) == 0) in = x.find(" SOUR") != std::string::npos;
+            if (in) v.push_back(std::regex_replace(x, std::regex("@S[0-9]+@"), "@S@"));
+        }
+        return v;
+    };
+    Lines sources = blocks(t.exported);
+    // The citation's block was read first: the source record comes later in the file.
+    Lines expect{"0 @S@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL John", "2 FILE c:\\pics\\john.jpg",
+                 "0 @S@ SOUR", "1 TITL Register", "1 OBJE", "2 FORM unset", "2 TITL Birth entry", "2 FILE acte.jpg",
+                 "2 NOTE On loan", "1 OBJE", "2 FORM gif", "2 TITL ", "2 FILE page.gif"};
+    EXPECT_EQ(sources, expect);
+    EXPECT_EQ(blocks(t.again), sources) << "the export of the export";
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }

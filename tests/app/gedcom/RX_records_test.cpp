@@ -6,12 +6,14 @@
 
 #include "app/version.h"
 #include "platform/sys/clock.h"
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
 #include "tests/app/gedcom/gedcom_writer_support.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
 using namespace vexomir;
 using stirpola::testing_support::GedcomWriterFixture;
+using stirpola::testing_support::TextRoundTrip;
 
 using Lines = std::vector<std::string>;
 
@@ -519,7 +521,8 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
         {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party"}},
         {"", 8, "", 0, {"1 EVEN ", "2 TYPE CENSUS"}},
         {"", 0, "", 14, {"1 EVEN ", "2 TYPE WILL"}},
-        {"EVEN", 16, "EVEN", 0, {"1 EVEN "}},
+        // Nothing under the line: asserted, as the import makes no event of a bare line.
+        {"EVEN", 16, "EVEN", 0, {"1 EVEN Y"}},
     };
     int id = 10;
     for (const auto& c : cases) {
@@ -533,8 +536,8 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
     Lines l = record("0 @I1@ INDI");
     Lines expect;
     for (const auto& c : cases) expect.insert(expect.end(), c.expect.begin(), c.expect.end());
-    // The one without a type: an event line still written by its notes step.
-    expect.insert(expect.begin() + 2, "1 EVEN ");
+    // The one without a type: an event line still written, and asserted.
+    expect.insert(expect.begin() + 2, "1 EVEN Y");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()), expect);
 }
 
@@ -630,15 +633,16 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
     // One child in all three families: equal keys, left in their order.
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 3, l.end()),
-              (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI NATURAL", "1 FAMC @F3@", "1 FAMS @F2@",
+              (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI birth", "1 FAMC @F3@", "1 FAMS @F2@",
                      "1 SUBM @SUBM@"}));
 
-    // Adopted on both sides writes ADOPTED; relative on both sides writes no pedigree value:
-    // GEDCOM 5.5 has none for it and RELATIVE would be read back as no relation.
+    // The same parentage on both sides writes its GEDCOM 5.5 pedigree value; one that has none
+    // there (assumed, step, guardian, relative, informal, other, unknown) writes no PEDI line.
     struct Case {
         int type;
         const char* pedi;
-    } cases[] = {{4, "2 PEDI ADOPTED"}, {6, nullptr}};
+    } cases[] = {{1, "2 PEDI birth"}, {4, "2 PEDI adopted"}, {7, "2 PEDI foster"}, {2, nullptr}, {3, nullptr},
+                 {5, nullptr},        {6, nullptr},          {8, nullptr},         {9, nullptr}, {10, nullptr}};
     for (const auto& c : cases) {
         f->type4 = f->type5 = static_cast<int8_t>(c.type);
         Lines m = record("0 @I1@ INDI");
@@ -714,7 +718,7 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
               (Lines{"1 BIRT Y", "1 RESI", "2 ADDR 555 1234", "1 SSN 495-50-5300", "1 IDNO 495-50-5300",
-                     "1 FAMC @F2@", "2 PEDI NATURAL", "1 SOUR @S4@", "2 NOTE citation note"}));
+                     "1 FAMC @F2@", "2 PEDI birth", "1 SOUR @S4@", "2 NOTE citation note"}));
     EXPECT_EQ(record("0 @F2@ FAM"), (Lines{"0 @F2@ FAM", "1 NOTE family note"}));
     EXPECT_EQ(record("0 @S4@ SOUR"), (Lines{"0 @S4@ SOUR", "1 NOTE source note"}));
 
@@ -774,13 +778,17 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         const char* own;
         bool withEvent;
         Lines expect;
+        bool dated;
     } cases[] = {
         {1, "", false, {"1 MARR Y", "2 TYPE MARRIED"}},
         {0, "", false, {}},
         {6, "Handfasting", true, {"1 MARR", "2 TYPE Handfasting"}},
-        {6, "MARRIAGE", true, {"1 MARR"}},
+        // With nothing under it, the marriage line is asserted: the import makes no event of a
+        // bare MARR.
+        {6, "MARRIAGE", true, {"1 MARR Y"}},
+        {0, "", true, {"1 MARR Y"}},
         {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER"}},
-        {0, "", true, {"1 MARR", "2 DATE 1887"}},
+        {0, "", true, {"1 MARR", "2 DATE 1887"}, true},
         // A couple never married, or whose marriage is unknown, states no marriage.
         {2, "", false, {}},
         {7, "", false, {}},
@@ -794,7 +802,7 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
             auto e = event(10);
             cp->fwdiid = 10;
             link(*cp, 7, 10);
-            if (c.type == 0) e->sdp = make<RB>(RB::EQU, ca("1887--"), ca(""), 0, ca(""), ca(""));
+            if (c.dated) e->sdp = make<RB>(RB::EQU, ca("1887--"), ca(""), 0, ca(""), ca(""));
         }
         EXPECT_EQ(fam(1), c.expect) << c.type << " " << c.own;
     }
@@ -823,13 +831,14 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     }
     add(PC::PARENTAGE, 60);  // no child
     link(*cp, 4, 60);
-    EXPECT_EQ(fam(1), (Lines{"1 DIV ", "1 EVEN ", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR ", "1 HUSB @I2@",
+    // Events with nothing under their line are asserted with "Y".
+    EXPECT_EQ(fam(1), (Lines{"1 DIV Y", "1 EVEN Y", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR Y", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
     // Once the marriage was written, further MARR events are EVEN.
     cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
     EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
-              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV ", "1 EVEN ", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));
+              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN Y", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));
 }
 
 // ---------------------------------------------------------------- NOTE and REPO
@@ -903,4 +912,97 @@ TEST_F(RXSource, BibliographyTextRepositoryNotesAndAssessment) {
     v->fwdiid = 9;  // an archive that is not written gets no pointer
     Lines m = record("0 @S1@ SOUR");
     EXPECT_EQ(std::count(m.begin(), m.end(), "1 REPO @R9@"), 0);
+}
+
+// ---------------------------------------------------------------- round trips of small files
+
+namespace {
+
+/// The number of private events a store holds.
+int eventCount(PL& pl) { return pl.indexKeysToIntArray(PC::PRIVATEEVENT).length(); }
+
+}  // namespace
+
+// An event whose line has nothing under it that the writer writes (its type kept as a category
+// the marriage line does not state, or only as the EVEN tag) is asserted with "Y": a bare line
+// would be read back as no event at all. The "Y" comes back as the event's first note, which goes
+// back onto the line, so the export of the export is the same.
+TEST(RXRoundTrip, EventsOfNothingButATypeComeBack) {
+    TextRoundTrip t(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 EVEN\n2 TYPE Foo\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Tom /Hall/\n1 SEX M\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 TYPE Religious marriage\n"
+        "0 TRLR\n");
+    EXPECT_EQ(eventCount(*t.first), 2);
+    EXPECT_EQ(eventCount(*t.second), 2) << "every event read back";
+    Lines indi = TextRoundTrip::record(t.exported, "0 @I1@ INDI");
+    EXPECT_NE(std::find(indi.begin(), indi.end(), "1 EVEN Y"), indi.end()) << ::testing::PrintToString(indi);
+    Lines fam = TextRoundTrip::record(t.exported, "0 @F");
+    ASSERT_GE(fam.size(), 2u);
+    EXPECT_EQ(fam[1], "1 MARR Y");
+    // The marriage is the couple's marriage again.
+    auto couples = t.second->indexKeysToIntArray(PC::COUPLE);
+    ASSERT_EQ(couples.length(), 1);
+    Ref<PA> marriage = t.second->get(t.second->get(couples[0])->fwdiid);
+    ASSERT_TRUE(marriage);
+    EXPECT_EQ(marriage->type, PC::PRIVATEEVENT);
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
+}
+
+// The import puts an event's citations on its global event; the export writes them with the event,
+// after the private event's own.
+TEST(RXRoundTrip, EventCitationsComeBack) {
+    TextRoundTrip t(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 14 OCT 1574\n2 SOUR @S1@\n3 PAGE p. 2\n"
+        "1 DEAT\n2 SOUR @S1@\n3 PAGE p. 9\n3 QUAY 2\n1 CHR\n2 SOUR @S1@\n"
+        "0 @S1@ SOUR\n1 TITL Parish book\n"
+        "0 TRLR\n");
+    Lines indi = TextRoundTrip::record(t.exported, "0 @I1@ INDI");
+    auto birth = std::find(indi.begin(), indi.end(), "1 BIRT");
+    ASSERT_NE(birth, indi.end());
+    Lines events;
+    for (auto at = birth; at != indi.end(); ++at) events.push_back(std::regex_replace(*at, std::regex("@S[0-9]+@"), "@S@"));
+    EXPECT_EQ(events, (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "1 DEAT", "2 SOUR @S@",
+                             "3 PAGE p. 9", "3 QUAY 2", "1 CHR ", "2 TYPE RELIGIOUS", "2 SOUR @S@"}));
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
+}
+
+TEST_F(RXIndividual, EventCitationsOfThePrivateThenTheGlobalEvent) {
+    auto p = add(PC::PERSON, 1);
+    auto e = event(10, "CENS");
+    auto g = pl->get(11);
+    add(PC::GLOBALEVIDENCE, 20);
+    add(PC::GLOBALEVIDENCE, 21);
+    for (int q : {30, 31, 32}) add(PC::PRIVATEEVIDENCE, q)->fwdiid = q == 31 ? 21 : 20;
+    text(*pl->get(30), 1, "own");
+    text(*pl->get(31), 1, "global");
+    e->editEvidid().add(30);
+    g->editEvidid().add(31);
+    g->editEvidid().add(32);
+    g->editEvidid().add(99);  // no such record
+    link(*p, 14, 10);
+    auto d = event(40);
+    pl->get(41)->editEvidid().add(31);
+    hold(*p, 1, 40);
+    Lines l = record("0 @I1@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()),
+              (Lines{"1 DEAT", "2 SOUR @S21@", "3 PAGE global", "1 CENS ", "2 SOUR @S20@", "3 PAGE own",
+                     "2 SOUR @S21@", "3 PAGE global", "2 SOUR @S20@"}));
+}
+
+// "birth" and "adopted" come back as natural and adopted on both sides (and so does "foster").
+TEST(RXRoundTrip, PedigreeValuesOfGedcom55ComeBack) {
+    TextRoundTrip t(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n2 PEDI birth\n1 FAMC @F2@\n2 PEDI NATURAL\n"
+        "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n2 PEDI foster\n"
+        "0 @F1@ FAM\n1 CHIL @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 CHIL @I1@\n1 CHIL @I2@\n"
+        "0 TRLR\n");
+    Lines pedi;
+    for (const auto& l : t.exported)
+        if (l.rfind("2 PEDI", 0) == 0) pedi.push_back(l);
+    EXPECT_EQ(pedi, (Lines{"2 PEDI birth", "2 PEDI birth", "2 PEDI adopted", "2 PEDI foster"}));
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }
