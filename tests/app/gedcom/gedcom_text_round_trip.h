@@ -86,7 +86,7 @@ struct TextRoundTrip {
 /// DATE and TIME lines (the moment of the export) and the blanks at line ends, and each record id
 /// in a cross-reference ("@I17@") replaced by its place among the ids of its letter in the order
 /// the text first names them ("@I1@" for the first person named): an import numbers its records
-/// afresh.
+/// afresh. An "@@" (an at sign inside a value) is left as it is.
 inline std::vector<std::string> comparable(const std::vector<std::string>& lines) {
     std::vector<std::string> v;
     std::map<std::string, int> places;
@@ -98,6 +98,12 @@ inline std::vector<std::string> comparable(const std::vector<std::string>& lines
         if (head && (l.rfind("1 DATE ", 0) == 0 || l.rfind("2 TIME ", 0) == 0)) continue;
         std::string out;
         for (size_t i = 0; i < l.size(); ++i) {
+            // "@@" is an at sign of a value (a note quoting a GEDCOM line, say), never a pointer's.
+            if (l[i] == '@' && i + 1 < l.size() && l[i + 1] == '@') {
+                out += "@@";
+                ++i;
+                continue;
+            }
             size_t digits = i + 2;
             while (digits < l.size() && l[digits] >= '0' && l[digits] <= '9') ++digits;
             bool xref = l[i] == '@' && i + 1 < l.size() && l[i + 1] >= 'A' && l[i + 1] <= 'Z' && digits > i + 2 &&
