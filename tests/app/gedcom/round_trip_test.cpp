@@ -95,7 +95,7 @@ protected:
         char tmpl[] = "/tmp/own_round_trip_XXXXXX";
         dir = mkdtemp(tmpl);
     }
-    void TearDown() override { if (!getenv("KEEP_RT")) fs::remove_all(dir); else std::cout << dir << "\n"; }
+    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
 
