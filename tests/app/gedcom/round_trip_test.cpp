@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,11 +24,20 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-/// Every GEDCOM file of the test data, by name.
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build (about ten times slower) runs the files up to 300 KB; the normal build
+// runs them all.
+constexpr std::uintmax_t LARGEST_FILE = 300000;
+#else
+constexpr std::uintmax_t LARGEST_FILE = UINTMAX_MAX;
+#endif
+
+/// Every GEDCOM file of the test data (up to LARGEST_FILE bytes), by name.
 std::vector<std::string> testFiles() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(std::string(STIRPOLA_TEST_DATA) + "/gedcom"))
-        if (e.path().extension() == ".ged") names.push_back(e.path().filename().string());
+        if (e.path().extension() == ".ged" && e.file_size() <= LARGEST_FILE)
+            names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -102,7 +112,7 @@ protected:
 }  // namespace
 
 TEST(OwnRoundTripFiles, TheTestDataHoldsTheRealFiles) {
-    EXPECT_GE(testFiles().size(), 10u);
+    EXPECT_GE(testFiles().size(), LARGEST_FILE == UINTMAX_MAX ? 10u : 5u);
 }
 
 // Import, export, import the export, export again: the two exports are the same records, apart
