@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "app/gedcom/gedcom_loader.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
+#include "platform/sys/clock.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
@@ -295,19 +295,6 @@ TEST(RWFamily, HusbandAndWifeLinesDecideThePartnerSlots) {
 
 namespace {
 
-/// A GEDCOM text without the header's DATE and TIME lines, which name the moment it was written.
-std::string withoutMoment(const std::string& text) {
-    std::istringstream in(text);
-    std::string out, line;
-    bool head = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("0 ", 0) == 0) head = line == "0 HEAD";
-        if (head && (line.rfind("1 DATE ", 0) == 0 || line.rfind("2 TIME ", 0) == 0)) continue;
-        out += line + "\n";
-    }
-    return out;
-}
-
 std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -319,6 +306,12 @@ std::string fileText(const std::filesystem::path& p) {
 // keeps the family's husband and wife, and a second round changes nothing.
 TEST(RWFamily, PartnersWithoutASexComeBackAsTheFamilySaid) {
     namespace fs = std::filesystem;
+    // The clock is fixed, so that the header's date and time and the records' stamps are the
+    // same in every export.
+    struct FixedClock {
+        FixedClock() { vexomir::Clock::setFixed(1767323045000LL); }
+        ~FixedClock() { vexomir::Clock::useSystemTime(); }
+    } clock;
     char tmpl[] = "/tmp/rw_family_XXXXXX";
     fs::path dir = mkdtemp(tmpl);
     {
@@ -348,7 +341,7 @@ TEST(RWFamily, PartnersWithoutASexComeBackAsTheFamilySaid) {
     };
     once("in.ged", "out1.ged");
     once("out1.ged", "out2.ged");
-    EXPECT_EQ(withoutMoment(fileText(dir / "out1.ged")), withoutMoment(fileText(dir / "out2.ged")));
+    EXPECT_EQ(fileText(dir / "out1.ged"), fileText(dir / "out2.ged"));
     fs::remove_all(dir);
 }
 
