@@ -1040,8 +1040,10 @@ void titleEvents(GedcomLoad& rw, PA& person) {
 
 // Enters the person as a partner of each couple its FAMS lines name. The slot follows the sex
 // (second partner for a woman, first otherwise), but a partner already entered (by the family's
-// own HUSB or WIFE line, which decides, or by another person's FAMS line) is never replaced: the person takes the other slot when that one is free, and a couple whose two slots
-// hold two other persons keeps them and the clash is reported.
+// own HUSB or WIFE line, which decides, or by another person's FAMS line) is never replaced: the
+// person takes the other slot when that one is free, and a couple whose two slots hold two other
+// persons keeps them and the clash is reported. A family read later moves or replaces the
+// partners entered here as its HUSB and WIFE lines say (RW_family_reader.cpp).
 void joinCouples(GedcomLoad& rw, Indi& st) {
     PA& person = st.person;
     for (const Ref<PA>& couple : st.couples) {
