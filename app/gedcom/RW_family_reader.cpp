@@ -188,15 +188,18 @@ void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, boo
             if (otherHeld == 0) {
                 setPartnerSlot(*this, couple, otherSlot, held);
             } else {
-                Ref<PA> displaced = store()->get(held);
-                if (displaced && displaced->type == PERSON)
-                    if (BB* list = displaced->idsIn(rec::person::slot::COUPLES)) list->removeValue(couple.iid);
+                // The person replaced leaves the couple; the report and the notes of both say so.
                 bz.reset();
                 bz.append(husband ? "FAM.HUSB REPLACES PARTNER: person " : "FAM.WIFE REPLACES PARTNER: person ")
                     .append(held)
                     .append(" in ")
                     .append(couple.iid);
                 bz.append(u'/').append3(recid);
+                Ref<PA> displaced = store()->get(held);
+                if (displaced && displaced->type == PERSON) {
+                    if (BB* list = displaced->idsIn(rec::person::slot::COUPLES)) list->removeValue(couple.iid);
+                    displaced->editNotes().addNoCopy(SharedTexts::of(bzText()));
+                }
                 reportWithLine(line, &couple, true);
             }
         }

@@ -1042,16 +1042,19 @@ void titleEvents(GedcomLoad& rw, PA& person) {
 // (second partner for a woman, first otherwise), but a partner already entered (by the family's
 // own HUSB or WIFE line, which decides, or by another person's FAMS line) is never replaced: the
 // person takes the other slot when that one is free, and a couple whose two slots hold two other
-// persons keeps them and the clash is reported. A family read later moves or replaces the
-// partners entered here as its HUSB and WIFE lines say (RW_family_reader.cpp).
+// persons keeps them and the clash is reported (the person does not list that couple). A family
+// read later moves or replaces the partners entered here as its HUSB and WIFE lines say
+// (RW_family_reader.cpp).
 void joinCouples(GedcomLoad& rw, Indi& st) {
     PA& person = st.person;
     for (const Ref<PA>& couple : st.couples) {
         int cid = couple->iid;
-        BB* mine = &person.editIds(PS::COUPLES);
-        if (mine->index(cid) < 0) mine->add(cid);
         int first = GedcomLoad::heldInt(*couple, ES::MALE_PARTNER), second = GedcomLoad::heldInt(*couple, ES::FEMALE_PARTNER);
-        if (first == person.iid || second == person.iid) continue;
+        if (first == person.iid || second == person.iid) {
+            BB* mine = &person.editIds(PS::COUPLES);
+            if (mine->index(cid) < 0) mine->add(cid);
+            continue;
+        }
         bool female = person.type2 == rec::code::sex::FEMALE;
         int wantedSlot = female ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
         int otherSlot = female ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
@@ -1066,6 +1069,9 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
             rw.line().bz.append(first).append(" AND ").append(second);
             rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
+            // The person is no partner of the couple, so the couple is not among its couples;
+            // the person's notes keep what the FAMS line said.
+            addNote(person, SharedTexts::of(rw.bzText()));
         }
     }
 }

@@ -254,8 +254,10 @@ TEST(RWFamily, HusbandAndWifeLinesDecideThePartnerSlots) {
         EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), i1->iid);
         EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), i2->iid);
         EXPECT_TRUE(couplesOf(*i3).empty());
-        EXPECT_TRUE(b.reported("FAM.WIFE REPLACES PARTNER: person " + std::to_string(i3->iid) + " in " +
-                               std::to_string(f->iid) + "/F1"));
+        const std::string replaced =
+            "FAM.WIFE REPLACES PARTNER: person " + std::to_string(i3->iid) + " in " + std::to_string(f->iid) + "/F1";
+        EXPECT_TRUE(b.reported(replaced));
+        EXPECT_EQ(Bound::text(*i3->notes), std::vector<std::string>{replaced}) << "the person keeps what it said";
         EXPECT_TRUE(b.reported("1 WIFE @I2@"));
     }
     {

@@ -738,6 +738,11 @@ TEST(RWIndividual, PartnersOfOneSexDoNotReplaceEachOther) {
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I2"));
     EXPECT_TRUE(l.reported("INDI.FAMS COUPLE " + std::to_string(c->iid) + " ALREADY HAS PARTNERS"));
+    // the person left out does not list the couple; its notes keep the line's report
+    EXPECT_TRUE(ids(l.rec("I3")->peekIds(rec::person::slot::COUPLES)).empty());
+    auto notes = texts(&*l.rec("I3")->notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("INDI.FAMS COUPLE " + std::to_string(c->iid) + " ALREADY HAS PARTNERS", 0), 0u);
     // the person reading its record twice stays in its one slot
     l.feed("0 @I1@ INDI\n1 FAMS @F1@\n");
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));
