@@ -32,8 +32,8 @@ class P3;
 /// person's birth, death and burial tabs and the couple panel (one event, openRecord); each sets
 /// the owner first (setOwner). Record events of other windows: a change of the shown event
 /// reloads it while clean (typed edits stay); a change, deletion, link or unlink of its global
-/// event or that event's address, and a change or deletion of any private evidence (a link or
-/// unlink of its own) reload it always, replacing typed edits. Its deletion elsewhere takes the
+/// event or that event's address, a change or deletion of any private evidence and a link or
+/// unlink of one of its own evidence records reload it always, replacing typed edits. Its deletion elsewhere takes the
 /// editor back with Return. Ownership and threads as RecordEditor; P3 and R6 are cards of the
 /// host's container, made on first use.
 class PY : public OwnedEditor {
