@@ -261,12 +261,9 @@ void PN::currentShown() {
 
 void PN::linkChanged(PA& p) {
     if (form3_->recordId() != p.iid) return;
-    // The private form shows its global group's name and purpose: it is filled again, unless it
-    // holds typed edits, which stay while only the box follows.
-    if (form3_->changePending())
-        form3_->setBox(&p);
-    else
-        form3_->refill();
+    // The private form shows its global group's type, name and purpose: it is filled again, typed
+    // edits or not, so that it never shows a global group it no longer follows.
+    form3_->refill();
 }
 
 void PN::linkShown(PA& p) {
@@ -289,7 +286,7 @@ void PN::globalReturned() {
     retid_ = 0;
     form2_->arrows()->setContentsVisible(true);
     if (form3_->recordId() != id) return;
-    if (Ref<PA> p = form3_->record()) linkChanged(*p);
+    form3_->refill();
 }
 
 void PN::globalAction(PA& group, int action) {

@@ -88,9 +88,8 @@ public:
     /// Rebuilds the lines of a group in both lists after its form saved it.
     void groupSaved(PA& group);
     /// The global form, opened from a private group, has gone back to the private form: that
-    /// form is filled again from its group (the global group's type, name and purpose as now)
-    /// unless it holds unconfirmed edits, which stay (its global group box follows all the
-    /// same), and the global form's arrows show again.
+    /// form is filled again from its group (the global group's type, name and purpose as now;
+    /// unconfirmed edits there give way) and the global form's arrows show again.
     void globalReturned();
 
 protected:

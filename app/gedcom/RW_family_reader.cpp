@@ -19,6 +19,8 @@ struct GedcomLoad::FamilyLists {
     BP famnotes{5, 5};
     /// The ids of the global events of the FAM record being read (handed to the end of the load).
     Ref<BB> cevents;
+    /// Whether the FAM record being read has had its HUSB line, its WIFE line.
+    bool husbandNamed = false, wifeNamed = false;
 };
 
 void GedcomLoad::StateDrop::operator()(FamilyLists* p) const {
@@ -130,27 +132,82 @@ Ref<PA> GedcomLoad::familyPerson(PA& couple, const char* path, const CharArray& 
     return p;
 }
 
+namespace {
+
+// Puts a person id into a partner slot of a couple that the person is already a partner of (a
+// move between the slots); the loader fills int slots as plain values.
+void setPartnerSlot(GedcomLoad& rw, PA& couple, int slot, int id) {
+    if (rw.isFast())
+        couple.setObjInt(slot, id);
+    else
+        couple.getObjInt(slot)->setInt(id);
+}
+
+}  // namespace
+
+// HUSB and WIFE decide the partner slots. A slot that a person's FAMS line (or an earlier record
+// of the same family) filled makes room: the person named moves there from the other slot, and
+// whoever held it takes the other slot when that is free, or leaves the couple (reported). Only a
+// second HUSB or WIFE line of the same record naming another person is refused.
 void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, bool husband) {
-    Ref<PA> p = familyPerson(couple, husband ? "FAM.HUSB" : "FAM.WIFE", line, lines);
+    const char* path = husband ? "FAM.HUSB" : "FAM.WIFE";
+    Ref<PA> p = familyPerson(couple, path, line, lines);
     if (!p) return;
-    // HUSB and WIFE tell the partner's place in the couple; a sex the person's own record gave
-    // is kept, so a same-sex couple or an unknown sex is not overwritten.
-    int partnerSlot = husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
-    int partner = GedcomLoad::heldInt(couple, partnerSlot);
-    if (partner != 0 && partner != p->iid) {
-        // A family names one husband and one wife: the first stays, a second is reported with its
-        // line (in the load report and the family's notes) and not linked.
+    FamilyLists& own = familyLists();
+    bool& named = husband ? own.husbandNamed : own.wifeNamed;
+    const bool otherNamed = husband ? own.wifeNamed : own.husbandNamed;
+    const int partnerSlot = husband ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
+    const int otherSlot = husband ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
+    const int held = GedcomLoad::heldInt(couple, partnerSlot);
+    const int otherHeld = GedcomLoad::heldInt(couple, otherSlot);
+    // The line is reported with its person (in the load report and the family's notes) and the
+    // person is not linked.
+    auto refuse = [&](const char* message) {
         bz.reset();
-        bz.append(husband ? "SECOND FAM.HUSB NOT LINKED: person " : "SECOND FAM.WIFE NOT LINKED: person ")
-            .append(p->iid)
-            .append(" in ")
-            .append(couple.iid);
+        bz.append(message).append(p->iid).append(" in ").append(couple.iid);
         bz.append(u'/').append3(recid);
         reportWithLine(line, &couple, true);
         CharArray l2;
-        while (cur.nextTagLine(lines, 2, l2, tag)) familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
-        return;
+        while (cur.nextTagLine(lines, 2, l2, tag)) familyReport(couple, path, l2);
+    };
+    if (held != p->iid) {
+        if (named) {
+            // A family names one husband and one wife: the first line stays.
+            refuse(husband ? "SECOND FAM.HUSB NOT LINKED: person " : "SECOND FAM.WIFE NOT LINKED: person ");
+            return;
+        }
+        if (otherHeld == p->iid && otherNamed) {
+            refuse(husband ? "FAM.HUSB NOT LINKED, ALREADY FAM.WIFE: person "
+                           : "FAM.WIFE NOT LINKED, ALREADY FAM.HUSB: person ");
+            return;
+        }
+        if (otherHeld == p->iid) {
+            // The person changes places with whoever held this slot.
+            setPartnerSlot(*this, couple, otherSlot, held);
+        } else if (held != 0) {
+            if (otherHeld == 0) {
+                setPartnerSlot(*this, couple, otherSlot, held);
+            } else {
+                // The person replaced leaves the couple; the report and the notes of both say so.
+                bz.reset();
+                bz.append(husband ? "FAM.HUSB REPLACES PARTNER: person " : "FAM.WIFE REPLACES PARTNER: person ")
+                    .append(held)
+                    .append(" in ")
+                    .append(couple.iid);
+                bz.append(u'/').append3(recid);
+                Ref<PA> displaced = store()->get(held);
+                if (displaced && displaced->type == PERSON) {
+                    if (BB* list = displaced->idsIn(rec::person::slot::COUPLES)) list->removeValue(couple.iid);
+                    displaced->editNotes().addNoCopy(SharedTexts::of(bzText()));
+                }
+                reportWithLine(line, &couple, true);
+            }
+        }
+        setPartnerSlot(*this, couple, partnerSlot, 0);
     }
+    named = true;
+    // A sex the person's own record gave is kept, so a same-sex couple or an unknown sex is not
+    // overwritten.
     if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     edits().linkPartner(*p, couple, partnerSlot);
     CharArray l2;
@@ -158,7 +215,7 @@ void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, boo
         if (cur.tagcode == tc("_PREF"))
             familyNote(couple, husband ? "FAM.HUSB._PREF: " : "FAM.WIFE._PREF: ", l2);
         else
-            familyReport(couple, husband ? "FAM.HUSB" : "FAM.WIFE", l2);
+            familyReport(couple, path, l2);
     }
 }
 
@@ -167,7 +224,8 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
     if (!child) return;
     RecordEdits edit = edits();
     Ref<PA> par = edit.findParentage(*child, couple);
-    if (!par) par = edit.linkChild(*child, couple, rec::code::UNSET);
+    // A link without a pedigree is a birth link.
+    if (!par) par = edit.linkChild(*child, couple, rec::code::parentage::NATURAL);
     if (!par) return;
     CharArray l2;
     while (cur.nextTagLine(lines, 2, l2, tag)) {
@@ -188,9 +246,8 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             else if (v == u"ADOPTED") code = 4;
             else if (v == u"FOSTER") code = 7;  // "foster" is entry 7 of the list
             else if (v == u"UNKNOWN" || v == u"FAMILY MEMBER") code = 0;
-            if (code >= 0) {
-                (mother ? par->type5 : par->type4) = static_cast<int8_t>(code);
-            } else {
+            setPedigree(*par, !mother, code);
+            if (code < 0) {
                 bz.reset();
                 bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").appendView(v);
                 couple.editNotes().addNoCopy(SharedTexts::of(bzText()));
@@ -385,7 +442,9 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!store()) return;
     Ref<PA> couple = findOrCreate(xref, COUPLE, lines);
     if (!couple) return;
-    Ref<BB>& cevents = familyLists().cevents;
+    FamilyLists& own = familyLists();
+    own.husbandNamed = own.wifeNamed = false;
+    Ref<BB>& cevents = own.cevents;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
         CharArray line;

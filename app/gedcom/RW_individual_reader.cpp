@@ -363,9 +363,29 @@ const EventKind* eventKind(int code) {
     return &kinds[code - 2];
 }
 
+bool hasDate(const RB& d) {
+    return d.date1type != 0 || d.date2type != 0 || d.date1.lengthOrZero() > 0 || d.date2.lengthOrZero() > 0 ||
+           d.narrative1.lengthOrZero() > 0 || d.narrative2.lengthOrZero() > 0;
+}
+
+// Whether a private event or its global event holds a date, or the global event a place.
+bool hasDateOrPlace(GedcomLoad& rw, int privateId) {
+    Ref<PA> pe = rw.store()->get(privateId);
+    if (!pe || pe->type != PC::PRIVATEEVENT) return false;
+    if (hasDate(*pe->sdp) || hasDate(*pe->edp)) return true;
+    Ref<PA> ge = rw.store()->get(pe->fwdiid);
+    return ge && (hasDate(*ge->sdp) || hasDate(*ge->edp) || ge->fwdiid != 0);
+}
+
+// An event the person points at (birth, death, burial) is the last of its kind in the record,
+// except that one without a date and a place leaves an earlier one that has either: that stays
+// the person's event and the other stays one of the person's events.
 void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.indiLists().events);
-    if (ev && slot >= 0) st.person.setObjInt(slot, ev->iid);
+    if (!ev || slot < 0) return;
+    int earlier = st.person.peekIntValue(slot);
+    if (earlier != 0 && earlier != ev->iid && !hasDateOrPlace(rw, ev->iid) && hasDateOrPlace(rw, earlier)) return;
+    st.person.setObjInt(slot, ev->iid);
 }
 
 // An event labelled by its own tag (a copy: the tag buffer is reused by the event's lines).
@@ -599,6 +619,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // FAMC, FAMS, ASSO, ANCI, DESI
 
+// The parentage code of a pedigree keyword (upper case); -1 for a value that is none.
 int pedigree(const CharArray& upper) {
     namespace pc = rec::code::parentage;
     static const std::pair<const char*, int> words[] = {
@@ -608,7 +629,7 @@ int pedigree(const CharArray& upper) {
     };
     for (const auto& w : words)
         if (gedtext::equals2(upper, String(w.first))) return w.second;
-    return rec::code::UNSET;
+    return -1;
 }
 
 bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
@@ -620,7 +641,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
     if (found == Found::Refused) return NEXT;
     RecordEdits edits = rw.edits();
     Ref<PA> f = edits.findParentage(person, *couple);
-    if (!f) f = edits.linkChild(person, *couple, rec::code::UNSET);
+    // A link without a pedigree is a birth link.
+    if (!f) f = edits.linkChild(person, *couple, rec::code::parentage::NATURAL);
     if (!f) return NEXT;
     CharArray l2;
     while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
@@ -628,7 +650,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         if (rw.line().cur.tagcode == tc("PEDI")) {
             if (hasValue(l2, p)) {
                 int k = pedigree(gedtext::upperCopy(rw.copyField(l2, p)));
-                if (k > rec::code::UNSET) f->type4 = f->type5 = static_cast<int8_t>(k);
+                rw.setPedigree(*f, true, k);
+                rw.setPedigree(*f, false, k);
             }
             CharArray l3;
             while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
@@ -637,9 +660,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
                 if (husb || rw.line().cur.tagcode == tc("_WIFE")) {
                     if (!hasValue(l3, r)) continue;
                     int k = pedigree(gedtext::upperCopy(rw.copyField(l3, r)));
-                    if (k > rec::code::UNSET)
-                        (husb ? f->type4 : f->type5) = static_cast<int8_t>(k);
-                    else rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
+                    rw.setPedigree(*f, husb, k);
+                    if (k < 0) rw.noteValue(*f, husb ? "INDI.FAMC.PEDI._HUSB: " : "INDI.FAMC.PEDI._WIFE: ", l3);
                 } else {
                     unrecognised(rw, st, "INDI.FAMC.PEDI", l3);
                 }
@@ -649,7 +671,8 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (isNoteCode(rw.line().cur.tagcode)) {
             rw.readNoteStruc(l2, st.lines, &person);
         } else if (rw.line().cur.tagcode == tc("ADOP")) {
-            f->type4 = f->type5 = rec::code::parentage::ADOPTED;
+            rw.setPedigree(*f, true, rec::code::parentage::ADOPTED);
+            rw.setPedigree(*f, false, rec::code::parentage::ADOPTED);
             rw.noteValue(*f, "INDI.FAMC.ADOP: ", l2);
         } else if (rw.line().cur.tagcode == tc("_PRIMARY")) {
             rw.noteValue(person, "INDI.FAMC._PRIMARY: ", l2);
@@ -1016,17 +1039,22 @@ void titleEvents(GedcomLoad& rw, PA& person) {
 }
 
 // Enters the person as a partner of each couple its FAMS lines name. The slot follows the sex
-// (second partner for a woman, first otherwise), but a partner already entered is never
-// replaced: the person takes the other slot when that one is free, and a couple whose two slots
-// hold two other persons keeps them and the clash is reported.
+// (second partner for a woman, first otherwise), but a partner already entered (by the family's
+// own HUSB or WIFE line, which decides, or by another person's FAMS line) is never replaced: the
+// person takes the other slot when that one is free, and a couple whose two slots hold two other
+// persons keeps them and the clash is reported (the person does not list that couple). A family
+// read later moves or replaces the partners entered here as its HUSB and WIFE lines say
+// (RW_family_reader.cpp).
 void joinCouples(GedcomLoad& rw, Indi& st) {
     PA& person = st.person;
     for (const Ref<PA>& couple : st.couples) {
         int cid = couple->iid;
-        BB* mine = &person.editIds(PS::COUPLES);
-        if (mine->index(cid) < 0) mine->add(cid);
         int first = GedcomLoad::heldInt(*couple, ES::MALE_PARTNER), second = GedcomLoad::heldInt(*couple, ES::FEMALE_PARTNER);
-        if (first == person.iid || second == person.iid) continue;
+        if (first == person.iid || second == person.iid) {
+            BB* mine = &person.editIds(PS::COUPLES);
+            if (mine->index(cid) < 0) mine->add(cid);
+            continue;
+        }
         bool female = person.type2 == rec::code::sex::FEMALE;
         int wantedSlot = female ? ES::FEMALE_PARTNER : ES::MALE_PARTNER;
         int otherSlot = female ? ES::MALE_PARTNER : ES::FEMALE_PARTNER;
@@ -1041,6 +1069,9 @@ void joinCouples(GedcomLoad& rw, Indi& st) {
             rw.line().bz.append(first).append(" AND ").append(second);
             rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportBz();
+            // The person is no partner of the couple, so the couple is not among its couples;
+            // the person's notes keep what the FAMS line said.
+            addNote(person, SharedTexts::of(rw.bzText()));
         }
     }
 }

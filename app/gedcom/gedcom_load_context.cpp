@@ -1,6 +1,8 @@
 // app/gedcom/gedcom_load_context.cpp - the binding, id table and record making of one GEDCOM load.
 #include "app/gedcom/gedcom_load_context.h"
 
+#include "app/model/record_slots.h"
+
 namespace stirpola {
 
 using namespace vexomir;
@@ -10,6 +12,7 @@ void GedcomLoadContext::bind(GedcomFileWindow* window, bool fast) {
     persons_ = window ? window->getPersons() : nullptr;
     fast_ = fast;
     idtable_.clear();
+    pedigree_.clear();
 }
 
 bool GedcomLoadContext::rebind(GedcomFileWindow* window) {
@@ -50,6 +53,15 @@ Ref<PA> GedcomLoadContext::create(char16_t type) {
 
 Ref<PA> GedcomLoadContext::create(char16_t type, int id) {
     return fast_ ? persons_->createFastMode2(source_, type, id) : persons_->create(source_, type, id);
+}
+
+void GedcomLoadContext::setPedigree(PA& parentage, bool father, int code) {
+    bool setBefore = !pedigree_.insert(pedigreeKey(parentage.iid, father)).second;
+    if (code < 0) {
+        if (setBefore) return;
+        code = rec::code::UNSET;
+    }
+    (father ? parentage.type4 : parentage.type5) = static_cast<int8_t>(code);
 }
 
 }  // namespace stirpola

@@ -1,7 +1,9 @@
 // app/gedcom/gedcom_load_context.h - GedcomLoadContext, the binding and identities of one GEDCOM load: the
 // file window and its store, fast mode, cross-references to ids, the records made.
 #pragma once
+#include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 #include "app/edit/record_edits.h"
 #include "app/gedcom/gedcom_load_target.h"
@@ -51,19 +53,36 @@ public:
     int lookupId(const vexomir::String& xref) const;
     /// Gives a key (a place record's cross-reference) the id of a record made for it.
     void setId(std::u16string_view key, int id) { idtable_.set(key, id); }
-    /// Gives the id table back (the end of the load); it starts empty if used again.
-    void releaseIds() { idtable_.release(); }
+    /// Gives the id table and the pedigree sides back (the end of the load); they start empty if
+    /// used again.
+    void releaseIds() {
+        idtable_.release();
+        std::unordered_set<std::int64_t>().swap(pedigree_);
+    }
 
     /// A new record of the type with the lowest free id, or with the given id; null when refused.
     vexomir::Ref<PA> create(char16_t type);
     vexomir::Ref<PA> create(char16_t type, int id);
 
+    /// Sets one side of a parentage record (the father's, type4, or the mother's, type5) from a
+    /// pedigree line of the file (FAMC's PEDI, _HUSB, _WIFE and ADOP, FAM.CHIL's _FREL and
+    /// _MREL): `code` is a parentage code, or -1 for a value the program has no code for. A child
+    /// link starts natural on both sides (a link without a pedigree is a birth link); a value
+    /// without a code unsets a side that no earlier pedigree line of the load has set, and leaves
+    /// one that a line has set as that line set it.
+    void setPedigree(PA& parentage, bool father, int code);
+
 private:
+    /// The parentage sides a pedigree line of this load has set.
+    static std::int64_t pedigreeKey(int parentage, bool father) {
+        return static_cast<std::int64_t>(parentage) * 2 + (father ? 1 : 0);
+    }
     GedcomFileWindow* pf_ = nullptr;
     vexomir::Ref<PL> persons_;
     bool fast_ = true;
     vexomir::Object* source_;
     TextIdTable idtable_;
+    std::unordered_set<std::int64_t> pedigree_;
 };
 
 }  // namespace stirpola

@@ -165,14 +165,7 @@ void PY::addGlobal() {
             return;
         }
     }
-    if (RecordEditor::changePending()) {
-        showLink(*evt);  // typed edits stay; the form's event name follows at the next load
-    } else {
-        FlagGuard quiet(ignoreFlag());
-        ip2_->loadInfo(storeRef(), evt);
-        showGlobal(evt->fwdiid);
-        ip2_->repaintFields();
-    }
+    reloadForm(*evt);
     edits.added(*g);
     edits.linked(*evt, *g);
 }
@@ -223,24 +216,21 @@ void PY::unlinkGlobal() {
         if (!evt || !g || evt->fwdiid != gid) return;
     }
     if (!edits.unlink(*evt, RecordEdits::Place::forward(), *g)) return;
-    showGlobal(0);
     r2_->setText(pathLabel()->getText(), titleLabel()->getText().toCharArray(), owner().get(), nullptr);
-    if (!RecordEditor::changePending()) {
-        FlagGuard quiet(ignoreFlag());
-        ip2_->loadInfo(storeRef(), evt);
-    }
-    ip2_->repaintFields();
+    reloadForm(*evt);
     r2_->repaintFields();
 }
 
-void PY::refresh() {
-    Ref<PA> evt = record();
-    if (!evt) return;
-    if (RecordEditor::changePending()) {
-        showLink(*evt);
-        return;
+void PY::reloadForm(PA& evt) {
+    // The form shows the global event's name, dates and time where the private event has none of
+    // its own, and saves what it shows: it is loaded again whether or not edits are pending, so
+    // that it never writes the global event's old values. The notes and the state stay.
+    {
+        FlagGuard quiet(ignoreFlag());
+        ip2_->loadInfo(storeRef(), held(&evt));
     }
-    reload();
+    showGlobal(evt.fwdiid);
+    ip2_->repaintFields();
 }
 
 void PY::personChanged(const PJ& e) {
@@ -256,7 +246,7 @@ void PY::personChanged(const PJ& e) {
     Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
     if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
         r->type == u'Q')
-        refresh();
+        reload();
 }
 
 void PY::personDeleted(const PJ& e) {
@@ -268,7 +258,7 @@ void PY::personDeleted(const PJ& e) {
             Ref<PA> g = EditorLines::find(pl, evt->fwdiid, u'T');
             if ((r->type == u'T' && r->iid == evt->fwdiid) || (r->type == u'S' && g && g->fwdiid == r->iid) ||
                 r->type == u'Q')
-                refresh();
+                reload();
         }
     }
     RecordEditor::personDeleted(e);
@@ -286,7 +276,7 @@ void PY::linkEvent(const PJ& e) {
     bool global = b->type == u'T' && b->iid == evt->fwdiid;
     bool address = b->type == u'S' && g && g->fwdiid == b->iid;
     bool evidence = b->type == u'Q' && evt->evidid->index(b->iid) >= 0;
-    if (mine || global || address || evidence) refresh();
+    if (mine || global || address || evidence) reload();
 }
 
 void PY::uiCalc() {

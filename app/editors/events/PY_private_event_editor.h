@@ -23,15 +23,19 @@ class P3;
 /// event editor P3 as a card of the same card layout (made once); "2 Unlink" undoes the link
 /// (message 138 first when the private event is held by more than one record; RECORD_UNLINKED
 /// private, global). A link to an event that no longer exists is cleared without asking. The link
-/// buttons work in view-only mode too. Add and Unlink keep typed edits: only the link box and the
-/// panels follow; a clean form reloads.
+/// buttons work in view-only mode too. Add and Unlink load the form again (typed form values
+/// give way, the notes and the Apply, Reset and Return buttons stay as they were).
 ///
-/// Hosts: the Events tab (a list of private events), the person's birth, death and burial tabs and
-/// the couple panel (one event, openRecord); each sets the owner first (setOwner). Record events
-/// of other windows about the shown event (while clean), its global event, that event's address,
-/// or any private evidence reload it; while edits are pending only the link box and the panels
-/// follow. Its deletion elsewhere takes the editor back with Return. Ownership and threads as
-/// RecordEditor; P3 and R6 are cards of the host's container, made on first use.
+/// The form shows the global event's name, and its dates and time where the private event has
+/// none of its own, and Apply writes what it shows: so whatever changes what it shows reloads the
+/// whole editor, typed edits or not. Hosts: the Events tab (a list of private events), the
+/// person's birth, death and burial tabs and the couple panel (one event, openRecord); each sets
+/// the owner first (setOwner). Record events of other windows: a change of the shown event
+/// reloads it while clean (typed edits stay); a change, deletion, link or unlink of its global
+/// event or that event's address, a change or deletion of any private evidence and a link or
+/// unlink of one of its own evidence records reload it always, replacing typed edits. Its deletion elsewhere takes the
+/// editor back with Return. Ownership and threads as RecordEditor; P3 and R6 are cards of the
+/// host's container, made on first use.
 class PY : public OwnedEditor {
 public:
     PY(vexomir::LC* lc, bool viewonly);
@@ -70,9 +74,9 @@ private:
     void addGlobal();
     void openLink();
     void unlinkGlobal();
-    /// A record event that asks for a reload: the whole editor while clean, the link box and the
-    /// panels while edits are pending.
-    void refresh();
+    /// The form (and the link box) loaded again from the event, typed form values replaced; the
+    /// notes, the panels and the state are left as they are (Add and Unlink).
+    void reloadForm(PA& evt);
     void linkEvent(const PJ& e);
     vexomir::CharArray addressHeader(const PA& evt) const;
 

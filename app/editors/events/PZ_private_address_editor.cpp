@@ -72,14 +72,16 @@ void PZ::setFieldsEditable(bool editable) {
     notes()->setEditable(editable);
 }
 
-void PZ::refresh() {
+void PZ::globalChanged() {
     Ref<PA> adr = record();
     if (!adr) return;
-    if (RecordEditor::changePending()) {
-        panels(*adr);  // typed values stay
+    if (!RecordEditor::changePending()) {
+        reload();
         return;
     }
-    reload();
+    // Typed values stay: the form shows nothing of the global address, only its panel follows.
+    r2_->setText(pathLabel()->getText(), bj_, owner().get(), adr.get());
+    r2_->repaintFields();
 }
 
 void PZ::personChanged(const PJ& e) {
@@ -90,8 +92,10 @@ void PZ::personChanged(const PJ& e) {
     if (!r || !adr) return;
     if (r->type == u'N' && r->iid == adr->iid) {
         if (!RecordEditor::changePending()) reload();
-    } else if ((r->type == u'S' && r->iid == adr->fwdiid) || r->type == u'Q') {
-        refresh();
+    } else if (r->type == u'S' && r->iid == adr->fwdiid) {
+        globalChanged();
+    } else if (r->type == u'Q') {
+        reload();
     }
 }
 
@@ -100,7 +104,7 @@ void PZ::personDeleted(const PJ& e) {
     if (pl && e.getSource() != this && owner() && !leaveOnDelete(e)) {
         Ref<PA> r = pl->get(e.getId1());
         Ref<PA> adr = record();
-        if (r && adr && ((r->type == u'S' && r->iid == adr->fwdiid) || r->type == u'Q')) refresh();
+        if (r && adr && ((r->type == u'S' && r->iid == adr->fwdiid) || r->type == u'Q')) reload();
     }
     RecordEditor::personDeleted(e);
 }
@@ -114,7 +118,7 @@ void PZ::linkEvent(const PJ& e) {
     Ref<PA> b = pl->get(e.getId2());
     bool mine = (a && a->iid == adr->iid) || (b && b->iid == adr->iid);
     bool global = (a && a->type == u'S' && a->iid == adr->fwdiid) || (b && b->type == u'S' && b->iid == adr->fwdiid);
-    if (mine || global) refresh();
+    if (mine || global) reload();
 }
 
 void PZ::uiCalc() {

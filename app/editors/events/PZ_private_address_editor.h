@@ -14,10 +14,12 @@ namespace stirpola {
 ///
 /// Host: the Addresses tab, on a line of either of its lists, with the current person or couple
 /// as owner (setOwner). Reset (only while pending) and Esc reload the form and the notes. Record
-/// events of other windows: a change of the shown address (while clean), of its global address,
-/// of any private evidence, or a link or unlink of either reloads it; while edits are pending only
-/// the panels follow, so typed values stay. Its deletion elsewhere takes the editor back with
-/// Return. Ownership and threads as RecordEditor.
+/// events of other windows: a change of the shown address or of its global address reloads it
+/// while clean; while edits are pending typed values stay (the form shows nothing of the global
+/// address) and only the global address panel follows a change of the global address. A change
+/// or deletion of any private evidence, a deletion of the global address, and a link or unlink
+/// of either reload it always, replacing typed edits. Its deletion elsewhere takes the editor
+/// back with Return. Ownership and threads as RecordEditor.
 class PZ : public OwnedEditor {
 public:
     PZ(vexomir::LC* lc, bool viewonly);
@@ -46,7 +48,9 @@ protected:
 
 private:
     void panels(PA& adr);
-    void refresh();
+    /// A change of the global address: the editor reloads while clean; with edits pending only
+    /// the global address panel follows.
+    void globalChanged();
     void linkEvent(const PJ& e);
 
     vexomir::Ref<PI> ip2_;

@@ -154,7 +154,7 @@ void P0::reload(bool always) {
     Ref<PA> r = record();
     if (!r) return;
     if (!always && RecordEditor::changePending()) {
-        // Typed edits stay: only the link box and the preview follow the change.
+        // Typed edits stay: only the link box and the preview follow.
         setBox(r.get());
         setPreview(r.get());
         return;
@@ -219,8 +219,9 @@ void P0::viewGlobal() {
     if (!p8) return;
     BJ header(64);
     header.append(" from ").append(PA::getTitle(u'Q')).append(" ").append(static_cast<int32_t>(r->iid));
-    // Back from it, the private record is shown again as the global one stands now: its files
-    // change without a record event, and the preview shows the first of them.
+    // Back from it, the box and the preview show the global record as it stands now: its files
+    // change without a record event. Typed edits stay: what changes the form's cells (the
+    // description, the archive) comes with a record event, which has loaded the editor again.
     WeakRef<P0> self(this);
     p8->setReturnStep([self] {
         if (P0* p0 = self.get()) p0->reload(false);
@@ -285,8 +286,10 @@ void P0::personChanged(const PJ& e) {
     PL* pl = getFile();
     Ref<PA> r = record();
     if (!pl || !r || e.getSource() == this) return;
+    // The shown record changed elsewhere: loaded again while clean (typed edits stay). Its
+    // global record changed: the form shows its description and archive, loaded again always.
     if (e.getId1() == r->iid) reload(false);
-    else if (e.getId1() == r->fwdiid) reload(false);
+    else if (e.getId1() == r->fwdiid) reload(true);
 }
 
 void P0::personDeleted(const PJ& e) {
@@ -308,7 +311,7 @@ void P0::personDeleted(const PJ& e) {
 void P0::personLinked(const PJ& e) {
     Ref<PA> r = record();
     if (!getFile() || !r || e.getSource() == this) return;
-    if (e.getId1() == r->iid || e.getId2() == r->iid) reload(false);
+    if (e.getId1() == r->iid || e.getId2() == r->iid) reload(true);
 }
 
 void P0::personUnLinked(const PJ& e) {

@@ -28,8 +28,11 @@ class P8;
 /// (RECORD_ADDED, then RECORD_LINKED private, global); "Link..." opens the private-global link
 /// card R6; "View..." opens the global evidence editor P8 as a card of the same card layout;
 /// "Unlink" unlinks (RECORD_UNLINKED), and also clears a link to a record that is gone. The
-/// link buttons work in view-only mode too. Record events of other sources reload the editor
-/// while no edits are pending; while they are, only the link box and the preview follow.
+/// link buttons work in view-only mode too. Record events of other sources: a change of the
+/// shown record reloads it while no edits are pending (typed edits stay); a change of its global
+/// record, and a link or unlink of the shown record, reload it always, replacing typed edits (the
+/// form shows the global record's description and archive). Back from View... the box and the
+/// preview follow the global record's files.
 ///
 /// Records change through the edit service with the editor as source; records held by id.
 /// Owned by its host's card container; event thread only.

@@ -266,6 +266,49 @@ TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
     EXPECT_EQ(pn->linkPanel()->lastKind(), 'P');
 }
 
+// Unlink, Add and a link made in the link panel (another source) fill the private form again also
+// while it holds typed edits, which give way: its global name never shows a group it left.
+TEST_F(GroupsTabTest, LinkAndUnlinkFillThePrivateFormAgainOverTypedEdits) {
+    pn->setCurrentPerson(p1.get());
+    pn->upperList()->setSelectedIndex(0);
+    pn->viewButton()->doClick();
+    GroupForm* f = pn->privateForm();
+    ASSERT_EQ(u8(f->form()->entry(PI::name1)->getText()), "Choir");
+    auto typeNotes = [&] {
+        h.focus(f->notesEditor()->getCI());
+        h.type(u"typed");
+        ASSERT_TRUE(f->applyButton()->isEnabled());
+    };
+    auto expectFilled = [&](const std::string& name) {
+        EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), name);
+        EXPECT_FALSE(f->applyButton()->isEnabled());
+        EXPECT_TRUE(f->returnButton()->isEnabled());
+        EXPECT_EQ(u8(f->notesEditor()->getCI()->getChars(0)).find("typed"), std::string::npos);
+    };
+    typeNotes();
+    {
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Unlink Private and Global", "Yes");
+        f->globalLink()->doClick();
+    }
+    ASSERT_EQ(p6->fwdiid, 0);
+    expectFilled("");
+    typeNotes();
+    f->globalMore()->doClick();  // Add
+    ASSERT_NE(p6->fwdiid, 0);
+    expectFilled("New Global Group");
+    // Unlinked and linked to the choir again elsewhere (as the link panel does it).
+    typeNotes();
+    RecordEdits other(*pl, nullptr);
+    ASSERT_TRUE(other.unlink(*p6, RecordEdits::Place::forward(), *pl->get(p6->fwdiid)));
+    expectFilled("");
+    typeNotes();
+    ASSERT_TRUE(other.link(*p6, RecordEdits::Place::forward(), *g5));
+    expectFilled("Choir");
+    EXPECT_EQ(u8(f->globalId()->getText()), "5");
+    EXPECT_EQ(u8(f->globalMore()->getText()), "View...");
+}
+
 TEST_F(GroupsTabTest, AGlobalGroupThatIsGoneIsReplacedByAddOrUnlinkedWithoutAnEvent) {
     enum Way { ADD, UNLINK };
     for (Way way : {ADD, UNLINK}) {
@@ -354,21 +397,24 @@ TEST_F(GroupsTabTest, ReturnFromItsGlobalGroupFillsThePrivateFormAgain) {
         EXPECT_TRUE(g->arrows()->getFirst()->isVisible()) << "the global form's arrows show again";
         EXPECT_EQ(u8(pn->upperList()->get(pn->upperList()->indexStartsWith(priv))).substr(16), n);
     }
-    // Typed edits of the private form stay through the global form's Apply and Return; its box
-    // follows all the same.
+    // Typed edits of the private form give way too: it is filled again, so that it shows the
+    // global group's name and purpose as they are now, also after its own Apply.
     h.focus(f->notesEditor()->getCI());
-    h.type(u"kept");
+    h.type(u"typed");
     ASSERT_TRUE(f->applyButton()->isEnabled());
     f->globalMore()->doClick();
     retype(PI::name1, u"Band");
     g->applyButton()->doClick();
     g->returnButton()->doClick();
     ASSERT_EQ(pn->cards()->getCurrentName().toUtf8(), "3");
-    EXPECT_TRUE(f->applyButton()->isEnabled());
-    EXPECT_NE(u8(f->notesEditor()->getCI()->getChars(0)).find("kept"), std::string::npos);
+    EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), "Band");
+    EXPECT_FALSE(f->applyButton()->isEnabled());
+    EXPECT_TRUE(f->returnButton()->isEnabled());
+    EXPECT_EQ(u8(f->notesEditor()->getCI()->getChars(0)).find("typed"), std::string::npos);
     EXPECT_EQ(u8(f->globalMore()->getText()), "View...");
+    if (f->applyButton()->isEnabled()) f->applyButton()->doClick();
+    EXPECT_EQ(u8(f->form()->entry(PI::name1)->getText()), "Band");
     // The whole file's view opens the global form with its arrows and list title.
-    f->resetButton()->doClick();
     f->returnButton()->doClick();
     pn->setCurrentPerson(nullptr);
     pn->upperList()->setSelectedIndex(pn->upperList()->indexStartsWith(gid));

@@ -8,6 +8,8 @@
 #include <regex>
 
 #include "app/gedcom/gedcom_loader.h"
+#include "tests/app/gedcom/gedcom_round_trip_support.h"
+#include "platform/sys/clock.h"
 #include "tests/app/gedcom/rw_test_support.h"
 
 using namespace stirpola;
@@ -217,6 +219,134 @@ TEST(RWFamily, ASecondHusbandOrWifeIsReportedNotLinked) {
 
 // Each family tag that has a handler is taken in without an "UNRECOGNISED FAM TAG" line, whatever
 // its place in the reader's table; a tag without one is reported with the line.
+// HUSB and WIFE decide the partner slots, also where the partners' FAMS lines came first and
+// put them in other slots; a partner entered before that the family's lines leave no room for
+// leaves the couple, and the load report says so.
+TEST(RWFamily, HusbandAndWifeLinesDecideThePartnerSlots) {
+    namespace cs = rec::couple::slot;
+    auto couplesOf = [](PA& p) {
+        std::vector<int> out;
+        if (auto l = p.peekIds(rec::person::slot::COUPLES))
+            for (int i = 0; i < l->size(); ++i) out.push_back(l->get(i));
+        return out;
+    };
+    {
+        // Two persons without a sex, both met through FAMS before the family swaps them round.
+        Bound b;
+        b.feed({{"0 @I1@ INDI", "1 FAMS @F1@"}, {"0 @I2@ INDI", "1 FAMS @F1@"},
+                {"0 @F1@ FAM", "1 HUSB @I2@", "1 WIFE @I1@"}});
+        auto f = b.byXref("F1");
+        auto i1 = b.byXref("I1"), i2 = b.byXref("I2");
+        EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), i2->iid);
+        EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), i1->iid);
+        EXPECT_EQ(i2->type2, rec::code::sex::MALE);
+        EXPECT_EQ(i1->type2, rec::code::sex::FEMALE);
+        EXPECT_EQ(couplesOf(*i1), std::vector<int>{f->iid});
+        EXPECT_EQ(couplesOf(*i2), std::vector<int>{f->iid});
+        EXPECT_EQ(b.report().size(), 2u) << "nothing beyond the report's title lines";
+    }
+    {
+        // A person whose FAMS line names a family that names two others leaves it.
+        Bound b;
+        b.feed({{"0 @I3@ INDI", "1 FAMS @F1@"}, {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"}});
+        auto f = b.byXref("F1");
+        auto i1 = b.byXref("I1"), i2 = b.byXref("I2"), i3 = b.byXref("I3");
+        EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), i1->iid);
+        EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), i2->iid);
+        EXPECT_TRUE(couplesOf(*i3).empty());
+        const std::string replaced =
+            "FAM.WIFE REPLACES PARTNER: person " + std::to_string(i3->iid) + " in " + std::to_string(f->iid) + "/F1";
+        EXPECT_TRUE(b.reported(replaced));
+        EXPECT_EQ(Bound::text(*i3->notes), std::vector<std::string>{replaced}) << "the person keeps what it said";
+        EXPECT_TRUE(b.reported("1 WIFE @I2@"));
+    }
+    {
+        // A woman named HUSB moves to the first slot and keeps her sex.
+        Bound b;
+        b.feed({{"0 @I1@ INDI", "1 SEX F", "1 FAMS @F1@"}, {"0 @F1@ FAM", "1 HUSB @I1@"}});
+        auto f = b.byXref("F1");
+        EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), b.byXref("I1")->iid);
+        EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), 0);
+        EXPECT_EQ(b.byXref("I1")->type2, rec::code::sex::FEMALE);
+    }
+    {
+        // A second record of the same family replaces the first one's partners.
+        Bound b;
+        b.feed({{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"}, {"0 @F1@ FAM", "1 HUSB @I3@"}});
+        auto f = b.byXref("F1");
+        auto i1 = b.byXref("I1"), i3 = b.byXref("I3");
+        EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), i3->iid);
+        EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), b.byXref("I2")->iid);
+        EXPECT_TRUE(couplesOf(*i1).empty()) << "the person replaced leaves the couple";
+        EXPECT_EQ(couplesOf(*i3), std::vector<int>{f->iid});
+        EXPECT_TRUE(b.reported("FAM.HUSB REPLACES PARTNER: person " + std::to_string(i1->iid) + " in " +
+                               std::to_string(f->iid) + "/F1"));
+    }
+    {
+        // One person named as both partners of one record is linked once.
+        Bound b;
+        b.feed({{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I1@"}});
+        auto f = b.byXref("F1");
+        auto i1 = b.byXref("I1");
+        EXPECT_EQ(f->peekIntValue(cs::MALE_PARTNER), i1->iid);
+        EXPECT_EQ(f->peekIntValue(cs::FEMALE_PARTNER), 0);
+        EXPECT_TRUE(b.reported("FAM.WIFE NOT LINKED, ALREADY FAM.HUSB: person " + std::to_string(i1->iid) + " in " +
+                               std::to_string(f->iid) + "/F1"));
+    }
+}
+
+namespace {
+
+std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// Partners without a sex whose FAMS lines come before their family: the export of the import
+// keeps the family's husband and wife, and a second round changes nothing.
+TEST(RWFamily, PartnersWithoutASexComeBackAsTheFamilySaid) {
+    namespace fs = std::filesystem;
+    // The clock is fixed, so that the header's date and time and the records' stamps are the
+    // same in every export.
+    struct FixedClock {
+        FixedClock() { vexomir::Clock::setFixed(1767323045000LL); }
+        ~FixedClock() { vexomir::Clock::useSystemTime(); }
+    } clock;
+    char tmpl[] = "/tmp/rw_family_XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    {
+        std::ofstream(dir / "in.ged") << "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n"
+                                         "0 @I1@ INDI\n1 NAME Ann /Roe/\n1 FAMS @F1@\n"
+                                         "0 @I2@ INDI\n1 NAME Bob /Roe/\n1 FAMS @F1@\n"
+                                         "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
+    }
+    auto husbandName = [](PL& pl) {
+        std::vector<std::string> out;
+        for (auto it = pl.getIndexIterator(PC::COUPLE); it.hasNext();) {
+            Ref<PA> c = it.next();
+            Ref<PA> h = pl.get(c->peekIntValue(rec::couple::slot::MALE_PARTNER));
+            vexomir::BZ bz(256);
+            std::string name = h ? u8(PA::getNameInitials(pl, h.get(), bz)) : "";
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            out.push_back(name);
+        }
+        return out;
+    };
+    auto once = [&](const std::string& from, const std::string& to) {
+        Ref<PL> pl = testing_support::importGedcomFile((dir / from).string());
+        EXPECT_EQ(husbandName(*pl), std::vector<std::string>{"Bob"}) << from;
+        for (const auto& l : Bound::text(*pl->loaderr))
+            EXPECT_EQ(l.find("NOT LINKED"), std::string::npos) << from << ": " << l;
+        testing_support::exportGedcomFile(*pl, (dir / to).string(), "roe.ged");
+    };
+    once("in.ged", "out1.ged");
+    once("out1.ged", "out2.ged");
+    EXPECT_EQ(fileText(dir / "out1.ged"), fileText(dir / "out2.ged"));
+    fs::remove_all(dir);
+}
+
 TEST(RWFamily, EveryHandledTagIsTakenInAndAnOtherOneReported) {
     const char* handled[] = {"MARR",  "EVEN",   "ANUL",  "DIV",   "DIVF", "ENGA",   "MARB", "MARC", "MARL",
                              "MARS",  "SEPA",   "_SEPR", "_FA1",  "_FA9", "CENS",   "CEN5", "UMAR", "SITE",

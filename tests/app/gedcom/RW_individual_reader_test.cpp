@@ -325,12 +325,43 @@ TEST(RWIndividual, EventTypesAndPersonSlots) {
 
 TEST(RWIndividual, LaterEventOfAKindTakesTheSlot) {
     Load l;
-    l.feed("0 @I1@ INDI\n1 BIRT\n1 BIRT Y\n1 BIRT\n2 DATE 1900\n1 BURI Y\n1 _FNRL Y\n1 STIL Y\n");
+    l.feed("0 @I1@ INDI\n1 BIRT\n1 BIRT Y\n1 BIRT\n2 DATE 1900\n1 BURI Y\n1 _FNRL Y\n1 STIL\n2 DATE 1901\n");
     Ref<PA> p = l.rec("I1");
     auto evs = ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS));
     ASSERT_EQ(evs.size(), 5u);  // the BIRT line without value or sub-lines makes nothing
     EXPECT_EQ(p->peekIntValue(rec::person::slot::BIRTH_EVENT), evs[4]);  // the stillbirth replaces the births
     EXPECT_EQ(p->peekIntValue(rec::person::slot::BURIAL_EVENT), evs[3]);  // the funeral replaces the burial
+}
+
+// A later event of a kind the person points at, holding neither a date nor a place, leaves an
+// earlier one that holds either as the person's event; both stay the person's events.
+TEST(RWIndividual, LaterEventWithoutDateOrPlaceLeavesTheDatedOne) {
+    namespace ps = rec::person::slot;
+    struct Case {
+        const char* lines;
+        int slot;
+        int kept;  // index of the private event the slot names
+    } cases[] = {
+        {"1 BIRT\n2 DATE 14 OCT 1574\n2 PLAC Skanderborg\n1 BIRT\n2 NOTE a second birth\n", ps::BIRTH_EVENT, 0},
+        {"1 BIRT\n2 PLAC Skanderborg\n1 BIRT\n2 _UID 123\n", ps::BIRTH_EVENT, 0},
+        {"1 BIRT\n2 DATE ABT 1574\n1 STIL Y\n", ps::BIRTH_EVENT, 0},
+        {"1 DEAT\n2 DATE 1600\n1 DEAT Y\n", ps::DEATH_EVENT, 0},
+        {"1 BURI\n2 DATE 1600\n1 CREM\n2 NOTE ashes\n", ps::BURIAL_EVENT, 0},
+        {"1 DEAT\n2 DATE in the spring\n1 DEAT Y\n", ps::DEATH_EVENT, 0},  // a date kept as text
+        // otherwise the later one is the person's event
+        {"1 BIRT Y\n1 BIRT\n2 NOTE second\n", ps::BIRTH_EVENT, 1},
+        {"1 BIRT\n2 DATE 1574\n1 BIRT\n2 PLAC Aarhus\n", ps::BIRTH_EVENT, 1},
+        {"1 BIRT\n2 PLAC Aarhus\n1 BIRT\n2 DATE 1575\n", ps::BIRTH_EVENT, 1},
+        {"1 BURI\n2 DATE 1600\n1 CREM\n2 DATE 1601\n", ps::BURIAL_EVENT, 1},
+    };
+    for (const auto& c : cases) {
+        Load l;
+        l.feed(std::string("0 @I1@ INDI\n") + c.lines);
+        Ref<PA> p = l.rec("I1");
+        auto evs = ids(p->peekIds(rec::person::slot::PRIVATE_EVENTS));
+        ASSERT_EQ(evs.size(), 2u) << c.lines;
+        EXPECT_EQ(p->peekIntValue(c.slot), evs[c.kept]) << c.lines;
+    }
 }
 
 TEST(RWIndividual, EventTitlesGetThePersonsName) {
@@ -590,6 +621,32 @@ TEST(RWIndividual, PedigreeValues) {
     }
 }
 
+// A child link without a pedigree is a birth link: natural on both sides, whichever record names
+// it; a pedigree the program has no code for unsets only a side no other line has set.
+TEST(RWIndividual, ChildLinkWithoutPedigreeIsNatural) {
+    namespace pc = rec::code::parentage;
+    struct Case { const char* text; int husb, wife; } cases[] = {
+        {"0 @I1@ INDI\n1 FAMC @F1@\n", pc::NATURAL, pc::NATURAL},
+        {"0 @F1@ FAM\n1 CHIL @I1@\n", pc::NATURAL, pc::NATURAL},
+        {"0 @I1@ INDI\n1 FAMC @F1@\n2 NOTE no pedigree\n0 @F1@ FAM\n1 CHIL @I1@\n", pc::NATURAL, pc::NATURAL},
+        {"0 @F1@ FAM\n1 CHIL @I1@\n2 _FREL Adopted\n0 @I1@ INDI\n1 FAMC @F1@\n", pc::ADOPTED, pc::NATURAL},
+        {"0 @F1@ FAM\n1 CHIL @I1@\n2 _MREL Unknown\n", pc::NATURAL, rec::code::UNSET},
+        {"0 @F1@ FAM\n1 CHIL @I1@\n2 _MREL Sealed\n", pc::NATURAL, rec::code::UNSET},
+        {"0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI\n3 _WIFE Half Sister\n", pc::NATURAL, rec::code::UNSET},
+        {"0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI birth\n3 _WIFE Half Sister\n", pc::NATURAL, pc::NATURAL},
+        {"0 @F1@ FAM\n1 CHIL @I1@\n2 _FREL Step\n0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI sealing\n", pc::STEP,
+         rec::code::UNSET},
+    };
+    for (const auto& c : cases) {
+        Load l;
+        l.feed(c.text);
+        Ref<PA> f = onlyParentage(l, *l.rec("I1"));
+        ASSERT_TRUE(f) << c.text;
+        EXPECT_EQ(f->type4, c.husb) << c.text;
+        EXPECT_EQ(f->type5, c.wife) << c.text;
+    }
+}
+
 TEST(RWIndividual, ChildLinkFindsTheParentageOfTheCouple) {
     Load l;
     l.feed("0 @I1@ INDI\n1 FAMC @F1@\n0 @I1@ INDI\n1 FAMC @F1@\n2 PEDI adopted\n");
@@ -681,6 +738,11 @@ TEST(RWIndividual, PartnersOfOneSexDoNotReplaceEachOther) {
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::MALE_PARTNER), l.idOf("I2"));
     EXPECT_TRUE(l.reported("INDI.FAMS COUPLE " + std::to_string(c->iid) + " ALREADY HAS PARTNERS"));
+    // the person left out does not list the couple; its notes keep the line's report
+    EXPECT_TRUE(ids(l.rec("I3")->peekIds(rec::person::slot::COUPLES)).empty());
+    auto notes = texts(&*l.rec("I3")->notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("INDI.FAMS COUPLE " + std::to_string(c->iid) + " ALREADY HAS PARTNERS", 0), 0u);
     // the person reading its record twice stays in its one slot
     l.feed("0 @I1@ INDI\n1 FAMS @F1@\n");
     EXPECT_EQ(c->peekIntValue(rec::couple::slot::FEMALE_PARTNER), l.idOf("I1"));

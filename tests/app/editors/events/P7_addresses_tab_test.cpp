@@ -277,6 +277,39 @@ TEST_F(AddressesTabTest, PrivateEditorTitlesPanelsAndRecordEvents) {
     EXPECT_EQ(p7->leftList()->dataSize(), 0);
 }
 
+// Typed edits of the private address stay through a change of its global address (the form shows
+// nothing of it; only the global address panel follows); a change of any private evidence, a
+// deletion of the global address and a link or unlink of the shown address reload it, and they
+// give way.
+TEST_F(AddressesTabTest, PrivateAddressKeepsTypedEditsOnlyThroughItsGlobalAddressChange) {
+    p7->setCurrentPerson(p1.get());
+    openRow(p7->leftList(), 0, p7->viewButton());
+    ASSERT_EQ(pz().recordId(), 6);
+    RecordEdits other(*pl, nullptr);
+    typeNotes(pz().notesEditor(), u"typed");
+    int panelCalls = pz().addressPanel()->calls();
+    other.change(*s5);
+    EXPECT_TRUE(pz().applyButton()->isEnabled()) << "kept";
+    EXPECT_EQ(u8(pz().notesEditor()->getCI()->getChars(0)), "typed");
+    EXPECT_GT(pz().addressPanel()->calls(), panelCalls) << "the global address panel follows";
+    Ref<PA> q = other.add(u'Q');
+    other.change(*q);
+    EXPECT_FALSE(pz().applyButton()->isEnabled()) << "a private evidence change reloads";
+    EXPECT_EQ(pz().notesEditor()->getLength(), 0);
+    EXPECT_TRUE(pz().returnButton()->isEnabled());
+    typeNotes(pz().notesEditor(), u"typed");
+    ASSERT_TRUE(other.unlink(*n6, RecordEdits::Place::forward(), *s5));
+    EXPECT_FALSE(pz().applyButton()->isEnabled()) << "an unlink reloads";
+    EXPECT_EQ(pz().addressPanel()->lastRecordId(), 6);
+    typeNotes(pz().notesEditor(), u"typed");
+    ASSERT_TRUE(other.link(*n6, RecordEdits::Place::forward(), *s5));
+    EXPECT_FALSE(pz().applyButton()->isEnabled()) << "a link reloads";
+    typeNotes(pz().notesEditor(), u"typed");
+    other.remove(q->iid);
+    EXPECT_FALSE(pz().applyButton()->isEnabled()) << "a private evidence deletion reloads";
+    EXPECT_EQ(n6->notes->size() == 0 || u8(n6->notes->get(0)).empty(), true) << "nothing was written";
+}
+
 TEST_F(AddressesTabTest, TheGlobalAddressEditorOpensByTypeLetterWithAHeader) {
     auto p4 = make<P4>(nullptr, false);
     h.place(p4, 0, 0, 1000, 640);

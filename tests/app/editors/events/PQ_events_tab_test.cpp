@@ -290,11 +290,17 @@ TEST_F(EventsTabTest, PrivateEditorAddLinksANewGlobalEventAndUnlinkReversesIt) {
     EXPECT_EQ(py().addressPanel()->lastRecordId(), 0);
 }
 
-TEST_F(EventsTabTest, UnlinkOfASharedPrivateEventAsks138AndPendingEditsStay) {
+// With edits pending, Unlink (and Add) load the form again from the record: a date typed there
+// gives way, the typed notes and the pending state stay.
+TEST_F(EventsTabTest, UnlinkOfASharedPrivateEventAsks138AndReloadsTheFormOnly) {
     o8->editRefby().add(c10->iid);
     pq->setCurrentPerson(p1.get());
     openRow(pq->leftList(), 0, pq->viewButton());
     typeNotes(py().notesEditor(), u"typed");
+    EN* date = py().form()->date(PI::sdate1);
+    h.focus(date->part(0));
+    h.type(u"1888");
+    ASSERT_EQ(u8(date->getText()).rfind("1888", 0), 0u) << u8(date->getText());
     ASSERT_TRUE(py().applyButton()->isEnabled());
     {
         harness::ScriptedBoxes boxes;
@@ -314,8 +320,26 @@ TEST_F(EventsTabTest, UnlinkOfASharedPrivateEventAsks138AndPendingEditsStay) {
     EXPECT_EQ(ids(*t7->refby), "9");
     EXPECT_TRUE(py().applyButton()->isEnabled()) << "the typed notes are still pending";
     EXPECT_FALSE(py().returnButton()->isEnabled());
+    EXPECT_EQ(u8(date->getText()), "--") << "the form loaded again";
     py().applyButton()->doClick();
     EXPECT_EQ(u8(o8->notes->get(0)).find("typed"), 0u);
+    EXPECT_LT(o8->sdp->date1.length(), 3) << "no date of its own";
+    // "1 Add" likewise: the form shows the new event's name over a typed date.
+    typeNotes(py().notesEditor(), u"again");
+    h.focus(date->part(0));
+    h.type(u"1777");
+    py().moreButton()->doClick();
+    ASSERT_NE(o8->fwdiid, 0);
+    EXPECT_EQ(u8(py().form()->entry(PI::name1)->getText()), "New Event");
+    EXPECT_EQ(u8(date->getText()), "--");
+    EXPECT_TRUE(py().applyButton()->isEnabled());
+    py().applyButton()->doClick();
+    EXPECT_LT(o8->sdp->date1.length(), 3);
+    EXPECT_NE(u8(o8->notes->get(0)).find("again"), std::string::npos);
+    {
+        RecordEdits undo(*pl, nullptr);
+        ASSERT_TRUE(undo.unlink(*o8, RecordEdits::Place::forward(), *pl->get(o8->fwdiid)));
+    }
     // A link to an event that is gone is cleared without a question.
     o8->fwdiid = 99;
     py().actionSignalled(py().resetButton(), IT::RESET);
@@ -360,6 +384,76 @@ TEST_F(EventsTabTest, ViewOpensTheGlobalEventWhoseApplyAlsoTellsTheOwner) {
         EXPECT_EQ(boxes.pending(), 0);
     }
     o8->fwdiid = 7;
+}
+
+// The private event's form shows its global event's dates where it has none of its own, and
+// Apply writes what the form shows: a change of the global event reloads the private event's
+// editor even with typed edits, which give way, so that it never writes the global event's old
+// date. The user's road: the global date set over "1 View..." (the shared-event caution answered
+// Yes), Return, one character typed in the notes, the date set again, Return, Apply.
+TEST_F(EventsTabTest, APrivateEventFollowsItsGlobalEventOverTypedEdits) {
+    pq->setCurrentPerson(p1.get());
+    openRow(pq->leftList(), 0, pq->viewButton());
+    ASSERT_EQ(py().recordId(), 8);
+    ASSERT_LT(o8->sdp->date1.length(), 3) << "no date of its own";
+    EN* shown = py().form()->date(PI::sdate1);
+    auto globalDate = [&](const std::u16string& y, const std::u16string& m, const std::u16string& d) {
+        py().moreButton()->doClick();
+        h.idle();
+        P3& g = *py().globalEditor();
+        ASSERT_EQ(pq->cards()->getVisibleObject(), &g);
+        EN* date = g.form()->date(PI::sdate1);
+        h.focus(date->part(0));
+        const std::u16string parts[] = {y, m, d};
+        for (int k = 0; k < 3; ++k) {
+            date->part(k)->selectAll();
+            h.type(parts[k]);
+        }
+        ASSERT_TRUE(g.applyButton()->isEnabled());
+        {
+            harness::ScriptedBoxes boxes;
+            boxes.expect("Confirm changes to Global Object", "Yes");
+            g.applyButton()->doClick();
+            EXPECT_EQ(boxes.pending(), 0);
+        }
+        g.returnButton()->doClick();
+        h.idle();
+        ASSERT_EQ(pq->cards()->getVisibleObject(), pq->privateEditor());
+    };
+    globalDate(u"1900", u"01", u"01");
+    EXPECT_EQ(u8(t7->sdp->date1), "1900-01-01");
+    EXPECT_EQ(u8(shown->getText()), "1900-01-01");
+    typeNotes(py().notesEditor(), u"x");
+    ASSERT_TRUE(py().applyButton()->isEnabled());
+    globalDate(u"1950", u"06", u"06");
+    EXPECT_EQ(u8(t7->sdp->date1), "1950-06-06");
+    EXPECT_EQ(u8(shown->getText()), "1950-06-06") << "the form shows the global event as it is now";
+    EXPECT_FALSE(py().applyButton()->isEnabled()) << "the typed edits gave way";
+    EXPECT_TRUE(py().returnButton()->isEnabled());
+    EXPECT_EQ(py().notesEditor()->getLength(), 0);
+    if (py().applyButton()->isEnabled()) py().applyButton()->doClick();
+    EXPECT_LT(o8->sdp->date1.length(), 3) << "the private event holds no date of its own";
+    // The other record events that reload it while edits are pending: the global event's
+    // address changed, a private evidence record changed, the global event unlinked elsewhere.
+    RecordEdits other(*pl, nullptr);
+    ASSERT_TRUE(other.link(*t7, RecordEdits::Place::forward(), *s5));
+    typeNotes(py().notesEditor(), u"y");
+    other.change(*s5);
+    EXPECT_FALSE(py().applyButton()->isEnabled()) << "its global event's address changed";
+    typeNotes(py().notesEditor(), u"y");
+    Ref<PA> q = other.add(u'Q');
+    other.change(*q);
+    EXPECT_FALSE(py().applyButton()->isEnabled()) << "a private evidence record changed";
+    typeNotes(py().notesEditor(), u"y");
+    ASSERT_TRUE(other.unlink(*o8, RecordEdits::Place::forward(), *t7));
+    EXPECT_FALSE(py().applyButton()->isEnabled()) << "unlinked elsewhere";
+    EXPECT_EQ(u8(shown->getText()), "--");
+    EXPECT_EQ(u8(py().moreButton()->getText()), "1 Add");
+    // A change of the shown event itself elsewhere keeps them.
+    typeNotes(py().notesEditor(), u"z");
+    other.change(*o8);
+    EXPECT_TRUE(py().applyButton()->isEnabled());
+    EXPECT_EQ(py().notesEditor()->getLength(), 1);
 }
 
 TEST_F(EventsTabTest, PrivateEditorEditApplyResetAndMessage110) {

@@ -367,6 +367,66 @@ TEST_F(EditorsTest, ReturnFromTheGlobalEvidenceShowsItsFilesAsTheyAreNow) {
     EXPECT_FALSE(p0->preview()->getImage());
 }
 
+// The form shows its global evidence's description and archive: a change of the global record,
+// and a link or unlink of the shown record, load the editor again even with typed edits, which give
+// way; a change of the shown record itself made elsewhere leaves them.
+TEST_F(EditorsTest, PrivateEvidenceFollowsItsGlobalRecordOverTypedEdits) {
+    auto p0 = host<P0>();
+    p0->openRecord(*q16, String("Person"), String(""));
+    show();
+    CG* description = p0->form()->entry(PI::name1);
+    CG* reference = p0->form()->entry(PI::name3);
+    ASSERT_EQ(u8(description->getText()), "Census 1881");
+    auto typeReference = [&](const std::u16string& text) {
+        typeInto(reference, text);
+        ASSERT_TRUE(p0->applyButton()->isEnabled());
+    };
+    // View..., the description changed and applied there, Return.
+    typeReference(u"RG11/1");
+    p0->viewButton()->doClick();
+    h.idle();
+    P8* p8 = p0->globalEditor();
+    ASSERT_TRUE(p8);
+    CG* global = p8->form()->entry(PI::name1);
+    h.focus(global);
+    global->selectAll();
+    h.type(u"Census 1891");
+    p8->applyButton()->doClick();
+    EXPECT_EQ(u8(g11->user->get(rec::globalevidence::user::DESCRIPTION)), "Census 1891");
+    EXPECT_FALSE(p0->applyButton()->isEnabled()) << "loaded again at once";
+    p8->returnButton()->doClick();
+    h.idle();
+    ASSERT_EQ(lc->getVisibleObject(), p0.get());
+    EXPECT_EQ(u8(description->getText()), "Census 1891");
+    EXPECT_EQ(u8(reference->getText()), "");
+    EXPECT_FALSE(p0->applyButton()->isEnabled());
+    EXPECT_TRUE(p0->returnButton()->isEnabled());
+    // The global record filed in another archive by another window.
+    typeReference(u"RG11/2");
+    RecordEdits other(*pl, nullptr);
+    ASSERT_TRUE(other.link(*g11, RecordEdits::Place::forward(), *a9));
+    other.change(*g11);
+    EXPECT_FALSE(p0->applyButton()->isEnabled());
+    EXPECT_EQ(u8(p0->form()->entry(PI::name2)->getText()), "County Record Office");
+    EXPECT_EQ(u8(reference->getText()), "");
+    // A change of the shown record elsewhere keeps them.
+    typeReference(u"RG11/3");
+    other.change(*q16);
+    EXPECT_TRUE(p0->applyButton()->isEnabled());
+    EXPECT_EQ(u8(reference->getText()), "RG11/3");
+    // Unlinked and linked again by another window: loaded again each time.
+    ASSERT_TRUE(other.unlink(*q16, RecordEdits::Place::forward(), *g11));
+    EXPECT_FALSE(p0->applyButton()->isEnabled());
+    EXPECT_EQ(u8(description->getText()), "");
+    EXPECT_EQ(u8(p0->viewButton()->getText()), "Add");
+    typeReference(u"RG11/4");
+    ASSERT_TRUE(other.link(*q16, RecordEdits::Place::forward(), *g12));
+    EXPECT_FALSE(p0->applyButton()->isEnabled());
+    EXPECT_EQ(u8(description->getText()), "Parish register");
+    EXPECT_EQ(u8(p0->form()->entry(PI::name2)->getText()), "Parish Chest");
+    EXPECT_EQ(u8(reference->getText()), "");
+}
+
 TEST_F(EditorsTest, ViewOnlyEditorsTakeNoEditsButTheLinkButtonsAct) {
     auto p0 = host<P0>(true);
     p0->openRecord(*q15, String("Person"), String(""));

@@ -2,6 +2,7 @@
 // Ahnentafel numbers and looping parentage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/datafile/PF_data_file.h"
@@ -79,6 +80,26 @@ TEST(QCRealFiles, EveryOfferedReportForEveryPersonOfBach) {
             EXPECT_TRUE(Store::lines(*qc.getReport(i, p.get(), nullptr)) == lines) << name;
             if (HasFailure()) return;
         }
+    }
+}
+
+// An imported child link without a pedigree line is a birth link: the summary and the index card
+// of bach.ged's Wilhelm Friedemann name his parents as those of a family made in the window do.
+TEST(QCRealFiles, ImportedChildNamesItsNaturalParents) {
+    Loaded bach("bach.ged");
+    QC qc(nullptr);
+    qc.setFile(bach.pf->persons);
+    Ref<PA> p = bach.store().get(112);
+    ASSERT_TRUE(p);
+    const std::string parents = "son of Johann BACH [93] and Maria BACH [42]    Couple [50]  Parentage [120]";
+    const vexomir::BE& names = qc.getReportList();
+    for (const char* code : {"RPT101", "RPT103"}) {
+        int i = 0;
+        while (i < names.size() && names.get(i).toUtf8().rfind(code, 0) != 0) ++i;
+        ASSERT_LT(i, names.size()) << code;
+        Lines lines = Store::lines(*qc.getReport(i, p.get(), nullptr));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), parents), lines.end()) << code;
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "Natural parents not recorded"), lines.end()) << code;
     }
 }
 
