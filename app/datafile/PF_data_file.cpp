@@ -834,12 +834,9 @@ void PF::mediaRefusedBox(bool gedcom) {
     for (size_t i = 0; i < refused.size() && i < SHOWN; ++i) names += refused[i] + "\n";
     if (refused.size() > SHOWN) names += "and " + std::to_string(refused.size() - SHOWN) + " more.\n";
     std::string text = "Warning: These media files could not be copied into the media folder\n";
-    if (gedcom)
-        text += "and are not named in the saved Gedcom file:\n" + names;
-    else
-        text += "and the saved file still names them in the temporary media folder,\n"
-                "which is emptied when the file is closed:\n" +
-                names;
+    text += gedcom ? "and the saved Gedcom file still names them in the temporary media folder,\n"
+                   : "and the saved file still names them in the temporary media folder,\n";
+    text += "which is emptied when the file is closed:\n" + names;
     text += "The run log says why.\n";
     services_.showInfo(str("File Save - Media Files"), String::fromUtf8(text));
 }

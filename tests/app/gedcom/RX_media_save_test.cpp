@@ -1,0 +1,82 @@
+// tests/app/gedcom/RX_media_save_test.cpp - a GEDCOM save whose picture cannot be moved: the file still names it, and the save's box says so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/datafile/PF_data_file.h"
+#include "app/model/record_slots.h"
+#include "app/services/file_window_services.h"
+#include "app/services/frame_services.h"
+#include "platform/sys/random_seed.h"
+#include "tests/app/datafile/datafile_test_support.h"
+#include "tests/app/datafile/picture_gedcom.h"
+#include "tests/platform/io/temp_folder.h"
+
+namespace stirpola {
+namespace {
+
+using vexomir::String;
+using vexomir::testing_support::TempFolder;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class RXMediaSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = FrameSettings::userdir();
+        FrameSettings::userdir() = String::fromUtf8(work.path());
+        fs::create_directories(work / "MEDIA/TEMP");
+        vexomir::RandomSeed::setFixed(7);
+        FileSettings::fewermsgs() = true;
+    }
+    void TearDown() override {
+        FrameSettings::userdir() = saved;
+        FileSettings::fewermsgs() = false;
+    }
+    TempFolder work, files;
+    String saved;
+    testing::RunLogCapture log;
+    FileWindowServices services;
+};
+
+// The picture of the load is gone from MEDIA/TEMP before the save: the source's OBJE block is
+// written whole with the name the record holds, and the box names the picture as still in the
+// temporary media folder.
+TEST_F(RXMediaSave, APictureNotMovedIsStillNamedInTheGedcomFile) {
+    PF pf(services);
+    pf.loadFile(String::fromUtf8(files.write("pictures.ged", testing_support::gedcomWithPicture(600))));
+    ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    vexomir::IntArray ids = pf.persons->indexKeysToIntArray(PC::COMPUTERFILE);
+    ASSERT_EQ(ids.length(), 1);
+    std::string name = testing::text(pf.persons->get(ids[0])->user->get(rec::computerfile::user::FILE_NAME));
+    ASSERT_EQ(name.rfind("TEMP/", 0), 0u) << name;
+    ASSERT_TRUE(fs::remove(fs::path(work / "MEDIA") / name));
+
+    std::string out = files / "export.ged";
+    size_t boxes = services.shown().size();
+    pf.saveFileAs(String::fromUtf8(out));
+    ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    Lines lines;
+    std::ifstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    auto obje = std::find(lines.begin(), lines.end(), "1 OBJE");
+    ASSERT_NE(obje, lines.end());
+    EXPECT_EQ(Lines(obje, lines.end()), (Lines{"1 OBJE", "2 FORM unset", "2 TITL Baptism", "2 FILE " + name,
+                                               "2 NOTE Original File Name:", "3 CONT c:\\pics\\baptism.jpg",
+                                               "0 TRLR"}));
+    std::vector<std::string> shown;
+    for (size_t i = boxes; i < services.shown().size(); ++i)
+        if (services.shown()[i].title.toUtf8() == "File Save - Media Files") shown.push_back(services.shown()[i].text.toUtf8());
+    EXPECT_EQ(shown, Lines{"Warning: These media files could not be copied into the media folder\n"
+                           "and the saved Gedcom file still names them in the temporary media folder,\n"
+                           "which is emptied when the file is closed:\n" +
+                           name + "\nThe run log says why.\n"});
+    pf.closeFile();
+}
+
+}  // namespace
+}  // namespace stirpola
