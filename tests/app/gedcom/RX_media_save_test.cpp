@@ -11,7 +11,6 @@
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
-#include "platform/sys/random_seed.h"
 #include "tests/app/datafile/datafile_test_support.h"
 #include "tests/app/datafile/picture_gedcom.h"
 #include "tests/platform/io/temp_folder.h"
@@ -24,23 +23,18 @@ using vexomir::testing_support::TempFolder;
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
+/// A working folder of the test's own, with its MEDIA/TEMP; the previous one put back at the end.
 class RXMediaSave : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved = FrameSettings::userdir();
-        FrameSettings::userdir() = String::fromUtf8(work.path());
-        fs::create_directories(work / "MEDIA/TEMP");
-        vexomir::RandomSeed::setFixed(7);
-        FileSettings::fewermsgs() = true;
-    }
-    void TearDown() override {
-        FrameSettings::userdir() = saved;
-        FileSettings::fewermsgs() = false;
-    }
     TempFolder work, files;
-    String saved;
+    String saved = FrameSettings::userdir();
     testing::RunLogCapture log;
     FileWindowServices services;
+    RXMediaSave() {
+        FrameSettings::userdir() = String::fromUtf8(work.path());
+        fs::create_directories(work / "MEDIA/TEMP");
+    }
+    ~RXMediaSave() override { FrameSettings::userdir() = saved; }
 };
 
 // The picture of the load is gone from MEDIA/TEMP before the save: the source's OBJE block is
