@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -224,6 +225,52 @@ TEST_F(PETest, EmptyFormMakesThePersonAloneAndResetStartsAgain) {
     EXPECT_TRUE(pe->createButton()->isEnabled());
     EXPECT_TRUE(pe->entry(PE::SURNAME)->isEditable());
     EXPECT_EQ(message(), "Enter details below.  Press \"Create\" when finished.  Press \"Help\" for guidance.");
+}
+
+/// The window as it stands on the screen and the window painted anew from scratch.
+struct Painted {
+    Ref<RasterImage> shown, fresh;
+};
+Painted paintedNowAndAfresh(PE& pe) {
+    idle();
+    // Copies: the surface image shares the window's pixels.
+    Ref<RasterImage> shown = harness::part(pe.getSurfaceImage(), 0, 0, pe.getWidth(), pe.getHeight());
+    AB* rp = pe.getRootPane();
+    rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
+    idle();
+    return {shown, harness::part(pe.getSurfaceImage(), 0, 0, pe.getWidth(), pe.getHeight())};
+}
+
+// What "Create" and "Reset" change is painted at once: the message line with the result and the
+// fields turned read-only, then the emptied fields and the opening text, without a click or a
+// repaint of the whole window.
+TEST_F(PETest, CreateAndResetPaintWhatTheyChange) {
+    type(PE::SURNAME, "Smith");
+    type(PE::DEATHCAUSE, "Fever");
+    type(PE::OCC, "Miller");
+    pe->notesEditor()->setText(String("Born at the mill."));
+    Painted typed = paintedNowAndAfresh(*pe);
+    pe->actionSignalled(pe->createButton(), PE::CREATE);
+    ASSERT_EQ(pe->recordCount(), 3);
+    Painted created = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(created.shown, created.fresh, "quick_entry_after_create"));
+    // The message line itself changed (not only a window painted twice alike).
+    Rectangle at;
+    ASSERT_TRUE(pe->messageArea()->getRectInRootPane(at));
+    auto line = [&](const Ref<RasterImage>& img) {
+        std::vector<int32_t> px;
+        for (int y = at.y; y < at.y + at.height; y++)
+            for (int x = at.x; x < at.x + at.width; x++) px.push_back(img->getRGB(x, y));
+        return px;
+    };
+    EXPECT_TRUE(line(created.shown) != line(typed.fresh)) << "the message line still shows the opening text";
+    pe->actionSignalled(pe->resetButton(), PE::RESET);
+    Painted reset = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(reset.shown, reset.fresh, "quick_entry_after_reset"));
+    if (std::getenv("STIRPOLA_SWEEP_PICTURES")) {
+        harness::writeForViewing(created.shown, "quick_entry_after_create.png");
+        harness::writeForViewing(reset.shown, "quick_entry_after_reset.png");
+    }
 }
 
 TEST_F(PETest, RefusalsLeaveTheStoreAsItWas) {
