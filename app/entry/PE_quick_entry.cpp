@@ -291,6 +291,9 @@ Ref<CA> PE::buildHelpPanel() {
     ci->setDrawRules(false);
     ci->setPendingAllowed(false);
     ci->setBuffered(true);
+    // The viewer scrolls the help text: its length must not size the card, nor so the window,
+    // which packs to its cards' largest preferred size at every theme walk (a list's pop-up).
+    ci->setSizingLines(5);
     hp0->add(ed_, Constraint("G"));
     return hp0;
 }

@@ -273,6 +273,47 @@ TEST_F(PETest, CreateAndResetPaintWhatTheyChange) {
     }
 }
 
+// The sex list opens below its field in the window's pop-up pane, also after the help text was
+// shown (its whole length once made the window pack to it, which took the list down again), and
+// Down then Enter choose the next value; the window keeps its size throughout.
+TEST_F(PETest, ChoiceListOpensInThePopupPaneAfterHelp) {
+    Dimension size{pe->getWidth(), pe->getHeight()};
+    pe->actionSignalled(pe->helpButton(), PE::HELP);
+    idle();
+    pe->actionSignalled(pe->helpReturnButton(), PE::RETURN);
+    idle();
+    EA* sex = pe->choice(PE::SEX);
+    AB* rp = pe->getRootPane();
+    auto send = [&](int id, int code, char16_t ch) {
+        KeyEvent e(WeakRef<Object>(pe.get()), id, 0, 0, code, ch);
+        rp->windowKeyEvent(e);
+        idle();
+    };
+    auto press = [&](int code, char16_t ch = KeyEvent::CHAR_UNDEFINED) {
+        send(KeyEvent::KEY_PRESSED, code, ch);
+        if (ch != KeyEvent::CHAR_UNDEFINED) send(KeyEvent::KEY_TYPED, KeyEvent::VK_UNDEFINED, ch);
+        send(KeyEvent::KEY_RELEASED, code, ch);
+    };
+    sex->actionSignalled(sex->getArrow(), IT::POPUP);
+    idle();
+    EXPECT_EQ((Dimension{pe->getWidth(), pe->getHeight()}), size) << "opening the list resized the window";
+    AA* pane = rp->getPopupPane();
+    ASSERT_EQ(pane->getComponentCount(), 1) << "the list is not in the pop-up pane";
+    AA* list = pane->getComponent(0).get();
+    EXPECT_TRUE(list->isShowing());
+    Rectangle field, shown;
+    ASSERT_TRUE(sex->getRectInRootPane(field));
+    ASSERT_TRUE(list->getRectInRootPane(shown));
+    EXPECT_EQ(shown.x, field.x);
+    EXPECT_EQ(shown.y, field.y + sex->getTextField()->getHeight()) << "right below the field";
+    press(KeyEvent::VK_DOWN);
+    press(KeyEvent::VK_ENTER, u'\n');
+    EXPECT_EQ(sex->getSelectedIndex(), 1);
+    EXPECT_EQ(sex->getTextField()->getText().toUtf8(), "male");
+    EXPECT_EQ(pane->getComponentCount(), 0) << "Enter took the list down";
+    EXPECT_EQ((Dimension{pe->getWidth(), pe->getHeight()}), size);
+}
+
 TEST_F(PETest, RefusalsLeaveTheStoreAsItWas) {
     // A child of a couple that is gone, a partner of a record that is no person: nothing made.
     Ref<PA> c = pl->createFastMode(nullptr, u'E', 50);
