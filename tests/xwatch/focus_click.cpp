@@ -33,24 +33,10 @@
 
 namespace {
 
+using xclient::findMapped;
 using xclient::ignoreErrors;
 using xclient::now;
-using xclient::titleOf;
 
-// A mapped child of the root whose title holds the text; 0 when there is none.
-Window findMapped(Display* d, const std::string& title) {
-    Window root = DefaultRootWindow(d), parent, *kids = nullptr, found = 0;
-    unsigned n = 0;
-    if (!XQueryTree(d, root, &root, &parent, &kids, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; i++) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable &&
-            titleOf(d, kids[i]).find(title) != std::string::npos)
-            found = kids[i];
-    }
-    if (kids) XFree(kids);
-    return found;
-}
 
 bool viewable(Display* d, Window w) {
     XWindowAttributes a;
