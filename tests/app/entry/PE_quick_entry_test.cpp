@@ -505,6 +505,8 @@ TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
     pe->entry(PE::SURNAME)->setText(String("Quick"));
     pe->actionSignalled(pe->createButton(), PE::CREATE);
     EXPECT_EQ(fam.pl->getRecordCount(), before + 2);
+    Painted created = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(created.shown, created.fresh, "quick_add_after_create")) << "not painted at once";
     EXPECT_GE(pd->getPeopleList()->indexStartsWith(before + 1), 0) << "the navigator heard of the person";
     pe->actionSignalled(pe->returnButton(), PE::RETURN);
     idle();
