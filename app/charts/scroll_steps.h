@@ -13,9 +13,9 @@ namespace stirpola {
 /// (a box or a column) would carry the chart's last row or column past the portal's edge and
 /// leave the portal's end unpainted. The full step without a parent.
 inline int edgeStep(const vexomir::AA& chart, int orientation, int direction, int step) {
-    const vexomir::AA* portal = chart.getParent();
+    vexomir::AA* portal = chart.getParent();
     if (!portal) return step;
-    vexomir::Insets in = const_cast<vexomir::AA*>(portal)->getInsets();
+    vexomir::Insets in = portal->getInsets();
     bool across = orientation == 0;
     int hidden = across ? in.left - chart.getX() : in.top - chart.getY();
     int shown = across ? portal->getWidth() - in.left - in.right : portal->getHeight() - in.top - in.bottom;

@@ -151,8 +151,7 @@ void PE::addDateRow(Row r, Field narr, Choice qual, int row, int firstDrops, int
     box->add(dates_[r], Constraint("P"));
     box->add(times_[r], Constraint("P"));
     box->add(choices_[qual], Constraint("G"));
-    for (AA* c : {static_cast<AA*>(dates_[r].get()), static_cast<AA*>(times_[r].get()), static_cast<AA*>(choices_[qual].get())})
-        rowOrder_.push_back(c);
+    rowOrder_.insert(rowOrder_.end(), {dates_[r].get(), times_[r].get(), choices_[qual].get()});
     cadd(box, 1, row, 2);
     addEntry(narr, MAXCHARS, 3, row, 1, otherDrops);
 }

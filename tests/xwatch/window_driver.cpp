@@ -38,7 +38,6 @@ using xclient::findMapped;
 using xclient::ignoreErrors;
 using xclient::now;
 
-
 bool writePpm(Display* d, Window w, const std::string& file) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a)) return false;
@@ -77,13 +76,15 @@ bool pressKey(Display* d, KeySym sym, const std::vector<KeySym>& held) {
     for (KeySym h : held) XTestFakeKeyEvent(d, XKeysymToKeycode(d, h), True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
-    for (auto h = held.rbegin(); h != held.rend(); ++h) XTestFakeKeyEvent(d, XKeysymToKeycode(d, *h), False, CurrentTime);
+    for (auto h = held.rbegin(); h != held.rend(); ++h)
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, *h), False, CurrentTime);
     return true;
 }
 
 bool key(Display* d, std::string name) {
     std::vector<KeySym> held;
-    for (auto [prefix, sym] : {std::pair{"ctrl+", XK_Control_L}, {"alt+", XK_Alt_L}, {"shift+", XK_Shift_L}}) {
+    for (auto [prefix, sym] :
+         {std::pair{"ctrl+", XK_Control_L}, {"alt+", XK_Alt_L}, {"shift+", XK_Shift_L}}) {
         if (name.rfind(prefix, 0) == 0) {
             held.push_back(sym);
             name = name.substr(std::strlen(prefix));
@@ -103,7 +104,9 @@ bool type(Display* d, const std::string& text) {
     return true;
 }
 
-int place(int v, int length) { return v < 0 ? length + v : v; }
+int place(int v, int length) {
+    return v < 0 ? length + v : v;
+}
 
 }  // namespace
 
@@ -114,10 +117,14 @@ int main(int argc, char** argv) {
     bool focus = true;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "--timeout" && i + 1 < argc) timeout = std::atof(argv[++i]);
-        else if (a == "--title" && i + 1 < argc) title = argv[++i];
-        else if (a == "--no-focus") focus = false;
-        else steps.push_back(a);
+        if (a == "--timeout" && i + 1 < argc)
+            timeout = std::atof(argv[++i]);
+        else if (a == "--title" && i + 1 < argc)
+            title = argv[++i];
+        else if (a == "--no-focus")
+            focus = false;
+        else
+            steps.push_back(a);
     }
     if (title.empty()) {
         std::fprintf(stderr, "window_driver: --title is needed\n");
@@ -158,7 +165,8 @@ int main(int argc, char** argv) {
             ok = std::sscanf(arg.c_str(), "%d,%d", &x, &y) == 2;
             Window child;
             int rx = 0, ry = 0;
-            XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry, &child);
+            XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry,
+                                  &child);
             // As a hand does it: the pointer comes first, the button goes down and up a little later.
             XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
             XSync(d, False);

@@ -125,30 +125,32 @@ TEST(QuickEntryScreen, StandaloneShowsWhatCreateResetAndTheSexListDo) {
         return "click=" + std::to_string(r.x + r.width / 2) + "," + std::to_string(r.y + r.height / 2);
     };
     std::string arrow = click(at.sexArrow);
-    std::vector<std::string> steps{STIRPOLA_WINDOW_DRIVER_EXE, "--title", "Quick Data Entry for New Person",
-                                   "size", shot("start.ppm"),
-                                   // The surname has the focus first.
-                                   "type=Smith", click(at.deathcause), "type=Fever", shot("typed.ppm"),
-                                   "key=alt+c", shot("created.ppm"), "key=alt+s", shot("reset.ppm"),
-                                   "key=alt+h", "key=alt+r", shot("before.ppm"), arrow, "size", shot("open.ppm"),
-                                   "key=Down", "key=Return", shot("chosen.ppm"), "size"};
+    std::vector<std::string> steps{
+        STIRPOLA_WINDOW_DRIVER_EXE, "--title", "Quick Data Entry for New Person", "size", shot("start.ppm"),
+        // The surname has the focus first.
+        "type=Smith", click(at.deathcause), "type=Fever", shot("typed.ppm"), "key=alt+c", shot("created.ppm"),
+        "key=alt+s", shot("reset.ppm"), "key=alt+h", "key=alt+r", shot("before.ppm"), arrow, "size",
+        shot("open.ppm"), "key=Down", "key=Return", shot("chosen.ppm"), "size"};
     posix_spawn_file_actions_t out;
     posix_spawn_file_actions_init(&out);
     posix_spawn_file_actions_addopen(&out, 1, (t / "driver.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&out, 2, (t / "driver-errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&out, 2, (t / "driver-errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t driver = xwatch::spawn(steps, xwatch::environment({"DISPLAY=" + screen.display()}), &out);
     posix_spawn_file_actions_destroy(&out);
     int status = driver > 0 ? xwatch::waitFor(driver) : -1;
     ::kill(program, SIGTERM);
     xwatch::waitFor(program);
     // A window grown past the screen's bottom cannot be pictured: the driver stops there.
-    ASSERT_EQ(status, 0) << "the driver did not finish its steps: " << TempFolder::read(t / "driver-errors.txt")
-                         << TempFolder::read(t / "driver.txt");
-    std::string size = "size " + std::to_string(at.window.width) + " " + std::to_string(at.window.height) + "\n";
+    ASSERT_EQ(status, 0) << "the driver did not finish its steps: "
+                         << TempFolder::read(t / "driver-errors.txt") << TempFolder::read(t / "driver.txt");
+    std::string size =
+        "size " + std::to_string(at.window.width) + " " + std::to_string(at.window.height) + "\n";
     EXPECT_EQ(TempFolder::read(t / "driver.txt"), size + size + size) << "the window's size changed";
 
-    Shot start = readShot(t / "start.ppm"), typed = readShot(t / "typed.ppm"), created = readShot(t / "created.ppm"),
-         reset = readShot(t / "reset.ppm"), before = readShot(t / "before.ppm"), open = readShot(t / "open.ppm"),
+    Shot start = readShot(t / "start.ppm"), typed = readShot(t / "typed.ppm"),
+         created = readShot(t / "created.ppm"), reset = readShot(t / "reset.ppm"),
+         before = readShot(t / "before.ppm"), open = readShot(t / "open.ppm"),
          chosen = readShot(t / "chosen.ppm");
     for (const Shot* s : {&start, &typed, &created, &reset, &before, &open, &chosen})
         ASSERT_EQ((Dimension{s->width, s->height}), at.window);

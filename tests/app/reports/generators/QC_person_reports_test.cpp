@@ -293,7 +293,8 @@ TEST(QCTexts, CousinsLeaveOutEveryCoupleOfAParent) {
     for (const std::string& l : cousins) all += l + "\n";
     EXPECT_NE(all.find("Uncle/Aunt Couple: "), std::string::npos) << all;
     EXPECT_NE(all.find("[53]\n[43]  Müller, Gret"), std::string::npos) << all;
-    for (const char* half : {"[6]  ", "[45]  ", "[15]\n", "[57]\n"}) EXPECT_EQ(all.find(half), std::string::npos) << half << "\n" << all;
+    for (const char* half : {"[6]  ", "[45]  ", "[15]\n", "[57]\n"})
+        EXPECT_EQ(all.find(half), std::string::npos) << half << "\n" << all;
     EXPECT_EQ(cousins.end()[-3], "Number of recorded cousins:  1") << all;
     // Hans's and Zoë's own parent couples are listed, each grandparent couple once per parent.
     EXPECT_NE(all.find("GrandParent Couple: "), std::string::npos);
