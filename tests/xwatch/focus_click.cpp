@@ -29,13 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "x_client.h"
+#include "xtest_client.h"
 
 namespace {
 
-using xclient::findMapped;
-using xclient::ignoreErrors;
 using xclient::now;
+using xclient::openAndFind;
 
 
 bool viewable(Display* d, Window w) {
@@ -87,22 +86,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "focus_click: --title and --at are needed\n");
         return 2;
     }
-    Display* d = XOpenDisplay(nullptr);
-    int ev, er, major, minor;
-    if (!d || !XTestQueryExtension(d, &ev, &er, &major, &minor)) {
-        std::fprintf(stderr, "focus_click: no display with the XTest extension\n");
-        return 2;
-    }
-    XSetErrorHandler(ignoreErrors);
-    double start = now();
     Window w = 0;
-    while (!(w = findMapped(d, title))) {
-        if (now() - start > timeout) {
-            std::fprintf(stderr, "focus_click: no window \"%s\" came\n", title.c_str());
-            return 2;
-        }
-        usleep(20000);
-    }
+    Display* d = openAndFind("focus_click", title, timeout, w);
+    if (!d) return 2;
     usleep(useconds_t(settle * 1e6));
     XWindowAttributes attrs;
     if (!XGetWindowAttributes(d, w, &attrs)) return 2;

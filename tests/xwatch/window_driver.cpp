@@ -30,13 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "x_client.h"
+#include "xtest_client.h"
 
 namespace {
 
-using xclient::findMapped;
-using xclient::ignoreErrors;
-using xclient::now;
+using xclient::openAndFind;
 
 bool writePpm(Display* d, Window w, const std::string& file) {
     XWindowAttributes a;
@@ -130,22 +128,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_driver: --title is needed\n");
         return 2;
     }
-    Display* d = XOpenDisplay(nullptr);
-    int ev, er, major, minor;
-    if (!d || !XTestQueryExtension(d, &ev, &er, &major, &minor)) {
-        std::fprintf(stderr, "window_driver: no display with the XTest extension\n");
-        return 2;
-    }
-    XSetErrorHandler(ignoreErrors);
-    double start = now();
     Window w = 0;
-    while (!(w = findMapped(d, title))) {
-        if (now() - start > timeout) {
-            std::fprintf(stderr, "window_driver: no window \"%s\" came\n", title.c_str());
-            return 2;
-        }
-        usleep(20000);
-    }
+    Display* d = openAndFind("window_driver", title, timeout, w);
+    if (!d) return 2;
     usleep(500000);  // its first paint
     if (focus) XSetInputFocus(d, w, RevertToParent, CurrentTime);
     settle(d);
