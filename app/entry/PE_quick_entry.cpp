@@ -125,6 +125,7 @@ Ref<CG> PE::addEntry(Field f, int max, int col, int row, int width, int d) {
     Ref<CG> cg = make<CG>(max);
     drops(*cg, d);
     fields_[f] = cg;
+    rowOrder_.push_back(cg.get());
     cadd(cg, col, row, width);
     return cg;
 }
@@ -133,6 +134,7 @@ Ref<EA> PE::addChoice(Choice c, const StringArray& list, int col, int row, int d
     Ref<EA> ea = make<EA>(list);
     ea->setBorderDrops((d & DROP_TOP) != 0, (d & DROP_LEFT) != 0, (d & DROP_BOTTOM) != 0, false);
     choices_[c] = ea;
+    rowOrder_.push_back(ea.get());
     cadd(ea, col, row, 1);
     return ea;
 }
@@ -149,6 +151,7 @@ void PE::addDateRow(Row r, Field narr, Choice qual, int row, int firstDrops, int
     box->add(dates_[r], Constraint("P"));
     box->add(times_[r], Constraint("P"));
     box->add(choices_[qual], Constraint("G"));
+    rowOrder_.insert(rowOrder_.end(), {dates_[r].get(), times_[r].get(), choices_[qual].get()});
     cadd(box, 1, row, 2);
     addEntry(narr, MAXCHARS, 3, row, 1, otherDrops);
 }
@@ -287,6 +290,9 @@ Ref<CA> PE::buildHelpPanel() {
     ci->setDrawRules(false);
     ci->setPendingAllowed(false);
     ci->setBuffered(true);
+    // The viewer scrolls the help text: its length must not size the card, nor so the window,
+    // which packs to its cards' largest preferred size at every theme walk (a list's pop-up).
+    ci->setSizingLines(5);
     hp0->add(ed_, Constraint("G"));
     return hp0;
 }
@@ -379,7 +385,7 @@ void PE::setEditable(bool b) {
 
 void PE::showMessage(const String& text) {
     msg_->setText(text);
-    msg_->repaint();
+    msg_->repaintDirect();
 }
 
 void PE::showCard(const char* name) {
@@ -388,11 +394,9 @@ void PE::showCard(const char* name) {
 }
 
 void PE::repaintFields() {
-    for (auto& f : fields_) f->repaint();
-    for (auto& d : dates_) d->repaint();
-    for (auto& t : times_) t->repaint();
-    for (auto& c : choices_) c->repaint();
-    notes_->getCI()->repaint();
+    for (AA* c : rowOrder_) c->repaintDirect();
+    // The whole editor: its scroll pane's portal shows the text area's colour below the text.
+    notes_->repaintDirect();
 }
 
 void PE::beforeShow() {

@@ -1,6 +1,8 @@
 // app/entry/PE_quick_entry.h - PE, the person quick data entry window: one form for a new person and its records.
 #pragma once
 
+#include <vector>
+
 #include "app/model/PA_record.h"
 #include "app/model/PL_record_store.h"
 #include "app/tools/tool_window.h"
@@ -69,6 +71,7 @@ public:
     void actionSignalled(vexomir::Object* source, int action) override;
     void windowClosing(vexomir::WindowEvent& e) override;
     void uiCalc() override;
+    /// Repaints every entry control and the notes editor's text at once (the direct repaint).
     void repaintFields();
 
     /// Set by the stand-alone start: "Return" then ends the run.
@@ -133,6 +136,7 @@ private:
     vexomir::Ref<vexomir::EN> dates_[3];
     vexomir::Ref<vexomir::EI> times_[3];
     vexomir::Ref<vexomir::ED> notes_, ed_;
+    std::vector<vexomir::AA*> rowOrder_;  // every entry control, in row order (owned above)
     vexomir::Ref<vexomir::BE> helpbe_;
     bool helpinit_ = false;
     int helpformats_ = 0;

@@ -29,28 +29,13 @@
 #include <string>
 #include <vector>
 
-#include "x_client.h"
+#include "xtest_client.h"
 
 namespace {
 
-using xclient::ignoreErrors;
 using xclient::now;
-using xclient::titleOf;
+using xclient::openAndFind;
 
-// A mapped child of the root whose title holds the text; 0 when there is none.
-Window findMapped(Display* d, const std::string& title) {
-    Window root = DefaultRootWindow(d), parent, *kids = nullptr, found = 0;
-    unsigned n = 0;
-    if (!XQueryTree(d, root, &root, &parent, &kids, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; i++) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable &&
-            titleOf(d, kids[i]).find(title) != std::string::npos)
-            found = kids[i];
-    }
-    if (kids) XFree(kids);
-    return found;
-}
 
 bool viewable(Display* d, Window w) {
     XWindowAttributes a;
@@ -101,22 +86,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "focus_click: --title and --at are needed\n");
         return 2;
     }
-    Display* d = XOpenDisplay(nullptr);
-    int ev, er, major, minor;
-    if (!d || !XTestQueryExtension(d, &ev, &er, &major, &minor)) {
-        std::fprintf(stderr, "focus_click: no display with the XTest extension\n");
-        return 2;
-    }
-    XSetErrorHandler(ignoreErrors);
-    double start = now();
     Window w = 0;
-    while (!(w = findMapped(d, title))) {
-        if (now() - start > timeout) {
-            std::fprintf(stderr, "focus_click: no window \"%s\" came\n", title.c_str());
-            return 2;
-        }
-        usleep(20000);
-    }
+    Display* d = openAndFind("focus_click", title, timeout, w);
+    if (!d) return 2;
     usleep(useconds_t(settle * 1e6));
     XWindowAttributes attrs;
     if (!XGetWindowAttributes(d, w, &attrs)) return 2;

@@ -1,5 +1,5 @@
 // tests/xwatch/x_client.h - what the X clients of the tests share: a monotonic clock, an error
-// handler that lets a vanished window pass, and a window's title.
+// handler that lets a vanished window pass, a window's title, and a mapped window found by it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -27,6 +27,21 @@ inline std::string titleOf(Display* d, Window w) {
     if (XFetchName(d, w, &name) && name) s = name;
     if (name) XFree(name);
     return s;
+}
+
+/// A mapped child of the root whose title holds the text; 0 when there is none.
+inline Window findMapped(Display* d, const std::string& title) {
+    Window root = DefaultRootWindow(d), parent, *kids = nullptr, found = 0;
+    unsigned n = 0;
+    if (!XQueryTree(d, root, &root, &parent, &kids, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; i++) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable &&
+            titleOf(d, kids[i]).find(title) != std::string::npos)
+            found = kids[i];
+    }
+    if (kids) XFree(kids);
+    return found;
 }
 
 }  // namespace xclient

@@ -1,5 +1,8 @@
 // app/reports/generators/QC_selected_reports.cpp - QC's reports about the selected person: statistics, walks,
 // couples, siblings, first cousins.
+#include <algorithm>
+#include <vector>
+
 #include "app/model/PL_record_store.h"
 #include "app/reports/generators/QC_person_reports.h"
 
@@ -141,11 +144,30 @@ void QC::cousinsList(int index, PA& p) {
     auto none = [this] { v->add(String("(no offspring recorded)")); };
     int count = 0;
     const BB* parentage = ids(p, rec::person::slot::PARENTAGES);
+    const int partners[] = {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER};
+    // The person's parents, of every recorded parent couple: a couple in which one of them is a
+    // partner is a parent's own couple (its children are brothers, sisters or half-siblings),
+    // never an uncle's or aunt's.
+    std::vector<int> parents;
     for (int i = 0; i < idCount(parentage); i++) {
         PA* f = rec(parentage->get(i));
         PA* c = f ? rec(f->fwdiid) : nullptr;
         if (!c) continue;
-        for (int slot : {rec::couple::slot::MALE_PARTNER, rec::couple::slot::FEMALE_PARTNER}) {
+        for (int slot : partners)
+            if (int id = intSlot(*c, slot); id > 0) parents.push_back(id);
+    }
+    auto parentsCouple = [&](PA& uc) {
+        for (int slot : partners) {
+            int id = intSlot(uc, slot);
+            if (id > 0 && std::find(parents.begin(), parents.end(), id) != parents.end()) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < idCount(parentage); i++) {
+        PA* f = rec(parentage->get(i));
+        PA* c = f ? rec(f->fwdiid) : nullptr;
+        if (!c) continue;
+        for (int slot : partners) {
             PA* parent = rec(intSlot(*c, slot));
             const BB* up = parent ? ids(*parent, rec::person::slot::PARENTAGES) : nullptr;
             if (!up) continue;
@@ -169,7 +191,7 @@ void QC::cousinsList(int index, PA& p) {
                         PA* uc = rec(ucs->get(q));
                         if (!uc) continue;
                         foundCouple = true;
-                        if (uc == c) continue;
+                        if (uc == c || parentsCouple(*uc)) continue;
                         coupleLine("Uncle/Aunt Couple: ", *uc);
                         const BB* cousins = ids(*uc, rec::couple::slot::CHILDREN);
                         int written = 0;

@@ -196,8 +196,15 @@ TEST_F(TreeWindow, WorksheetPictureOnScreen) {
     qs->setCurrentPerson(ann);
     h.place(qs, 0, 0, 793, 1122);
     ASSERT_TRUE(qs->screenMetrics());
-    EXPECT_EQ(qs->getUnitIncrement(0, 1), 154);
-    EXPECT_EQ(qs->getUnitIncrement(1, 1), 54);
+    // The page stands whole at the window's origin: nothing is left to scroll but back across.
+    EXPECT_EQ(qs->getUnitIncrement(0, AA::AWAYFROMHOME), 0);
+    EXPECT_EQ(qs->getUnitIncrement(1, AA::AWAYFROMHOME), 0);
+    qs->setLocation(-200, -100);
+    EXPECT_EQ(qs->getUnitIncrement(0, AA::TOWARDSHOME), 154);
+    EXPECT_EQ(qs->getUnitIncrement(1, AA::TOWARDSHOME), 54);
+    qs->setLocation(-20, -10);
+    EXPECT_EQ(qs->getUnitIncrement(1, AA::TOWARDSHOME), 10) << "only back to the top";
+    qs->setLocation(0, 0);
     EXPECT_TRUE(harness::matchesPicture(h.snapshot(qs.get()), "app/charts/qs_family.png"));
     // A box corner of ancestor 1 in the drawing colour, the page background white.
     EXPECT_EQ(h.pixel(637 + 10, 534, qs.get()) & 0xFFFFFF, 0x000000);
@@ -252,6 +259,68 @@ TEST_F(TreeWindow, LargestFontStepShowsTheWindowWhole) {
     EXPECT_TRUE(harness::matchesPicture(harness::part(window, 476, 517, 304, 136), "app/charts/pt-16pt-boxes.png"));
     pt->dispose();
     idle();
+}
+
+// Stepped with the arrow to the end and back, at the default and the largest font step and in
+// windows of several heights, the worksheet's last row of boxes stands whole in the portal and
+// the page reaches the portal's end: the last step is cut to what is left (a whole box height
+// once carried the page past it, leaving the portal's end unpainted and the last box in pieces).
+TEST_F(TreeWindow, ArrowStepsStopAtThePageEnds) {
+    struct Case {
+        int step, width, height;
+    };
+    int largest = AH::getAvailableFontSizes().length() - 1;
+    for (Case c : {Case{-1, 969, 768}, Case{-1, 1000, 740}, Case{largest, 969, 768}, Case{largest, 700, 500}}) {
+        SCOPED_TRACE("font step " + std::to_string(c.step) + ", " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        auto pt = make<PT>(9, true);
+        if (c.step >= 0) {
+            Ref<AH> theme = AH::createNewInstance();
+            theme->setFonts(c.step);
+            pt->getRootPane()->setIH(theme);
+            pt->getRootPane()->fontTrees();
+        }
+        pt->setFile(s.pl);
+        pt->setCurrentPerson(ann);
+        pt->setBounds(10, 10, c.width, c.height);
+        pt->setVisible(true);
+        idle();
+        pt->getRootPane()->validate();
+        idle();
+        QS* qs = pt->worksheet();
+        AA* portal = pt->scrollPane()->getPortal();
+        EL* bar = pt->scrollPane()->getVerticalSlider();
+        Insets in = portal->getInsets();
+        int inner = portal->getHeight() - in.top - in.bottom;
+        ASSERT_LT(inner, qs->getHeight()) << "the page must be taller than the portal";
+        for (int i = 0; i < 100 && bar->awayFromHomeArrow()->isEnabled(); i++) {
+            bar->moveaway();
+            idle();
+        }
+        ASSERT_TRUE(qs->screenMetrics());
+        const WorksheetMetrics& m = *qs->screenMetrics();
+        int top = qs->getY() - in.top;  // the page's top in the portal's inner area
+        EXPECT_EQ(top + qs->getHeight(), inner) << "the page ends at the portal's end";
+        EXPECT_GE(top + m.y[16], 0);
+        EXPECT_LE(top + m.y[16] + m.ybox + 1, inner) << "the last box is cut";
+        // Drawn: the last box's top edge in the drawing colour, in the portal.
+        Point at{0, 0};
+        for (AA* a = portal; a && a != pt->getRootPane(); a = a->getParent()) at = {at.x + a->getX(), at.y + a->getY()};
+        Ref<RasterImage> window = pt->getSurfaceImage();
+        int left = at.x + qs->getX() + m.xborder1, y = at.y + qs->getY() + m.y[16];
+        int inked = 0;
+        for (int x = left; x < left + m.xbox; x++) inked += (window->getRGB(x, y) & 0xFFFFFF) == 0;
+        EXPECT_GT(inked, m.xbox / 2) << "the last box's top edge at y " << y;
+        if (std::getenv("STIRPOLA_SWEEP_PICTURES"))
+            harness::writeForViewing(window, "pt-bottom-" + std::to_string(c.step) + "-" + std::to_string(c.height) + ".png");
+        for (int i = 0; i < 100 && bar->towardsHomeArrow()->isEnabled(); i++) {
+            bar->movetowards();
+            idle();
+        }
+        EXPECT_EQ(qs->getY(), in.top) << "back at the page's top";
+        pt->dispose();
+        idle();
+    }
 }
 
 TEST_F(TreeWindow, PrintsThroughRecordingLpWithTheSharedSettings) {

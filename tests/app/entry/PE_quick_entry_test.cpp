@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -226,6 +227,93 @@ TEST_F(PETest, EmptyFormMakesThePersonAloneAndResetStartsAgain) {
     EXPECT_EQ(message(), "Enter details below.  Press \"Create\" when finished.  Press \"Help\" for guidance.");
 }
 
+/// The window as it stands on the screen and the window painted anew from scratch.
+struct Painted {
+    Ref<RasterImage> shown, fresh;
+};
+Painted paintedNowAndAfresh(PE& pe) {
+    idle();
+    // Copies: the surface image shares the window's pixels.
+    Ref<RasterImage> shown = harness::part(pe.getSurfaceImage(), 0, 0, pe.getWidth(), pe.getHeight());
+    AB* rp = pe.getRootPane();
+    rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
+    idle();
+    return {shown, harness::part(pe.getSurfaceImage(), 0, 0, pe.getWidth(), pe.getHeight())};
+}
+
+// What "Create" and "Reset" change is painted at once: the message line with the result and the
+// fields turned read-only, then the emptied fields and the opening text, without a click or a
+// repaint of the whole window.
+TEST_F(PETest, CreateAndResetPaintWhatTheyChange) {
+    type(PE::SURNAME, "Smith");
+    type(PE::DEATHCAUSE, "Fever");
+    type(PE::OCC, "Miller");
+    pe->notesEditor()->setText(String("Born at the mill."));
+    Painted typed = paintedNowAndAfresh(*pe);
+    pe->actionSignalled(pe->createButton(), PE::CREATE);
+    ASSERT_EQ(pe->recordCount(), 3);
+    Painted created = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(created.shown, created.fresh, "quick_entry_after_create"));
+    // The message line itself changed (not only a window painted twice alike).
+    Rectangle at;
+    ASSERT_TRUE(pe->messageArea()->getRectInRootPane(at));
+    auto line = [&](const Ref<RasterImage>& img) {
+        std::vector<int32_t> px;
+        for (int y = at.y; y < at.y + at.height; y++)
+            for (int x = at.x; x < at.x + at.width; x++) px.push_back(img->getRGB(x, y));
+        return px;
+    };
+    EXPECT_TRUE(line(created.shown) != line(typed.fresh)) << "the message line still shows the opening text";
+    pe->actionSignalled(pe->resetButton(), PE::RESET);
+    Painted reset = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(reset.shown, reset.fresh, "quick_entry_after_reset"));
+    if (std::getenv("STIRPOLA_SWEEP_PICTURES")) {
+        harness::writeForViewing(created.shown, "quick_entry_after_create.png");
+        harness::writeForViewing(reset.shown, "quick_entry_after_reset.png");
+    }
+}
+
+// The sex list opens below its field in the window's pop-up pane, also after the help text was
+// shown (its whole length once made the window pack to it, which took the list down again), and
+// Down then Enter choose the next value; the window keeps its size throughout.
+TEST_F(PETest, ChoiceListOpensInThePopupPaneAfterHelp) {
+    Dimension size{pe->getWidth(), pe->getHeight()};
+    pe->actionSignalled(pe->helpButton(), PE::HELP);
+    idle();
+    pe->actionSignalled(pe->helpReturnButton(), PE::RETURN);
+    idle();
+    EA* sex = pe->choice(PE::SEX);
+    AB* rp = pe->getRootPane();
+    auto send = [&](int id, int code, char16_t ch) {
+        KeyEvent e(WeakRef<Object>(pe.get()), id, 0, 0, code, ch);
+        rp->windowKeyEvent(e);
+        idle();
+    };
+    auto press = [&](int code, char16_t ch = KeyEvent::CHAR_UNDEFINED) {
+        send(KeyEvent::KEY_PRESSED, code, ch);
+        if (ch != KeyEvent::CHAR_UNDEFINED) send(KeyEvent::KEY_TYPED, KeyEvent::VK_UNDEFINED, ch);
+        send(KeyEvent::KEY_RELEASED, code, ch);
+    };
+    sex->actionSignalled(sex->getArrow(), IT::POPUP);
+    idle();
+    EXPECT_EQ((Dimension{pe->getWidth(), pe->getHeight()}), size) << "opening the list resized the window";
+    AA* pane = rp->getPopupPane();
+    ASSERT_EQ(pane->getComponentCount(), 1) << "the list is not in the pop-up pane";
+    AA* list = pane->getComponent(0).get();
+    EXPECT_TRUE(list->isShowing());
+    Rectangle field, shown;
+    ASSERT_TRUE(sex->getRectInRootPane(field));
+    ASSERT_TRUE(list->getRectInRootPane(shown));
+    EXPECT_EQ(shown.x, field.x);
+    EXPECT_EQ(shown.y, field.y + sex->getTextField()->getHeight()) << "right below the field";
+    press(KeyEvent::VK_DOWN);
+    press(KeyEvent::VK_ENTER, u'\n');
+    EXPECT_EQ(sex->getSelectedIndex(), 1);
+    EXPECT_EQ(sex->getTextField()->getText().toUtf8(), "male");
+    EXPECT_EQ(pane->getComponentCount(), 0) << "Enter took the list down";
+    EXPECT_EQ((Dimension{pe->getWidth(), pe->getHeight()}), size);
+}
+
 TEST_F(PETest, RefusalsLeaveTheStoreAsItWas) {
     // A child of a couple that is gone, a partner of a record that is no person: nothing made.
     Ref<PA> c = pl->createFastMode(nullptr, u'E', 50);
@@ -417,6 +505,8 @@ TEST(PENavigator, PersonQuickAddOpensOneWindowForTheFile) {
     pe->entry(PE::SURNAME)->setText(String("Quick"));
     pe->actionSignalled(pe->createButton(), PE::CREATE);
     EXPECT_EQ(fam.pl->getRecordCount(), before + 2);
+    Painted created = paintedNowAndAfresh(*pe);
+    EXPECT_TRUE(harness::samePixels(created.shown, created.fresh, "quick_add_after_create")) << "not painted at once";
     EXPECT_GE(pd->getPeopleList()->indexStartsWith(before + 1), 0) << "the navigator heard of the person";
     pe->actionSignalled(pe->returnButton(), PE::RETURN);
     idle();

@@ -266,5 +266,41 @@ TEST(QCTexts, CouplesSiblingsAndCousins) {
     EXPECT_EQ(cousins.end()[-3], "Number of recorded cousins:  0");
 }
 
+// Anna's father Hans has a second couple (with Lise) and her mother Zoë one of her own (with
+// Max): both are her parents' couples, and their children are her half-sisters and
+// half-brothers, not her cousins. Hans's brother Fritz's daughter Gret is her one cousin.
+TEST(QCTexts, CousinsLeaveOutEveryCoupleOfAParent) {
+    Family f;
+    f.person(40, "Jakob", "Müller", rec::code::sex::MALE);
+    f.person(41, "Vreni", "Keller", rec::code::sex::FEMALE);
+    auto fritz = f.person(42, "Fritz", "Müller", rec::code::sex::MALE);
+    auto gret = f.person(43, "Gret", "Müller", rec::code::sex::FEMALE);
+    f.person(44, "Paul", "Weber", rec::code::sex::MALE);
+    auto max = f.person(45, "Max", "Weber", rec::code::sex::MALE);
+    auto grand = f.couple(50, 40, 41);
+    f.child(51, *grand, *f.hans);
+    f.child(52, *grand, *fritz);
+    auto uncle = f.couple(53, 42, 0);
+    f.child(54, *uncle, *gret);
+    f.person(46, "Louis", "Dupré", rec::code::sex::MALE);
+    auto zoeParents = f.couple(55, 46, 0);
+    f.child(56, *zoeParents, *f.zoe);
+    auto zoeSecond = f.couple(57, 44, 2);
+    f.child(58, *zoeSecond, *max);
+    QC qc(nullptr);
+    Lines cousins = f.run(qc, "RPT127", f.anna.get());
+    std::string all;
+    for (const std::string& l : cousins) all += l + "\n";
+    EXPECT_NE(all.find("Uncle/Aunt Couple: "), std::string::npos) << all;
+    EXPECT_NE(all.find("[53]\n[43]  Müller, Gret"), std::string::npos) << all;
+    for (const char* half : {"[6]  ", "[45]  ", "[15]\n", "[57]\n"})
+        EXPECT_EQ(all.find(half), std::string::npos) << half << "\n" << all;
+    EXPECT_EQ(cousins.end()[-3], "Number of recorded cousins:  1") << all;
+    // Hans's and Zoë's own parent couples are listed, each grandparent couple once per parent.
+    EXPECT_NE(all.find("GrandParent Couple: "), std::string::npos);
+    EXPECT_NE(all.find("[50]\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("[55]\n"), std::string::npos) << all;
+}
+
 }  // namespace
 }  // namespace stirpola
