@@ -2,7 +2,12 @@
 // pdftotext) and printing through a recording stand-in for the spooler.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <future>
 #include <sstream>
 
 #include "app/reports/output/PH_printer.h"
@@ -333,6 +338,52 @@ TEST_F(PrintTest, APrintToAFileGoesIntoThePdfFolderAndReplacesNothingUnasked) {
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[2], "Print: Error:\nThe file\n" + full + "\nexists already.\nNo action taken.\n");
     EXPECT_EQ(asked.size(), 2u);
+}
+
+// A print to a file refuses a read-only file and a name ending in "/" before anything is
+// printed, whatever the question would say; a fifo is written into and stays a fifo.
+TEST_F(PrintTest, APrintToAFileRefusesReadOnlyFilesAndFolderNamesAndWritesIntoAFifo) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    int asked = 0;
+    ph->setQuestion([&](const String&, const String&) {
+        asked++;
+        return true;
+    });
+    std::string ro = work.write("ro.pdf", "kept");
+    fs::permissions(ro, fs::perms::owner_read);
+    answerToFile(ro);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Print: Error:\nThe file\n" + ro + "\nis marked readonly.\nNo action taken.\n");
+    EXPECT_EQ(TempFolder::read(ro), "kept");
+
+    answerToFile("note.pdf/");
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], "Print: Error:\nThe file\n" + work / "PDF/note.pdf/" +
+                              "\ncannot be written: its name ends in \"/\", which names a folder.\nNo action taken.\n");
+    EXPECT_FALSE(fs::exists(work / "PDF/note.pdf"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(fs::exists(fake.t / "args")) << "nothing spooled instead";
+
+    std::string fifo = work / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::future<std::string> got = std::async(std::launch::async, [fifo] { return TempFolder::read(fifo); });
+    // Once the reader is there, an end of this test's own keeps it reading until the print is done.
+    int held = -1;
+    for (int i = 0; i < 5000 && held < 0; i++)
+        if ((held = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0) ::usleep(1000);
+    ASSERT_GE(held, 0);
+    answerToFile(fifo);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ::close(held);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(got.get().rfind("%PDF-", 0), 0u);
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "never replaced by a plain file";
 }
 
 TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {
