@@ -15,6 +15,7 @@
 
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
+#include "tests/platform/io/fifo_reader.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -63,42 +64,9 @@ std::vector<Writer> writers(const std::string& in) {
             {"pdf", "worksheet " + in + " 5 --pdf", "%PDF-", "(it is marked readonly)"}};
 }
 
-bool isFifo(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
-}
+using vexomir::testing_support::FifoReader;
 
-/// Reads a fifo from before the command opens it until the command is done with it.
-class FifoReader {
-public:
-    explicit FifoReader(const std::string& fifo) {
-        rd_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        // A writer of its own keeps the reader from an end before the command has written.
-        wr_ = ::open(fifo.c_str(), O_WRONLY);
-        ::fcntl(rd_, F_SETFL, ::fcntl(rd_, F_GETFL) & ~O_NONBLOCK);
-        got_ = std::async(std::launch::async, [fd = rd_] {
-            std::string s;
-            char buf[4096];
-            for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<size_t>(n));
-            return s;
-        });
-    }
-    /// What came through, once every writer has closed it.
-    std::string finish() {
-        if (wr_ >= 0) ::close(wr_);
-        wr_ = -1;
-        std::string s = got_.get();
-        ::close(rd_);
-        return s;
-    }
-    ~FifoReader() {
-        if (wr_ >= 0) finish();
-    }
-
-private:
-    int rd_ = -1, wr_ = -1;
-    std::future<std::string> got_;
-};
+bool isFifo(const std::string& p) { return FifoReader::isFifo(p); }
 
 // A fifo is written straight into (a reader gets the whole file, and it stays a fifo); one that no
 // program reads is refused at once, never waited on and never replaced.

@@ -16,6 +16,7 @@
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
 #include "platform/lang/lang_errors.h"
+#include "tests/platform/io/fifo_reader.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace vexomir {
@@ -24,33 +25,7 @@ namespace {
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
-bool isFifo(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
-}
-
-/// Reads a fifo to its end on another thread (opened there, so a writer finds its reader).
-std::future<std::string> reader(const std::string& fifo) {
-    return std::async(std::launch::async, [fifo] { return TempFolder::read(fifo); });
-}
-
-/// Waits until a program has the fifo open for reading, and holds it open for writing until the
-/// writer under test has opened it too: the reader never meets an end before that.
-struct ReaderHold {
-    std::string fifo;
-    int fd = -1;
-    explicit ReaderHold(const std::string& f) : fifo(f) {
-        for (int i = 0; i < 5000 && fd < 0; i++) {
-            fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd < 0) ::usleep(1000);
-        }
-    }
-    void release() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    }
-    ~ReaderHold() { release(); }
-};
+bool isFifo(const std::string& p) { return testing_support::FifoReader::isFifo(p); }
 
 void write(AtomicFileOutputStream& out, const std::string& bytes) {
     out.writeRaw(reinterpret_cast<const int8_t*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -156,35 +131,34 @@ TEST(WriteTarget, AFifoIsWrittenIntoNeverReplacedAndNeverWaitedOn) {
     EXPECT_EQ(message, fifo + " (it is a fifo that no program is reading)");
     EXPECT_TRUE(isFifo(fifo));
 
-    std::future<std::string> got = reader(fifo);
+    testing_support::FifoReader got(fifo);
     {
-        ReaderHold hold(fifo);
         AtomicFileOutputStream out{File(String::fromUtf8(fifo))};
-        hold.release();
         EXPECT_TRUE(out.inPlace());
         EXPECT_EQ(out.rewritablePosition(), -1) << "a zip over it holds its entries instead";
         write(out, "through the pipe\n");
         out.close();
         out.commit();
     }
-    EXPECT_EQ(got.get(), "through the pipe\n");
+    EXPECT_EQ(got.finish(), "through the pipe\n");
     EXPECT_TRUE(isFifo(fifo)) << "never replaced by a plain file";
     int files = 0;
     for (auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 0);
 
     // The reader reads a little and goes: the next writes fail, and this process lives on.
-    std::future<void> quitter = std::async(std::launch::async, [fifo] {
-        int fd = ::open(fifo.c_str(), O_RDONLY);
-        char b[16];
-        (void)::read(fd, b, sizeof b);
-        ::close(fd);
-    });
+    int rd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(rd, 0);
     std::string error;
+    std::future<void> quitter;
     {
-        ReaderHold hold(fifo);
         AtomicFileOutputStream out{File(String::fromUtf8(fifo))};
-        hold.release();
+        ::fcntl(rd, F_SETFL, ::fcntl(rd, F_GETFL) & ~O_NONBLOCK);
+        quitter = std::async(std::launch::async, [rd] {
+            char b[16];
+            (void)::read(rd, b, sizeof b);
+            ::close(rd);
+        });
         try {
             const std::string block(65536, 'x');
             for (int i = 0; i < 64; i++) write(out, block);

@@ -2,12 +2,9 @@
 // pdftotext) and printing through a recording stand-in for the spooler.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <future>
 #include <sstream>
 
 #include "app/reports/output/PH_printer.h"
@@ -20,6 +17,7 @@
 #include "platform/window/frame.h"
 #include "platform/window/print_dialog.h"
 #include "tests/app/reports/output/report_output_support.h"
+#include "tests/platform/io/fifo_reader.h"
 
 using namespace stirpola;
 using namespace stirpola::output_test;
@@ -370,20 +368,12 @@ TEST_F(PrintTest, APrintToAFileRefusesReadOnlyFilesAndFolderNamesAndWritesIntoAF
 
     std::string fifo = work / "pipe.pdf";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    std::future<std::string> got = std::async(std::launch::async, [fifo] { return TempFolder::read(fifo); });
-    // Once the reader is there, an end of this test's own keeps it reading until the print is done.
-    int held = -1;
-    for (int i = 0; i < 5000 && held < 0; i++)
-        if ((held = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0) ::usleep(1000);
-    ASSERT_GE(held, 0);
+    vexomir::testing_support::FifoReader got(fifo);
     answerToFile(fifo);
     ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
-    ::close(held);
     EXPECT_EQ(notices.size(), 2u);
-    EXPECT_EQ(got.get().rfind("%PDF-", 0), 0u);
-    struct stat st;
-    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "never replaced by a plain file";
+    EXPECT_EQ(got.finish().rfind("%PDF-", 0), 0u);
+    EXPECT_TRUE(vexomir::testing_support::FifoReader::isFifo(fifo)) << "never replaced by a plain file";
 }
 
 TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {

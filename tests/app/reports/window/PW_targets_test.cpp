@@ -1,13 +1,10 @@
 // tests/app/reports/window/PW_targets_test.cpp - the report window's "Write PDF..." and "Write
 // CSV..." at targets that are not plain files to replace: read-only files and names ending in
 // "/" refused before the question, a fifo written into.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <future>
 
 #include "app/reports/window/PW_report_window.h"
 #include "platform/window/file_dialog.h"
@@ -16,6 +13,7 @@
 #include "tests/app/reports/output/report_output_support.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
+#include "tests/platform/io/fifo_reader.h"
 
 using namespace navtest;
 using vexomir::IT;
@@ -95,20 +93,12 @@ TEST_F(PWTargetsTest, ReadOnlyFilesAndFolderNamesAreRefusedBeforeTheQuestion) {
 TEST_F(PWTargetsTest, AFifoIsWrittenIntoAndStaysAFifo) {
     std::string fifo = work / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    std::future<std::string> got = std::async(std::launch::async, [fifo] { return TempFolder::read(fifo); });
-    // Once the reader is there, an end of this test's own keeps it reading until the write is done.
-    int held = -1;
-    for (int i = 0; i < 5000 && held < 0; i++)
-        if ((held = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0) ::usleep(1000);
-    ASSERT_GE(held, 0);
+    vexomir::testing_support::FifoReader got(fifo);
     harness::ScriptedBoxes boxes;
     choose("pipe.csv");
     boxes.expect("Write Report as CSV File", "Yes");
     press(IT::WRITECSV);
-    ::close(held);
-    EXPECT_EQ(got.get(), "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"BACH\",\"Johann\"\n");
+    EXPECT_EQ(got.finish(), "\"Id\",\"Surname\",\"Other Names\"\n\"000001\",\"BACH\",\"Johann\"\n");
     EXPECT_EQ(boxes.pending(), 0);
-    struct stat st;
-    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "never replaced by a plain file";
+    EXPECT_TRUE(vexomir::testing_support::FifoReader::isFifo(fifo)) << "never replaced by a plain file";
 }
