@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "app/chartdraw/worksheet_page.h"
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
+#include "app/model/run_log.h"
 #include "app/reports/generators/report_families.h"
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_pdf.h"
@@ -268,13 +270,46 @@ int writeWorksheet(PF& pf, int id, const std::string& pdf) {
 }  // namespace
 
 namespace {
+
+/// The lines of the run log that standard error did not take (a full disk under a redirected
+/// standard error); the lines after each are written all the same.
+long& runLogLost() {
+    static long lost = 0;
+    return lost;
+}
+
+/// The run log's sink: a line to standard error, written as RunLog writes its own streams.
+void toStandardError(const std::string& line) {
+    if (!RunLog::writeLine(std::cerr, line)) runLogLost()++;
+}
+
 /// Ends the program without taking the store apart record by record: the system frees it all
-/// at once, and a large store's teardown would cost as much as its load.
+/// at once, and a large store's teardown would cost as much as its load. A command whose output
+/// or run log could not be written in full fails (1, unless it failed already) and says so on
+/// standard error, where that can still be written.
 [[noreturn]] void finish(int code) {
     std::cout.flush();
+    errno = 0;
+    const bool outLost = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const int outError = errno;
     std::cerr.flush();
+    const bool errLost = runLogLost() > 0 || !std::cerr.good();
+    if (outLost || errLost) {
+        std::cerr.clear();
+        if (outLost)
+            std::cerr << "stirpola-files: the output could not be written in full to standard output"
+                      << (outError ? std::string(" (") + std::strerror(outError) + ")" : std::string()) << "\n";
+        if (runLogLost() > 0)
+            std::cerr << "stirpola-files: " << runLogLost() << (runLogLost() == 1 ? " line" : " lines")
+                      << " of the run log could not be written to standard error\n";
+        else if (errLost)
+            std::cerr << "stirpola-files: a message could not be written in full to standard error\n";
+        std::cerr.flush();
+        if (code == 0) code = 1;
+    }
     std::_Exit(code);
 }
+
 }  // namespace
 
 int run(int argc, char** argv);
@@ -388,8 +423,8 @@ int run(int argc, char** argv) {
 
     // The run log (statistics with timings, unknown record types) goes to standard error, so
     // standard output stays the same from run to run.
-    RunLog::setSink([](const std::string& line) { std::cerr << line << "\n"; });
-    RW::setRunLogSink([](const String& line) { std::cerr << line.toUtf8() << "\n"; });
+    RunLog::setSink([](const std::string& line) { toStandardError(line); });
+    RW::setRunLogSink([](const String& line) { toStandardError(line.toUtf8()); });
     // Both live until the program ends (see finish).
     FileWindowServices& services = *new FileWindowServices;
     PF& pf = *new PF(services);

@@ -680,17 +680,13 @@ bool unnamed(const String& path) {
 }
 
 /// Why the file cannot be written, as the second part of the save error ("is marked readonly."
-/// for a file whose own permission bits refuse it), or empty when it can: its folder must exist
-/// and take the new file that replaces it, and the name must not be a folder.
+/// for a file whose own permission bits refuse it), or empty when it can: the writers' one check
+/// (WriteTarget) in the save's words.
 std::string whyNotWritable(const File& f) {
-    File folder = f.getParent().isNull() ? File(String(".")) : f.getParentFile();
-    if (!folder.isDirectory()) return "cannot be saved: its folder does not exist.\n";
-    if (File(String::fromUtf8(f.writePath())).isDirectory())
-        return "cannot be saved: that name is a folder.\n";
-    if (!folder.canWrite()) return "cannot be saved: its folder is marked readonly.\n";
-    if (f.existsForWriting() && !File(String::fromUtf8(f.writePath())).canWrite())
-        return "is marked readonly.\n";
-    return {};
+    WriteTarget t = WriteTarget::of(f);
+    if (!t.refused()) return {};
+    if (t.readonly) return "is marked readonly.\n";
+    return "cannot be saved: " + t.why + ".\n";
 }
 
 }  // namespace
@@ -765,10 +761,15 @@ void PF::saveFile(bool ask) {
     // replaces the target only once it is whole. The box says so in the same words whichever
     // format failed, and at whichever point.
     bool existed = file.existsForWriting();
+    // A device or a fifo is written straight into: what reached it before a failure stays there.
+    const bool inPlace = WriteTarget::of(file).kind == WriteTarget::Kind::InPlace;
     auto failureBox = [&](const std::exception& e) {
         std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
         if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-        box += existed ? "The previous file is unchanged.\n" : "No file was written.\n";
+        if (inPlace)
+            box += out ? "Part of the file may have been written to it.\n" : "Nothing was written to it.\n";
+        else
+            box += existed ? "The previous file is unchanged.\n" : "No file was written.\n";
         services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
     };
     try {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "app/model/run_log.h"
 #include "app/model/shared_texts.h"
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
@@ -37,7 +38,7 @@ void GedcomLoad::runLog(const String& text) {
     if (runLogSink()) {
         runLogSink()(text);
     } else {
-        std::cout << text.toUtf8() << '\n';
+        RunLog::writeLine(std::cout, text.toUtf8());
     }
 }
 

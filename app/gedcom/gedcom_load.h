@@ -271,7 +271,8 @@ public:
     /// Lists a global evidence record for the end of the load when its description (user line 1)
     /// or category text (user line 6) is empty, unless it is listed already.
     void listSource(PA& ge);
-    /// Line to the run log (standard output).
+    /// Line to the run log: the sink, or standard output, written as RunLog writes it (a line
+    /// that meets a full disk is lost, never the lines after it).
     static void runLog(const String& text);
     /// Replaces the run log sink (tests); empty restores standard output.
     static void setRunLogSink(std::function<void(const String&)> sink);

@@ -12,14 +12,15 @@ std::function<void(const std::string&)>& sink() {
     return s;
 }
 
-/// The stream, ready to write: a write that failed once (the run log's disk full) leaves the
-/// stream failed and every later line dropped, so each line tries again.
-std::ostream& ready(std::ostream& out) {
-    out.clear();
-    return out;
-}
-
 }  // namespace
+
+// A write that failed once (the run log's disk full) leaves the stream failed and would drop
+// every later line: each line clears that and tries again.
+bool RunLog::writeLine(std::ostream& out, const std::string& utf8) {
+    out.clear();
+    out << utf8 << '\n';
+    return !out.fail();
+}
 
 void RunLog::line(const vexomir::String& text) { line(text.isNull() ? std::string() : text.toUtf8()); }
 
@@ -27,10 +28,13 @@ void RunLog::line(const std::string& utf8) {
     if (sink())
         sink()(utf8);
     else
-        ready(std::cout) << utf8 << '\n';
+        writeLine(std::cout, utf8);
 }
 
-void RunLog::error(const std::string& utf8) { ready(std::cerr) << utf8 << std::endl; }
+void RunLog::error(const std::string& utf8) {
+    writeLine(std::cerr, utf8);
+    std::cerr.flush();
+}
 
 void RunLog::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 

@@ -1,6 +1,7 @@
 // app/model/run_log.h - the run log: the program's standard output, or the sink installed instead.
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "platform/lang/lang_string.h"
@@ -18,6 +19,11 @@ struct RunLog {
     static void error(const std::string& utf8);
     /// Replaces the sink of line(); an empty function restores standard output.
     static void setSink(std::function<void(const std::string&)> sink);
+    /// Writes `utf8` and a line end to `out`, as every run-log stream is written (the default
+    /// routes and the sinks that write a stream): a failed state left by an earlier write is
+    /// cleared first, so a write that fails loses only its own line. False when this one failed
+    /// (as far as the stream knows yet: a buffered stream may fail only when it is flushed).
+    static bool writeLine(std::ostream& out, const std::string& utf8);
 };
 
 }  // namespace stirpola

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,7 +209,70 @@ std::vector<std::string> sweep(const std::string& folder, const std::string& onl
     throw IOError(path + " (" + what + ": " + std::strerror(errno) + ")");
 }
 
+// A write into a pipe or fifo whose reader has gone: EPIPE, and the signal that would end the
+// process is taken here (unless one was waiting already) instead of being delivered.
+ssize_t writeWithoutBrokenPipeSignal(int fd, const int8_t* src, size_t len) {
+    sigset_t pipeSignal, old, waiting;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+    sigemptyset(&waiting);
+    sigpending(&waiting);
+    const bool waitingBefore = sigismember(&waiting, SIGPIPE) == 1;
+    ssize_t n = ::write(fd, src, len);
+    int err = errno;
+    if (n < 0 && err == EPIPE && !waitingBefore) {
+        struct timespec none = {0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = err;
+    return n;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    if (S_ISBLK(mode)) return "it is a block device, not a file";
+    return "it is not a plain file";
+}
+
 }  // namespace
+
+WriteTarget WriteTarget::of(const File& target) {
+    WriteTarget t;
+    auto refuse = [&t](std::string why, bool readonly = false) {
+        t.kind = Kind::Refused;
+        t.why = std::move(why);
+        t.readonly = readonly;
+        return t;
+    };
+    const std::string path = target.writePath();
+    struct stat st;
+    t.exists = ::stat(path.c_str(), &st) == 0;
+    // The name without its ending would name another file: never written.
+    if (target.namesFolder()) return refuse("its name ends in \"/\", which names a folder");
+    if (t.exists) {
+        if (S_ISDIR(st.st_mode)) return refuse("that name is a folder");
+        if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+            if (!file_access::permits(path, 2)) return refuse("it is marked readonly", true);
+            t.kind = Kind::InPlace;
+            return t;
+        }
+        if (!S_ISREG(st.st_mode)) return refuse(kindOf(st.st_mode));
+    }
+    // A link that leads to no file is refused by the stream, which names the link and where it
+    // leads; the folder looked at is the link's own until then.
+    std::string why;
+    std::string real = resolvedTarget(target, why);
+    if (real.empty()) real = path;
+    const std::string folder = folderOf(real);
+    struct stat fs;
+    if (::stat(folder.c_str(), &fs) != 0 || !S_ISDIR(fs.st_mode)) return refuse("its folder does not exist");
+    if (!file_access::permits(folder, 2)) return refuse("its folder is marked readonly");
+    if (t.exists && !file_access::permits(real, 2)) return refuse("it is marked readonly", true);
+    return t;
+}
 
 bool AtomicFileOutputStream::isLeftoverName(const std::string& name) {
     std::string target;
@@ -229,6 +293,13 @@ std::vector<std::string> AtomicFileOutputStream::removeLeftoversIn(const File& f
 }
 
 AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
+    const WriteTarget check = WriteTarget::of(target);
+    if (check.refused())
+        throw IOError(File::printable(target.writePath()) + (target.namesFolder() ? "/" : "") + " (" + check.why + ")");
+    if (check.kind == WriteTarget::Kind::InPlace) {
+        openInPlace(target.writePath());
+        return;
+    }
     // A new file is written under its own name, never a look-alike.
     std::string why;
     target_ = resolvedTarget(target, why);
@@ -274,20 +345,45 @@ AtomicFileOutputStream::AtomicFileOutputStream(const File& target) {
     if (existed) (void)::fchmod(fd_, mode);
 }
 
+void AtomicFileOutputStream::openInPlace(const std::string& path) {
+    target_ = path;
+    // Without waiting for a reader: a fifo that no program reads fails at once (ENXIO).
+    fd_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd_ < 0) {
+        if (errno == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+            throw IOError(File::printable(path) + " (it is a fifo that no program is reading)");
+        fail("cannot open", File::printable(path));
+    }
+    if (::fstat(fd_, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+        throw IOError(File::printable(path) + " (it changed while it was opened; nothing was written)");
+    }
+    // From here on a full pipe waits for its reader, as any program's output does.
+    int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    inPlace_ = true;
+}
+
 AtomicFileOutputStream::~AtomicFileOutputStream() { abort(); }
 
 void AtomicFileOutputStream::writeRaw(const int8_t* src, int len) {
     if (fd_ < 0 || closed_) throw IOError("Stream Closed");
     while (len > 0) {
-        ssize_t n = ::write(fd_, src, static_cast<size_t>(len));
+        ssize_t n = inPlace_ ? writeWithoutBrokenPipeSignal(fd_, src, static_cast<size_t>(len))
+                             : ::write(fd_, src, static_cast<size_t>(len));
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("write failed", temp_);
+            if (errno == EPIPE)
+                throw IOError(File::printable(target_) + " (the program reading it stopped before the end)");
+            fail("write failed", inPlace_ ? File::printable(target_) : temp_);
         }
         src += n;
         len -= static_cast<int>(n);
         written_ += n;
     }
+    if (inPlace_) return;
     // The bytes are sent on to the disk as they come, a few megabytes at a time, without waiting
     // for them: the flush of commit then has little left to wait for, where a large file would
     // otherwise be written out only there, whole.
@@ -299,6 +395,7 @@ void AtomicFileOutputStream::writeRaw(const int8_t* src, int len) {
 
 void AtomicFileOutputStream::rewrite(int64_t pos, const int8_t* src, int len) {
     if (fd_ < 0 || closed_) throw IOError("Stream Closed");
+    if (inPlace_) throw IOError("bytes written into a device or a fifo cannot be written over");
     if (pos < 0 || len < 0 || pos + len > written_) throw IOError("rewrite outside the written bytes");
     while (len > 0) {
         ssize_t n = ::pwrite(fd_, src, static_cast<size_t>(len), static_cast<off_t>(pos));
@@ -314,11 +411,22 @@ void AtomicFileOutputStream::rewrite(int64_t pos, const int8_t* src, int len) {
 
 void AtomicFileOutputStream::commit() {
     if (fd_ < 0) throw IOError("Stream Closed");
+    if (inPlace_) {
+        int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) fail("close failed", File::printable(target_));
+        return;
+    }
     try {
         if (::fsync(fd_) != 0) fail("cannot flush to disk", temp_);
         int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) fail("close failed", temp_);
+        // What came in its place meanwhile (a fifo, a folder) is not replaced either.
+        struct stat st;
+        if (::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            throw IOError(File::printable(target_) + " (it is no longer a plain file; it is left as it is)");
+        }
         if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace", target_);
     } catch (...) {
         abort();

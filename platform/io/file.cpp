@@ -162,10 +162,26 @@ std::string File::whyNotWritableName(const std::string& native) {
     return {};
 }
 
-File::File(const String& path) : path_(mapName(path)) {}
+namespace {
+
+// Whether a name as given ends as only a folder's name can: in a separator, or in a "." or ".."
+// segment.
+bool endsAsFolder(const String& given) {
+    std::string s = given.replace(u'\\', u'/').toUtf8();
+    if (s.empty()) return false;
+    if (s.back() == '/') return true;
+    size_t slash = s.rfind('/');
+    std::string last = slash == std::string::npos ? s : s.substr(slash + 1);
+    return last == "." || last == "..";
+}
+
+}  // namespace
+
+File::File(const String& path) : path_(mapName(path)), namesFolder_(endsAsFolder(path)) {}
 
 File::File(const String& parent, const String& name)
-    : path_(parent.isNull() ? mapName(name) : mapName(parent + String("/") + name)) {}
+    : path_(parent.isNull() ? mapName(name) : mapName(parent + String("/") + name)),
+      namesFolder_(parent.isNull() ? endsAsFolder(name) : endsAsFolder(parent + String("/") + name)) {}
 
 File::File(const File& parent, const String& name) : File(parent.path_, name) {}
 

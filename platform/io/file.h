@@ -75,6 +75,11 @@ public:
     /// opening it finds it.
     bool isSameFileForWriting(const File& source) const;
 
+    /// True when the name as given ends in "/" or "\\" (or in a "." segment): it names a folder,
+    /// though the mapped path drops that ending. A writer refuses such a name, never writing the
+    /// file it would name without the ending.
+    bool namesFolder() const noexcept { return namesFolder_; }
+
     /// Maps a name as the constructor does ("\" to "/", "//", "./", trailing "/").
     static String mapName(const String& name);
 
@@ -104,6 +109,7 @@ public:
 
 private:
     String path_;
+    bool namesFolder_ = false;
 };
 
 namespace file_access {

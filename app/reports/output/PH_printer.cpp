@@ -105,6 +105,14 @@ bool PH::fileTarget() {
         tell(OpenDataFiles::refusal(), path);
         return false;
     }
+    // A name ending in "/" names a folder, also once it is placed in the PDF folder (whose path
+    // drops that ending).
+    String checked = File(name).namesFolder() && !File(path).namesFolder() ? path + String("/") : path;
+    String refused = OpenDataFiles::targetRefusal(checked);
+    if (!refused.isNull()) {
+        tell(refused, path);
+        return false;
+    }
     if (File(path).existsForWriting()) {
         String ask = String("The file\n") + path + String("\nexists already. Replace it?\n");
         if (!question_) {

@@ -31,8 +31,11 @@ namespace stirpola {
 ///
 /// A print to a file (chosen in the print dialog) goes into the working folder's "PDF" folder
 /// unless the name chosen is a full path; a name that leads out of that folder, or that names an
-/// open data file, is refused; a file that exists is replaced only when the question says so
-/// (without a question, never); the file is written beside and renamed over the old one.
+/// open data file, is refused, and so is a read-only file, a folder or a name ending in "/"
+/// ("Error:\nThe file\n", the path, "\nis marked readonly.\nNo action taken.\n" and the like,
+/// OpenDataFiles::targetRefusal); a file that exists is replaced only when the question says so
+/// (without a question, never); the file is written beside and renamed over the old one, and a
+/// device or a fifo is written straight into.
 ///
 /// Made by each window that prints, at its first print, and kept for its later prints; one
 /// print at a time on the event thread (the print dialog is modal). The owner window may be null

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
 
 namespace stirpola {
@@ -40,5 +41,14 @@ bool OpenDataFiles::contains(const String& path) {
 }
 
 String OpenDataFiles::refusal() { return String("Error:\nThe file chosen is the open data file.\nNo action taken.\n"); }
+
+String OpenDataFiles::targetRefusal(const String& path) {
+    if (path.isNull()) return String();
+    WriteTarget t = WriteTarget::of(File(path));
+    if (!t.refused()) return String();
+    return String::fromUtf8("Error:\nThe file\n" + path.toUtf8() +
+                            (t.readonly ? "\nis marked readonly.\n" : "\ncannot be written: " + t.why + ".\n") +
+                            "No action taken.\n");
+}
 
 }  // namespace stirpola

@@ -18,6 +18,11 @@ struct OpenDataFiles {
     static bool contains(const vexomir::String& path);
     /// "Error:\nThe file chosen is the open data file.\nNo action taken.\n"
     static vexomir::String refusal();
+    /// Why an output cannot be written at `path` (the writers' check, WriteTarget), as a box's
+    /// text: "Error:\nThe file\n", the path, "\nis marked readonly.\nNo action taken.\n" for a
+    /// read-only target, "\ncannot be written: " and the reason for any other refused one (a
+    /// folder, a name ending in "/", a missing or read-only folder); null when it can be.
+    static vexomir::String targetRefusal(const vexomir::String& path);
 };
 
 }  // namespace stirpola

@@ -57,16 +57,23 @@ String ReportCsv::row(const CharArray& line) {
 int ReportCsv::write(const String& path, const BH& lines) {
     // Written beside the file and put in its place only when whole, as the saves do: on any
     // failure the file there before stays as it was, and the error says so.
+    // A device or a fifo is written straight into: what reached it before a failure stays there.
     File target(path);
     const bool existed = target.existsForWriting();
-    auto told = [existed](const std::string& why) {
+    const bool inPlace = WriteTarget::of(target).kind == WriteTarget::Kind::InPlace;
+    bool opened = false;
+    auto told = [&](const std::string& why) {
         std::string t = why;
         if (!t.empty() && t.back() != '.') t += '.';
-        return t + (t.empty() ? "" : " ") + (existed ? "The previous file is unchanged." : "No file was written.");
+        const char* outcome = inPlace  ? (opened ? "Part of the file may have been written to it." : "Nothing was written to it.")
+                              : existed ? "The previous file is unchanged."
+                                        : "No file was written.";
+        return t + (t.empty() ? "" : " ") + outcome;
     };
     int rows = 0;
     try {
         auto file = make<AtomicFileOutputStream>(target);
+        opened = true;
         for (const std::string& gone : file->removedLeftovers())
             RunLog::line("Removed the leftover of an interrupted save: " + gone);
         auto w = make<BufferedWriter>(make<OutputStreamWriter>(file, String("UTF8")), 8192);

@@ -17,6 +17,9 @@ namespace stirpola {
 /// A line without a blank, or one that begins with a blank, cannot be split: the writing stops
 /// there with an ArgumentError naming the line. Other failures are IOError. Either message ends
 /// with what became of the target: "The previous file is unchanged." or "No file was written."
+/// A target that is not a plain file is never replaced (see WriteTarget): a device or a fifo is
+/// written straight into ("Part of the file may have been written to it." after a failure), and a
+/// folder, a read-only file or a name ending in "/" is refused with IOError, nothing written.
 /// One call at a time.
 struct ReportCsv {
     /// Writes the file at `path` (replacing one there when whole); returns the number of rows

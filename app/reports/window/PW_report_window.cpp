@@ -464,6 +464,12 @@ String PW::choosePath(const String& title, String& folder) {
         showInfo(title, OpenDataFiles::refusal());
         return String();
     }
+    // Nor a read-only file, a folder or any other name it may not write.
+    String refused = OpenDataFiles::targetRefusal(path);
+    if (!refused.isNull()) {
+        showInfo(title, refused);
+        return String();
+    }
     if (chosen.existsForWriting() &&
         !confirm(title, String("The file\n") + path + String("\nexists already. Replace it?\n")))
         return String();

@@ -376,7 +376,7 @@ TEST(WorksheetPage, WritesOnePagePdfWithNamesInTheirBoxes) {
         page.writePdf(String::fromUtf8(dir + "/missing/x.pdf"));
         ADD_FAILURE() << "written into a folder that does not exist";
     } catch (const vexomir::IOError& e) {
-        EXPECT_NE(std::string(e.getMessage()).find("No such file or directory"), std::string::npos) << e.getMessage();
+        EXPECT_NE(std::string(e.getMessage()).find("(its folder does not exist)"), std::string::npos) << e.getMessage();
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/gedcom/gedcom_load.h"
+
 #include <iostream>
 #include <string>
 
@@ -30,6 +32,16 @@ TEST(RunLog, ALineThatMetAFullDiskLeavesTheNextLinesWritten) {
          [] { return ::testing::internal::GetCapturedStdout(); },
          [](const std::string& s) {
              RunLog::line(s);
+             std::cout.flush();
+         }},
+        {"the GEDCOM load's run log", std::cout,
+         [] {
+             GedcomLoad::setRunLogSink(nullptr);  // its own default route
+             ::testing::internal::CaptureStdout();
+         },
+         [] { return ::testing::internal::GetCapturedStdout(); },
+         [](const std::string& s) {
+             GedcomLoad::runLog(vexomir::String::fromUtf8(s));
              std::cout.flush();
          }},
     };

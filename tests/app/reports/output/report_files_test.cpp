@@ -2,6 +2,8 @@
 // pdftotext) and printing through a recording stand-in for the spooler.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "platform/window/frame.h"
 #include "platform/window/print_dialog.h"
 #include "tests/app/reports/output/report_output_support.h"
+#include "tests/platform/io/fifo_reader.h"
 
 using namespace stirpola;
 using namespace stirpola::output_test;
@@ -333,6 +336,44 @@ TEST_F(PrintTest, APrintToAFileGoesIntoThePdfFolderAndReplacesNothingUnasked) {
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[2], "Print: Error:\nThe file\n" + full + "\nexists already.\nNo action taken.\n");
     EXPECT_EQ(asked.size(), 2u);
+}
+
+// A print to a file refuses a read-only file and a name ending in "/" before anything is
+// printed, whatever the question would say; a fifo is written into and stays a fifo.
+TEST_F(PrintTest, APrintToAFileRefusesReadOnlyFilesAndFolderNamesAndWritesIntoAFifo) {
+    FakePrograms fake;
+    fake.recordingLp();
+    auto ph = make<PH>(notice);
+    int asked = 0;
+    ph->setQuestion([&](const String&, const String&) {
+        asked++;
+        return true;
+    });
+    std::string ro = work.write("ro.pdf", "kept");
+    fs::permissions(ro, fs::perms::owner_read);
+    answerToFile(ro);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Print: Error:\nThe file\n" + ro + "\nis marked readonly.\nNo action taken.\n");
+    EXPECT_EQ(TempFolder::read(ro), "kept");
+
+    answerToFile("note.pdf/");
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], "Print: Error:\nThe file\n" + work / "PDF/note.pdf/" +
+                              "\ncannot be written: its name ends in \"/\", which names a folder.\nNo action taken.\n");
+    EXPECT_FALSE(fs::exists(work / "PDF/note.pdf"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(fs::exists(fake.t / "args")) << "nothing spooled instead";
+
+    std::string fifo = work / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    vexomir::testing_support::FifoReader got(fifo);
+    answerToFile(fifo);
+    ph->print(owner.get(), String("A note"), linesOf({"one"}), font);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(got.finish().rfind("%PDF-", 0), 0u);
+    EXPECT_TRUE(vexomir::testing_support::FifoReader::isFifo(fifo)) << "never replaced by a plain file";
 }
 
 TEST_F(PrintTest, CornerMarksOnThePageAndOnTheCardOfACardReport) {
