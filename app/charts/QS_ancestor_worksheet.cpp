@@ -153,8 +153,10 @@ void QS::writePDF() {
     }
     String path = dir + name;
     pdfdir_ = dir;
-    if (OpenDataFiles::contains(path)) {
-        tell(String("Write PDF"), OpenDataFiles::refusal());
+    // Never over an open data file, a read-only file or a folder: refused before the question.
+    String refused = OpenDataFiles::refuseTarget(path);
+    if (!refused.isNull()) {
+        tell(String("Write PDF"), refused);
         return;
     }
     if (File(path).exists()) {

@@ -325,9 +325,10 @@ void PV::writePDF() {
     String path(folder.toUtf8() + name.toUtf8());
     writedir_ = folder;
     if (!im_) return;
-    if (OpenDataFiles::contains(path)) {
+    String refused = OpenDataFiles::refuseTarget(path);
+    if (!refused.isNull()) {
         auto pm = make<PM>(this, true);
-        pm->showInfo(title, OpenDataFiles::refusal());
+        pm->showInfo(title, refused);
         pm->dispose();
         return;
     }

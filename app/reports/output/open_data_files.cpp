@@ -51,4 +51,9 @@ String OpenDataFiles::targetRefusal(const String& path) {
                             "No action taken.\n");
 }
 
+String OpenDataFiles::refuseTarget(const String& path) {
+    if (contains(path)) return refusal();
+    return targetRefusal(path);
+}
+
 }  // namespace stirpola

@@ -23,6 +23,9 @@ struct OpenDataFiles {
     /// read-only target, "\ncannot be written: " and the reason for any other refused one (a
     /// folder, a name ending in "/", a missing or read-only folder); null when it can be.
     static vexomir::String targetRefusal(const vexomir::String& path);
+    /// The one check an output's target goes through before any "Replace it?" question:
+    /// `refusal()` for an open data file, else `targetRefusal(path)`; null when it may be written.
+    static vexomir::String refuseTarget(const vexomir::String& path);
 };
 
 }  // namespace stirpola

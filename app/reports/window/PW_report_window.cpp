@@ -459,13 +459,9 @@ String PW::choosePath(const String& title, String& folder) {
     folder = dir;
     String path = dir + name;
     File chosen(path);
-    // A report never replaces an open data file, and replaces any other file only when asked.
-    if (OpenDataFiles::contains(path)) {
-        showInfo(title, OpenDataFiles::refusal());
-        return String();
-    }
-    // Nor a read-only file, a folder or any other name it may not write.
-    String refused = OpenDataFiles::targetRefusal(path);
+    // A report never replaces an open data file, a read-only file, a folder or any other name it
+    // may not write, and replaces any other file only when asked.
+    String refused = OpenDataFiles::refuseTarget(path);
     if (!refused.isNull()) {
         showInfo(title, refused);
         return String();

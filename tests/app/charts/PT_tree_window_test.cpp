@@ -420,6 +420,16 @@ TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
     pt->menuSignalled(pt->pdfItem(), String(""));
     EXPECT_EQ(boxes.lastText(), "Error:\nThe file chosen is the open data file.\nNo action taken.");
     EXPECT_EQ(slurp(dir / "PDF" / "family.per"), "data");
+    // A read-only file is refused before any question, and stays as it was.
+    std::ofstream(dir / "PDF" / "kept.pdf") << "kept";
+    fs::permissions(dir / "PDF" / "kept.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    FileDialog::scriptNextAnswer(String(folder), String("kept.pdf"));
+    boxes.expect("Write PDF", "OK");
+    pt->menuSignalled(pt->pdfItem(), String(""));
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_EQ(boxes.lastText(), "Error:\nThe file\n" + folder + "kept.pdf\nis marked readonly.\nNo action taken.");
+    EXPECT_EQ(slurp(dir / "PDF" / "kept.pdf"), "kept");
+    fs::permissions(dir / "PDF" / "kept.pdf", fs::perms::owner_write, fs::perm_options::add);
     // A folder that does not exist: the writer fails and the user is told.
     FileDialog::scriptNextAnswer(String(folder + "missing/"), String("x.pdf"));
     boxes.expect("Write PDF", "OK");
