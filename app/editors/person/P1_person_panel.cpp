@@ -428,6 +428,16 @@ void P1::reloadForm() {
     ip1_->repaintFields();
 }
 
+bool P1::followSpecialEvents(const PJ& e) {
+    PL* pl = pl_.get();
+    Ref<PA> p = getCurrentPerson();
+    if (!pl || !p || !PersonTabs::touchesSpecialEvents(*pl, *p, e)) return false;
+    // Only the summary: a full refresh would send the birth, death and burial tabs back to
+    // their first card, away from the private event editor the change may have come from.
+    reloadForm();
+    return true;
+}
+
 void P1::refresh() {
     {
         FlagGuard guard(state_.ignoreFlag());
@@ -650,6 +660,7 @@ void P1::personChanged(const PJ& e) {
         refresh();
         return;
     }
+    if (followSpecialEvents(e)) return;
     if (r->type == PC::COUPLE) {
         Ref<BB> cl = p->peekIds(ps::COUPLES);
         int k = cl ? cl->index(r->iid) : -1;
@@ -697,7 +708,8 @@ void P1::personMarked(const PJ& e) {
 
 void P1::personLinked(const PJ& e) {
     PL* pl = pl_.get();
-    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    if (!pl || !perid_ || e.getSource() == this) return;
+    if (followSpecialEvents(e) || e.getId1() != perid_) return;
     Ref<PA> p = getCurrentPerson();
     Ref<PA> b = pl->get(e.getId2());
     if (!p || !b) return;
@@ -713,7 +725,8 @@ void P1::personLinked(const PJ& e) {
 
 void P1::personUnLinked(const PJ& e) {
     PL* pl = pl_.get();
-    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    if (!pl || !perid_ || e.getSource() == this) return;
+    if (followSpecialEvents(e) || e.getId1() != perid_) return;
     Ref<PA> b = pl->get(e.getId2());
     if (!b) return;
     if (b->type == PC::COUPLE) {

@@ -162,6 +162,9 @@ private:
     bool applyNow();
     void navigate(int action);
     void reloadForm();
+    /// The summary shown again when `e` may change what it shows of the current person's
+    /// birth, death or burial event (their tabs follow them on their own); true when it did.
+    bool followSpecialEvents(const PJ& e);
     void refresh();
     void selectCouple(int index);
     void moveCouple(int step);

@@ -144,7 +144,8 @@ TEST_F(NavTest, CoupleForPerson) {
     EXPECT_EQ(spy->log, (std::vector<std::string>{
                             "ADDED " + std::to_string(nc->iid) + " 0",
                             "LINKED " + std::to_string(lone->iid) + " " + std::to_string(nc->iid)}));
-    EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U ~ "), std::string::npos);
+    EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U = "), std::string::npos)
+        << "a new couple's type is unset: \"=\" as a fill writes it";
     EXPECT_TRUE(fam.pl->isChanged());
 }
 
@@ -425,6 +426,38 @@ TEST_F(NavTest, TheCurrentSelectionAndTheCoupleLineFollowEdits) {
     o->editSdp().date1 = String("1669-01-01").toCharArray();
     fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, o.get());
     EXPECT_NE(line().find("(1669)"), std::string::npos) << line();
+}
+
+// A couple's line rewritten after an edit of a partner reads as a fresh fill of the couple list
+// writes it, for every couple type (unset and married "=", the others "~"), a circa marriage
+// year and upper-case surnames.
+TEST_F(NavTest, ACoupleLineRewrittenAfterAnEditReadsAsAFreshFill) {
+    auto other = make<Spy>();
+    Ref<PA> o = fam.pl->createFastMode(nullptr, u'O');
+    o->editSdp().date1 = String("1668-10-08").toCharArray();
+    o->editSdp().date1type = 2;
+    c->fwdiid = o->iid;
+    o->editRefby().add(c->iid);
+    Ref<PA> g = fam.pl->get(m->peekIds(rec::person::slot::FORENAMES)->get(0));
+    PB* couples = pd->getCoupleList();
+    int n = 0;
+    for (bool upper : {false, true}) {
+        FrameSettings::surnameupper() = upper;
+        for (int type : {0, 1, 2, 3, 7}) {
+            SCOPED_TRACE("type " + std::to_string(type) + (upper ? " upper" : ""));
+            c->type2 = static_cast<int8_t>(type);
+            g->user->set(rec::name::user::NAME, String(("Ambrosius" + std::to_string(++n)).c_str()));
+            fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, g.get());
+            PB fill(nullptr, true, true, 10);
+            fill.setCoupleList(fam.pl.get(), upper);
+            std::string line = u8(couples->get(couples->indexStartsWith(c->iid)));
+            EXPECT_EQ(line, u8(fill.get(fill.indexStartsWith(c->iid))));
+            EXPECT_NE(line.find(type < 2 ? " = " : " ~ "), std::string::npos) << line;
+            EXPECT_NE(line.find("(c.1668)"), std::string::npos) << line;
+            EXPECT_NE(line.find(upper ? "BACH,A" : "Bach,A"), std::string::npos) << line;
+        }
+    }
+    FrameSettings::surnameupper() = false;
 }
 
 // The person tabs' Delete: the person lets go of the record (both sides, told to nobody), then

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/services/frame_services.h"
 
@@ -241,6 +242,89 @@ TEST_F(PersonTest, RecordEventsOfOtherWindows) {
     EXPECT_EQ(u8(p.statistics()->count(1)), "2");
     // The run log takes an action code the panel does not know.
     p.actionSignalled(nullptr, 99);
+}
+
+// The summary and the medical tab show the person's life dates (and the age at death) from its
+// birth and death events, their own dates or their global events'. Whatever another window does
+// to those events (dates changed, events and global events linked and unlinked), both tabs show
+// at once what a fresh setText gives.
+TEST_F(PersonTest, TheSummaryAndTheMedicalTabFollowTheBirthDeathAndBurialEvents) {
+    auto& p = *showPanel(p1.get());
+    RecordEdits other(*pl, nullptr);
+    using Place = RecordEdits::Place;
+    auto shown = [&] {
+        PI& m = *p.medical()->form();
+        return text(*p.form(), PI::name4) + " | " + text(*p.form(), PI::name5) + " | " + text(m, PI::cg1) +
+               " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
+    };
+    // What a fresh setText shows: the same person made current again in a second panel.
+    auto fresh = [&] {
+        auto again = make<P1>(false, nullptr);
+        h.place(again, 0, 0, 1200, 800);
+        again->setList(people.get());
+        again->setFile(pl.get());
+        again->setCurrentPersonAt(p1.get(), 0);
+        h.idle();
+        PI& m = *again->medical()->form();
+        std::string s = text(*again->form(), PI::name4) + " | " + text(*again->form(), PI::name5) + " | " +
+                        text(m, PI::cg1) + " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
+        again->setFile(nullptr);
+        h.place(p1panel, 0, 0, 1200, 800);
+        return s;
+    };
+    Ref<PA> death, burial, g2;
+    // A new private event of the person named in `slot`, as the birth, death and burial tabs add one.
+    auto special = [&](int slot, const char* date) {
+        Ref<PA> e = other.create(u'O');
+        e->editSdp().date1 = chars(date);
+        other.link(*p1, Place::ids(ps::PRIVATE_EVENTS), *e);
+        other.linkSpecial(*p1, Place::holder(slot), *e);
+        return e;
+    };
+    auto dated = [&](const Ref<PA>& r, const char* date) {
+        r->editSdp().date1 = date ? chars(date) : CharArray(0);
+        other.change(*r);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        bool shows;  // what the two tabs show changes
+    };
+    const Step steps[] = {
+        {"the birth's global event dated again", [&] { dated(global, "1685-03-31"); }, true},
+        {"the birth event given a date of its own", [&] { dated(birth, "1686-01-02"); }, true},
+        {"a death event added", [&] { death = special(ps::DEATH_EVENT, "1750-07-28"); }, true},
+        {"the death event dated again", [&] { dated(death, "1751-07-28"); }, true},
+        {"the death's own date cleared", [&] { dated(death, nullptr); }, true},
+        {"a dated global event linked to the death",
+         [&] {
+             g2 = other.create(u'T');
+             g2->editSdp().date1 = chars("1749-05-05");
+             other.linkGlobal(*death, *g2);
+         },
+         true},
+        {"the death's global event dated again", [&] { dated(g2, "1748-05-05"); }, true},
+        {"the death's global event unlinked", [&] { other.unlinkGlobal(*death); }, true},
+        {"the birth's own date cleared", [&] { dated(birth, nullptr); }, true},
+        {"the birth's global event unlinked", [&] { other.unlinkGlobal(*birth); }, true},
+        {"the birth's global event linked again", [&] { other.linkGlobal(*birth, *global); }, true},
+        {"a burial event added and dated", [&] { burial = special(ps::BURIAL_EVENT, "1750-07-30"); }, false},
+        {"the birth event unlinked from the person",
+         [&] { other.unlinkSpecial(*p1, Place::holder(ps::BIRTH_EVENT), *birth); }, true},
+        {"the death event unlinked from the person",
+         [&] { other.unlinkSpecial(*p1, Place::holder(ps::DEATH_EVENT), *death); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::string before = shown();
+        step.edit();
+        h.idle();
+        std::string after = shown();
+        if (step.shows) {
+            EXPECT_NE(after, before) << "the step shows on the tabs";
+        }
+        EXPECT_EQ(after, fresh());
+    }
 }
 
 TEST_F(PersonTest, WithoutAStoreEverythingIsIgnored) {
