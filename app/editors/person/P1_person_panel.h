@@ -168,10 +168,11 @@ private:
     void refresh();
     void selectCouple(int index);
     void moveCouple(int step);
-    /// A surname, forename, title, nationality or religion record.
-    static bool isNameType(const PA& r);
+    /// A record of the naming, culture and occupation tabs: a surname, forename, title,
+    /// nationality, religion, education or occupation record.
+    static bool isTabRecordType(const PA& r);
     /// Such a record that names the current person in its refby.
-    bool isNameRecord(const PA& r) const;
+    bool isTabRecord(const PA& r) const;
 
     bool viewonly_, editable_;
     vexomir::WeakRef<PD> pd_;

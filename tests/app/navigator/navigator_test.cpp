@@ -463,7 +463,10 @@ TEST_F(NavTest, ACoupleLineRewrittenAfterAnEditReadsAsAFreshFill) {
 // The person tabs' Delete: the person lets go of the record (both sides, told to nobody), then
 // RECORD_DELETED is sent for the record, whose refby names nobody by then. The current person's
 // status and list line come out as a fresh fill gives them, for every kind the tabs delete, and
-// twice in a row on the same person and list.
+// twice in a row on the same person and list. Only forenames and surnames show there (the
+// status is the full name, the navigator's line the surname, initials and years): titles,
+// nationalities, religions, education and occupations show in neither, before the delete or
+// after it, so nothing of theirs can stay behind; their cases check that they do not show.
 TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGivesIt) {
     namespace ps = rec::person::slot;
     auto other = make<Spy>();
@@ -487,8 +490,13 @@ TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGives
             RecordEdits edits(*fam.pl, other.get());
             edits.added(*r);
             h.idle();
+            PB* people = pd->getPeopleList();
+            auto line = [&] { return u8(people->get(people->indexStartsWith(js->iid))); };
             if (k.shown) {
                 ASSERT_NE(u8(pd->getStatus()->getText()).find(k.text), std::string::npos);
+            } else {
+                ASSERT_EQ(u8(pd->getStatus()->getText()).find(k.text), std::string::npos);
+                ASSERT_EQ(line().find(k.text), std::string::npos) << line();
             }
             {
                 RecordEdits::Hold hold(edits);
@@ -504,8 +512,7 @@ TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGives
             std::string fresh = u8(PA::getHeader(*fam.pl, js.get(), bz));
             EXPECT_EQ(fresh.find(k.text), std::string::npos) << fresh;
             EXPECT_EQ(u8(pd->getStatus()->getText()), fresh);
-            PB* people = pd->getPeopleList();
-            EXPECT_EQ(u8(people->get(people->indexStartsWith(js->iid))), u8(pd->getPersonListEntry(js.get())));
+            EXPECT_EQ(line(), u8(pd->getPersonListEntry(js.get())));
         }
     }
 }

@@ -252,26 +252,13 @@ TEST_F(PersonTest, TheSummaryAndTheMedicalTabFollowTheBirthDeathAndBurialEvents)
     auto& p = *showPanel(p1.get());
     RecordEdits other(*pl, nullptr);
     using Place = RecordEdits::Place;
-    auto shown = [&] {
-        PI& m = *p.medical()->form();
-        return text(*p.form(), PI::name4) + " | " + text(*p.form(), PI::name5) + " | " + text(m, PI::cg1) +
-               " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
+    auto datesOf = [&](P1& panel) {
+        PI& m = *panel.medical()->form();
+        return text(*panel.form(), PI::name4) + " | " + text(*panel.form(), PI::name5) + " | " +
+               text(m, PI::cg1) + " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
     };
-    // What a fresh setText shows: the same person made current again in a second panel.
-    auto fresh = [&] {
-        auto again = make<P1>(false, nullptr);
-        h.place(again, 0, 0, 1200, 800);
-        again->setList(people.get());
-        again->setFile(pl.get());
-        again->setCurrentPersonAt(p1.get(), 0);
-        h.idle();
-        PI& m = *again->medical()->form();
-        std::string s = text(*again->form(), PI::name4) + " | " + text(*again->form(), PI::name5) + " | " +
-                        text(m, PI::cg1) + " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
-        again->setFile(nullptr);
-        h.place(p1panel, 0, 0, 1200, 800);
-        return s;
-    };
+    auto shown = [&] { return datesOf(p); };
+    auto fresh = [&] { return asAFreshPanelShows(p1.get(), datesOf); };
     Ref<PA> death, burial, g2;
     // A new private event of the person named in `slot`, as the birth, death and burial tabs add one.
     auto special = [&](int slot, const char* date) {
@@ -324,6 +311,63 @@ TEST_F(PersonTest, TheSummaryAndTheMedicalTabFollowTheBirthDeathAndBurialEvents)
             EXPECT_NE(after, before) << "the step shows on the tabs";
         }
         EXPECT_EQ(after, fresh());
+    }
+}
+
+// The records the naming, culture and occupation tabs add and delete (names, titles,
+// nationalities, religions, education, occupations), as those tabs tell of them (an add: made,
+// linked, then RECORD_ADDED; a delete: let go of both sides untold, then RECORD_DELETED; a
+// shared record: RECORD_UNLINKED only): the summary shows at once what a fresh setText gives.
+TEST_F(PersonTest, ARecordOfTheNamingCultureAndOccupationTabsAddedOrDeletedShowsOnTheSummary) {
+    auto& p = *showPanel(p1.get());
+    RecordEdits other(*pl, nullptr);
+    using Place = RecordEdits::Place;
+    auto summary = [&](P1& panel) {
+        std::string s;
+        for (PI::Field f : {PI::esname, PI::etitle, PI::enationality, PI::ereligion, PI::eeducation, PI::eoccupation})
+            s += text(*panel.form(), f) + " | ";
+        return s;
+    };
+    const struct {
+        char16_t type;
+        int slot;
+        const char* text;
+    } kinds[] = {{u'G', ps::FORENAMES, "Sebastian"}, {u'H', ps::SURNAMES, "Kantor"},
+                 {u'I', ps::TITLES, "Doktor"},       {u'J', ps::NATIONALITIES, "Saxon"},
+                 {u'K', ps::RELIGIONS, "Lutheran"},  {u'L', ps::EDUCATIONS, "Latin School"},
+                 {u'M', ps::OCCUPATIONS, "Cantor"}};
+    for (const auto& k : kinds) {
+        for (bool shared : {false, true}) {
+            SCOPED_TRACE(std::string(1, static_cast<char>(k.type)) + (shared ? " shared" : ""));
+            Ref<PA> r = other.create(k.type);
+            r->user->set(rec::name::user::NAME, String(k.text));
+            r->user->set(rec::career::user::DESCRIPTION, String(k.text));
+            r->type3 = 1;
+            r->type5 = 1;
+            {
+                RecordEdits::Hold hold(other);
+                other.link(*p1, Place::ids(k.slot), *r);
+                if (shared) other.link(*p2, Place::ids(k.slot), *r);
+            }
+            other.added(*r);
+            h.idle();
+            std::string added = summary(p);
+            EXPECT_EQ(added, asAFreshPanelShows(p1.get(), summary)) << "added";
+            if (shared) {
+                other.unlink(*p1, Place::ids(k.slot), *r);
+            } else {
+                {
+                    RecordEdits::Hold hold(other);
+                    other.unlink(*p1, Place::ids(k.slot), *r);
+                }
+                other.deleted(*r);
+                RecordEdits::Hold hold(other);
+                other.remove(r->iid);
+            }
+            h.idle();
+            EXPECT_EQ(summary(p), asAFreshPanelShows(p1.get(), summary)) << "deleted";
+            EXPECT_EQ(summary(p).find(k.text), std::string::npos) << summary(p);
+        }
     }
 }
 
