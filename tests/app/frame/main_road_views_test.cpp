@@ -1,0 +1,166 @@
+// tests/app/frame/main_road_views_test.cpp - views that follow edits, on the main road: the couple lines
+// after an edit of a partner read as after a load; the summary and the medical tab show a birth date
+// changed in the private event editor at once; at the default font step and the largest, saved, loaded
+// again and compared.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editors/events/PY_private_event_editor.h"
+#include "app/editors/person/P1_person_panel.h"
+#include "app/editors/person/PX_special_event_tab.h"
+#include "app/editors/person/RT_medical_tab.h"
+#include "app/model/record_slots.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "toolkit/text/CG_entry_field.h"
+#include "toolkit/text/CM_display_field.h"
+#include "toolkit/text/EN_date_field.h"
+
+using namespace stirpola;
+using namespace vexomir;
+
+namespace {
+
+class MainRoadViews : public MainRoadTest {
+protected:
+    /// Ctrl, Alt and a digit: the person panel's tab of that number.
+    void tabKey(int digit) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), InputEvent::CTRL_MASK | InputEvent::ALT_MASK,
+                       '0' + digit, KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
+    /// Person `id` made current by a double click on its line, then the Persons tab.
+    P1* openPerson(PD* pd, int id) {
+        ctrlKey(u'S');
+        openId(pd->getPeopleList(), id);
+        ctrlKey(u'P');
+        auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+        if (!p1 || p1->currentId() != id) ADD_FAILURE() << "person " << id << " is not current";
+        return p1;
+    }
+    std::string coupleLine(PD* pd, int id) {
+        PB* couples = pd->getCoupleList();
+        int i = couples->indexStartsWith(id);
+        return i < 0 ? std::string("(none)") : couples->get(i).toUtf8();
+    }
+    static std::string text(PI& form, PI::Field f) {
+        if (CG* cg = form.entry(f)) return cg->getText().toUtf8();
+        if (CM* cm = form.display(f)) return cm->getText().toUtf8();
+        return "<none>";
+    }
+    /// What the summary and the medical tab show of the person's life dates.
+    static std::string lifeDates(P1& p1) {
+        PI& m = *p1.medical()->form();
+        return text(*p1.form(), PI::name4) + " | " + text(*p1.form(), PI::name5) + " | " + text(m, PI::cg1) +
+               " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
+    }
+};
+
+// Bach,J (93) is a partner of the couples 50 and 101, whose type is unset. An appellation typed
+// on his summary and applied rewrites their lines: they read as after the load (" = "), before
+// and after a save, close and load again.
+TEST_F(MainRoadViews, AnEditOfAPartnerLeavesTheCoupleLinesAsALoadShowsThem) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        if (step != 0) restartAtFontStep(step);
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bach.ged", boxes);
+        PL* store = pd->getFile();
+        std::vector<std::string> loaded;
+        for (int c : {50, 101}) {
+            ASSERT_TRUE(store->get(c));
+            EXPECT_EQ(store->get(c)->type2, 0) << "couple " << c << " has no type";
+            loaded.push_back(coupleLine(pd, c));
+            EXPECT_NE(loaded.back().find("Bach,J = "), std::string::npos) << loaded.back();
+        }
+        P1* p1 = openPerson(pd, 93);
+        ASSERT_TRUE(p1);
+        clickCentre(p1->form()->entry(PI::name1));
+        typeText(u"Thomaskantor");
+        ASSERT_TRUE(p1->applyButton()->isEnabled());
+        clickCentre(p1->applyButton());
+        EXPECT_FALSE(p1->applyButton()->isEnabled());
+        ctrlKey(u'S');
+        picture("views-couples-step-" + std::to_string(step));
+        EXPECT_EQ(coupleLine(pd, 50), loaded[0]) << "after the edit";
+        EXPECT_EQ(coupleLine(pd, 101), loaded[1]) << "after the edit";
+
+        PL* again = saveCloseAndLoad("couples-" + std::to_string(step) + ".per", boxes);
+        ASSERT_TRUE(again);
+        PD* pd2 = rz->openFiles().navigators().back().get();
+        EXPECT_EQ(String::fromChars(again->get(93)->user->get(rec::person::user::APPELLATION)).toUtf8(),
+                  "Thomaskantor");
+        EXPECT_EQ(coupleLine(pd2, 50), loaded[0]) << "loaded again";
+        EXPECT_EQ(coupleLine(pd2, 101), loaded[1]) << "loaded again";
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+}
+
+// Persons > 2. Birth > "1 View...": the birth date set in the private event editor, Apply,
+// Return. The summary and the medical tab show the new date (and age) at once, as they do when
+// another person is made current and this one again; saved, loaded again, they show it too.
+TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMedicalTab) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        if (step != 0) restartAtFontStep(step);
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bach.ged", boxes);
+        PL* store = pd->getFile();
+        P1* p1 = openPerson(pd, 93);
+        ASSERT_TRUE(p1);
+        std::string before = lifeDates(*p1);
+        tabKey(2);
+        PX& birth = *p1->birth();
+        int event = birth.eventId();
+        ASSERT_NE(event, 0);
+        clickCentre(birth.moreButton());
+        auto* py = dynamic_cast<PY*>(birth.eventEditor());
+        ASSERT_TRUE(py);
+        ASSERT_EQ(py->recordId(), event);
+        EN* date = py->form()->date(PI::sdate1);
+        ASSERT_TRUE(date);
+        const char16_t* parts[] = {u"1685", u"02", u"21"};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 0) clickCentre(date->part(0));
+            date->part(k)->selectAll();
+            typeText(parts[k]);
+        }
+        ASSERT_TRUE(py->applyButton()->isEnabled());
+        clickCentre(py->applyButton());
+        EXPECT_EQ(String::fromChars(store->get(event)->sdp->date1).toUtf8(), "1685-02-21");
+        EXPECT_EQ(birth.eventEditor(), py);
+        EXPECT_TRUE(py->isShowing()) << "the event editor stays open after its Apply";
+        clickCentre(py->returnButton());
+        tabKey(1);
+        picture("views-birth-summary-step-" + std::to_string(step));
+        std::string shown = lifeDates(*p1);
+        EXPECT_NE(shown, before);
+        EXPECT_NE(shown.find("21st Feb 1685"), std::string::npos) << shown;
+        p1->tabs()->setSelectedIndex(9);
+        p1->tabs()->repaintDirect();
+        picture("views-birth-medical-step-" + std::to_string(step));
+        p1->tabs()->setSelectedIndex(0);
+        settle();
+        // Another person and this one again: a fresh setText shows the same.
+        P1* other = openPerson(pd, 42);
+        ASSERT_TRUE(other);
+        openPerson(pd, 93);
+        EXPECT_EQ(lifeDates(*p1), shown) << "as a fresh setText shows it";
+
+        saveCloseAndLoad("birth-" + std::to_string(step) + ".per", boxes);
+        PD* pd2 = rz->openFiles().navigators().back().get();
+        ASSERT_TRUE(pd2->getFile()->get(event));
+        EXPECT_EQ(String::fromChars(pd2->getFile()->get(event)->sdp->date1).toUtf8(), "1685-02-21");
+        P1* again = openPerson(pd2, 93);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(lifeDates(*again), shown) << "loaded again";
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+}
+
+}  // namespace
