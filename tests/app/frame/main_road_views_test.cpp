@@ -4,7 +4,10 @@
 // again and compared.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/editors/events/PY_private_event_editor.h"
@@ -47,6 +50,17 @@ protected:
         PB* couples = pd->getCoupleList();
         int i = couples->indexStartsWith(id);
         return i < 0 ? std::string("(none)") : couples->get(i).toUtf8();
+    }
+    /// For a screenshot of the real window (xwd under xvfb-run): the window stays a while when
+    /// STIRPOLA_VIEWS_HOLD_MS asks for it.
+    void hold() {
+        const char* ms = std::getenv("STIRPOLA_VIEWS_HOLD_MS");
+        if (!ms) return;
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(ms));
+        while (std::chrono::steady_clock::now() < until) {
+            settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     static std::string text(PI& form, PI::Field f) {
         if (CG* cg = form.entry(f)) return cg->getText().toUtf8();
@@ -161,6 +175,101 @@ TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMe
         EXPECT_EQ(lifeDates(*again), shown) << "loaded again";
         EXPECT_EQ(boxes.pending(), 0);
     }
+}
+
+}  // namespace
+
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
+#include "app/templates/RD_evidence_document_panel.h"
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/core/CH_tab_panel.h"
+
+namespace {
+
+// The 1841 census template of a global evidence at the largest font step in the 960 x 768
+// window: its table is wider than the tab, and the bar at the foot moves it sideways. Stepped
+// with the bar's right arrow to its end, dragged back a piece and stepped again, after each
+// move and after a tab switch the content's right edge never passes the portal's (nothing of
+// the old picture shows beside it), the content stays where the bar shows it, and what is on
+// the screen is what a full repaint draws.
+TEST_F(MainRoadViews, TheSidewaysEvidenceScrollDrawsTheContentOnceWhereTheBarShowsIt) {
+    restartAtFontStep(6);
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bach.ged", boxes);
+    ASSERT_EQ(rz->getWidth(), 960);
+    ASSERT_EQ(rz->getHeight(), 768);
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    clickCentre(p9->button(P9::ADD1));
+    openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
+    P8* p8 = p9->globalEditor();
+    ASSERT_TRUE(p8);
+    auto showTab = [&](int t) {
+        p8->tabs()->requestTabChange(t);
+        p8->tabs()->repaintBorder();
+        settle();
+    };
+    showTab(3);
+    p8->templateType()->setSelectedIndex(2);
+    ASSERT_EQ(p8->templateType()->getSelectedValue().toUtf8(), "UK 1841 Census (Household)");
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    settle();
+    EvidenceScroll* box = nullptr;
+    for (AA* k = p8->templatePanel(); k && !box; k = k->getParent()) box = dynamic_cast<EvidenceScroll*>(k);
+    ASSERT_TRUE(box);
+    EL* bar = box->sideBar();
+    ASSERT_TRUE(bar->isVisible()) << "the census table is wider than the tab";
+    AA* holder = box->holder();
+    // What the screen shows of the box, and what a full repaint of the window draws there.
+    auto boxPixels = [&] {
+        settle();
+        Ref<RasterImage> img = rz->getSurfaceImage();
+        Point o = at(box, 0, 0);
+        std::vector<int32_t> px;
+        for (int y = 0; y < box->getHeight(); ++y)
+            for (int x = 0; x < box->getWidth(); ++x) px.push_back(img->getRGB(o.x + x, o.y + y));
+        return px;
+    };
+    auto check = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        int room = box->portal()->getWidth();
+        EXPECT_LE(holder->getX(), 0);
+        EXPECT_GE(holder->getX() + holder->getWidth(), room) << "the content's right edge stays at the portal's";
+        std::vector<int32_t> shown = boxPixels();
+        rz->getRootPane()->repaintDirect();
+        EXPECT_TRUE(shown == boxPixels()) << "the screen holds what a full repaint draws";
+    };
+    picture("views-scroll-1-start");
+    for (int i = 0; i < 200 && bar->awayFromHomeArrow()->isEnabled(); ++i) clickCentre(bar->awayFromHomeArrow());
+    picture("views-scroll-2-right");
+    hold();
+    EXPECT_EQ(holder->getX() + holder->getWidth(), box->portal()->getWidth()) << "the end shows the right edge";
+    EXPECT_EQ(bar->getPosition(), static_cast<int>(bar->getMaxPosition() + 0.5f));
+    check("stepped to the end");
+    int x = holder->getX(), thumb = bar->getPosition();
+    showTab(0);
+    showTab(3);
+    picture("views-scroll-3-tab-switch");
+    hold();
+    EXPECT_EQ(holder->getX(), x) << "a tab switch leaves the content where it was";
+    EXPECT_EQ(bar->getPosition(), thumb) << "and the bar's thumb";
+    check("after a tab switch");
+    // Back a piece by the thumb, then stepped to the end again, then back to the start.
+    bar->setPosition(bar->getMaxPosition() / 3);
+    check("the thumb moved back");
+    clickCentre(bar->awayFromHomeArrow());
+    check("one step on");
+    for (int i = 0; i < 200 && bar->towardsHomeArrow()->isEnabled(); ++i) clickCentre(bar->towardsHomeArrow());
+    EXPECT_EQ(holder->getX(), 0) << "the start shows the left edge";
+    check("stepped back to the start");
+    showTab(1);
+    showTab(3);
+    EXPECT_EQ(holder->getX(), 0);
+    check("a tab switch at the start");
+    EXPECT_EQ(boxes.pending(), 0);
 }
 
 }  // namespace
