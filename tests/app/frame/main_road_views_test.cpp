@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +185,9 @@ TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMe
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/evidence/evidence_scroll.h"
+#include "app/tools/RA_help_window.h"
+#include "app/tools/help_documents.h"
+#include "toolkit/util/BP_line_list.h"
 #include "app/templates/RD_evidence_document_panel.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/core/CH_tab_panel.h"
@@ -270,6 +276,58 @@ TEST_F(MainRoadViews, TheSidewaysEvidenceScrollDrawsTheContentOnceWhereTheBarSho
     EXPECT_EQ(holder->getX(), 0);
     check("a tab switch at the start");
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+// A first start in an empty working folder: the HELP folder gets the program's help documents,
+// and Help > "Help..." lists every one of them; each opens on the document page with its text.
+// A later start (at the largest font step) finds the folder as it was and lists the same.
+TEST_F(MainRoadViews, HelpListsTheProgramsOwnDocumentsFromTheFirstStartOn) {
+    const auto& docs = HelpDocuments::all();
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        if (step != 0) restartAtFontStep(step);
+        for (const auto& d : docs) {
+            std::ifstream in(dir / "HELP" / d.name);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, d.text) << d.name;
+        }
+        rz->runCommand(MenuCommand::Help);
+        settle();
+        RA* ra = rz->helpWindow(0);
+        ASSERT_TRUE(ra) << "Help... opens the help window";
+        PB* contents = ra->contents();
+        ASSERT_EQ(contents->dataSize(), static_cast<int>(docs.size()));
+        for (int i = 0; i < contents->dataSize(); ++i)
+            EXPECT_EQ(contents->get(i).toUtf8(), std::string(docs[i].name).substr(0, 8) + "  " + HelpDocuments::title(docs[i]));
+        for (int i = 0; i < contents->dataSize(); ++i) {
+            SCOPED_TRACE(docs[i].name);
+            contents->setSelectedIndex(i);
+            settle();
+            ra->actionSignalled(ra->viewButton(), IT::SELECT);
+            settle();
+            ASSERT_EQ(ra->currentCard().toUtf8(), "2");
+            std::string shown;
+            Ref<BP> lines = ra->shownLines();
+            for (int k = 0; k < lines->size(); ++k)
+                if (!lines->get(k).isNull()) shown += String::fromChars(lines->get(k)).toUtf8() + " ";
+            // The title's words, one blank between them (the formatter puts two after a colon).
+            auto words = [](const std::string& t) {
+                std::istringstream in(t);
+                std::string w, out;
+                while (in >> w) out += w + " ";
+                return out;
+            };
+            EXPECT_EQ(words(shown).rfind(words(HelpDocuments::title(docs[i])), 0), 0u) << shown;
+            if (i == 0 || i == 5) {
+                harness::writeForViewing(ra->getSurfaceImage(), "main-road-views-help-" + std::to_string(i + 1) +
+                                                                     "-step-" + std::to_string(step) + ".png");
+            }
+            ra->actionSignalled(ra->returnButton(), IT::RETURN);
+            settle();
+        }
+        ra->actionSignalled(ra->closeButton(), IT::CLOSE);
+        settle();
+    }
 }
 
 }  // namespace
