@@ -69,7 +69,7 @@ std::vector<std::string> HelpDocuments::seed() {
         else
             log.push_back(std::string("Help document ") + d.name + " not written: " + why + ".");
     }
-    log.push_back("Generated " + std::to_string(written) + " Help Documents in " + where);
+    log.push_back("Help documents written: " + std::to_string(written) + " into " + where);
     return log;
 }
 

@@ -446,7 +446,7 @@ std::vector<std::string> wordsOf(const std::string& text, bool source) {
 TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
     std::vector<std::string> lines = HelpDocuments::seed();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("Generated 10 Help Documents"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("Help documents written: 10 into"), std::string::npos) << lines.back();
     const auto& docs = HelpDocuments::all();
     ASSERT_EQ(docs.size(), 10u);
     std::vector<std::string> want;
@@ -501,14 +501,14 @@ TEST_F(RATest, HelpDocumentsAreWrittenOnlyIntoAFolderWithoutHelpFiles) {
         bool seeded;
         const char* logs = nullptr;  // a part of the run-log line that says why not
     } cases[] = {
-        {"an empty folder", [] {}, true, "Generated 10 Help Documents"},
+        {"an empty folder", [] {}, true, "Help documents written: 10 into"},
         {"other files only",
          [&] {
              file("HELP/README.TXT", "mine\n");
              file("HELP/HELPME.TXT", "mine too\n");
              file("HELP/HELP0001.BAK", "an old copy\n");
          },
-         true, "Generated 10 Help Documents"},
+         true, "Help documents written: 10 into"},
         {"a user's help file", [&] { file("HELP/HELP0002.HLP", "My own help\n.np Mine.\n"); }, false},
         {"a user's help file in lower case", [&] { file("HELP/help0042.hlp", "Mine\n"); }, false},
         {"a help file of another name the window lists", [&] { file("HELP/HELPME.HLP", "Mine\n"); }, false},
