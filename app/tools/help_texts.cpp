@@ -168,7 +168,8 @@ chosen person; "Partner of Person" a partner and their couple; "Child of
 Couple" a child of the chosen couple; "Parents of Child" a couple as the
 parents of the chosen person.
 .ip "1 Child/Couple" and "2 Person/Couple" link the chosen person to the
-chosen couple as a child or as a partner, or unlink them.
+chosen couple as a child or as a partner, or unlink them when they are
+linked, each after a question.
 .ip "3 Person" and "4 Couple" delete the chosen person or couple, after a
 question.
 .sp
