@@ -18,6 +18,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/services/media_folder.h"
+#include "app/tools/help_documents.h"
 #include "platform/event/event_queue.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -253,6 +254,8 @@ void RZ::continueStartup() {
     if (st_.charvis) r9_->showLater();
     for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
     makeFolders();
+    // The program's own help documents, into a HELP folder that holds no help file.
+    for (const std::string& line : HelpDocuments::seed()) RunLog::line(line);
     removeLeftovers();
     loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
     setCursor(kept);

@@ -477,42 +477,9 @@ CharArray PD::getPersonListEntry(PA* p) {
 
 CharArray PD::getCoupleItem(PA* c) {
     if (!c || !persons_) return String("(null)").toCharArray();
-    BJ b(160);
-    BZ z(2048);
-    int m = c->peekIntValue(rec::couple::slot::MALE_PARTNER);
-    int f = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
-    PB::appendId(b, c->iid);
-    b.append("  ");
-    PB::appendId(b, m);
-    b.append(u'-');
-    PB::appendId(b, f);
-    b.append("  ");
-    auto partner = [&](int id) {
-        Ref<PA> q = persons_->get(id);
-        if (id == 0 || !q) return;
-        z.reset();
-        if (FrameSettings::surnameupper())
-            PA::getSurnameUpper2(*persons_, q.get(), z);
-        else
-            PA::getSurname2(*persons_, q.get(), z);
-        if (z.length()) b.append(z.getChars());
-        b.append(u',');
-        z.reset();
-        PA::getFirstInitial2(*persons_, q.get(), z);
-        if (z.length()) b.append(z.getChars());
-    };
-    partner(m);
-    b.append(c->type2 == 1 ? " = " : " ~ ");
-    partner(f);
-    if (Ref<PA> ev = persons_->get(c->fwdiid); c->fwdiid != 0 && ev) {
-        CharArray t = ev->sdp->date1;
-        if (t.isNull() || t.length() < 3) {
-            Ref<PA> g = persons_->get(ev->fwdiid);
-            if (ev->fwdiid != 0 && g) t = g->sdp->date1;
-        }
-        if (!t.isNull() && t.length() > 3) b.append("  (").append(t, 0, 4).append(u')');
-    }
-    return b.getChars();
+    // The line a fresh fill of the couple list gives: one writer for both, so a line rewritten
+    // after an edit never reads otherwise than after a load (" = " for an unset couple too).
+    return PB::coupleLine(*persons_, *c, FrameSettings::surnameupper());
 }
 
 Ref<PA> PD::addPerson(const String& name) {

@@ -88,6 +88,7 @@ public:
 
     // ---- person and couple lines ----
     vexomir::CharArray getPersonListEntry(PA* p);
+    /// The couple's line as a fill of the couple list writes it; "(null)" for none.
     vexomir::CharArray getCoupleItem(PA* c);
     Ref<PA> addPerson(const vexomir::String& name);
     Ref<PA> addPerson(const vexomir::CharArray& name);

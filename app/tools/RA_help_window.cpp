@@ -81,6 +81,15 @@ const RA::Kind& RA::kind(int type) {
     return kinds[type - 1];
 }
 
+bool RA::listsName(int type, const String& name) {
+    if (type < 1 || type > 3 || name.isNull()) return false;
+    const Kind& k = kind(type);
+    size_t len = static_cast<size_t>(name.length());
+    if (len < k.minLen || len > k.maxLen) return false;
+    std::string u = upper(name.toUtf8());
+    return u.rfind(k.begins, 0) == 0 && endsWith(u, k.ends);
+}
+
 static int checkedType(int type) {
     if (type < 1 || type > 3) throw RuntimeError("Invalid Help type specified (not 1-3)");
     return type;
@@ -226,10 +235,7 @@ void RA::setList() {
     for (int i = 0; !names.isNull() && i < names.length(); i++) {
         const String& name = names[i];
         std::string n = name.toUtf8();
-        size_t len = static_cast<size_t>(name.length());
-        if (len < k.minLen || len > k.maxLen) continue;
-        std::string u = upper(n);
-        if (u.rfind(k.begins, 0) != 0 || !endsWith(u, k.ends)) continue;
+        if (!listsName(type_, name)) continue;
         String path = ToolFiles::inside(k.folder, name);
         std::u16string title;
         std::string why = "outside its folder";

@@ -47,6 +47,11 @@ public:
     static vexomir::Ref<RA> startAlone();
     const char* className() const override { return "RA"; }
 
+    /// Whether the window of `type` lists a file of this name: its length within the type's
+    /// bounds, its upper-cased form beginning and ending with the type's texts ("HELP" and
+    /// ".HLP" for help files).
+    static bool listsName(int type, const vexomir::String& name);
+
     int type() const { return type_; }
     /// The index of the document on the document page.
     int bsel() const { return bsel_; }

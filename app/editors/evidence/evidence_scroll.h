@@ -12,7 +12,9 @@ namespace stirpola {
 /// exactly as a plain single-child panel would and no bar shows; when it is taller, the content
 /// keeps its preferred height inside a portal and a vertical bar on the right moves it; when it
 /// is wider (a census table at a large font), it keeps its preferred width and a horizontal bar
-/// at the foot moves it. The box owns its portal, content holder and bars; event thread only.
+/// at the foot moves it. A bar's step ends at the content's edge, so the content always covers
+/// the portal where the bar shows it. The box owns its portal, content holder and bars; event
+/// thread only.
 class EvidenceScroll : public vexomir::CA {
 public:
     explicit EvidenceScroll(const vexomir::Ref<vexomir::AA>& content);

@@ -428,6 +428,16 @@ void P1::reloadForm() {
     ip1_->repaintFields();
 }
 
+bool P1::followSpecialEvents(const PJ& e) {
+    PL* pl = pl_.get();
+    Ref<PA> p = getCurrentPerson();
+    if (!pl || !p || !PersonTabs::touchesSpecialEvents(*pl, *p, e)) return false;
+    // Only the summary: a full refresh would send the birth, death and burial tabs back to
+    // their first card, away from the private event editor the change may have come from.
+    reloadForm();
+    return true;
+}
+
 void P1::refresh() {
     {
         FlagGuard guard(state_.ignoreFlag());
@@ -605,21 +615,23 @@ void P1::selectCouple(int index) {
 
 // ---- record events ----
 
-bool P1::isNameType(const PA& r) {
+bool P1::isTabRecordType(const PA& r) {
     switch (r.type) {
         case PC::SURNAME:
         case PC::FORENAME:
         case PC::TITLE:
         case PC::NATIONALITY:
         case PC::RELIGION:
+        case PC::EDUCATION:
+        case PC::OCCUPATION:
             return true;
         default:
             return false;
     }
 }
 
-bool P1::isNameRecord(const PA& r) const {
-    return isNameType(r) && r.refby->index(perid_) >= 0;
+bool P1::isTabRecord(const PA& r) const {
+    return isTabRecordType(r) && r.refby->index(perid_) >= 0;
 }
 
 void P1::personSelected(const PJ& e) {
@@ -632,7 +644,7 @@ void P1::personAdded(const PJ& e) {
     if (!pl || !perid_ || e.getSource() == this) return;
     Ref<PA> r = pl->get(e.getId1());
     if (!r) return;
-    if (isNameRecord(*r)) reloadForm();
+    if (isTabRecord(*r)) reloadForm();
 }
 
 void P1::personChanged(const PJ& e) {
@@ -650,6 +662,7 @@ void P1::personChanged(const PJ& e) {
         refresh();
         return;
     }
+    if (followSpecialEvents(e)) return;
     if (r->type == PC::COUPLE) {
         Ref<BB> cl = p->peekIds(ps::COUPLES);
         int k = cl ? cl->index(r->iid) : -1;
@@ -662,8 +675,7 @@ void P1::personChanged(const PJ& e) {
         }
         return;
     }
-    if (isNameRecord(*r) || ((r->type == PC::EDUCATION || r->type == PC::OCCUPATION) && r->refby->index(perid_) >= 0))
-        refresh();
+    if (isTabRecord(*r)) refresh();
 }
 
 void P1::personDeleted(const PJ& e) {
@@ -672,8 +684,9 @@ void P1::personDeleted(const PJ& e) {
     Ref<PA> r = pl->get(e.getId1());
     if (!r) return;
     // A deleted name may already have let go of the person (the naming tab unlinks it first):
-    // any name or culture record deleted rebuilds the summary.
-    if (isNameType(*r)) {
+    // any record of the naming, culture and occupation tabs deleted rebuilds the summary (its
+    // addition too: the summary shows each kind).
+    if (isTabRecordType(*r)) {
         reloadForm();
     } else if (r->type == PC::COUPLE) {
         if (int i = pl2couples_->indexStartsWith(r->iid); i >= 0) {
@@ -697,7 +710,8 @@ void P1::personMarked(const PJ& e) {
 
 void P1::personLinked(const PJ& e) {
     PL* pl = pl_.get();
-    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    if (!pl || !perid_ || e.getSource() == this) return;
+    if (followSpecialEvents(e) || e.getId1() != perid_) return;
     Ref<PA> p = getCurrentPerson();
     Ref<PA> b = pl->get(e.getId2());
     if (!p || !b) return;
@@ -706,20 +720,21 @@ void P1::personLinked(const PJ& e) {
         pl2couples_->repaintDirect();
     } else if (b->type == PC::GLOBALADDRESS) {
         tellTabs(p.get(), true);
-    } else if (isNameRecord(*b)) {
+    } else if (isTabRecord(*b)) {
         reloadForm();
     }
 }
 
 void P1::personUnLinked(const PJ& e) {
     PL* pl = pl_.get();
-    if (!pl || !perid_ || e.getSource() == this || e.getId1() != perid_) return;
+    if (!pl || !perid_ || e.getSource() == this) return;
+    if (followSpecialEvents(e) || e.getId1() != perid_) return;
     Ref<PA> b = pl->get(e.getId2());
     if (!b) return;
     if (b->type == PC::COUPLE) {
         if (int i = pl2couples_->indexStartsWith(b->iid); i >= 0) pl2couples_->remove(i);
         pl2couples_->repaintDirect();
-    } else if (isNameType(*b)) {
+    } else if (isTabRecordType(*b)) {
         // A shared name taken out of the person (the naming tab's delete): the summary shows the rest.
         reloadForm();
     }

@@ -162,13 +162,17 @@ private:
     bool applyNow();
     void navigate(int action);
     void reloadForm();
+    /// The summary shown again when `e` may change what it shows of the current person's
+    /// birth, death or burial event (their tabs follow them on their own); true when it did.
+    bool followSpecialEvents(const PJ& e);
     void refresh();
     void selectCouple(int index);
     void moveCouple(int step);
-    /// A surname, forename, title, nationality or religion record.
-    static bool isNameType(const PA& r);
+    /// A record of the naming, culture and occupation tabs: a surname, forename, title,
+    /// nationality, religion, education or occupation record.
+    static bool isTabRecordType(const PA& r);
     /// Such a record that names the current person in its refby.
-    bool isNameRecord(const PA& r) const;
+    bool isTabRecord(const PA& r) const;
 
     bool viewonly_, editable_;
     vexomir::WeakRef<PD> pd_;

@@ -191,6 +191,13 @@ bool RT::heard(const PJ& e, Ref<PA>& r) const {
     return r != nullptr;
 }
 
+bool RT::touchesSpecialEvents(const PJ& e) const {
+    // The dates and the age at death come from the person's birth and death events.
+    PL* pl = pl_.get();
+    Ref<PA> p = person();
+    return pl && p && PersonTabs::touchesSpecialEvents(*pl, *p, e);
+}
+
 void RT::personAdded(const PJ& e) {
     Ref<PA> r;
     if (heard(e, r) && r->type == PC::PRIVATEEVIDENCE) setTexta();
@@ -199,7 +206,8 @@ void RT::personAdded(const PJ& e) {
 void RT::personChanged(const PJ& e) {
     Ref<PA> r;
     if (!heard(e, r)) return;
-    if ((r->type == PC::PERSON && r->iid == perid_) || r->type == PC::PRIVATEEVIDENCE) setTexta();
+    if ((r->type == PC::PERSON && r->iid == perid_) || r->type == PC::PRIVATEEVIDENCE || touchesSpecialEvents(e))
+        setTexta();
 }
 
 void RT::personDeleted(const PJ& e) {
@@ -210,6 +218,10 @@ void RT::personDeleted(const PJ& e) {
 void RT::personLinked(const PJ& e) {
     Ref<PA> r;
     if (!heard(e, r)) return;
+    if (touchesSpecialEvents(e)) {
+        setTexta();
+        return;
+    }
     PL* pl = pl_.get();
     Ref<PA> b = pl->get(e.getId2());
     if (b && b->type == PC::PRIVATEEVIDENCE && e.getId1() == perid_ && !state_.pending()) setTexta();
@@ -218,6 +230,10 @@ void RT::personLinked(const PJ& e) {
 void RT::personUnLinked(const PJ& e) {
     Ref<PA> r;
     if (!heard(e, r)) return;
+    if (touchesSpecialEvents(e)) {
+        setTexta();
+        return;
+    }
     Ref<PA> b = pl_.get()->get(e.getId2());
     if (b && b->type == PC::PRIVATEEVIDENCE) setTexta();
 }

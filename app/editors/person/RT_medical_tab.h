@@ -52,6 +52,8 @@ public:
 private:
     void setTexta();
     bool heard(const PJ& e, vexomir::Ref<PA>& r) const;
+    /// Whether `e` may change what the tab shows of the person's birth and death events.
+    bool touchesSpecialEvents(const PJ& e) const;
 
     bool measured_ = false;
     vexomir::Ref<PA> scratch_;  // the empty record shown for a person without one

@@ -5,6 +5,7 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_support.h"
+#include "app/model/record_slots.h"
 #include "app/services/frame_metrics.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
@@ -69,6 +70,39 @@ Ref<CA> PersonTabs::titleRow(const Ref<AA>& title,
     row->add(make<CB>(), Constraint("G"));
     row->add(make<CM>(tag, CM::RIGHT), Constraint("P"));
     return row;
+}
+
+bool PersonTabs::touchesSpecialEvents(PL& pl, const PA& person, const PJ& e) {
+    namespace ps = rec::person::slot;
+    static constexpr int kSlots[] = {ps::BIRTH_EVENT, ps::DEATH_EVENT, ps::BURIAL_EVENT};
+    auto special = [&](int id) {
+        for (int s : kSlots)
+            if (id != 0 && person.peekIntValue(s) == id) return true;
+        return false;
+    };
+    auto standsFor = [&](int global) {
+        for (int s : kSlots) {
+            int id = person.peekIntValue(s);
+            Ref<PA> ev = id != 0 ? pl.get(id) : nullptr;
+            if (ev && ev->fwdiid != 0 && ev->fwdiid == global) return true;
+        }
+        return false;
+    };
+    Ref<PA> a = pl.get(e.getId1());
+    if (!a) return false;
+    switch (e.getType()) {
+        case PJ::RECORD_CHANGED:
+            return (a->type == PC::PRIVATEEVENT && special(a->iid)) || (a->type == PC::GLOBALEVENT && standsFor(a->iid));
+        case PJ::RECORD_LINKED:
+        case PJ::RECORD_UNLINKED: {
+            Ref<PA> b = pl.get(e.getId2());
+            if (!b) return false;
+            if (a->iid == person.iid) return b->type == PC::PRIVATEEVENT;
+            return a->type == PC::PRIVATEEVENT && special(a->iid) && b->type == PC::GLOBALEVENT;
+        }
+        default:
+            return false;
+    }
 }
 
 Ref<CA> PersonTabs::notesRow(const String& label, const String& sizing, Ref<ED>& notes, IR* receiver) {

@@ -62,6 +62,12 @@ struct PersonTabs {
     /// `notes` (made here, reporting its changes to `receiver`), which takes the room.
     static vexomir::Ref<vexomir::CA> notesRow(const vexomir::String& label, const vexomir::String& sizing,
                                               vexomir::Ref<vexomir::ED>& notes, vexomir::IR* receiver);
+    /// Whether the record event `e` may change what the person's tabs show of its birth, death
+    /// and burial events (object slots 0 to 2, and the global events they stand for): one of
+    /// those records changed, a private event linked to or unlinked from the person, or a
+    /// global event linked to or unlinked from one of the person's special events. (Neither
+    /// kind is deleted while a person names it: the events tab refuses.)
+    static bool touchesSpecialEvents(PL& pl, const PA& person, const PJ& e);
 };
 
 /// The contract between the person panel and one of its tabs, and what every tab keeps: the

@@ -144,7 +144,8 @@ TEST_F(NavTest, CoupleForPerson) {
     EXPECT_EQ(spy->log, (std::vector<std::string>{
                             "ADDED " + std::to_string(nc->iid) + " 0",
                             "LINKED " + std::to_string(lone->iid) + " " + std::to_string(nc->iid)}));
-    EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U ~ "), std::string::npos);
+    EXPECT_NE(u8(pd->getCoupleList()->getSelectedValue()).find("Alone,U = "), std::string::npos)
+        << "a new couple's type is unset: \"=\" as a fill writes it";
     EXPECT_TRUE(fam.pl->isChanged());
 }
 
@@ -427,10 +428,45 @@ TEST_F(NavTest, TheCurrentSelectionAndTheCoupleLineFollowEdits) {
     EXPECT_NE(line().find("(1669)"), std::string::npos) << line();
 }
 
+// A couple's line rewritten after an edit of a partner reads as a fresh fill of the couple list
+// writes it, for every couple type (unset and married "=", the others "~"), a circa marriage
+// year and upper-case surnames.
+TEST_F(NavTest, ACoupleLineRewrittenAfterAnEditReadsAsAFreshFill) {
+    auto other = make<Spy>();
+    Ref<PA> o = fam.pl->createFastMode(nullptr, u'O');
+    o->editSdp().date1 = String("1668-10-08").toCharArray();
+    o->editSdp().date1type = 2;
+    c->fwdiid = o->iid;
+    o->editRefby().add(c->iid);
+    Ref<PA> g = fam.pl->get(m->peekIds(rec::person::slot::FORENAMES)->get(0));
+    PB* couples = pd->getCoupleList();
+    int n = 0;
+    for (bool upper : {false, true}) {
+        FrameSettings::surnameupper() = upper;
+        for (int type : {0, 1, 2, 3, 7}) {
+            SCOPED_TRACE("type " + std::to_string(type) + (upper ? " upper" : ""));
+            c->type2 = static_cast<int8_t>(type);
+            g->user->set(rec::name::user::NAME, String(("Ambrosius" + std::to_string(++n)).c_str()));
+            fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, g.get());
+            PB fill(nullptr, true, true, 10);
+            fill.setCoupleList(fam.pl.get(), upper);
+            std::string line = u8(couples->get(couples->indexStartsWith(c->iid)));
+            EXPECT_EQ(line, u8(fill.get(fill.indexStartsWith(c->iid))));
+            EXPECT_NE(line.find(type < 2 ? " = " : " ~ "), std::string::npos) << line;
+            EXPECT_NE(line.find("(c.1668)"), std::string::npos) << line;
+            EXPECT_NE(line.find(upper ? "BACH,A" : "Bach,A"), std::string::npos) << line;
+        }
+    }
+    FrameSettings::surnameupper() = false;
+}
+
 // The person tabs' Delete: the person lets go of the record (both sides, told to nobody), then
 // RECORD_DELETED is sent for the record, whose refby names nobody by then. The current person's
 // status and list line come out as a fresh fill gives them, for every kind the tabs delete, and
-// twice in a row on the same person and list.
+// twice in a row on the same person and list. Only forenames and surnames show there (the
+// status is the full name, the navigator's line the surname, initials and years): titles,
+// nationalities, religions, education and occupations show in neither, before the delete or
+// after it, so nothing of theirs can stay behind; their cases check that they do not show.
 TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGivesIt) {
     namespace ps = rec::person::slot;
     auto other = make<Spy>();
@@ -454,8 +490,13 @@ TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGives
             RecordEdits edits(*fam.pl, other.get());
             edits.added(*r);
             h.idle();
+            PB* people = pd->getPeopleList();
+            auto line = [&] { return u8(people->get(people->indexStartsWith(js->iid))); };
             if (k.shown) {
                 ASSERT_NE(u8(pd->getStatus()->getText()).find(k.text), std::string::npos);
+            } else {
+                ASSERT_EQ(u8(pd->getStatus()->getText()).find(k.text), std::string::npos);
+                ASSERT_EQ(line().find(k.text), std::string::npos) << line();
             }
             {
                 RecordEdits::Hold hold(edits);
@@ -471,8 +512,7 @@ TEST_F(NavTest, ADeleteOnThePersonTabsLeavesTheCurrentSelectionAsAFreshFillGives
             std::string fresh = u8(PA::getHeader(*fam.pl, js.get(), bz));
             EXPECT_EQ(fresh.find(k.text), std::string::npos) << fresh;
             EXPECT_EQ(u8(pd->getStatus()->getText()), fresh);
-            PB* people = pd->getPeopleList();
-            EXPECT_EQ(u8(people->get(people->indexStartsWith(js->iid))), u8(pd->getPersonListEntry(js.get())));
+            EXPECT_EQ(line(), u8(pd->getPersonListEntry(js.get())));
         }
     }
 }

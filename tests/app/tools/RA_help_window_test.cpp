@@ -1,6 +1,7 @@
 // tests/app/tools/RA_help_window_test.cpp - the help, message and memo window: list, navigation, memo
 // editing.
 #include "app/tools/RA_help_window.h"
+#include "app/tools/help_documents.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <cctype>
+#include <functional>
+#include <map>
 
 #include "app/model/PJ_record_event.h"
 #include "app/services/file_window_services.h"
@@ -21,6 +25,7 @@
 #include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace stirpola;
 using namespace vexomir;
@@ -397,6 +402,166 @@ TEST_F(RATest, CloseByMouseAfterViewAndReturn) {
         EXPECT_FALSE(ra->isVisible()) << "type " << type << ": Close closes after View and Return";
         ra = nullptr;
     }
+}
+
+// The words a help document shows: its text without the dot commands and their arguments
+// (source), or the formatted lines without the list labels and rules the formatter adds (shown).
+std::vector<std::string> wordsOf(const std::string& text, bool source) {
+    static const std::map<std::string, int> args = {{".ne", 0}, {".nl", 0}, {".ip", 0}, {".np", 0},
+                                                    {".sp", 2}, {".hr", 1}, {".ce", 0}, {".lm", 1},
+                                                    {".rm", 1}, {".pe", 1}, {".ib", 1}, {".kp", 0}};
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line, source ? '\n' : '|')) {
+        std::istringstream words(line);
+        std::string w;
+        int skip = 0;
+        while (words >> w) {
+            if (source) {
+                std::string low = w;
+                for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (auto a = args.find(low); a != args.end()) {
+                    skip = a->second;
+                    continue;
+                }
+                if (skip > 0) {
+                    --skip;
+                    continue;
+                }
+            } else if (w == "-" || w.find_first_not_of('_') == std::string::npos ||
+                       (w.size() > 1 && w.back() == '.' && w.find_first_not_of("0123456789") == w.size() - 1)) {
+                continue;  // a list label or a rule
+            }
+            out.push_back(w);
+        }
+        skip = 0;  // arguments never continue on the next line
+    }
+    return out;
+}
+
+// The program's own help documents, written into an empty HELP folder: each is listed under its
+// name and title, in name order, and shows on the document page every word of its text, in
+// order, however wide the page (View... from the list, then Next through all of them).
+TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
+    std::vector<std::string> lines = HelpDocuments::seed();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Help documents written: 10 into"), std::string::npos) << lines.back();
+    const auto& docs = HelpDocuments::all();
+    ASSERT_EQ(docs.size(), 10u);
+    std::vector<std::string> want;
+    for (const auto& d : docs) {
+        EXPECT_EQ(read(dir / "HELP" / d.name), d.text) << d.name << " is written whole";
+        want.push_back(std::string(d.name).substr(0, 8) + "  " + HelpDocuments::title(d));
+    }
+    for (int width : {640, 1100}) {
+        SCOPED_TRACE("window width " + std::to_string(width));
+        open(1);
+        ra->setBounds(0, 0, width, 600);
+        idle();
+        ASSERT_EQ(entries(), want);
+        for (size_t i = 0; i < docs.size(); ++i) {
+            SCOPED_TRACE(docs[i].name);
+            if (i == 0) {
+                pick(0);
+                press(ra->viewButton());
+            } else {
+                press(ra->nextButton());
+            }
+            ASSERT_EQ(ra->bsel(), static_cast<int>(i));
+            std::vector<std::string> src = wordsOf(docs[i].text, true), got = wordsOf(shown(), false);
+            ASSERT_GT(src.size(), 20u) << "a document of some length";
+            EXPECT_EQ(got, src) << shown();
+            // Every line fits the page: none wider than the viewer's text view.
+            auto shownLines = ra->shownLines();
+            vexomir::AA* view = ra->viewer()->getCV();
+            int room = view->getWidth() - view->getInsets().left - view->getInsets().right;
+            for (int k = 0; k < shownLines->size(); ++k) {
+                const CharArray& l = shownLines->get(k);
+                if (l.isNull()) continue;
+                EXPECT_LE(FB::getCharsWidth(l, 0, l.length(), view->getFont()), room) << String::fromChars(l).toUtf8();
+            }
+        }
+        EXPECT_FALSE(ra->nextButton()->isEnabled()) << "the last document";
+        ra->dispose();
+        ra = nullptr;
+    }
+}
+
+// The documents go only into a HELP folder of the working folder's own that holds no help file:
+// a user's help file (any name the window lists) keeps the folder as it is; other files do not
+// count and are left alone; a HELP that is a link or a plain file gets nothing, and nothing is
+// written where it leads.
+TEST_F(RATest, HelpDocumentsAreWrittenOnlyIntoAFolderWithoutHelpFiles) {
+    const auto& docs = HelpDocuments::all();
+    fs::path outside = dir.parent_path() / (dir.filename().string() + "-outside");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool seeded;
+        const char* logs = nullptr;  // a part of the run-log line that says why not
+    } cases[] = {
+        {"an empty folder", [] {}, true, "Help documents written: 10 into"},
+        {"other files only",
+         [&] {
+             file("HELP/README.TXT", "mine\n");
+             file("HELP/HELPME.TXT", "mine too\n");
+             file("HELP/HELP0001.BAK", "an old copy\n");
+         },
+         true, "Help documents written: 10 into"},
+        {"a user's help file", [&] { file("HELP/HELP0002.HLP", "My own help\n.np Mine.\n"); }, false},
+        {"a user's help file in lower case", [&] { file("HELP/help0042.hlp", "Mine\n"); }, false},
+        {"a help file of another name the window lists", [&] { file("HELP/HELPME.HLP", "Mine\n"); }, false},
+        {"a link to a folder outside",
+         [&] {
+             fs::remove_all(dir / "HELP");
+             fs::create_directories(outside);
+             fs::create_directory_symlink(outside, dir / "HELP");
+         },
+         false, "is not a folder of its own"},
+        {"a plain file",
+         [&] {
+             fs::remove_all(dir / "HELP");
+             file("HELP", "not a folder\n");
+         },
+         false, "is not a folder of its own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "HELP");
+        fs::remove_all(outside);
+        fs::create_directories(dir / "HELP");
+        c.make();
+        std::map<std::string, std::string> before;
+        if (fs::is_directory(dir / "HELP"))
+            for (const auto& e : fs::directory_iterator(dir / "HELP")) before[e.path().filename().string()] = read(e.path());
+        std::vector<std::string> lines = HelpDocuments::seed();
+        std::map<std::string, std::string> after;
+        if (fs::is_directory(dir / "HELP"))
+            for (const auto& e : fs::directory_iterator(dir / "HELP")) after[e.path().filename().string()] = read(e.path());
+        for (const auto& [name, text] : before) EXPECT_EQ(after[name], text) << name << " is left as it was";
+        EXPECT_EQ(after.size(), before.size() + (c.seeded ? docs.size() : 0));
+        if (c.seeded) {
+            for (const auto& d : docs) EXPECT_EQ(after[d.name], d.text) << d.name;
+        }
+        if (fs::exists(outside)) {
+            EXPECT_TRUE(fs::is_empty(outside)) << "nothing written through the link";
+        }
+        // The second start finds the folder as the first left it.
+        HelpDocuments::seed();
+        std::map<std::string, std::string> again;
+        if (fs::is_directory(dir / "HELP"))
+            for (const auto& e : fs::directory_iterator(dir / "HELP")) again[e.path().filename().string()] = read(e.path());
+        EXPECT_EQ(again, after);
+        if (c.logs) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_NE(lines.back().find(c.logs), std::string::npos) << lines.back();
+        } else {
+            EXPECT_TRUE(lines.empty()) << "a folder with help files is not even mentioned";
+        }
+    }
+    fs::remove_all(dir / "HELP");
+    fs::remove_all(outside);
 }
 
 TEST_F(RATest, Pictures) {

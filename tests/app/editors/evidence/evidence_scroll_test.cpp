@@ -4,6 +4,7 @@
 
 #include "app/editors/evidence/evidence_scroll.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/core/CB_filler.h"
 
 namespace {
@@ -49,6 +50,40 @@ TEST(EvidenceScroll, ABarShowsAlongEachAxisWhereTheContentIsLarger) {
             h.idle();
             EXPECT_EQ(holder->getX(), 0);
         }
+    }
+}
+
+// Each bar's arrow steps end at the content's edge along its axis: the last step brings the edge
+// just into view (never past it, where the old picture would show beside the content and the
+// next layout would move the content back while the thumb stays), and the steps back end at 0.
+TEST(EvidenceScroll, TheArrowStepsEndAtTheContentsEdges) {
+    harness::WidgetHarness h;
+    auto content = make<CB>();
+    content->setPreferredSize(1117, 905);  // no whole number of steps from either end
+    auto box = h.place(make<EvidenceScroll>(content), 0, 0, 500, 400);
+    h.idle();
+    AA* holder = box->holder();
+    for (EL* bar : {box->sideBar(), box->bar()}) {
+        const bool across = bar == box->sideBar();
+        SCOPED_TRACE(across ? "sideways" : "down");
+        ASSERT_TRUE(bar->isVisible());
+        auto at = [&] { return across ? holder->getX() : holder->getY(); };
+        const int room = across ? box->portal()->getWidth() : box->portal()->getHeight();
+        const int length = across ? holder->getWidth() : holder->getHeight();
+        for (int i = 0; i < 500 && bar->awayFromHomeArrow()->isEnabled(); ++i) {
+            bar->moveaway();
+            ASSERT_GE(at() + length, room) << "never past the end";
+        }
+        EXPECT_EQ(at() + length, room) << "the end shows the edge";
+        EXPECT_FLOAT_EQ(static_cast<float>(bar->getPosition()), static_cast<float>(static_cast<int>(bar->getMaxPosition() + 0.5f)));
+        box->invalidate();
+        h.idle();
+        EXPECT_EQ(at() + length, room) << "a layout leaves it there";
+        for (int i = 0; i < 500 && bar->towardsHomeArrow()->isEnabled(); ++i) {
+            bar->movetowards();
+            ASSERT_LE(at(), 0) << "never past the start";
+        }
+        EXPECT_EQ(at(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/services/frame_services.h"
 
@@ -241,6 +242,133 @@ TEST_F(PersonTest, RecordEventsOfOtherWindows) {
     EXPECT_EQ(u8(p.statistics()->count(1)), "2");
     // The run log takes an action code the panel does not know.
     p.actionSignalled(nullptr, 99);
+}
+
+// The summary and the medical tab show the person's life dates (and the age at death) from its
+// birth and death events, their own dates or their global events'. Whatever another window does
+// to those events (dates changed, events and global events linked and unlinked), both tabs show
+// at once what a fresh setText gives.
+TEST_F(PersonTest, TheSummaryAndTheMedicalTabFollowTheBirthDeathAndBurialEvents) {
+    auto& p = *showPanel(p1.get());
+    RecordEdits other(*pl, nullptr);
+    using Place = RecordEdits::Place;
+    auto datesOf = [&](P1& panel) {
+        PI& m = *panel.medical()->form();
+        return text(*panel.form(), PI::name4) + " | " + text(*panel.form(), PI::name5) + " | " +
+               text(m, PI::cg1) + " | " + text(m, PI::cg2) + " | " + text(m, PI::name5);
+    };
+    auto shown = [&] { return datesOf(p); };
+    auto fresh = [&] { return asAFreshPanelShows(p1.get(), datesOf); };
+    Ref<PA> death, burial, g2;
+    // A new private event of the person named in `slot`, as the birth, death and burial tabs add one.
+    auto special = [&](int slot, const char* date) {
+        Ref<PA> e = other.create(u'O');
+        e->editSdp().date1 = chars(date);
+        other.link(*p1, Place::ids(ps::PRIVATE_EVENTS), *e);
+        other.linkSpecial(*p1, Place::holder(slot), *e);
+        return e;
+    };
+    auto dated = [&](const Ref<PA>& r, const char* date) {
+        r->editSdp().date1 = date ? chars(date) : CharArray(0);
+        other.change(*r);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        bool shows;  // what the two tabs show changes
+    };
+    const Step steps[] = {
+        {"the birth's global event dated again", [&] { dated(global, "1685-03-31"); }, true},
+        {"the birth event given a date of its own", [&] { dated(birth, "1686-01-02"); }, true},
+        {"a death event added", [&] { death = special(ps::DEATH_EVENT, "1750-07-28"); }, true},
+        {"the death event dated again", [&] { dated(death, "1751-07-28"); }, true},
+        {"the death's own date cleared", [&] { dated(death, nullptr); }, true},
+        {"a dated global event linked to the death",
+         [&] {
+             g2 = other.create(u'T');
+             g2->editSdp().date1 = chars("1749-05-05");
+             other.linkGlobal(*death, *g2);
+         },
+         true},
+        {"the death's global event dated again", [&] { dated(g2, "1748-05-05"); }, true},
+        {"the death's global event unlinked", [&] { other.unlinkGlobal(*death); }, true},
+        {"the birth's own date cleared", [&] { dated(birth, nullptr); }, true},
+        {"the birth's global event unlinked", [&] { other.unlinkGlobal(*birth); }, true},
+        {"the birth's global event linked again", [&] { other.linkGlobal(*birth, *global); }, true},
+        {"a burial event added and dated", [&] { burial = special(ps::BURIAL_EVENT, "1750-07-30"); }, false},
+        {"the birth event unlinked from the person",
+         [&] { other.unlinkSpecial(*p1, Place::holder(ps::BIRTH_EVENT), *birth); }, true},
+        {"the death event unlinked from the person",
+         [&] { other.unlinkSpecial(*p1, Place::holder(ps::DEATH_EVENT), *death); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::string before = shown();
+        step.edit();
+        h.idle();
+        std::string after = shown();
+        if (step.shows) {
+            EXPECT_NE(after, before) << "the step shows on the tabs";
+        }
+        EXPECT_EQ(after, fresh());
+    }
+}
+
+// The records the naming, culture and occupation tabs add and delete (names, titles,
+// nationalities, religions, education, occupations), as those tabs tell of them (an add: made,
+// linked, then RECORD_ADDED; a delete: let go of both sides untold, then RECORD_DELETED; a
+// shared record: RECORD_UNLINKED only): the summary shows at once what a fresh setText gives.
+TEST_F(PersonTest, ARecordOfTheNamingCultureAndOccupationTabsAddedOrDeletedShowsOnTheSummary) {
+    auto& p = *showPanel(p1.get());
+    RecordEdits other(*pl, nullptr);
+    using Place = RecordEdits::Place;
+    auto summary = [&](P1& panel) {
+        std::string s;
+        for (PI::Field f : {PI::esname, PI::etitle, PI::enationality, PI::ereligion, PI::eeducation, PI::eoccupation})
+            s += text(*panel.form(), f) + " | ";
+        return s;
+    };
+    const struct {
+        char16_t type;
+        int slot;
+        const char* text;
+    } kinds[] = {{u'G', ps::FORENAMES, "Sebastian"}, {u'H', ps::SURNAMES, "Kantor"},
+                 {u'I', ps::TITLES, "Doktor"},       {u'J', ps::NATIONALITIES, "Saxon"},
+                 {u'K', ps::RELIGIONS, "Lutheran"},  {u'L', ps::EDUCATIONS, "Latin School"},
+                 {u'M', ps::OCCUPATIONS, "Cantor"}};
+    for (const auto& k : kinds) {
+        for (bool shared : {false, true}) {
+            SCOPED_TRACE(std::string(1, static_cast<char>(k.type)) + (shared ? " shared" : ""));
+            Ref<PA> r = other.create(k.type);
+            r->user->set(rec::name::user::NAME, String(k.text));
+            r->user->set(rec::career::user::DESCRIPTION, String(k.text));
+            r->type3 = 1;
+            r->type5 = 1;
+            {
+                RecordEdits::Hold hold(other);
+                other.link(*p1, Place::ids(k.slot), *r);
+                if (shared) other.link(*p2, Place::ids(k.slot), *r);
+            }
+            other.added(*r);
+            h.idle();
+            std::string added = summary(p);
+            EXPECT_EQ(added, asAFreshPanelShows(p1.get(), summary)) << "added";
+            if (shared) {
+                other.unlink(*p1, Place::ids(k.slot), *r);
+            } else {
+                {
+                    RecordEdits::Hold hold(other);
+                    other.unlink(*p1, Place::ids(k.slot), *r);
+                }
+                other.deleted(*r);
+                RecordEdits::Hold hold(other);
+                other.remove(r->iid);
+            }
+            h.idle();
+            EXPECT_EQ(summary(p), asAFreshPanelShows(p1.get(), summary)) << "deleted";
+            EXPECT_EQ(summary(p).find(k.text), std::string::npos) << summary(p);
+        }
+    }
 }
 
 TEST_F(PersonTest, WithoutAStoreEverythingIsIgnored) {

@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_kinds.h"
 #include "app/editors/person/P1_person_panel.h"
@@ -86,6 +89,20 @@ protected:
         pl->addPersonReceiver(spy.get());
         h.idle();
         return p1panel;
+    }
+    /// What `shown` reads from a second panel that shows `current` afresh (a fresh setText of
+    /// the same store), the first panel put back in the window afterwards.
+    std::string asAFreshPanelShows(PA* current, const std::function<std::string(P1&)>& shown) {
+        auto again = make<P1>(false, nullptr);
+        h.place(again, 0, 0, 1200, 800);
+        again->setList(people.get());
+        again->setFile(pl.get());
+        again->setCurrentPersonAt(current, current ? people->indexStartsWith(current->iid) : 0);
+        h.idle();
+        std::string s = shown(*again);
+        again->setFile(nullptr);
+        if (p1panel) h.place(p1panel, 0, 0, 1200, 800);
+        return s;
     }
     void tab(int index) {
         p1panel->tabs()->setSelectedIndex(index);
