@@ -807,6 +807,12 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
     fillList(pl, ids, PC::COUPLE, upper, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
 }
 
+CharArray PB::personLine(PL& pl, PA& person, bool upper) {
+    std::vector<char16_t> out;
+    PersonLineWriter(pl, upper, FileSettings::idlen())(person).appendTo(out);
+    return CharArray::of(out.data(), static_cast<int>(out.size()));
+}
+
 CharArray PB::coupleLine(PL& pl, PA& couple, bool upper) {
     std::vector<char16_t> out;
     CoupleLineWriter(pl, upper, FileSettings::idlen())(couple).appendTo(out);

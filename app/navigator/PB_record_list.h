@@ -291,6 +291,9 @@ public:
     /// The year of a record's start date (forward-record fallback when its first text is empty);
     /// "c." before a circa year; nothing for an empty text or one beginning with "-".
     static void appendYear(vexomir::BJ& b, PL& pl, PA* r, bool circa);
+    /// The line of a person as the whole-file person list writes it (setPersonList(pl, upper)):
+    /// the line a list rewritten after an edit shows, the same as a fresh fill's.
+    static vexomir::CharArray personLine(PL& pl, PA& person, bool upper);
     /// The line of a couple as the whole-file couple list writes it (setCoupleList(pl, upper)):
     /// the line a list rewritten after an edit shows, the same as a fresh fill's.
     static vexomir::CharArray coupleLine(PL& pl, PA& couple, bool upper);

@@ -444,35 +444,7 @@ String PD::dec(int id) const {
 
 CharArray PD::getPersonListEntry(PA* p) {
     if (!p || !persons_) return CharArray(0);
-    BJ b(160);
-    BZ z(2048);
-    PB::appendId(b, p->iid);
-    b.append("  ");
-    PA::getSurname2(*persons_, p, z);
-    if (z.length()) b.append(z.getChars());
-    b.append(", ");
-    z.reset();
-    PA::getNameInitials2(*persons_, p, z);
-    if (z.length()) b.append(z.getChars());
-    auto year = [&](int slot) {
-        Ref<PA> ev = persons_->get(p->peekIntValue(slot));
-        if (!ev || p->peekIntValue(slot) == 0) return;
-        CharArray t = ev->sdp->date1;
-        if (t.isNull() || t.length() == 0) {
-            Ref<PA> g = persons_->get(ev->fwdiid);
-            if (ev->fwdiid != 0 && g) t = g->sdp->date1;
-        }
-        if (t.isNull()) return;
-        int e = 0;
-        while (e < t.length() && t[e] != u'-') ++e;
-        b.append(t, 0, e);
-    };
-    b.append(" (");
-    year(rec::person::slot::BIRTH_EVENT);
-    b.append(u'-');
-    year(rec::person::slot::DEATH_EVENT);
-    b.append(u')');
-    return b.getChars();
+    return PB::personLine(*persons_, *p, FrameSettings::surnameupper());
 }
 
 CharArray PD::getCoupleItem(PA* c) {

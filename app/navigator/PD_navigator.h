@@ -87,6 +87,7 @@ public:
     vexomir::AC* quickEntryWindow() const { return quickentry_.get(); }
 
     // ---- person and couple lines ----
+    /// The person's line as a fill of the person list writes it; empty for none.
     vexomir::CharArray getPersonListEntry(PA* p);
     /// The couple's line as a fill of the couple list writes it; "(null)" for none.
     vexomir::CharArray getCoupleItem(PA* c);

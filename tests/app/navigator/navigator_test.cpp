@@ -460,6 +460,35 @@ TEST_F(NavTest, ACoupleLineRewrittenAfterAnEditReadsAsAFreshFill) {
     FrameSettings::surnameupper() = false;
 }
 
+// The same for a person's line: the post-fix titles, "c." before a circa year and the surname
+// case come out as the whole-file fill writes them.
+TEST_F(NavTest, APersonLineRewrittenAfterAnEditReadsAsAFreshFill) {
+    auto other = make<Spy>();
+    Ref<PA> title = fam.name(u'I', rec::person::slot::TITLES, *m, "Kantor");
+    title->type2 = rec::code::titlepos::POST_FIX;
+    fam.pl->get(m->peekIntValue(rec::person::slot::BIRTH_EVENT))->editSdp().date1type = 2;
+    Ref<PA> g = fam.pl->get(m->peekIds(rec::person::slot::FORENAMES)->get(0));
+    PB* people = pd->getPeopleList();
+    int n = 0;
+    for (bool upper : {false, true}) {
+        FrameSettings::surnameupper() = upper;
+        for (int twice = 0; twice < 2; ++twice) {
+            SCOPED_TRACE(std::string(upper ? "upper " : "") + std::to_string(twice));
+            g->user->set(rec::name::user::NAME, String(("Ambrosius" + std::to_string(++n)).c_str()));
+            fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, g.get());
+            PB fill(nullptr, true, true, 10);
+            fill.setPersonList(fam.pl.get(), upper);
+            std::string line = u8(people->get(people->indexStartsWith(m->iid)));
+            EXPECT_EQ(line, u8(fill.get(fill.indexStartsWith(m->iid))));
+            EXPECT_EQ(u8(pd->getPersonListEntry(m.get())), line);
+            EXPECT_NE(line.find(" Kantor ("), std::string::npos) << line;
+            EXPECT_NE(line.find("(c.1645-1695)"), std::string::npos) << line;
+            EXPECT_NE(line.find(upper ? "BACH, A" : "Bach, A"), std::string::npos) << line;
+        }
+    }
+    FrameSettings::surnameupper() = false;
+}
+
 // The person tabs' Delete: the person lets go of the record (both sides, told to nobody), then
 // RECORD_DELETED is sent for the record, whose refby names nobody by then. The current person's
 // status and list line come out as a fresh fill gives them, for every kind the tabs delete, and
