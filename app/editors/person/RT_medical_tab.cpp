@@ -53,7 +53,8 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
             CG* cg = pi->entry(PI::cg1);
             if (!cg) return 0;
             Insets in = pi->getInsets();
-            return in.left + in.right + pi->labelWidth() + 2 * cg->getSizeFor(String("d. 28th Mar 1888")).width;
+            // The widest month and day, and a blank's room so the last digit stays off the border.
+            return in.left + in.right + pi->labelWidth() + 2 * cg->getSizeFor(String("d. 28th May 1888 ")).width;
         },
         right.get(),
         [right = right.get(), list = list_.get(), r1 = r1_.get()] {

@@ -371,12 +371,13 @@ TEST_F(NavTest, RecordEventsFromOthers) {
     fam.pl->sendPersonEvent(other.get(), PJ::RECORD_ADDED, p.get());
     int i = pd->getPeopleList()->indexStartsWith(p->iid);
     ASSERT_GE(i, 0);
-    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Neu, Otto  (-)");
+    // As a fill of the person list writes it: no " (-)" when neither year is known.
+    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Neu, Otto ");
     // A changed surname rewrites the first person that uses it.
     Ref<PA> s = fam.pl->get(p->peekIds(rec::person::slot::SURNAMES)->get(0));
     s->user->set(1, String("Alt"));
     fam.pl->sendPersonEvent(other.get(), PJ::RECORD_CHANGED, s.get());
-    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Alt, Otto  (-)");
+    EXPECT_EQ(u8(pd->getPeopleList()->get(i)), zf(p->iid) + "  Alt, Otto ");
     p->hilite = 1;
     fam.pl->sendPersonEvent(other.get(), PJ::RECORD_MARKED, p.get());
     EXPECT_EQ(pd->getPeopleList()->getCD()->getIndex2ValueAt(i), 1);
