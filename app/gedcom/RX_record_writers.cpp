@@ -1,6 +1,7 @@
 // app/gedcom/RX_record_writers.cpp - RX: the INDI, FAM, NOTE, REPO and SOUR record writers.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -206,15 +207,86 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
     return SurnameWord::Fits;
 }
 
-/// The GEDCOM 5.5 pedigree value of a parentage (the same on both sides), or null for one that
-/// has none there ("assumed", "step", "relative" and the rest are left unsaid).
-const char* pedigreeValue(int parentage) {
-    switch (parentage) {
-        case code::parentage::NATURAL: return "birth";
-        case code::parentage::ADOPTED: return "adopted";
-        case code::parentage::FOSTER: return "foster";
-        default: return nullptr;
+/// The lines that carry a parentage record's two sides (`type4` towards the father, `type5`
+/// towards the mother), each null where it is not written: FAMC's PEDI with the GEDCOM 5.5 value
+/// and its `_HUSB` / `_WIFE` keywords, FAM.CHIL's `_FREL` / `_MREL` relation words.
+///
+/// A GEDCOM 5.5 reader sees only the PEDI value and takes a link without one as a birth link, so
+/// PEDI is written only with a value both sides share ("foster" also stands for a guardian or an
+/// informal parentage, "birth" for an assumed one), or where an assumed, guardian or informal side
+/// needs a PEDI line to carry its keyword. Every other parentage (step, mixed sides, unset and the
+/// rest) has no PEDI line: its sides go on the CHIL line, which the import reads whether the INDI
+/// or the FAM record comes first. A keyword under PEDI sets its side whatever came before, the PEDI
+/// value both sides; a relation word sets its side. A code that no word names ("relative",
+/// "other", "unknown") comes back unset. Only an unset side beside an assumed, guardian or informal
+/// one needs both lines (PEDI for the one, CHIL's word for the other): it comes back unset as the
+/// export orders the records (persons first); read with the FAM record first, it takes the PEDI
+/// value.
+struct PedigreeLines {
+    const char* pedi = nullptr;
+    const char* husb = nullptr;
+    const char* wife = nullptr;
+    const char* frel = nullptr;
+    const char* mrel = nullptr;
+};
+
+/// The words of one parentage code: the GEDCOM 5.5 value nearest to it (what a 5.5 reader is
+/// told), whether that value alone reads back as the code, its keyword under PEDI and its relation
+/// word on the CHIL line; null where the import has none.
+struct ParentageWords {
+    const char* value55;
+    bool valueReadsBack;
+    const char* keyword;
+    const char* relation;
+};
+
+/// By code, 0 "unset" to 10 "unknown". "Relative" is a family member to the CHIL line; it, unset,
+/// "other" and "unknown" read back as unset.
+constexpr ParentageWords PARENTAGE_WORDS[] = {
+    {nullptr, false, nullptr, "UNKNOWN"},        // unset
+    {"birth", true, "BIRTH", "NATURAL"},         // natural
+    {"birth", false, "ASSUMED", nullptr},        // assumed
+    {nullptr, false, "STEP", "STEP"},            // step
+    {"adopted", true, "ADOPTED", "ADOPTED"},     // adopted
+    {"foster", false, "GUARDIAN", nullptr},      // guardian
+    {nullptr, false, nullptr, "FAMILY MEMBER"},  // relative
+    {"foster", true, "FOSTER", "FOSTER"},        // foster
+    {"foster", false, "INFORMAL", nullptr},      // informal
+    {nullptr, false, nullptr, "UNKNOWN"},        // other
+    {nullptr, false, nullptr, "UNKNOWN"},        // unknown
+};
+
+/// The words of a code; a code outside the list has those of "unknown".
+const ParentageWords& parentageWords(int code) {
+    constexpr int n = static_cast<int>(std::size(PARENTAGE_WORDS));
+    return PARENTAGE_WORDS[code >= 0 && code < n ? code : n - 1];
+}
+
+PedigreeLines pedigreeLines(int father, int mother) {
+    const ParentageWords& f = parentageWords(father);
+    const ParentageWords& m = parentageWords(mother);
+    PedigreeLines l;
+    if (f.value55 && m.value55 && std::strcmp(f.value55, m.value55) == 0) {
+        l.pedi = f.value55;
+        if (father != mother || !f.valueReadsBack) {
+            l.husb = f.keyword;
+            l.wife = m.keyword;
+        }
+        return l;
     }
+    if (f.relation && m.relation) {
+        l.frel = f.relation;
+        l.mrel = m.relation;
+        return l;
+    }
+    // An assumed, guardian or informal side: PEDI with that side's value (the father's first), a
+    // keyword for each side that has one, a relation word for the side that has none.
+    l.pedi = f.relation ? m.value55 : f.value55;
+    l.husb = f.keyword;
+    l.wife = m.keyword;
+    if (!l.husb) l.frel = f.relation;
+    if (!l.wife) l.mrel = m.relation;
+    return l;
 }
 
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
@@ -824,8 +896,12 @@ void RX::writeFamiliesAsChild(PA& p) {
         if (!rec(f->fwdiid, COUPLE)) continue;
         line_.reset();
         lit("1 FAMC ").xref(u'F', f->fwdiid).writeLine();
-        if (f->type4 == f->type5)
-            if (const char* pedigree = pedigreeValue(f->type4)) lit("2 PEDI ").lit(pedigree).writeLine();
+        PedigreeLines pedigree = pedigreeLines(f->type4, f->type5);
+        if (pedigree.pedi) {
+            lit("2 PEDI ").lit(pedigree.pedi).writeLine();
+            if (pedigree.husb) lit("3 _HUSB ").lit(pedigree.husb).writeLine();
+            if (pedigree.wife) lit("3 _WIFE ").lit(pedigree.wife).writeLine();
+        }
         writeNotes(f, 2);
     }
 }
@@ -953,6 +1029,9 @@ void RX::writeGEDCouple(PA& c) {
             int child = f->refby->get0();
             if (!rec(child, PERSON)) continue;
             lit("1 CHIL ").xref(u'I', child).writeLine();
+            PedigreeLines pedigree = pedigreeLines(f->type4, f->type5);
+            if (pedigree.frel) lit("2 _FREL ").lit(pedigree.frel).writeLine();
+            if (pedigree.mrel) lit("2 _MREL ").lit(pedigree.mrel).writeLine();
             ++children;
         }
     }

@@ -636,13 +636,15 @@ TEST_F(RXIndividual, FamilyLinksSkipRecordsThatAreNotWritten) {
               (Lines{"1 NCHI 1", "1 NMR 2", "1 FAMC @F2@", "2 PEDI birth", "1 FAMC @F3@", "1 FAMS @F2@",
                      "1 SUBM @SUBM@"}));
 
-    // The same parentage on both sides writes its GEDCOM 5.5 pedigree value; one that has none
-    // there (assumed, step, guardian, relative, informal, other, unknown) writes no PEDI line.
+    // The same parentage on both sides writes its GEDCOM 5.5 pedigree value (an assumed,
+    // guardian or informal one with its keyword under it); step, relative, other and unknown have
+    // no PEDI line (their sides go on the family's CHIL line).
     struct Case {
         int type;
         const char* pedi;
-    } cases[] = {{1, "2 PEDI birth"}, {4, "2 PEDI adopted"}, {7, "2 PEDI foster"}, {2, nullptr}, {3, nullptr},
-                 {5, nullptr},        {6, nullptr},          {8, nullptr},         {9, nullptr}, {10, nullptr}};
+    } cases[] = {{1, "2 PEDI birth"}, {4, "2 PEDI adopted"}, {7, "2 PEDI foster"}, {2, "2 PEDI birth"},
+                 {3, nullptr},        {5, "2 PEDI foster"},  {6, nullptr},         {8, "2 PEDI foster"},
+                 {9, nullptr},        {10, nullptr}};
     for (const auto& c : cases) {
         f->type4 = f->type5 = static_cast<int8_t>(c.type);
         Lines m = record("0 @I1@ INDI");
@@ -1004,5 +1006,181 @@ TEST(RXRoundTrip, PedigreeValuesOfGedcom55ComeBack) {
     for (const auto& l : t.exported)
         if (l.rfind("2 PEDI", 0) == 0) pedi.push_back(l);
     EXPECT_EQ(pedi, (Lines{"2 PEDI birth", "2 PEDI birth", "2 PEDI adopted", "2 PEDI foster"}));
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
+}
+
+// Both sides of a child's parentage survive the program's own export and import, for every pair
+// of codes: a code the import has a word for comes back as it was, "relative", "other" and
+// "unknown" come back unset (never natural). A GEDCOM 5.5 reader sees a PEDI value only where it
+// is true of a side, and none for a step, unset or mixed parentage (which it takes as birth
+// either way).
+class RXPedigree : public GedcomWriterFixture {
+protected:
+    static constexpr int CODES = 11;  // 0 "unset" to 10 "unknown"
+    static int child(int father, int mother) { return 10 + father * CODES + mother; }
+
+    /// One family with a child for each pair of codes.
+    void build() {
+        add(PC::COUPLE, 2);
+        for (int f = 0; f < CODES; ++f)
+            for (int m = 0; m < CODES; ++m) {
+                int id = child(f, m);
+                auto p = person(id, "Ann", "Lee");
+                auto par = add(PC::PARENTAGE, 20000 + id);  // past the persons' name records
+                par->fwdiid = 2;
+                par->type4 = static_cast<int8_t>(f);
+                par->type5 = static_cast<int8_t>(m);
+                par->editRefby().add(id);
+                link(*p, 16, par->iid);
+                link(*pl->get(2), 4, par->iid);
+            }
+    }
+
+    /// The sides of the child's one parentage in an imported store.
+    static std::pair<int, int> sides(const PL& store, int id) {
+        std::string xref = "I" + std::to_string(id);
+        Ref<PA> p = testing_support::recordOfXref(store, xref.c_str());
+        if (!p) return {-1, -1};
+        auto ids = p->peekIds(rec::person::slot::PARENTAGES);
+        if (!ids || ids->size() != 1) return {-2, -2};
+        Ref<PA> f = store.get(ids->get(0));
+        return f ? std::pair<int, int>{f->type4, f->type5} : std::pair<int, int>{-3, -3};
+    }
+
+    /// The export with its FAM records moved to just after the header.
+    static Lines familiesFirst(const Lines& lines) {
+        std::vector<Lines> records;
+        for (const auto& l : lines) {
+            if (l.rfind("0 ", 0) == 0 || records.empty()) records.emplace_back();
+            records.back().push_back(l);
+        }
+        auto family = [](const Lines& r) {
+            return r[0].size() > 4 && r[0].substr(r[0].size() - 4) == " FAM";
+        };
+        Lines out = records[0];
+        for (const auto& r : records)
+            if (family(r)) out.insert(out.end(), r.begin(), r.end());
+        for (size_t i = 1; i < records.size(); ++i)
+            if (!family(records[i])) out.insert(out.end(), records[i].begin(), records[i].end());
+        return out;
+    }
+};
+
+TEST_F(RXPedigree, EveryPairOfSidesComesBack) {
+    namespace pc = rec::code::parentage;
+    build();
+    Lines first = exportLines();
+    Ref<PL> back = testing_support::importText(testing_support::joined(first));
+    Ref<PL> reordered = testing_support::importText(testing_support::joined(familiesFirst(first)));
+    auto exact = [](int c) { return c == 6 || c >= 9 ? 0 : c; };  // no word for 6, 9, 10
+    auto keywordOnly = [](int c) { return c == pc::ASSUMED || c == pc::GUARDIAN || c == pc::INFORMAL; };
+    auto pediCode = [](int c) { return c == pc::ASSUMED ? pc::NATURAL : pc::FOSTER; };
+    for (int f = 0; f < CODES; ++f)
+        for (int m = 0; m < CODES; ++m) {
+            std::pair<int, int> want{exact(f), exact(m)};
+            EXPECT_EQ(sides(*back, child(f, m)), want) << f << "/" << m;
+            // Read with the families first, a side no PEDI keyword names takes the PEDI value
+            // where the other side needs that line.
+            if (keywordOnly(f) && exact(m) == 0) want.second = pediCode(f);
+            if (keywordOnly(m) && exact(f) == 0) want.first = pediCode(m);
+            EXPECT_EQ(sides(*reordered, child(f, m)), want) << f << "/" << m << " families first";
+        }
+    // The export of the import settles: exported and imported again, it is written the same.
+    Lines second = testing_support::exportStore(*back);
+    Lines third = testing_support::exportStore(*testing_support::importText(testing_support::joined(second)));
+    EXPECT_EQ(testing_support::comparable(third), testing_support::comparable(second));
+}
+
+TEST_F(RXPedigree, LinesOfEachKindOfParentage) {
+    namespace pc = rec::code::parentage;
+    build();
+    Lines all = exportLines();
+    // The lines under a child's FAMC line (to its next level-1 line) and under its CHIL line.
+    auto under = [&](const std::string& head, const std::string& line) {
+        Lines v;
+        bool inRecord = false, in = false;
+        for (const auto& l : all) {
+            if (l.rfind("0 ", 0) == 0) inRecord = l == head;
+            if (l.rfind("0 ", 0) == 0 || l.rfind("1 ", 0) == 0)
+                in = inRecord && l == line;
+            else if (in)
+                v.push_back(l);
+        }
+        return v;
+    };
+    auto famc = [&](int f, int m) {
+        return under("0 @I" + std::to_string(child(f, m)) + "@ INDI", "1 FAMC @F2@");
+    };
+    auto chil = [&](int f, int m) {
+        return under("0 @F2@ FAM", "1 CHIL @I" + std::to_string(child(f, m)) + "@");
+    };
+    struct Case {
+        int f, m;
+        Lines famc, chil;
+    } cases[] = {
+        {pc::NATURAL, pc::NATURAL, {"2 PEDI birth"}, {}},
+        {pc::ADOPTED, pc::ADOPTED, {"2 PEDI adopted"}, {}},
+        {pc::FOSTER, pc::FOSTER, {"2 PEDI foster"}, {}},
+        {pc::STEP, pc::STEP, {}, {"2 _FREL STEP", "2 _MREL STEP"}},
+        {pc::STEP, pc::NATURAL, {}, {"2 _FREL STEP", "2 _MREL NATURAL"}},
+        {pc::NATURAL, pc::ADOPTED, {}, {"2 _FREL NATURAL", "2 _MREL ADOPTED"}},
+        {0, 0, {}, {"2 _FREL UNKNOWN", "2 _MREL UNKNOWN"}},
+        {6, 10, {}, {"2 _FREL FAMILY MEMBER", "2 _MREL UNKNOWN"}},
+        {pc::GUARDIAN, pc::GUARDIAN, {"2 PEDI foster", "3 _HUSB GUARDIAN", "3 _WIFE GUARDIAN"}, {}},
+        {pc::INFORMAL, pc::FOSTER, {"2 PEDI foster", "3 _HUSB INFORMAL", "3 _WIFE FOSTER"}, {}},
+        {pc::NATURAL, pc::ASSUMED, {"2 PEDI birth", "3 _HUSB BIRTH", "3 _WIFE ASSUMED"}, {}},
+        {pc::STEP, pc::GUARDIAN, {"2 PEDI foster", "3 _HUSB STEP", "3 _WIFE GUARDIAN"}, {}},
+        {pc::ASSUMED, pc::ADOPTED, {"2 PEDI birth", "3 _HUSB ASSUMED", "3 _WIFE ADOPTED"}, {}},
+        {pc::INFORMAL, 0, {"2 PEDI foster", "3 _HUSB INFORMAL"}, {"2 _MREL UNKNOWN"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(famc(c.f, c.m), c.famc) << c.f << "/" << c.m;
+        EXPECT_EQ(chil(c.f, c.m), c.chil) << c.f << "/" << c.m;
+    }
+    // Every PEDI line has a GEDCOM 5.5 value; "birth" only where a side is natural or assumed.
+    for (int f = 0; f < CODES; ++f)
+        for (int m = 0; m < CODES; ++m)
+            for (const auto& l : famc(f, m)) {
+                if (l.rfind("2 PEDI", 0) != 0) continue;
+                EXPECT_TRUE(l == "2 PEDI birth" || l == "2 PEDI adopted" || l == "2 PEDI foster") << l;
+                bool birthSide = f == pc::NATURAL || f == pc::ASSUMED || m == pc::NATURAL || m == pc::ASSUMED;
+                if (l == "2 PEDI birth") EXPECT_TRUE(birthSide) << f << "/" << m;
+            }
+}
+
+// A file's own pedigree lines, imported, exported and imported again: each child's parentage
+// comes back as the first import made it, and the export of the export is the export.
+TEST(RXRoundTrip, PedigreeSidesOfAFileComeBack) {
+    TextRoundTrip t(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n2 PEDI sealing\n"
+        "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 FAMC @F1@\n"
+        "0 @I3@ INDI\n1 NAME Cat /Lee/\n1 FAMC @F1@\n2 PEDI\n3 _HUSB Guardian\n3 _WIFE Birth\n"
+        "0 @I4@ INDI\n1 NAME Dan /Lee/\n1 FAMC @F1@\n2 PEDI Informal\n"
+        "0 @F1@ FAM\n1 CHIL @I1@\n1 CHIL @I2@\n2 _FREL Step\n2 _MREL Adopted\n1 CHIL @I3@\n1 CHIL @I4@\n"
+        "2 _MREL Unknown\n0 TRLR\n");
+    namespace pc = rec::code::parentage;
+    auto sides = [](const PL& store, const char* name) {
+        auto it = store.getIndexIterator(PC::PERSON);
+        while (it.hasNext()) {
+            Ref<PA> p = it.next();
+            auto g = p->peekIds(rec::person::slot::FORENAMES);
+            if (!g || g->size() == 0 || testing_support::user(*store.get(g->get(0)), 1) != name) continue;
+            Ref<PA> f = store.get(p->peekIds(rec::person::slot::PARENTAGES)->get(0));
+            return std::pair<int, int>{f->type4, f->type5};
+        }
+        return std::pair<int, int>{-1, -1};
+    };
+    struct Case {
+        const char* name;
+        int father, mother;
+    } cases[] = {{"Ann", 0, 0},
+                 {"Bob", pc::STEP, pc::ADOPTED},
+                 {"Cat", pc::GUARDIAN, pc::NATURAL},
+                 {"Dan", pc::INFORMAL, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(sides(*t.first, c.name), (std::pair<int, int>{c.father, c.mother})) << c.name;
+        EXPECT_EQ(sides(*t.second, c.name), sides(*t.first, c.name)) << c.name;
+    }
     EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }
