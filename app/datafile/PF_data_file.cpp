@@ -821,6 +821,9 @@ void PF::saveFile(bool ask) {
         return;
     }
     if (!written) return;
+    // The saved native file names every picture its records name, those left in MEDIA/TEMP too:
+    // the close keeps them.
+    if (persons && !gedcom) persons->keepNamedMedia();
     if (!media->refused().empty()) mediaRefusedBox(gedcom);
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
@@ -838,7 +841,7 @@ void PF::mediaRefusedBox(bool gedcom) {
         text += "and are not named in the saved Gedcom file:\n" + names;
     else
         text += "and the saved file still names them in the temporary media folder,\n"
-                "which is emptied when the file is closed:\n" +
+                "where they are kept when the file is closed:\n" +
                 names;
     text += "The run log says why.\n";
     services_.showInfo(str("File Save - Media Files"), String::fromUtf8(text));
@@ -860,7 +863,7 @@ void PF::writeGedcom(Writer& w) {
 
 void PF::writeNative(Writer& w) {
     // Every computer-file record is written, so every temporary picture is given its permanent
-    // name first: the close deletes MEDIA/TEMP's files, and the native file outlives it.
+    // name first: MEDIA/TEMP holds the pictures of a GEDCOM load until its close.
     media->begin();
     if (persons) media->moveAll(*persons, this);
     writeFileHeader(w);

@@ -75,6 +75,11 @@ public:
     /// opening it finds it.
     bool isSameFileForWriting(const File& source) const;
 
+    /// The entry of the open folder `dirfd` whose name equals `name` ignoring letter case (the
+    /// fallback of nativePath), or "" when none does; the first in byte order when several do.
+    /// Only that folder is listed, whatever its path leads to now.
+    static std::string findIgnoringCaseAt(int dirfd, const std::string& name);
+
     /// Maps a name as the constructor does ("\" to "/", "//", "./", trailing "/").
     static String mapName(const String& name);
 
