@@ -15,8 +15,8 @@ namespace stirpola {
 
 /// The media step of one file window, shared by its GEDCOM export and its native save. A GEDCOM
 /// load writes its pictures to MEDIA/TEMP, named "TEMP/" + name by their computer-file records,
-/// and the close of the file deletes those that no saved file names (PL::deleteTemps). Before a save writes a record that names such a file,
-/// the step moves the file into MEDIA under a new name "MM" + six digits [+ "." + extension]: it
+/// and the close of the file deletes those that no saved file names (PL::deleteTemps). Before a
+/// save writes a record that names such a file, the step moves the file into MEDIA under a new name "MM" + six digits [+ "." + extension]: it
 /// copies it (never over an existing file, never through a link, the copy given its name only
 /// when whole and on disk), removes the temporary original, sets the record's name to the new one
 /// and sends RECORD_CHANGED about it through the store (the original is then no longer the
