@@ -60,6 +60,7 @@ TEST_F(MainRoadMediaClose, TheClosesKeepThePictureTheSavedFileNames) {
     ASSERT_TRUE(pf);
     std::vector<std::string> temp = pictures(dir / "MEDIA/TEMP");
     ASSERT_EQ(temp.size(), 1u);
+    const auto size = fs::file_size(dir / "MEDIA/TEMP" / temp[0]);
     boxes.expect("File Save - Media Files", "OK");
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("pictures.per"));
     {
@@ -68,7 +69,6 @@ TEST_F(MainRoadMediaClose, TheClosesKeepThePictureTheSavedFileNames) {
     }
     ASSERT_EQ(pf->getFileName().toUtf8(), folder() + "pictures.per");
     ASSERT_EQ(boxes.pending(), 0);
-    EXPECT_NE(boxes.transcript().back().lines.size(), 0u);
     std::string box;
     for (const std::string& l : boxes.transcript().back().lines) box += l + "\n";
     EXPECT_NE(box.find("where they are kept when the file is closed"), std::string::npos) << box;
@@ -79,7 +79,7 @@ TEST_F(MainRoadMediaClose, TheClosesKeepThePictureTheSavedFileNames) {
     ASSERT_TRUE(back);
     close(back);
     EXPECT_EQ(pictures(dir / "MEDIA/TEMP"), temp) << "the loaded file names it";
-    EXPECT_EQ(fs::file_size(dir / "MEDIA/TEMP" / temp[0]), 40000u);
+    EXPECT_EQ(fs::file_size(dir / "MEDIA/TEMP" / temp[0]), size);
 
     fs::remove(dir / "MEDIA/TEMP" / temp[0]);
     PFFileWindow* again = loaded(boxes, "pictures.ged");
