@@ -252,10 +252,9 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
             return CharArray();
         }
         // The copy is whole and on disk: the temporary original goes (moved, not copied), so
-        // nothing is left in MEDIA/TEMP that no record names. A failed removal only leaves a
-        // file the close would have deleted anyway.
-        // The original removed (or gone), the close has nothing of it left to delete: a file
-        // that comes under its name later is not the load's.
+        // nothing is left in MEDIA/TEMP that no record names. Once it is gone the close has
+        // nothing of it left to delete (a file that comes under its name later is not the
+        // load's); a failed removal leaves it to the close.
         OpenMediaFolder::Removal removal = temp.removeFile(component, why);
         if (removal == OpenMediaFolder::Removal::Refused) RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
         if (removal == OpenMediaFolder::Removal::Removed || removal == OpenMediaFolder::Removal::Missing)
