@@ -1,9 +1,12 @@
 // tests/app/frame/main_road_media_close_test.cpp - the window's Close and the pictures: what a saved or a loaded file names in MEDIA/TEMP outlives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/frame/PF_file_window.h"
@@ -73,20 +76,23 @@ TEST_F(MainRoadMediaClose, TheClosesKeepThePictureTheSavedFileNames) {
     for (const std::string& l : boxes.transcript().back().lines) box += l + "\n";
     EXPECT_NE(box.find("where they are kept when the file is closed"), std::string::npos) << box;
     close(pf);
-    EXPECT_EQ(pictures(dir / "MEDIA/TEMP"), temp) << "the saved file names it";
 
+    // The closes take the store apart on the loader thread, which runs its work in turn: each
+    // next load has ended only after the close before it.
     PFFileWindow* back = loaded(boxes, "pictures.per");
     ASSERT_TRUE(back);
+    EXPECT_EQ(pictures(dir / "MEDIA/TEMP"), temp) << "the saved file names it";
     close(back);
-    EXPECT_EQ(pictures(dir / "MEDIA/TEMP"), temp) << "the loaded file names it";
-    EXPECT_EQ(fs::file_size(dir / "MEDIA/TEMP" / temp[0]), size);
-
-    fs::remove(dir / "MEDIA/TEMP" / temp[0]);
     PFFileWindow* again = loaded(boxes, "pictures.ged");
     ASSERT_TRUE(again);
-    ASSERT_EQ(pictures(dir / "MEDIA/TEMP").size(), 1u);
+    std::vector<std::string> both = pictures(dir / "MEDIA/TEMP");
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(std::find(both.begin(), both.end(), temp[0]), both.end()) << "the loaded file names it";
+    EXPECT_EQ(fs::file_size(dir / "MEDIA/TEMP" / temp[0]), size);
     close(again);
-    EXPECT_TRUE(pictures(dir / "MEDIA/TEMP").empty()) << "no save: the import's picture goes";
+    for (int i = 0; i < 5000 && pictures(dir / "MEDIA/TEMP").size() > 1; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(pictures(dir / "MEDIA/TEMP"), temp) << "no save: the import's picture goes, the other stays";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
