@@ -108,11 +108,44 @@ std::string fromCaller(const std::string& p, bool stays, std::string& why) {
     return {};
 }
 
-void printWarnings(const FileWindowServices& services, size_t from) {
+void printWarnings(const FileWindowServices& services, size_t from, std::ostream& to = std::cout) {
     const auto& shown = services.shown();
     for (size_t i = from; i < shown.size(); i++)
-        std::cout << (shown[i].question ? "question: " : "warning: ") << oneLine(shown[i].title) << ": "
-                  << oneLine(shown[i].text) << "\n";
+        to << (shown[i].question ? "question: " : "warning: ") << oneLine(shown[i].title) << ": "
+           << oneLine(shown[i].text) << "\n";
+}
+
+/// The lines of a GEDCOM load report that tell what the load left out or could not read as it
+/// stood: every line between the title and "End of File Load Report" but the empty ones,
+/// "Nothing to report" and the block of the media files it made.
+std::vector<std::u16string_view> loadProblems(const LoadReport& report) {
+    std::vector<std::u16string_view> lines;
+    bool created = false;
+    for (int i = 2; i < report.size(); i++) {
+        std::u16string_view l = report.view(i);
+        if (l == u"End of File Load Report") break;
+        if (l.empty()) {
+            created = false;
+        } else if (l == u"IMAGE FILES CREATED:") {
+            created = true;
+        } else if (!created && l != u"Nothing to report") {
+            lines.push_back(l);
+        }
+    }
+    return lines;
+}
+
+/// Tells, for a command that does not print the load report, that the load left something out:
+/// the count of the report's lines about it and the first of them ("load report: 1 problem
+/// line:", then the lines indented).
+void printLoadProblems(const PF& pf, std::ostream& to) {
+    if (!pf.typeg55 || !pf.persons || !pf.persons->loaderr) return;
+    std::vector<std::u16string_view> lines = loadProblems(*pf.persons->loaderr);
+    if (lines.empty()) return;
+    constexpr size_t SHOWN = 20;
+    to << "load report: " << lines.size() << (lines.size() == 1 ? " problem line:\n" : " problem lines:\n");
+    for (size_t i = 0; i < lines.size() && i < SHOWN; i++) to << "  " << utf16ToUtf8(lines[i]) << "\n";
+    if (lines.size() > SHOWN) to << "  and " << lines.size() - SHOWN << " more (the load command lists them all)\n";
 }
 
 void printCounts(const PF& pf) {
@@ -446,6 +479,12 @@ int run(int argc, char** argv) {
         if (pf.typeg55 && pf.persons) printGedcom(pf);
         return ok ? 0 : 1;
     }
+    // The commands whose standard output is their data tell on standard error what the load
+    // said and left out; save tells it beside its status lines.
+    if (cmd == "report" || cmd == "worksheet" || cmd == "dump") {
+        printWarnings(services, 0, std::cerr);
+        printLoadProblems(pf, std::cerr);
+    }
     if (cmd == "report") {
         if (!ok) {
             std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
@@ -477,6 +516,7 @@ int run(int argc, char** argv) {
     std::cout << "load status: " << pf.getFileStatus().toUtf8() << "\n";
     size_t before = services.shown().size();
     printWarnings(services, 0);
+    printLoadProblems(pf, std::cout);
     if (!ok) return 1;
     FileSettings::compress() = !plain;
     pf.saveFileAs(String::fromUtf8(out));

@@ -822,6 +822,9 @@ void PF::saveFile(bool ask) {
         return;
     }
     if (!written) return;
+    // The saved native file names every picture its records name, those left in MEDIA/TEMP too:
+    // the close keeps them.
+    if (persons && !gedcom) persons->keepNamedMedia();
     if (!media->refused().empty()) mediaRefusedBox(gedcom);
     ci2 = counts("As Saved");
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
@@ -835,9 +838,15 @@ void PF::mediaRefusedBox(bool gedcom) {
     for (size_t i = 0; i < refused.size() && i < SHOWN; ++i) names += refused[i] + "\n";
     if (refused.size() > SHOWN) names += "and " + std::to_string(refused.size() - SHOWN) + " more.\n";
     std::string text = "Warning: These media files could not be copied into the media folder\n";
-    text += gedcom ? "and the saved Gedcom file still names them in the temporary media folder,\n"
-                   : "and the saved file still names them in the temporary media folder,\n";
-    text += "which is emptied when the file is closed:\n" + names;
+    if (gedcom)
+        text += "and the saved Gedcom file still names them in the temporary media folder,\n"
+                "where the pictures this window's import wrote are deleted when the file is closed\n"
+                "unless a saved data file names them:\n" +
+                names;
+    else
+        text += "and the saved file still names them in the temporary media folder,\n"
+                "where they are kept when the file is closed:\n" +
+                names;
     text += "The run log says why.\n";
     services_.showInfo(str("File Save - Media Files"), String::fromUtf8(text));
 }
@@ -858,7 +867,7 @@ void PF::writeGedcom(Writer& w) {
 
 void PF::writeNative(Writer& w) {
     // Every computer-file record is written, so every temporary picture is given its permanent
-    // name first: the close deletes MEDIA/TEMP's files, and the native file outlives it.
+    // name first: MEDIA/TEMP holds the pictures of a GEDCOM load until its close.
     media->begin();
     if (persons) media->moveAll(*persons, this);
     writeFileHeader(w);

@@ -96,7 +96,8 @@ public:
     /// The window's GEDCOM writer: made on the first GEDCOM save and kept for later ones.
     Ref<RX> rx;
     /// The window's media step, which both kinds of save run first: each temporary picture a
-    /// saved record names (a GEDCOM load's, in MEDIA/TEMP, which the close deletes) is moved into
+    /// saved record names (a GEDCOM load's, in MEDIA/TEMP, which the close deletes unless a saved
+    /// native file names it) is moved into
     /// MEDIA under a permanent name and the record renamed. The GEDCOM writer uses this one.
     Ref<MediaStep> media;
     String enc{""};

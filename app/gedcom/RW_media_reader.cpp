@@ -467,6 +467,8 @@ void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, con
     String ext = safeExtension(h.form);
     String fileName;
     MediaWriteResult written = MediaWriteResult::Failed;
+    MediaFileWritten made;
+    made.failure = "no free name in the temporary media folder";
     for (int attempt = 0; attempt < 100; ++attempt) {
         int number = chooseNumber();
         if (number < 0) break;
@@ -474,16 +476,21 @@ void GedcomLoad::writeMediaFile(int folderFd, const MediaHead& h, BB& mmids, con
         bz.reset();
         bz.append("MM").append(number, 6).append(u'.').append(ext);
         fileName = String::fromChars(bz.getChars());
-        written = writeNewMediaFileAt(folderFd, fileName, bytes);
+        written = writeNewMediaFileAt(folderFd, fileName, bytes, &made);
         if (written != MediaWriteResult::Exists) break;
+        made.failure = "every free name tried was taken meanwhile";
     }
     if (written != MediaWriteResult::Written) {
-        // Not listed as created and no record made: nothing would stand behind them.
+        // Not listed as created and no record made: nothing would stand behind them. The line
+        // says why, in the system's words.
         bz.reset();
         bz.append("MEDIA FILE NOT WRITTEN: ").append(fileName).append(" for OBJE record ").append(h.id);
+        bz.append(": ").append(String::fromUtf8(made.failure));
         reportBz();
         return;
     }
+    // The close deletes this picture, and only this one, unless a saved file comes to name it.
+    store()->addLoadMedia(fileName.toUtf8(), made.identity);
     Ref<PA> f = create(COMPUTERFILE);
     if (!f) return;
     store()->stamp(*f);

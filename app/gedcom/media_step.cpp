@@ -35,6 +35,33 @@ void logFailure(const std::string& what, const std::string& path) {
     RunLog::error("Media copy failed: " + what + " " + path + ": " + std::strerror(errno));
 }
 
+// The plain file `name` of the open folder `dir` opened for reading, or -1 with the reason in the
+// run log. A link, a folder, a fifo, a socket or a device is refused before it is opened, and the
+// open itself never waits (a fifo put there meanwhile is opened without waiting for a writer, then
+// refused as well).
+int openPlainFile(int dir, const std::string& name, const std::string& path) {
+    struct stat st;
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        logFailure("cannot open", path);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        RunLog::error("Media copy failed: " + path + " is not a plain file");
+        return -1;
+    }
+    int in = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        logFailure("cannot open", path);
+        return -1;
+    }
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        RunLog::error("Media copy failed: " + path + " is not a plain file");
+        ::close(in);
+        return -1;
+    }
+    return in;
+}
+
 }  // namespace
 
 MediaStep::MediaStep() {
@@ -202,9 +229,10 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
     if (!isTempFile(name)) return name;
     CharArray given = getExistingName(name);
     if (given.isNull()) {
-        std::string component = tempMediaComponent(name);
+        std::string why;
+        std::string component = tempMediaComponent(name, &why);
         if (component.empty()) {
-            RunLog::line("Media copy refused: " + utf8(name) + " is not a file of the temporary media folder");
+            RunLog::line("Media copy refused: " + utf8(name) + " " + why);
             refuse(name);
             return CharArray();
         }
@@ -216,15 +244,7 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
         const OpenMediaFolder& to = folder(false);
         if (folderRefused(to, name)) return CharArray();
         std::string src = temp.path() + "/" + component;
-        int in = ::openat(temp.fd(), component.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat st;
-        if (in < 0) {
-            logFailure("cannot open", src);
-        } else if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-            RunLog::error("Media copy failed: " + src + " is not a plain file");
-            ::close(in);
-            in = -1;
-        }
+        int in = openPlainFile(temp.fd(), component, src);
         CharArray fresh = in < 0 ? CharArray() : copyFile(in, src, to, name);
         if (in >= 0) ::close(in);
         if (fresh.isNull()) {
@@ -232,11 +252,13 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
             return CharArray();
         }
         // The copy is whole and on disk: the temporary original goes (moved, not copied), so
-        // nothing is left in MEDIA/TEMP that no record names. A failed removal only leaves a
-        // file the close would have deleted anyway.
-        std::string why;
-        if (temp.removeFile(component, why) == OpenMediaFolder::Removal::Refused)
-            RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
+        // nothing is left in MEDIA/TEMP that no record names. Once it is gone the close has
+        // nothing of it left to delete (a file that comes under its name later is not the
+        // load's); a failed removal leaves it to the close.
+        OpenMediaFolder::Removal removal = temp.removeFile(component, why);
+        if (removal == OpenMediaFolder::Removal::Refused) RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
+        if (removal == OpenMediaFolder::Removal::Removed || removal == OpenMediaFolder::Removal::Missing)
+            store.keepLoadMedia(component);
         moved_.emplace(utf8(name), fresh);
         given = fresh;
     }

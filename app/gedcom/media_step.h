@@ -15,11 +15,14 @@ namespace stirpola {
 
 /// The media step of one file window, shared by its GEDCOM export and its native save. A GEDCOM
 /// load writes its pictures to MEDIA/TEMP, named "TEMP/" + name by their computer-file records,
-/// and the close of the file deletes them. Before a save writes a record that names such a file,
-/// the step moves the file into MEDIA under a new name "MM" + six digits [+ "." + extension]: it
+/// and the close of the file deletes those that no saved file names (PL::deleteTemps). Before a
+/// save writes a record that names such a file, the step moves the file into MEDIA under a new name "MM" + six digits [+ "." + extension]: it
 /// copies it (never over an existing file, never through a link, the copy given its name only
 /// when whole and on disk), removes the temporary original, sets the record's name to the new one
-/// and sends RECORD_CHANGED about it through the store. A temporary name moved once maps to its
+/// and sends RECORD_CHANGED about it through the store (the original is then no longer the
+/// close's to delete: PL::keepLoadMedia). Only a plain file of exactly the name the record gives
+/// is read (a link, a fifo or a device is refused without waiting on it; a name holding U+FFFD
+/// is refused, since it names no one file exactly). A temporary name moved once maps to its
 /// new name for the window's whole life, so a second record naming it gets the same name and no
 /// second copy. A copy that fails or is refused leaves the record and the temporary file as they
 /// were; its name is listed in refused() and the reason written to the run log.

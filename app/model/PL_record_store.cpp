@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -523,29 +524,49 @@ void PL::stamp(PA& r) const {
 }
 
 void PL::deleteTemps() {
-    if (slots_.empty()) return;
-    std::vector<std::string> names;
-    for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
-        const UserTexts& user = e->value->user;
-        if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
-        std::string name = tempMediaComponent(user->get(rec::computerfile::user::FILE_NAME));
-        if (!name.empty()) names.push_back(std::move(name));
-    }
-    if (names.empty()) return;
+    if (loadMedia_.empty()) return;
+    std::vector<std::pair<std::string, MediaFileIdentity>> files;
+    files.swap(loadMedia_);
     // Only inside a real MEDIA/TEMP of the working folder, opened a step at a time: nothing is
     // deleted through a link, and only real files are.
     OpenMediaFolder temp(ModelSettings::userdir(), {"MEDIA", "TEMP"}, false);
     if (!temp.ok()) {
         if (!temp.refusal().empty())
-            RunLog::line(temp.refusedLine() + ". The " + std::to_string(names.size()) +
+            RunLog::line(temp.refusedLine() + ". The " + std::to_string(files.size()) +
                          " temporary media file(s) of this file were not deleted.");
         return;
     }
-    for (const std::string& name : names) {
+    for (const auto& [name, file] : files) {
         std::string why;
-        if (temp.removeFile(name, why) == OpenMediaFolder::Removal::Refused)
+        if (temp.removeFile(name, why, &file) == OpenMediaFolder::Removal::Refused)
             RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
     }
+}
+
+void PL::addLoadMedia(const std::string& name, const MediaFileIdentity& file) { loadMedia_.emplace_back(name, file); }
+
+void PL::keepLoadMedia(const std::string& name) {
+    std::erase_if(loadMedia_, [&name](const auto& f) { return f.first == name; });
+}
+
+void PL::keepNamedMedia() {
+    if (loadMedia_.empty() || slots_.empty()) return;
+    // Letter case aside, as the program's paths find a picture by its name.
+    auto key = [](const std::string& n) { return vexomir::String::fromUtf8(n).toUpperCase().toUtf8(); };
+    std::unordered_set<std::string> named;
+    for (A* e = ptr(head(u'Y' - u'A')->fwd); e; e = ptr(e->fwd)) {
+        const UserTexts& user = e->value->user;
+        if (!user || user->size() <= rec::computerfile::user::FILE_NAME) continue;
+        std::string name = tempMediaComponent(user->get(rec::computerfile::user::FILE_NAME));
+        if (!name.empty()) named.insert(key(name));
+    }
+    std::erase_if(loadMedia_, [&](const auto& f) { return named.count(key(f.first)) > 0; });
+}
+
+std::vector<std::string> PL::loadMedia() const {
+    std::vector<std::string> v;
+    for (const auto& f : loadMedia_) v.push_back(f.first);
+    return v;
 }
 
 void PL::dispose() {

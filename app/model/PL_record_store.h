@@ -10,6 +10,7 @@
 #include "app/model/PK_record_listener.h"
 #include "app/model/load_report.h"
 #include "app/model/message_sink.h"
+#include "app/model/open_media_folder.h"
 #include "platform/lang/fast_modulo.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BU_id_allocator.h"
@@ -217,13 +218,26 @@ public:
     /// Sets the record's change stamp (user line 0) to getStamp(), sharing its text; a record
     /// without user lines is given a list first.
     void stamp(PA& r) const;
-    /// Deletes the temporary media files named by computer-file records: "TEMP\<name>" or
-    /// "TEMP/<name>" under the working folder's MEDIA folder. A name that is not one plain file
-    /// name (separators, "..") is passed over, so no file outside MEDIA\TEMP is touched. The
+    /// The close's step for the temporary pictures: deletes the files this store's GEDCOM load
+    /// wrote into the working folder's MEDIA/TEMP (addLoadMedia) and that no file saved from the
+    /// store names (keepLoadMedia), each only while it is the very file the load wrote. A picture
+    /// the load did not write (one a native file or an editor named there) is never deleted. The
     /// folders are opened a step at a time without following a link (OpenMediaFolder): a linked
-    /// MEDIA or MEDIA\TEMP is refused whole, and an entry that is not a real file (a link, a
+    /// MEDIA or MEDIA/TEMP is refused whole, and an entry that is not a real file (a link, a
     /// folder) is left alone, each with a run-log line; a missing file is passed over silently.
+    /// Afterwards the store holds no picture of the load.
     void deleteTemps();
+    /// The GEDCOM load wrote the picture `name` (one plain name) into MEDIA/TEMP: the close
+    /// deletes it unless keepLoadMedia is told about it first.
+    void addLoadMedia(const std::string& name, const MediaFileIdentity& file);
+    /// The picture `name` of MEDIA/TEMP is no longer the close's to delete: a saved file names it,
+    /// or it was moved into MEDIA. A name the load did not write changes nothing.
+    void keepLoadMedia(const std::string& name);
+    /// keepLoadMedia for every picture of MEDIA/TEMP that a computer-file record names (a native
+    /// save, which writes them all, has just written those names).
+    void keepNamedMedia();
+    /// The pictures the close would delete, in the order written.
+    std::vector<std::string> loadMedia() const;
     /// deleteTemps, then drops the table; the store is not used again.
     void dispose();
 
@@ -328,6 +342,8 @@ private:
     vexomir::WeakRef<vexomir::Object> w_;
     MessageSink* sink_ = nullptr;
     int notcreated_ = 0;
+    /// The pictures of addLoadMedia not kept since, in the order written.
+    std::vector<std::pair<std::string, MediaFileIdentity>> loadMedia_;
     std::unique_ptr<BO> bo_;
     std::unique_ptr<vexomir::SimpleDateFormat> sd1_, sd2_;
     /// Stores of more records than this free them with the allocator's caches put aside.

@@ -20,55 +20,63 @@ bool isPlainMediaName(const std::string& n) {
            n.find('\\') == std::string::npos && n.find('\0') == std::string::npos;
 }
 
-std::string tempMediaComponent(const CharArray& line) {
-    if (line.isNull() || line.length() < 6) return {};
-    if (line[0] != u'T' || line[1] != u'E' || line[2] != u'M' || line[3] != u'P') return {};
-    if (line[4] != u'\\' && line[4] != u'/') return {};
+std::string tempMediaComponent(const CharArray& line, std::string* why) {
+    auto none = [why](const char* reason) {
+        if (why) *why = reason;
+        return std::string();
+    };
+    const char* elsewhere = "is not a file of the temporary media folder";
+    if (line.isNull() || line.length() < 6) return none(elsewhere);
+    if (line[0] != u'T' || line[1] != u'E' || line[2] != u'M' || line[3] != u'P') return none(elsewhere);
+    if (line[4] != u'\\' && line[4] != u'/') return none(elsewhere);
     String rest = String::fromChars(line, 5, line.length() - 5);
-    for (char16_t c : rest.view())
-        if (c == u'/' || c == u'\\' || c == 0 || c == u':') return {};
+    std::u16string_view v = rest.view();
+    for (size_t i = 0; i < v.size(); ++i) {
+        char16_t c = v[i];
+        if (c == u'/' || c == u'\\' || c == 0 || c == u':') return none(elsewhere);
+        // The UTF-8 form of the name must be the name itself: U+FFFD and lone surrogates come
+        // out as the bytes of U+FFFD, the name of another file that only reads the same.
+        bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < v.size() && v[i + 1] >= 0xDC00 && v[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        if (c == 0xFFFD || high || low)
+            return none("holds a character that stands for bytes that are not UTF-8 text, so it names no one file exactly");
+    }
     std::string name = rest.toUtf8();
-    if (name == "." || name == "..") return {};
+    if (name == "." || name == "..") return none(elsewhere);
     return name;
 }
 
 OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
-    // The names the program's paths find for the steps (the letter-case fallback of File).
-    String absolute = File(base).getAbsolutePath();
-    std::string root = File(absolute).nativePath();
-    std::string joined = absolute.toUtf8();
-    for (const std::string& s : steps) joined += "/" + s;
-    std::string found = File(String::fromUtf8(joined)).nativePath();
-    std::vector<std::string> names = steps;
-    if (found.size() > root.size() && found.compare(0, root.size(), root) == 0 && found[root.size()] == '/') {
-        std::vector<std::string> parts;
-        size_t at = root.size() + 1;
-        while (at <= found.size()) {
-            size_t end = found.find('/', at);
-            if (end == std::string::npos) end = found.size();
-            parts.push_back(found.substr(at, end - at));
-            at = end + 1;
-        }
-        if (parts.size() == steps.size()) names = parts;
-    }
+    std::string root = File(File(base).getAbsolutePath()).nativePath();
     path_ = root;
     int dfd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) {
         refusal_ = root + " cannot be opened";
         return;
     }
-    for (const std::string& n : names) {
-        path_ += "/" + n;
-        if (!isPlainMediaName(n)) {
-            refusal_ = path_ + " is not a plain folder name";
+    for (const std::string& step : steps) {
+        if (!isPlainMediaName(step)) {
+            refusal_ = path_ + "/" + step + " is not a plain folder name";
             ::close(dfd);
             return;
         }
+        // The name each step has on disk: as written, else the one the program's paths find by
+        // the letter-case fallback (an existing "media" where "MEDIA" is missing). The fallback
+        // lists only the real folder opened so far, never one behind a link.
+        std::string n = step;
+        struct stat st;
+        if (::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+            std::string alt = File::findIgnoringCaseAt(dfd, step);
+            if (!alt.empty()) n = alt;
+        }
+        path_ += "/" + n;
         int next = ::openat(dfd, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0 && errno == ENOENT && make && ::mkdirat(dfd, n.c_str(), 0755) == 0)
             next = ::openat(dfd, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) {
-            struct stat st;
             if (::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 refusal_ = path_ + (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a folder") +
                            ", not a real folder inside the working folder";
@@ -115,7 +123,8 @@ std::string OpenMediaFolder::refusedLine() const {
     return refusal_.empty() ? std::string() : "MEDIA FOLDER REFUSED: " + refusal_;
 }
 
-OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, std::string& why) const {
+OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, std::string& why,
+                                                     const MediaFileIdentity* only) const {
     why.clear();
     std::string path = path_ + "/" + name;
     if (fd_ < 0) return Removal::Missing;
@@ -131,6 +140,8 @@ OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, st
               ", not a real file inside the media folder";
         return Removal::Refused;
     }
+    if (only && !(MediaFileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} == *only))
+        return Removal::Missing;
     if (::unlinkat(fd_, name.c_str(), 0) != 0) return errno == ENOENT ? Removal::Missing : Removal::Failed;
     return Removal::Removed;
 }

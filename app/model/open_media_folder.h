@@ -1,5 +1,6 @@
 // app/model/open_media_folder.h - the media folders opened without following links; real files deleted only there.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,18 @@ bool isPlainMediaName(const std::string& name);
 
 /// The file name of a computer-file record's temporary media name ("TEMP/" or "TEMP\" in
 /// capitals, then the name) when that name is one plain name of MEDIA/TEMP, without ":"; empty
-/// otherwise (not a temporary name, or one that would lead elsewhere). The close deletes, and a
-/// save moves, only files named so.
-std::string tempMediaComponent(const vexomir::CharArray& name);
+/// otherwise (not a temporary name, or one that would lead elsewhere). A name holding U+FFFD or
+/// a lone surrogate is empty too: it stands for bytes that are not UTF-8 text (or for a file
+/// whose name only reads the same), so it names no one file exactly. A save moves only files
+/// named so. With `why`, a non-empty name that gives nothing is told the reason.
+std::string tempMediaComponent(const vexomir::CharArray& name, std::string* why = nullptr);
+
+/// Which file a name stood for when it was made: its device and inode.
+struct MediaFileIdentity {
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    friend bool operator==(const MediaFileIdentity&, const MediaFileIdentity&) = default;
+};
 
 /// A media folder below a base folder (the working folder), opened step by step so that each
 /// step is a real folder: a symbolic link (wherever it leads) or a file on the way is refused and
@@ -49,7 +59,9 @@ public:
     /// Deletes the plain file `name` (one plain name) of the folder. A symbolic link, a folder or
     /// anything else that is not a real file is left alone (Refused, `why` saying what it is), as
     /// is a name that is not one plain name; a missing name is Missing; a failed delete Failed.
-    Removal removeFile(const std::string& name, std::string& why) const;
+    /// With `only`, a file under the name that is not that very file (another one made since) is
+    /// left alone as Missing: the file meant is gone.
+    Removal removeFile(const std::string& name, std::string& why, const MediaFileIdentity* only = nullptr) const;
     /// Removes the unfinished files that writes of the folder left when their process ended (the
     /// saves' sweep, through this folder only); gives their paths. None when not open.
     std::vector<std::string> removeLeftovers() const;

@@ -86,6 +86,9 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
         return status_;
     };
     if (flush && ::fsync(fd_) != 0) return failed("cannot flush to disk");
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return failed("cannot read what was written");
+    identity_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return failed("close failed");
@@ -123,11 +126,17 @@ std::vector<std::string> removeMediaLeftovers(const String& base, std::vector<st
     return gone;
 }
 
-MediaWriteResult writeNewMediaFileAt(int dfd, const String& name, const std::vector<ByteArray>& chunks) {
+MediaWriteResult writeNewMediaFileAt(int dfd, const String& name, const std::vector<ByteArray>& chunks,
+                                     MediaFileWritten* written) {
     MediaFileBeside out(dfd, name.toUtf8());
     for (const ByteArray& a : chunks)
         if (!out.write(a.data(), static_cast<size_t>(a.lengthOrZero()))) break;
-    return out.commit(false);
+    MediaWriteResult r = out.commit(false);
+    if (written) {
+        written->identity = out.identity();
+        written->failure = out.failure();
+    }
+    return r;
 }
 
 MediaWriteResult writeNewMediaFile(const String& folder, const String& name, const std::vector<ByteArray>& chunks) {

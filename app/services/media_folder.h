@@ -39,6 +39,8 @@ public:
     MediaWriteResult commit(bool flush);
     /// Why the last failure happened ("write failed: No space left on device"), empty otherwise.
     const std::string& failure() const { return failure_; }
+    /// The file written, once commit gave Written.
+    const MediaFileIdentity& identity() const { return identity_; }
 
 private:
     void drop() noexcept;
@@ -47,6 +49,7 @@ private:
     std::string name_;
     std::string temp_;
     std::string failure_;
+    MediaFileIdentity identity_;
     MediaWriteResult status_ = MediaWriteResult::Failed;
 };
 
@@ -58,9 +61,13 @@ std::vector<std::string> removeMediaLeftovers(const vexomir::String& base, std::
 /// Writes the byte arrays, in order, as the new file `name` in the open folder `dirfd`, through
 /// MediaFileBeside (not flushed to disk: see commit): an existing name gives Exists and leaves
 /// that file alone; a name with a separator, "." or ".." is refused (Failed); a failure leaves
-/// nothing behind (Failed).
+/// nothing behind (Failed). With `written`, Written tells which file was made and Failed why.
+struct MediaFileWritten {
+    MediaFileIdentity identity;
+    std::string failure;
+};
 MediaWriteResult writeNewMediaFileAt(int dirfd, const vexomir::String& name,
-                                     const std::vector<vexomir::ByteArray>& chunks);
+                                     const std::vector<vexomir::ByteArray>& chunks, MediaFileWritten* written = nullptr);
 /// The same into the folder at `folder` (made when missing).
 MediaWriteResult writeNewMediaFile(const vexomir::String& folder, const vexomir::String& name,
                                    const std::vector<vexomir::ByteArray>& chunks);

@@ -2,6 +2,7 @@
 #include "platform/io/file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,21 +37,12 @@ bool lexists(const std::string& p) {
 }
 
 // The entry of `dir` whose name equals `name` ignoring letter case, or "" when none does.
-// Sorted so that the choice among several candidates is the same on every run.
 std::string findIgnoringCase(const std::string& dir, const std::string& name) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return {};
-    String want = String::fromUtf8(name);
-    std::vector<std::string> found;
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..") continue;
-        if (String::fromUtf8(n).equalsIgnoreCase(want)) found.push_back(n);
-    }
-    ::closedir(d);
-    if (found.empty()) return {};
-    std::sort(found.begin(), found.end());
-    return found.front();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string found = File::findIgnoringCaseAt(fd, name);
+    ::close(fd);
+    return found;
 }
 
 std::string join(const std::string& base, const std::string& seg) {
@@ -75,6 +67,28 @@ size_t utf8At(std::string_view s, size_t i) {
 }
 
 }  // namespace
+
+// Sorted so that the choice among several candidates is the same on every run.
+std::string File::findIgnoringCaseAt(int dirfd, const std::string& name) {
+    int dup = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dup < 0) return {};
+    DIR* d = ::fdopendir(dup);
+    if (!d) {
+        ::close(dup);
+        return {};
+    }
+    String want = String::fromUtf8(name);
+    std::vector<std::string> found;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        if (String::fromUtf8(n).equalsIgnoreCase(want)) found.push_back(n);
+    }
+    ::closedir(d);
+    if (found.empty()) return {};
+    std::sort(found.begin(), found.end());
+    return found.front();
+}
 
 namespace file_access {
 bool permits(const std::string& nativePath, int mode) {

@@ -79,6 +79,10 @@ public:
     /// though the mapped path drops that ending. A writer refuses such a name, never writing the
     /// file it would name without the ending.
     bool namesFolder() const noexcept { return namesFolder_; }
+    /// The entry of the open folder `dirfd` whose name equals `name` ignoring letter case (the
+    /// fallback of nativePath), or "" when none does; the first in byte order when several do.
+    /// Only that folder is listed, whatever its path leads to now.
+    static std::string findIgnoringCaseAt(int dirfd, const std::string& name);
 
     /// Maps a name as the constructor does ("\" to "/", "//", "./", trailing "/").
     static String mapName(const String& name);

@@ -1,7 +1,14 @@
 // tests/app/datafile/PF_media_files_test.cpp - the pictures of a GEDCOM load, its saves and its close: moved into MEDIA by either save, never short under their names, never deleted through a link.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -271,9 +278,10 @@ TEST_F(PFMediaFiles, AFailedMoveLeavesRecordAndPictureAndTheSaveStillWrites) {
         EXPECT_EQ(mediaBoxes(boxes),
                   std::vector<std::string>{"Warning: These media files could not be copied into the media folder\n"
                                            "and the saved file still names them in the temporary media folder,\n"
-                                           "which is emptied when the file is closed:\n" +
+                                           "where they are kept when the file is closed:\n" +
                                            before[0] + "\nThe run log says why.\n"});
         pf.closeFile();
+        EXPECT_EQ(state(), was) << "the close keeps the picture the saved file names";
         if (fs::exists(moved)) {
             std::vector<std::string> kept;
             for (auto& e : fs::recursive_directory_iterator(moved))
@@ -317,6 +325,146 @@ TEST_F(PFMediaFiles, HostileNamesAreNeitherMovedNorDeletedOutsideTheTempFolder) 
     pf.closeFile();
     EXPECT_EQ(TempFolder::read(files / "outside.jpg"), "outside");
     EXPECT_TRUE(fs::exists(work / "MEDIA/TEMP/sub/x.jpg"));
+}
+
+// A picture that a saved or a loaded file names outlives every close: a native save whose move
+// met a full disk names it in MEDIA/TEMP, and neither that window's close nor the close of the
+// native file loaded back deletes it; a later save that can move it does, and the close then
+// leaves MEDIA/TEMP empty. A close without a save still takes the import's picture.
+TEST_F(PFMediaFiles, APictureASavedOrLoadedFileNamesOutlivesEveryClose) {
+    std::string ged = files.write("blob.ged", gedcomWithPicture(60000));
+    std::string per = files / "kept.per";
+    std::vector<std::string> temp;
+    {
+        PF pf(services);
+        ASSERT_EQ(load(pf, ged).toUtf8(), "OK");
+        temp = finished(work / "MEDIA/TEMP");
+        ASSERT_EQ(temp.size(), 1u);
+        {
+            FullDisk full(16384);
+            pf.saveFileAs(String::fromUtf8(per));
+        }
+        ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        ASSERT_EQ(mediaNames(pf), std::vector<std::string>{"TEMP/" + temp[0]});
+        pf.closeFile();
+        EXPECT_EQ(finished(work / "MEDIA/TEMP"), temp) << "the saved file names it";
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PF back(services);
+        ASSERT_EQ(load(back, per).toUtf8(), "OK");
+        EXPECT_EQ(mediaNames(back), std::vector<std::string>{"TEMP/" + temp[0]});
+        back.closeFile();
+        EXPECT_EQ(finished(work / "MEDIA/TEMP"), temp) << "the loaded file names it";
+        EXPECT_EQ(fs::file_size(work / ("MEDIA/TEMP/" + temp[0])), 60000u);
+    }
+    {
+        PF back(services);
+        ASSERT_EQ(load(back, per).toUtf8(), "OK");
+        back.saveFileAs(String::fromUtf8(files / "moved.per"));
+        ASSERT_EQ(back.getFileStatus().toUtf8(), "OK");
+        back.closeFile();
+        EXPECT_EQ(finished(work / "MEDIA/TEMP"), std::vector<std::string>{});
+        std::vector<std::string> moved = finished(work / "MEDIA");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(fs::file_size(work / ("MEDIA/" + moved[0])), 60000u);
+    }
+    {
+        PF pf(services);
+        ASSERT_EQ(load(pf, ged).toUtf8(), "OK");
+        ASSERT_EQ(finished(work / "MEDIA/TEMP").size(), 1u);
+        pf.closeFile();
+        EXPECT_EQ(finished(work / "MEDIA/TEMP"), std::vector<std::string>{}) << "no save: the import's picture goes";
+    }
+}
+
+// A record naming a fifo (or another special file) in MEDIA/TEMP: neither the native save nor the
+// export waits on it; both refuse it as they refuse a link, list it in the box, and the fifo stays.
+TEST_F(PFMediaFiles, NoSaveWaitsOnAFifoInTheTempFolder) {
+    const fs::path fifo = work / "MEDIA/TEMP/fifo.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ::mknod((work / "MEDIA/TEMP/sock.jpg").c_str(), S_IFSOCK | 0644, 0);
+    PF pf(services);
+    ASSERT_EQ(load(pf, files.write("blob.ged", gedcomWithPicture(3000))).toUtf8(), "OK");
+    vexomir::IntArray ids = pf.persons->indexKeysToIntArray(PC::COMPUTERFILE);
+    ASSERT_EQ(ids.length(), 1);
+    pf.persons->get(ids[0])->user->set(rec::computerfile::user::FILE_NAME, String("TEMP/fifo.jpg").toCharArray());
+    for (const char* out : {"fifo.per", "fifo.ged"}) {
+        SCOPED_TRACE(out);
+        size_t boxes = services.shown().size();
+        // Should the save wait on the fifo, a writer comes after five seconds and lets it go on.
+        std::atomic<bool> done{false}, released{false};
+        std::thread watchdog([&] {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!done) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (std::chrono::steady_clock::now() < until) continue;
+                int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    released = true;
+                    ::close(fd);
+                }
+            }
+        });
+        pf.saveFileAs(String::fromUtf8(files / out));
+        done = true;
+        watchdog.join();
+        EXPECT_FALSE(released) << "the save waited on the fifo";
+        EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        EXPECT_EQ(mediaNames(pf), std::vector<std::string>{"TEMP/fifo.jpg"});
+        std::vector<std::string> box = mediaBoxes(boxes);
+        ASSERT_EQ(box.size(), 1u);
+        EXPECT_NE(box[0].find("\nTEMP/fifo.jpg\n"), std::string::npos) << box[0];
+    }
+    EXPECT_EQ(finished(work / "MEDIA"), std::vector<std::string>{});
+    pf.closeFile();
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// A native file whose record names "TEMP/a" + a byte that is not UTF-8 + ".jpg": the name read
+// holds U+FFFD, so it names no one file exactly. With that file and its look-alike (U+FFFD in
+// UTF-8) both in MEDIA/TEMP, neither save moves either of them, the box lists the name, and
+// neither the save nor any close deletes anything.
+TEST_F(PFMediaFiles, ANameThatIsNotUtf8ReachesNoLookAlike) {
+    const std::string raw = "a\xff.jpg", lookAlike = "a\xef\xbf\xbd.jpg";
+    std::ofstream(work / ("MEDIA/TEMP/" + raw)) << "the file the record meant";
+    std::ofstream(work / ("MEDIA/TEMP/" + lookAlike)) << "another file";
+    std::string per = files / "names.per";
+    {
+        PF pf(services);
+        ASSERT_EQ(load(pf, files.write("blob.ged", gedcomWithPicture(3000))).toUtf8(), "OK");
+        vexomir::IntArray ids = pf.persons->indexKeysToIntArray(PC::COMPUTERFILE);
+        ASSERT_EQ(ids.length(), 1);
+        pf.persons->get(ids[0])->user->set(rec::computerfile::user::FILE_NAME, String("TEMP/aQQQ.jpg").toCharArray());
+        FileSettings::compress() = false;
+        pf.saveFileAs(String::fromUtf8(per));
+        FileSettings::compress() = true;
+        ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        pf.closeFile();
+    }
+    std::string text = TempFolder::read(per);
+    size_t at = text.find("TEMP/aQQQ.jpg");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 6, 3, "\xff");
+    std::ofstream(per, std::ios::binary | std::ios::trunc) << text;
+    const std::string named = "TEMP/a\xef\xbf\xbd.jpg";  // the name as read, U+FFFD in UTF-8
+    for (const char* out : {"out.per", "out.ged"}) {
+        SCOPED_TRACE(out);
+        PF pf(services);
+        ASSERT_EQ(load(pf, per).toUtf8(), "OK");
+        ASSERT_EQ(mediaNames(pf), std::vector<std::string>{named});
+        size_t boxes = services.shown().size();
+        pf.saveFileAs(String::fromUtf8(files / out));
+        EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        EXPECT_EQ(mediaNames(pf), std::vector<std::string>{named});
+        std::vector<std::string> box = mediaBoxes(boxes);
+        ASSERT_EQ(box.size(), 1u);
+        EXPECT_NE(box[0].find("\n" + named + "\n"), std::string::npos) << box[0];
+        pf.closeFile();
+        EXPECT_EQ(finished(work / "MEDIA"), std::vector<std::string>{});
+        EXPECT_EQ(TempFolder::read(work / ("MEDIA/TEMP/" + raw)), "the file the record meant");
+        EXPECT_EQ(TempFolder::read(work / ("MEDIA/TEMP/" + lookAlike)), "another file");
+    }
 }
 
 }  // namespace

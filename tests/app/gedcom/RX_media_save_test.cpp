@@ -67,7 +67,8 @@ TEST_F(RXMediaSave, APictureNotMovedIsStillNamedInTheGedcomFile) {
         if (services.shown()[i].title.toUtf8() == "File Save - Media Files") shown.push_back(services.shown()[i].text.toUtf8());
     EXPECT_EQ(shown, Lines{"Warning: These media files could not be copied into the media folder\n"
                            "and the saved Gedcom file still names them in the temporary media folder,\n"
-                           "which is emptied when the file is closed:\n" +
+                           "where the pictures this window's import wrote are deleted when the file is closed\n"
+                           "unless a saved data file names them:\n" +
                            name + "\nThe run log says why.\n"});
     pf.closeFile();
 }

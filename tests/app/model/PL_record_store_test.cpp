@@ -1,6 +1,8 @@
 // tests/app/model/PL_record_store_test.cpp - record store table, ids, insertion, removal, listeners and stamps.
 #include "app/model/PL_record_store.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -412,32 +414,53 @@ TEST(PL, StampsOfOneSecondShareTheirText) {
     Clock::useSystemTime();
 }
 
-TEST(PL, DeleteTempsStaysInsideTheTempFolder) {
+/// The file at `p` as the load's writer saw it, for addLoadMedia.
+MediaFileIdentity identityOf(const std::filesystem::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The close deletes only the pictures the GEDCOM load wrote and no saved file names: never one a
+// record of a native file names, one a save kept, one under a name that leads out of
+// MEDIA/TEMP, or another file that came under a written name since.
+TEST(PL, DeleteTempsDeletesOnlyTheLoadsOwnPictures) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("stirpola_temps_" + std::to_string(::getpid()));
-    fs::create_directories(root / "MEDIA" / "TEMP");
-    auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
-    touch(root / "MEDIA" / "TEMP" / "a.jpg");
-    touch(root / "MEDIA" / "TEMP" / "b.jpg");
-    touch(root / "MEDIA" / "TEMPa.jpg");
+    fs::path temp = root / "MEDIA" / "TEMP";
+    fs::create_directories(temp);
+    auto touch = [](const fs::path& p, const char* text = "x") { std::ofstream(p) << text; };
+    for (const char* n : {"written.jpg", "Named.jpg", "kept.jpg", "native.jpg", "replaced.jpg"}) touch(temp / n);
     touch(root / "MEDIA" / "keep.jpg");
     touch(root / "outside.txt");
     vexomir::String oldDir = ModelSettings::userdir();
     ModelSettings::userdir() = vexomir::String(root.string());
     PL pl;
+    for (const char* n : {"written.jpg", "Named.jpg", "kept.jpg", "replaced.jpg"}) pl.addLoadMedia(n, identityOf(temp / n));
+    pl.addLoadMedia("../keep.jpg", identityOf(root / "MEDIA" / "keep.jpg"));
+    pl.addLoadMedia("../../outside.txt", identityOf(root / "outside.txt"));
+    // Another file under a written name: not the load's.
+    fs::remove(temp / "replaced.jpg");
+    touch(temp / "other.jpg", "other");
+    touch(temp / "replaced.jpg", "someone else's");
     int id = 1;
-    for (const char* name : {"TEMP\\a.jpg", "TEMP/b.jpg", "TEMPa.jpg", "temp\\a.jpg", "TEMP\\", "TEMP\\..\\keep.jpg",
-                             "TEMP\\..\\..\\outside.txt", "TEMP/../keep.jpg"}) {
+    for (const char* name : {"TEMP\\written.jpg", "TEMP/native.jpg", "TEMP\\NAMED.JPG"}) {
         auto r = record(u'Y', id++);
         r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
         pl.put(nullptr, r);
     }
+    pl.keepLoadMedia("kept.jpg");
+    EXPECT_EQ(pl.loadMedia(), (std::vector<std::string>{"written.jpg", "Named.jpg", "replaced.jpg", "../keep.jpg", "../../outside.txt"}));
+    // A native save names the records' pictures, letter case aside as the program's paths go.
+    pl.get(1)->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars("MM000001.jpg"));
+    pl.keepNamedMedia();
+    EXPECT_EQ(pl.loadMedia(), (std::vector<std::string>{"written.jpg", "replaced.jpg", "../keep.jpg", "../../outside.txt"}));
     pl.deleteTemps();
-    EXPECT_FALSE(fs::exists(root / "MEDIA" / "TEMP" / "a.jpg"));
-    EXPECT_FALSE(fs::exists(root / "MEDIA" / "TEMP" / "b.jpg"));
-    EXPECT_TRUE(fs::exists(root / "MEDIA" / "TEMPa.jpg"));
+    EXPECT_FALSE(fs::exists(temp / "written.jpg")) << "the load's own picture no file names";
+    for (const char* n : {"Named.jpg", "kept.jpg", "native.jpg", "replaced.jpg", "other.jpg"}) EXPECT_TRUE(fs::exists(temp / n)) << n;
     EXPECT_TRUE(fs::exists(root / "MEDIA" / "keep.jpg"));
     EXPECT_TRUE(fs::exists(root / "outside.txt"));
+    EXPECT_TRUE(pl.loadMedia().empty());
     ModelSettings::userdir() = oldDir;
     fs::remove_all(root);
 }
@@ -489,6 +512,7 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
                 auto r = record(u'Y', id++);
                 r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
                 pl.put(nullptr, r);
+                pl.addLoadMedia(name + 5, identityOf(root / "MEDIA" / "TEMP" / (name + 5)));
             }
             pl.removeAllFastMode(nullptr);  // as a file's close does, then its dispose
             pl.dispose();

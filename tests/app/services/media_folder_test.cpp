@@ -2,7 +2,12 @@
 #include "app/services/media_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,12 +64,18 @@ TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
 
     {
         FullDisk full(16384);
-        EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000002.JPG"), picture(65536)), MediaWriteResult::Failed);
+        MediaFileWritten made;
+        EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000002.JPG"), picture(65536), &made), MediaWriteResult::Failed);
+        EXPECT_EQ(made.failure, std::string("write failed: ") + std::strerror(EFBIG)) << "the system's reason";
     }
     EXPECT_TRUE(entries(tempPath).empty()) << "a failed write leaves nothing behind";
 
-    EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(70000)), MediaWriteResult::Written);
+    MediaFileWritten made;
+    EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(70000), &made), MediaWriteResult::Written);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
+    struct stat st;
+    ASSERT_EQ(::stat((tempPath + "/MM000003.JPG").c_str(), &st), 0);
+    EXPECT_EQ(made.identity, (MediaFileIdentity{st.st_dev, st.st_ino})) << "the very file written";
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(10)), MediaWriteResult::Exists);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
     std::string outside = dir.write("outside.jpg", "keep");
@@ -131,6 +142,42 @@ TEST(MediaFiles, TheSweepGoesThroughNoLink) {
                                                     " The leftovers of interrupted writes there were not removed."});
         EXPECT_EQ(entries(other / "TEMP").size(), 1u) << "nothing is removed through a link";
     }
+}
+
+// A media folder behind a link is refused before anything there is read: the letter-case
+// fallback lists only real folders (a linked MEDIA is never opened, even when its TEMP would be
+// found as "temp"), while a real "media" and "temp" are still found for MEDIA/TEMP.
+TEST(MediaFiles, ALinkedMediaFolderIsRefusedBeforeItIsListed) {
+    for (bool tempLinked : {false, true}) {
+        SCOPED_TRACE(tempLinked ? "MEDIA/TEMP a link" : "MEDIA a link");
+        TempFolder dir, other;
+        // Only a "temp" where TEMP is looked for, so that the fallback would list the folder.
+        fs::create_directories(tempLinked ? other / "TEMP/temp" : other / "temp");
+        if (tempLinked) {
+            fs::create_directory(dir / "MEDIA");
+            fs::create_directory_symlink(other / "TEMP", dir / "MEDIA/TEMP");
+        } else {
+            fs::create_directory_symlink(other.path(), dir / "MEDIA");
+        }
+        const std::string watched = tempLinked ? other / "TEMP" : other.path();
+        int in = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(in, 0);
+        ASSERT_GE(::inotify_add_watch(in, watched.c_str(), IN_OPEN | IN_ACCESS), 0);
+        std::vector<std::string> steps{"MEDIA", "TEMP"};
+        if (tempLinked) steps.push_back("TEMP");  // MEDIA/TEMP/TEMP: found only by listing the link's folder
+        OpenMediaFolder folder(String::fromUtf8(dir.path()), steps, false);
+        EXPECT_FALSE(folder.ok());
+        EXPECT_EQ(folder.refusal(), (tempLinked ? dir / "MEDIA/TEMP" : dir / "MEDIA") +
+                                        " is a symbolic link, not a real folder inside the working folder");
+        char buf[4096];
+        EXPECT_LE(::read(in, buf, sizeof buf), 0) << "the folder behind the link was opened";
+        ::close(in);
+    }
+    TempFolder dir;
+    fs::create_directories(dir / "media/temp");
+    OpenMediaFolder found(String::fromUtf8(dir.path()), {"MEDIA", "TEMP"}, false);
+    EXPECT_TRUE(found.ok());
+    EXPECT_EQ(found.path(), dir / "media/temp");
 }
 
 }  // namespace
