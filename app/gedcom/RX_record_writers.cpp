@@ -1190,9 +1190,12 @@ bool RX::embeddedMedia(PA& w) {
         for (int i = 0; i < w.refby->size(); ++i) {
             PA* q = rec(w.refby->get(i), PRIVATEEVIDENCE);
             if (!q || q->fwdiid != w.iid || q->refby->size() == 0) return false;
+            // Written inside its owners' records only when each owner lists the citation among
+            // its evidence (which a native file does not keep for a source): otherwise no owner
+            // would write it, and the picture would be left out of the file.
             for (int k = 0; k < q->refby->size(); ++k) {
                 PA* owner = rec(q->refby->get(k), GLOBALEVIDENCE);
-                if (!owner || owner == &w) return false;
+                if (!owner || owner == &w || owner->evidid->index(q->iid) < 0) return false;
             }
         }
         bool named = false;

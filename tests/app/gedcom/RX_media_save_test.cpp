@@ -73,5 +73,40 @@ TEST_F(RXMediaSave, APictureNotMovedIsStillNamedInTheGedcomFile) {
     pf.closeFile();
 }
 
+// A source's picture saved in a native file and loaded from it: the native file keeps the
+// picture's citation but not the source's list of its evidence, so the picture's own source is
+// written as a record of its own and the export still carries the picture, twice in a row.
+TEST_F(RXMediaSave, ASourcesPictureFromANativeFileIsExported) {
+    std::string per = files / "pictures.per";
+    {
+        PF pf(services);
+        pf.loadFile(String::fromUtf8(files.write("pictures.ged", testing_support::gedcomWithPicture(600))));
+        ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        pf.saveFileAs(String::fromUtf8(per));
+        ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        pf.closeFile();
+    }
+    PF pf(services);
+    pf.loadFile(String::fromUtf8(per));
+    ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+    vexomir::IntArray ids = pf.persons->indexKeysToIntArray(PC::COMPUTERFILE);
+    ASSERT_EQ(ids.length(), 1);
+    std::string name = testing::text(pf.persons->get(ids[0])->user->get(rec::computerfile::user::FILE_NAME));
+    for (const char* out : {"first.ged", "second.ged"}) {
+        SCOPED_TRACE(out);
+        pf.saveFileAs(String::fromUtf8(files / out));
+        ASSERT_EQ(pf.getFileStatus().toUtf8(), "OK");
+        Lines lines;
+        std::ifstream in(files / out);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        auto obje = std::find(lines.begin(), lines.end(), "1 OBJE");
+        ASSERT_NE(obje, lines.end());
+        EXPECT_NE(std::find(obje, lines.end(), "2 TITL Baptism"), lines.end());
+        EXPECT_NE(std::find(obje, lines.end(), "2 FILE " + name), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "1 TITL Register"), lines.end());
+    }
+    pf.closeFile();
+}
+
 }  // namespace
 }  // namespace stirpola
