@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/app/datafile/picture_gedcom.h"
+#include "tests/app/cli/command_output.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -18,10 +19,7 @@ namespace {
 using vexomir::testing_support::TempFolder;
 namespace fs = std::filesystem;
 
-struct Result {
-    std::string out, err;
-    int code = -1;
-};
+using Result = stirpola::testing_support::CommandResult;
 
 /// Runs the shell command `command`, with STIRPOLA for the program, and collects its standard
 /// output and standard error.
@@ -29,14 +27,7 @@ Result shell(const std::string& command, const TempFolder& scratch) {
     std::string cmd = command;
     for (size_t at; (at = cmd.find("STIRPOLA")) != std::string::npos;) cmd.replace(at, 8, STIRPOLA_FILES_EXE);
     std::string err = scratch / "stderr.txt";
-    FILE* p = popen(("(" + cmd + ") 2>'" + err + "'").c_str(), "r");
-    Result r;
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    Result r = stirpola::testing_support::readCommand("(" + cmd + ") 2>'" + err + "'");
     r.err = TempFolder::read(err);
     return r;
 }

@@ -16,6 +16,7 @@
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
 #include "tests/platform/io/fifo_reader.h"
+#include "tests/app/cli/command_output.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
@@ -23,28 +24,15 @@ namespace {
 using vexomir::testing_support::TempFolder;
 namespace fs = std::filesystem;
 
-struct Result {
-    std::string out;
-    int code = -1;
-};
+using Result = stirpola::testing_support::CommandResult;
 
 /// Runs a shell command (the harness named by "$X") and collects what it writes to the pipe;
 /// `timeout` ends it should it ever wait.
 Result shell(const std::string& command) {
-    Result r;
-    FILE* p = popen(("X='" + std::string(STIRPOLA_FILES_EXE) + "' timeout 60 sh -c '" + command + "'").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return stirpola::testing_support::readCommand("X='" + std::string(STIRPOLA_FILES_EXE) + "' timeout 60 sh -c '" + command + "'");
 }
 
-const char* const FILE_TEXT =
-    "AA00280600//0/3/0/0\nBD20260101120000\nBDdesc\nBDorig\nBDStirpola Suite 0.1.0\n"
-    "AD1000000///////5\nBDJohn\nAC/9\nBE0\nBEnote\nAC/2\nAz/3/0\n";
+const char* const FILE_TEXT = stirpola::testing_support::SMALL_NATIVE_FILE;
 
 /// Each writer of the harness: its extension, its command (the target follows), how its output
 /// begins, and the words it refuses a read-only target with.

@@ -9,36 +9,24 @@
 
 #include "app/reports/generators/report_families.h"
 #include "tests/app/datafile/picture_gedcom.h"
+#include "tests/app/cli/command_output.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace {
 
 using vexomir::testing_support::TempFolder;
 
-struct Result {
-    std::string out;
-    int code = -1;
-};
+using Result = stirpola::testing_support::CommandResult;
 
 /// Runs the harness and collects its standard output (or, with `errors`, its standard error).
 /// With `program` false, `args` is the whole shell command.
 Result run(const std::string& args, bool errors = false, bool program = true) {
-    Result r;
     std::string cmd = (program ? std::string(STIRPOLA_FILES_EXE) + " " : std::string()) + args +
                       (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return stirpola::testing_support::readCommand(cmd);
 }
 
-const char* const FILE_TEXT =
-    "AA00280600//0/3/0/0\nBD20260101120000\nBDdesc\nBDorig\nBDStirpola Suite 0.1.0\n"
-    "AD1000000///////5\nBDJohn\nAC/9\nBE0\nBEnote\nAC/2\nAz/3/0\n";
+const char* const FILE_TEXT = stirpola::testing_support::SMALL_NATIVE_FILE;
 
 TEST(StirpolaFiles, LoadPrintsStatusCountsAndWarnings) {
     TempFolder dir;

@@ -119,12 +119,7 @@ TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     ASSERT_EQ(py->recordId(), marriage);
     EN* date = py->form()->date(PI::sdate1);
     ASSERT_TRUE(date);
-    const char16_t* parts[] = {u"1707", u"10", u"17"};
-    for (int k = 0; k < 3; ++k) {
-        if (k == 0) clickCentre(date->part(0));
-        date->part(k)->selectAll();
-        typeText(parts[k]);
-    }
+    typeDate(*date, u"1707", u"10", u"17");
     ASSERT_TRUE(py->applyButton()->isEnabled());
     clickCentre(py->applyButton());
     std::string now = String(couples->get(couples->indexStartsWith(cid))).toUtf8();

@@ -18,6 +18,7 @@
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/core/AB_root_pane.h"
+#include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {
 
@@ -92,6 +93,25 @@ protected:
                        InputEvent::CTRL_MASK | InputEvent::ALT_MASK, code, KeyEvent::CHAR_UNDEFINED);
             rz->getRootPane()->windowKeyEvent(e);
             settle();
+        }
+    }
+    /// Ctrl, Alt and a digit: the person panel's tab of that number.
+    void tabKey(int digit) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), InputEvent::CTRL_MASK | InputEvent::ALT_MASK,
+                       '0' + digit, KeyEvent::CHAR_UNDEFINED);
+            rz->getRootPane()->windowKeyEvent(e);
+            settle();
+        }
+    }
+    /// A date typed as a user does: the first part clicked, then each part's text selected and
+    /// typed over (a full year or month moves on by itself).
+    void typeDate(EN& date, const std::u16string& year, const std::u16string& month, const std::u16string& day) {
+        const std::u16string* parts[] = {&year, &month, &day};
+        clickCentre(date.part(0));
+        for (int k = 0; k < 3; ++k) {
+            date.part(k)->selectAll();
+            typeText(*parts[k]);
         }
     }
     /// Types the text as the keyboard does into the focused component: of the main frame, or of

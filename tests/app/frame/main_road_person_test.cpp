@@ -25,18 +25,7 @@ using namespace vexomir;
 
 namespace {
 
-class MainRoadPerson : public MainRoadTest {
-protected:
-    /// Ctrl, Alt and a digit: the person panel's tab of that number.
-    void tabKey(int digit) {
-        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
-            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), InputEvent::CTRL_MASK | InputEvent::ALT_MASK,
-                       '0' + digit, KeyEvent::CHAR_UNDEFINED);
-            rz->getRootPane()->windowKeyEvent(e);
-            settle();
-        }
-    }
-};
+class MainRoadPerson : public MainRoadTest {};
 
 TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     harness::ScriptedBoxes boxes;
@@ -94,13 +83,7 @@ TEST_F(MainRoadPerson, EditAPersonOnFourTabsSaveLoadAndCompare) {
     ASSERT_TRUE(date);
     std::string oldDate = String::fromChars(pd->getFile()->get(birthEvent)->sdp->date1).toUtf8();
     ASSERT_NE(oldDate, "1685-03-31");
-    // Each part clicked, its text selected and typed over; a full year or month moves on by itself.
-    const char16_t* parts[] = {u"1685", u"03", u"31"};
-    for (int k = 0; k < 3; ++k) {
-        if (k == 0) clickCentre(date->part(0));
-        date->part(k)->selectAll();
-        typeText(parts[k]);
-    }
+    typeDate(*date, u"1685", u"03", u"31");
     picture("person-2-birth-event");
     ASSERT_TRUE(py->applyButton()->isEnabled()) << "the new date makes the editor pending";
     clickCentre(py->applyButton());

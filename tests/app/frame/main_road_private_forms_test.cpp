@@ -37,11 +37,7 @@ protected:
         ASSERT_TRUE(p3 && p3->isShowing());
         EN* d = p3->form()->date(PI::sdate1);
         ASSERT_TRUE(d);
-        clickCentre(d->part(0));
-        for (int k = 0; k < 3; ++k) {
-            d->part(k)->selectAll();
-            typeText(parts[k]);
-        }
+        typeDate(*d, parts[0], parts[1], parts[2]);
         ASSERT_TRUE(p3->applyButton()->isEnabled());
         boxes.expect("Confirm changes to Global Object", "Yes");
         clickCentre(p3->applyButton());

@@ -31,15 +31,6 @@ namespace {
 
 class MainRoadViews : public MainRoadTest {
 protected:
-    /// Ctrl, Alt and a digit: the person panel's tab of that number.
-    void tabKey(int digit) {
-        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
-            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), InputEvent::CTRL_MASK | InputEvent::ALT_MASK,
-                       '0' + digit, KeyEvent::CHAR_UNDEFINED);
-            rz->getRootPane()->windowKeyEvent(e);
-            settle();
-        }
-    }
     /// Person `id` made current by a double click on its line, then the Persons tab.
     P1* openPerson(PD* pd, int id) {
         ctrlKey(u'S');
@@ -141,12 +132,7 @@ TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMe
         ASSERT_EQ(py->recordId(), event);
         EN* date = py->form()->date(PI::sdate1);
         ASSERT_TRUE(date);
-        const char16_t* parts[] = {u"1685", u"02", u"21"};
-        for (int k = 0; k < 3; ++k) {
-            if (k == 0) clickCentre(date->part(0));
-            date->part(k)->selectAll();
-            typeText(parts[k]);
-        }
+        typeDate(*date, u"1685", u"02", u"21");
         ASSERT_TRUE(py->applyButton()->isEnabled());
         clickCentre(py->applyButton());
         EXPECT_EQ(String::fromChars(store->get(event)->sdp->date1).toUtf8(), "1685-02-21");
