@@ -124,8 +124,11 @@ TEST(StirpolaFilesMedia, TheCloseKeepsWhatAFileNamesAndNoSaveWaitsOrMissteps) {
     Result moved = shell("STIRPOLA save " + keep + " " + files / "moved.per" + in, files);
     EXPECT_EQ(moved.out, "load status: OK\nsave status: OK\n");
     EXPECT_FALSE(fs::exists(temp / "keep.jpg"));
-    for (auto& e : fs::directory_iterator(work / "MEDIA"))
-        if (e.is_regular_file()) EXPECT_EQ(TempFolder::read(e.path().string()), "the picture");
+    for (auto& e : fs::directory_iterator(work / "MEDIA")) {
+        if (e.is_regular_file()) {
+            EXPECT_EQ(TempFolder::read(e.path().string()), "the picture");
+        }
+    }
 }
 
 }  // namespace

@@ -780,7 +780,7 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         const char* own;
         bool withEvent;
         Lines expect;
-        bool dated;
+        bool dated = false;
     } cases[] = {
         {1, "", false, {"1 MARR Y", "2 TYPE MARRIED"}},
         {0, "", false, {}},
@@ -1144,7 +1144,9 @@ TEST_F(RXPedigree, LinesOfEachKindOfParentage) {
                 if (l.rfind("2 PEDI", 0) != 0) continue;
                 EXPECT_TRUE(l == "2 PEDI birth" || l == "2 PEDI adopted" || l == "2 PEDI foster") << l;
                 bool birthSide = f == pc::NATURAL || f == pc::ASSUMED || m == pc::NATURAL || m == pc::ASSUMED;
-                if (l == "2 PEDI birth") EXPECT_TRUE(birthSide) << f << "/" << m;
+                if (l == "2 PEDI birth") {
+                    EXPECT_TRUE(birthSide) << f << "/" << m;
+                }
             }
 }
 
