@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/chartdraw/descendant_layout.h"
-#include "app/charts/scroll_steps.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/PL_record_store.h"
 #include "toolkit/core/AA_component.h"
@@ -56,10 +55,7 @@ public:
     void setScrollerY(vexomir::IF*) override {}
     vexomir::IF* getScrollerX() override { return nullptr; }
     vexomir::IF* getScrollerY() override { return nullptr; }
-    /// The column pitch across, the row pitch down, cut to what is left to scroll in the direction.
-    int getUnitIncrement(int orientation, int direction) override {
-        return edgeStep(*this, orientation, direction, orientation == 0 ? xgrid : ygrid);
-    }
+    int getUnitIncrement(int orientation, int) override { return orientation == 0 ? xgrid : ygrid; }
     vexomir::Dimension getPortalPreferredSize() override;
     int searchFor(const vexomir::CharArray&) override { return -1; }
     void positionTo(int) override {}

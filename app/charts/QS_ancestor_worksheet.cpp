@@ -1,7 +1,6 @@
 // app/charts/QS_ancestor_worksheet.cpp - QS, the ancestor worksheet component: painting, printing, PDF output.
 #include "app/charts/QS_ancestor_worksheet.h"
 
-#include "app/charts/scroll_steps.h"
 #include "app/reports/output/open_data_files.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -84,9 +83,9 @@ Dimension QS::getPortalPreferredSize() {
     return pageSize(screenDpi());
 }
 
-int QS::getUnitIncrement(int orientation, int direction) {
-    int step = !paintparm_ ? 1 : orientation == 0 ? paintparm_->xgrid : paintparm_->ybox;
-    return edgeStep(*this, orientation, direction, step);
+int QS::getUnitIncrement(int orientation, int) {
+    if (!paintparm_) return 1;
+    return orientation == 0 ? paintparm_->xgrid : paintparm_->ybox;
 }
 
 void QS::paintBody(Graphics& g) {

@@ -54,8 +54,7 @@ public:
     void setScrollerY(vexomir::IF*) override {}
     vexomir::IF* getScrollerX() override { return nullptr; }
     vexomir::IF* getScrollerY() override { return nullptr; }
-    /// The column pitch across, the box height down (of the screen metrics; 1 before the first
-    /// paint), cut to what is left to scroll in the direction (the page's end stops the step).
+    /// The column pitch across, the box height down (of the screen metrics; 1 before the first paint).
     int getUnitIncrement(int orientation, int direction) override;
     vexomir::Dimension getPortalPreferredSize() override;
     int searchFor(const vexomir::CharArray&) override { return -1; }

@@ -762,14 +762,11 @@ void PF::saveFile(bool ask) {
     // format failed, and at whichever point.
     bool existed = file.existsForWriting();
     // A device or a fifo is written straight into: what reached it before a failure stays there.
-    const bool inPlace = WriteTarget::of(file).kind == WriteTarget::Kind::InPlace;
+    const WriteTarget target = WriteTarget::of(file);
     auto failureBox = [&](const std::exception& e) {
         std::string box = "Error while saving file:\n" + pathPieces(current).toUtf8();
         if (*e.what()) box += std::string("Error was: ") + e.what() + "\n";
-        if (inPlace)
-            box += out ? "Part of the file may have been written to it.\n" : "Nothing was written to it.\n";
-        else
-            box += existed ? "The previous file is unchanged.\n" : "No file was written.\n";
+        box += std::string(target.afterFailure(out != nullptr, existed)) + "\n";
         services_.showInfo(str("Save Requested File"), String::fromUtf8(box));
     };
     try {

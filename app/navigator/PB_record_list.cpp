@@ -807,16 +807,24 @@ void PB::setCoupleList(PL* pl, bool upper, const IntArray& ids) {
     fillList(pl, ids, PC::COUPLE, upper, [pl, upper, width] { return CoupleLineWriter(*pl, upper, width); });
 }
 
-CharArray PB::personLine(PL& pl, PA& person, bool upper) {
+namespace {
+
+/// One record's line as the whole-file list's writer makes it.
+template <class Writer>
+CharArray lineOf(PL& pl, PA& r, bool upper) {
     std::vector<char16_t> out;
-    PersonLineWriter(pl, upper, FileSettings::idlen())(person).appendTo(out);
+    Writer(pl, upper, FileSettings::idlen())(r).appendTo(out);
     return CharArray::of(out.data(), static_cast<int>(out.size()));
 }
 
+}  // namespace
+
+CharArray PB::personLine(PL& pl, PA& person, bool upper) {
+    return lineOf<PersonLineWriter>(pl, person, upper);
+}
+
 CharArray PB::coupleLine(PL& pl, PA& couple, bool upper) {
-    std::vector<char16_t> out;
-    CoupleLineWriter(pl, upper, FileSettings::idlen())(couple).appendTo(out);
-    return CharArray::of(out.data(), static_cast<int>(out.size()));
+    return lineOf<CoupleLineWriter>(pl, couple, upper);
 }
 
 void PB::sortDataSequence(bool upper) {

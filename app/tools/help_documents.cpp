@@ -1,12 +1,9 @@
 // app/tools/help_documents.cpp - the help documents written into an empty HELP folder at start.
 #include "app/tools/help_documents.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <string_view>
 
 #include "app/tools/RA_help_window.h"
 #include "app/tools/tool_files.h"
@@ -23,27 +20,16 @@ std::string HelpDocuments::title(const Document& d) {
 
 namespace {
 
-// Writes `text` as the new file `path`: made here (never one that exists, never through a
-// link); removed again when it could not be written whole. "" when written, else why not.
-std::string writeNew(const std::string& path, const char* text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EEXIST ? "a file of that name is there already" : std::strerror(errno);
-    size_t left = std::strlen(text);
-    const char* at = text;
-    std::string why;
-    while (left > 0) {
-        ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            why = n < 0 ? std::strerror(errno) : "nothing written";
-            break;
-        }
-        at += n;
-        left -= static_cast<size_t>(n);
+// The document's lines, as the tool files write them (each ends with a line end).
+BP linesOf(const char* text) {
+    BP lines(64, 64);
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        lines.add(String::fromUtf8(std::string(rest.substr(0, end))));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
-    if (!why.empty()) ::unlink(path.c_str());
-    return why;
+    return lines;
 }
 
 }  // namespace
@@ -62,8 +48,11 @@ std::vector<std::string> HelpDocuments::seed() {
         if (RA::listsName(1, names[i])) return log;  // the user's own help files (or ours, kept)
     int written = 0;
     for (const Document& d : all()) {
+        // Never over a file of that name (the folder was seen to hold no help file).
         String path = ToolFiles::inside("HELP", String(d.name));
-        std::string why = path.isNull() ? "its name leads out of the folder" : writeNew(File(path).nativePath(), d.text);
+        std::string why = path.isNull()        ? "its name leads out of the folder"
+                          : File(path).exists() ? "a file of that name is there already"
+                                                : ToolFiles::writeLines(path, linesOf(d.text));
         if (why.empty())
             ++written;
         else

@@ -37,6 +37,14 @@ struct WriteTarget {
     std::string why;
 
     bool refused() const noexcept { return kind == Kind::Refused; }
+    /// What a write that failed left at the target, as the sentence a writer's message ends
+    /// with: written in place, "Part of the file may have been written to it." once `opened`,
+    /// else "Nothing was written to it."; replaced, "The previous file is unchanged." when a file
+    /// `existed` there, else "No file was written.".
+    const char* afterFailure(bool opened, bool existed) const noexcept {
+        if (kind == Kind::InPlace) return opened ? "Part of the file may have been written to it." : "Nothing was written to it.";
+        return existed ? "The previous file is unchanged." : "No file was written.";
+    }
     /// The check (reads the file system only; opens nothing).
     static WriteTarget of(const File& target);
 };

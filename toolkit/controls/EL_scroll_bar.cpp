@@ -1,6 +1,7 @@
 // toolkit/controls/EL_scroll_bar.cpp - the scroll bar's lengths, positions, steps, painting, input, resizes.
 #include "toolkit/controls/EL_scroll_bar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexomir {
@@ -325,7 +326,10 @@ void EL::step(bool towards) {
     }
     int inc = ig->getUnitIncrement(orient_, towards ? TOWARDSHOME : AWAYFROMHOME);
     int c = slaveCoord();
-    int next = towards ? c + inc : c - inc;
+    // Never past either end, whatever the content's step: the last step brings the content's
+    // edge just into view, so the content covers the portal and stands where the slider says.
+    const int last = std::min(0, static_cast<int>(std::lround(portalextent_ - E)));
+    int next = std::clamp(towards ? c + inc : c - inc, last, 0);
     if (next == c) return;
     Insets in = portal_ ? portal_->getInsets() : Insets{};
     moveSlaveTo(next + (orient_ == VERTICAL ? in.top : in.left));

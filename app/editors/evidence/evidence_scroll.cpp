@@ -18,20 +18,7 @@ public:
     void setScrollerY(IF* bar) override { y_ = bar; }
     IF* getScrollerX() override { return x_; }
     IF* getScrollerY() override { return y_; }
-    /// Two lines of the font a step, but never past an end: the last step brings the content's
-    /// edge just into view, so the content always covers the portal and sits where the bar says.
-    int getUnitIncrement(int orientation, int direction) override {
-        const int step = std::max(1, getFont().isNull() ? 16 : getFont().getSize() * 2);
-        AA* portal = getParent();
-        if (!portal) return step;
-        Insets in = portal->getInsets();
-        const bool across = orientation == HORIZONTAL;
-        const int at = across ? getX() - in.left : getY() - in.top;
-        const int room = across ? portal->getWidth() - in.left - in.right : portal->getHeight() - in.top - in.bottom;
-        const int length = across ? getWidth() : getHeight();
-        const int left = direction == TOWARDSHOME ? -at : at + length - room;
-        return std::clamp(left, 0, step);
-    }
+    int getUnitIncrement(int, int) override { return std::max(1, getFont().isNull() ? 16 : getFont().getSize() * 2); }
     Dimension getPortalPreferredSize() override { return getPreferredSize(); }
     int searchFor(const CharArray&) override { return -1; }
     void positionTo(int) override {}

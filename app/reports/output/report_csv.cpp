@@ -60,15 +60,12 @@ int ReportCsv::write(const String& path, const BH& lines) {
     // A device or a fifo is written straight into: what reached it before a failure stays there.
     File target(path);
     const bool existed = target.existsForWriting();
-    const bool inPlace = WriteTarget::of(target).kind == WriteTarget::Kind::InPlace;
+    const WriteTarget at = WriteTarget::of(target);
     bool opened = false;
     auto told = [&](const std::string& why) {
         std::string t = why;
         if (!t.empty() && t.back() != '.') t += '.';
-        const char* outcome = inPlace  ? (opened ? "Part of the file may have been written to it." : "Nothing was written to it.")
-                              : existed ? "The previous file is unchanged."
-                                        : "No file was written.";
-        return t + (t.empty() ? "" : " ") + outcome;
+        return t + (t.empty() ? "" : " ") + at.afterFailure(opened, existed);
     };
     int rows = 0;
     try {

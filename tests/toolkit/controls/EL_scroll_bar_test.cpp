@@ -137,6 +137,35 @@ TEST(EL, HeldArrowStepsOnTimersAndTheFocusMovesAtTheEnd) {
     EXPECT_TRUE(s.bar->towardsHomeArrow()->isEnabled());
 }
 
+// Content 1005 long in a portal of 100, stepping 10: no whole number of steps reaches either end.
+// The last step stops at the content's end (it once carried the content 5 pixels past it, leaving
+// the portal's end unpainted), the slider at its end, and back home the content stands at 0.
+TEST(EL, UnitStepsStopAtTheContentsEnds) {
+    Scroll s(1005);
+    for (int twice = 0; twice < 2; ++twice) {
+        SCOPED_TRACE(twice);
+        int steps = 0;
+        while (s.bar->awayFromHomeArrow()->isEnabled() && steps < 200) {
+            s.bar->moveaway();
+            ++steps;
+            ASSERT_GE(s.content->getY(), 100 - 1005) << "never past the end";
+        }
+        EXPECT_EQ(steps, 91);
+        EXPECT_EQ(s.content->getY(), 100 - 1005) << "the content's end at the portal's end";
+        EXPECT_EQ(s.bar->getPosition(), 180);
+        s.bar->moveaway();
+        EXPECT_EQ(s.content->getY(), 100 - 1005);
+        steps = 0;
+        while (s.bar->towardsHomeArrow()->isEnabled() && steps < 200) {
+            s.bar->movetowards();
+            ++steps;
+            ASSERT_LE(s.content->getY(), 0) << "never past the start";
+        }
+        EXPECT_EQ(s.content->getY(), 0);
+        EXPECT_EQ(s.bar->getPosition(), 0);
+    }
+}
+
 TEST(EL, SliderDragFollowsThePointerBackFromBeyondTheEnd) {
     Scroll s(1000);
     AA* track = s.bar->getTrack();
