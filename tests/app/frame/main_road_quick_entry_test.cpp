@@ -27,20 +27,6 @@ namespace {
 
 class MainRoadQuickEntry : public MainRoadTest {
 protected:
-    /// A click in the quick entry window, as a hand makes it.
-    void clickIn(Window& w, AA* c) {
-        int x = c->getWidth() / 2, y = c->getHeight() / 2;
-        for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
-            x += k->getX();
-            y += k->getY();
-        }
-        w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, x, y, 0,
-                                     false));
-        for (int id : {MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED, MouseEvent::MOUSE_CLICKED})
-            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, x,
-                                         y, 1, false));
-        settle();
-    }
     /// A key pressed and released in the quick entry window.
     void keyIn(PE& pe, int code, char16_t ch = KeyEvent::CHAR_UNDEFINED) {
         auto send = [&](int id, int c, char16_t k) {
@@ -156,30 +142,23 @@ TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport
             if (!before.count(persons[i])) id = persons[i];
         ASSERT_GT(id, 0) << "the new person";
 
-        // Its Birth and Death tabs show the rows as they were typed.
+        // Its Birth and Death tabs show the rows as they were typed; after a native save,
+        // close and load again they show the same.
         const Shown birth{"circa", "1822-07-19", "at Erfurt"}, death{"actual", "1890-05-01", ""};
-        P1* p1 = openPerson(pd, id, u"Kittel");
-        ASSERT_TRUE(p1);
-        tabKey(2);
-        EXPECT_EQ(shown(*p1->birth()), birth);
-        picture("quick-entry-2-birth-step-" + s);
-        tabKey(3);
-        EXPECT_EQ(shown(*p1->death()), death);
-        tabKey(1);
-
-        // Saved as a native file, closed and loaded again: the tabs show the same.
+        auto readTabs = [&](PD* nav, const std::string& name) {
+            P1* panel = openPerson(nav, id, u"Kittel");
+            ASSERT_TRUE(panel);
+            tabKey(2);
+            EXPECT_EQ(shown(*panel->birth()), birth);
+            picture(name + "-step-" + s);
+            tabKey(3);
+            EXPECT_EQ(shown(*panel->death()), death);
+            tabKey(1);
+        };
+        readTabs(pd, "quick-entry-2-birth");
         std::string native = "quick-" + s + ".per";
-        PL* again = saveCloseAndLoad(native, boxes);
-        ASSERT_TRUE(again);
-        PD* pd2 = rz->openFiles().navigators().back().get();
-        P1* q1 = openPerson(pd2, id, u"Kittel");
-        ASSERT_TRUE(q1);
-        tabKey(2);
-        EXPECT_EQ(shown(*q1->birth()), birth);
-        picture("quick-entry-3-birth-loaded-step-" + s);
-        tabKey(3);
-        EXPECT_EQ(shown(*q1->death()), death);
-        tabKey(1);
+        ASSERT_TRUE(saveCloseAndLoad(native, boxes));
+        readTabs(rz->openFiles().navigators().back().get(), "quick-entry-3-birth-loaded");
 
         // Saved as GEDCOM: the birth's DATE line carries ABT and the narrative.
         PFFileWindow* pf = fileWindow(native);
