@@ -562,10 +562,17 @@ bool PE::createRecords() {
             if (!o) break;
             reck_ += 2;
             more = true;
+            // Both events carry the row's whole date: the person's own event is what its tab,
+            // the reports and the export read first, and the global event is shared.
+            const int8_t qualifier = qualifierCode(choices_[e.qual]->getSelectedIndex());
+            const CharArray narrative = fields_[e.narr]->getChars();
+            for (PA* r : {t.get(), o.get()}) {
+                RB& d = r->editSdp();
+                if (hasDate) d.date1 = date;
+                d.date1type = qualifier;
+                d.narrative1 = narrative;
+            }
             t->type2 = e.type;
-            if (hasDate) t->editSdp().date1 = date;
-            t->editSdp().date1type = qualifierCode(choices_[e.qual]->getSelectedIndex());
-            t->editSdp().narrative1 = fields_[e.narr]->getChars();
             bz_.reset();
             bz_.a(e.prefix);
             PA::getSurname2(*pl, p.get(), bz_);
@@ -574,7 +581,6 @@ bool PE::createRecords() {
             t->user->set(rec::globalevent::user::EVENT_NAME, bz_.getChars());
             o->type2 = e.type;
             o->type3 = rec::code::eventrole::SUBJECT;
-            if (hasDate) o->editSdp().date1 = date;
             if (hasTime) {
                 t->user->set(rec::globalevent::user::EVENT_TIME, time);
                 o->user->set(rec::privateevent::user::EVENT_TIME, time);

@@ -26,7 +26,9 @@ namespace stirpola {
 /// row) and "2" the help panel with the formatted help text. "Create" makes, in one go, a new
 /// person with the names, titles, education, occupations, nationalities, religions, birth, death
 /// and burial events and the medical record the entries call for (`createRecords`), then the form
-/// turns read-only until "Reset".
+/// turns read-only until "Reset". An event row (a date or a time typed) makes the person's private
+/// event and its global event, both holding the row's date with its qualifier and narrative, and
+/// its time.
 ///
 /// Modes (`op`): 0 a person on their own; 1 a partner of the person `pa` (a new couple); 2 a
 /// partner in the couple `pa`; 3 a child of the couple `pa` (a new parentage). The navigator

@@ -9,6 +9,9 @@
 
 #include "app/datafile/PA_native_lines.h"
 #include "app/datafile/PF_data_file.h"
+#include "app/editors/person/PX_special_event_tab.h"
+#include "app/forms/PI_record_detail_form.h"
+#include "app/gedcom/RX_gedcom_writer.h"
 #include "app/model/record_slots.h"
 #include "platform/event/event_queue.h"
 #include "tests/app/datafile/datafile_test_support.h"
@@ -213,6 +216,72 @@ TEST_F(PETest, RowsAndMedicalAlone) {
     create();
     EXPECT_EQ(pe->recordCount(), 2);
     EXPECT_EQ(spy->log, (std::vector<std::string>{"ADDED 6 0", "ADDED 7 0"}));
+}
+
+/// Each event row's date, qualifier and narrative as the person's Birth, Death and Burial tabs
+/// show them and as the GEDCOM export writes them, for the default qualifier and for "circa",
+/// one person after another on the same window.
+TEST_F(PETest, EventRowsKeepTheirQualifierAndNarrative) {
+    struct Case {
+        PE::Row row;
+        PE::Choice qualifier;
+        PE::Field narrative;
+        int kind;  // of the person's tab
+        int slot;
+        const char* tag;
+    };
+    const Case rows[] = {
+        {PE::BIRTH, PE::DOBTYPE, PE::DOBNARR, 1, ps::BIRTH_EVENT, "1 BIRT"},
+        {PE::DEATH, PE::DODTYPE, PE::DODNARR, 2, ps::DEATH_EVENT, "1 DEAT"},
+        {PE::BURIAL, PE::DOBURTYPE, PE::DOBURNARR, 3, ps::BURIAL_EVENT, "1 BURI"},
+    };
+    struct Qualifier {
+        int position;
+        const char* shown;
+        const char* date;
+    };
+    const Qualifier qualifiers[] = {{1, "actual", "2 DATE 19 JUL 1822 at home"},
+                                    {2, "circa", "2 DATE ABT 19 JUL 1822 at home"}};
+    for (const Case& c : rows) {
+        for (const Qualifier& q : qualifiers) {
+            SCOPED_TRACE(std::string(c.tag) + " " + q.shown);
+            pe->actionSignalled(pe->resetButton(), PE::RESET);
+            int before = pl->getRecordCount();
+            pe->dateField(c.row)->setText(String("1822-07-19"));
+            if (q.position != 1) pe->choice(c.qualifier)->setSelectedIndex(q.position);
+            type(c.narrative, "at home");
+            create();
+            Ref<PA> p = pl->get(before + 1);
+            ASSERT_TRUE(p);
+            Ref<PA> o = pl->get(p->peekIntValue(c.slot));
+            ASSERT_TRUE(o);
+
+            // The person's tab of the kind, showing the person and the event.
+            Ref<PX> tab = harness_->place(make<PX>(c.kind, false), 0, 0, 1000, 600);
+            tab->setFile(pl.get());
+            tab->setText(String("Person"), p.get(), o.get());
+            PI& form = *tab->form();
+            EXPECT_EQ(form.combo(PI::sdate1type)->getSelectedIndex(), q.position);
+            EXPECT_EQ(form.combo(PI::sdate1type)->getSelectedValue().toUtf8(), q.shown);
+            EXPECT_EQ(s8(form.date(PI::sdate1)->getChars()), "1822-07-19");
+            EXPECT_EQ(form.entry(PI::snarrative1)->getText().toUtf8(), "at home");
+            tab->setFile(nullptr);
+
+            // The export: the event's DATE line under its tag in the person's INDI record.
+            RX rx;
+            GedcomExportFile file;
+            stirpola::testing::StringWriter out;
+            rx.setFiles(*pl, file, out);
+            rx.writeGEDFile();
+            std::string head = "0 @I" + std::to_string(p->iid) + "@ INDI", text = out.utf8();
+            size_t at = text.find(head);
+            ASSERT_NE(at, std::string::npos) << text;
+            at = text.find(std::string("\n") + c.tag + "\n", at);
+            ASSERT_NE(at, std::string::npos) << text;
+            size_t from = text.find('\n', at + 1) + 1;
+            EXPECT_EQ(text.substr(from, text.find('\n', from) - from), q.date);
+        }
+    }
 }
 
 TEST_F(PETest, EmptyFormMakesThePersonAloneAndResetStartsAgain) {

@@ -17,23 +17,7 @@ using namespace vexomir;
 
 namespace {
 
-class MainRoadCouple : public MainRoadTest {
-protected:
-    /// A click in the quick entry window, as a hand makes it.
-    void clickIn(Window& w, AA* c) {
-        int x = c->getWidth() / 2, y = c->getHeight() / 2;
-        for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
-            x += k->getX();
-            y += k->getY();
-        }
-        w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, x, y, 0,
-                                     false));
-        for (int id : {MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED, MouseEvent::MOUSE_CLICKED})
-            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), InputEvent::BUTTON1_MASK, x,
-                                         y, 1, false));
-        settle();
-    }
-};
+class MainRoadCouple : public MainRoadTest {};
 
 TEST_F(MainRoadCouple, QuickEntryChildOfACoupleInItsTwinsListSavedAndReloaded) {
     harness::ScriptedBoxes boxes;
