@@ -96,6 +96,17 @@ TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
 // captions whole, with the theme's font step in force when the window is made.
 class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {
 protected:
+    /// The theme at the step of the parameter; the tab with the first global evidence open.
+    Ref<P9> globalEditorAtStep() {
+        Ref<AH> theme = AH::createNewInstance();
+        theme->setFonts(GetParam());
+        h.rootPane()->setIH(theme);
+        h.retheme();
+        auto p9 = tab();
+        p9->evidenceList()->setSelectedIndex(0);
+        p9->button(P9::SEL1)->doClick();
+        return p9;
+    }
     /// After an Apply: the tab as it stands is the picture a repaint of everything paints.
     void applied(P9* p9, const std::string& what) {
         h.idle();
@@ -108,13 +119,7 @@ protected:
 };
 
 TEST_P(EvidenceTextFit, GlobalEditor) {
-    Ref<AH> theme = AH::createNewInstance();
-    theme->setFonts(GetParam());
-    h.rootPane()->setIH(theme);
-    h.retheme();
-    auto p9 = tab();
-    p9->evidenceList()->setSelectedIndex(0);
-    p9->button(P9::SEL1)->doClick();
+    auto p9 = globalEditorAtStep();
     P8* p8 = p9->globalEditor();
     auto look = [&](const std::string& what) {
         h.idle();
@@ -170,13 +175,7 @@ TEST_P(EvidenceTextFit, GlobalEditor) {
 // nothing marked as pending; and so after a second choice and Apply. (Both are free-text
 // templates, which leave the box where it is.)
 TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
-    Ref<AH> theme = AH::createNewInstance();
-    theme->setFonts(GetParam());
-    h.rootPane()->setIH(theme);
-    h.retheme();
-    auto p9 = tab();
-    p9->evidenceList()->setSelectedIndex(0);
-    p9->button(P9::SEL1)->doClick();
+    auto p9 = globalEditorAtStep();
     P8* p8 = p9->globalEditor();
     p8->tabs()->setSelectedIndex(3);
     p8->tabs()->repaintBorder();
@@ -201,12 +200,15 @@ TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
     // The notes and the assessment typed and applied: neither stays marked.
     p8->tabs()->setSelectedIndex(4);
     p8->tabs()->repaintBorder();
-    for (ED* ed : {p8->notesEditor(), p8->assessmentEditor()}) {
-        h.focus(ed->getCI());
-        h.type(u"Seen at the record office.");
-    }
-    ASSERT_TRUE(p8->applyButton()->isEnabled());
-    p8->applyButton()->doClick();
+    auto typeAndApply = [&](RecordEditor& editor, std::initializer_list<ED*> eds, const char16_t* text) {
+        for (ED* ed : eds) {
+            h.focus(ed->getCI());
+            h.type(text);
+        }
+        ASSERT_TRUE(editor.applyButton()->isEnabled());
+        editor.applyButton()->doClick();
+    };
+    typeAndApply(*p8, {p8->notesEditor(), p8->assessmentEditor()}, u"Seen at the record office.");
     applied(p9.get(), "notes");
 
     // The private evidence editor's notes and relevance, the same.
@@ -217,12 +219,7 @@ TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
     h.idle();
     P0* p0 = p9->privateEditor();
     ASSERT_TRUE(p0);
-    for (ED* ed : {p0->notesEditor(), p0->relevanceEditor()}) {
-        h.focus(ed->getCI());
-        h.type(u"Names the parish.");
-    }
-    ASSERT_TRUE(p0->applyButton()->isEnabled());
-    p0->applyButton()->doClick();
+    typeAndApply(*p0, {p0->notesEditor(), p0->relevanceEditor()}, u"Names the parish.");
     applied(p9.get(), "private");
 }
 
