@@ -250,6 +250,21 @@ void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     loadLayout();
 }
 
+void PI::showPlace(int gone) {
+    const bool placed = format_ == Layout::Marriage || format_ == Layout::Birth || format_ == Layout::Death ||
+                        format_ == Layout::Burial;
+    if (!placed || !init_ || !pa_ || pa_ == pempty_) return;
+    IR* host = txtlis_.live();
+    removeGenericReceiver(host);
+    QuietLoad quiet(*this, host, notifying_);
+    setInputSignals(false);
+    Ref<PA> global = lookUp(pa_->fwdiid);
+    // As a load shows it: the address that is going shows as none.
+    if (global && gone != 0 && global->fwdiid == gone) global = nullptr;
+    showEntry(name1, eventLocation(global.get()));
+    if (CG* cg = entry(name1)) cg->repaintDirect();
+}
+
 Ref<PA> PI::saveInfo(const Ref<PA>& record) {
     if (!record) return nullptr;
     if (!validFormat()) failFormat();

@@ -136,6 +136,12 @@ public:
     /// Shows `record` of `store` (null record: the empty record; null store: no lookups, and the
     /// registration with the old store ends). A layout number outside 1-22 loads nothing.
     void loadInfo(const vexomir::Ref<PL>& store, const vexomir::Ref<PA>& record);
+    /// The marriage (layout 10) and the birth, death and burial layouts: the Location cell shows
+    /// the place of the shown event's global event again from the store and is repainted; every
+    /// other cell, a typed value too, stays as it is and no receiver hears it. `gone`: the id of
+    /// an address whose RECORD_DELETED is being sent, shown as no place. Nothing for the other
+    /// layouts, or before a load.
+    void showPlace(int gone = 0);
     /// Writes the editable values into `record`, then clears the pending marks and repaints.
     /// Returns the record written (see the class comment). Fails with StateError("Panel PI
     /// unrecognised Format:") for a layout number outside 1-22, after logging it.

@@ -260,6 +260,23 @@ Ref<PA> CoupleCard::marriageEvent(PA& c) const {
     return EditorLines::find(getFile(), c.fwdiid, u'O');
 }
 
+Ref<PA> CoupleCard::marriageGlobal(PA& c) const {
+    Ref<PA> ev = c.fwdiid != 0 ? marriageEvent(c) : nullptr;
+    return ev ? EditorLines::find(getFile(), ev->fwdiid, u'T') : nullptr;
+}
+
+bool CoupleCard::aboutPlace(PA& c, const PJ& e, bool link) const {
+    PL* pl = getFile();
+    Ref<PA> a = pl ? pl->get(e.getId1()) : nullptr;
+    if (!a) return false;
+    Ref<PA> g = marriageGlobal(c);
+    if (!link) return a->type == u'S' && g && g->fwdiid == a->iid;
+    Ref<PA> b = pl->get(e.getId2());
+    if (!b) return false;
+    if (b->type == u'S') return g && a->iid == g->iid;
+    return b->type == u'T' && a->type == u'O' && c.fwdiid != 0 && a->iid == c.fwdiid;
+}
+
 std::unordered_set<int> CoupleCard::childIds(PA& c) const {
     std::unordered_set<int> out;
     PL* pl = getFile();
@@ -493,7 +510,7 @@ void CoupleCard::viewMarriage() {
         EditorMessages::info(*this, 114, {String("Event"), EditorMessages::plain(c->fwdiid)});
         return;
     }
-    panel->openEvent(*c, *ev, pathLabel()->getText());
+    panel->openEvent(*ev, pathLabel()->getText());
 }
 
 void CoupleCard::openLinkDialog() {
@@ -724,6 +741,10 @@ void CoupleCard::personAdded(const PJ& e) {
     PL* pl = getFile();
     Ref<PA> c = couple();
     if (!pl || !c || e.getSource() == this) return;
+    if (aboutPlace(*c, e, false)) {
+        ip2a_->showPlace();
+        return;
+    }
     Ref<PA> p = EditorLines::find(pl, e.getId1(), u'D');
     if (p && isChild(*c, p->iid)) fillChildren(*c);
 }
@@ -744,6 +765,8 @@ void CoupleCard::personChanged(const PJ& e) {
         fillChildren(*c);
     } else if (r->type == u'T' && c->fwdiid != 0 && r->refby->index(c->fwdiid) >= 0) {
         reload();
+    } else if (aboutPlace(*c, e, false)) {
+        ip2a_->showPlace();
     }
 }
 
@@ -752,6 +775,11 @@ void CoupleCard::personDeleted(const PJ& e) {
     PL* pl = getFile();
     Ref<PA> c = couple();
     if (!pl || !c || e.getSource() == this) return;
+    if (aboutPlace(*c, e, false)) {
+        // Still in the store while its deletion is told: shown as gone.
+        ip2a_->showPlace(e.getId1());
+        return;
+    }
     Ref<PA> p = EditorLines::find(pl, e.getId1(), u'D');
     if (!p || pl2children_->indexStartsWith(p->iid) < 0) return;
     if (pl2children_->getSelectedId() == p->iid) pl2childrensel_ = -1;
@@ -764,6 +792,10 @@ void CoupleCard::personLinked(const PJ& e) {
     PL* pl = getFile();
     Ref<PA> c = couple();
     if (!pl || !c || e.getSource() == this) return;
+    if (aboutPlace(*c, e, true)) {
+        ip2a_->showPlace();
+        return;
+    }
     // The couple second: a parentage of its children or one of its events; the couple first: the
     // link dialog naming its marriage event.
     int other = e.getId2() == c->iid ? e.getId1() : e.getId1() == c->iid ? e.getId2() : 0;
@@ -780,6 +812,10 @@ void CoupleCard::personUnLinked(const PJ& e) {
     PL* pl = getFile();
     Ref<PA> c = couple();
     if (!pl || !c || e.getSource() == this) return;
+    if (aboutPlace(*c, e, true)) {
+        ip2a_->showPlace();
+        return;
+    }
     int other = e.getId2() == c->iid ? e.getId1() : e.getId1() == c->iid ? e.getId2() : 0;
     Ref<PA> r = other ? pl->get(other) : nullptr;
     if (!r) return;
@@ -847,15 +883,14 @@ void P2::openNotes(PA& couple, CM* path) {
     rm_.show(*lc_);
 }
 
-void P2::openEvent(PA& couple, PA& event, const String& path) {
+void P2::openEvent(PA& event, const String& path) {
     RecordEditor* py = py_.made(lc_.get(), "PY", pl_.get(), [&] { return EditorKinds::make(u'O', lc_.get(), viewonly_); });
     if (!py) {
         AA::log(String("Panel P2 no editor of private events to show event"), static_cast<int64_t>(event.iid));
         return;
     }
-    BJ header(48);
-    header.append("from Couple ").append(static_cast<int32_t>(couple.iid));
-    py->openRecord(event, path, header.getString());
+    // One record without a list: the title is the kind alone, as from the birth tab.
+    py->openRecord(event, path, String(""));
     py_.show(*lc_);
 }
 

@@ -101,6 +101,14 @@ private:
 
     vexomir::Ref<PA> couple() const { return record(); }
     Ref<PA> marriageEvent(PA& c) const;
+    /// The marriage event's global event; null when there is none.
+    Ref<PA> marriageGlobal(PA& c) const;
+    /// True when the record event tells of the marriage's place: its first record is the
+    /// address of the marriage event's global event (one-record events), or it links or
+    /// unlinks an address and that global event, or a global event and the marriage event.
+    /// Such an event shows the place again in the marriage form's Location alone (which the form
+    /// never saves), so typed edits and the state stay.
+    bool aboutPlace(PA& c, const PJ& e, bool link) const;
     bool isChild(PA& c, int person) const;
     /// The ids of the couple's children (the first referrer of each parentage of the list).
     std::unordered_set<int> childIds(PA& c) const;
@@ -177,7 +185,7 @@ public:
     void openNotes(PA& couple, vexomir::CM* path);
     /// The marriage event in the private event editor; nothing (and a run-log line) while no
     /// editor of private events is known.
-    void openEvent(PA& couple, PA& event, const vexomir::String& path);
+    void openEvent(PA& event, const vexomir::String& path);
     void openLink(PA& couple, const vexomir::CharArray& line, const vexomir::String& path);
 
 private:

@@ -142,6 +142,10 @@ void P0::saveFields(PA& r) {
     r.setObj(qs::RELEVANCE, rel ? rel : make<BP>(1));
     r.setObjInt(qs::RELEVANCE_TOP, ctrelvn_->getFirstShowingRow());
     ctrelvn_->setPending(false);
+    // Both show their marks only when painted (their texts: the titled frames stand as they
+    // are): repainted now, they read as saved.
+    ctnotes_->getCI()->repaintDirect();
+    ctrelvn_->getCI()->repaintDirect();
 }
 
 void P0::setFieldsEditable(bool editable) {

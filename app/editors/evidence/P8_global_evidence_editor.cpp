@@ -393,12 +393,17 @@ void P8::saveFields(PA& r) {
     }
     if (rd3_) rd3_->saveInfo(rec);
     r.setObjInt(vs::TEMPLATE_TYPE, tt_->getSelectedIndex());
+    // The box paints its mark only when painted: repainted now, it reads as saved.
     tt_->setPending(false);
+    tt_->repaintDirect();
     EditorNotes::save(*ctnotes_, r);
     Ref<BP> asmt = ctasmt_->getCharsBP();
     r.setObj(vs::ASSESSMENT, asmt ? asmt : make<BP>(1));
     r.setObjInt(vs::ASSESSMENT_TOP, ctasmt_->getFirstShowingRow());
     ctasmt_->setPending(false);
+    // Their texts only: the titled frames stand as they are.
+    ctnotes_->getCI()->repaintDirect();
+    ctasmt_->getCI()->repaintDirect();
     ip2_->repaintFields();
     rd1_->repaintFields();
     qt_->repaintFields();

@@ -243,11 +243,8 @@ void R1::view() {
     if (!q || !LinkCards::editor(PC::PRIVATEEVIDENCE, lc, viewonly_, pl_.get(), p0_, p0name_, "P0", "Panel R1",
                                  "private evidence"))
         return;
-    Ref<PA> owner = perid_ > 0 ? pl_.get()->get(perid_) : nullptr;
-    String header = owner ? String(" from ") + PA::getTitleMixed(owner->type) + String(" ") +
-                                String::valueOf(static_cast<int32_t>(owner->iid))
-                          : String("");
-    p0_->openRecord(*q, path_, header);
+    // One record without a list: the title is the kind alone; the path line tells where from.
+    p0_->openRecord(*q, path_, String(""));
     lc->forward(p0name_);
 }
 

@@ -10,6 +10,9 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/editor_kinds.h"
+#include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/events/PY_private_event_editor.h"
+#include "app/editors/links/R2_global_address_panel.h"
 #include "tests/app/editors/notes_rows.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
@@ -316,6 +319,95 @@ TEST_F(P2Test, MarriageEventAddViewUnlinkAndLink) {
     }
     EXPECT_EQ(u8(card().eventAddButton()->getText()), "View...");
     EXPECT_EQ(ids(*ev->refby), std::to_string(c->iid)) << "the couple is named once";
+}
+
+// The marriage form's Location shows the address of the marriage event's global event. It follows
+// that address as it is added and changed in the marriage event's own editor (its address panel
+// and the address editor), and as it is unlinked, linked, changed and deleted by another window,
+// also when the global event itself is unlinked and linked again; each time it reads as a fresh
+// panel shows it, and typed edits of the panel stay.
+TEST_F(P2Test, LocationFollowsTheMarriagesPlace) {
+    EditorKinds::set(u'O', [](LC* lc, bool viewonly) -> Ref<RecordEditor> { return make<PY>(lc, viewonly); });
+    EditorKinds::set(u'S', [](LC* lc, bool viewonly) -> Ref<RecordEditor> { return make<P4>(lc, viewonly); });
+    show(c.get());
+    auto location = [&] { return u8(card().marriageForm()->entry(PI::name1)->getText()); };
+    auto asFresh = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        std::string shown = location();
+        auto other = make<P2>(false);
+        h.place(other, 0, 700, 1200, 700);
+        other->setFile(pl.get());
+        other->setCurrentPerson(c.get());
+        EXPECT_EQ(shown, u8(other->card()->marriageForm()->entry(PI::name1)->getText()));
+        other->setFile(nullptr);
+        h.content()->remove(other.get());
+    };
+    // The marriage event and, in its editor, a global event and that event's address.
+    click(card().eventAddButton());
+    click(card().eventAddButton());
+    auto* py = dynamic_cast<PY*>(p2->eventEditor());
+    ASSERT_TRUE(py);
+    click(py->moreButton());
+    Ref<PA> ev = pl->get(c->fwdiid);
+    ASSERT_TRUE(ev);
+    Ref<PA> g = EditorLines::find(pl.get(), ev->fwdiid, u'T');
+    ASSERT_TRUE(g) << "\"1 Add\" gave the marriage event a global event";
+    EXPECT_EQ(location(), "");
+    // The address panel shows the new global event once the editor is opened again.
+    click(py->returnButton());
+    click(card().eventAddButton());
+    R2* r2 = py->addressPanel();
+    click(r2->firstButton());
+    Ref<PA> s = EditorLines::find(pl.get(), g->fwdiid, u'S');
+    ASSERT_TRUE(s) << "\"3 Add\" gave the global event an address";
+    EXPECT_EQ(location(), "New Address") << "added";
+    asFresh("added");
+
+    // Changed in the address editor and applied.
+    click(r2->firstButton());
+    auto* p4 = dynamic_cast<P4*>(r2->addressEditor());
+    ASSERT_TRUE(p4);
+    CI* lines = p4->linesEditor()->getCI();
+    lines->requestFocus();
+    h.idle();
+    h.type(u", Kirkton");
+    ASSERT_TRUE(p4->applyButton()->isEnabled());
+    click(p4->applyButton());
+    EXPECT_EQ(location(), "New Address, Kirkton") << "changed";
+    asFresh("changed");
+    click(p4->returnButton());
+    click(py->returnButton());
+    EXPECT_EQ(p2->cards()->getVisibleObject(), &card());
+    EXPECT_EQ(location(), "New Address, Kirkton");
+
+    // Typed edits of the panel stay while the place follows changes of other windows.
+    typeNotes(u"Q");
+    ASSERT_TRUE(card().applyButton()->isEnabled());
+    RecordEdits edits(*pl, nullptr);
+    s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->set(0, String("Parish church"));
+    edits.change(*s);
+    EXPECT_EQ(location(), "Parish church");
+    asFresh("changed elsewhere");
+    ASSERT_TRUE(edits.unlinkGlobal(*g));
+    EXPECT_EQ(location(), "") << "unlinked";
+    asFresh("unlinked");
+    ASSERT_TRUE(edits.linkGlobal(*g, *s));
+    EXPECT_EQ(location(), "Parish church") << "linked";
+    ASSERT_TRUE(edits.unlinkGlobal(*ev));
+    EXPECT_EQ(location(), "") << "the global event unlinked from the marriage event";
+    ASSERT_TRUE(edits.linkGlobal(*ev, *g));
+    EXPECT_EQ(location(), "Parish church") << "and linked again";
+    EXPECT_TRUE(card().applyButton()->isEnabled());
+    EXPECT_EQ(u8(card().notesEditor()->getCharsBP()->get(0)), "Q") << "the typed notes stay";
+
+    // Deleted: still in the store while its RECORD_DELETED is told, shown as gone.
+    ASSERT_TRUE(edits.remove(s->iid));
+    EXPECT_EQ(location(), "") << "deleted";
+    EXPECT_EQ(g->fwdiid, 0);
+    asFresh("deleted");
+    click(card().applyButton());
+    EXPECT_EQ(u8(c->notes->get(0)), "Q");
+    EXPECT_EQ(location(), "");
 }
 
 TEST_F(P2Test, MarriageEventThatIsGone) {

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 
+#include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/evidence_scroll.h"
 #include "tests/app/editors/evidence/evidence_fixture.h"
 #include "tests/harness/text_fit.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/core/AH_theme.h"
 
 using namespace evidencetest;
@@ -92,16 +94,32 @@ TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
 
 // Every tab of the global evidence editor and a certificate and a census template show their
 // captions whole, with the theme's font step in force when the window is made.
-class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {};
+class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {
+protected:
+    /// The theme at the step of the parameter; the tab with the first global evidence open.
+    Ref<P9> globalEditorAtStep() {
+        Ref<AH> theme = AH::createNewInstance();
+        theme->setFonts(GetParam());
+        h.rootPane()->setIH(theme);
+        h.retheme();
+        auto p9 = tab();
+        p9->evidenceList()->setSelectedIndex(0);
+        p9->button(P9::SEL1)->doClick();
+        return p9;
+    }
+    /// After an Apply: the tab as it stands is the picture a repaint of everything paints.
+    void applied(P9* p9, const std::string& what) {
+        h.idle();
+        std::string name = "evidence-applied-" + what + "-step" + std::to_string(GetParam());
+        Ref<RasterImage> shown = h.snapshot(p9);
+        if (std::getenv("STIRPOLA_SWEEP_PICTURES")) harness::writeForViewing(shown, name + ".png");
+        p9->repaintDirect();
+        EXPECT_TRUE(harness::samePixels(shown, h.snapshot(p9), name));
+    }
+};
 
 TEST_P(EvidenceTextFit, GlobalEditor) {
-    Ref<AH> theme = AH::createNewInstance();
-    theme->setFonts(GetParam());
-    h.rootPane()->setIH(theme);
-    h.retheme();
-    auto p9 = tab();
-    p9->evidenceList()->setSelectedIndex(0);
-    p9->button(P9::SEL1)->doClick();
+    auto p9 = globalEditorAtStep();
     P8* p8 = p9->globalEditor();
     auto look = [&](const std::string& what) {
         h.idle();
@@ -150,6 +168,59 @@ TEST_P(EvidenceTextFit, GlobalEditor) {
                                                 "app/editors/evidence/certificate-16pt.png"));
         }
     }
+}
+
+// A template type chosen in its box as the user chooses it, then Apply: the box's pending mark
+// is gone from the screen too, so the window reads as a repaint of everything paints it, with
+// nothing marked as pending; and so after a second choice and Apply. (Both are free-text
+// templates, which leave the box where it is.)
+TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
+    auto p9 = globalEditorAtStep();
+    P8* p8 = p9->globalEditor();
+    p8->tabs()->setSelectedIndex(3);
+    p8->tabs()->repaintBorder();
+    h.idle();
+    EA* tt = p8->templateType();
+    for (int row : {1, 0}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        CR* arrow = tt->getArrow();
+        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
+        ASSERT_TRUE(tt->isPoppedUp());
+        CE* list = tt->getList();
+        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
+        ASSERT_FALSE(tt->isPoppedUp());
+        ASSERT_EQ(tt->getSelectedIndex(), row);
+        ASSERT_TRUE(tt->isPending()) << "the choice is marked";
+        ASSERT_TRUE(p8->applyButton()->isEnabled());
+        p8->applyButton()->doClick();
+        EXPECT_FALSE(tt->isPending());
+        EXPECT_EQ(g11->peekIntValue(vs::TEMPLATE_TYPE), row);
+        applied(p9.get(), "template-" + std::to_string(row));
+    }
+    // The notes and the assessment typed and applied: neither stays marked.
+    p8->tabs()->setSelectedIndex(4);
+    p8->tabs()->repaintBorder();
+    auto typeAndApply = [&](RecordEditor& editor, std::initializer_list<ED*> eds, const char16_t* text) {
+        for (ED* ed : eds) {
+            h.focus(ed->getCI());
+            h.type(text);
+        }
+        ASSERT_TRUE(editor.applyButton()->isEnabled());
+        editor.applyButton()->doClick();
+    };
+    typeAndApply(*p8, {p8->notesEditor(), p8->assessmentEditor()}, u"Seen at the record office.");
+    applied(p9.get(), "notes");
+
+    // The private evidence editor's notes and relevance, the same.
+    p8->returnButton()->doClick();
+    p9->setCurrentPerson(p1.get());
+    p9->evidenceList()->setSelectedIndex(1);
+    p9->button(P9::SEL1)->doClick();
+    h.idle();
+    P0* p0 = p9->privateEditor();
+    ASSERT_TRUE(p0);
+    typeAndApply(*p0, {p0->notesEditor(), p0->relevanceEditor()}, u"Names the parish.");
+    applied(p9.get(), "private");
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargestStep, EvidenceTextFit,

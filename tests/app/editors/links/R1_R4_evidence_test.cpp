@@ -249,8 +249,7 @@ TEST_F(EvidenceTest, ViewOpensTheEditorOfTheKindOrLogsThatThereIsNone) {
     ASSERT_TRUE(r1->evidenceEditor());
     EXPECT_EQ(shown(), "P0");
     EXPECT_EQ(r1->evidenceEditor()->recordId(), q->iid);
-    EXPECT_NE(u8(r1->evidenceEditor()->titleLabel()->getText()).find("from Person 1"), std::string::npos)
-        << u8(r1->evidenceEditor()->titleLabel()->getText());
+    EXPECT_EQ(u8(r1->evidenceEditor()->titleLabel()->getText()), "PRIVATE EVIDENCE") << "one record, no list";
     // After setFile with another store everything is empty and disabled.
     Ref<PL> other = make<PL>();
     r1->setFile(other.get());
