@@ -205,6 +205,21 @@ TEST(MouseEnterExit, AComponentRemovedOrHiddenMeanwhileGetsItsExitWhenThePointer
     EXPECT_EQ(s.post(MouseEvent::MOUSE_RELEASED, 76, 20, 16), (Log{"panel:release@66,10+16"}));
 }
 
+TEST(MouseEnterExit, AComponentMovedIntoAnotherWindowIsLeftToThatWindow) {
+    Scene s;
+    s.move(20, 20);
+    auto other = make<AC>(String("Other"));
+    other->setBounds(0, 0, 120, 60);
+    other->show();
+    drain();
+    s.panel->remove(s.a.get());
+    Scene::place(other->getRootPane()->getContentPane(), s.a, 5, 5, 20, 20);
+    // This window's pointer moves on: the other window's component hears nothing of it.
+    EXPECT_EQ(s.move(21, 20), (Log{"panel:enter@11,10"}));
+    other->dispose();
+    drain();
+}
+
 TEST(MouseEnterExit, EnterAndExitFollowTheMouseMaskLikeTheOtherMouseEvents) {
     Scene s;
     // Motion only: it is the pointer's target, so the panel below is left, yet it takes no
