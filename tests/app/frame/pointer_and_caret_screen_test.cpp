@@ -231,7 +231,7 @@ TEST_F(PointerAndCaretScreen, FindAfterAMissAndHoverLooksAfterACardSwitchAndACan
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
     // The boxes of the start-up load ("File Load Completed", then "File Load"), answered OK.
     int boxes = 0;
-    while (boxes < 3 && drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 10) == 0) boxes++;
+    while (boxes < 3 && drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
     const std::string main = "Database Window";
     // Find: a miss, then the text edited back to a name in the list.
     int findStatus = drive(screen.display(), main,
