@@ -194,6 +194,9 @@ void EM::search() {
     auto* ig = dynamic_cast<IG*>(child_.get());
     int i = ig->searchFor(cg_->getChars());
     if (i == -1) {
+        // A miss holds the button off only until the text changes: the next change makes the
+        // text a new search again ("Find", enabled), whether the miss came first or after hits.
+        cp2first_ = false;
         cp2_->setEnabled(false);
         cp2_->repaintDirect();
         return;

@@ -68,6 +68,8 @@ public:
 
     // ---- state for tests ----
     char16_t getMnemonic() const { return caption_.mnemonic(); }
+    /// Whether the pointer is over the button (its hover look while idle).
+    bool isMouseOver() const { return mouseover_; }
     /// The underline's x offset from the caption's left edge and its width (0: none).
     int underlineOffset();
     int underlineWidth();

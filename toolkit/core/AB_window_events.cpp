@@ -147,6 +147,12 @@ Point toLocal(const AA* pane, const AA* c, Point p) {
     return p;
 }
 
+// The topmost ancestor of c (c itself when it has no parent).
+const AA* topOf(const AA* c) {
+    while (c->getParent()) c = c->getParent();
+    return c;
+}
+
 Ref<AA> refOf(AA* c) {
     return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr;
 }
@@ -155,10 +161,12 @@ Ref<AA> refOf(AA* c) {
 
 void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
     Ref<AA> old = entered_.lock();
-    // A component taken out of the pane or hidden meanwhile is forgotten: it is sent nothing.
-    if (old && !visibleUnder(this, old.get())) old.reset();
+    // A component moved under another window meanwhile is that window's to leave.
+    if (old && !isAncestorOf(old.get()) && topOf(old.get())->isRootPane()) old.reset();
     if (now == this) now = nullptr;  // the pane passes no mouse events to itself
     Ref<AA> next = refOf(now);
+    // Only a showing component is entered (a captured one may have been hidden meanwhile).
+    if (next && !visibleUnder(this, next.get())) next.reset();
     entered_ = WeakRef<AA>(next.get());
     if (old == next) return;
     auto send = [&](AA* c, int id) {
@@ -168,6 +176,8 @@ void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
         MouseEvent m(WeakRef<Object>(c), id, e.getWhen(), mods, at.x, at.y, 0, false);
         c->dispatchEvent(m);
     };
+    // The component left gets its exit even when it was hidden or taken out meanwhile (a card
+    // switched away, a menu panel closed over it): it would keep its hover look otherwise.
     if (old) send(old.get(), MouseEvent::MOUSE_EXITED);
     if (!next) return;
     // The exit's receiver may have changed the tree: a component no longer under the pane or

@@ -212,6 +212,8 @@ private:
     void setMaxScrollEnd();
     void setScrollToShow(int p);
     void repaintFrom(int pos);
+    /// Repaints the caret's one-pixel column where it stands now.
+    void repaintCursor();
     Origin origin();
     int scrollOffset();
     void applyBackground(IH& ih);

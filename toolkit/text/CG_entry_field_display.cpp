@@ -184,10 +184,14 @@ void CG::flipTextCursor() {
         return;
     }
     if (!editable_) return;
+    paintcursor_ = !paintcursor_;
+    repaintCursor();
+}
+
+void CG::repaintCursor() {
     Insets in = getInsets();
     Origin o = origin();
     int cx = std::min(getInsertX() - scrollOffset(), getWidth() - in.right - 2);
-    paintcursor_ = !paintcursor_;
     repaintDirect(o.x0 + cx, o.y0 + 1, 1, cursorht_);
 }
 
@@ -207,7 +211,13 @@ void CG::focusLost(FocusEvent&) {
     repaintDirect(0, 0, w, 3);
     repaintDirect(w - 3, 0, 3, h);
     repaintDirect(0, h - 3, w, 3);
-    if (paintcursor_) flipTextCursor();
+    // The caret goes with the focus, also when typing or a press has just asked the blink to
+    // skip its next tick.
+    if (paintcursor_) {
+        paintcursor_ = false;
+        ignoretick_ = false;
+        repaintCursor();
+    }
 }
 
 // ---- states and theme ----

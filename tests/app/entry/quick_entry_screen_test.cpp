@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/event/event_queue.h"
 #include "tests/harness/widget_harness.h"
 #include "tests/platform/io/temp_folder.h"
+#include "tests/xwatch/ppm_shot.h"
 #include "tests/xwatch/virtual_screen.h"
 
 using namespace stirpola;
@@ -25,38 +25,8 @@ namespace {
 
 #if defined(STIRPOLA_WINDOW_DRIVER_EXE) && defined(STIRPOLA_EXE)
 
-/// A picture read from a binary PPM (P6) as the driver writes it; empty when unreadable.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<int> rgb;  // 0xRRGGBB, row by row
-    int at(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
-    /// The pixels of the rectangle in which the two pictures differ.
-    int differing(const Shot& o, const Rectangle& r) const {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.height; y++)
-            for (int x = r.x; x < r.x + r.width; x++) n += at(x, y) != o.at(x, y);
-        return n;
-    }
-};
-
-Shot readShot(const std::string& path) {
-    std::string bytes = TempFolder::read(path);
-    std::istringstream in(bytes);
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    in >> magic >> w >> h >> max;
-    in.get();
-    Shot s;
-    size_t start = size_t(in.tellg());
-    if (magic != "P6" || w <= 0 || h <= 0 || bytes.size() < start + size_t(w) * size_t(h) * 3) return s;
-    s.width = w;
-    s.height = h;
-    for (size_t i = 0; i < size_t(w) * size_t(h); i++) {
-        auto c = [&](size_t k) { return static_cast<unsigned char>(bytes[start + i * 3 + k]); };
-        s.rgb.push_back(c(0) << 16 | c(1) << 8 | c(2));
-    }
-    return s;
-}
+using xwatch::readShot;
+using xwatch::Shot;
 
 /// Where the window's parts stand: the same window made headless in this process (the real
 /// backend lays it out alike; the test checks that both windows have one size).

@@ -86,6 +86,51 @@ TEST(EM, FindAndNextWalkTheMatchesAndAMissDisablesTheButton) {
     EXPECT_EQ(em->getFindField()->getLength(), 0);
 }
 
+TEST(EM, AMissHoldsTheButtonOffOnlyUntilTheTextChanges) {
+    // A first search that misses, then the text edited: "Find", enabled again, and it finds.
+    // Each road: what is typed first (a miss), the keys that change it, and the row then found.
+    struct Road {
+        const char* name;
+        std::u16string first;
+        int backspaces;
+        std::u16string then;
+        int found;
+    } roads[] = {
+        {"the miss cut back to a match", u"Wilckeqq", 2, u"", 1},
+        {"the miss replaced by another text", u"Wilckeqq", 8, u"Ames", 0},
+        {"a character added to the miss", u"Wilckeqq", 0, u"q", -1},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        WidgetHarness h(300, 200);
+        auto rows = make<Rows>(std::vector<std::u16string>{u"Ames", u"Wilcke", u"Wilckens"});
+        auto em = h.place(make<EM>(rows, false, true, EM::SEARCH), 10, 10, 260, 150);
+        CP* find = em->getFindButton();
+        h.focus(em->getFindField());
+        h.type(r.first);
+        h.key(KeyEvent::VK_ENTER, 0, u'\n');
+        EXPECT_FALSE(find->isEnabled()) << "a miss disables the button";
+        EXPECT_EQ(rows->shown, -1);
+        for (int i = 0; i < r.backspaces; ++i) h.key(KeyEvent::VK_BACK_SPACE, 0, 8);
+        h.type(r.then);
+        EXPECT_TRUE(find->isEnabled()) << "the changed text is a new search";
+        EXPECT_EQ(find->getText().str(), u"Find");
+        h.click(5, 5, 1, InputEvent::BUTTON1_MASK, find);
+        EXPECT_EQ(rows->shown, r.found);
+        EXPECT_EQ(find->isEnabled(), r.found >= 0);
+        EXPECT_EQ(find->getText().str(), r.found >= 0 ? u"Next" : u"Find");
+        // A miss after that is undone by a change just the same.
+        if (r.found < 0) continue;
+        h.click(5, 5, 1, InputEvent::BUTTON1_MASK, find);
+        h.click(5, 5, 1, InputEvent::BUTTON1_MASK, find);
+        EXPECT_FALSE(find->isEnabled());
+        h.focus(em->getFindField());
+        h.key(KeyEvent::VK_BACK_SPACE, 0, 8);
+        EXPECT_TRUE(find->isEnabled());
+        EXPECT_EQ(find->getText().str(), u"Find");
+    }
+}
+
 TEST(EM, SortGoesToTheSorterWhenThereIsOne) {
     WidgetHarness h(300, 200);
     auto rows = make<Rows>(std::vector<std::u16string>{u"b", u"a"});

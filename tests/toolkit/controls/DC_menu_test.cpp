@@ -163,6 +163,32 @@ TEST(DD, PlainItemClosesTheCascadeAndGivesTheFocusBackBeforeItsReceivers) {
     EXPECT_EQ(w.commands(), (std::vector<std::string>{"File"}));
 }
 
+TEST(DD, AnItemChosenByTheMouseShowsNoHoverLookWhenItsMenuOpensAgain) {
+    MenuWindow w;
+    // Its look when the panel opens and nothing was hovered: focused, as the first entry.
+    w.alt('F');
+    ASSERT_TRUE(w.open->hasFocus());
+    Ref<RasterImage> fresh = w.h.snapshot(w.open.get());
+    w.h.key(KeyEvent::VK_ESCAPE);
+    ASSERT_FALSE(w.file->isSelected());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first time" : "second time");
+        w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.file.get());
+        w.h.move(8, 5, 0, w.open.get());
+        ASSERT_TRUE(w.open->isMouseOver());
+        // Chosen: its panel closes under the pointer, which then goes back to the title.
+        w.h.click(8, 5, 1, InputEvent::BUTTON1_MASK, w.open.get());
+        ASSERT_FALSE(w.file->isSelected());
+        EXPECT_FALSE(w.open->isMouseOver());
+        w.h.move(5, 5, 0, w.file.get());
+        w.h.click(5, 5, 1, InputEvent::BUTTON1_MASK, w.file.get());
+        ASSERT_TRUE(w.open->isShowing());
+        EXPECT_FALSE(w.open->isMouseOver());
+        EXPECT_TRUE(samePixels(w.h.snapshot(w.open.get()), fresh, "menu_item_hover"));
+        w.h.key(KeyEvent::VK_ESCAPE);
+    }
+}
+
 TEST(DD, DisabledEntriesBeepAndHeldKeysActOnRelease) {
     MenuWindow w;
     w.alt('F');

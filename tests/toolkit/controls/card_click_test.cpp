@@ -124,3 +124,35 @@ TEST(CardClick, APressedComponentHiddenBeforeItsClickHearsNothingMore) {
     d.h.idle();
     EXPECT_EQ(d.log, (std::vector<std::string>{"list:press", "list:release"}));
 }
+
+TEST(CardClick, AButtonThatSwitchedTheCardAwayHasLostItsHoverLookWhenTheCardComesBack) {
+    // Card "1": "View..." (showing card "2"); card "2": "Return" elsewhere (showing card "1").
+    Deck d;
+    auto back = make<CP>(String("Return"), IT::RETURN, u'R', true);
+    Shower returner;
+    returner.lc = d.lc.get();
+    returner.card = "1";
+    back->addActionReceiver(&returner);
+    d.list->getParent()->add(back, AA::NOLAYOUT);
+    back->setBounds(150, 100, 80, 24);
+    d.h.retheme();
+    Ref<RasterImage> fresh = d.h.snapshot(d.button.get());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first time" : "second time");
+        d.h.click(40, 12, 1, InputEvent::BUTTON1_MASK, d.button.get());
+        ASSERT_TRUE(back->isShowing());
+        d.h.click(40, 12, 1, InputEvent::BUTTON1_MASK, back.get());
+        ASSERT_TRUE(d.button->isShowing());
+        // The pointer rests where "Return" was, away from "View...": nothing looks hovered.
+        EXPECT_TRUE(harness::samePixels(d.h.snapshot(d.button.get()), fresh, "card_button_hover"));
+        d.h.move(41, 12, 0, back.get());
+        EXPECT_TRUE(harness::samePixels(d.h.snapshot(d.button.get()), fresh, "card_button_hover_moved"));
+    }
+    // Hovered for real, it shows so (its fill in the focus colour); left, it does not.
+    const int plain = d.h.pixel(4, 4, d.button.get());
+    d.h.move(40, 12, 0, d.button.get());
+    EXPECT_NE(d.h.pixel(4, 4, d.button.get()), plain);
+    d.h.move(41, 12, 0, back.get());
+    EXPECT_TRUE(harness::samePixels(d.h.snapshot(d.button.get()), fresh, "card_button_left"));
+    back->removeActionReceiver(&returner);
+}

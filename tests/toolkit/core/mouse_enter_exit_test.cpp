@@ -149,21 +149,24 @@ TEST(MouseEnterExit, APressHoldsEnterAndExitToThePressedComponentUntilTheRelease
     EXPECT_EQ(s.post(MouseEvent::MOUSE_RELEASED, 21, 20, 16), (Log{"a:release@6,5+16"}));
 }
 
-TEST(MouseEnterExit, ARemovedOrHiddenComponentIsForgottenWithoutAnEvent) {
+TEST(MouseEnterExit, AComponentRemovedOrHiddenMeanwhileGetsItsExitWhenThePointerMovesOn) {
     Scene s;
     s.move(20, 20);
-    // Taken out of the tree (still alive here): the pointer is over the panel now.
+    // Taken out of the tree (still alive here): it is left before the panel is entered, so it
+    // keeps no hover look for when it comes back.
     s.panel->remove(s.a.get());
-    EXPECT_EQ(s.move(21, 20), (Log{"panel:enter@11,10"}));
+    EXPECT_EQ(s.move(21, 20), (Log{"a:exit@16,15", "panel:enter@11,10"}));
     // Hidden: likewise; shown again, it is entered afresh.
     s.move(65, 20);
     s.b->setVisible(false);
-    EXPECT_EQ(s.move(66, 20), (Log{"panel:enter@56,10"}));
+    EXPECT_EQ(s.move(66, 20), (Log{"b:exit@6,5", "panel:enter@56,10"}));
     s.b->setVisible(true);
     EXPECT_EQ(s.move(65, 20), (Log{"panel:exit@55,10", "b:enter@5,5"}));
-    // A hidden ancestor counts too.
+    // A hidden ancestor counts too (a card switched away, a menu panel closed): the entered
+    // component itself is left, and nothing showing is entered.
     s.panel->setVisible(false);
-    EXPECT_EQ(s.move(66, 20), Log{});
+    EXPECT_EQ(s.move(66, 20), (Log{"b:exit@6,5"}));
+    EXPECT_EQ(s.move(67, 20), Log{});
     s.panel->setVisible(true);
     // Gone altogether: nothing is sent to it, and the next component is entered as usual.
     EXPECT_EQ(s.move(65, 20), (Log{"b:enter@5,5"}));
@@ -194,11 +197,27 @@ TEST(MouseEnterExit, ARemovedOrHiddenComponentIsForgottenWithoutAnEvent) {
     EXPECT_EQ(s.move(21, 20), (Log{"panel:enter@11,10"}));
     c->removeMouseListener(&remover);
     s.move(75, 20);
-    // The pressed component removed during the drag: the pointer's component takes over.
+    // The pressed component removed during the drag: it is left, and the pointer's component
+    // takes over.
     s.post(MouseEvent::MOUSE_PRESSED, 75, 20, 16);
     s.panel->remove(c.get());
-    EXPECT_EQ(s.drag(76, 20), (Log{"panel:enter@66,10+16"}));
+    EXPECT_EQ(s.drag(76, 20), (Log{"a:exit@16,15+16", "panel:enter@66,10+16"}));
     EXPECT_EQ(s.post(MouseEvent::MOUSE_RELEASED, 76, 20, 16), (Log{"panel:release@66,10+16"}));
+}
+
+TEST(MouseEnterExit, AComponentMovedIntoAnotherWindowIsLeftToThatWindow) {
+    Scene s;
+    s.move(20, 20);
+    auto other = make<AC>(String("Other"));
+    other->setBounds(0, 0, 120, 60);
+    other->show();
+    drain();
+    s.panel->remove(s.a.get());
+    Scene::place(other->getRootPane()->getContentPane(), s.a, 5, 5, 20, 20);
+    // This window's pointer moves on: the other window's component hears nothing of it.
+    EXPECT_EQ(s.move(21, 20), (Log{"panel:enter@11,10"}));
+    other->dispose();
+    drain();
 }
 
 TEST(MouseEnterExit, EnterAndExitFollowTheMouseMaskLikeTheOtherMouseEvents) {

@@ -292,6 +292,60 @@ TEST(CG, CursorBlinksFromTheSecondTickAfterFocus) {
     EXPECT_FALSE(cg->isCursorShown()) << "a read-only field shows no cursor";
 }
 
+TEST(CG, TheCaretGoesWithTheFocusWithinOneBlinkOfTypingOrAPress) {
+    // Each road leaves field a with its caret shown and (but for the last) the next blink tick
+    // to be skipped, then takes the focus to field b.
+    struct Road {
+        const char* name;
+        bool typed, pressed, blinked, clickB;
+    } roads[] = {
+        {"typed, then a click into the other field", true, false, false, true},
+        {"typed, then the focus moved by the program (a mnemonic, a dialog)", true, false, false, false},
+        {"pressed, then a click into the other field", false, true, false, true},
+        {"shown by the blink, then a click into the other field", false, false, true, true},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        WidgetHarness h;
+        auto a = h.place(make<CG>(), 10, 10, 160, 24);
+        auto b = h.place(make<CG>(), 10, 50, 160, 24);
+        h.focus(a.get());
+        if (r.typed) h.type(u"Wilcke");
+        if (r.pressed) {
+            a->setText(String("Wilcke"));
+            h.press(100, 12, InputEvent::BUTTON1_MASK, 1, a.get());
+            h.release(100, 12, InputEvent::BUTTON1_MASK, 1, a.get());
+        }
+        if (r.blinked) {
+            a->setText(String("Wilcke"));
+            a->repaintDirect();  // a setter leaves the repaint to its caller
+            h.advance(700);  // the tick after the focus (100 ms) is skipped, the next one shows the caret
+        }
+        ASSERT_TRUE(a->isCursorShown());
+        const int cx = a->caretX();
+        // Right of the caret the field shows its bare background (white, or the noted colour
+        // after typing).
+        const int bare = h.pixel(cx + 3, 12, a.get());
+        ASSERT_EQ(h.pixel(cx, 12, a.get()), 0) << "the caret is drawn";
+        if (r.clickB)
+            h.click(20, 12, 1, InputEvent::BUTTON1_MASK, b.get());
+        else
+            h.focus(b.get());
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_FALSE(a->isCursorShown());
+        EXPECT_EQ(h.pixel(cx, 12, a.get()), bare) << "the caret stays drawn in the field left";
+        // What shows is what a full paint of the field draws now.
+        Ref<RasterImage> shown = h.snapshot(a.get());
+        a->repaintDirect();
+        h.idle();
+        EXPECT_TRUE(samePixels(shown, h.snapshot(a.get()), "cg_caret_left"));
+        // Blinking goes on in the field that has the focus, none in the one left.
+        h.advance(1000);
+        EXPECT_FALSE(a->isCursorShown());
+        EXPECT_EQ(h.pixel(cx, 12, a.get()), bare);
+    }
+}
+
 TEST(CG, LongTextScrollsAndKeepsItsTailInView) {
     WidgetHarness h;
     auto cg = h.place(make<CG>(), 10, 10, 100, 24);
